@@ -18,11 +18,9 @@ inline std::size_t exportedSize(const char* name) {
     void* address = dlsym(coreLibrary(), name);
     if (address == nullptr) return 0;
     Dl_info info;
-    const ElfW(Sym)* symbol = nullptr;
-    if (dladdr1(address, &info, reinterpret_cast<void**>(&symbol), RTLD_DL_SYMENT) == 0 ||
-        symbol == nullptr)
-        return 0;
-    return symbol->st_size;
+    void* entry = nullptr;
+    if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0 || entry == nullptr) return 0;
+    return static_cast<const ElfW(Sym)*>(entry)->st_size;
 }
 
 }  // namespace ovt::testing
