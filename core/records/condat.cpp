@@ -1,0 +1,54 @@
+// The constants as the core ships them. Start-up derives the rest (hours per
+// month, declinations in radians and their functions, pi and the air values);
+// the text index file fills the tables it carries.
+#include "core/records/condat.h"
+
+namespace {
+
+constexpr ovt::CondatRecord shippedCondat() {
+    ovt::CondatRecord condat{};
+    condat.DAYMON = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    condat.DECMON = {-20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f};
+    condat.sectionKind = {0,  0,  0,  0,  0,   // column 1 is not part of the table
+                          5,  6,  7,  0,  0,   // class 2
+                          8,  9,  0,  0,  0,   // class 3
+                          11, 12, 13, 0,  0,   // class 4
+                          14, 15, 16, 17, 0};  // class 5
+    condat.componentKind = {1, 2, 0, 3, 2, 3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3};
+    condat.CNVFAC = {
+        0.3048f,       3.28084f,      // length, ft and m
+        0.09290304f,   10.76391f,     // area, ft2 and m2
+        0.028316846f,  35.31467f,     // volume, ft3 and m3
+        0.1761101f,    5.678263f,     // thermal resistance, R and RSI
+        25.4f,         0.03937008f,   // thickness, in and mm
+        1055.056f,     0.000947817f,  // energy, BTU and J
+        0.2930711f,    3.412141f,     // power, BTU/h and W
+        2.8316846f,    0.3531466f,    // gas volume
+        4.54609f,      0.2199692f,    // liquid volume, imperial gallon and L
+        0.9071847f,    1.102311f,     // mass, short ton and tonne
+        0.0002930711f, 3412.141f,     // energy, BTU and kWh
+        0.471947f,     2.11888f,      // air flow, cfm and L/s
+        0.0253213f,    39.4924f,      // kind 13
+        0.272557f,     3.66892f,      // radiation, Btu/(h ft2) and MJ/(m2 day)
+        1.60934f,      0.621371f,     // distance, mile and km
+        0.555556f,     1.8f,          // temperature difference, F and C
+        6.4516f,       0.155f,        // small area, in2 and cm2
+        0.00693347f,   144.228f,      // kind 18
+    };
+    condat.ETRMON = {38.45f, 38.12f, 37.60f, 36.97f, 36.41f, 36.09f,
+                     36.02f, 36.29f, 36.79f, 37.42f, 38.02f, 38.26f};
+    condat.doorResistance = {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f};
+    condat.ventilatorDefaults = {5.0f, 0.0f, 152.4f, 0.0f, 0.7f};
+    condat.DHWNTY = {6, 11, 3, 11, 6, 2};
+    condat.SectSlot = {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
+    return condat;
+}
+
+}  // namespace
+
+extern "C" {
+
+OVT_EXPORT constinit ovt::CondatRecord CONDAT = shippedCondat();
+OVT_EXPORT constinit ovt::CondatcRecord CONDATC{};
+
+}  // extern "C"

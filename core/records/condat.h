@@ -1,0 +1,111 @@
+// CONDAT and CONDATC, the core's constants: month tables, solar declinations,
+// unit conversion factors, favourite codes and the fixed tables the house
+// readers and writers use. Stretches that only other units read are kept as
+// plain words at their byte positions.
+#pragma once
+
+#include <cstddef>
+
+#include "core/export.h"
+#include "core/records/fields.h"
+
+namespace ovt {
+
+struct CondatRecord {
+    Array<R4, 12> DAYMON;               // days per month
+    Array<R4, 12> HRSMON;               // hours per month (start-up)
+    Array<R4, 12> DECMON;               // solar declination; shipped in degrees, radians after start-up
+    Array<R4, 12> SINDEC;
+    Array<R4, 12> COSDEC;
+    Array<R4, 12> TANDEC;
+    // Section kind A(i, s) of component class s = 2..5 (column 1 is not part
+    // of the table).
+    Array<I4, 5, 5> sectionKind;
+    Array<I4, 17> componentKind;        // record kind K(t) of component types 1..17
+    Array<R4, 20> SINHR;                // (5..20) sin(k pi/6), (1..4) stay 0
+    Array<I4, 32> tables536;
+    Array<R4, 36> CNVFAC;               // unit factors: (2t-1) imperial to metric, (2t) back
+    Array<I4, 12> tables808;
+    Array<R4, 12> ETRMON;               // daily extraterrestrial radiation factor, MJ/m2
+    Array<I4, 178> tables904;
+    Array<I4, 6> FAVNUM;                // stored favourite codes of each code kind (at most 10)
+    Array<I4, 6, 10> FAVVAL;            // a value per favourite code, kind fastest
+    I4 clearedAtStartup1880;
+    Array<I4, 224> tables1884;
+    Array<R4, 2, 4> airTightnessRows;   // coefficient and exponent pairs, from the text index file
+    Array<I4, 280> tables2812;
+    Array<R4, 8> doorResistance;        // RSI by door type 1..8
+    Array<I4, 25> tables3964;
+    Array<R4, 4> wallClassValues;       // from the text index file
+    // Values of groups i = 1..NF from the text index file; element (i, k) for
+    // the file's k = 0..4 is indexed (i, k + 1).
+    Array<R4, 96, 5> groupValues;
+    Array<I4, 501> tables6000;
+    // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
+    // house; (2) and (4) are not read.
+    Array<R4, 5> ventilatorDefaults;
+    Array<I4, 176> tables8024;
+    Array<I4, 6> DHWNTY;                // hot-water equipment types of fuel 1..6
+    Array<I4, 127> tables8752;
+    Array<I4, 17> SectSlot;             // row of SectAD used by component types 1..17; 0 none
+    Array<I4, 367> tables9328;
+    R4 PI;
+    R4 PIHALF;
+    R4 PIQUAR;
+    R4 PISIXT;
+    R4 RADDEG;                          // degrees per radian
+    R4 CPAIR;                           // specific heat of air, J/(kg K)
+    R4 RHOAIR;                          // density of air, kg/m3
+    R4 RHOCP;                           // CPAIR x RHOAIR / 3600
+    I4 NF;                              // number of groups in groupValues
+
+    // Names other units use for the same storage.
+    R4& PIMON() noexcept { return PISIXT; }
+    R4& DEGRAD() noexcept { return RADDEG; }
+    Array<R4, 12>& EXTRAD() noexcept { return ETRMON; }
+};
+
+static_assert(sizeof(CondatRecord) == 10832);
+static_assert(offsetof(CondatRecord, DAYMON) == 0);
+static_assert(offsetof(CondatRecord, HRSMON) == 48);
+static_assert(offsetof(CondatRecord, DECMON) == 96);
+static_assert(offsetof(CondatRecord, SINDEC) == 144);
+static_assert(offsetof(CondatRecord, COSDEC) == 192);
+static_assert(offsetof(CondatRecord, TANDEC) == 240);
+static_assert(offsetof(CondatRecord, sectionKind) + 4 * decltype(CondatRecord::sectionKind)::offset(1, 2) == 308);
+static_assert(offsetof(CondatRecord, componentKind) == 388);
+static_assert(offsetof(CondatRecord, SINHR) == 456);
+static_assert(offsetof(CondatRecord, CNVFAC) == 664);
+static_assert(offsetof(CondatRecord, ETRMON) == 856);
+static_assert(offsetof(CondatRecord, FAVNUM) == 1616);
+static_assert(offsetof(CondatRecord, FAVVAL) == 1640);
+static_assert(offsetof(CondatRecord, clearedAtStartup1880) == 1880);
+static_assert(offsetof(CondatRecord, airTightnessRows) == 2780);
+static_assert(offsetof(CondatRecord, doorResistance) == 3932);
+static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
+static_assert(offsetof(CondatRecord, groupValues) == 4080);
+static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
+static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
+static_assert(offsetof(CondatRecord, SectSlot) == 9260);
+static_assert(offsetof(CondatRecord, PI) == 10796);
+static_assert(offsetof(CondatRecord, PISIXT) == 10808);
+static_assert(offsetof(CondatRecord, RADDEG) == 10812);
+static_assert(offsetof(CondatRecord, CPAIR) == 10816);
+static_assert(offsetof(CondatRecord, RHOAIR) == 10820);
+static_assert(offsetof(CondatRecord, RHOCP) == 10824);
+static_assert(offsetof(CondatRecord, NF) == 10828);
+
+struct CondatcRecord {
+    Chars<640> codeTexts;               // texts of the construction-code unit
+    Array<Chars<10>, 6, 10> FAVCOD;     // favourite code strings, kind fastest
+    Array<Chars<30>, 6, 10> FAVDSC;     // favourite code descriptions
+};
+
+static_assert(sizeof(CondatcRecord) == 3040);
+static_assert(offsetof(CondatcRecord, FAVCOD) == 640);
+static_assert(offsetof(CondatcRecord, FAVDSC) == 1240);
+
+}  // namespace ovt
+
+OVT_API ovt::CondatRecord CONDAT;
+OVT_API ovt::CondatcRecord CONDATC;

@@ -1,0 +1,64 @@
+// DEVICE, the host control block: the core's file channels, the option words
+// IODFLT, the report-section flags and the program-state words. The host reads
+// and writes it in place by byte position, so the layout below is fixed.
+#pragma once
+
+#include <cstddef>
+
+#include "core/export.h"
+#include "core/records/fields.h"
+
+namespace ovt {
+
+struct DeviceRecord {
+    Array<I4, 8> LUNTAB;   // file channels; (4) and (5) the two work channels,
+                           // (6) the configuration and favourites channel
+    I4 WTHLUN;             // channel of the weather files
+    I4 PAGLEN;             // report page length in lines
+    I4 IVERRD;             // version number of the house file read last
+    I4 LISTUN;             // report destination: 3 printer, 5 view
+    Array<I4, 2> noReader48;
+    I4 noReader56;
+    // Option words. IODFLT(18..22) held the host's window handle and callback
+    // addresses; they stay plain words here (nonzero = registered) and the
+    // real pointers live in the host registration.
+    Array<I4, 48> IODFLT;
+    Array<I4, 32> RptFlag;  // report-section flags: 1 print, 2 leave out
+    I4 RPTTYP;             // kind of the report or handler run last
+    I4 HSEOPN;             // 1 while a house is open
+    I4 CALDON;             // 1 while the results of the open house are valid
+    I4 NOHSE;              // 1 while no house is open
+    I4 clearedAtStartup396;
+    I4 HDRLIN;             // line count at which a page starts after its header
+    I4 LO;                 // report output channel
+    I4 LINCNT;             // lines on the current report page; 9999 forces a new page
+    I4 PAGCUR;             // page length in effect for the current report
+    I4 PAGNUM;             // page number of the current report
+    I4 noReader420;
+};
+
+static_assert(sizeof(DeviceRecord) == 424);
+static_assert(offsetof(DeviceRecord, LUNTAB) == 0);
+static_assert(offsetof(DeviceRecord, WTHLUN) == 32);
+static_assert(offsetof(DeviceRecord, PAGLEN) == 36);
+static_assert(offsetof(DeviceRecord, IVERRD) == 40);
+static_assert(offsetof(DeviceRecord, LISTUN) == 44);
+static_assert(offsetof(DeviceRecord, noReader48) == 48);
+static_assert(offsetof(DeviceRecord, noReader56) == 56);
+static_assert(offsetof(DeviceRecord, IODFLT) == 60);
+static_assert(offsetof(DeviceRecord, RptFlag) == 252);
+static_assert(offsetof(DeviceRecord, RPTTYP) == 380);
+static_assert(offsetof(DeviceRecord, HSEOPN) == 384);
+static_assert(offsetof(DeviceRecord, CALDON) == 388);
+static_assert(offsetof(DeviceRecord, NOHSE) == 392);
+static_assert(offsetof(DeviceRecord, clearedAtStartup396) == 396);
+static_assert(offsetof(DeviceRecord, HDRLIN) == 400);
+static_assert(offsetof(DeviceRecord, LO) == 404);
+static_assert(offsetof(DeviceRecord, LINCNT) == 408);
+static_assert(offsetof(DeviceRecord, PAGCUR) == 412);
+static_assert(offsetof(DeviceRecord, PAGNUM) == 416);
+static_assert(offsetof(DeviceRecord, noReader420) == 420);
+
+}  // namespace ovt
+
+OVT_API ovt::DeviceRecord DEVICE;

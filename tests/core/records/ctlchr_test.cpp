@@ -1,0 +1,43 @@
+#include "core/records/ctlchr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/records/record_bytes.h"
+
+namespace ovt {
+namespace {
+
+using testing::textAt;
+
+const CtlchrRecord shipped = CTLCHR;  // taken before any test runs
+
+TEST(CtlchrRecord, ShipsOnlyTheCodeAlphabet) {
+    EXPECT_EQ(textAt(shipped, 44, 32), "0123456789ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(textAt(shipped, 0, 44), std::string(44, '\0'));
+    EXPECT_EQ(textAt(shipped, 76, 568 - 76), std::string(568 - 76, '\0'));
+}
+
+TEST(CtlchrRecord, HostKindLettersFollowTheFourHouseTypeLetters) {
+    CtlchrRecord ctlchr{};
+    ctlchr.HSELET.assign("ABCDcwpfbhsl");
+    EXPECT_EQ(textAt(ctlchr, 6, 4), "ABCD");
+    EXPECT_EQ(textAt(ctlchr, 10, 8), "cwpfbhsl");
+    EXPECT_EQ(ctlchr.HSTLET(1), 'c');
+    ctlchr.HSTLET(8) = 'Z';
+    EXPECT_EQ(textAt(ctlchr, 17, 1), "Z");
+}
+
+TEST(CtlchrRecord, UserTextsSitAtTheirBytes) {
+    CtlchrRecord ctlchr{};
+    ctlchr.USRNAM.assign("N");
+    ctlchr.USRFID.assign("F");
+    ctlchr.USREML.assign("E");
+    EXPECT_EQ(textAt(ctlchr, 316, 2), "N ");
+    EXPECT_EQ(textAt(ctlchr, 416, 2), "F ");
+    EXPECT_EQ(textAt(ctlchr, 502, 64), "E" + std::string(63, ' '));
+}
+
+}  // namespace
+}  // namespace ovt

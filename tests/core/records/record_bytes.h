@@ -1,0 +1,45 @@
+// Reads a record's raw bytes at a byte position, the way a host addresses
+// the exported records, so tests can check where a field really lands.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ovt::testing {
+
+template <typename T, typename Record>
+T valueAt(const Record& record, std::size_t byte) {
+    static_assert(sizeof(T) <= sizeof(Record));
+    T value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&record) + byte, sizeof value);
+    return value;
+}
+
+template <typename Record>
+std::string textAt(const Record& record, std::size_t byte, std::size_t length) {
+    return std::string(reinterpret_cast<const char*>(&record) + byte, length);
+}
+
+// A run of consecutive values of one type, as a table of a record states it.
+template <typename T>
+struct ValuesAt {
+    const char* field;
+    std::size_t byte;
+    std::vector<T> values;
+};
+
+template <typename T, typename Record>
+void expectValuesAt(const Record& record, const std::vector<ValuesAt<T>>& runs) {
+    for (const auto& run : runs) {
+        for (std::size_t k = 0; k < run.values.size(); ++k) {
+            EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k]) << run.field << "(" << k + 1 << ")";
+        }
+    }
+}
+
+}  // namespace ovt::testing
