@@ -48,6 +48,7 @@ using I2 = Field<int16_t>;  // 16-bit signed integer
 using I4 = Field<int32_t>;  // 32-bit signed integer
 using R4 = Field<float>;    // IEEE single
 using L4 = Field<int32_t>;  // 32-bit logical: 0 false, nonzero true
+using L2 = Field<int16_t>;  // 16-bit logical: 0 false, nonzero true
 
 static_assert(sizeof(I2) == 2 && alignof(I2) == 1);
 static_assert(sizeof(I4) == 4 && alignof(I4) == 1);

@@ -17,7 +17,8 @@ struct ExportedRecord {
 
 constexpr ExportedRecord coreRecords[] = {
     {"DEVICE", 424},   {"FILNAM", 14424}, {"CTLCHR", 568},    {"CONDAT", 10832},
-    {"CONDATC", 3040}, {"REPTCH", 45464}, {"REPTCHC", 4032},
+    {"CONDATC", 3040}, {"REPTCH", 45464}, {"REPTCHC", 4032},  {"PAGBRK", 1440},
+    {"DIRWTH", 1048},  {"DIRWTHC", 12800}, {"FUELC01", 5040}, {"FUELC02", 3296},
 };
 
 TEST(ExportedRecords, CoreRecordsAreExportedByNameWithTheirSizes) {
