@@ -5,10 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/records/fields.h"
 
 namespace ovt::testing {
 
@@ -38,6 +42,34 @@ void expectValuesAt(const Record& record, const std::vector<ValuesAt<T>>& runs) 
     for (const auto& run : runs) {
         for (std::size_t k = 0; k < run.values.size(); ++k) {
             EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k]) << run.field << "(" << k + 1 << ")";
+        }
+    }
+}
+
+// An element of a record, reached through its accessor, and the byte at which
+// the record's layout places it.
+template <typename Field>
+struct Element {
+    const char* name;
+    Field* field;
+    std::size_t byte;
+};
+
+// Writes a distinct value through each element (its row number, or for a text
+// its name) and expects to find it at the element's byte.
+template <typename Field, typename Record>
+void expectWritesLand(const Record& record, std::initializer_list<Element<Field>> elements) {
+    int row = 0;
+    for (const auto& element : elements) {
+        ++row;
+        if constexpr (std::is_same_v<Field, I4> || std::is_same_v<Field, R4>) {
+            using Value = decltype(element.field->get());
+            *element.field = static_cast<Value>(row);
+            EXPECT_EQ(valueAt<Value>(record, element.byte), static_cast<Value>(row)) << element.name;
+        } else {
+            element.field->assign(element.name);
+            const auto expected = element.field->view();
+            EXPECT_EQ(textAt(record, element.byte, expected.size()), expected) << element.name;
         }
     }
 }
