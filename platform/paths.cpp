@@ -1,0 +1,123 @@
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/cp1252.h"
+#include "platform/utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace ovt::platform {
+namespace {
+
+bool hasDriveLetter(std::string_view path) {
+    if (path.size() < 2 || path[1] != ':') return false;
+    const char letter = path[0];
+    return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+}
+
+// Case folding of the letters a Windows-1252 name can hold.
+char32_t foldCase(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // À..Þ except ×
+    switch (c) {
+        case 0x0152: return 0x0153;  // Œ
+        case 0x0160: return 0x0161;  // Š
+        case 0x0178: return 0x00FF;  // Ÿ
+        case 0x017D: return 0x017E;  // Ž
+        default: return c;
+    }
+}
+
+// Names on disk need not be valid UTF-8: their malformed bytes compare exactly.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::size_t startA = i, startB = j;
+        const std::optional<char32_t> ca = nextCodePoint(a, i);
+        const std::optional<char32_t> cb = nextCodePoint(b, j);
+        if (ca && cb) {
+            if (foldCase(*ca) != foldCase(*cb)) return false;
+        } else if (ca || cb || a[startA] != b[startB]) {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
+}
+
+// The entry of `folder` that `name` means: the exact spelling when it exists,
+// else the first (in name order, so the choice is repeatable) of those that
+// differ only in case.
+std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name) {
+    const fs::path in = folder.empty() ? fs::path(".") : folder;
+    std::error_code error;
+    if (fs::exists(in / name, error)) return name;
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(in, error), end; !error && it != end; it.increment(error)) {
+        fs::path candidate = it->path().filename();
+        if (sameIgnoringCase(candidate.native(), name.native()) && (!best || candidate < *best)) {
+            best = std::move(candidate);
+        }
+    }
+    return best;
+}
+
+// Matches the components of a native path in turn. Returns the path matched
+// and the components left from the first one without a match (empty when
+// every component matched).
+std::pair<fs::path, fs::path> matchComponents(const fs::path& native) {
+    fs::path matched = native.root_path();
+    fs::path rest;
+    for (const fs::path& part : native.relative_path()) {
+        if (!rest.empty()) {
+            rest /= part;
+        } else if (part.empty() || part == "." || part == "..") {
+            matched /= part;
+        } else if (std::optional<fs::path> found = matchEntry(matched, part)) {
+            matched /= *found;
+        } else {
+            rest = part;
+        }
+    }
+    return {std::move(matched), std::move(rest)};
+}
+
+}  // namespace
+
+fs::path nativePath(std::string_view stored) {
+    if (hasDriveLetter(stored)) stored.remove_prefix(2);
+    std::string utf8 = cp1252ToUtf8(stored);
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
+    return fs::path(std::move(utf8));
+}
+
+std::optional<fs::path> resolveExisting(std::string_view stored) {
+    const fs::path native = nativePath(stored);
+    if (native.empty()) return std::nullopt;
+    auto [matched, rest] = matchComponents(native);
+    std::error_code error;
+    if (!rest.empty() || !fs::exists(matched, error)) return std::nullopt;
+    return matched;
+}
+
+fs::path resolveForWriting(std::string_view stored) {
+    const fs::path native = nativePath(stored);
+    const fs::path name = native.filename();
+    if (name.empty()) return native;
+    auto [folder, rest] = matchComponents(native.parent_path());
+    if (!rest.empty()) return folder / rest / name;
+    const std::optional<fs::path> existing = matchEntry(folder, name);
+    return folder / (existing ? *existing : name);
+}
+
+std::string_view namePart(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator != std::string_view::npos) return path.substr(separator + 1);
+    if (hasDriveLetter(path)) return path.substr(2);
+    return path;
+}
+
+}  // namespace ovt::platform

@@ -1,0 +1,95 @@
+#include "platform/replacement_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace ovt::platform {
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+// A name beside the target that no other file has: the target's name with a
+// suffix made from the process, the clock and a counter.
+fs::path temporaryName(const fs::path& target, int attempt) {
+    static std::uint64_t counter = 0;
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::uint64_t tag = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                              static_cast<std::uint64_t>(ticks) ^ (++counter << 16) ^
+                              static_cast<std::uint64_t>(attempt);
+    fs::path name = target;
+    name += ".~" + std::to_string(tag);
+    return name;
+}
+
+// The replacement keeps the permissions of the file it replaces.
+void takePermissionsOf(const fs::path& target, int descriptor) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) ::fchmod(descriptor, existing.st_mode & 07777);
+}
+
+}  // namespace
+
+std::optional<ReplacementFile> ReplacementFile::begin(const fs::path& target) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        fs::path temporary = temporaryName(target, attempt);
+        const int descriptor =
+            ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        takePermissionsOf(target, descriptor);
+        Stream stream(::fdopen(descriptor, "w+b"));
+        if (!stream) {
+            ::close(descriptor);
+            ::unlink(temporary.c_str());
+            return std::nullopt;
+        }
+        return ReplacementFile(target, std::move(temporary), std::move(stream));
+    }
+    return std::nullopt;
+}
+
+ReplacementFile::ReplacementFile(fs::path target, fs::path temporary, Stream stream)
+    : target_(std::move(target)), temporary_(std::move(temporary)), stream_(std::move(stream)) {}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        stream_ = std::move(other.stream_);
+    }
+    return *this;
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (stream_) discard();
+}
+
+bool ReplacementFile::commit() {
+    if (!stream_) return false;
+    const bool written = std::fflush(stream_.get()) == 0 && ::fsync(::fileno(stream_.get())) == 0;
+    const bool closed = std::fclose(stream_.release()) == 0;
+    if (written && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+    ::unlink(temporary_.c_str());
+    return false;
+}
+
+void ReplacementFile::discard() {
+    if (!stream_) return;
+    stream_.reset();
+    ::unlink(temporary_.c_str());
+}
+
+}  // namespace ovt::platform

@@ -1,0 +1,41 @@
+// What the file-layer tests share: a temporary folder, the units they use
+// (closed after every test) and byte conversions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/files/file_units.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt::testing {
+
+inline std::span<const std::byte> bytesOf(std::string_view text) {
+    return std::as_bytes(std::span(text.data(), text.size()));
+}
+
+inline std::string textOf(std::span<const std::byte> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+class FileUnitTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kUnit = 2;
+    static constexpr int32_t kOtherUnit = 3;
+
+    void TearDown() override {
+        closeUnit(kUnit);
+        closeUnit(kOtherUnit);
+    }
+
+    std::string pathOf(std::string_view name) const { return (folder / name).string(); }
+
+    TemporaryFolder folder;
+};
+
+}  // namespace ovt::testing
