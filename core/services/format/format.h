@@ -139,6 +139,8 @@ Status writeInto(Chars<N>& field, std::string_view format, std::initializer_list
 // targets before it keep what they received.
 Status read(std::span<const std::string_view> records, std::string_view format,
             std::span<const Target> targets);
+Status read(std::span<const std::string_view> records, std::string_view format,
+            std::initializer_list<Target> targets);
 Status read(std::string_view record, std::string_view format,
             std::initializer_list<Target> targets);
 

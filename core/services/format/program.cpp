@@ -141,6 +141,7 @@ private:
             return true;
         }
         if (c == '+' || c == '-') {
+            const std::size_t begin = at_;
             ++at_;
             int32_t k = 0;
             if (!number(k)) {
@@ -151,16 +152,17 @@ private:
                 fail("a signed number must be a scale factor kP");
                 return false;
             }
-            return scale(c == '-' ? -k : k);
+            return scale(c == '-' ? -k : k, begin);
         }
+        const std::size_t begin = at_;
         int32_t count = 0;
         const bool counted = number(count);
         if (failed()) return false;
         const char d = peek();
         if (counted) {
-            if (d == 'p') return scale(count);
-            if (d == 'x') return skip(count);
-            if (d == 'h') return hollerith(count);
+            if (d == 'p') return scale(count, begin);
+            if (d == 'x') return skip(count, begin);
+            if (d == 'h') return hollerith(count, begin);
             if (count == 0) {
                 fail("zero repeat count");
                 return false;
@@ -214,12 +216,12 @@ private:
         return true;
     }
 
-    bool hollerith(int32_t n) {
+    bool hollerith(int32_t n, std::size_t begin) {
         if (n == 0) {
             fail("zero-length H literal");
             return false;
         }
-        Node& node = add(Op::Literal, at_);
+        Node& node = add(Op::Literal, begin);
         ++at_;  // the H
         if (text_.size() - at_ < std::size_t(n)) {
             at_ = text_.size();
@@ -234,20 +236,20 @@ private:
         return true;
     }
 
-    bool scale(int32_t k) {
-        Node& node = add(Op::Scale, at_);
+    bool scale(int32_t k, std::size_t begin) {
+        Node& node = add(Op::Scale, begin);
         ++at_;
         node.scale = k;
         closeSource(node);
         return true;
     }
 
-    bool skip(int32_t n) {
+    bool skip(int32_t n, std::size_t begin) {
         if (n == 0) {
             fail("zero count before X");
             return false;
         }
-        Node& node = add(Op::Skip, at_);
+        Node& node = add(Op::Skip, begin);
         ++at_;
         node.width = n;
         closeSource(node);

@@ -119,9 +119,13 @@ Status read(std::span<const std::string_view> records, std::string_view format,
     return status;
 }
 
+Status read(std::span<const std::string_view> records, std::string_view format,
+            std::initializer_list<Target> targets) {
+    return read(records, format, std::span<const Target>(targets.begin(), targets.size()));
+}
+
 Status read(std::string_view record, std::string_view format, std::initializer_list<Target> targets) {
-    return read(std::span<const std::string_view>(&record, 1), format,
-                std::span<const Target>(targets.begin(), targets.size()));
+    return read(std::span<const std::string_view>(&record, 1), format, targets);
 }
 
 }  // namespace ovt::format
