@@ -113,7 +113,8 @@ bool readReal(std::string_view field, int32_t decimals, int32_t scale, double& v
     scratch += 'e';
     scratch.append(powerText, std::to_chars(powerText, powerText + sizeof powerText, power).ptr);
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(scratch.data(), scratch.data() + scratch.size(), magnitude);
+    const auto [end, error] =
+        std::from_chars(scratch.data(), scratch.data() + scratch.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
         // Too small for a double reads as 0; too large is not a number we can hold.
         if (power + digitCount > 0) return false;

@@ -25,7 +25,8 @@ Walker::Event Walker::next() {
     const std::vector<Node>& nodes = program_.nodes;
     for (;;) {
         if (++work_ > kWorkLimit) {
-            return fail("the format does more than " + std::to_string(kWorkLimit) + " steps of work");
+            return fail("the format does more than " + std::to_string(kWorkLimit) +
+                        " steps of work");
         }
         if (at_ == nodes.size()) {
             if (consumed_ == items_) return Event::Done;

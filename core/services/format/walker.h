@@ -27,7 +27,7 @@ public:
         Node,       // node() is the next descriptor to apply; item() its item if data
         Reversion,  // the format ended with items left: start a new record
         Done,
-        Failed,     // problem() says why
+        Failed,  // problem() says why
     };
 
     Walker(const Program& program, std::size_t items);

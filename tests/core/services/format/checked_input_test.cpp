@@ -67,7 +67,8 @@ TEST_F(FormatCheckedInput, MalformedFormatsGiveBadFormatAndOneDiagnostic) {
         EXPECT_TRUE(out.records.empty());
         ASSERT_EQ(diagnostics.size(), 1u);
         EXPECT_NE(diagnostics[0].find(c.problem), std::string::npos) << diagnostics[0];
-        EXPECT_NE(diagnostics[0].find(std::string(c.format)), std::string::npos) << "the line names the format";
+        EXPECT_NE(diagnostics[0].find(std::string(c.format)), std::string::npos)
+            << "the line names the format";
 
         int32_t target = 0;
         EXPECT_EQ(read("1", c.format, {target}), kBadFormat);
@@ -118,7 +119,9 @@ TEST_F(FormatCheckedInput, FormatsThatCannotTakeTheirItemsFailInsteadOfLooping) 
         std::vector<Value> items;
         std::string_view problem;
     } cases[] = {
-        {"(' Path name exceeds limit of 60 characters')", {"C:\\"}, "no data descriptor left to take item 1"},
+        {"(' Path name exceeds limit of 60 characters')",
+         {"C:\\"},
+         "no data descriptor left to take item 1"},
         {"(i3,2('x'))", {1, 2}, "no data descriptor left to take item 2"},
         {"(1p,e10.2,(1x))", {1.5, 2.5}, "no data descriptor left to take item 2"},
         {"(1000(1000(1000(1x))),i1)", {1}, "steps of work"},
@@ -142,9 +145,11 @@ TEST_F(FormatCheckedInput, ScaleFactorsThatDoNotFitTheExponentFormAreBadFormats)
     EXPECT_EQ(write("(e10.0)", {1.0}).status, kBadFormat);
     EXPECT_EQ(write("(4pe12.2)", {1.0}).status, kBadFormat);
     EXPECT_EQ(write("(-2pe12.2)", {1.0}).status, kBadFormat);
-    EXPECT_EQ(write("(4p,f8.1,e12.2)", {1.0, 1.0}).status, kBadFormat) << "the scale is still in force";
+    EXPECT_EQ(write("(4p,f8.1,e12.2)", {1.0, 1.0}).status, kBadFormat)
+        << "the scale is still in force";
     ASSERT_EQ(diagnostics.size(), 4u);
-    EXPECT_NE(diagnostics[0].find("scale factor 0P does not fit e10.0"), std::string::npos) << diagnostics[0];
+    EXPECT_NE(diagnostics[0].find("scale factor 0P does not fit e10.0"), std::string::npos)
+        << diagnostics[0];
     EXPECT_EQ(write("(4pf8.1,e12.2)", {1.0}).status, kOk) << "no exponent field written";
 }
 
@@ -153,7 +158,8 @@ TEST_F(FormatCheckedInput, LiteralsCannotBeRead) {
     EXPECT_EQ(read("05/03", "(i2,'/',i2)", {day, month}), kBadFormat);
     EXPECT_EQ(read("05/03", "(i2,1h/,i2)", {day, month}), kBadFormat);
     ASSERT_EQ(diagnostics.size(), 2u);
-    EXPECT_NE(diagnostics[1].find("the literal 1h/ cannot be read"), std::string::npos) << diagnostics[1];
+    EXPECT_NE(diagnostics[1].find("the literal 1h/ cannot be read"), std::string::npos)
+        << diagnostics[1];
     EXPECT_EQ(day, 5);
 }
 
@@ -165,13 +171,14 @@ TEST_F(FormatCheckedInput, BadDataIsTheCallersToReport) {
 }
 
 TEST(FormatCheck, WalksTheFormatWithTheItemKindsIncludingReversion) {
-    const Kind fuelLine[] = {Kind::Text, Kind::Text, Kind::Integer, Kind::Integer, Kind::Real, Kind::Real,
-                             Kind::Real, Kind::Real, Kind::Real, Kind::Real, Kind::Real, Kind::Real,
-                             Kind::Real, Kind::Real};
+    const Kind fuelLine[] = {Kind::Text, Kind::Text, Kind::Integer, Kind::Integer, Kind::Real,
+                             Kind::Real, Kind::Real, Kind::Real,    Kind::Real,    Kind::Real,
+                             Kind::Real, Kind::Real, Kind::Real,    Kind::Real};
     std::string why = "unchanged";
     EXPECT_EQ(check("(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )", fuelLine, &why), kOk);
     EXPECT_EQ(why, "");
-    EXPECT_EQ(check("(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )", std::span(fuelLine).first(3)), kOk);
+    EXPECT_EQ(check("(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )", std::span(fuelLine).first(3)),
+              kOk);
 
     const Kind wrongOrder[] = {Kind::Integer, Kind::Text};
     EXPECT_EQ(check("(a,i5)", wrongOrder, &why), kItemMismatch);
@@ -179,7 +186,8 @@ TEST(FormatCheck, WalksTheFormatWithTheItemKindsIncludingReversion) {
 
     const Kind reverting[] = {Kind::Text, Kind::Integer, Kind::Integer, Kind::Integer, Kind::Text};
     EXPECT_EQ(check("(a,2(i3))", reverting, &why), kItemMismatch) << why;
-    EXPECT_EQ(why, "item 5 (text) does not fit i3 (integer)") << "reversion gives the group, not the a";
+    EXPECT_EQ(why, "item 5 (text) does not fit i3 (integer)")
+        << "reversion gives the group, not the a";
 
     const Kind logicals[] = {Kind::Text, Kind::Logical, Kind::Logical};
     EXPECT_EQ(check("(a,2L4)", logicals), kOk);

@@ -18,7 +18,8 @@ TEST(FormatProgramCache, ParsesEachTextOnceAndStaysBounded) {
     EXPECT_NE(again, first) << "the least recently used entry was dropped";
     EXPECT_EQ(again->program.nodes.size(), first->program.nodes.size());
 
-    EXPECT_EQ(parsedFormat("(i3"), parsedFormat("(i3")) << "bad formats are kept with their problem";
+    EXPECT_EQ(parsedFormat("(i3"), parsedFormat("(i3"))
+        << "bad formats are kept with their problem";
     EXPECT_FALSE(parsedFormat("(i3")->problem.empty());
 }
 

@@ -70,16 +70,25 @@ TEST(FormatRead, FieldsThatAreNotNumbersGiveBadNumber) {
         std::string_view format;
         std::string_view record;
     } cases[] = {
-        {"(1x,i1)", " A"}, {"(i3)", "1E5"}, {"(i4)", " 1-2"}, {"(i4)", " -  "}, {"(i3)", "1.0"},
-        {"(f4.0)", "1e  "}, {"(f4.0)", "1e+ "}, {"(f4.0)", "1.2."}, {"(f5.2)", "inf  "},
-        {"(f4.0)", "e5  "}, {"(i20)", "99999999999999999999"},
+        {"(1x,i1)", " A"},
+        {"(i3)", "1E5"},
+        {"(i4)", " 1-2"},
+        {"(i4)", " -  "},
+        {"(i3)", "1.0"},
+        {"(f4.0)", "1e  "},
+        {"(f4.0)", "1e+ "},
+        {"(f4.0)", "1.2."},
+        {"(f5.2)", "inf  "},
+        {"(f4.0)", "e5  "},
+        {"(i20)", "99999999999999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " on \"" + std::string(c.record) + "\"");
         int32_t i = 5;
         double x = 5.0;
         const bool integer = c.format.find('i') != std::string_view::npos;
-        EXPECT_EQ(integer ? read(c.record, c.format, {i}) : read(c.record, c.format, {x}), kBadNumber);
+        EXPECT_EQ(integer ? read(c.record, c.format, {i}) : read(c.record, c.format, {x}),
+                  kBadNumber);
     }
 }
 
@@ -131,8 +140,9 @@ TEST(FormatRead, TextFieldsFollowTheFortran77Rules) {
 
 TEST(FormatRead, RoundTripsTheFuelCostBlockLine) {
     const std::string_view format = "(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )";
-    const Output out = write(format, {"Electric", "Hydro utility rate", 1, 4, 100.0f, 0.0835f, 250.5f,
-                                      0.0712f, 1000.0f, 0.06f, 5000.25f, 0.0555f, 99999.0f, 0.05f});
+    const Output out =
+        write(format, {"Electric", "Hydro utility rate", 1, 4, 100.0f, 0.0835f, 250.5f, 0.0712f,
+                       1000.0f, 0.06f, 5000.25f, 0.0555f, 99999.0f, 0.05f});
     ASSERT_EQ(out.status, kOk);
     ASSERT_EQ(out.records.size(), 1u);
 
@@ -141,8 +151,8 @@ TEST(FormatRead, RoundTripsTheFuelCostBlockLine) {
     I4 units, steps;
     Array<R4, 2, 5> rates{};
     EXPECT_EQ(read(out.records[0], format,
-                   {id, name, units, steps, rates(1, 1), rates(2, 1), rates(1, 2), rates(2, 2), rates(1, 3),
-                    rates(2, 3), rates(1, 4), rates(2, 4), rates(1, 5), rates(2, 5)}),
+                   {id, name, units, steps, rates(1, 1), rates(2, 1), rates(1, 2), rates(2, 2),
+                    rates(1, 3), rates(2, 3), rates(1, 4), rates(2, 4), rates(1, 5), rates(2, 5)}),
               kOk);
     EXPECT_EQ(id.view(), "Electric");
     EXPECT_EQ(name.view(), "            Hydro utility rate");
@@ -160,7 +170,9 @@ TEST(FormatRead, ReadsAcrossRecordsWithSlashesAndReversion) {
     const std::vector<std::string_view> lines = {"   3   1   0   0   0", "  10  20  30", "  40"};
     Array<I4, 5> header{};
     int32_t a = 0, b = 0, c = 0, d = 0;
-    EXPECT_EQ(read(lines, "(5i4/3i4)", {header(1), header(2), header(3), header(4), header(5), a, b, c}), kOk);
+    EXPECT_EQ(
+        read(lines, "(5i4/3i4)", {header(1), header(2), header(3), header(4), header(5), a, b, c}),
+        kOk);
     EXPECT_EQ(header(1), 3);
     EXPECT_EQ(header(2), 1);
     EXPECT_EQ(c, 30);
@@ -172,7 +184,8 @@ TEST(FormatRead, ReadsAcrossRecordsWithSlashesAndReversion) {
     EXPECT_EQ(b, 40);
     EXPECT_EQ(read(rows, "(i4/)", {a}), kOk) << "a slash alone does not need the next record";
 
-    std::vector<std::string_view> grid = {"01020304050607080910111213141516171819202122232425262728293031"};
+    std::vector<std::string_view> grid = {
+        "01020304050607080910111213141516171819202122232425262728293031"};
     int32_t configurations[32] = {};
     std::vector<Target> targets(std::begin(configurations), std::end(configurations));
     EXPECT_EQ(read(grid, "(4(8i2))", targets), kOk);
