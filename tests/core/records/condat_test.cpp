@@ -14,6 +14,7 @@ namespace {
 
 using testing::expectValuesAt;
 using testing::textAt;
+using testing::zeroFrom;
 using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
@@ -81,7 +82,7 @@ TEST(CondatcRecord, FavouriteCodesAndDescriptionsAreKindFastest) {
     condatc->FAVDSC(2, 1).assign("Wall");
     EXPECT_EQ(textAt(*condatc, 640 + 10 * 59, 10), "N/A       ");
     EXPECT_EQ(textAt(*condatc, 1240 + 30, 4), "Wall");
-    EXPECT_EQ(textAt(shippedC, 0, sizeof(CondatcRecord)), std::string(sizeof(CondatcRecord), '\0'));
+    EXPECT_TRUE(zeroFrom(shippedC));
 }
 
 }  // namespace
