@@ -24,7 +24,8 @@ TEST(RawdatRecord, GenDesKIsTheWordAtByte47420Plus2KUpToVNTTYP) {
     auto rawdat = std::make_unique<RawdatRecord>();
     for (std::size_t k = 1; k <= lastGenDes; ++k) rawdat->GenDes(k) = static_cast<int16_t>(1000 + k);
     for (std::size_t k = 1; k <= lastGenDes; ++k) {
-        EXPECT_EQ(valueAt<int16_t>(*rawdat, 47420 + 2 * k), 1000 + static_cast<int>(k)) << "GenDes(" << k << ")";
+        EXPECT_EQ(valueAt<int16_t>(*rawdat, 47420 + 2 * k), 1000 + static_cast<int>(k))
+            << "GenDes(" << k << ")";
     }
 }
 
@@ -46,7 +47,8 @@ TEST(RawdatRecord, GenDatKIsTheRealAtByte35172Plus4KUpToTheHeaterTable) {
     auto rawdat = std::make_unique<RawdatRecord>();
     for (std::size_t k = 1; k <= lastGenDat; ++k) rawdat->GenDat(k) = 0.5f + static_cast<float>(k);
     for (std::size_t k = 1; k <= lastGenDat; ++k) {
-        EXPECT_EQ(valueAt<float>(*rawdat, 35172 + 4 * k), 0.5f + static_cast<float>(k)) << "GenDat(" << k << ")";
+        EXPECT_EQ(valueAt<float>(*rawdat, 35172 + 4 * k), 0.5f + static_cast<float>(k))
+            << "GenDat(" << k << ")";
     }
     EXPECT_EQ(&rawdat->GenDat(257), &rawdat->SUPPCT(1, 1));
     EXPECT_EQ(&rawdat->GenDat(319), &rawdat->radiantValues(1, 2, 1));

@@ -48,7 +48,8 @@ template <typename T, typename Record>
 void expectValuesAt(const Record& record, const std::vector<ValuesAt<T>>& runs) {
     for (const auto& run : runs) {
         for (std::size_t k = 0; k < run.values.size(); ++k) {
-            EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k]) << run.field << "(" << k + 1 << ")";
+            EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k])
+                << run.field << "(" << k + 1 << ")";
         }
     }
 }
