@@ -337,7 +337,8 @@ void resetFuelCostSwitches() {
 }
 
 // No rooms: every room's counts, values and codes are cleared; its entries
-// get the placeholders of a new entry. The floor area entered per room stays.
+// get the placeholders of a new entry. The floor area entered per room stays,
+// and the rooms' design loads are results, which CALZER clears.
 void resetRooms() {
     RoomdatRecord& rooms = ROOMDAT;
     rooms.NROOM = 0;
@@ -359,14 +360,6 @@ void resetRooms() {
     fill(rooms.ROOMAR, R4(0.0f));
     fill(rooms.ROOMRS, R4(0.0f));
     fill(rooms.ROOMNA, R4(0.0f));
-    fill(rooms.ROOMLD, R4(0.0f));
-    fill(rooms.ROOMWL, R4(0.0f));
-    for (Array<R4, 32>* values : {&rooms.ROOMHL, &rooms.ROOMHG, &rooms.ROOMTL, &rooms.ROOMTG, &rooms.ROOMHF,
-                                  &rooms.ROOMCF, &rooms.ROOMPG, &rooms.ROOMAG, &rooms.ROOMVL, &rooms.ROOMVG,
-                                  &rooms.ROOMFL, &rooms.ROOMFG}) {
-        fill(*values, R4(0.0f));
-    }
-    fill(rooms.furtherRoomValues, R4(0.0f));
     // Two tables of four words a room, from bytes 1956196 (the kind and the
     // foundation are its words 2 and 3) and 1956708.
     constexpr std::size_t wordsPerRoomTable = 32 * 4;

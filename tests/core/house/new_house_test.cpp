@@ -260,8 +260,6 @@ std::vector<Assignment> newHouseTable() {
         {"ROOMDAT", "window values", 773376, r4(0), 32 * 8 * 8 * 64},
         {"ROOMDAT", "host net areas, section area sums", 1297664, r4(0), 32 * 3 + 32 * 5},
         {"ROOMDAT", "entry areas, resistances, net areas", 1298688, r4(0), 2 * 32 * 26 * 64 + 32 * 4 * 64},
-        {"ROOMDAT", "design loads of entries and windows", 1757444, r4(0), 32 * 2 * 4 * 64 + 32 * 2 * 8 * 64},
-        {"ROOMDAT", "room values after the floor area", 1954212, r4(0), 32 * 15},
         {"ROOMDAT", "four words a room from 1956196", 1956196, i4(0), 32 * 4},
         {"ROOMDAT", "four words a room from 1956708", 1956708, i4(0), 32 * 4},
         {"ROOMDATC", "room names", 0, blank(32), 32},

@@ -187,6 +187,7 @@ TEST_F(ReportFileTest, TheEnergyCodeApplicationsUpgradeReportIsItsReferenceRepor
     ASSERT_EQ(close(), 1);
     EXPECT_EQ(linesOf("ECRefrnc.Rpt").size(), 2u);
     EXPECT_EQ(pageBreakList(), (std::vector<int32_t>{2, 2, 9999}));
+    EXPECT_FALSE(std::filesystem::exists(home / "ECRefrnc.Txt"));  // text copies are the interactive program's
 }
 
 TEST_F(ReportFileTest, AFailedOpenReportsZeroAndLeavesThePageWords) {
