@@ -5,9 +5,11 @@
 
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
+#include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/parm.h"
+#include "core/records/rawdat.h"
 #include "core/records/retscr.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
@@ -40,7 +42,10 @@ void clearMonthlyResults() {
     clear(RETSCR.PV_MonRad);
     clear(RETSCR.PV_MonOut);
     clear(RETSCR.PV_MonKt);
+    clear(FUELC01.DEVMON);
+    clear(FUELC01.FCMON);
     clear(SUMMR1.MONTAB);
+    clear(RAWDAT.DHWmDat);
     clear(ROOMDAT.FHLmon);
     clear(COOLCM.ACMON);
 }
@@ -71,6 +76,8 @@ void clearYearArrays() {
 // start from zero would count the previous run again.
 void clearAnnualSums() {
     for (int k = 1; k <= 3; ++k) CALDAT.ANNBAL(k) = 0.0f;
+    RAWDAT.GenDes(13) = 0;  // the results are invalid until the next calculation
+    RAWDAT.GenDes(61) = 0;
     clearBytes(HRVDAT, offsetof(HrvdatRecord, annualVentilationSum1), offsetof(HrvdatRecord, HRVCLE));
     clearBytes(RETSCR, offsetof(RetscrRecord, PV_AnnHorRad), offsetof(RetscrRecord, PV_MonOut));
 }
@@ -79,6 +86,7 @@ void clearAnnualResults() {
     clear(CALDAT.CMPMON);
     clear(CALDAT.CMPANN);
     clear(SUMMR1.ENDUSE);
+    clear(FUELC01.FCTOT);
     clear(SUMMR1.endUseTail);
     clearBytes(SUMMR1, offsetof(Summr1Record, DHWLD), offsetof(Summr1Record, FANTB));
     clearBytes(SUMMR1, offsetof(Summr1Record, FANTB), offsetof(Summr1Record, reserved14516));
@@ -102,6 +110,8 @@ OVT_API void CALZER() {
     CALDAT.Ucs2 = 0.0f;
     clearYearArrays();
     clear(SUMMR1.QWINORI);
+    clear(FUELC01.DEVANN);
+    clear(FUELC01.DEVFUL);
     clearAnnualSums();
     clearAnnualResults();
     clearRoomResults();

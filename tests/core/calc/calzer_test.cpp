@@ -9,9 +9,11 @@
 
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
+#include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/parm.h"
+#include "core/records/rawdat.h"
 #include "core/records/retscr.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
@@ -46,6 +48,12 @@ std::vector<ClearedRecord> calculationRecords() {
                   {{1757444, 1954052}, {1954052, 1954076}, {1954212, 1956132}, {2177928, 2187144}}),
         clearedIn("PARM", PARM, {{41776, 41824}}),
         clearedIn("RETSCR", RETSCR, {{44, 256}}),
+        // the device fuels and monthly/annual fuel results up to DEVANN(16)
+        clearedIn("FUELC01", FUELC01, {{3840, 5016}}),
+        // GenDes(13) and GenDes(61) at 47420 + 2k, and the monthly hot-water table
+        clearedIn("RAWDAT", RAWDAT,
+                  {{47446, 47448}, {47542, 47544},
+                   {offsetof(ovt::RawdatRecord, DHWmDat), offsetof(ovt::RawdatRecord, DHWmDat) + 8 * 12 * 4}}),
     };
 }
 
