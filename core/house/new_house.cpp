@@ -115,8 +115,9 @@ void resetHouseNumbers() {
     RawdatRecord& house = RAWDAT;
     fill(house.GenDesWords, I2(0));
     for (const auto& [k, value] : std::initializer_list<std::pair<std::size_t, int16_t>>{
-             {4, 1}, {5, 1}, {6, 10}, {10, 5}, {11, 10}, {12, 7}, {14, 10}, {15, 2}, {16, 1}, {18, 1}, {19, 1},
-             {22, 1}, {23, 1}, {24, 4}, {25, 4}, {32, 4}, {79, 2}, {80, 1}, {94, 1}, {95, 12}, {96, 1}}) {
+             {4, 1}, {5, 1}, {6, 10}, {10, 5}, {11, 10}, {12, 7}, {14, 10}, {15, 2}, {16, 1}, {18, 1},
+             {19, 1}, {22, 1}, {23, 1}, {24, 4}, {25, 4}, {32, 4}, {79, 2}, {80, 1}, {94, 1}, {95, 12},
+             {96, 1}}) {
         house.GenDes(k) = value;
     }
     fill(house.GenDatValues, R4(0.0f));
@@ -200,7 +201,8 @@ void resetFoundations() {
     fill(numbers.surfaceValues, R4(0.0f));
     fill(numbers.surfaceCount, I4(0));
     fill(numbers.iAttach, I4(0));
-    for (FoundationPairs* plane : {&numbers.rAttachAG, &numbers.rAttachBG, &numbers.rAttachLen, &numbers.rAttachPlane4}) {
+    for (FoundationPairs* plane :
+         {&numbers.rAttachAG, &numbers.rAttachBG, &numbers.rAttachLen, &numbers.rAttachPlane4}) {
         fill(*plane, R4(0.0f));
     }
 

@@ -121,7 +121,8 @@ int32_t closeReport() {
     if (DEVICE.LISTUN != kPrinterDestination && !withCopy) return 1;
 
     const int32_t copyUnit = DEVICE.LUNTAB(5);
-    int32_t status = openUnit(DEVICE.LO, reportPath, {OpenStatus::Old, FileForm::Formatted, FileAccess::Read});
+    int32_t status =
+        openUnit(DEVICE.LO, reportPath, {OpenStatus::Old, FileForm::Formatted, FileAccess::Read});
     if (status == kIoOk && withCopy) {
         status = openUnit(copyUnit, textCopyPath,
                           {OpenStatus::Unknown, FileForm::Formatted, FileAccess::ReadWrite});

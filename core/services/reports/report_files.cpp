@@ -12,8 +12,8 @@ std::string_view reportFileName() {
 }
 
 std::string textCopyName(std::string_view reportName) {
-    const std::string_view stem = reportName.substr(0, reportName.size() - std::min<std::size_t>(3, reportName.size()));
-    return std::string(stem) + "Txt";
+    const std::size_t kept = reportName.size() - std::min<std::size_t>(3, reportName.size());
+    return std::string(reportName.substr(0, kept)) + "Txt";
 }
 
 }  // namespace ovt

@@ -281,12 +281,14 @@ std::vector<Assignment> newHouseTable() {
         {"ECODEC", "C20, C30, C256 at 0-305", 0, blank(306)},
     };
     for (const auto& [k, value] : std::initializer_list<std::pair<std::size_t, int16_t>>{
-             {4, 1}, {5, 1}, {6, 10}, {10, 5}, {11, 10}, {12, 7}, {14, 10}, {15, 2}, {16, 1}, {18, 1}, {19, 1},
-             {22, 1}, {23, 1}, {24, 4}, {25, 4}, {32, 4}, {79, 2}, {80, 1}, {94, 1}, {95, 12}, {96, 1}}) {
+             {4, 1}, {5, 1}, {6, 10}, {10, 5}, {11, 10}, {12, 7}, {14, 10}, {15, 2}, {16, 1}, {18, 1},
+             {19, 1}, {22, 1}, {23, 1}, {24, 4}, {25, 4}, {32, 4}, {79, 2}, {80, 1}, {94, 1}, {95, 12},
+             {96, 1}}) {
         table.push_back({"RAWDAT", "GenDes(k)", genDes(k), i2(value)});
     }
     for (const auto& [k, value] : std::initializer_list<std::pair<std::size_t, float>>{
-             {10, 22}, {11, 24}, {12, 3}, {13, 14}, {14, 3}, {15, 1.5f}, {24, 2.79f}, {117, 1.1f}, {118, 1.0f}}) {
+             {10, 22}, {11, 24}, {12, 3}, {13, 14}, {14, 3}, {15, 1.5f}, {24, 2.79f}, {117, 1.1f},
+             {118, 1.0f}}) {
         table.push_back({"RAWDAT", "GenDat(k)", genDat(k), r4(value)});
     }
     return table;
@@ -383,12 +385,14 @@ TEST_P(NewHouseTest, GivesEveryListedFieldItsNewHouseValueAndLeavesTheRestAlone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KeepSwitches, NewHouseTest,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{5, -1}),
-                         [](const auto& info) {
-                             return std::string(info.param.first ? "KeepingWindowCodes" : "ResettingWindowCodes") +
-                                    (info.param.second ? "KeepingUserCodes" : "ResettingUserCodes");
-                         });
+// Any nonzero switch keeps its part.
+INSTANTIATE_TEST_SUITE_P(
+    KeepSwitches, NewHouseTest,
+    ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{5, -1}),
+    [](const auto& info) {
+        return std::string(info.param.first ? "KeepingWindowCodes" : "ResettingWindowCodes") +
+               (info.param.second ? "KeepingUserCodes" : "ResettingUserCodes");
+    });
 
 }  // namespace
 }  // namespace ovt

@@ -187,7 +187,8 @@ TEST_F(ReportFileTest, TheEnergyCodeApplicationsUpgradeReportIsItsReferenceRepor
     ASSERT_EQ(close(), 1);
     EXPECT_EQ(linesOf("ECRefrnc.Rpt").size(), 2u);
     EXPECT_EQ(pageBreakList(), (std::vector<int32_t>{2, 2, 9999}));
-    EXPECT_FALSE(std::filesystem::exists(home / "ECRefrnc.Txt"));  // text copies are the interactive program's
+    // Text copies are the interactive program's.
+    EXPECT_FALSE(std::filesystem::exists(home / "ECRefrnc.Txt"));
 }
 
 TEST_F(ReportFileTest, AFailedOpenReportsZeroAndLeavesThePageWords) {
@@ -221,7 +222,8 @@ TEST_F(ReportFileTest, ATextCopyThatCannotBeWrittenIsReportedAsAFailure) {
     boxes.clear();
     EXPECT_EQ(close(), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.starts_with("\r  Problem with File " + std::string(trimmed(FILNAM.HOMDIR.view())) + "Browse.Txt  Status="))
+    const std::string copy = std::string(trimmed(FILNAM.HOMDIR.view())) + "Browse.Txt";
+    EXPECT_TRUE(boxes.shown()[0].text.starts_with("\r  Problem with File " + copy + "  Status="))
         << boxes.shown()[0].text;
     EXPECT_EQ(PAGBRK(1), -1);
 }
