@@ -29,6 +29,13 @@ std::string textAt(const Record& record, std::size_t byte, std::size_t length) {
     return std::string(reinterpret_cast<const char*>(&record) + byte, length);
 }
 
+// True when every byte of the record from `byte` on is 0, as the core ships
+// the records and fields it gives no value.
+template <typename Record>
+bool zeroFrom(const Record& record, std::size_t byte = 0) {
+    return textAt(record, byte, sizeof(Record) - byte) == std::string(sizeof(Record) - byte, '\0');
+}
+
 // A run of consecutive values of one type, as a table of a record states it.
 template <typename T>
 struct ValuesAt {
@@ -41,7 +48,8 @@ template <typename T, typename Record>
 void expectValuesAt(const Record& record, const std::vector<ValuesAt<T>>& runs) {
     for (const auto& run : runs) {
         for (std::size_t k = 0; k < run.values.size(); ++k) {
-            EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k]) << run.field << "(" << k + 1 << ")";
+            EXPECT_EQ(valueAt<T>(record, run.byte + sizeof(T) * k), run.values[k])
+                << run.field << "(" << k + 1 << ")";
         }
     }
 }
