@@ -1,0 +1,40 @@
+#include "core/services/alerts/message_boxes.h"
+
+#include <string>
+
+#include "core/records/device.h"
+#include "core/services/alerts/compose.h"
+#include "platform/message_box.h"
+
+namespace ovt {
+namespace {
+
+constexpr std::size_t kMaxBoxText = 1022;
+
+std::string boxText(std::string_view text) {
+    std::string shown = "\r";
+    shown += trimmed(text).substr(0, kMaxBoxText);
+    return shown;
+}
+
+}  // namespace
+
+int32_t COREMB(std::string_view text) {
+    int32_t button = 0;
+    STYLMB(text, kCoreBoxStyle, button);
+    return button;
+}
+
+void CAPMB(std::string_view caption, std::string_view text) {
+    platform::showMessageBox(trimmed(caption), boxText(text), kCoreBoxStyle, 0);
+}
+
+void STYLMB(std::string_view text, int32_t style, int32_t& button) {
+    button = platform::showMessageBox(kCoreCaption, boxText(text), style, DEVICE.IODFLT(18));
+}
+
+void DBGMB(std::string_view text) {
+    if (DEVICE.IODFLT(42) != 0) COREMB(text);
+}
+
+}  // namespace ovt
