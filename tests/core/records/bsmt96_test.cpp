@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

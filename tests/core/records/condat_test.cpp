@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

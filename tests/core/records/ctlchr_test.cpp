@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

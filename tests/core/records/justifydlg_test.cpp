@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -78,6 +79,33 @@ void expectWritesLand(const Record& record, std::initializer_list<Element<Field>
             element.field->assign(element.name);
             const auto expected = element.field->view();
             EXPECT_EQ(textAt(record, element.byte, expected.size()), expected) << element.name;
+        }
+    }
+}
+
+// An accessor of a record and the byte position the layout gives it.
+template <typename Record, typename Field>
+struct FieldAt {
+    const char* name;
+    Field& (*field)(Record&);
+    std::size_t byte;
+};
+
+template <typename Record, typename Field, std::size_t N>
+void expectFieldsAt(const FieldAt<Record, Field> (&fields)[N]) {
+    auto record = std::make_unique<Record>();
+    for (const auto& probe : fields) {
+        Field& field = probe.field(*record);
+        if constexpr (requires { field.get(); }) {
+            using Value = decltype(field.get());
+            field = Value(101);
+            EXPECT_EQ(valueAt<Value>(*record, probe.byte), Value(101)) << probe.name;
+            field = Value(0);
+        } else {
+            const std::string marker = std::string("marker").append(field.size(), ' ').substr(0, field.size());
+            field.assign(marker);
+            EXPECT_EQ(textAt(*record, probe.byte, field.size()), marker) << probe.name;
+            std::memset(field.data(), 0, field.size());
         }
     }
 }
