@@ -27,19 +27,17 @@ std::vector<std::byte> textIndex(const TextFileImage& image) {
     I4 messageCount = int32_t(image.messages.size());
     I4 fileListCount = int32_t(image.lists.size());
     I4 listSlotCount = texts::kMaxListSlots;
-    for (std::size_t k = 0; k < image.messages.size(); ++k) {
-        const PlacedEntry& entry = image.messages[k];
-        REPTCH.STRNUM(k + 1) = entry.number;
-        REPTCH.STRLEN(k + 1) = entry.length;
-        REPTCH.STRREC(k + 1) = entry.record;
-        REPTCH.STRCOL(k + 1) = entry.column;
+    const auto note = [](const PlacedEntry& entry, I4& number, I4& length, I4& record, I4& column) {
+        number = entry.number;
+        length = entry.length;
+        record = entry.record;
+        column = entry.column;
+    };
+    for (std::size_t k = 1; k <= image.messages.size(); ++k) {
+        note(image.messages[k - 1], REPTCH.STRNUM(k), REPTCH.STRLEN(k), REPTCH.STRREC(k), REPTCH.STRCOL(k));
     }
-    for (std::size_t k = 0; k < image.lists.size(); ++k) {
-        const PlacedEntry& entry = image.lists[k];
-        REPTCH.QUENUM(k + 1) = entry.number;
-        REPTCH.QUELEN(k + 1) = entry.length;
-        REPTCH.QUEREC(k + 1) = entry.record;
-        REPTCH.QUECOL(k + 1) = entry.column;
+    for (std::size_t k = 1; k <= image.lists.size(); ++k) {
+        note(image.lists[k - 1], REPTCH.QUENUM(k), REPTCH.QUELEN(k), REPTCH.QUEREC(k), REPTCH.QUECOL(k));
     }
     std::vector<std::byte> record;
     append(record, texts::textIndexCounts(messageCount, fileListCount, listSlotCount));

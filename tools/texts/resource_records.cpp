@@ -170,15 +170,22 @@ private:
         for (std::size_t k = 0; k < values.size(); ++k) putNumber(item->bytes.data() + k * sizeof(T), values[k]);
     }
 
+    // The rows of a table block: true when the block names the table and its
+    // rows fit the table's room.
+    bool tableRows(const char* table, int32_t room) {
+        if (block_->name != table) {
+            problem(block_->place, std::string("is not the table ") + table + " of the index records");
+            return false;
+        }
+        if (block_->rows.size() > std::size_t(room)) {
+            problem(block_->place, "has more than " + std::to_string(room) + " rows");
+            return false;
+        }
+        return true;
+    }
+
     void groups() {
-        if (block_->name != "groupValues") {
-            problem(block_->place, "is not a table of groups in the index records");
-            return;
-        }
-        if (block_->rows.size() > std::size_t(texts::kMaxResourceGroups)) {
-            problem(block_->place, "has more than " + std::to_string(texts::kMaxResourceGroups) + " groups");
-            return;
-        }
+        if (!tableRows("groupValues", texts::kMaxResourceGroups)) return;
         int32_t group = 0;
         for (const SourceLine& row : block_->rows) {
             ++group;
@@ -196,14 +203,7 @@ private:
     }
 
     void variables() {
-        if (block_->name != "catalogue") {
-            problem(block_->place, "is not a table of variables in the index records");
-            return;
-        }
-        if (block_->rows.size() > std::size_t(texts::kMaxCatalogueVariables)) {
-            problem(block_->place, "has more than " + std::to_string(texts::kMaxCatalogueVariables) + " variables");
-            return;
-        }
+        if (!tableRows("catalogue", texts::kMaxCatalogueVariables)) return;
         int32_t count = 0;
         for (const SourceLine& row : block_->rows) {
             ++count;

@@ -118,23 +118,22 @@ private:
     }
 
     void texts(const SourceLine& line, const std::string& which) {
+        languages_.clear();
         if (!open_ || line.words.size() != 1) {
             problem(line.place, "a language line belongs to an entry and holds only texts");
             return;
         }
         TextEntry& entry = entries_.back();
-        languages_.clear();
+        if (!entry.isList() && line.values.size() != 1) {
+            problem(line.place, "a message text is one quoted text on its language line");
+            return;
+        }
         if (which != "fr:") languages_.push_back(kEnglish);
         if (which != "en:") languages_.push_back(kFrench);
         for (const Language language : languages_) {
             if (entry.given[language]) problem(line.place, "the text of this language is given twice");
             entry.given[language] = true;
             entry.texts[language].clear();
-        }
-        if (!entry.isList() && line.values.size() != 1) {
-            problem(line.place, "a message text is one quoted text on its language line");
-            languages_.clear();
-            return;
         }
         add(line);
     }
