@@ -72,7 +72,7 @@ static_assert(offsetof(CondatRecord, DECMON) == 96);
 static_assert(offsetof(CondatRecord, SINDEC) == 144);
 static_assert(offsetof(CondatRecord, COSDEC) == 192);
 static_assert(offsetof(CondatRecord, TANDEC) == 240);
-static_assert(offsetof(CondatRecord, sectionKind) + 4 * decltype(CondatRecord::sectionKind)::offset(1, 2) == 308);
+static_assert(offsetof(CondatRecord, sectionKind) + 4 * 5 == 308);  // A(1, 2)
 static_assert(offsetof(CondatRecord, componentKind) == 388);
 static_assert(offsetof(CondatRecord, SINHR) == 456);
 static_assert(offsetof(CondatRecord, CNVFAC) == 664);

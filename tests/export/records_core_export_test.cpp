@@ -19,6 +19,8 @@ constexpr ExportedRecord coreRecords[] = {
     {"DEVICE", 424},   {"FILNAM", 14424}, {"CTLCHR", 568},    {"CONDAT", 10832},
     {"CONDATC", 3040}, {"REPTCH", 45464}, {"REPTCHC", 4032},  {"PAGBRK", 1440},
     {"DIRWTH", 1048},  {"DIRWTHC", 12800}, {"FUELC01", 5040}, {"FUELC02", 3296},
+    {"RAWDAT", 49352}, {"RAWCHR", 54608}, {"BSMT96", 147072}, {"BSMT96C", 106496},
+    {"CODAT1", 16848}, {"CODAT2", 7472},  {"JUSTIFYDLG", 1344},
 };
 
 TEST(ExportedRecords, CoreRecordsAreExportedByNameWithTheirSizes) {

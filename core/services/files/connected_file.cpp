@@ -46,9 +46,9 @@ int32_t ConnectedFile::open(std::string_view field, const FileOpen& how,
     const bool replace =
         how.access == FileAccess::ReadWrite && (!direct || how.status == OpenStatus::New);
     const int32_t status =
-        replace ? opened->openReplacement(platform::resolveForWriting(*name))
-                : opened->openInPlace(existing.value_or(platform::resolveForWriting(*name)),
-                                      existing.has_value());
+        replace    ? opened->openReplacement(platform::resolveForWriting(*name))
+        : existing ? opened->openInPlace(*existing, true)
+                   : opened->openInPlace(platform::resolveForWriting(*name), false);
     if (status == kIoOk) file = std::move(opened);
     return status;
 }

@@ -42,8 +42,8 @@ constexpr int64_t kExponentClamp = 100000;
 
 bool readInteger(std::string_view field, int64_t& value) {
     Characters in(field);
-    bool signed_ = false;
-    const bool negative = in.sign(signed_);
+    bool hasSign = false;
+    const bool negative = in.sign(hasSign);
     const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
     uint64_t magnitude = 0;
     bool anyDigit = false;
@@ -54,7 +54,7 @@ bool readInteger(std::string_view field, int64_t& value) {
         anyDigit = true;
         in.take();
     }
-    if (!in.atEnd() || (signed_ && !anyDigit)) return false;
+    if (!in.atEnd() || (hasSign && !anyDigit)) return false;
     value = negative ? int64_t(~magnitude + 1) : int64_t(magnitude);
     return true;
 }
@@ -62,8 +62,8 @@ bool readInteger(std::string_view field, int64_t& value) {
 bool readReal(std::string_view field, int32_t decimals, int32_t scale, double& value,
               std::string& scratch) {
     Characters in(field);
-    bool signed_ = false;
-    const bool negative = in.sign(signed_);
+    bool hasSign = false;
+    const bool negative = in.sign(hasSign);
 
     // The significant digits go to scratch, without leading zeros.
     scratch.clear();
@@ -113,7 +113,8 @@ bool readReal(std::string_view field, int32_t decimals, int32_t scale, double& v
     scratch += 'e';
     scratch.append(powerText, std::to_chars(powerText, powerText + sizeof powerText, power).ptr);
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(scratch.data(), scratch.data() + scratch.size(), magnitude);
+    const auto [end, error] =
+        std::from_chars(scratch.data(), scratch.data() + scratch.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
         // Too small for a double reads as 0; too large is not a number we can hold.
         if (power + digitCount > 0) return false;

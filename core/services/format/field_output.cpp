@@ -54,7 +54,8 @@ void putInteger(std::span<char> field, int64_t value, int32_t minDigits) {
     const bool negative = value < 0;
     const uint64_t magnitude = negative ? ~uint64_t(value) + 1 : uint64_t(value);
     char digits[24];
-    std::size_t count = std::size_t(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    std::size_t count =
+        std::size_t(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
     if (minDigits == 0 && magnitude == 0) count = 0;
     const std::size_t shown = std::max(count, std::size_t(std::max(minDigits, 0)));
     const std::size_t length = shown + (negative ? 1 : 0);
@@ -81,7 +82,8 @@ void putFixed(std::span<char> field, double value, int32_t decimals, int32_t sca
     }
     scratch.resize(std::size_t(precision) + 330);
     char* end = std::to_chars(scratch.data(), scratch.data() + scratch.size(), magnitude,
-                              std::chars_format::fixed, precision).ptr;
+                              std::chars_format::fixed, precision)
+                    .ptr;
     end = std::remove(scratch.data(), end, '.');
     const std::string_view digits(scratch.data(), std::size_t(end - scratch.data()));
 
@@ -126,7 +128,8 @@ void putExponent(std::span<char> field, double value, int32_t decimals, int32_t 
         std::fill_n(begin, significant, '0');
     } else {
         char* end = std::to_chars(begin, begin + scratch.size(), magnitude,
-                                  std::chars_format::scientific, int(significant) - 1).ptr;
+                                  std::chars_format::scientific, int(significant) - 1)
+                        .ptr;
         char* mark = std::find(begin, end, 'e');
         std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
         ++exponent;

@@ -36,12 +36,12 @@ namespace ovt::format {
 
 enum Status : int32_t {
     kOk = 0,
-    kEndOfFile = -1,       // reading: the format asks for more records than there are
-    kBadFormat = 1001,     // the format text does not parse
-    kItemMismatch = 1002,  // an item's kind does not fit its data descriptor
-    kBadNumber = 1003,     // reading: a numeric or logical field holds something else,
-                           // or a number the target cannot hold
-    kFieldOverflow = 1004, // writing into a fixed field: output longer than the field
+    kEndOfFile = -1,        // reading: the format asks for more records than there are
+    kBadFormat = 1001,      // the format text does not parse
+    kItemMismatch = 1002,   // an item's kind does not fit its data descriptor
+    kBadNumber = 1003,      // reading: a numeric or logical field holds something else,
+                            // or a number the target cannot hold
+    kFieldOverflow = 1004,  // writing into a fixed field: output longer than the field
 };
 
 // The kind of value a data descriptor takes.
@@ -139,6 +139,8 @@ Status writeInto(Chars<N>& field, std::string_view format, std::initializer_list
 // targets before it keep what they received.
 Status read(std::span<const std::string_view> records, std::string_view format,
             std::span<const Target> targets);
+Status read(std::span<const std::string_view> records, std::string_view format,
+            std::initializer_list<Target> targets);
 Status read(std::string_view record, std::string_view format,
             std::initializer_list<Target> targets);
 

@@ -9,6 +9,15 @@
 
 namespace ovt::format::detail {
 
+std::size_t columnAfter(const Node& node, std::size_t column) {
+    const std::size_t n = std::size_t(node.width);
+    switch (node.op) {
+    case Op::Tab: return n - 1;
+    case Op::TabLeft: return column - std::min(column, n);
+    default: return column + n;  // X and TR
+    }
+}
+
 std::string_view sourceOf(std::string_view format, const Node& node) {
     return format.substr(node.sourceBegin, node.sourceEnd - node.sourceBegin);
 }
@@ -53,18 +62,19 @@ public:
             fail("a format begins with '('");
         } else {
             ++at_;
-            parseList(0);
+            if (parseList(0)) finish();
         }
-        if (!failed()) finish();
         return std::move(out_);
     }
 
 private:
     bool failed() const { return !out_.problem.empty(); }
 
-    void fail(std::string what) {
-        if (failed()) return;
-        out_.problem = std::move(what) + " at column " + std::to_string(at_ + 1);
+    // Records the first problem. Answers false, so that a parse step can end
+    // with it; callers look at failed() before they use a step's answer.
+    bool fail(std::string what) {
+        if (!failed()) out_.problem = std::move(what) + " at column " + std::to_string(at_ + 1);
+        return false;
     }
 
     char peek() const { return at_ < text_.size() ? lower(text_[at_]) : '\0'; }
@@ -80,10 +90,8 @@ private:
         int64_t n = 0;
         while (isDigit(peek())) {
             n = n * 10 + (text_[at_] - '0');
-            if (n > kMaxFormatNumber) {
-                fail("number larger than " + std::to_string(kMaxFormatNumber));
-                return false;
-            }
+            if (n > kMaxFormatNumber)
+                return fail("number larger than " + std::to_string(kMaxFormatNumber));
             ++at_;
             skipBlanks();
         }
@@ -102,7 +110,7 @@ private:
 
     // The items up to and including the right parenthesis that closes the
     // list; depth 0 is the outer list.
-    void parseList(int depth) {
+    bool parseList(int depth) {
         bool any = false;
         bool afterComma = false;
         bool needComma = false;
@@ -113,7 +121,7 @@ private:
             if (c == ')') {
                 if (afterComma) return fail("nothing after ','");
                 ++at_;
-                return;
+                return true;
             }
             if (c == ',') {
                 if (!any || afterComma) return fail("unexpected ','");
@@ -123,11 +131,13 @@ private:
                 continue;
             }
             const bool startsPlainly = c == '\'' || c == '"' || c == '/' || c == '\\';
-            if (needComma && !startsPlainly) return fail(std::string("unexpected '") + text_[at_] + "'");
+            if (needComma && !startsPlainly)
+                return fail(std::string("unexpected '") + text_[at_] + "'");
             needComma = !parseItem(depth);
             any = true;
             afterComma = false;
         }
+        return false;
     }
 
     // One item; true when the item ends plainly so no comma need follow.
@@ -141,30 +151,23 @@ private:
             return true;
         }
         if (c == '+' || c == '-') {
+            const std::size_t begin = at_;
             ++at_;
             int32_t k = 0;
-            if (!number(k)) {
-                fail("a sign must be followed by a scale factor");
-                return false;
-            }
-            if (peek() != 'p') {
-                fail("a signed number must be a scale factor kP");
-                return false;
-            }
-            return scale(c == '-' ? -k : k);
+            if (!number(k)) return fail("a sign must be followed by a scale factor");
+            if (peek() != 'p') return fail("a signed number must be a scale factor kP");
+            return scale(c == '-' ? -k : k, begin);
         }
+        const std::size_t begin = at_;
         int32_t count = 0;
         const bool counted = number(count);
         if (failed()) return false;
         const char d = peek();
         if (counted) {
-            if (d == 'p') return scale(count);
-            if (d == 'x') return skip(count);
-            if (d == 'h') return hollerith(count);
-            if (count == 0) {
-                fail("zero repeat count");
-                return false;
-            }
+            if (d == 'p') return scale(count, begin);
+            if (d == 'x') return skip(count, begin);
+            if (d == 'h') return hollerith(count, begin);
+            if (count == 0) return fail("zero repeat count");
         }
         const int32_t repeat = counted ? count : 1;
         if (d == '(') return group(repeat, depth);
@@ -177,16 +180,11 @@ private:
         }
         if (d == 'i' || d == 'f' || d == 'e' || d == 'l' || d == 'a') return data(repeat);
         if (d == 't' && !counted) return tab();
-        if (d == 'x' || d == 'h' || d == 'p') {
-            fail(std::string("'") + text_[at_] + "' needs a count before it");
-        } else if (counted && d == 't') {
-            fail("a repeat count cannot stand before T");
-        } else if (d == '\0') {
-            fail("missing ')'");
-        } else {
-            fail(std::string("unknown descriptor '") + text_[at_] + "'");
-        }
-        return false;
+        if (d == 'x' || d == 'h' || d == 'p')
+            return fail(std::string("'") + text_[at_] + "' needs a count before it");
+        if (d == 't') return fail("a repeat count cannot stand before T");
+        if (d == '\0') return fail("missing ')'");
+        return fail(std::string("unknown descriptor '") + text_[at_] + "'");
     }
 
     bool literal() {
@@ -195,10 +193,7 @@ private:
         node.literal = uint32_t(out_.program.literals.size());
         ++at_;
         for (;;) {
-            if (at_ >= text_.size()) {
-                fail("unterminated literal");
-                return false;
-            }
+            if (at_ >= text_.size()) return fail("unterminated literal");
             const char c = text_[at_++];
             if (c == quote) {
                 if (at_ < text_.size() && text_[at_] == quote) {
@@ -214,17 +209,13 @@ private:
         return true;
     }
 
-    bool hollerith(int32_t n) {
-        if (n == 0) {
-            fail("zero-length H literal");
-            return false;
-        }
-        Node& node = add(Op::Literal, at_);
+    bool hollerith(int32_t n, std::size_t begin) {
+        if (n == 0) return fail("zero-length H literal");
+        Node& node = add(Op::Literal, begin);
         ++at_;  // the H
         if (text_.size() - at_ < std::size_t(n)) {
             at_ = text_.size();
-            fail("H literal runs past the end of the format");
-            return false;
+            return fail("H literal runs past the end of the format");
         }
         node.literal = uint32_t(out_.program.literals.size());
         node.width = n;
@@ -234,20 +225,17 @@ private:
         return true;
     }
 
-    bool scale(int32_t k) {
-        Node& node = add(Op::Scale, at_);
+    bool scale(int32_t k, std::size_t begin) {
+        Node& node = add(Op::Scale, begin);
         ++at_;
         node.scale = k;
         closeSource(node);
         return true;
     }
 
-    bool skip(int32_t n) {
-        if (n == 0) {
-            fail("zero count before X");
-            return false;
-        }
-        Node& node = add(Op::Skip, at_);
+    bool skip(int32_t n, std::size_t begin) {
+        if (n == 0) return fail("zero count before X");
+        Node& node = add(Op::Skip, begin);
         ++at_;
         node.width = n;
         closeSource(node);
@@ -264,14 +252,8 @@ private:
             ++at_;
         }
         int32_t n = 0;
-        if (!number(n)) {
-            fail("T needs a column");
-            return false;
-        }
-        if (n == 0) {
-            fail("zero column after T");
-            return false;
-        }
+        if (!number(n)) return fail("T needs a column");
+        if (n == 0) return fail("zero column after T");
         Node& node = add(op, begin);
         node.width = n;
         closeSource(node);
@@ -279,22 +261,15 @@ private:
     }
 
     bool group(int32_t repeat, int depth) {
-        if (depth + 1 > kMaxGroupDepth) {
-            fail("groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
-            return false;
-        }
+        if (depth + 1 > kMaxGroupDepth)
+            return fail("groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
         const std::size_t open = out_.program.nodes.size();
         Node& node = add(Op::GroupOpen, at_);
         node.repeat = repeat;
         ++at_;
         closeSource(node);
-        parseList(depth + 1);
-        if (failed()) return false;
-        const std::size_t close = out_.program.nodes.size();
-        Node& end = add(Op::GroupClose, at_ - 1);
-        closeSource(end);
-        end.partner = uint32_t(open);
-        out_.program.nodes[open].partner = uint32_t(close);
+        if (!parseList(depth + 1)) return false;
+        closeSource(add(Op::GroupClose, at_ - 1));
         if (depth == 0) out_.program.reversionStart = open;
         return false;
     }
@@ -316,30 +291,18 @@ private:
         const bool hasWidth = number(width);
         if (failed()) return false;
         if (!hasWidth) {
-            if (op != Op::Text) {
-                fail(std::string("missing width after '") + char(letter - 'a' + 'A') + "'");
-                return false;
-            }
+            if (op != Op::Text)
+                return fail(std::string("missing width after '") + char(letter - 'a' + 'A') + "'");
             width = -1;
-        } else if (width == 0) {
-            fail("zero width");
-            return false;
-        }
+        } else if (width == 0)
+            return fail("zero width");
         node.width = width;
         if (op == Op::Fixed || op == Op::Exponent || (op == Op::Integer && peek() == '.')) {
-            if (peek() != '.') {
-                fail("missing '.d'");
-                return false;
-            }
+            if (peek() != '.') return fail("missing '.d'");
             ++at_;
-            if (!number(node.digits)) {
-                fail("missing digits after '.'");
-                return false;
-            }
-            if (op == Op::Integer && node.digits > width) {
-                fail("minimum digits exceed the width");
-                return false;
-            }
+            if (!number(node.digits)) return fail("missing digits after '.'");
+            if (op == Op::Integer && node.digits > width)
+                return fail("minimum digits exceed the width");
         }
         closeSource(node);
         return false;
@@ -361,7 +324,8 @@ private:
             } else if (node.op == Op::GroupClose) {
                 repeats.pop_back();
             } else if (node.op != Op::Scale) {
-                width += repeats.back() * std::size_t(node.repeat) * std::size_t(std::max(node.width, 0));
+                width += repeats.back() * std::size_t(node.repeat) *
+                         std::size_t(std::max(node.width, 0));
             }
             width = std::min<std::size_t>(width, kMaxFormatNumber);
             repeats.back() = std::min<std::size_t>(repeats.back(), kMaxFormatNumber);

@@ -1,6 +1,5 @@
 // The parsed form of a format text: a flat list of descriptors in which a
-// parenthesised group is a GroupOpen ... GroupClose pair pointing at each
-// other. The outermost parentheses are implicit: the end of the list is the
+// parenthesised group is a GroupOpen ... GroupClose pair. The outermost parentheses are implicit: the end of the list is the
 // format's final right parenthesis.
 #pragma once
 
@@ -14,19 +13,19 @@
 namespace ovt::format::detail {
 
 enum class Op : uint8_t {
-    Integer,     // Iw, Iw.m
-    Fixed,       // Fw.d
-    Exponent,    // Ew.d
-    Logical,     // Lw
-    Text,        // A, Aw
-    Skip,        // nX
-    Tab,         // Tn
-    TabLeft,     // TLn
-    TabRight,    // TRn
-    Literal,     // '...', "...", nH...
-    Scale,       // kP
-    NewRecord,   // /
-    NoLineEnd,   // backslash
+    Integer,    // Iw, Iw.m
+    Fixed,      // Fw.d
+    Exponent,   // Ew.d
+    Logical,    // Lw
+    Text,       // A, Aw
+    Skip,       // nX
+    Tab,        // Tn
+    TabLeft,    // TLn
+    TabRight,   // TRn
+    Literal,    // '...', "...", nH...
+    Scale,      // kP
+    NewRecord,  // /
+    NoLineEnd,  // backslash
     GroupOpen,
     GroupClose,
 };
@@ -39,12 +38,11 @@ inline constexpr int kMaxGroupDepth = 16;
 
 struct Node {
     Op op;
-    int32_t repeat = 1;   // data descriptors, "/" and groups
-    int32_t width = 0;    // w; n of X, T, TL, TR; literal length; -1 for A without w
-    int32_t digits = -1;  // d of F and E, m of Iw.m; -1 when not given
-    int32_t scale = 0;    // k of kP
-    uint32_t literal = 0; // where the literal's text starts in Program::literals
-    uint32_t partner = 0; // the matching GroupOpen or GroupClose
+    int32_t repeat = 1;        // data descriptors, "/" and groups
+    int32_t width = 0;         // w; n of X, T, TL, TR; literal length; -1 for A without w
+    int32_t digits = -1;       // d of F and E, m of Iw.m; -1 when not given
+    int32_t scale = 0;         // k of kP
+    uint32_t literal = 0;      // where the literal's text starts in Program::literals
     uint32_t sourceBegin = 0;  // the descriptor as written (without its repeat count),
     uint32_t sourceEnd = 0;    // for diagnostics
 };
@@ -65,6 +63,9 @@ struct ParsedFormat {
 };
 
 ParsedFormat parse(std::string_view text);
+
+// The column after an X, T, TL or TR node applied at column `column` (0-based).
+std::size_t columnAfter(const Node& node, std::size_t column);
 
 // The descriptor as written in the format text.
 std::string_view sourceOf(std::string_view format, const Node& node);

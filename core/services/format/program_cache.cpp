@@ -16,7 +16,9 @@ struct Entry {
 
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 // Most recently used first; the index keys view the texts held in the list.
@@ -45,7 +47,8 @@ public:
 private:
     std::mutex mutex_;
     std::list<Entry> entries_;
-    std::unordered_map<std::string_view, std::list<Entry>::iterator, TextHash, std::equal_to<>> index_;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator, TextHash, std::equal_to<>>
+        index_;
 };
 
 Cache& cache() {

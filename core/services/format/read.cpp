@@ -47,7 +47,8 @@ public:
                 if (row_ >= records_.size()) return kEndOfFile;
                 if (!readItem(node, target)) return kBadNumber;
             } else if (node.op == Op::Literal) {
-                why = "the literal " + std::string(detail::sourceOf(format_, node)) + " cannot be read";
+                why = "the literal " + std::string(detail::sourceOf(format_, node)) +
+                      " cannot be read";
                 return kBadFormat;
             } else {
                 apply(node);
@@ -62,12 +63,11 @@ private:
     }
 
     void apply(const Node& node) {
-        const std::size_t n = std::size_t(std::max(node.width, 0));
         switch (node.op) {
         case Op::Skip:
-        case Op::TabRight: position_ += n; break;
-        case Op::Tab: position_ = n - 1; break;
-        case Op::TabLeft: position_ -= std::min(position_, n); break;
+        case Op::Tab:
+        case Op::TabLeft:
+        case Op::TabRight: position_ = detail::columnAfter(node, position_); break;
         case Op::Scale: scale_ = node.scale; break;
         case Op::NewRecord: nextRecord(); break;
         default: break;
@@ -77,7 +77,8 @@ private:
     bool readItem(const Node& node, const Target& target) {
         const std::size_t width = node.width < 0 ? target.text().size() : std::size_t(node.width);
         const std::string_view record = records_[row_];
-        const std::string_view field = position_ < record.size() ? record.substr(position_, width) : "";
+        const std::string_view field =
+            position_ < record.size() ? record.substr(position_, width) : "";
         position_ += width;
         switch (node.op) {
         case Op::Integer: {
@@ -87,15 +88,14 @@ private:
         case Op::Fixed:
         case Op::Exponent: {
             double value = 0;
-            return detail::readReal(field, node.digits, scale_, value, scratch_) && target.setReal(value);
+            return detail::readReal(field, node.digits, scale_, value, scratch_) &&
+                   target.setReal(value);
         }
         case Op::Logical: {
             bool value = false;
             return detail::readLogical(field, value) && target.setInteger(value ? 1 : 0);
         }
-        default:
-            readText(field, width, target.text());
-            return true;
+        default: readText(field, width, target.text()); return true;
         }
     }
 
@@ -119,9 +119,14 @@ Status read(std::span<const std::string_view> records, std::string_view format,
     return status;
 }
 
-Status read(std::string_view record, std::string_view format, std::initializer_list<Target> targets) {
-    return read(std::span<const std::string_view>(&record, 1), format,
-                std::span<const Target>(targets.begin(), targets.size()));
+Status read(std::span<const std::string_view> records, std::string_view format,
+            std::initializer_list<Target> targets) {
+    return read(records, format, std::span<const Target>(targets.begin(), targets.size()));
+}
+
+Status read(std::string_view record, std::string_view format,
+            std::initializer_list<Target> targets) {
+    return read(std::span<const std::string_view>(&record, 1), format, targets);
 }
 
 }  // namespace ovt::format

@@ -15,7 +15,9 @@ constexpr std::size_t kRecordReserveLimit = 256;
 class RecordWriter {
 public:
     RecordWriter(const Program& program, std::string_view format, Output& out)
-        : program_(program), format_(format), out_(out),
+        : program_(program),
+          format_(format),
+          out_(out),
           reserve_(std::min(program.recordWidthHint, kRecordReserveLimit)) {
         record_.reserve(reserve_);
     }
@@ -24,18 +26,13 @@ public:
         Walker walk(program_, items.size());
         for (;;) {
             switch (walk.next()) {
-            case Walker::Event::Done:
-                endRecord();
-                return kOk;
+            case Walker::Event::Done: endRecord(); return kOk;
             case Walker::Event::Failed:
                 why = walk.problem();
                 endRecord();
                 return kBadFormat;
-            case Walker::Event::Reversion:
-                startRecord();
-                continue;
-            case Walker::Event::Node:
-                break;
+            case Walker::Event::Reversion: startRecord(); continue;
+            case Walker::Event::Node: break;
             }
             const Node& node = walk.node();
             if (isData(node.op)) {
@@ -51,15 +48,14 @@ public:
 
 private:
     void apply(const Node& node) {
-        const std::size_t n = std::size_t(std::max(node.width, 0));
         switch (node.op) {
         case Op::Skip:
-        case Op::TabRight: position_ += n; break;
-        case Op::Tab: position_ = n - 1; break;
-        case Op::TabLeft: position_ -= std::min(position_, n); break;
+        case Op::Tab:
+        case Op::TabLeft:
+        case Op::TabRight: position_ = columnAfter(node, position_); break;
         case Op::Literal: {
-            const std::span<char> field = place(n);
-            program_.literals.copy(field.data(), n, node.literal);
+            const std::size_t length = std::size_t(node.width);
+            program_.literals.copy(place(length).data(), length, node.literal);
             break;
         }
         case Op::Scale: scale_ = node.scale; break;
@@ -69,14 +65,16 @@ private:
         }
     }
 
-    Status putItem(const Node& node, std::size_t item, std::span<const Value> items, std::string& why) {
+    Status putItem(const Node& node, std::size_t item, std::span<const Value> items,
+                   std::string& why) {
         const Value& value = items[item];
         if (value.kind() != dataKind(node.op)) {
             why = mismatch(format_, node, item, value.kind());
             return kItemMismatch;
         }
         if (node.op == Op::Exponent && !exponentScaleFits(node.digits, scale_)) {
-            why = "scale factor " + std::to_string(scale_) + "P does not fit " + std::string(sourceOf(format_, node));
+            why = "scale factor " + std::to_string(scale_) + "P does not fit " +
+                  std::string(sourceOf(format_, node));
             return kBadFormat;
         }
         const std::size_t width = node.width < 0 ? value.text().size() : std::size_t(node.width);

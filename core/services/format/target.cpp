@@ -1,16 +1,27 @@
+#include "core/services/format/format.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
-
-#include "core/services/format/format.h"
 
 namespace ovt::format {
 
 namespace {
 
-template <typename T>
-bool holds(int64_t v) {
-    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+// Stores v as a Stored field that holds Range values, when it is in range.
+template <typename Stored, typename Range>
+bool store(void* where, int64_t v) {
+    if (v < std::numeric_limits<Range>::min() || v > std::numeric_limits<Range>::max())
+        return false;
+    *static_cast<Stored*>(where) = Range(v);
+    return true;
+}
+
+template <typename Stored>
+bool storeFloat(void* where, double v) {
+    if (!(std::fabs(v) <= FLT_MAX)) return false;
+    *static_cast<Stored*>(where) = float(v);
+    return true;
 }
 
 }  // namespace
@@ -29,43 +40,20 @@ Target Target::logical(I4& v) { return Target(Kind::Logical, Slot::FieldI4, &v);
 
 bool Target::setInteger(int64_t v) const {
     switch (slot_) {
-    case Slot::I32:
-        if (!holds<int32_t>(v)) return false;
-        *static_cast<int32_t*>(where_) = int32_t(v);
-        return true;
-    case Slot::I16:
-        if (!holds<int16_t>(v)) return false;
-        *static_cast<int16_t*>(where_) = int16_t(v);
-        return true;
-    case Slot::FieldI4:
-        if (!holds<int32_t>(v)) return false;
-        *static_cast<I4*>(where_) = int32_t(v);
-        return true;
-    case Slot::FieldI2:
-        if (!holds<int16_t>(v)) return false;
-        *static_cast<I2*>(where_) = int16_t(v);
-        return true;
-    default:
-        return false;
+    case Slot::I32: return store<int32_t, int32_t>(where_, v);
+    case Slot::I16: return store<int16_t, int16_t>(where_, v);
+    case Slot::FieldI4: return store<I4, int32_t>(where_, v);
+    case Slot::FieldI2: return store<I2, int16_t>(where_, v);
+    default: return false;
     }
 }
 
 bool Target::setReal(double v) const {
-    const bool fitsFloat = std::fabs(v) <= FLT_MAX;
     switch (slot_) {
-    case Slot::F32:
-        if (!fitsFloat) return false;
-        *static_cast<float*>(where_) = float(v);
-        return true;
-    case Slot::FieldR4:
-        if (!fitsFloat) return false;
-        *static_cast<R4*>(where_) = float(v);
-        return true;
-    case Slot::F64:
-        *static_cast<double*>(where_) = v;
-        return true;
-    default:
-        return false;
+    case Slot::F32: return storeFloat<float>(where_, v);
+    case Slot::FieldR4: return storeFloat<R4>(where_, v);
+    case Slot::F64: *static_cast<double*>(where_) = v; return true;
+    default: return false;
     }
 }
 

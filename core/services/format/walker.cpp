@@ -25,13 +25,15 @@ Walker::Event Walker::next() {
     const std::vector<Node>& nodes = program_.nodes;
     for (;;) {
         if (++work_ > kWorkLimit) {
-            return fail("the format does more than " + std::to_string(kWorkLimit) + " steps of work");
+            return fail("the format does more than " + std::to_string(kWorkLimit) +
+                        " steps of work");
         }
         if (at_ == nodes.size()) {
             if (consumed_ == items_) return Event::Done;
             if (!program_.reversionHasData) return fail(noDescriptorFor(consumed_));
             at_ = program_.reversionStart;
             depth_ = 0;
+            work_ += kRecordWork;
             return Event::Reversion;
         }
         const Node& node = nodes[at_];
@@ -54,7 +56,7 @@ Walker::Event Walker::next() {
             if (consumed_ == items_) return Event::Done;
             ++consumed_;
         }
-        work_ += std::size_t(std::max(node.width, 0));
+        work_ += node.op == Op::NewRecord ? kRecordWork : std::size_t(std::max(node.width, 0));
         if (repeatLeft_ == 0) repeatLeft_ = node.repeat;
         if (--repeatLeft_ == 0) ++at_;
         node_ = &node;

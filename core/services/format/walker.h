@@ -17,6 +17,9 @@
 namespace ovt::format::detail {
 
 inline constexpr std::size_t kWorkLimit = std::size_t(1) << 22;
+// A new record is charged as this many columns, which bounds the number of
+// records a walk can start.
+inline constexpr std::size_t kRecordWork = 64;
 
 class Walker {
 public:
@@ -24,7 +27,7 @@ public:
         Node,       // node() is the next descriptor to apply; item() its item if data
         Reversion,  // the format ended with items left: start a new record
         Done,
-        Failed,     // problem() says why
+        Failed,  // problem() says why
     };
 
     Walker(const Program& program, std::size_t items);

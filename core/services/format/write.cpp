@@ -25,7 +25,8 @@ Output write(std::string_view format, std::initializer_list<Value> items) {
     return write(format, std::span<const Value>(items.begin(), items.size()));
 }
 
-Status writeInto(std::span<char> field, std::string_view format, std::initializer_list<Value> items) {
+Status writeInto(std::span<char> field, std::string_view format,
+                 std::initializer_list<Value> items) {
     const Output out = write(format, items);
     if (out.status != kOk) return out.status;
     const std::string& first = out.records.front();

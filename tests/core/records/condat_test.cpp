@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
 using testing::expectValuesAt;
 using testing::textAt;
+using testing::zeroFrom;
 using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
@@ -24,7 +25,9 @@ const CondatcRecord shippedC = CONDATC;
 TEST(CondatRecord, ShipsTheStatedRealTables) {
     expectValuesAt<float>(shipped, {
         {"DAYMON", 0, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
-        {"DECMON in degrees", 96, {-20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f}},
+        {"DECMON in degrees",
+         96,
+         {-20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f}},
         {"CNVFAC",
          664,
          {0.3048f, 3.28084f, 0.09290304f, 10.76391f, 0.028316846f, 35.31467f,
@@ -33,7 +36,9 @@ TEST(CondatRecord, ShipsTheStatedRealTables) {
           0.9071847f, 1.102311f, 0.0002930711f, 3412.141f, 0.471947f, 2.11888f,
           0.0253213f, 39.4924f, 0.272557f, 3.66892f, 1.60934f, 0.621371f,
           0.555556f, 1.8f, 6.4516f, 0.155f, 0.00693347f, 144.228f}},
-        {"ETRMON", 856, {38.45f, 38.12f, 37.60f, 36.97f, 36.41f, 36.09f, 36.02f, 36.29f, 36.79f, 37.42f, 38.02f, 38.26f}},
+        {"ETRMON",
+         856,
+         {38.45f, 38.12f, 37.60f, 36.97f, 36.41f, 36.09f, 36.02f, 36.29f, 36.79f, 37.42f, 38.02f, 38.26f}},
         {"door resistances", 3932, {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f}},
         {"ventilator defaults", 8004, {5.0f}},
         {"ventilator defaults", 8012, {152.4f}},
@@ -81,7 +86,7 @@ TEST(CondatcRecord, FavouriteCodesAndDescriptionsAreKindFastest) {
     condatc->FAVDSC(2, 1).assign("Wall");
     EXPECT_EQ(textAt(*condatc, 640 + 10 * 59, 10), "N/A       ");
     EXPECT_EQ(textAt(*condatc, 1240 + 30, 4), "Wall");
-    EXPECT_EQ(textAt(shippedC, 0, sizeof(CondatcRecord)), std::string(sizeof(CondatcRecord), '\0'));
+    EXPECT_TRUE(zeroFrom(shippedC));
 }
 
 }  // namespace

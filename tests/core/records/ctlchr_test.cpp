@@ -4,19 +4,20 @@
 
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
 using testing::textAt;
+using testing::zeroFrom;
 
 const CtlchrRecord shipped = CTLCHR;  // taken before any test runs
 
 TEST(CtlchrRecord, ShipsOnlyTheCodeAlphabet) {
     EXPECT_EQ(textAt(shipped, 44, 32), "0123456789ABCDEFGHIJKLMNOPQRSTUV");
     EXPECT_EQ(textAt(shipped, 0, 44), std::string(44, '\0'));
-    EXPECT_EQ(textAt(shipped, 76, 568 - 76), std::string(568 - 76, '\0'));
+    EXPECT_TRUE(zeroFrom(shipped, 76));
 }
 
 TEST(CtlchrRecord, HostKindLettersFollowTheFourHouseTypeLetters) {

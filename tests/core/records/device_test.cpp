@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
@@ -44,7 +44,9 @@ TEST(DeviceRecord, ShipsTheStatedWordsAndZeroElsewhere) {
 TEST(DeviceRecord, OptionWordKSitsAtByte56Plus4K) {
     DeviceRecord device{};
     for (int k = 1; k <= 48; ++k) device.IODFLT(k) = 1000 + k;
-    for (int k = 1; k <= 48; ++k) EXPECT_EQ(valueAt<int32_t>(device, 56 + 4 * k), 1000 + k) << "IODFLT(" << k << ")";
+    for (int k = 1; k <= 48; ++k) {
+        EXPECT_EQ(valueAt<int32_t>(device, 56 + 4 * k), 1000 + k) << "IODFLT(" << k << ")";
+    }
 }
 
 TEST(DeviceRecord, ChannelsAndSectionFlagsAreOneBased) {

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
 using testing::expectValuesAt;
 using testing::textAt;
+using testing::zeroFrom;
 
 // Taken before any test runs, so tests that change the records cannot hide
 // what the library ships.
@@ -26,7 +27,7 @@ TEST(DirwthRecord, ShipsNoLibraryAndTheFormatLimits) {
         {"NPARM, NUMCTY, NUMREG", 1024, {0, 0, 0}},
         {"reserved word, MAXREG, NWDREC", 1036, {255, 63, 152}},
     });
-    EXPECT_EQ(textAt(shippedC, 0, sizeof(DirwthcRecord)), std::string(sizeof(DirwthcRecord), '\0'));
+    EXPECT_TRUE(zeroFrom(shippedC));
 }
 
 TEST(DirwthcRecord, NameListsSitAtTheirBytes) {

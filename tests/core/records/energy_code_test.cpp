@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
@@ -15,7 +15,9 @@ using testing::textAt;
 const FilnamRecord shipped = FILNAM;  // taken before any test runs
 
 std::string nuls(std::size_t n) { return std::string(n, '\0'); }
-std::string padded(const std::string& text, std::size_t n) { return text + std::string(n - text.size(), ' '); }
+std::string padded(const std::string& text, std::size_t n) {
+    return text + std::string(n - text.size(), ' ');
+}
 
 struct ShippedText {
     const char* field;

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "core/records/fcstrec.h"
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
 using testing::textAt;
+using testing::zeroFrom;
 using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
@@ -21,8 +22,8 @@ const Fuelc01Record shipped01 = FUELC01;
 const Fuelc02Record shipped02 = FUELC02;
 
 TEST(FuelRecords, ShipEmpty) {
-    EXPECT_EQ(textAt(shipped01, 0, sizeof(Fuelc01Record)), std::string(sizeof(Fuelc01Record), '\0'));
-    EXPECT_EQ(textAt(shipped02, 0, sizeof(Fuelc02Record)), std::string(sizeof(Fuelc02Record), '\0'));
+    EXPECT_TRUE(zeroFrom(shipped01));
+    EXPECT_TRUE(zeroFrom(shipped02));
 }
 
 TEST(Fuelc01Record, BlockValueCOfBlockGSitsAt4GPlus320C) {

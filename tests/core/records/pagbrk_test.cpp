@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
-using testing::textAt;
+using testing::zeroFrom;
 using testing::valueAt;
 
 const PagbrkRecord shipped = PAGBRK;  // taken before any test runs
 
 TEST(PagbrkRecord, ShipsEmpty) {
-    EXPECT_EQ(textAt(shipped, 0, sizeof(PagbrkRecord)), std::string(sizeof(PagbrkRecord), '\0'));
+    EXPECT_TRUE(zeroFrom(shipped));
 }
 
 TEST(PagbrkRecord, BreakListWordsAreOneBasedFromByteZero) {

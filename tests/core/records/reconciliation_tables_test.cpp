@@ -1,6 +1,6 @@
 #include "core/records/reconciliation_tables.h"
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {

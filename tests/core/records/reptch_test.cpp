@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "core/records/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace ovt {
 namespace {
 
 using testing::textAt;
+using testing::zeroFrom;
 using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
@@ -20,7 +21,7 @@ const ReptchRecord shipped = REPTCH;
 const ReptchcRecord shippedC = REPTCHC;
 
 TEST(ReptchRecord, ShipsEmptyTables) {
-    EXPECT_EQ(textAt(shipped, 0, sizeof(ReptchRecord)), std::string(sizeof(ReptchRecord), '\0'));
+    EXPECT_TRUE(zeroFrom(shipped));
 }
 
 TEST(ReptchRecord, TablesAndCountersSitAtTheirBytes) {
@@ -50,7 +51,7 @@ TEST(ReptchRecord, CodeSelectorWordsShareTheWorkWords) {
 
 TEST(ReptchcRecord, ShipsTheEnglishMonthAbbreviationsOnly) {
     EXPECT_EQ(textAt(shippedC, 0, 36), "JanFebMarAprMayJunJulAugSepOctNovDec");
-    EXPECT_EQ(textAt(shippedC, 36, 4032 - 36), std::string(4032 - 36, '\0'));
+    EXPECT_TRUE(zeroFrom(shippedC, 36));
 }
 
 TEST(ReptchcRecord, UnitLabelsAreUnitsSystemFastest) {

@@ -1,0 +1,79 @@
+// BSMT96 and BSMT96C, the house's foundations f = 1..24: their integers and
+// reals, per-foundation surface values, the attachments between pairs of
+// foundations, the specified exposed parts, and their codes and names.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+
+#include "core/export.h"
+#include "core/records/fields.h"
+
+namespace ovt {
+
+inline constexpr std::size_t maxFoundations = 24;
+
+using FoundationPairs = Array<R4, maxFoundations, maxFoundations>;
+
+struct Bsmt96Record {
+    Array<I4, maxFoundations, 12> iFndatn;          // foundation integers; (f, 1) the type
+    Array<R4, maxFoundations, 64> rFndatn;          // foundation reals
+    Array<R4, maxFoundations, 5, 266> surfaceValues;  // five values per surface of a foundation
+    Array<I4, maxFoundations> surfaceCount;
+    // FndAtt(f, k, 0:4) per pair of foundations, one plane per member:
+    Array<I4, maxFoundations, maxFoundations> iAttach;  // plane 0, the attachment kind
+    FoundationPairs rAttachAG;                      // plane 1
+    FoundationPairs rAttachBG;                      // plane 2
+    FoundationPairs rAttachLen;                     // plane 3
+    FoundationPairs rAttachPlane4;                  // plane 4, converted with the house units
+    // rSpecExposed(f, 0:4): element 0 the mode (1 or 2), 1..3 the exposed
+    // areas above grade, below grade and of the pony wall, 4 a further value.
+    Array<I4, maxFoundations> iSpecExposed;         // element 0
+    Array<R4, maxFoundations, 4> rSpecExposed;      // elements 1..4
+
+    // FndAtt(f, k, p) for the real planes p = 1..4; plane 0 is iAttach(f, k).
+    R4& FndAtt(std::size_t f, std::size_t k, std::size_t p) noexcept {
+        assert(p >= 1 && p <= 4);
+        FoundationPairs* const planes[] = {&rAttachAG, &rAttachBG, &rAttachLen, &rAttachPlane4};
+        return (*planes[p - 1])(f, k);
+    }
+};
+
+static_assert(sizeof(Bsmt96Record) == 147072);
+static_assert(offsetof(Bsmt96Record, iFndatn) == 0);
+static_assert(offsetof(Bsmt96Record, rFndatn) == 1152);
+static_assert(offsetof(Bsmt96Record, surfaceValues) == 7296);
+static_assert(offsetof(Bsmt96Record, surfaceCount) == 134976);
+static_assert(offsetof(Bsmt96Record, iAttach) == 135072);
+static_assert(offsetof(Bsmt96Record, rAttachAG) == 135072 + 2304);
+static_assert(offsetof(Bsmt96Record, rAttachBG) == 135072 + 2 * 2304);
+static_assert(offsetof(Bsmt96Record, rAttachLen) == 135072 + 3 * 2304);
+static_assert(offsetof(Bsmt96Record, rAttachPlane4) == 135072 + 4 * 2304);
+static_assert(offsetof(Bsmt96Record, iSpecExposed) == 146592);
+static_assert(offsetof(Bsmt96Record, rSpecExposed) == 146592 + 96);
+
+struct Bsmt96cRecord {
+    Array<Chars<2>, maxFoundations, 3> cFnd2;       // short codes ("00" when new)
+    Array<Chars<3>, maxFoundations> cFnd3;          // ("000" when new)
+    Array<Chars<5>, maxFoundations> cFnd5;          // ("00000" when new)
+    Array<Chars<7>, maxFoundations> cFnd7;          // ("0000000" when new)
+    Array<Chars<30>, maxFoundations, 2> cFnd30;     // two texts per foundation
+    Array<Chars<10>, maxFoundations, 2> cFnd10;     // two codes ("0000000000" when new)
+    Array<Chars<16>, maxFoundations, 5> FndNam;     // five texts; (f, 1) the foundation's name
+    Chars<102152> workTexts;
+};
+
+static_assert(sizeof(Bsmt96cRecord) == 106496);
+static_assert(offsetof(Bsmt96cRecord, cFnd2) == 0);
+static_assert(offsetof(Bsmt96cRecord, cFnd3) == 144);
+static_assert(offsetof(Bsmt96cRecord, cFnd5) == 216);
+static_assert(offsetof(Bsmt96cRecord, cFnd7) == 336);
+static_assert(offsetof(Bsmt96cRecord, cFnd30) == 504);
+static_assert(offsetof(Bsmt96cRecord, cFnd10) == 1944);
+static_assert(offsetof(Bsmt96cRecord, FndNam) == 2424);
+static_assert(offsetof(Bsmt96cRecord, workTexts) == 4344);
+
+}  // namespace ovt
+
+OVT_API ovt::Bsmt96Record BSMT96;
+OVT_API ovt::Bsmt96cRecord BSMT96C;

@@ -1,0 +1,5 @@
+#include "core/records/heatpm.h"
+
+extern "C" {
+OVT_EXPORT ovt::HeatpmRecord HEATPM{};
+}

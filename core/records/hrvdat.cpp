@@ -1,0 +1,5 @@
+#include "core/records/hrvdat.h"
+
+extern "C" {
+OVT_EXPORT ovt::HrvdatRecord HRVDAT{};
+}

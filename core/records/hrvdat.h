@@ -1,0 +1,99 @@
+// HRVDAT: the house's ventilation and heat-recovery inputs and the monthly and
+// annual ventilation results. Ducts d = 1 supply, 2 exhaust; monthly arrays
+// hold the 12 months and, in element 13, the year.
+#pragma once
+
+#include <cstddef>
+
+#include "core/export.h"
+#include "core/records/fields.h"
+
+namespace ovt {
+
+struct HrvdatRecord {
+    R4 HRVT1;                             // first rating-point temperature, °C
+    R4 HRVEF1;                            // sensible efficiency at the first rating point, percent
+    R4 HRVT2;                             // second rating-point temperature, °C
+    R4 HRVEF2;                            // sensible efficiency at the second rating point, percent
+    Array<unsigned char, 8> reserved16;
+    R4 HRVACS;                            // continuous supply flow of the infiltration model
+    R4 HRVACE;                            // continuous exhaust flow of the infiltration model
+    Array<R4, 2, 4> HRVFTB;               // fan table: (1, k) the flow of fan k, L/s
+    Array<unsigned char, 16> reserved64;
+    Array<R4, 13> HRVEFM;                 // mean sensible efficiency over the heating bins
+    Array<R4, 13> HRVKWH;                 // ventilation electricity, kWh
+    Array<R4, 13> HRVHRS;                 // hours colder than the low rating temperature; (13) the ventilation share
+    Array<I2, 2> DCTLOC;                  // location of duct d: 1 basement, 2 crawl space, 3 attic, 4 other
+    Array<I2, 2> DCTKND;                  // duct kind
+    Array<I2, 2> DCTSEAL;                 // duct sealing
+    Array<R4, 2> DCTLEN;                  // duct length
+    Array<R4, 2> DCTDIA;                  // duct diameter, mm
+    Array<R4, 2> DCTRSI;                  // duct insulation RSI
+    Array<R4, 2> annualVentilationEnergy; // kWh
+    R4 HRVPW1;                            // fan power at the first rating point, W
+    R4 HRVPW2;                            // fan power at the second rating point, W
+    R4 HRVSUP;                            // supply flow of the central ventilation, L/s
+    R4 HRVEXH;                            // exhaust flow of the central ventilation, L/s
+    R4 heatExchangerValue;
+    R4 HRVPRE;                            // pre-heater capacity, W
+    R4 HRVVLC;                            // ventilation loss coefficient of the central ventilation, W/K
+    R4 ventilatorEffectiveness;
+    R4 ventilatorRate;                    // (1 + effectiveness) x F326AC
+    R4 annualVentilationSum1;
+    R4 VKWHCA;                            // annual ventilator electricity in heating bins, kWh
+    R4 VKWHA;                             // annual ventilator electricity, kWh
+    R4 annualVentilationSum2;
+    R4 VFANHA;                            // annual ventilator fan heat in heating bins, kWh
+    R4 HRVCLE;                            // heat-recovery percentage of the cooling model
+    Array<unsigned char, 4> reserved340;
+    R4 HRVSUP2;                           // supplementary ventilation flow, L/s
+    R4 HRVSUPP;                           // supplementary ventilation fan power share
+    I2 HRVF326;                           // F326 check requested
+    I2 HRVPASS;                           // F326 check passed
+    Array<unsigned char, 12> reserved356;
+
+    // The share of ventilation hours is kept in the year element of HRVHRS.
+    R4& ventilationShare() { return HRVHRS(13); }
+};
+
+static_assert(sizeof(HrvdatRecord) == 368);
+static_assert(offsetof(HrvdatRecord, HRVT1) == 0);
+static_assert(offsetof(HrvdatRecord, HRVEF1) == 4);
+static_assert(offsetof(HrvdatRecord, HRVT2) == 8);
+static_assert(offsetof(HrvdatRecord, HRVEF2) == 12);
+static_assert(offsetof(HrvdatRecord, HRVACS) == 24);
+static_assert(offsetof(HrvdatRecord, HRVACE) == 28);
+static_assert(offsetof(HrvdatRecord, HRVFTB) == 32);
+static_assert(offsetof(HrvdatRecord, HRVEFM) == 80);
+static_assert(offsetof(HrvdatRecord, HRVKWH) == 132);
+static_assert(offsetof(HrvdatRecord, HRVHRS) == 184);
+static_assert(offsetof(HrvdatRecord, DCTLOC) == 236);
+static_assert(offsetof(HrvdatRecord, DCTKND) == 240);
+static_assert(offsetof(HrvdatRecord, DCTSEAL) == 244);
+static_assert(offsetof(HrvdatRecord, DCTLEN) == 248);
+static_assert(offsetof(HrvdatRecord, DCTDIA) == 256);
+static_assert(offsetof(HrvdatRecord, DCTRSI) == 264);
+static_assert(offsetof(HrvdatRecord, annualVentilationEnergy) == 272);
+static_assert(offsetof(HrvdatRecord, HRVPW1) == 280);
+static_assert(offsetof(HrvdatRecord, HRVPW2) == 284);
+static_assert(offsetof(HrvdatRecord, HRVSUP) == 288);
+static_assert(offsetof(HrvdatRecord, HRVEXH) == 292);
+static_assert(offsetof(HrvdatRecord, heatExchangerValue) == 296);
+static_assert(offsetof(HrvdatRecord, HRVPRE) == 300);
+static_assert(offsetof(HrvdatRecord, HRVVLC) == 304);
+static_assert(offsetof(HrvdatRecord, ventilatorEffectiveness) == 308);
+static_assert(offsetof(HrvdatRecord, ventilatorRate) == 312);
+static_assert(offsetof(HrvdatRecord, annualVentilationSum1) == 316);
+static_assert(offsetof(HrvdatRecord, VKWHCA) == 320);
+static_assert(offsetof(HrvdatRecord, VKWHA) == 324);
+static_assert(offsetof(HrvdatRecord, annualVentilationSum2) == 328);
+static_assert(offsetof(HrvdatRecord, VFANHA) == 332);
+static_assert(offsetof(HrvdatRecord, HRVCLE) == 336);
+static_assert(offsetof(HrvdatRecord, HRVSUP2) == 344);
+static_assert(offsetof(HrvdatRecord, HRVSUPP) == 348);
+static_assert(offsetof(HrvdatRecord, HRVF326) == 352);
+static_assert(offsetof(HrvdatRecord, HRVPASS) == 354);
+
+}  // namespace ovt
+
+OVT_API ovt::HrvdatRecord HRVDAT;

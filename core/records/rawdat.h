@@ -1,0 +1,212 @@
+// RAWDAT, the numbers of one house as entered: section data and component
+// values, windows, general reals GenDat and design switches GenDes, the
+// house's temperatures, volumes and counts. The host and the house files
+// address it by byte position; 4-byte values sit at even, not 4-aligned,
+// offsets (TMAIN at 47242), which the field types allow.
+//
+// Component model: up to 64 entries of each component type t = 1..26
+// (1 ceilings, 2 main walls, 3 doors, 4 exposed floors, 14 basement floor
+// headers, 15 pony walls, 18..25 the eight window groups, 26 a kind kept in
+// code slot 18); NCOMP(t) counts them.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+
+#include "core/export.h"
+#include "core/records/fields.h"
+
+namespace ovt {
+
+inline constexpr std::size_t componentTypes = 26;
+inline constexpr std::size_t maxEntries = 64;   // entries of each component type
+inline constexpr std::size_t codeSlots = 18;    // types 1..17, and 26 in slot 18
+inline constexpr std::size_t windowGroups = 8;
+inline constexpr std::size_t lastGenDes = 324;  // GenDes(k) reaches VNTTYP
+inline constexpr std::size_t lastGenDat = 366;  // GenDat(k) reaches the heater table
+
+struct RawdatRecord {
+    Array<R4, 11, 3, maxEntries> SectAD;           // section data (row SectSlot(t), value, entry)
+    Array<R4, maxEntries> RoofSlp;                 // roof slope of each ceiling, rise over run
+    Array<R4, maxEntries> ceilingBlockB;           // one value per ceiling
+    Array<R4, codeSlots, 2, maxEntries> CmpRel;    // two reals per component entry (slot, k, entry)
+    Array<R4, windowGroups, 8, maxEntries> WndRel; // eight reals per window (group, k, window)
+    Array<R4, 10> ceilingBlockC;
+    Array<R4, 24> workValues34600;
+    Array<R4, 12> DHWdat;                          // hot-water values
+    Array<R4, 8, 12> DHWmDat;                      // monthly hot-water table
+    Array<I2, 4> AIMSIT;                           // terrain and shielding classes (new house: 3, 7, 3, 2)
+    Array<R4, 2> workValues35136;
+    Array<R4, 8> houseValues35144;                 // (2) the ceiling height checked by the load
+    Array<R4, 256> GenDatValues;                   // GenDat(1..256); GenDat(k) reads on past them
+    Array<R4, 5, 12> SUPPCT;                       // monthly percentages of five systems
+    Array<R4, 2, 2, 10> radiantValues;             // radiant panels, 16 bytes each
+    Array<R4, 2, 5> supplementaryHeaters;          // per heater: area, capacity, efficiency, pilot, flue
+    Array<I2, 2, 2, 10> radiantSettings;
+    Array<I2, 2, 8> supplementaryHeaterSettings;
+    Array<I2, 5> workValues36752;
+    Array<R4, 3, 8, 3> values36762;
+    Array<R4, 3, 8, 5, 3> values37050;
+    Array<I2, 3, 8, 2> settings38490;
+    Array<I2, 3, 8, 5> settings38586;
+    Array<I2, 2, 12> applianceSettings;            // per appliance: fuel, zone (new house: all 1)
+    Array<I2, maxEntries> LinRef;                  // foundation of each pony wall
+    Array<I2, maxEntries> HdrFnd;                  // foundation of each floor header
+    Array<R4, 3, 12> applianceValues;              // per appliance; (1) the daily energy, MJ
+    Array<I2, 8> nDHWtyp;                          // hot-water settings (new house: 0, 0, 0, 0, 1, 1, 2, 2)
+    Array<I2, windowGroups, maxEntries> WndInt;    // one integer per window (group, window)
+    Array<I2, codeSlots, 3, maxEntries> CmpInt;    // three integers per component entry (slot, k, entry)
+    Array<I2, 8> ceilingBlockD;
+    R4 TMAIN;                                      // main-floor temperature
+    R4 TBSMNT;                                     // basement temperature
+    R4 TCRAWL;                                     // crawl-space temperature
+    R4 value47254;                                 // a temperature difference
+    R4 HSEVOL;                                     // house volume
+    R4 VNTFLO;
+    R4 VNTACH;
+    R4 ABSVL1;
+    R4 BLDAY;
+    R4 DHWUSE;
+    R4 HTGCAP;                                     // heating output capacity
+    R4 BLFAC;
+    R4 AIR50P;                                     // air change rate at 50 Pa
+    R4 LEAKAR;                                     // leakage area
+    R4 value47298;
+    R4 BSMFRC;
+    R4 BLXTRA;
+    Array<R4, 4> values47310;                      // (4) the steady-state heating efficiency, percent
+    Array<R4, 3> OCCPCT;
+    Array<I2, componentTypes> NCOMP;               // entries of each component type, at most 64
+    Array<I2, 4> settings47390;                    // (new house: 1, 1, 1, 1)
+    Array<I2, 4> heatingSettings;                  // heating type, hot-water count and indexes
+    Array<I2, 8> roomCounts;
+    Array<I2, 256> GenDesWords;                    // GenDes(1..256); GenDes(k) reads on past them
+    Array<I2, 3> designWords257;                   // GenDes(257..259) (new house: 2, 2, 0)
+    Array<I2, 5, 12> FRSel;                        // fuel-rate pick of fuel j in rate row i (j, i)
+    I2 WTHRF;                                      // weather location; negative a user weather file, 0 none
+    I2 WTHREG;                                     // region of the weather location
+    I2 RPTKND;                                     // report kind of the house, written by the host
+    I2 HTGSUB;                                     // heating equipment type (new house: 1)
+    I2 VNTTYP;                                     // ventilation type
+    Array<R4, maxEntries> workValues48070;
+    Array<R4, 4, 4> workValues48326;
+    Array<I2, 481> workValues48390;
+
+    // GenDes(k), k = 1..324, the I2 at byte 47420 + 2k. Past the 256 words
+    // of GenDesWords the same numbering reaches the words stored after them:
+    // 257..259 designWords257, 260..319 FRSel, then WTHRF, WTHREG, RPTKND,
+    // HTGSUB and VNTTYP.
+    I2& GenDes(std::size_t k) noexcept {
+        assert(k >= 1 && k <= lastGenDes);
+        if (k <= 256) return GenDesWords.v[k - 1];
+        if (k <= 259) return designWords257.v[k - 257];
+        if (k <= 319) return FRSel.v[k - 260];
+        I2* const tail[] = {&WTHRF, &WTHREG, &RPTKND, &HTGSUB, &VNTTYP};
+        return *tail[k - 320];
+    }
+    const I2& GenDes(std::size_t k) const noexcept { return const_cast<RawdatRecord*>(this)->GenDes(k); }
+
+    // GenDat(k), k = 1..366, the R4 at byte 35172 + 4k. Past the 256 values
+    // of GenDatValues the numbering reaches 257..316 SUPPCT, 317..356
+    // radiantValues and 357..366 supplementaryHeaters.
+    R4& GenDat(std::size_t k) noexcept {
+        assert(k >= 1 && k <= lastGenDat);
+        if (k <= 256) return GenDatValues.v[k - 1];
+        if (k <= 316) return SUPPCT.v[k - 257];
+        if (k <= 356) return radiantValues.v[k - 317];
+        return supplementaryHeaters.v[k - 357];
+    }
+    const R4& GenDat(std::size_t k) const noexcept { return const_cast<RawdatRecord*>(this)->GenDat(k); }
+
+    // Names other units use for the same storage.
+    Array<R4, maxEntries>& CLGSLP() noexcept { return RoofSlp; }
+    Array<R4, codeSlots, 2, maxEntries>& WCFrel() noexcept { return CmpRel; }
+    Array<R4, codeSlots, 2, maxEntries>& SectDim() noexcept { return CmpRel; }
+    Array<R4, codeSlots, 2, maxEntries>& CMPVAL() noexcept { return CmpRel; }
+    Array<R4, windowGroups, 8, maxEntries>& WinDim() noexcept { return WndRel; }
+    Array<R4, windowGroups, 8, maxEntries>& WINVAL() noexcept { return WndRel; }
+    Array<R4, 5, 12>& MONTAB() noexcept { return SUPPCT; }
+    Array<I2, maxEntries>& K15FND() noexcept { return LinRef; }
+    Array<I2, windowGroups, maxEntries>& WinNum() noexcept { return WndInt; }
+    Array<I2, windowGroups, maxEntries>& NWIN() noexcept { return WndInt; }
+    Array<I2, codeSlots, 3, maxEntries>& WCFint() noexcept { return CmpInt; }
+    Array<I2, codeSlots, 3, maxEntries>& SectInt() noexcept { return CmpInt; }
+    Array<I2, codeSlots, 3, maxEntries>& CMPOPT() noexcept { return CmpInt; }
+    R4& VENTR2() noexcept { return VNTFLO; }
+    R4& VENTRT() noexcept { return VNTACH; }
+    R4& SHCAP() noexcept { return HTGCAP; }
+    Array<I2, componentTypes>& NTRIES() noexcept { return NCOMP; }
+    Array<I2, componentTypes>& SectNum() noexcept { return NCOMP; }
+    Array<I2, 5, 12>& FCSEL() noexcept { return FRSel; }
+};
+
+static_assert(sizeof(RawdatRecord) == 49352);
+static_assert(offsetof(RawdatRecord, SectAD) == 0);
+static_assert(offsetof(RawdatRecord, RoofSlp) == 8448);
+static_assert(offsetof(RawdatRecord, ceilingBlockB) == 8704);
+static_assert(offsetof(RawdatRecord, CmpRel) == 8960);
+static_assert(offsetof(RawdatRecord, WndRel) == 18176);
+static_assert(offsetof(RawdatRecord, ceilingBlockC) == 34560);
+static_assert(offsetof(RawdatRecord, workValues34600) == 34600);
+static_assert(offsetof(RawdatRecord, DHWdat) == 34696);
+static_assert(offsetof(RawdatRecord, DHWmDat) == 34744);
+static_assert(offsetof(RawdatRecord, AIMSIT) == 35128);
+static_assert(offsetof(RawdatRecord, workValues35136) == 35136);
+static_assert(offsetof(RawdatRecord, houseValues35144) == 35144);
+static_assert(offsetof(RawdatRecord, GenDatValues) == 35176);
+static_assert(offsetof(RawdatRecord, SUPPCT) == 36200);
+static_assert(offsetof(RawdatRecord, radiantValues) == 36440);
+static_assert(offsetof(RawdatRecord, supplementaryHeaters) == 36600);
+static_assert(offsetof(RawdatRecord, radiantSettings) == 36640);
+static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) == 36720);
+static_assert(offsetof(RawdatRecord, workValues36752) == 36752);
+static_assert(offsetof(RawdatRecord, values36762) == 36762);
+static_assert(offsetof(RawdatRecord, values37050) == 37050);
+static_assert(offsetof(RawdatRecord, settings38490) == 38490);
+static_assert(offsetof(RawdatRecord, settings38586) == 38586);
+static_assert(offsetof(RawdatRecord, applianceSettings) == 38826);
+static_assert(offsetof(RawdatRecord, LinRef) == 38874);
+static_assert(offsetof(RawdatRecord, HdrFnd) == 39002);
+static_assert(offsetof(RawdatRecord, applianceValues) == 39130);
+static_assert(offsetof(RawdatRecord, nDHWtyp) == 39274);
+static_assert(offsetof(RawdatRecord, WndInt) == 39290);
+static_assert(offsetof(RawdatRecord, CmpInt) == 40314);
+static_assert(offsetof(RawdatRecord, ceilingBlockD) == 47226);
+static_assert(offsetof(RawdatRecord, TMAIN) == 47242);
+static_assert(offsetof(RawdatRecord, TBSMNT) == 47246);
+static_assert(offsetof(RawdatRecord, TCRAWL) == 47250);
+static_assert(offsetof(RawdatRecord, value47254) == 47254);
+static_assert(offsetof(RawdatRecord, HSEVOL) == 47258);
+static_assert(offsetof(RawdatRecord, VNTFLO) == 47262);
+static_assert(offsetof(RawdatRecord, VNTACH) == 47266);
+static_assert(offsetof(RawdatRecord, ABSVL1) == 47270);
+static_assert(offsetof(RawdatRecord, BLDAY) == 47274);
+static_assert(offsetof(RawdatRecord, DHWUSE) == 47278);
+static_assert(offsetof(RawdatRecord, HTGCAP) == 47282);
+static_assert(offsetof(RawdatRecord, BLFAC) == 47286);
+static_assert(offsetof(RawdatRecord, AIR50P) == 47290);
+static_assert(offsetof(RawdatRecord, LEAKAR) == 47294);
+static_assert(offsetof(RawdatRecord, value47298) == 47298);
+static_assert(offsetof(RawdatRecord, BSMFRC) == 47302);
+static_assert(offsetof(RawdatRecord, BLXTRA) == 47306);
+static_assert(offsetof(RawdatRecord, values47310) == 47310);
+static_assert(offsetof(RawdatRecord, OCCPCT) == 47326);
+static_assert(offsetof(RawdatRecord, NCOMP) == 47338);
+static_assert(offsetof(RawdatRecord, settings47390) == 47390);
+static_assert(offsetof(RawdatRecord, heatingSettings) == 47398);
+static_assert(offsetof(RawdatRecord, roomCounts) == 47406);
+static_assert(offsetof(RawdatRecord, GenDesWords) == 47422);
+static_assert(offsetof(RawdatRecord, designWords257) == 47934);
+static_assert(offsetof(RawdatRecord, FRSel) == 47940);
+static_assert(offsetof(RawdatRecord, WTHRF) == 48060);
+static_assert(offsetof(RawdatRecord, WTHREG) == 48062);
+static_assert(offsetof(RawdatRecord, RPTKND) == 48064);
+static_assert(offsetof(RawdatRecord, HTGSUB) == 48066);
+static_assert(offsetof(RawdatRecord, VNTTYP) == 48068);
+static_assert(offsetof(RawdatRecord, workValues48070) == 48070);
+static_assert(offsetof(RawdatRecord, workValues48326) == 48326);
+static_assert(offsetof(RawdatRecord, workValues48390) == 48390);
+
+}  // namespace ovt
+
+OVT_API ovt::RawdatRecord RAWDAT;

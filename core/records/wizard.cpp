@@ -1,0 +1,5 @@
+#include "core/records/wizard.h"
+
+extern "C" {
+OVT_EXPORT ovt::WizardRecord WIZARD{};
+}
