@@ -4,7 +4,7 @@
 
 #include "core/records/condat.h"
 #include "core/records/filnam.h"
-#include "core/services/startup/pending_routines.h"
+#include "core/services/weather/weather.h"
 
 namespace ovt {
 
@@ -29,7 +29,7 @@ void INICON(int32_t ch1, int32_t ch2, int32_t /*ch3*/, Chars<256>& dir, Chars<25
     status = 0;
     setStartConstants();
     GetPrm(ch1, dir, path, status);
-    if (status == 0) WFDIR(ch1, ch2, dir, path, status);
+    if (status == 0) WFDIR(ch1, ch2, dir.c, path.c, status);
     if (status == 0) FILNAM.FCPTH.blank();
 }
 
