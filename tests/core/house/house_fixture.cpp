@@ -76,7 +76,7 @@ LibraryFiles libraryNamed(const std::string& folder, const std::string& director
 
 void HouseTest::SetUp() {
     WeatherTest::SetUp();
-    savedHouse_ = std::make_unique<HouseSnapshot>();
+    savedHouse_ = std::make_unique<HouseRecordsCopy>();
 
     const std::vector<std::string> problems =
         texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat");

@@ -1,4 +1,4 @@
-#include "core/house/house_snapshot.h"
+#include "house_records_copy.h"
 
 #include <tuple>
 
@@ -25,15 +25,16 @@
 #include "core/records/retscr.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/fuel/rate_picks.h"
 
-namespace ovt {
+namespace ovt::testing {
 namespace {
 
 auto houseRecords() {
     return std::tie(RAWDAT, RAWCHR, BSMT96, BSMT96C, CODAT1, CODAT2, JUSTIFYDLG, CALDAT, CALDATC,
                     HRVDAT, HEATPM, COOLCM, SUMMR1, RETSCR, ROOMDAT, ROOMDATC, GARAGEDAT,
                     GARAGEDATC, PARM, FUELC01, FUELC02, QEM001, QEM002, QEM005, ECODAT, ECODATC,
-                    ECODEA, ECODEC, METER01, METER02, FILNAM.WTHPTH, FILNAM.USECTY,
+                    ECODEA, ECODEC, METER01, METER02, FRSelID, FILNAM.WTHPTH, FILNAM.USECTY,
                     FILNAM.USEPRV, FILNAM.OSNAME, DEVICE.IVERRD);
 }
 
@@ -42,16 +43,16 @@ std::tuple<T...> valuesOf(std::tuple<T&...>);
 
 }  // namespace
 
-struct HouseSnapshot::Records {
+struct HouseRecordsCopy::Records {
     decltype(valuesOf(houseRecords())) values;
 };
 
-HouseSnapshot::HouseSnapshot() : records_(std::make_unique<Records>()) {
+HouseRecordsCopy::HouseRecordsCopy() : records_(std::make_unique<Records>()) {
     records_->values = houseRecords();
 }
 
-HouseSnapshot::~HouseSnapshot() = default;
+HouseRecordsCopy::~HouseRecordsCopy() = default;
 
-void HouseSnapshot::restore() const { houseRecords() = records_->values; }
+void HouseRecordsCopy::restore() const { houseRecords() = records_->values; }
 
-}  // namespace ovt
+}  // namespace ovt::testing
