@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -19,14 +20,8 @@ constexpr int32_t kInvalidDateMessage = 2185;
 
 enum HouseDateOp : int32_t { kWriteHouseDate = 1 };
 
-}  // namespace
-
-I4& houseDate(int32_t part) {
-    static Array<I4, 3> date{};
-    return date(part);
-}
-
-namespace {
+// The house's date: year, month and day in QemOpt(95), (96), (97).
+I4& houseDate(int32_t part) { return QEM001.QemOpt(94 + part); }
 
 int32_t checkDate(std::string_view text, int32_t& day, int32_t& month, int32_t& year) {
     int32_t status = 0;

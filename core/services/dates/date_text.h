@@ -6,17 +6,12 @@
 #include <string_view>
 
 #include "core/export.h"
-#include "core/records/fields.h"
 
 namespace ovt {
 
 // Statuses of the date checks (besides the status of a failed number read).
 inline constexpr int32_t kDateUnparsable = 234;
 inline constexpr int32_t kDateOutOfRange = 609;
-
-// The house's date: part 1 year, 2 month, 3 day (QemOpt(95), (96), (97) of
-// QEM001; held here until that record is declared).
-I4& houseDate(int32_t part);
 
 // Reads day, month and year out of a date text; status 0 when all three were
 // read.

@@ -5,6 +5,7 @@
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/parm.h"
 #include "core/records/reptch.h"
 #include "core/services/texts/menu_tables.h"
 
@@ -29,17 +30,6 @@ template <typename T, std::size_t... Dims>
 IndexItem leading(Array<T, Dims...>& table, int32_t count, int32_t elementsPerCount = 1) {
     assert(count >= 0 && std::size_t(count * elementsPerCount) <= table.count);
     return {reinterpret_cast<char*>(table.v), sizeof(T) * count * elementsPerCount};
-}
-
-// PARM bytes 41872-49079, the window property tables, held here until the
-// PARM record is declared.
-struct WindowPropertyTables {
-    char bytes[49080 - 41872];
-};
-WindowPropertyTables PARM;
-constexpr std::size_t kWindowTablesAt = 41872;
-IndexItem windowTable(std::size_t offset, std::size_t width) {
-    return recordBytes(PARM, offset - kWindowTablesAt, width);
 }
 
 // Record 2 carries eight one-letter items that the core reads and drops.
@@ -93,12 +83,12 @@ IndexItems resourceItems() {
         bytesOf(REPTCHC.RESC16),
         bytesOf(CONDAT.airTightnessRows),
         bytesOf(CONDAT.wallClassValues),
-        windowTable(41872, 5376),
-        windowTable(47248, 48),
-        windowTable(47296, 224),
-        windowTable(47520, 784),
-        windowTable(48304, 392),
-        windowTable(48696, 384),
+        bytesOf(PARM.centreOfGlassU),
+        bytesOf(PARM.spacerCoefficients),
+        bytesOf(PARM.gapWidth),
+        bytesOf(PARM.frameU),
+        bytesOf(PARM.frameWidth),
+        bytesOf(PARM.glassShgc),
     };
 }
 

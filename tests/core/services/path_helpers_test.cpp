@@ -71,6 +71,15 @@ TEST_F(FileSearchTest, BlankFolderMeansTheBareName) {
     EXPECT_EQ(text(dir), "");
 }
 
+TEST_F(FileSearchTest, FolderAndNameTooLongForAPathAreReportedAndCut) {
+    const std::string folder = "/" + std::string(200, 'f') + "/";
+    const std::string name(100, 'n');
+    EXPECT_EQ(search(3, name, folder), kFileNotFound);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().front().text, "\r GETFIL, path+name too long 202 100");
+    EXPECT_EQ(path.view(), (folder + name).substr(0, 256));
+}
+
 TEST_F(FileSearchTest, EveryTryIsTracedAtAMessageLevel) {
     home.write("ROutStr.Ovt", "");
     DEVICE.IODFLT(7) = 1;

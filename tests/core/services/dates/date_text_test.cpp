@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/records/qem001.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/format/format.h"
@@ -44,7 +45,7 @@ protected:
         TextStoreTest::SetUp();
         writeTexts({.messages = {{1, {"a"}}, {2185, {"(' Invalid date: ',A10,A1)"}}}});
         ASSERT_EQ(load(), 1);
-        for (int32_t part : {1, 2, 3}) houseDate(part) = 0;
+        for (int32_t k : {95, 96, 97}) QEM001.QemOpt(k) = 0;
     }
     int32_t check(std::string text) {
         text.resize(kDateTextSize, ' ');
@@ -89,9 +90,9 @@ TEST_F(DateTextTest, ValidDateBecomesTheHouseDateAndIsWrittenBack) {
     int32_t status = -1;
     EDATESTR(2, status, text.data());
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(houseDate(1), 2006);
-    EXPECT_EQ(houseDate(2), 3);
-    EXPECT_EQ(houseDate(3), 5);
+    EXPECT_EQ(QEM001.QemOpt(95), 2006);
+    EXPECT_EQ(QEM001.QemOpt(96), 3);
+    EXPECT_EQ(QEM001.QemOpt(97), 5);
     EXPECT_EQ(houseDateText(status), "05/03/2006");
     EXPECT_EQ(status, 0);
 }
@@ -102,7 +103,7 @@ TEST_F(DateTextTest, InvalidHouseDateIsShownAndNotStored) {
     int32_t status = -1;
     EDATESTR(2, status, text.data());
     EXPECT_EQ(status, kDateOutOfRange);
-    EXPECT_EQ(houseDate(1), 0);
+    EXPECT_EQ(QEM001.QemOpt(95), 0);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"\r Invalid date: 31/04/2006\r"});
 }
 

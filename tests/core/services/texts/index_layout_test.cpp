@@ -7,6 +7,7 @@
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/parm.h"
 #include "core/records/reptch.h"
 
 namespace ovt::texts {
@@ -29,9 +30,9 @@ TEST(IndexLayout, ResourceItemsHaveTheWidthsAndPlacesOfRecord2) {
         {1, nullptr, -1},     {3, &CTLCHR, 0},         {4, &CTLCHR, 6},       {3, &CTLCHR, 3},
         {8, &CTLCHR, 10},     {5, &CTLCHR, 23},        {1000, &REPTCHC, 783}, {36, &REPTCHC, 0},
         {512, &REPTCHC, 36},  {140, &REPTCHC, 548},    {55, &REPTCHC, 688},   {48, &REPTCHC, 1783},
-        {192, &REPTCHC, 1831}, {32, &CONDAT, 2780},    {16, &CONDAT, 4064},   {5376, nullptr, 41872},
-        {48, nullptr, 47248}, {224, nullptr, 47296},   {784, nullptr, 47520}, {392, nullptr, 48304},
-        {384, nullptr, 48696},
+        {192, &REPTCHC, 1831}, {32, &CONDAT, 2780},    {16, &CONDAT, 4064},   {5376, &PARM, 41872},
+        {48, &PARM, 47248},   {224, &PARM, 47296},     {784, &PARM, 47520},   {392, &PARM, 48304},
+        {384, &PARM, 48696},
     };
     const IndexItems items = resourceItems();
     ASSERT_EQ(items.size(), std::size(places));
@@ -41,10 +42,6 @@ TEST(IndexLayout, ResourceItemsHaveTheWidthsAndPlacesOfRecord2) {
         if (base != nullptr) {
             EXPECT_EQ(items[k].data() - base, places[k].byte) << "item " << k + 1;
         }
-    }
-    // The window property tables follow each other without a gap.
-    for (std::size_t k = 24; k < 29; ++k) {
-        EXPECT_EQ(items[k].data(), items[k - 1].data() + items[k - 1].size()) << "item " << k + 1;
     }
     EXPECT_EQ(offsetIn(CONDAT, resourceGroupCount()), 10828);
 }

@@ -93,6 +93,16 @@ TEST_F(ListTest, ItemsLongerThan64CharactersAreCut) {
     EXPECT_EQ(item(5, n), "short");
 }
 
+TEST_F(ListTest, UnreadableHeaderGivesTheFailureLabel) {
+    writeTexts({.messages = {{1, {"a"}}, {2, {"b"}}}, .lists = {{6, "not a list entry at all"}}});
+    ASSERT_EQ(load(), 1);
+    int32_t n = 1;
+    EXPECT_EQ(item(6, n), "FATAL ERROR in GETTGL");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{
+                              "\rFATAL ERROR in GETTGL, trying to read ZeMnLo =not a list entry at"
+                              "      1003        6"});
+}
+
 TEST_F(ListTest, MissingListIsReportedWithTheTableCounts) {
     writeTexts({.messages = {{1, {"a"}}, {2, {"b"}}}, .lists = {{3, listEntry({"one"})}}});
     ASSERT_EQ(load(), 1);
