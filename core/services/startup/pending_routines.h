@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "core/records/fields.h"
 
@@ -14,10 +13,6 @@ namespace ovt {
 // The weather directory (CURFIL(2)) into DIRWTH/DIRWTHC and its data file
 // opened on dataUnit. Pending: leaves the weather library empty, status 0.
 void WFDIR(int32_t dirUnit, int32_t dataUnit, Chars<256>& folder, Chars<256>& fullName, int32_t& status);
-
-// The units word, the display factors of the energy-code report and the
-// units letter of the output. Pending: changes nothing.
-void METSET(int32_t metric, std::string_view letter);
 
 // The range checks of an exported house (TSVCHK other than its load
 // request). Pending: status stays as passed.

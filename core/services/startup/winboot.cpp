@@ -26,6 +26,7 @@
 #include "core/services/startup/startup_steps.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/units.h"
 
 namespace ovt {
 namespace {
