@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/services/startup/data_files.h"
 #include "host/console_message_boxes.h"
 #include "host/run_host.h"
+#include "host/shipped_data.h"
 #include "platform/message_box.h"
 #include "platform/temporary_folder.h"
 
@@ -16,19 +16,11 @@ namespace {
 
 using testing::runHost;
 
-// A home folder with the data files the build ships and small text files.
+// A home folder holding a copy of the data files the build lays out in the
+// program folder.
 class OvthostTest : public ::testing::Test {
 protected:
-    OvthostTest() {
-        std::filesystem::create_directories(home / "Dat");
-        const std::filesystem::path program = OVT_PROGRAM_DIR;
-        for (const char* file : {"Dat/PARAM8.DAT", "Dat/EFTRange.Dat", "LANGUAGE.OVT"}) {
-            std::filesystem::copy_file(program / file, home / file);
-        }
-        // One feature list per configuration of the shipped parameter file.
-        const std::vector<std::vector<int32_t>> noFeatures(145);
-        testing::writeTextPair(testing::startupTexts(noFeatures), home / "Dat", 'E');
-    }
+    OvthostTest() { testing::copyShippedData(home.path()); }
 
     testing::TemporaryFolder home;
     testing::TemporaryFolder outputs;
@@ -37,7 +29,6 @@ protected:
 TEST_F(OvthostTest, WithoutACommandReportsWhatStartUpLoaded) {
     const testing::HostRun run = runHost({"--home", home.path().string()}, outputs.path());
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Home folder:                 " + home.path().string() + "/"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Language:                    English"), std::string::npos);

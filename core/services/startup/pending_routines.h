@@ -6,13 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/records/fields.h"
-
 namespace ovt {
-
-// The weather directory (CURFIL(2)) into DIRWTH/DIRWTHC and its data file
-// opened on dataUnit. Pending: leaves the weather library empty, status 0.
-void WFDIR(int32_t dirUnit, int32_t dataUnit, Chars<256>& folder, Chars<256>& fullName, int32_t& status);
 
 // The range checks of an exported house (TSVCHK other than its load
 // request). Pending: status stays as passed.

@@ -19,7 +19,7 @@
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 #include "core/services/path_helpers.h"
 #include "core/services/startup/pending_routines.h"
 #include "core/services/startup/startup.h"

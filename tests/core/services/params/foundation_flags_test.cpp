@@ -6,7 +6,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"
 #include "core/services/texts/text_store.h"

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/io_status.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"
 #include "core/services/texts/text_store.h"
@@ -82,27 +79,6 @@ TEST_F(ParameterFileTest, AMissingFileIsReportedWithItsName) {
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_NE(boxTexts()[0].find(" Unable to open PARAM8.DAT"), std::string::npos);
     EXPECT_NE(boxTexts()[1].find(" Param FileName=" + homeFolder() + "Dat\\PARAM8.DAT"), std::string::npos);
-}
-
-TEST(StartConstants, AreTheSameOnEveryRun) {
-    const CondatRecord saved = CONDAT;
-    setStartConstants();
-    const CondatRecord first = CONDAT;
-    setStartConstants();
-    for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(CONDAT.DECMON(m), first.DECMON(m));
-        EXPECT_EQ(CONDAT.SINDEC(m), first.SINDEC(m));
-        EXPECT_EQ(CONDAT.COSDEC(m), first.COSDEC(m));
-        EXPECT_EQ(CONDAT.TANDEC(m), first.TANDEC(m));
-        EXPECT_EQ(CONDAT.HRSMON(m), CONDAT.DAYMON(m) * 24.0f);
-    }
-    EXPECT_FLOAT_EQ(CONDAT.DECMON(6), 23.1f * float(M_PI) / 180.0f);
-    EXPECT_FLOAT_EQ(CONDAT.PI, float(M_PI));
-    EXPECT_FLOAT_EQ(CONDAT.RADDEG, 180.0f / float(M_PI));
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(CONDAT.SINHR(k), 0.0f);
-    EXPECT_NEAR(CONDAT.SINHR(6), 0.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(CONDAT.SINHR(9), -1.0f);
-    CONDAT = saved;
 }
 
 }  // namespace

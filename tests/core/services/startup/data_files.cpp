@@ -1,5 +1,7 @@
 #include "core/services/startup/data_files.h"
 
+#include "core/services/weather/weather_test_support.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -79,6 +81,15 @@ std::string rangeFile() {
     file += "    0\r\n";
     return file;
 }
+
+std::string weatherDirectory() {
+    return "    1    1     WTH910.DAT\r\n"
+           "Ontario             \r\n"
+           "    1\r\n"
+           "Ottawa              \r\n";
+}
+
+std::string weatherData() { return dataRecord(ottawa()); }
 
 std::string energyCodeTableFile(std::size_t bytes) {
     std::string file(bytes, '\0');

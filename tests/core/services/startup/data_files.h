@@ -32,6 +32,10 @@ TextPairSource startupTexts(const std::vector<std::vector<int32_t>>& codesBySet)
 // A range table of the exports with a few entries.
 std::string rangeFile();
 
+// A weather library of one location: WTH910.DIR and WTH910.DAT.
+std::string weatherDirectory();
+std::string weatherData();
+
 // NECH8004.bin: `bytes` bytes, each 4-byte word i (from 0) holding i.
 std::string energyCodeTableFile(std::size_t bytes);
 inline constexpr std::size_t kEnergyCodeTableBytes = 230784;

@@ -18,6 +18,8 @@ void StartupTest::writeDataFiles(bool french) {
     home.write("Dat/PARAM8.DAT",
                parameterFile({parameterSet("BCIN_1"), parameterSet("SCN_1"), parameterSet("BCEB_1")}));
     home.write("Dat/EFTRange.Dat", rangeFile());
+    home.write("Dat/WTH910.DIR", weatherDirectory());
+    home.write("Dat/WTH910.DAT", weatherData());
 }
 
 void StartupTest::writeTexts(const TextPairSource& texts, char letter) {

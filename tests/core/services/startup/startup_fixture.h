@@ -17,7 +17,7 @@ protected:
     static const std::vector<std::vector<int32_t>> kFeatureCodes;
 
     // The English texts (and the French ones when asked for), the parameter
-    // file and the range table in the home folder's Dat.
+    // file, the weather library and the range table in the home folder's Dat.
     void writeDataFiles(bool french = false);
     void writeTexts(const TextPairSource& texts, char letter = 'E');
 

@@ -187,8 +187,10 @@ TEST_F(StartupTest, WeatherDirectoryNames) {
                           Case{2002, "WTH910.DIR", "WTHECOD.DIR", "WTHECOD.DIR"},
                           Case{2002, "WthECod.dir", "WTHECOD.DIR", "WTHECOD.DIR"}}) {
         resetStartup();
+        home.write("Dat/" + std::string(c.current), testing::weatherDirectory());
         FILNAM.OVTFIL(2).assign(c.given);
         ASSERT_EQ(boot(c.applicationType), 1) << c.given;
+        EXPECT_FALSE(shownBox("could not be read")) << c.given;
         EXPECT_EQ(text(FILNAM.CURFIL(2).view()), c.current) << c.given;
         EXPECT_EQ(text(FILNAM.OVTFIL(2).view()), c.kept) << c.given;
     }
@@ -196,6 +198,7 @@ TEST_F(StartupTest, WeatherDirectoryNames) {
 
 TEST_F(StartupTest, TheEnergyCodeTablesAreOptional) {
     writeDataFiles();
+    home.write("Dat/WTHECOD.DIR", testing::weatherDirectory());
     EXPECT_EQ(boot(2002), 1);
     EXPECT_EQ(DEVICE.IODFLT(15), 0);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"The energy code tables were not found."});
