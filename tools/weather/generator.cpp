@@ -24,7 +24,7 @@ void checkConstraints(const LibrarySource& source, const std::vector<LibraryStat
                            std::to_string(source.mostLocations));
     }
     if (count > int(maxLocations)) problems.push_back("more locations than the directory holds");
-    if (source.regions.size() > std::size_t(DIRWTH.MAXREG)) {
+    if (source.regions.size() >= regionSlots) {
         problems.push_back("more regions than the directory holds");
     }
     for (const PinnedLocation& pin : source.pinned) {
