@@ -19,7 +19,7 @@ struct HrvdatRecord {
     R4 HRVACS;                            // continuous supply flow of the infiltration model
     R4 HRVACE;                            // continuous exhaust flow of the infiltration model
     Array<R4, 2, 4> HRVFTB;               // fan table: (1, k) the flow of fan k, L/s
-    Array<unsigned char, 16> reserved64;
+    Array<R4, 2, 2> fanTableTail;         // fan table entries (a, 5) and (a, 6)
     Array<R4, 13> HRVEFM;                 // mean sensible efficiency over the heating bins
     Array<R4, 13> HRVKWH;                 // ventilation electricity, kWh
     Array<R4, 13> HRVHRS;                 // hours colder than the low rating temperature; (13) the ventilation share
@@ -52,6 +52,9 @@ struct HrvdatRecord {
     I2 HRVPASS;                           // F326 check passed
     Array<unsigned char, 12> reserved356;
 
+    // The fan table as the unit conversion reads it, six entries of two
+    // values: (a, u) for u = 1..4 is HRVFTB(a, u), u = 5, 6 its tail.
+    R4& fanTable(int a, int u) { return u <= 4 ? HRVFTB(a, u) : fanTableTail(a, u - 4); }
     // The share of ventilation hours is kept in the year element of HRVHRS.
     R4& ventilationShare() { return HRVHRS(13); }
 };
@@ -64,6 +67,7 @@ static_assert(offsetof(HrvdatRecord, HRVEF2) == 12);
 static_assert(offsetof(HrvdatRecord, HRVACS) == 24);
 static_assert(offsetof(HrvdatRecord, HRVACE) == 28);
 static_assert(offsetof(HrvdatRecord, HRVFTB) == 32);
+static_assert(offsetof(HrvdatRecord, fanTableTail) == 64);
 static_assert(offsetof(HrvdatRecord, HRVEFM) == 80);
 static_assert(offsetof(HrvdatRecord, HRVKWH) == 132);
 static_assert(offsetof(HrvdatRecord, HRVHRS) == 184);

@@ -118,6 +118,24 @@ struct RawdatRecord {
     }
     const R4& GenDat(std::size_t k) const noexcept { return const_cast<RawdatRecord*>(this)->GenDat(k); }
 
+    // Named values inside the arrays above, as the calculation and the unit
+    // conversion address them (hot-water system s, supplementary heater s and
+    // radiant panel e count from 1).
+    R4& DHWTMP() noexcept { return DHWdat(2); }                          // hot-water temperature
+    R4& DHWPIL(std::size_t s) noexcept { return DHWdat(4 + s); }         // pilot energy, MJ a day
+    R4& DHWFLU(std::size_t s) noexcept { return DHWdat(6 + s); }         // flue diameter, mm
+    R4& DHWVOL(std::size_t s) noexcept { return DHWdat(8 + s); }         // tank volume
+    R4& AIMHGT() noexcept { return houseValues35144(1); }                // anemometer height, m
+    R4& BLDGHT() noexcept { return houseValues35144(2); }                // building height, m
+    R4& FLUEHT() noexcept { return houseValues35144(3); }                // flue height, m
+    R4& FF() noexcept { return houseValues35144(7); }                    // flue diameter, mm
+    R4& FP1() noexcept { return houseValues35144(8); }                   // flue diameter, mm
+    R4& SUPARE(std::size_t s) noexcept { return supplementaryHeaters(s, 1); }
+    R4& SUPPIL(std::size_t s) noexcept { return supplementaryHeaters(s, 4); }
+    R4& SUPFLU(std::size_t s) noexcept { return supplementaryHeaters(s, 5); }  // flue diameter, mm
+    R4& radiantPanelTemperature(std::size_t e) noexcept { return radiantValues(1, 1, e); }
+    R4& radiantPanelShare(std::size_t e) noexcept { return radiantValues(1, 2, e); }  // percent
+
     // Names other units use for the same storage.
     Array<R4, maxEntries>& CLGSLP() noexcept { return RoofSlp; }
     Array<R4, codeSlots, 2, maxEntries>& WCFrel() noexcept { return CmpRel; }

@@ -66,7 +66,9 @@ struct RoomdatRecord {
     Array<unsigned char, 140> reserved1956184;
     Array<I4, 32> ROOMKD;                 // room kind: 1 kitchen, 2 living, 3 dining
     Array<I4, 32> ROOMFN;                 // foundation under the room, 0 none
-    Array<unsigned char, 652> reserved1956580;
+    Array<unsigned char, 128> reserved1956580;
+    Array<R4, 32, 4> roomDimensions;      // four values of room r kept in the house file; (r, 1..3) lengths
+    Array<unsigned char, 12> reserved1957220;
     R4 BINWID;                            // bin width, °C
     R4 BINHLF;                            // half the bin width, °C
     R4 BINTOP;                            // warm edge of bin 1
@@ -214,6 +216,7 @@ static_assert(offsetof(RoomdatRecord, BSMHL2) == 1956176);
 static_assert(offsetof(RoomdatRecord, BSMHG2) == 1956180);
 static_assert(offsetof(RoomdatRecord, ROOMKD) == 1956324);
 static_assert(offsetof(RoomdatRecord, ROOMFN) == 1956452);
+static_assert(offsetof(RoomdatRecord, roomDimensions) == 1956708);
 static_assert(offsetof(RoomdatRecord, BINWID) == 1957232);
 static_assert(offsetof(RoomdatRecord, BINHLF) == 1957236);
 static_assert(offsetof(RoomdatRecord, BINTOP) == 1957240);

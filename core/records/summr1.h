@@ -63,6 +63,9 @@ struct Summr1Record {
     R4& TBALM(int m) { return MONTAB(9, m); }
     R4& DHWSLM(int m) { return MONTAB(10, m); }
     R4& FANTAB(int j, int b) { return FANTB(j, b); }
+    // Consumption of fuel f by category c = 1..4 and, as c = 5, the annual
+    // total FULANN(f) that follows FULCON in the record.
+    R4& fuelUse(int f, int c) { return c <= 4 ? FULCON(f, c) : FULANN(f); }
 };
 
 // The placement table as one I2 (9, 64, 3) array: c = 1 host type, 2 host

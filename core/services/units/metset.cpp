@@ -1,0 +1,75 @@
+// The units word of ECODEA and, once per change of it, the display factors
+// the energy-code report shows its values with.
+#include "core/records/condat.h"
+#include "core/records/ctlchr.h"
+#include "core/records/energy_code.h"
+#include "core/records/reptch.h"
+#include "core/services/text_helpers.h"
+#include "core/services/units/host_text.h"
+#include "core/services/units/units.h"
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kMetricWord = 1;
+constexpr int32_t kImperialWord = 2;
+constexpr int kUnitLabels = 28;
+
+// The units word the display factors were last set for; 0 none.
+int32_t rememberedWord = 0;
+
+bool isUnitsLetter(std::string_view letter, int k) {
+    return units::sameLetter(letter, std::string_view(&CTLCHR.UNTLET(k), 1));
+}
+
+void setMetricDisplay() {
+    ECODEA.RSIMIN = 0.1f;
+    ECODEA.VOLCF = 1.0f;
+    ECODEA.lengthFactor = 1.0f;
+    ECODEA.millimetreFactor = 1.0f;
+    ECODEA.AREACF = 1.0f;
+    ECODEA.FLOWCF = 1.0f;
+    ECODEA.HPRTMP = 8.3f;
+    REPTCHC.TSCALE(1) = CTLCHR.LETTRS(1);
+}
+
+void setImperialDisplay() {
+    ECODEA.RSIMIN = 0.5678263f;
+    ECODEA.FLOWCF = CONDAT.CNVFAC(24);
+    ECODEA.lengthFactor = CONDAT.CNVFAC(2);
+    ECODEA.millimetreFactor = CONDAT.CNVFAC(10);
+    ECODEA.VOLCF = CONDAT.CNVFAC(6);
+    ECODEA.AREACF = CONDAT.CNVFAC(34);
+    ECODEA.HPRTMP = 47.0f;
+    REPTCHC.TSCALE(1) = CTLCHR.LETTRS(2);
+}
+
+}  // namespace
+
+void METSET(int32_t metric, std::string_view letter) {
+    if (metric != 0) {
+        ECODEA.UNTSYS = kMetricWord;
+        if (!isUnitsLetter(letter, 1)) rememberedWord = 0;
+    } else {
+        ECODEA.UNTSYS = kImperialWord;
+        if (!isUnitsLetter(letter, 2) && !isUnitsLetter(letter, 3)) rememberedWord = 0;
+        GALSET(isUnitsLetter(letter, 3) ? kUsGallonLabels : kImperialGallonLabels);
+    }
+    ECODEA.word145684 = 0;
+    if (rememberedWord > 0 && rememberedWord == ECODEA.UNTSYS) return;
+    rememberedWord = ECODEA.UNTSYS;
+    if (metric != 0) {
+        setMetricDisplay();
+    } else {
+        setImperialDisplay();
+    }
+    for (int j = 1; j <= kUnitLabels; ++j) {
+        ECODEA.unitLabelLength(j) = LENTRM(REPTCHC.UNTLBL(ECODEA.UNTSYS, j));
+    }
+}
+
+}  // namespace ovt
+
+void METSET(const int32_t& metric, const char* letter, int32_t letterLength) {
+    ovt::METSET(metric, ovt::units::hostLetter(letter, letterLength));
+}
