@@ -72,10 +72,22 @@ bool contains(const Chars<256>& text, std::string_view part) {
     return text.view().find(part) != std::string_view::npos;
 }
 
-template <std::size_t N>
-void replaceFirst(Chars<N>& text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.view().find(from);
-    if (at != std::string_view::npos) std::copy(to.begin(), to.end(), text.c + at);
+// Where the file name of a path begins (0-based).
+std::size_t nameStart(const Chars<256>& path) {
+    const std::size_t separator = path.view().find_last_of("\\/");
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// Replaces the first `from` in the file name of the path.
+void replaceInName(Chars<256>& path, std::string_view from, std::string_view to) {
+    const std::size_t at = path.view().find(from, nameStart(path));
+    if (at != std::string_view::npos) std::copy(to.begin(), to.end(), path.c + at);
+}
+
+// Upper-cases the file name of the path. The folder keeps its spelling: it
+// was found on this machine, where letter case tells folders apart.
+void upcaseName(Chars<256>& path) {
+    UPCASE(std::span<char>(path.c + nameStart(path), path.size() - nameStart(path)));
 }
 
 // Step 3.1: the three characters after the last dot (at position 5 or
@@ -126,8 +138,7 @@ bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool&
 
     Chars<256> named = path;
     UPCASE(named);
-    FILNAM.HFILE1 = available ? found : named;
-    UPCASE(FILNAM.HFILE1);
+    if (available) FILNAM.HFILE1 = found;
     if (contains(named, kRetiredAlways) || (!available && contains(named, kRetiredWhenMissing))) {
         retired = replaceRetired();
         available = available || retired;
@@ -234,10 +245,10 @@ void SetLibWth(std::string_view stored, int32_t& status) {
         return;
     }
 
-    replaceFirst(FILNAM.HFILE1, ".Dir", ".DAT");
+    replaceInName(FILNAM.HFILE1, ".Dir", ".DAT");
     const std::string dataFile(trimmed(FILNAM.HFILE1.view()));
-    UPCASE(FILNAM.HFILE1);
-    replaceFirst(FILNAM.HFILE1, ".DAT", ".Dir");
+    upcaseName(FILNAM.HFILE1);
+    replaceInName(FILNAM.HFILE1, ".DAT", ".Dir");
 
     const int16_t location = RAWDAT.WTHRF;
     int32_t switched = 0;
