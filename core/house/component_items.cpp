@@ -82,7 +82,9 @@ void slot18ComponentItems(Statement& s) {
     const int n = entries(s, kSlot18Type);
     for (int j = 1; j <= n; ++j) {
         s << CALDAT.ARENT(kSlot18Type, j) << CALDAT.ELANET(kSlot18Type, j) << RAWCHR.CmpCod(slot, j);
-        for (int k = 1; k <= kSectionValues; ++k) s << RAWDAT.CmpInt(slot, k, j) << RAWDAT.SectAD(kSlot18Section, k, j);
+        for (int k = 1; k <= kSectionValues; ++k) {
+            s << RAWDAT.CmpInt(slot, k, j) << RAWDAT.SectAD(kSlot18Section, k, j);
+        }
         for (int k = 1; k <= 2; ++k) s << RAWDAT.CmpRel(slot, k, j);
     }
 }

@@ -38,9 +38,6 @@
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kFileErrorMessage = 1417;
-constexpr int32_t kNotReadMessage = 1415;
-constexpr int32_t kVersionExpectedMessage = 1416;
 constexpr int32_t kLocationReplacedMessage = 1553;
 constexpr std::string_view kCompanyNotDefined = "Company NOT defined~";
 constexpr int kRooms = 32;
@@ -117,7 +114,7 @@ private:
         if (RAWDAT.GenDes(63) < kFormatLevel) return handOver();
         if (!moveComponents(stream_, kComponentLocations)) return Outcome::Failed;
         stream_.at(kReadingMiddleCheckPoint);
-        if (!stream_.move([this](Statement& s) { checkPointItems(s, trailer_.checkPoint); })) return Outcome::Failed;
+        if (!readCheckPoint()) return Outcome::Failed;
         version_ = trailer_.checkPoint.version;
         if (version_ != kFileVersion) return Outcome::WrongVersion;
         if (!(readWeatherLocation() && readEquipmentAndCodes() && readSystemTables() &&
@@ -133,7 +130,7 @@ private:
     // reader, from just after its tag and version.
     Outcome handOver() {
         if (const int32_t status = rewindUnit(stream_.unit()); status != kIoOk) stream_.fail(status);
-        if (!stream_.move([this](Statement& s) { checkPointItems(s, trailer_.checkPoint); })) return Outcome::Failed;
+        if (!readCheckPoint()) return Outcome::Failed;
         version_ = trailer_.checkPoint.version;
         int32_t status = kIoOk;
         IN87x(stream_.unit(), version_, status);
@@ -315,6 +312,11 @@ private:
         for (auto& name : ECODAT.CaseHtgModel) name.blank();
     }
 
+    // A check point (16, or the header again) into the working storage.
+    bool readCheckPoint() {
+        return stream_.move([this](Statement& s) { checkPointItems(s, trailer_.checkPoint); });
+    }
+
     std::string_view tag() const { return trailer_.checkPoint.tag.view(); }
 
     void reportFailure(int32_t status) const {
@@ -322,7 +324,7 @@ private:
     }
 
     void reportVersion() const {
-        ROUTSTR(composeLine(messageText(kNotReadMessage), {tag(), version_, int32_t{kIoOk}}));
+        ROUTSTR(composeLine(messageText(kFileNotReadMessage), {tag(), version_, int32_t{kIoOk}}));
         ROUTSTR(composeLine(messageText(kVersionExpectedMessage), {int32_t{kFileVersion}}));
         ROUTSTR(composeLine("(a,i5)", {" ErrLoc@5 =", stream_.location()}));
         const std::string name = unitFileName(stream_.unit());

@@ -45,7 +45,9 @@ void FndBufs(int32_t op, int32_t unit, int32_t& errloc, int32_t& status) {
         stream.move([f](Statement& s) { foundationItems(s, f); });
         stream.move([&](Statement& s) { attachmentItems(s, f, foundations); });
         if (RAWDAT.GenDes(137) > 0) stream.move([f](Statement& s) { exposedItems(s, f); });
-        if (RAWDAT.GenDes(153) > 0) stream.move([&](Statement& s) { convertedPlaneItems(s, f, foundations); });
+        if (RAWDAT.GenDes(153) > 0) {
+            stream.move([&](Statement& s) { convertedPlaneItems(s, f, foundations); });
+        }
     }
     status = stream.status();
 }

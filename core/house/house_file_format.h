@@ -34,6 +34,11 @@ inline constexpr int16_t kFormatLevel = 4;
 inline constexpr int32_t kCoreHost = 2000;
 inline constexpr int32_t kInteractiveHost = 2001;
 
+// Numbered messages of the failure reports, used as formats.
+inline constexpr int32_t kFileNotReadMessage = 1415;      // tag; status, or version and status
+inline constexpr int32_t kVersionExpectedMessage = 1416;  // the version number expected
+inline constexpr int32_t kFileErrorMessage = 1417;        // tag, error location, status
+
 // Statuses of the house file routines besides the file layer's I/O statuses.
 enum HouseFileStatus : int32_t {
     kVersionMismatch = 800,        // a check point carries a version number other than 800

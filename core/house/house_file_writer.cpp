@@ -26,7 +26,6 @@
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kFileErrorMessage = 1417;
 constexpr int32_t kWriteFailedAlert = 263;
 
 constexpr ComponentLocations kComponentLocations{
@@ -123,7 +122,8 @@ void reportWriteFailure(const HouseStream& stream) {
         "(a,2i10,2x,2a)", {"error @ErrLoc=", stream.location(), stream.unit(), " Write to File=", name});
     COREMB(where);
     ROUTSTR(where);
-    const std::string line = composeLine(format, {currentCheckPoint().tag, int32_t{kFileVersion}, stream.status()});
+    const std::string line =
+        composeLine(format, {currentCheckPoint().tag, int32_t{kFileVersion}, stream.status()});
     ROUTSTR(line);
     REPTCHC.MSGTXT.assign(line);
     int32_t answer = 0;

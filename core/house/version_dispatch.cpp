@@ -20,12 +20,14 @@
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kNotReadMessage = 1415;
-constexpr int32_t kVersionExpectedMessage = 1416;
 constexpr int32_t kInteractiveRefusalAlert = 31;
 constexpr int32_t kOtherHostRefusalAlert = 32;
 constexpr float kEarlyEditionLastTag = 2.205f;
 constexpr float k87xTag = 9.02f;
+constexpr FileOpen kOpenHouseFile{
+    .status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
+constexpr FileOpen kReopenRecordFile{
+    .status = OpenStatus::Old, .form = FileForm::Unformatted, .access = FileAccess::Read};
 
 // The version a dispatch to an edition reader leaves for the report of a
 // later failure; 0 until the first one.
@@ -73,8 +75,10 @@ Choice chooseReader(char letter, const Header& header) {
     const bool edition = header.version() >= kFileVersion;
     if ((letter == '8' || letter == '9') && edition) return {LV9InBufs, " InBufs Root 2 >"};
     if (letter == 'x') return {IN87x, " LV87x Root >"};
-    if (letter == '2' && edition && header.value <= kEarlyEditionLastTag) return {LV8InBufs, " LV8InBufs Root >"};
-    if (letter == '2' && edition) return {LV9InBufs, " LV9InBufs Root >"};
+    if (letter == '2' && edition) {
+        if (header.value <= kEarlyEditionLastTag) return {LV8InBufs, " LV8InBufs Root >"};
+        return {LV9InBufs, " LV9InBufs Root >"};
+    }
     if (letter == '1' && edition) return {LV9InBufs, nullptr};
     return {};
 }
@@ -84,8 +88,7 @@ Choice chooseReader(char letter, const Header& header) {
 // was refused (status kOlderFileRefused, nothing to report).
 bool readVersion7(int32_t unit, const Header& header, int32_t& status) {
     closeUnit(unit);
-    status = openUnit(unit, trimmed(FILNAM.HFILE1.view()),
-                      {.status = OpenStatus::Old, .form = FileForm::Unformatted, .access = FileAccess::Read});
+    status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), kReopenRecordFile);
     if (status != kIoOk) return true;
     const bool interactive = DEVICE.IODFLT(23) == kInteractiveHost;
     if (DEVICE.IODFLT(25) > 0 || (header.tagHolds("7.") && !interactive)) {
@@ -115,19 +118,21 @@ void InBufs(int32_t unit, int32_t& status) {
         const char letter = editionLetter(header);
         if (const Choice choice = chooseReader(letter, header); choice.reader != nullptr) {
             if (letter == '1') {
-                diagnostic(composeLine("(a,a,2i5)",
-                                       {" Ovt v8 or LV Version ???" "?=", header.tag(), header.version(), status}));
+                diagnostic(composeLine("(a,a,2i5)", {" Ovt v8 or LV Version ???" "?=",  // not a trigraph
+                                                     header.tag(), header.version(), status}));
             }
             int32_t version = header.version();
             choice.reader(unit, version, status);
-            if (choice.after != nullptr) diagnostic(composeLine("(a,2i5)", {choice.after, header.version(), status}));
+            if (choice.after != nullptr) {
+                diagnostic(composeLine("(a,2i5)", {choice.after, header.version(), status}));
+            }
             rememberedVersion = kFileVersion;
         } else if (!readVersion7(unit, header, status)) {
             return;
         }
     }
     if (status != kIoOk) {
-        ROUTSTR(composeLine(messageText(kNotReadMessage), {header.tag(), status}));
+        ROUTSTR(composeLine(messageText(kFileNotReadMessage), {header.tag(), status}));
         ROUTSTR(composeLine(messageText(kVersionExpectedMessage), {rememberedVersion}));
     }
 }
@@ -140,8 +145,7 @@ void WHATVER(int32_t& result) {
     const int32_t unit = DEVICE.LUNTAB(6);
     result = 0;
     Header header;
-    int32_t status = openUnit(unit, trimmed(FILNAM.HFILE1.view()),
-                              {.status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read});
+    int32_t status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), kOpenHouseFile);
     if (status == kIoOk) {
         status = readHeader(unit, header);
         closeUnit(unit);
@@ -160,5 +164,6 @@ void WHATVER(int32_t& result) {
             result = 1;
         }
     }
-    diagnostic(composeLine("(3a,3i5)", {" WhatVer Root >", header.tag(), "<", header.version(), result, status}));
+    diagnostic(
+        composeLine("(3a,3i5)", {" WhatVer Root >", header.tag(), "<", header.version(), result, status}));
 }

@@ -70,7 +70,7 @@ protected:
     }
 
     std::string errorLine(int32_t location, int32_t status) const {
-        return composeLine(messageText(1417), {"9.33 ", location, status});
+        return composeLine(messageText(house::kFileErrorMessage), {"9.33 ", location, status});
     }
 };
 
@@ -86,7 +86,8 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
         {"13 fuel-rate rows", [] {}, [](std::string& f) { patch<int16_t>(f, genDesInHeader(21), 13); }, 101},
         {"65 doors", [] {}, [](std::string& f) { patch<int16_t>(f, componentsInHeader(3), 65); }, 102},
         {"65 ceilings", [] {}, [](std::string& f) { patch<int16_t>(f, componentsInHeader(1), 65); }, 2},
-        {"33 window code entries", [] {}, [](std::string& f) { patch<int16_t>(f, kWindowCodeEntriesInHeader, 33); }, 3},
+        {"33 window code entries", [] {},
+         [](std::string& f) { patch<int16_t>(f, kWindowCodeEntriesInHeader, 33); }, 3},
         {"32 user codes", [] {}, [](std::string& f) { patch<int16_t>(f, genDesInHeader(46), 32); }, 9},
         {"9 lintels", [] {}, [](std::string& f) { patch<int16_t>(f, genDesInHeader(47), 9); }, 9},
         {"25 foundations", [] {},
@@ -133,13 +134,15 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
 TEST_F(CurrentReaderTest, WrongCheckWordRefusesTheFileAndKeepsTheOpenHouse) {
     switchRouterOn();
     RAWDAT.GenDes(84) = 1;
-    saveAltered([](std::string& f) { patch<int16_t>(f, layout::kAfterHeaters + 2064, 11894); });
+    constexpr std::size_t kCheckWordAt = layout::kAfterHeaters + 2064;
+    saveAltered([](std::string& f) { patch<int16_t>(f, kCheckWordAt, int16_t{house::kCheckWord - 1}); });
     openAnotherHouse();
     const CarriedRecords open = CarriedRecords::now();
     EXPECT_EQ(load("house.hdf"), house::kCheckWordWrong);
     EXPECT_EQ(differences(open, CarriedRecords::now()), std::vector<std::string>{});
     EXPECT_TRUE(routed(errorLine(13, house::kCheckWordWrong)));
-    EXPECT_TRUE(routed(composeLine(messageText(1415), {"9.33 ", int32_t{house::kCheckWordWrong}})));
+    EXPECT_TRUE(routed(
+        composeLine(messageText(house::kFileNotReadMessage), {"9.33 ", int32_t{house::kCheckWordWrong}})));
 }
 
 TEST_F(CurrentReaderTest, FileEndingAfterTheTrailerLoadsWithDefaults) {
@@ -184,8 +187,8 @@ TEST_F(CurrentReaderTest, VersionOtherThan800AtACheckPointIsReported) {
         switchRouterOn();
         EXPECT_EQ(load("house.hdf"), house::kVersionMismatch);
         const std::vector<std::string> expected{
-            composeLine(messageText(1415), {"9.33 ", 799, 0}),
-            composeLine(messageText(1416), {800}),
+            composeLine(messageText(house::kFileNotReadMessage), {"9.33 ", 799, 0}),
+            composeLine(messageText(house::kVersionExpectedMessage), {800}),
             composeLine("(a,i5)", {" ErrLoc@5 =", location}),
             " Reading File =" + pathOf("Houses/house.hdf"),
         };
@@ -213,8 +216,10 @@ TEST_F(CurrentReaderTest, FileWithoutTheLaterStatementsKeepsNewHouseValues) {
         patch<int16_t>(f, genDes65(116), 0);
         const std::size_t afterDesignWords = layout::kDesignWords129 + 896;
         const std::size_t foundationCodes = layout::kAfterEnergyCode + 9536;
-        f = f.substr(0, layout::kDesignWords129) + f.substr(afterDesignWords, foundationCodes - afterDesignWords) +
-            f.substr(layout::kTrailer, 51 + 1162);
+        const std::size_t trailingGroup = 51 + 1162;  // 51 to 58
+        f = f.substr(0, layout::kDesignWords129) +
+            f.substr(afterDesignWords, foundationCodes - afterDesignWords) +
+            f.substr(layout::kTrailer, trailingGroup);
     });
     ASSERT_EQ(load("house.hdf"), 0);
     EXPECT_EQ(RAWDAT.GenDes(200), 0);

@@ -58,7 +58,8 @@ std::vector<std::pair<const char*, std::span<std::byte>>> carriedRecords() {
             named("ROOMDAT", ROOMDAT),   named("ROOMDATC", ROOMDATC)};
 }
 
-constexpr FileOpen kReadHouse{.status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
+constexpr FileOpen kReadHouse{
+    .status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
 constexpr FileOpen kWriteHouse{.status = OpenStatus::Unknown, .form = FileForm::Binary,
                                .access = FileAccess::ReadWrite};
 
@@ -144,26 +145,19 @@ void HouseFileTest::TearDown() {
     HouseTest::TearDown();
 }
 
-int32_t HouseFileTest::save(const std::string& name) {
-    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kWriteHouse), kIoOk);
-    int32_t status = -99;
-    house::OutBufs(kHouseFileUnit, status);
-    closeUnit(kHouseFileUnit);
-    return status;
-}
+int32_t HouseFileTest::save(const std::string& name) { return onUnit(name, kWriteHouse, house::OutBufs); }
 
-int32_t HouseFileTest::read(const std::string& name) {
-    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kReadHouse), kIoOk);
-    int32_t status = -99;
-    house::InBufs(kHouseFileUnit, status);
-    closeUnit(kHouseFileUnit);
-    return status;
-}
+int32_t HouseFileTest::read(const std::string& name) { return onUnit(name, kReadHouse, house::InBufs); }
 
 int32_t HouseFileTest::load(const std::string& name) {
-    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kReadHouse), kIoOk);
+    return onUnit(name, kReadHouse, house::loadHouseFile);
+}
+
+int32_t HouseFileTest::onUnit(const std::string& name, const FileOpen& how,
+                              void (*routine)(int32_t, int32_t&)) {
+    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), how), kIoOk);
     int32_t status = -99;
-    house::loadHouseFile(kHouseFileUnit, status);
+    routine(kHouseFileUnit, status);
     closeUnit(kHouseFileUnit);
     return status;
 }

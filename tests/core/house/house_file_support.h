@@ -11,6 +11,7 @@
 
 #include "core/house/new_house.h"
 #include "core/records/reconciliation_tables.h"
+#include "core/services/files/file_units.h"
 #include "house_fixture.h"
 
 namespace ovt::testing {
@@ -75,6 +76,10 @@ protected:
     void fillEveryStatement();
 
 private:
+    // Opens Houses/<name> on the house-file unit, runs the routine on it and
+    // closes the unit; the routine's status.
+    int32_t onUnit(const std::string& name, const FileOpen& how, void (*routine)(int32_t, int32_t&));
+
     Mcp002Record savedMcp002_;
 };
 

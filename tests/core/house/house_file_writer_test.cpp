@@ -201,7 +201,8 @@ TEST_F(HouseFileWriterTest, FailedSaveKeepsThePreviousFileAndReportsTheError) {
 
     const std::string where = composeLine("(a,2i10,2x,2a)", {"error @ErrLoc=", 14082003, kHouseFileUnit,
                                                              " Write to File=", pathOf("Houses/house.hdf")});
-    const std::string line = composeLine(messageText(1417), {"9.33 ", 800, int32_t{kCountOutOfRange}});
+    const std::string line =
+        composeLine(messageText(house::kFileErrorMessage), {"9.33 ", 800, int32_t{kCountOutOfRange}});
     EXPECT_TRUE(shown("\r" + where));
     EXPECT_TRUE(shown(line));  // the extra text of alert 263
     EXPECT_NE(routedLines().find(where), std::string::npos);

@@ -118,8 +118,8 @@ TEST_F(VersionDispatchTest, UnreadableHeaderIsReportedWithoutAReader) {
     ASSERT_EQ(read("house.hdf"), 0);  // an edition reader ran: 800 is remembered
     writeFile("empty.hdf", "");
     EXPECT_EQ(read("empty.hdf"), kIoEndOfFile);
-    EXPECT_TRUE(routed(composeLine(messageText(1415), {"     ", -1})));
-    EXPECT_TRUE(routed(composeLine(messageText(1416), {800})));
+    EXPECT_TRUE(routed(composeLine(messageText(house::kFileNotReadMessage), {"     ", -1})));
+    EXPECT_TRUE(routed(composeLine(messageText(house::kVersionExpectedMessage), {800})));
     EXPECT_EQ(DEVICE.IVERRD, 0);
 }
 
