@@ -9,7 +9,8 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/fuel/fuel_blocks.h"
-#include "core/services/fuel/pending_reports.h"
+#include "core/services/reports/new_page.h"
+#include "core/services/reports/report_driver.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
