@@ -1,0 +1,60 @@
+#include "report_fixture.h"
+
+#include "core/records/device.h"
+#include "core/services/files/file_units.h"
+#include "core/services/reports/report_driver.h"
+
+namespace ovt::testing {
+
+void ReportFileTest::SetUp() {
+    TextStoreTest::SetUp();
+    savedPagbrk_ = PAGBRK;
+    TextPairSource texts;
+    texts.messages[1005] = {std::string(kReportKindFormat)};
+    texts.messages[1008] = {std::string(kPageHeaderFormat)};
+    texts.messages[1222] = {"('  Problem with File ',a,'  Status=',I5)"};
+    writeTexts(texts);
+    ASSERT_EQ(load(), 1);
+    DEVICE.IODFLT(23) = 2001;
+    DEVICE.LISTUN = 5;
+    FILNAM.PRGNAM.assign("Lumiva");
+    FILNAM.VERNUM.assign("2.74");
+}
+
+void ReportFileTest::TearDown() {
+    closeUnit(DEVICE.LUNTAB(4));
+    closeUnit(DEVICE.LUNTAB(5));
+    PAGBRK = savedPagbrk_;
+    TextStoreTest::TearDown();
+}
+
+int32_t ReportFileTest::open(std::string_view name) {
+    Chars<256> field;
+    field.assign(name);
+    int32_t ok = -1;
+    RPTDRV(kOpenReport, field, ok);
+    return ok;
+}
+
+int32_t ReportFileTest::close() {
+    Chars<256> unused;
+    unused.blank();
+    int32_t ok = -1;
+    RPTDRV(kCloseReport, unused, ok);
+    return ok;
+}
+
+void ReportFileTest::line(std::string_view text) { ASSERT_EQ(writeLine(DEVICE.LO, text), 0); }
+
+std::vector<std::string> ReportFileTest::linesOf(std::string_view name) const {
+    const std::string text = home.read(name);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << name << " does not end with a line end";
+    return lines;
+}
+
+}  // namespace ovt::testing
