@@ -279,7 +279,7 @@ void resetVentilation() {
     ventilation.HRVACS = 0.0f;
     ventilation.HRVACE = 0.0f;
     fill(ventilation.HRVFTB, R4(0.0f));
-    fill(ventilation.reserved64, 0);
+    fill(ventilation.fanTableTail, R4(0.0f));
     fill(ventilation.DCTLOC, I2(1));
     fill(ventilation.DCTKND, I2(1));
     fill(ventilation.DCTSEAL, I2(2));
