@@ -9,6 +9,7 @@
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/parm.h"
 #include "core/records/reptch.h"
 #include "core/services/texts/index_layout.h"
 
@@ -53,18 +54,15 @@ std::vector<TextItem> textItems() {
 }
 
 std::vector<NumberItem> realItems() {
-    // Items 24-29 of record 2, the window property tables, exist only as
-    // items of the index layout.
-    const texts::IndexItems record2 = texts::resourceItems();
     return {
         {"airTightnessRows", bytesOf(CONDAT.airTightnessRows)},
         {"wallClassValues", bytesOf(CONDAT.wallClassValues)},
-        {"windowTable1", record2[23]},
-        {"windowTable2", record2[24]},
-        {"windowTable3", record2[25]},
-        {"windowTable4", record2[26]},
-        {"windowTable5", record2[27]},
-        {"windowTable6", record2[28]},
+        {"centreOfGlassU", bytesOf(PARM.centreOfGlassU)},
+        {"spacerCoefficients", bytesOf(PARM.spacerCoefficients)},
+        {"gapWidth", bytesOf(PARM.gapWidth)},
+        {"frameU", bytesOf(PARM.frameU)},
+        {"frameWidth", bytesOf(PARM.frameWidth)},
+        {"glassShgc", bytesOf(PARM.glassShgc)},
     };
 }
 

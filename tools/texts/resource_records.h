@@ -1,6 +1,6 @@
 // Puts the contents of the index records' source into the shared records that
-// the text store loads records 2 and 4 into (CTLCHR, REPTCHC, CONDAT, PFILE1
-// and the window property tables), for one language. Every item the blocks
+// the text store loads records 2 and 4 into (CTLCHR, REPTCHC, CONDAT, PARM and
+// PFILE1), for one language. Every item the blocks
 // name is first blanked or zeroed, so an item without values ships empty.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/case_list.h"
+#include "core/records/parm.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/texts/text_files_fixture.h"
 #include "platform/cp1252.h"
@@ -21,9 +22,11 @@ protected:
     void SetUp() override {
         TextStoreTest::SetUp();
         savedPfile1_ = PFILE1;
+        savedParm_ = PARM;
     }
     void TearDown() override {
         PFILE1 = savedPfile1_;
+        PARM = savedParm_;
         TextStoreTest::TearDown();
     }
 
@@ -53,6 +56,7 @@ protected:
 
 private:
     Pfile1Record savedPfile1_;
+    ParmRecord savedParm_;
 };
 
 std::string cp1252(std::string_view utf8) { return platform::utf8ToCp1252(utf8).bytes; }

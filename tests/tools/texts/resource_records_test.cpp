@@ -2,13 +2,12 @@
 // the shared records the index is composed from.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/parm.h"
 #include "core/records/reptch.h"
-#include "core/services/texts/index_layout.h"
 #include "tools/texts/resource_records.h"
 
 namespace ovt::testing {
@@ -24,12 +23,14 @@ protected:
         savedReptchc_ = REPTCHC;
         savedCondat_ = CONDAT;
         savedPfile1_ = PFILE1;
+        savedParm_ = PARM;
     }
     void TearDown() override {
         CTLCHR = savedCtlchr_;
         REPTCHC = savedReptchc_;
         CONDAT = savedCondat_;
         PFILE1 = savedPfile1_;
+        PARM = savedParm_;
     }
 
     std::vector<std::string> put(const std::string& source, texts_tool::Language language) {
@@ -44,6 +45,7 @@ private:
     ReptchcRecord savedReptchc_;
     CondatRecord savedCondat_;
     Pfile1Record savedPfile1_;
+    ParmRecord savedParm_;
 };
 
 TEST_F(ResourceRecords, TextsFillTheirElementsBlankPaddedPerLanguage) {
@@ -66,13 +68,13 @@ TEST_F(ResourceRecords, ItemsTheSourceLeavesEmptyShipBlankOrZero) {
     CONDAT.wallClassValues(1) = 9.0f;
     CONDAT.NF = 3;
     PFILE1.NumVar = 4;
-    ASSERT_TRUE(put("reals windowTable1\ngroups groupValues\n", kEnglish).empty());
+    PARM.glassShgc(8, 12) = 0.5f;
+    ASSERT_TRUE(put("reals glassShgc\ngroups groupValues\n", kEnglish).empty());
     EXPECT_EQ(REPTCHC.RESC40(1).view(), std::string(40, ' '));
     EXPECT_EQ(float(CONDAT.wallClassValues(1)), 0.0f);
     EXPECT_EQ(CONDAT.NF, 0);
     EXPECT_EQ(PFILE1.NumVar, 0);
-    const texts::IndexItem window = texts::resourceItems()[23];
-    EXPECT_TRUE(std::all_of(window.begin(), window.end(), [](char c) { return c == 0; }));
+    EXPECT_EQ(float(PARM.glassShgc(8, 12)), 0.0f);
 }
 
 TEST_F(ResourceRecords, NumbersGroupsAndVariablesFillTheirTablesAndCounts) {
