@@ -11,10 +11,11 @@
 
 namespace ovt {
 
-// The solar declination of each month in degrees, as DECMON ships; start-up
-// turns DECMON into radians from these.
-inline constexpr float kShippedDeclinationDegrees[12] = {-20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f,
-                                                         21.2f,  13.5f,  2.2f,  -9.6f, -18.9f, -23.0f};
+// Solar declination of each month as shipped, in degrees. DECMON starts with
+// these; start-up converts them into radians, always from this table, so a
+// second start-up gives the same values.
+inline constexpr float kShippedDeclinationDegrees[12] = {
+    -20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f};
 
 struct CondatRecord {
     Array<R4, 12> DAYMON;               // days per month

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#include "core/records/fields.h"
-
 namespace ovt {
 
 // The range checks of an exported house (TSVCHK other than its load
