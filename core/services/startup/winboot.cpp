@@ -21,7 +21,7 @@
 #include "core/services/files/formatted_io.h"
 #include "core/services/params/parameter_file.h"
 #include "core/services/path_helpers.h"
-#include "core/services/units/units.h"
+#include "core/services/startup/pending_routines.h"
 #include "core/services/startup/startup.h"
 #include "core/services/startup/startup_steps.h"
 #include "core/services/text_helpers.h"
