@@ -6,18 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/records/device.h"
+#include "core/services/weather_functions/weather_functions.h"
 #include "export/core_library.h"
 
 namespace {
 
-using Wthfun = void (*)(const int32_t&, char*, unsigned char*, const int32_t&, int32_t&);
-using Wthand = void (*)(const int32_t&, int32_t&);
-
-constexpr std::size_t kStationRecordBytes = 405;
 constexpr std::size_t kJanuaryTemperatureAt = 96;  // TMPMON(1)
 constexpr std::size_t kLatitudeAt = 348;           // WLAT
 constexpr std::size_t kUnitsLetterAt = 404;
-constexpr std::size_t kReportKindAt = 380;  // RPTTYP in DEVICE
+constexpr std::size_t kHouseWeatherAt = 48060;     // WTHRF and WTHREG in RAWDAT
 
 float realAt(const unsigned char* bytes, std::size_t at) {
     float value;
@@ -25,44 +23,45 @@ float realAt(const unsigned char* bytes, std::size_t at) {
     return value;
 }
 
-TEST(WeatherFunctionExports, TheHostsStationRecordIsConvertedInPlace) {
+TEST(WeatherFunctionExports, BothEntriesAreExportedByName) {
     void* core = ovt::testing::coreLibrary();
     ASSERT_NE(core, nullptr) << dlerror();
-    const auto wthfun = reinterpret_cast<Wthfun>(dlsym(core, "WTHFUN"));
-    ASSERT_NE(wthfun, nullptr);
+    for (const char* name : {"WTHFUN", "WTHAND"}) EXPECT_NE(dlsym(core, name), nullptr) << name;
+}
 
-    std::array<unsigned char, kStationRecordBytes> record{};
+TEST(WeatherFunctionExports, TheHostsStationRecordIsConvertedInPlace) {
+    ovt::WthrecRecord record{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);  // as the host addresses it
     const float fahrenheit = 50.0f;
     const float latitude = 45.0f;
-    std::memcpy(record.data() + kJanuaryTemperatureAt, &fahrenheit, sizeof fahrenheit);
-    std::memcpy(record.data() + kLatitudeAt, &latitude, sizeof latitude);
-    record[kUnitsLetterAt] = 'I';
-    std::array<char, 256> name;
+    std::memcpy(bytes + kJanuaryTemperatureAt, &fahrenheit, sizeof fahrenheit);
+    std::memcpy(bytes + kLatitudeAt, &latitude, sizeof latitude);
+    bytes[kUnitsLetterAt] = 'I';
+    std::array<char, kWeatherFileNameSize> name;
     name.fill(' ');
     int32_t status = -1;
-    wthfun(4, name.data(), record.data(), 0, status);
+    WTHFUN(ovt::WTHFUN_TOMETRIC, name.data(), record, 0, status);
     EXPECT_EQ(status, 0);
-    EXPECT_NEAR(realAt(record.data(), kJanuaryTemperatureAt), 10.0f, 1e-4f);
-    EXPECT_EQ(realAt(record.data(), kLatitudeAt), latitude);
-    EXPECT_EQ(record[kUnitsLetterAt], 'M');
+    EXPECT_NEAR(realAt(bytes, kJanuaryTemperatureAt), 10.0f, 1e-4f);
+    EXPECT_EQ(realAt(bytes, kLatitudeAt), latitude);
+    EXPECT_EQ(bytes[kUnitsLetterAt], 'M');
 
-    wthfun(8, name.data(), record.data(), 0, status);
-    EXPECT_EQ(status, 234);
+    WTHFUN(8, name.data(), record, 0, status);
+    EXPECT_EQ(status, ovt::kUnknownWeatherFunction);
 }
 
 TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownOperation) {
-    void* core = ovt::testing::coreLibrary();
-    ASSERT_NE(core, nullptr) << dlerror();
-    const auto wthand = reinterpret_cast<Wthand>(dlsym(core, "WTHAND"));
-    auto* device = static_cast<unsigned char*>(dlsym(core, "DEVICE"));
-    ASSERT_NE(wthand, nullptr);
-    ASSERT_NE(device, nullptr);
+    auto* rawdat = static_cast<unsigned char*>(dlsym(ovt::testing::coreLibrary(), "RAWDAT"));
+    ASSERT_NE(rawdat, nullptr);
+    std::array<unsigned char, 4> savedHouseWeather;
+    std::memcpy(savedHouseWeather.data(), rawdat + kHouseWeatherAt, savedHouseWeather.size());
+    const ovt::DeviceRecord savedDevice = DEVICE;
     int32_t status = 42;
-    wthand(0, status);
+    WTHAND(0, status);
     EXPECT_EQ(status, 42);
-    int32_t kind;
-    std::memcpy(&kind, device + kReportKindAt, sizeof kind);
-    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(DEVICE.RPTTYP, 2);
+    DEVICE = savedDevice;
+    std::memcpy(rawdat + kHouseWeatherAt, savedHouseWeather.data(), savedHouseWeather.size());
 }
 
 }  // namespace
