@@ -24,8 +24,13 @@ TEST(ExportedEntries, NewHouseResetsTheRecordsAHostReads) {
     const auto* rawchr = static_cast<char*>(dlsym(core, "RAWCHR"));
     const auto* rawdat = static_cast<const char*>(dlsym(core, "RAWDAT"));
     const auto* justify = static_cast<const char*>(dlsym(core, "JUSTIFYDLG"));
+    auto* ecodea = static_cast<char*>(dlsym(core, "ECODEA"));
+    auto* ecodec = static_cast<char*>(dlsym(core, "ECODEC"));
     ASSERT_NE(newHouse, nullptr);
-    ASSERT_TRUE(rawchr && rawdat && justify);
+    ASSERT_TRUE(rawchr && rawdat && justify && ecodea && ecodec);
+    // The energy-code records that the reset also touches are put back, as
+    // other tests see them at load.
+    const std::string savedEcodea(ecodea, 145868), savedEcodec(ecodec, 109618);
 
     newHouse();
     EXPECT_EQ(std::string(rawchr + 19028, 32), "NotPushedYet RAWCHR.FileID....32");
@@ -33,6 +38,8 @@ TEST(ExportedEntries, NewHouseResetsTheRecordsAHostReads) {
     EXPECT_EQ(valueAt<float>(rawdat, 47242), 21.0f);              // TMAIN, at an unaligned byte
     EXPECT_EQ(valueAt<int16_t>(rawdat, 48068), 1);                // VNTTYP
     EXPECT_EQ(valueAt<int32_t>(justify, 4 * 11), 1);              // Justify(12)
+    std::memcpy(ecodea, savedEcodea.data(), savedEcodea.size());
+    std::memcpy(ecodec, savedEcodec.data(), savedEcodec.size());
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// Parts of the shared records named by byte position, as items of a house
+// file statement. The house file carries many ranges of other subsystems'
+// records whose inner layout it does not interpret; naming them by their
+// first and last byte keeps the statements checkable against the layout,
+// and the compile-time bounds keep every range inside its record.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <span>
+
+#include "core/records/fields.h"
+
+namespace ovt::house {
+
+// Bytes First..Last (inclusive) of the record.
+template <std::size_t First, std::size_t Last, typename Record>
+std::span<std::byte> bytes(Record& record) {
+    static_assert(First <= Last && Last < sizeof(Record), "the range lies outside the record");
+    return {reinterpret_cast<std::byte*>(&record) + First, Last - First + 1};
+}
+
+// A single 1-, 2- or 4-byte value at byte At.
+template <std::size_t At, typename Record>
+std::span<std::byte> c1(Record& record) { return bytes<At, At>(record); }
+template <std::size_t At, typename Record>
+std::span<std::byte> i2(Record& record) { return bytes<At, At + 1>(record); }
+template <std::size_t At, typename Record>
+std::span<std::byte> r4(Record& record) { return bytes<At, At + 3>(record); }
+
+// `size` bytes from byte `at` of the record, for positions that a loop
+// works out.
+template <typename Record>
+std::span<std::byte> bytesAt(Record& record, std::size_t at, std::size_t size) {
+    assert(at + size <= sizeof(Record));
+    return {reinterpret_cast<std::byte*>(&record) + at, size};
+}
+
+// Elements first..last (1-based, in storage order) of an array.
+template <typename T, std::size_t... Dims>
+std::span<T> elements(Array<T, Dims...>& array, std::size_t first, std::size_t last) {
+    assert((first >= 1 && first <= last + 1 && last <= Array<T, Dims...>::count));
+    return {array.v + (first - 1), last + 1 - first};
+}
+
+}  // namespace ovt::house

@@ -1,0 +1,220 @@
+#include "house_file_support.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <span>
+#include <utility>
+
+#include "core/house/house_file_writer.h"
+#include "core/house/house_load.h"
+#include "core/house/house_file_format.h"
+#include "core/house/version_dispatch.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/codat.h"
+#include "core/records/condat.h"
+#include "core/records/coolcm.h"
+#include "core/records/device.h"
+#include "core/records/economics.h"
+#include "core/records/energy_code.h"
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/records/heatpm.h"
+#include "core/records/hrvdat.h"
+#include "core/records/justifydlg.h"
+#include "core/records/meters.h"
+#include "core/records/parm.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/retscr.h"
+#include "core/records/roomdat.h"
+#include "core/records/summr1.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/files/file_units.h"
+#include "core/services/fuel/rate_picks.h"
+
+namespace ovt::testing {
+namespace {
+
+template <typename T>
+std::pair<const char*, std::span<std::byte>> named(const char* name, T& record) {
+    return {name, std::as_writable_bytes(std::span<T, 1>(&record, 1))};
+}
+
+std::vector<std::pair<const char*, std::span<std::byte>>> carriedRecords() {
+    return {named("RAWDAT", RAWDAT),     named("RAWCHR", RAWCHR),   named("BSMT96", BSMT96),
+            named("BSMT96C", BSMT96C),   named("CODAT1", CODAT1),   named("CODAT2", CODAT2),
+            named("JUSTIFYDLG", JUSTIFYDLG), named("CALDAT", CALDAT), named("CALDATC", CALDATC),
+            named("HRVDAT", HRVDAT),     named("HEATPM", HEATPM),   named("COOLCM", COOLCM),
+            named("SUMMR1", SUMMR1),     named("PARM", PARM),       named("FUELC01", FUELC01),
+            named("FUELC02", FUELC02),   named("FRSelID", FRSelID), named("QEM001", QEM001),
+            named("QEM002", QEM002),     named("QEM005", QEM005),   named("METER01", METER01),
+            named("METER02", METER02),   named("MCP002", MCP002),   named("ECODAT", ECODAT),
+            named("ECODEA", ECODEA),     named("ECODEC", ECODEC),   named("RETSCR", RETSCR),
+            named("ROOMDAT", ROOMDAT),   named("ROOMDATC", ROOMDATC)};
+}
+
+constexpr FileOpen kReadHouse{.status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
+constexpr FileOpen kWriteHouse{.status = OpenStatus::Unknown, .form = FileForm::Binary,
+                               .access = FileAccess::ReadWrite};
+
+void setComponentCounts() {
+    std::fill(RAWDAT.NCOMP.begin(), RAWDAT.NCOMP.end(), I2(0));
+    // Ceilings, main walls, a door, an exposed floor, types with and
+    // without section rows, two window groups, and type 26.
+    const std::pair<int, int16_t> counts[] = {{1, 2}, {2, 3}, {3, 1}, {4, 1}, {6, 2}, {10, 1},
+                                              {12, 1}, {17, 1}, {18, 2}, {20, 1}, {26, 2}};
+    for (const auto& [type, count] : counts) RAWDAT.NCOMP(type) = count;
+}
+
+void setUserCodesAndLintels() {
+    CODAT1.nUsrCod = 3;
+    for (int u = 1; u <= 31; ++u) CODAT1.uCodNL(u) = static_cast<int16_t>(u <= 3 ? u + 1 : 0);
+    CODAT1.nUsrLin = 2;
+    for (int i = 1; i <= 8; ++i) CODAT1.uLinInt(i, 1) = static_cast<int16_t>(i <= 2 ? i : 0);
+    CODAT2.uLinCod(1).assign("LINTEL-A");
+    CODAT2.uLinCod(2).assign("LINTEL-B");
+}
+
+void setRooms() {
+    ROOMDAT.NROOM = 2;
+    for (int r = 1; r <= 2; ++r) {
+        for (int t = 1; t <= 26; ++t) ROOMDAT.NROOMC(r, t) = 0;
+    }
+    const std::pair<int, int> room1[] = {{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {18, 2}, {21, 1}};
+    for (const auto& [type, count] : room1) ROOMDAT.NROOMC(1, type) = count;
+    ROOMDAT.NROOMC(2, 2) = 1;
+}
+
+void setQuickEntry() {
+    QEM001.QemOpt(4) = 1;    // a detached house: no shared-wall length to fill in
+    QEM001.QemOpt(66) = 1;   // case images kept
+    QEM001.QemOpt(67) = 1;   // measures kept
+    QEM001.QemOpt(80) = 1;
+    QEM001.QemOpt(149) = 2;  // client and mailing regions already valid
+    QEM001.QemOpt(150) = 3;
+    QEM001.QemOpt(154) = 2;
+    QEM001.QemOpt(165) = 2;
+    METER01.MTRNRD(1) = 3;
+    METER01.MTRNRD(2) = 0;
+    METER01.MTRNRD(3) = 2;
+    METER01.MTRNRD(4) = 0;
+    METER01.MTRNRD(5) = 0;
+}
+
+}  // namespace
+
+CarriedRecords CarriedRecords::now() {
+    CarriedRecords copy;
+    for (const auto& [name, bytes] : carriedRecords()) copy.bytes.emplace_back(bytes.begin(), bytes.end());
+    return copy;
+}
+
+std::vector<std::string> differences(const CarriedRecords& expected, const CarriedRecords& actual) {
+    std::vector<std::string> found;
+    const auto records = carriedRecords();
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const auto& a = expected.bytes[k];
+        const auto& b = actual.bytes[k];
+        const auto at = std::mismatch(a.begin(), a.end(), b.begin());
+        if (at.first != a.end()) {
+            found.push_back(std::string(records[k].first) + " byte " + std::to_string(at.first - a.begin()));
+        }
+    }
+    return found;
+}
+
+void HouseFileTest::SetUp() {
+    HouseTest::SetUp();
+    savedMcp002_ = MCP002;
+    std::filesystem::create_directories(home / "Houses");
+    DEVICE.IODFLT(13) = 0;
+    DEVICE.IODFLT(23) = house::kCoreHost;
+    DEVICE.IODFLT(25) = 0;
+    NEWHSE();
+}
+
+void HouseFileTest::TearDown() {
+    closeUnit(kHouseFileUnit);
+    MCP002 = savedMcp002_;
+    HouseTest::TearDown();
+}
+
+int32_t HouseFileTest::save(const std::string& name) {
+    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kWriteHouse), kIoOk);
+    int32_t status = -99;
+    house::OutBufs(kHouseFileUnit, status);
+    closeUnit(kHouseFileUnit);
+    return status;
+}
+
+int32_t HouseFileTest::read(const std::string& name) {
+    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kReadHouse), kIoOk);
+    int32_t status = -99;
+    house::InBufs(kHouseFileUnit, status);
+    closeUnit(kHouseFileUnit);
+    return status;
+}
+
+int32_t HouseFileTest::load(const std::string& name) {
+    EXPECT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), kReadHouse), kIoOk);
+    int32_t status = -99;
+    house::loadHouseFile(kHouseFileUnit, status);
+    closeUnit(kHouseFileUnit);
+    return status;
+}
+
+bool HouseFileTest::shown(const std::string& words) const {
+    return std::any_of(boxes.shown().begin(), boxes.shown().end(),
+                       [&words](const ShownBox& box) { return box.text.find(words) != std::string::npos; });
+}
+
+bool HouseFileTest::routed(const std::string& line) const {
+    return routedLines().find(std::string(trimmed(line))) != std::string::npos;
+}
+
+void HouseFileTest::fillEveryStatement() {
+    std::mt19937 random(1967);
+    for (const auto& [name, bytes] : carriedRecords()) {
+        for (std::byte& b : bytes) b = static_cast<std::byte>(random());
+    }
+    DEVICE.IODFLT(23) = house::kInteractiveHost;
+    DEVICE.IODFLT(42) = 0;
+
+    setComponentCounts();
+    const std::pair<int, int16_t> words[] = {
+        {4, 2}, {13, 1}, {14, 10}, {15, 2}, {16, 2}, {21, 2}, {61, 1}, {84, 1}, {85, 1},
+        {86, 2}, {90, 1}, {162, 1}, {257, 1}, {258, 2}, {259, 0}, {32, 3}};
+    for (const auto& [k, value] : words) RAWDAT.GenDes(k) = value;
+    RAWDAT.WTHRF = -1;
+    RAWDAT.ABSVL1 = 0.5f;
+    RAWDAT.supplementaryHeaterSettings(1, 6) = 1;  // energy units: kWh, as the metric house
+    RAWDAT.supplementaryHeaterSettings(2, 6) = 1;
+    RAWCHR.IUNITS.assign("M");
+    RAWCHR.HRVFLG.assign("Y");
+    RAWCHR.AIRCON.assign("Y");
+    RAWCHR.foundationLetters.assign("0B00");
+    RAWCHR.HseId0(8).assign("Eighth line");
+    CALDAT.BSMTFL = 1;
+    CALDAT.UWNUM = 3;
+    CALDAT.EffMF = 0.5f;
+    CALDAT.MASSTB = CONDAT.wallClassValues(2);
+    FUELC01.FCVALID = 1;
+    FUELC01.NDEV = 2;
+    RETSCR.PVCNT = 2;
+    for (int f = 1; f <= 24; ++f) BSMT96.iFndatn(f, 1) = 0;
+    BSMT96.iFndatn(1, 1) = 2;
+    BSMT96.iFndatn(2, 1) = 4;
+    BSMT96.iFndatn(3, 1) = 7;
+    setUserCodesAndLintels();
+    setRooms();
+    setQuickEntry();
+    home.write("Houses/user.wth", "a user weather file");
+    FILNAM.WTHPTH.assign(pathOf("Houses/user.wth"));
+}
+
+}  // namespace ovt::testing

@@ -1,0 +1,157 @@
+// The version dispatch: which reader a house file's tag and version number
+// choose, the version-7 path with its refusals, the header left in the
+// control block, the report of a file that could not be read, and WHATVER.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/house/house_file_format.h"
+#include "core/house/version_dispatch.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/files/file_units.h"
+#include "core/services/texts/text_store.h"
+#include "house_file_support.h"
+
+namespace ovt::testing {
+namespace {
+
+std::string header(const std::string& tag, int16_t version) {
+    return tag + std::string(reinterpret_cast<const char*>(&version), 2);
+}
+
+class VersionDispatchTest : public HouseFileTest {
+protected:
+    void SetUp() override {
+        HouseFileTest::SetUp();
+        ASSERT_EQ(save("new.hdf"), 0);
+        newHouseFile_ = fileBytes("new.hdf");
+        switchRouterOn();
+    }
+
+    // A new house's file whose first 7 bytes are replaced.
+    void writeWithHeader(const std::string& name, const std::string& tag, int16_t version) const {
+        writeFile(name, header(tag, version) + newHouseFile_.substr(7));
+    }
+
+    // A version-7.1x file: the record container, its first record the tag
+    // and version 612.
+    void writeVersion7File(const std::string& name) {
+        const FileOpen how{.status = OpenStatus::New, .form = FileForm::Unformatted};
+        ASSERT_EQ(openUnit(kHouseFileUnit, pathOf("Houses/" + name), how), kIoOk);
+        const std::string first = header("7.10 ", 612);
+        ASSERT_EQ(writeRecord(kHouseFileUnit, std::as_bytes(std::span(first.data(), first.size()))), kIoOk);
+        ASSERT_EQ(closeUnit(kHouseFileUnit), kIoOk);
+        FILNAM.HFILE1.assign(pathOf("Houses/" + name));
+    }
+
+    std::string newHouseFile_;
+};
+
+struct Dispatch {
+    std::string tag;
+    int16_t version;
+    int32_t status;
+    std::string line;  // the diagnostic line naming the reader
+};
+
+TEST_F(VersionDispatchTest, TagAndVersionChooseTheReader) {
+    DEVICE.IODFLT(42) = 1;
+    const Dispatch cases[] = {
+        {"9.33 ", 800, 0, " InBufs Root 2 >  800    0"},
+        {"2.74 ", 800, 0, " LV9InBufs Root >  800    0"},
+        {"2.206", 800, 0, " LV9InBufs Root >  800    0"},
+        {"1.00 ", 800, 0, " Ovt v8 or LV Version ???" "?=1.00   800    0"},
+        {"9.02 ", 800, house::kGenerationNotSupported, " LV87x Root >  800 6603"},
+        {"9.02 ", 5, house::kGenerationNotSupported, " LV87x Root >    5 6603"},
+        {"x1   ", 800, house::kGenerationNotSupported, " LV87x Root >  800 6603"},
+        {"2.205", 800, house::kGenerationNotSupported, " LV8InBufs Root >  800 6603"},
+    };
+    for (const Dispatch& dispatch : cases) {
+        writeWithHeader("house.hdf", dispatch.tag, dispatch.version);
+        NEWHSE();
+        EXPECT_EQ(read("house.hdf"), dispatch.status) << dispatch.tag;
+        EXPECT_TRUE(routed(dispatch.line)) << dispatch.line;
+        EXPECT_EQ(DEVICE.IVERRD, dispatch.version);
+        EXPECT_EQ(FILNAM.OSNAME.view(), dispatch.tag + "   ");
+    }
+}
+
+TEST_F(VersionDispatchTest, FileOutsideTheEditionsTakesTheVersion7Path) {
+    struct Case {
+        const char* what;
+        int32_t host, importMode;
+        bool version7File;
+        int32_t status;
+        const char* alertText;  // words of the refusal, if any
+    };
+    const Case cases[] = {
+        {"edition 9 below 800 in the interactive program", house::kInteractiveHost, 0, false,
+         house::kOlderFileRefused, "older version"},
+        {"edition 9 below 800 in a core host", house::kCoreHost, 0, false, house::kOlderFileRefused,
+         "not a house file"},
+        {"version 7 in a core host", house::kCoreHost, 0, true, house::kGenerationNotSupported, ""},
+        {"version 7 imported by the interactive program", house::kInteractiveHost, 1, true,
+         house::kGenerationNotSupported, ""},
+        {"version 7 opened by the interactive program", house::kInteractiveHost, 0, true,
+         house::kOlderFileRefused, "older version"},
+    };
+    for (const Case& c : cases) {
+        DEVICE.IODFLT(23) = c.host;
+        DEVICE.IODFLT(25) = c.importMode;
+        if (c.version7File) {
+            writeVersion7File("house.hdf");
+        } else {
+            writeWithHeader("house.hdf", "9.33 ", 799);
+            FILNAM.HFILE1.assign(pathOf("Houses/house.hdf"));
+        }
+        boxes.clear();
+        EXPECT_EQ(read("house.hdf"), c.status) << c.what;
+        EXPECT_EQ(shown("older version"), c.alertText == std::string_view("older version")) << c.what;
+        EXPECT_EQ(shown("not a house file"), c.alertText == std::string_view("not a house file")) << c.what;
+    }
+}
+
+TEST_F(VersionDispatchTest, UnreadableHeaderIsReportedWithoutAReader) {
+    writeWithHeader("house.hdf", "9.33 ", 800);
+    ASSERT_EQ(read("house.hdf"), 0);  // an edition reader ran: 800 is remembered
+    writeFile("empty.hdf", "");
+    EXPECT_EQ(read("empty.hdf"), kIoEndOfFile);
+    EXPECT_TRUE(routed(composeLine(messageText(1415), {"     ", -1})));
+    EXPECT_TRUE(routed(composeLine(messageText(1416), {800})));
+    EXPECT_EQ(DEVICE.IVERRD, 0);
+}
+
+TEST_F(VersionDispatchTest, WhatverTellsTheGenerationFromTheHeader) {
+    struct Case {
+        std::string tag;
+        int16_t version;
+        int32_t result;
+        int32_t versionWord;  // IODFLT(26) after
+    };
+    const Case cases[] = {
+        {"9.33 ", 800, 2, 800}, {"8.10 ", 801, 2, 801}, {"2.205", 800, 2, -5},
+        {"9.33 ", 799, 0, -5},  {"1.00 ", 799, 1, -5},  {"abcde", 800, 0, -5},
+    };
+    for (const Case& c : cases) {
+        DEVICE.IODFLT(26) = -5;
+        writeWithHeader("house.hdf", c.tag, c.version);
+        FILNAM.HFILE1.assign(pathOf("Houses/house.hdf"));
+        int32_t result = -1;
+        WHATVER(result);
+        EXPECT_EQ(result, c.result) << c.tag << c.version;
+        EXPECT_EQ(DEVICE.IODFLT(26), c.versionWord) << c.tag << c.version;
+        EXPECT_FALSE(isUnitOpen(DEVICE.LUNTAB(6)));
+    }
+    writeVersion7File("old.hdf");
+    int32_t result = -1;
+    WHATVER(result);
+    EXPECT_EQ(result, 7);
+    FILNAM.HFILE1.assign(pathOf("Houses/missing.hdf"));
+    WHATVER(result);
+    EXPECT_EQ(result, 0);
+}
+
+}  // namespace
+}  // namespace ovt::testing
