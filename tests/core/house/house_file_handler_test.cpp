@@ -110,23 +110,34 @@ TEST_F(HouseFileHandlerTest, AFileThatCannotBeOpenedLeavesTheOpenHouseSilently) 
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(HouseFileHandlerTest, AFileThatFailsPartWayIsReportedAndLeavesTheOpenHouse) {
+TEST_F(HouseFileHandlerTest, ADamagedFileIsReportedAndLeavesTheOpenHouse) {
+    RAWDAT.GenDes(84) = 1;  // the file then carries the statement that ends with the check word
     ASSERT_EQ(save("Houses/whole.hdf"), 1);
     const std::string whole = home.read("Houses/whole.hdf");
+    const std::string checkWord = "\x77\x2e";  // 11895
+    const std::size_t checkAt = whole.find(checkWord);
+    ASSERT_NE(checkAt, std::string::npos);
+    std::string wrongCheckWord = whole;
+    wrongCheckWord[checkAt] = '\x76';
     home.write("Houses/cut.hdf", whole.substr(0, 3000));
-    RAWCHR.HseId0(1).assign("Open house");
-    RAWDAT.WTHRF = 7;
-    CODAT1.nUsrCod = 2;
+    home.write("Houses/unchecked.hdf", wrongCheckWord);
 
-    EXPECT_EQ(load("Houses/cut.hdf"), 0);
-    EXPECT_EQ(houseFileStatus(), kIoEndOfFile);
-    EXPECT_EQ(client(), "Open house");
-    EXPECT_EQ(RAWDAT.WTHRF, 7);
-    EXPECT_EQ(CODAT1.nUsrCod, 2);
-    EXPECT_EQ(text(FILNAM.HFILE1), pathOf("Houses/cut.hdf"));
-    ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_NE(boxes.shown().back().text.find("could not be read"), std::string::npos);
-    EXPECT_FALSE(isUnitOpen(DEVICE.LUNTAB(6)));
+    for (const std::string damaged : {"Houses/cut.hdf", "Houses/unchecked.hdf"}) {
+        boxes.clear();
+        NEWHSE();
+        RAWCHR.HseId0(1).assign("Open house");
+        RAWDAT.WTHRF = 7;
+        CODAT1.nUsrCod = 2;
+        EXPECT_EQ(load(damaged), 0) << damaged;
+        EXPECT_NE(houseFileStatus(), 0);
+        EXPECT_EQ(client(), "Open house");
+        EXPECT_EQ(RAWDAT.WTHRF, 7);
+        EXPECT_EQ(CODAT1.nUsrCod, 2);
+        EXPECT_EQ(text(FILNAM.HFILE1), pathOf(damaged));
+        EXPECT_FALSE(isUnitOpen(DEVICE.LUNTAB(6)));
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_NE(boxes.shown().back().text.find("could not be read"), std::string::npos) << damaged;
+    }
 }
 
 TEST_F(HouseFileHandlerTest, ABlankNameIsRefusedWithoutWritingAnything) {
