@@ -82,18 +82,14 @@ TEST_F(StartupTest, AConfigurationOfAnotherFolderIsIgnoredAndReplaced) {
 
 TEST_F(StartupTest, OnlyTheInteractiveProgramReadsTheConfigurationOfItsHome) {
     writeDataFiles();
-    DEVICE.PAGLEN = 77;
-    writeConfiguration();
-    DEVICE.PAGLEN = 66;
-    EXPECT_EQ(boot(2000), 1);
-    EXPECT_EQ(DEVICE.PAGLEN, 66);
-
-    resetStartup();
-    DEVICE.PAGLEN = 77;
-    writeConfiguration();
-    DEVICE.PAGLEN = 66;
-    EXPECT_EQ(boot(2001), 1);
-    EXPECT_EQ(DEVICE.PAGLEN, 77);
+    for (const int32_t applicationType : {2000, 2002, 2001}) {
+        resetStartup();
+        DEVICE.PAGLEN = 77;
+        writeConfiguration();
+        DEVICE.PAGLEN = 66;
+        EXPECT_EQ(boot(applicationType), 1);
+        EXPECT_EQ(DEVICE.PAGLEN, applicationType == 2001 ? 77 : 66) << applicationType;
+    }
     EXPECT_EQ(text(FILNAM.AltPath(3).view()), homeFolder());
 }
 
