@@ -35,7 +35,7 @@
 namespace ovt {
 namespace {
 
-constexpr int kHouseChannel = 6;  // LUNTAB entry of the house-file unit
+constexpr int kHouseChannel = 6;    // LUNTAB entry of the house-file unit
 constexpr int32_t kOpenBinary = 1;  // OPNFIL mode
 constexpr int32_t kInteractiveHost = 2001;
 constexpr int32_t kCoreHost = 2000;
@@ -74,8 +74,8 @@ void reportOlderEdition() {
     float edition = 0.0f;
     if (format::read(FILNAM.OSNAME.view(), "(f5.1)", {edition}) != format::kOk) return;
     if (edition < kFirstCurrentEdition && diagnosticsOn()) {
-        showAndRoute(composeLine("(2a,2i10)", {"File read, Ver=", FILNAM.OSNAME, DEVICE.IVERRD,
-                                               DEVICE.IODFLT(23)}));
+        showAndRoute(composeLine(
+            "(2a,2i10)", {"File read, Ver=", FILNAM.OSNAME, DEVICE.IVERRD, DEVICE.IODFLT(23)}));
     }
 }
 
@@ -160,8 +160,8 @@ void reloadWeather() {
     int32_t status = 0;
     LODWTH(mode, status);
     if (mode == kLibraryStation && stored.view() != RAWCHR.WTHCTY.view()) {
-        const std::string line =
-            composeLine(messageText(kLocationRenamedMessage), {stored.view(), libraryName(location)});
+        const std::string line = composeLine(messageText(kLocationRenamedMessage),
+                                             {stored.view(), libraryName(location)});
         REPTCHC.MSGTXT.assign(trimmed(line));
         int32_t answer = 0;
         ALERT(kLocationRenamedAlert, -kAlertOk, answer);

@@ -37,7 +37,8 @@ void traceSave() {
     ROUTSTR(composeLine(
         "(' HSEHND : Saving house file = ',A,I4,2L4,'  <--== FRSet, FCCalc',2I5,2(2X,A))",
         {trimmed(FILNAM.HFILE1.view()), LENTRM(FILNAM.HFILE1), logical(FUELC01.FRSet),
-         logical(FUELC01.FCCalc), CODAT1.nUsrCod, CODAT1.mUsrCod, CODAT2.uStrCd(1), CODAT2.uStrCd(2)}));
+         logical(FUELC01.FCCalc), CODAT1.nUsrCod, CODAT1.mUsrCod, CODAT2.uStrCd(1),
+         CODAT2.uStrCd(2)}));
 }
 
 // The library's current name and region of the house's location.
@@ -54,15 +55,17 @@ void refreshFuelRates() {
     Fuelc01Record& fuel = FUELC01;
     int32_t rows = 0;
     bool exists = false;
-    if (fuel.NUMFUEL < 1 && inquireFileExists(trimmed(FUELC02.FCFiln.view()), exists) == kIoOk && exists) {
+    if (fuel.NUMFUEL < 1 && inquireFileExists(trimmed(FUELC02.FCFiln.view()), exists) == kIoOk &&
+        exists) {
         Chars<256> name = FUELC02.FCFiln;
         int32_t loaded = 0;
         FuelLD(name, 0, loaded);
         fuel.FCFLdd = int16_t(loaded);
         if (loaded == 0) fuel.NUMFUEL = 0;
-        ROUTSTR(composeLine("(a,2x,2a,2L4,2i5)",
-                            {" HSEHND SaveAs..FCFiln =", FUELC02.FCFiln, "  FRSet, FCFLdd",
-                             logical(fuel.FRSet), logical(fuel.FCFLdd), RAWDAT.WTHRF, fuel.NUMFUEL}));
+        ROUTSTR(
+            composeLine("(a,2x,2a,2L4,2i5)",
+                        {" HSEHND SaveAs..FCFiln =", FUELC02.FCFiln, "  FRSet, FCFLdd",
+                         logical(fuel.FRSet), logical(fuel.FCFLdd), RAWDAT.WTHRF, fuel.NUMFUEL}));
     }
     if (fuel.FRSet != 0 && fuel.FCFLdd != 0) FRLOAD(kPicksToIds, rows);
     RAWDAT.GenDes(21) = int16_t(rows);
@@ -78,8 +81,8 @@ void saveHouse(int32_t& success, int32_t& status) {
         return;
     }
     const int32_t unit = DEVICE.LUNTAB(kHouseChannel);
-    const FileOpen replacement{.status = OpenStatus::Unknown, .form = FileForm::Binary,
-                               .access = FileAccess::ReadWrite};
+    const FileOpen replacement{
+        .status = OpenStatus::Unknown, .form = FileForm::Binary, .access = FileAccess::ReadWrite};
     status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), replacement);
     const Chars<256> houseFile = FILNAM.HFILE1;
     if (status == kIoOk) {

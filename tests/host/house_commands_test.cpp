@@ -37,7 +37,8 @@ TEST_F(HouseCommandsTest, ANewHouseIsSavedOpenedAndSavedAgain) {
     const std::string first = houseFile("first.hdf"), second = houseFile("second.hdf");
     const testing::HostRun result = run({"new", "save", first, "open", first, "save", second});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "New house\nSaved " + first + "\nOpened " + first + "\nSaved " + second + "\n");
+    EXPECT_EQ(result.out,
+              "New house\nSaved " + first + "\nOpened " + first + "\nSaved " + second + "\n");
     EXPECT_EQ(std::filesystem::file_size(first), kNewHouseFileBytes);
     EXPECT_EQ(std::filesystem::file_size(second), kNewHouseFileBytes);
 }
@@ -59,11 +60,14 @@ TEST_F(HouseCommandsTest, TheFirstFailureEndsTheRunWithItsMessage) {
         std::string out;
     };
     const std::string missing = houseFile("missing.hdf");
-    for (const Case& c : {Case{{"open", missing, "save", houseFile("never.hdf")},
-                               "ovthost: cannot open the house file " + missing + "\n", ""},
-                          Case{{"new", "save"}, "ovthost: save needs a file name\n", "New house\n"},
-                          Case{{"save", houseFile("none/x.hdf")},
-                               "ovthost: cannot save the house into " + houseFile("none/x.hdf") + "\n", ""}}) {
+    for (const Case& c :
+         {Case{{"open", missing, "save", houseFile("never.hdf")},
+               "ovthost: cannot open the house file " + missing + "\n",
+               ""},
+          Case{{"new", "save"}, "ovthost: save needs a file name\n", "New house\n"},
+          Case{{"save", houseFile("none/x.hdf")},
+               "ovthost: cannot save the house into " + houseFile("none/x.hdf") + "\n",
+               ""}}) {
         const testing::HostRun result = run(c.commands);
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(result.err.ends_with(c.message)) << result.err;
@@ -78,7 +82,8 @@ TEST_F(HouseCommandsTest, ADamagedFileIsReportedAndNotTakenAsOpened) {
     std::filesystem::resize_file(whole, 5000);
     const testing::HostRun result = run({"open", whole});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("The house file could not be read."), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("The house file could not be read."), std::string::npos)
+        << result.err;
     EXPECT_NE(result.err.find("ovthost: cannot open the house file " + whole), std::string::npos);
 }
 

@@ -15,9 +15,9 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/services/files/file_units.h"
+#include "core/services/fuel/fuel_fixture.h"
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/texts/text_store.h"
-#include "core/services/fuel/fuel_fixture.h"
 #include "house_fixture.h"
 
 namespace ovt::testing {
@@ -136,12 +136,14 @@ TEST_F(HouseFileHandlerTest, ADamagedFileIsReportedAndLeavesTheOpenHouse) {
         EXPECT_EQ(text(FILNAM.HFILE1), pathOf(damaged));
         EXPECT_FALSE(isUnitOpen(DEVICE.LUNTAB(6)));
         ASSERT_FALSE(boxes.shown().empty());
-        EXPECT_NE(boxes.shown().back().text.find("could not be read"), std::string::npos) << damaged;
+        EXPECT_NE(boxes.shown().back().text.find("could not be read"), std::string::npos)
+            << damaged;
     }
 }
 
 TEST_F(HouseFileHandlerTest, ABlankNameIsRefusedWithoutWritingAnything) {
-    for (const std::string& name : {std::string(), std::string(" abc"), std::string(1, '\0') + "house.hdf"}) {
+    for (const std::string& name :
+         {std::string(), std::string(" abc"), std::string(1, '\0') + "house.hdf"}) {
         boxes.clear();
         FILNAM.HFILE1.assign(name);
         const Chars<256> before = FILNAM.HFILE1;
@@ -151,7 +153,8 @@ TEST_F(HouseFileHandlerTest, ABlankNameIsRefusedWithoutWritingAnything) {
         EXPECT_EQ(houseFileStatus(), kBlankHouseFileName);
         EXPECT_EQ(FILNAM.HFILE1.view(), before.view());
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_NE(boxes.shown()[0].text.find("Hey, Saving house file, but HFILE1 is blank"), std::string::npos);
+        EXPECT_NE(boxes.shown()[0].text.find("Hey, Saving house file, but HFILE1 is blank"),
+                  std::string::npos);
     }
     EXPECT_EQ(home.listing().find("abc"), std::string::npos);
 }
@@ -223,7 +226,8 @@ TEST_F(HouseFileHandlerTest, ALocationTheLibraryRenamedIsClearedWithAnAlert) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     const std::string& shown = boxes.shown()[0].text;
     EXPECT_NE(shown.find("does not match"), std::string::npos) << shown;
-    EXPECT_NE(shown.find(" Stored location: CITY 3" + std::string(14, ' ') + "   Library location: NEWTOWN"),
+    EXPECT_NE(shown.find(" Stored location: CITY 3" + std::string(14, ' ') +
+                         "   Library location: NEWTOWN"),
               std::string::npos)
         << shown;
 }
@@ -249,7 +253,7 @@ TEST_F(HouseFileHandlerTest, TheFuelCostFileIsFoundByNameAndTheRatesReloaded) {
     const std::vector<std::string> blocks = {
         blockLine({"E1", "Electricity", 1}), blockLine({"E2", "Electricity night", 1}),
         blockLine({"G1", "Natural gas", 2}), blockLine({"O1", "Oil", 3}),
-        blockLine({"P1", "Propane", 4}), blockLine({"W1", "Wood", 5})};
+        blockLine({"P1", "Propane", 4}),     blockLine({"W1", "Wood", 5})};
     home.write("Houses/Rates.flc", costFile(int32_t(blocks.size()), kStandardFormatLine, blocks));
     Chars<256> name;
     name.assign(pathOf("Houses/Rates.flc"));
@@ -288,7 +292,8 @@ TEST_F(HouseFileHandlerTest, AnOldCostFileIsDroppedByTheCoreHost) {
         ASSERT_EQ(load("Houses/old.hdf"), 1);
         EXPECT_EQ(text(FUELC02.FCFiln), host == 2000 ? "" : "C:\\Fuel\\OLD.CST");
         const bool told = !boxes.shown().empty() &&
-                          boxes.shown()[0].text.find("C:\\Fuel\\OLD.CST of the house is not used") != std::string::npos;
+                          boxes.shown()[0].text.find(
+                              "C:\\Fuel\\OLD.CST of the house is not used") != std::string::npos;
         EXPECT_EQ(told, host == 2000);
     }
     EXPECT_EQ(FUELC01.FRSet, 0);
