@@ -2,6 +2,7 @@
 // ids, then write the house file.
 #include "core/house/house_file_handler.h"
 #include "core/house/house_file_writer.h"
+#include "core/house/stored_paths.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
@@ -50,16 +51,15 @@ void refreshWeatherNames() {
 }
 
 // The fuel-rate ids the file keeps, from the house's picks; the house's
-// fuel-cost file is loaded first when the table is empty.
-void refreshFuelRates() {
+// fuel-cost file is loaded first when the table is empty. Its name may come
+// from a house file, so it is looked for by name only.
+void refreshFuelRates(const Chars<256>& houseFile) {
     Fuelc01Record& fuel = FUELC01;
     int32_t rows = 0;
-    bool exists = false;
-    if (fuel.NUMFUEL < 1 && inquireFileExists(trimmed(FUELC02.FCFiln.view()), exists) == kIoOk &&
-        exists) {
-        Chars<256> name = FUELC02.FCFiln;
+    Chars<256> costFile;
+    if (fuel.NUMFUEL < 1 && findStoredFile(FUELC02.FCFiln.view(), houseFile.view(), costFile)) {
         int32_t loaded = 0;
-        FuelLD(name, 0, loaded);
+        FuelLD(costFile, 0, loaded);
         fuel.FCFLdd = int16_t(loaded);
         if (loaded == 0) fuel.NUMFUEL = 0;
         ROUTSTR(
@@ -87,7 +87,7 @@ void saveHouse(int32_t& success, int32_t& status) {
     const Chars<256> houseFile = FILNAM.HFILE1;
     if (status == kIoOk) {
         refreshWeatherNames();
-        refreshFuelRates();
+        refreshFuelRates(houseFile);
         house::OutBufs(unit, status);
     }
     const int32_t closed = closeUnit(unit);

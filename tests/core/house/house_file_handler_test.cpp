@@ -55,6 +55,24 @@ protected:
     int32_t load(const std::string& file) { return handle(HSEHND_LOAD, file); }
 
     static std::string client() { return text(RAWCHR.HseId0(1)); }
+
+    // A fuel-cost file with a block of each fuel, two of electricity.
+    void writeCostFile(const std::string& name) const {
+        const std::vector<std::string> blocks = {
+            blockLine({"E1", "Electricity", 1}), blockLine({"E2", "Electricity night", 1}),
+            blockLine({"G1", "Natural gas", 2}),  blockLine({"O1", "Oil", 3}),
+            blockLine({"P1", "Propane", 4}),      blockLine({"W1", "Wood", 5})};
+        home.write(name, costFile(int32_t(blocks.size()), kStandardFormatLine, blocks));
+    }
+
+    // Fuel rates set, with the second electricity block picked.
+    static void pickRates() {
+        FUELC01.FRSet = 1;
+        FUELC01.FCCalc = 1;
+        for (int k = 1; k <= 5; ++k) {
+            for (int m = 1; m <= 12; ++m) RAWDAT.FRSel(k, m) = int16_t(k == 1 ? 2 : 1);
+        }
+    }
 };
 
 TEST_F(HouseFileHandlerTest, ASavedHouseLoadsBack) {
@@ -250,22 +268,13 @@ TEST_F(HouseFileHandlerTest, AUserWeatherFileBesideTheHouseIsLoaded) {
 }
 
 TEST_F(HouseFileHandlerTest, TheFuelCostFileIsFoundByNameAndTheRatesReloaded) {
-    const std::vector<std::string> blocks = {
-        blockLine({"E1", "Electricity", 1}), blockLine({"E2", "Electricity night", 1}),
-        blockLine({"G1", "Natural gas", 2}), blockLine({"O1", "Oil", 3}),
-        blockLine({"P1", "Propane", 4}),     blockLine({"W1", "Wood", 5})};
-    home.write("Houses/Rates.flc", costFile(int32_t(blocks.size()), kStandardFormatLine, blocks));
+    writeCostFile("Houses/Rates.flc");
     Chars<256> name;
     name.assign(pathOf("Houses/Rates.flc"));
     ASSERT_EQ(loadFuelCosts(name), 1);
     FUELC02.FCFiln.assign("C:\\Fuel\\Rates.flc");
     FUELC01.FCFLdd = 1;
-    FUELC01.FRSet = 1;
-    FUELC01.FCCalc = 1;
-    for (int m = 1; m <= 12; ++m) RAWDAT.FRSel(1, m) = 2;
-    for (int k = 2; k <= 5; ++k) {
-        for (int m = 1; m <= 12; ++m) RAWDAT.FRSel(k, m) = 1;
-    }
+    pickRates();
     ASSERT_EQ(save("Houses/fuel.hdf"), 1);
     EXPECT_EQ(RAWDAT.GenDes(21), 1);
 
@@ -279,6 +288,27 @@ TEST_F(HouseFileHandlerTest, TheFuelCostFileIsFoundByNameAndTheRatesReloaded) {
     EXPECT_EQ(RAWDAT.FRSel(1, 7), 2);
     EXPECT_EQ(RAWDAT.GenDes(21), 1);
     EXPECT_EQ(text(FILNAM.HFILE1), pathOf("Houses/fuel.hdf"));
+}
+
+TEST_F(HouseFileHandlerTest, ASaveFillsAnEmptyTableFromTheCostFileFoundByName) {
+    writeCostFile("Houses/Rates.flc");
+    writeCostFile("Elsewhere/Other.flc");
+    struct Case {
+        std::string stored;
+        int16_t loaded;
+        int16_t rows;
+    };
+    for (const Case& c : {Case{"C:\\Fuel\\Rates.flc", 1, 1}, Case{pathOf("Elsewhere/Other.flc"), 0, 0}}) {
+        FUELC01.NUMFUEL = 0;
+        FUELC01.FCFLdd = 0;
+        FUELC02.FCFiln.assign(c.stored);
+        pickRates();
+        ASSERT_EQ(save("Houses/fuel.hdf"), 1);
+        EXPECT_EQ(FUELC01.FCFLdd, c.loaded) << c.stored;
+        EXPECT_EQ(RAWDAT.GenDes(21), c.rows);
+        EXPECT_EQ(text(FUELC02.FCFiln), c.stored);
+        EXPECT_EQ(text(FILNAM.HFILE1), pathOf("Houses/fuel.hdf"));
+    }
 }
 
 TEST_F(HouseFileHandlerTest, AnOldCostFileIsDroppedByTheCoreHost) {

@@ -62,6 +62,8 @@ TEST_F(WeatherMappingTest, OnlyTheStoredNameIsSoughtBesideTheHouseAndInTheAltern
     EXPECT_EQ(text(DIRWTHC.CTYNAM(5)), "OTHERTOWN");
     EXPECT_EQ(libraryInUse(), pathOf("Houses/OTHER.DAT"));
     EXPECT_EQ(text(FILNAM.HFILE1), houseFile());
+    EXPECT_EQ(text(FILNAM.OVTFIL(2)), "WTH910.DIR");  // the default library stays
+    EXPECT_FALSE(homeHas("CONFIG.OVT"));
 
     writeLibraryFiles(libraryNamed("Elsewhere", "FAR.DIR", "FAR.DAT"));
     const std::string before = libraryInUse();
