@@ -2,7 +2,8 @@
 // HFILE1. A library that cannot be loaded is reported, and the default
 // library (OVTFIL(2) and OVTFIL(4)) is then tried once from the same folder.
 // The library that loads becomes the default and is kept in the
-// configuration file; when none loads the core has no library.
+// configuration file, unless it is for this session only; when none loads
+// the core has no library.
 #include <string>
 
 #include "core/records/device.h"
@@ -54,7 +55,7 @@ void reportNotLoaded(std::string_view path) {
 
 }  // namespace
 
-int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house) {
+int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house, LibraryUse use) {
     Chars<256> folder;
     Chars<256> name;
     SPLPTH(FILNAM.HFILE1, folder, name);
@@ -74,9 +75,10 @@ int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house) {
     }
     house.location = 0;
     if (!loaded) return 0;
+    FILNAM.WDRPTH = fullName;
+    if (use == LibraryUse::SessionOnly) return 1;
     FILNAM.OVTFIL(2) = FILNAM.CURFIL(2);
     FILNAM.OVTFIL(4) = FILNAM.CURFIL(4);
-    FILNAM.WDRPTH = fullName;
     int32_t unused = 0;
     CONFIG(kWriteConfiguration, unused);
     return 1;

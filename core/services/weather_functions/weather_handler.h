@@ -19,8 +19,14 @@ struct HouseLocation {
 // The weather report of the house's station (WthRpt).
 void writeWeatherReport(HouseLocation& house);
 
+// What becomes of a library that loads: the program's default, kept in the
+// configuration file (the host's switch), or the library of this session
+// only (the switch a house load asks for: opening a house never changes the
+// program's settings).
+enum class LibraryUse { Default, SessionOnly };
+
 // The library of the directory file named in HFILE1, or the default library
 // when that cannot be loaded: 1 when one was loaded, else 0 (no library).
-int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house);
+int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house, LibraryUse use);
 
 }  // namespace ovt::weather_handler

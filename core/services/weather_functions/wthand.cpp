@@ -129,7 +129,9 @@ OVT_API void WTHAND(const int32_t& op, int32_t& status) {
         break;
     case WTHAND_CHECK:
     case WTHAND_DERIVE: status = checkOrDerive(op, house); break;
-    case WTHAND_SETLIB: status = weather_handler::switchWeatherLibrary(dataUnit, house); break;
+    case WTHAND_SETLIB:
+        status = weather_handler::switchWeatherLibrary(dataUnit, house, weather_handler::LibraryUse::Default);
+        break;
     default: break;
     }
     RAWDAT.WTHRF = int16_t(house.location);
