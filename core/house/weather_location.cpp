@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/house/record_bytes.h"
+#include "core/house/case_images.h"
 #include "core/records/dirwth.h"
-#include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -46,11 +45,6 @@ const Chars<20>* libraryName(int32_t k) {
 
 int32_t region(int32_t k) { return DIRWTH.LOCREG(static_cast<std::size_t>(k)); }
 
-// The quick-entry word m of case image c (1 base, 2 upgrade) in ECODAT.
-void setCaseWord(std::size_t c, std::size_t m, int32_t value) {
-    poke<int32_t>(ECODAT, 3488 + 4 * (c - 1) + 8 * (m - 1), value);
-}
-
 }  // namespace
 
 void useFirstWeatherLocation() {
@@ -87,9 +81,8 @@ void renumberOldLocation(bool diagnostics) {
     QEM001.QemOpt(26) = position;
     QEM001.QemOpt(129) = position;
     QEM001.QemOpt(36) = RAWDAT.GenDes(320);
-    for (std::size_t c = 1; c <= 2; ++c) {
-        for (const std::size_t m : {1, 26, 129, 36}) setCaseWord(c, m, QEM001.QemOpt(m));
-    }
+    for (const std::size_t c : {kBaseCase, kUpgradeCase})
+        for (const std::size_t m : {1, 26, 129, 36}) setCaseOption(c, m, QEM001.QemOpt(m));
     const std::string line = composeLine("(a,a,3i6)", {" Adjust for Derure =", RAWCHR.WTHCTY.view(),
                                                        int32_t{RAWDAT.GenDes(320)}, int32_t{RAWDAT.GenDes(321)}, position});
     ROUTSTR(line);

@@ -11,6 +11,7 @@
 
 #include "core/house/count_limits.h"
 #include "core/house/house_71x_file.h"
+#include "core/house/kept_record.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -34,27 +35,11 @@ namespace {
 using testing::Component71x;
 using testing::General71x;
 using testing::Items71x;
+using testing::Kept;
 using testing::Record71x;
 using testing::valueAt;
 
 constexpr int32_t kUnit = 41;
-
-// A copy of a record taken at construction and put back at destruction.
-template <typename Record>
-class Kept {
-public:
-    explicit Kept(Record& record) : record_(record), copy_(sizeof(Record)) {
-        std::memcpy(copy_.data(), static_cast<const void*>(&record), sizeof(Record));
-        std::memset(static_cast<void*>(&record), 0, sizeof(Record));
-    }
-    ~Kept() { std::memcpy(static_cast<void*>(&record_), copy_.data(), sizeof(Record)); }
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-
-private:
-    Record& record_;
-    std::vector<std::byte> copy_;
-};
 
 class Reader71xTest : public ::testing::Test {
 protected:
