@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/house/record_bytes.h"
+#include "core/house/record_placer.h"
 #include "core/records/economics.h"
 
 namespace ovt {
@@ -16,10 +16,10 @@ inline constexpr std::size_t kUpgradeCase = 2;
 
 inline std::size_t caseOptionByte(std::size_t c, std::size_t m) { return 3488 + 4 * (c - 1) + 8 * (m - 1); }
 
-inline int32_t caseOption(std::size_t c, std::size_t m) { return peek<int32_t>(ECODAT, caseOptionByte(c, m)); }
+inline int32_t caseOption(std::size_t c, std::size_t m) { return house::peek<int32_t>(ECODAT, caseOptionByte(c, m)); }
 
 inline void setCaseOption(std::size_t c, std::size_t m, int32_t value) {
-    poke<int32_t>(ECODAT, caseOptionByte(c, m), value);
+    house::poke<int32_t>(ECODAT, caseOptionByte(c, m), value);
 }
 
 }  // namespace ovt

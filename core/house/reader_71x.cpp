@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/house/count_limits.h"
-#include "core/house/pending_house_services.h"
+#include "core/house/house_file_format.h"
+#include "core/house/pending_services.h"
+#include "core/house/completion_steps.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
-#include "core/house/record_bytes.h"
+#include "core/house/record_placer.h"
 #include "core/house/weather_location.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -36,10 +38,13 @@
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/texts/text_store.h"
 
-namespace ovt {
+namespace ovt::house {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
+// Quick-entry operations that bring a 7.1x model's codes up to date.
+constexpr int32_t QEM_FDNCOD = 10;
+constexpr int32_t QEM_HDRCOD = 11;
+constexpr int32_t QEM_FLRCOD = 12;
 constexpr int32_t kNotReadMessage = 1415;
 constexpr int32_t kVersionExpectedMessage = 1416;
 constexpr int32_t kReadErrorMessage = 1417;
@@ -430,11 +435,11 @@ bool Reader71x::readSummaries() {
         auto in = placer();
         in.to(RAWDAT, 36762, 288).to(RAWDAT, 37050, 1440).to(RAWDAT, 38490, 96).to(RAWDAT, 38586, 240).get(endMark);
         if (!placed(in)) return false;
-        if (endMark != kRecordEndMark) {
+        if (endMark != kCheckWord) {
             // A damaged file: the records after this one are lost, so the
             // load is refused rather than reported as read.
             errLoc_ = 13;
-            status_ = kHouseBadEndMark;
+            status_ = kCheckWordWrong;
             return false;
         }
     }
@@ -485,8 +490,8 @@ bool Reader71x::readQuickEntry() {
         if (RAWDAT.GenDes(110) > 0 && !readMeters()) return false;
     } else if (interactive_) {
         int32_t ignored = 0;
-        QEMFUN(kQemClear, ignored);
-        QEMFUN(kQemDefaultHouse, ignored);
+        QEMFUN(QEM_CLEAR, ignored);
+        QEMFUN(QEM_DEFHSE, ignored);
         for (std::size_t k = 0; k < 3; ++k) QEM001.QemOpt(95 + k) = RAWDAT.GenDes(65 + k);
     }
     if (RAWDAT.GenDes(89) > 0) {
@@ -527,7 +532,7 @@ bool Reader71x::readCaseImages() {
         if (!placed(in)) return false;
     } else {
         int32_t ignored = 0;
-        MEMTRAN(kMemtranSaveBase, ignored);
+        MEMTRAN(MEMTRAN_SAVBASE, ignored);
     }
     if (carried && QEM001.QemOpt(67) > 0) {
         if (!next(113)) return false;
@@ -593,20 +598,20 @@ void Reader71x::repairQuickEntry() {
     }
     if (QEM001.QemOpt(51) < 1) {
         QEM001.QemOpt(50) = 1;
-        QEMFUN(kQemFoundationCodes, ignored);
-        QEMFUN(kQemHeaderCodes, ignored);
+        QEMFUN(QEM_FDNCOD, ignored);
+        QEMFUN(QEM_HDRCOD, ignored);
     }
     if (QEM001.QemOpt(68) < 1) {
         QEM001.QemOpt(50) = 1;
-        QEMFUN(kQemFloorCodes, ignored);
+        QEMFUN(QEM_FLRCOD, ignored);
     }
-    QEMCHK(kCheckCeilingType, ignored);
+    QEMCHK(CHK_CEILTY, ignored);
 }
 
 void Reader71x::read() {
     version_ = 0;
     status_ = kIoOk;
-    interactive_ = DEVICE.IODFLT(23) == kInteractiveProgram;
+    interactive_ = DEVICE.IODFLT(23) == kInteractiveHost;
     const bool headerRead = readMarker(2001);
     version_ = fileVersion_;
     DEVICE.IVERRD = fileVersion_;
@@ -641,7 +646,7 @@ void Reader71x::read() {
 }
 
 void Reader71x::close(bool repairs) {
-    if (repairs) repairDesignDefaults();
+    if (repairs) repairReadHouse();
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kReadErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();
@@ -664,8 +669,6 @@ void Reader71x::close(bool repairs) {
 
 }  // namespace
 
-void In71x(int32_t& unit, int32_t& version, int32_t& status) {
-    Reader71x(unit, version, status).read();
-}
+void In71x(int32_t unit, int32_t& version, int32_t& status) { Reader71x(unit, version, status).read(); }
 
-}  // namespace ovt
+}  // namespace ovt::house

@@ -11,18 +11,16 @@
 
 #include <cstdint>
 
-namespace ovt {
+#include "core/house/older_readers.h"
+
+namespace ovt::house {
 
 inline constexpr int16_t kVersion71x = 612;
-// A record 30 whose end mark is not this is damaged.
-inline constexpr int16_t kRecordEndMark = 11895;
-// Status of a file whose record 30 ends with a wrong mark.
-inline constexpr int32_t kHouseBadEndMark = 11895;
 
-// unit: open on the house file as a record container. version: the number of
-// the first record (also kept in IVERRD). status: 0, 612 for a version other
-// than 612, kHouseCountOutOfRange or kHouseBadEndMark for a damaged file,
-// else the input status of the failing record.
-void In71x(int32_t& unit, int32_t& version, int32_t& status);
+// In71x (older_readers.h): unit open on the house file as a record
+// container. version: the number of the first record (also kept in IVERRD).
+// status: 0, 612 for a version other than 612, kCountOutOfRange or
+// kCheckWordWrong (house_file_format.h) for a damaged file, else the input
+// status of the failing record.
 
-}  // namespace ovt
+}  // namespace ovt::house

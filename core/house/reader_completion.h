@@ -1,41 +1,22 @@
-// Completion steps that the readers of older house files share: each puts
-// right one thing that an older generation did not store or stored in
-// another way. The readers run them in the order their own steps give.
+// What the current reader does to the records besides reading them: the
+// defaults of the trailing group before it is read, the repairs of a house
+// read to the end, and the closing steps that every read ends with.
 #pragma once
 
-namespace ovt {
+#include <cstdint>
+#include <string_view>
 
-// GenDes(4) brought into 1..4 with the thermal-mass constant of that class;
-// GenDes(14), GenDes(15), GenDes(16), the absorptivity at RAWDAT 47270 and
-// the effective mass fraction EffMF brought back to defaults when outside
-// their ranges.
-void repairDesignDefaults();
+namespace ovt::house {
 
-// The basement word of CALDAT: 1 when either of the third and fourth
-// foundation letters is set.
-void setBasementWord();
+// The trailing group's defaults, set before it is read.
+void prepareTrailingGroup();
 
-// GenDes(32): the occupants, the sum of GenDes(257..259).
-void sumOccupants();
+// Repairs of a house read through its last statement.
+void repairReadHouse();
 
-// User codes whose kind is not positive and user lintels whose first word is
-// not positive are dropped; the others move down in order with all their
-// fields. GenDes(46) and GenDes(47) take the two counts, and the slots
-// above them are marked empty. `setLintelCodes`: each kept lintel's code
-// text takes its first identifier (the generations that stored no code
-// texts of their own).
-void compactUserCodes(bool setLintelCodes);
+// Closing steps. status is the reader's: a nonzero status skips the weather
+// library mapping, which may set it in turn. `weatherDirectory` is the path
+// the file was saved with; `tag` the version tag kept from the file.
+void completeReadHouse(int32_t& status, std::string_view weatherDirectory, std::string_view tag);
 
-// A house saved before window frame factors existed (GenDes(73) below 73)
-// gets the default factor for every window.
-void defaultWindowFactors();
-
-// A house without the choice of GenDes(85) takes the stored value at
-// RAWDAT 47322 into GenDat(67).
-void defaultGenDes85();
-
-// Before the heating model texts existed (GenDes(171) below 1) their fields
-// held other things: they are blanked, and so is a leftover "SPHMod" line.
-void blankHeatingModelTexts();
-
-}  // namespace ovt
+}  // namespace ovt::house

@@ -1,76 +1,46 @@
-// Byte-position access to the shared records, for the readers of older house
-// files: their layouts name every destination by its byte position in a
-// record, and those readers only place bytes there.
-//
-// A position and length always come from the reader's own layout tables,
-// never from the file; the assertions pin that they stay inside the record.
+// Parts of the shared records named by byte position, as items of a house
+// file statement. The house file carries many ranges of other subsystems'
+// records whose inner layout it does not interpret; naming them by their
+// first and last byte keeps the statements checkable against the layout,
+// and the compile-time bounds keep every range inside its record.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <span>
-#include <type_traits>
 
-#include "core/services/files/record_items.h"
+#include "core/records/fields.h"
 
-namespace ovt {
+namespace ovt::house {
 
+// Bytes First..Last (inclusive) of the record.
+template <std::size_t First, std::size_t Last, typename Record>
+std::span<std::byte> bytes(Record& record) {
+    static_assert(First <= Last && Last < sizeof(Record), "the range lies outside the record");
+    return {reinterpret_cast<std::byte*>(&record) + First, Last - First + 1};
+}
+
+// A single 1-, 2- or 4-byte value at byte At.
+template <std::size_t At, typename Record>
+std::span<std::byte> c1(Record& record) { return bytes<At, At>(record); }
+template <std::size_t At, typename Record>
+std::span<std::byte> i2(Record& record) { return bytes<At, At + 1>(record); }
+template <std::size_t At, typename Record>
+std::span<std::byte> r4(Record& record) { return bytes<At, At + 3>(record); }
+
+// `size` bytes from byte `at` of the record, for positions that a loop
+// works out.
 template <typename Record>
-std::span<std::byte> recordBytes(Record& record, std::size_t at, std::size_t count) {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    assert(at + count <= sizeof(Record));
-    return {reinterpret_cast<std::byte*>(&record) + at, count};
+std::span<std::byte> bytesAt(Record& record, std::size_t at, std::size_t size) {
+    assert(at + size <= sizeof(Record));
+    return {reinterpret_cast<std::byte*>(&record) + at, size};
 }
 
-// The value of type T at byte `at` of a record.
-template <typename T, typename Record>
-T peek(const Record& record, std::size_t at) {
-    assert(at + sizeof(T) <= sizeof(Record));
-    T value;
-    std::memcpy(&value, reinterpret_cast<const std::byte*>(&record) + at, sizeof(T));
-    return value;
+// Elements first..last (1-based, in storage order) of an array.
+template <typename T, std::size_t... Dims>
+std::span<T> elements(Array<T, Dims...>& array, std::size_t first, std::size_t last) {
+    assert((first >= 1 && first <= last + 1 && last <= Array<T, Dims...>::count));
+    return {array.v + (first - 1), last + 1 - first};
 }
 
-template <typename T, typename Record>
-void poke(Record& record, std::size_t at, T value) {
-    assert(at + sizeof(T) <= sizeof(Record));
-    std::memcpy(reinterpret_cast<std::byte*>(&record) + at, &value, sizeof(T));
-}
-
-// Takes one record of a file apart into the shared records: each `to` copies
-// the next `count` bytes of the record to byte `at` of a shared record. A
-// record too short for what is asked fails with kIoRecordTooShort; the bytes
-// placed before that stay placed.
-class RecordPlacer {
-public:
-    explicit RecordPlacer(std::span<const std::byte> record) : in_(record) {}
-
-    template <typename Record>
-    RecordPlacer& to(Record& record, std::size_t at, std::size_t count) {
-        in_.raw(recordBytes(record, at, count));
-        return *this;
-    }
-    // Several runs of the same length, one from each position.
-    template <typename Record>
-    RecordPlacer& each(Record& record, std::size_t count, std::initializer_list<std::size_t> positions) {
-        for (const std::size_t at : positions) to(record, at, count);
-        return *this;
-    }
-    template <RecordItem T>
-    RecordPlacer& get(T& item) {
-        in_.get(item);
-        return *this;
-    }
-    RecordPlacer& skip(std::size_t count) {
-        in_.skip(count);
-        return *this;
-    }
-
-    int32_t status() const { return in_.status(); }
-
-private:
-    ItemReader in_;
-};
-
-}  // namespace ovt
+}  // namespace ovt::house

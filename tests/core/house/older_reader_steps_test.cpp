@@ -9,7 +9,7 @@
 #include "core/house/case_images.h"
 #include "core/house/foundation_fixups.h"
 #include "core/house/kept_record.h"
-#include "core/house/reader_completion.h"
+#include "core/house/completion_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/codat.h"
 #include "core/records/economics.h"

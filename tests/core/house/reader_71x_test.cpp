@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/house/count_limits.h"
+#include "core/house/house_file_format.h"
 #include "core/house/house_71x_file.h"
 #include "core/house/kept_record.h"
 #include "core/records/bsmt96.h"
@@ -61,7 +61,7 @@ protected:
     // and the components: ventilation, the middle marker, heating.
     std::vector<Record71x> middle() const {
         return {Items71x().zeros(68).done(), Items71x().zeros(40).done(), Items71x().zeros(64).done(),
-                testing::header71x(tag_, kVersion71x), Items71x().zeros(50).done()};
+                testing::header71x(tag_, house::kVersion71x), Items71x().zeros(50).done()};
     }
     // Switches 65..128 and GenDat(65..96), then the system tables.
     std::vector<Record71x> tail() const {
@@ -75,10 +75,10 @@ protected:
         genDes_[k - 1] = value;
         if (k <= 64) general_.genDes[k - 1] = value;
     }
-    Record71x closing() const { return Items71x().text(tag_, 5).i2(kVersion71x).zeros(8).done(); }
+    Record71x closing() const { return Items71x().text(tag_, 5).i2(house::kVersion71x).zeros(8).done(); }
 
     std::vector<Record71x> plainFile() const {
-        std::vector<Record71x> records = {testing::header71x(tag_, kVersion71x), testing::general71x(general_)};
+        std::vector<Record71x> records = {testing::header71x(tag_, house::kVersion71x), testing::general71x(general_)};
         append(records, middle());
         append(records, tail());
         records.push_back(closing());
@@ -92,8 +92,7 @@ protected:
         const auto path = folder_ / "HOUSE.HSE";
         testing::write71x(path, records, firstByte);
         ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Unformatted, FileAccess::Read}), kIoOk);
-        int32_t unit = kUnit;
-        In71x(unit, version_, status_);
+        house::In71x(kUnit, version_, status_);
         closeUnit(kUnit);
     }
 
@@ -127,8 +126,8 @@ TEST_F(Reader71xTest, GeneralDataLandsAtItsBytePositions) {
     general_.mainTemperature = 20.5F;
     read(plainFile());
     EXPECT_EQ(status_, 0);
-    EXPECT_EQ(version_, kVersion71x);
-    EXPECT_EQ(DEVICE.IVERRD, kVersion71x);
+    EXPECT_EQ(version_, house::kVersion71x);
+    EXPECT_EQ(DEVICE.IVERRD, house::kVersion71x);
     EXPECT_EQ(RAWCHR.HseId0(1).view().substr(0, 6), "CLIENT");
     EXPECT_EQ(RAWDAT.GenDes(1), 4);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(1), 123.5F);
@@ -204,7 +203,7 @@ TEST_F(Reader71xTest, ComponentsFillTheirRowsAndSectionValues) {
     general_.counts[8] = 1;   // type 9: section row 6 in this generation
     general_.counts[18] = 1;  // window group 2
     general_.counts[25] = 1;  // type 26
-    std::vector<Record71x> records = {testing::header71x(tag_, kVersion71x), testing::general71x(general_)};
+    std::vector<Record71x> records = {testing::header71x(tag_, house::kVersion71x), testing::general71x(general_)};
     records.push_back(Items71x().text("B1", 3).done());  // door location
     Items71x perType;
     for (const int n : {2, 1, 1, 1, 1})  // types 1, 2, 3, 9, 19
@@ -283,7 +282,7 @@ TEST_P(CountLimitTest, ACountAboveItsTableRefusesTheFile) {
         setGenDes(c.genDes, c.value);
     }
     read(plainFile());
-    EXPECT_EQ(status_, kHouseCountOutOfRange);
+    EXPECT_EQ(status_, house::kCountOutOfRange);
     EXPECT_EQ(RAWDAT.GenDes(14), 5);  // no repairs after a refused file
 }
 
@@ -297,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountLimitTest,
 TEST_F(Reader71xTest, WindowCodeEntriesAboveTheTableAreRefused) {
     general_.windowCodeEntries = 33;
     read(plainFile());
-    EXPECT_EQ(status_, kHouseCountOutOfRange);
+    EXPECT_EQ(status_, house::kCountOutOfRange);
 }
 
 TEST_F(Reader71xTest, WrongEndMarkIsReportedAndSkipsTheRepairs) {
@@ -306,14 +305,14 @@ TEST_F(Reader71xTest, WrongEndMarkIsReportedAndSkipsTheRepairs) {
     auto records = plainFile();
     records.insert(records.end() - 1, Items71x().zeros(2064).i2(11894).done());
     read(records);
-    EXPECT_EQ(status_, kHouseBadEndMark);
+    EXPECT_EQ(status_, house::kCheckWordWrong);
     EXPECT_EQ(RAWDAT.GenDes(14), 0);
 }
 
 TEST_F(Reader71xTest, RightEndMarkReadsOn) {
     setGenDes(84, 1);
     auto records = plainFile();
-    records.insert(records.end() - 1, Items71x().zeros(2064).i2(kRecordEndMark).done());
+    records.insert(records.end() - 1, Items71x().zeros(2064).i2(house::kCheckWord).done());
     read(records);
     EXPECT_EQ(status_, 0);
     EXPECT_EQ(RAWDAT.GenDes(107), 107);
