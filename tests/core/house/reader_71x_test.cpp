@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/house/house_file_format.h"
+#include "core/house/version_dispatch.h"
 #include "core/house/house_71x_file.h"
 #include "core/house/kept_record.h"
 #include "core/records/bsmt96.h"
@@ -19,6 +20,7 @@
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/economics.h"
+#include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -110,6 +112,7 @@ protected:
     Kept<CondatRecord> condat_{CONDAT};
     Kept<Fuelc02Record> fuelc02_{FUELC02};
     Kept<Bsmt96Record> bsmt96_{BSMT96};
+    Kept<FilnamRecord> filnam_{FILNAM};
     testing::ScriptedMessageBoxes boxes_;
     testing::TemporaryFolder folder_;
     std::string tag_ = "7.10 ";
@@ -435,6 +438,22 @@ TEST_F(Reader71xTest, TagWithoutCaseImagesSkipsThemWhateverTheSwitchesSay) {
     read(records);
     ASSERT_EQ(status_, 0);
     EXPECT_EQ(BSMT96.iFndatn(1, 1), 3);
+}
+
+TEST_F(Reader71xTest, DispatchHandsARecordFileToThisReaderOutsideTheInteractiveProgram) {
+    DEVICE.IODFLT(23) = 2000;
+    setGenDes(1, 6);
+    const auto path = folder_ / "OLD.HSE";
+    testing::write71x(path, plainFile());
+    FILNAM.HFILE1.assign(path.string());
+    ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Binary, FileAccess::Read}), kIoOk);
+    int32_t status = -1;
+    house::InBufs(kUnit, status);
+    closeUnit(kUnit);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(DEVICE.IVERRD, house::kVersion71x);
+    EXPECT_EQ(RAWDAT.GenDes(1), 6);
+    EXPECT_EQ(RAWDAT.GenDes(107), 107);
 }
 
 }  // namespace
