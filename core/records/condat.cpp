@@ -8,7 +8,7 @@ namespace {
 constexpr ovt::CondatRecord shippedCondat() {
     ovt::CondatRecord condat{};
     condat.DAYMON = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    condat.DECMON = {-20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f};
+    for (int m = 0; m < 12; ++m) condat.DECMON.v[m] = ovt::kShippedDeclinationDegrees[m];
     condat.sectionKind = {0,  0,  0,  0,  0,   // column 1 is not part of the table
                           5,  6,  7,  0,  0,   // class 2
                           8,  9,  0,  0,  0,   // class 3

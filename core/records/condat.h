@@ -11,6 +11,12 @@
 
 namespace ovt {
 
+// Solar declination of each month as shipped, in degrees. DECMON starts with
+// these; start-up converts them into radians, always from this table, so a
+// second start-up gives the same values.
+inline constexpr float kShippedDeclinationDegrees[12] = {
+    -20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f};
+
 struct CondatRecord {
     Array<R4, 12> DAYMON;               // days per month
     Array<R4, 12> HRSMON;               // hours per month (start-up)

@@ -1,0 +1,39 @@
+// CONFIG.OVT, the core's configuration file: the host control block and the
+// path fields of FILNAM, kept from one run to the next.
+//
+// The file is in the record container (record_container.h):
+//   record 1 (4676 bytes): CFGPTH, AltPath(1..3), FILNAM bytes 8320-11391
+//     (12 paths), OVTFIL(1..6), IVERRD, PAGLEN, LISTUN, LUNTAB(1..8),
+//     IODFLT(1..32), RptFlag(1..32), IODFLT(33..48), the date and time
+//     stamps of the write (C10 each) and a reserved word;
+//   record 2 (1316 bytes), only when IODFLT(38) was set at the write: the
+//     comparison settings of CMPDAT and CMPDA2;
+//   an older file may go on with its favourites: FAVNUM(1..6), then a record
+//   per kind k with FAVNUM(k) > 0 of FAVVAL, FAVCOD, FAVDSC per favourite.
+// Reading it never changes what the host owns: its window and callback
+// words IODFLT(18..22), the application type IODFLT(23), the diagnostics
+// switches IODFLT(42) and (44), and LISTUN.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/export.h"
+
+namespace ovt {
+
+inline constexpr std::string_view kConfigurationFileName = "CONFIG.OVT";
+inline constexpr std::size_t kConfigurationRecord1Bytes = 4676;
+inline constexpr std::size_t kConfigurationRecord2Bytes = 1316;
+
+// Forgets the reserved word of the last file read, as at the start of a
+// process.
+void resetConfigurationFile();
+
+}  // namespace ovt
+
+// op 1 writes CONFIG.OVT at CFGPTH (a replacement: a failed write leaves the
+// previous file); any other op reads it. status 0, or the I/O status of the
+// failed open, read or write.
+OVT_API void CONFIG(const int32_t& op, int32_t& status);

@@ -1,0 +1,7 @@
+#include "core/services/startup/pending_routines.h"
+
+namespace ovt {
+
+void checkExportedValues(int32_t&, std::span<int32_t>, std::span<float>) {}
+
+}  // namespace ovt

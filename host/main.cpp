@@ -1,0 +1,74 @@
+// ovthost, the plain core host:
+//
+//   ovthost [--home FOLDER] [COMMAND [ARGS]]...
+//
+// starts the core as an application of type 2000 in FOLDER (by default the
+// folder of this program, where the build lays out the data files), then
+// runs the commands in order. With no command it prints what start-up
+// loaded. The first failure prints its message on standard error and ends
+// the program with status 1.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/services/message_box_hook.h"
+#include "core/services/startup/startup.h"
+#include "host/console_message_boxes.h"
+#include "host/startup_report.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+constexpr int32_t kPlainHost = 2000;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "ovthost: %s\n", message.c_str());
+    return 1;
+}
+
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+// Starts the core in `home`, the current folder of the process as well (the
+// core looks there first for its language and configuration files).
+bool startCore(const std::filesystem::path& home) {
+    std::error_code error;
+    std::filesystem::current_path(home, error);
+    if (error) return false;
+    const std::string folder = home.string() + "/";
+    FILNAM.HOMDIR.assign(ovt::platform::utf8ToCp1252(folder).bytes);
+    DEVICE.LINCNT = int32_t(folder.size());
+    DEVICE.IODFLT(23) = kPlainHost;
+    int32_t success = 0;
+    BOOTIT(success);
+    return success == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int next = 1;
+    std::filesystem::path home = programFolder();
+    if (next < argc && std::string_view(argv[next]) == "--home") {
+        if (next + 1 >= argc) return fail("--home needs a folder");
+        home = argv[next + 1];
+        next += 2;
+    }
+    std::error_code error;
+    home = std::filesystem::absolute(home, error).lexically_normal();
+    if (!home.empty() && !home.has_filename()) home = home.parent_path();
+    if (error || !std::filesystem::is_directory(home, error)) return fail("no folder " + home.string());
+
+    OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
+    if (!startCore(home)) return fail("the core could not start in " + home.string());
+
+    if (next < argc) return fail(std::string("unknown command ") + argv[next]);
+    ovt::host::printStartupReport(stdout);
+    return 0;
+}

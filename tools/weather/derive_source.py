@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Derives the weather library source data/weather/stations.txt from the
+station climate table (stations.csv, one row per Canadian station).
+
+    python3 tools/weather/derive_source.py STATIONS_CSV data/weather/stations.txt
+
+The table's README gives its columns, units and origins. This script only
+selects and orders: it picks, for every field of the library, the column that
+holds it (or the station's own documented substitute), keeps the numbers as
+the table writes them, numbers the locations and writes the constraints the
+library generator checks. Filling a field that a station lacks from another
+station, the wet-bulb series and the orientation radiation are the generator's
+work (tools/weather/), so that the core's own routines compute them.
+"""
+
+import csv
+import sys
+
+# Regions of the library: the provinces and territories, west to east and then
+# north, the order the station table lists them in. Region numbers are their
+# positions: the provinces 1..10, the territories 11..13. There is no
+# fourteenth region (places outside the country, which the host exempts from
+# its postal-code check): every station lies in a province or territory.
+REGIONS = [
+    ("BC", "British Columbia", "Colombie-Britannique"),
+    ("AB", "Alberta", "Alberta"),
+    ("SK", "Saskatchewan", "Saskatchewan"),
+    ("MB", "Manitoba", "Manitoba"),
+    ("ON", "Ontario", "Ontario"),
+    ("QC", "Quebec", "Québec"),
+    ("NB", "New Brunswick", "Nouveau-Brunswick"),
+    ("NS", "Nova Scotia", "Nouvelle-Écosse"),
+    ("PE", "Prince Edward Island", "Î.-du-Prince-Édouard"),
+    ("NL", "Nfld. and Labrador", "T.-N.-et-Labrador"),
+    ("YT", "Yukon", "Yukon"),
+    ("NT", "Northwest Terr.", "T. du Nord-Ouest"),
+    ("NU", "Nunavut", "Nunavut"),
+]
+
+# Locations whose numbers the house readers' table of renamed cities names:
+# they keep these numbers so that a renamed city still finds its station.
+PINNED_LOCATIONS = [(45, "KUUJJUAQ_A"), (67, "ST_JOHN_S_A"), (72, "IQALUIT")]
+
+# The number of locations for which the house file writer marks the library
+# as the current one (more than 90 and fewer than 214).
+LOCATION_COUNT_RANGE = (91, 213)
+
+# Monthly series: library field, table column prefix, meaning.
+MONTHLY = [
+    ("TMPMON", "tmean", "mean daily temperature, C"),
+    ("TDIFM1", "tsd", "standard deviation of the monthly mean temperature, K"),
+    ("TDIFM2", "trange", "mean daily range (maximum minus minimum), K"),
+    ("WNDSPD", "wind", "mean wind speed, km/h"),
+    ("SOLHOR", "ghi", "mean daily global horizontal radiation, MJ/m2"),
+    ("SOLDIF", "dhi", "mean daily diffuse horizontal radiation, MJ/m2"),
+    ("HUMIDITY", "rh", "mean relative humidity, % (input of the wet-bulb series TMPMN2)"),
+]
+
+# Station values: library field, then the columns tried in order, each with
+# the note written when it is not the first (the station's own substitute).
+SINGLE = [
+    ("DHDBT", [("design_jan_2p5", None),
+               ("dc_heat_db_99p6", "annual 99.6 % heating dry-bulb of the station's "
+                                   "design-conditions block (no January 2.5 % value)")]),
+    ("TGRND", [("gtemp_4m_ann", None),
+               ("tmean_ann", "annual mean air temperature (no ground temperature; "
+                             "the ground values of the table are computed from it)")]),
+    ("DEGDAY", [("hdd18", None)]),
+    ("DCDBT", [("design_jul_db_2p5", None),
+               ("dc_cool_db_0p4", "annual 0.4 % cooling dry-bulb of the station's "
+                                  "design-conditions block (no July 2.5 % value)")]),
+    ("DCWBT", [("design_jul_wb_2p5", None),
+               ("dc_evap_wb_0p4", "annual 0.4 % evaporation wet-bulb of the station's "
+                                  "design-conditions block (no July 2.5 % value)")]),
+]
+
+HEADER = """\
+# Weather library source: the stations of the shipped weather library
+# (WTH910.DIR and WTH910.DAT), derived from the station climate table by
+# tools/weather/derive_source.py. Do not edit by hand: change the table or the
+# script and derive again. The build turns this file into the library with
+# tools/weather (see tools/weather/README.md).
+#
+# Lines: a keyword, then its values; "#" starts a comment; "-" stands for a
+# value the table does not have. Texts are UTF-8 (the build writes them in the
+# Windows code page); "|" separates the English and the French name.
+#
+#   region N CODE English | French     region N of the library, in number order
+#   require locations MIN MAX          the library must hold MIN..MAX locations
+#   require location N KEY             station KEY must be location N
+#   station KEY                        starts a station; the stations stand in
+#                                      location-number order, 1 first
+#   name English | French              location names (at most 20 characters)
+#   region CODE                        the station's region
+#   WLAT, LONGITUDE, ELEVATION         degrees north, degrees east, metres
+#   TMPMON .. HUMIDITY                 twelve monthly values, January first
+#   DHDBT .. DCWBT                     one value
+#   origin FIELD text                  the field holds a substitute from the
+#                                      station's own data, explained by text
+#   source URL                         where the row's values come from
+#
+# Fields and units (metric, as the library stores them):
+"""
+
+
+def monthly(row, prefix):
+    values = [row[f"{prefix}_{m:02d}"] for m in range(1, 13)]
+    return values if all(values) else None
+
+
+def single(row, columns):
+    for column, note in columns:
+        if row[column]:
+            return row[column], note
+    return None, None
+
+
+def location_order(rows):
+    """Stations by region, then by English name; pinned ones at their numbers."""
+    region_rank = {code: n for n, (code, _, _) in enumerate(REGIONS)}
+    pinned = {key for _, key in PINNED_LOCATIONS}
+    ordered = sorted((r for r in rows if r["station_key"] not in pinned),
+                     key=lambda r: (region_rank[r["province"]], r["name_en"].casefold()))
+    by_key = {r["station_key"]: r for r in rows}
+    for number, key in sorted(PINNED_LOCATIONS):
+        ordered.insert(number - 1, by_key[key])
+    return ordered
+
+
+def write_station(out, row):
+    out.write(f"\nstation {row['station_key']}\n")
+    out.write(f"name      {row['name_en']} | {row['name_fr']}\n")
+    out.write(f"region    {row['province']}\n")
+    out.write(f"WLAT      {row['lat']}\n")
+    out.write(f"LONGITUDE {row['lon']}\n")
+    out.write(f"ELEVATION {row['elev_m']}\n")
+    for field, prefix, _ in MONTHLY:
+        values = monthly(row, prefix)
+        out.write(f"{field:<9} {' '.join(values) if values else '-'}\n")
+    notes = []
+    for field, columns in SINGLE:
+        value, note = single(row, columns)
+        out.write(f"{field:<9} {value if value is not None else '-'}\n")
+        if note:
+            notes.append((field, note))
+    for field, note in notes:
+        out.write(f"origin    {field} {note}\n")
+    for url in row["source_urls"].split():
+        out.write(f"source    {url}\n")
+
+
+def main(csv_path, out_path):
+    with open(csv_path, encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    with open(out_path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(HEADER)
+        for field, _, meaning in MONTHLY:
+            out.write(f"#   {field:<9} {meaning}\n")
+        out.write("#   DHDBT     heating design temperature (January 2.5 %), C\n"
+                  "#   TGRND     ground temperature (annual mean at 4 m), C\n"
+                  "#   DEGDAY    heating degree-days below 18 C\n"
+                  "#   DCDBT     cooling design dry-bulb temperature (July 2.5 %), C\n"
+                  "#   DCWBT     cooling design wet-bulb temperature (July 2.5 %), C\n"
+                  "#\n"
+                  "# Location numbers: by region in region order, then by English name,\n"
+                  "# except the locations the readers' table of renamed cities names,\n"
+                  "# which keep those numbers (the require lines).\n\n")
+        for number, (code, english, french) in enumerate(REGIONS, start=1):
+            out.write(f"region {number:>2} {code} {english} | {french}\n")
+        out.write(f"\nrequire locations {LOCATION_COUNT_RANGE[0]} {LOCATION_COUNT_RANGE[1]}\n")
+        for number, key in PINNED_LOCATIONS:
+            out.write(f"require location {number} {key}\n")
+        for row in location_order(rows):
+            write_station(out, row)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
