@@ -1,0 +1,110 @@
+#include "core/services/fuel/cost_file_form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/files/file_units.h"
+#include "core/services/files/formatted_io.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt {
+namespace {
+
+// Where the items of block g go, in the order of a block line.
+std::vector<format::Target> blockTargets(const FuelBlocks& blocks, int32_t g) {
+    std::vector<format::Target> targets{blocks.ids(g), blocks.names(g), blocks.types(g),
+                                        blocks.units(g)};
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) targets.emplace_back(blocks.values(g, c));
+    return targets;
+}
+
+// Whether the format reads the items of one block, kind by kind, out of a
+// single line: reading them from one blank line must succeed.
+bool readsOneBlockPerLine(std::string_view format) {
+    FcstrecRecord scratch{};
+    const std::vector<format::Target> targets = blockTargets(bufferBlocks(scratch), 1);
+    const std::string_view blankLine;
+    return format::read(std::span<const std::string_view>(&blankLine, 1), format, targets) ==
+           format::kOk;
+}
+
+int32_t writeBlockLine(int32_t unit, const FuelBlocks& blocks, int32_t g) {
+    std::vector<format::Value> items{blocks.ids(g), blocks.names(g), blocks.types(g),
+                                     blocks.units(g)};
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) items.emplace_back(blocks.values(g, c));
+    return writeFormatted(unit, kBlockWriteFormat, items);
+}
+
+}  // namespace
+
+std::string blockFormatOf(std::string_view formatLine) {
+    std::string format(formatLine.substr(0, kFormatLineColumns));
+    format.resize(kFormatLineColumns, ' ');
+    format[0] = ' ';
+    const std::size_t n = trimmed(format).size();
+    if (n >= 2) format.replace(n - 2, 2, "  ");
+    if (readsOneBlockPerLine(format)) return format;
+    ROUTSTR(composeLine("(2a)", {" Fuel-cost file: block format refused, built-in format used: ",
+                                 trimmed(format)}));
+    return std::string(kBlockReadFormat);
+}
+
+CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capacity) {
+    CostFileRead read;
+    int32_t count = 0;
+    read.status = readFormatted(unit, kHeaderReadFormat, {count});
+    if (!read.ok()) return read;
+    ++read.linesRead;
+    read.count = std::min(count, capacity);
+    if (read.count < 1) {
+        read.status = kNoBlocksInFile;
+        return read;
+    }
+    Chars<kFormatLineColumns> formatLine;
+    read.status = readFormatted(unit, "(a)", {formatLine});
+    if (!read.ok()) return read;
+    ++read.linesRead;
+    const std::string format = blockFormatOf(formatLine.view());
+    for (int32_t g = 1; g <= read.count; ++g) {
+        read.status = readFormatted(unit, format, blockTargets(blocks, g));
+        if (!read.ok()) return read;
+        ++read.linesRead;
+    }
+    return read;
+}
+
+int32_t writeCostFile(int32_t unit, std::string_view fileName, const FuelBlocks& blocks,
+                      std::span<const int32_t> which) {
+    int32_t status =
+        writeFormatted(unit, kHeaderWriteFormat, {int32_t(which.size()), trimmed(fileName)});
+    if (status == 0) status = writeFormatted(unit, kFormatLineWriteFormat, {kBlockReadFormat});
+    for (std::size_t k = 0; k < which.size() && status == 0; ++k) {
+        status = writeBlockLine(unit, blocks, which[k]);
+    }
+    return status;
+}
+
+CostFileSave saveCostFile(int32_t unit, std::string_view fileName, const FuelBlocks& blocks,
+                          std::span<const int32_t> which) {
+    CostFileSave save;
+    save.status = openUnit(unit, trimmed(fileName), {.status = OpenStatus::Unknown});
+    if (save.status != 0) return save;
+    save.opened = true;
+    save.status = writeCostFile(unit, fileName, blocks, which);
+    if (save.status != 0) {
+        closeUnit(unit, CloseStatus::Delete);
+        return save;
+    }
+    save.status = closeUnit(unit);
+    return save;
+}
+
+std::string failedReadLine(std::string_view fileName, const CostFileRead& read) {
+    const std::string_view name = trimmed(fileName);
+    if (read.linesRead == 0) return composeLine(messageText(kCostFileNotRead), {name});
+    return composeLine(messageText(kCostFileReadFailed), {name, read.status, read.linesRead});
+}
+
+}  // namespace ovt

@@ -1,0 +1,32 @@
+// FCSTFUN: the host's entry to the fuel-cost text form. The host keeps rate
+// blocks in its own buffer (FCSTREC); FCSTFUN reads a text file into it,
+// writes it as a text file, or copies it into the core's table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/export.h"
+#include "core/records/fcstrec.h"
+
+namespace ovt {
+
+enum FcstfunOperation : int32_t {
+    FCSTFUN_READ = 1,     // the file into the buffer, with a default block per missing fuel
+    FCSTFUN_WRITE = 2,    // the buffer into the file
+    FCSTFUN_SETCORE = 3,  // the buffer into the core's table
+};
+
+// Statuses besides 0, the I/O statuses and the failed-read statuses of
+// cost_file_form.h.
+inline constexpr int32_t kFcstfunNoBlocks = 99;  // an empty buffer, or more blocks than the table holds
+inline constexpr int32_t kFcstfunUnknownOperation = 234;
+
+inline constexpr int32_t kFcstfunChannel = 37;
+inline constexpr std::size_t kFcstfunNameSize = 256;
+
+}  // namespace ovt
+
+// fileName: the caller's blank-padded buffer of kFcstfunNameSize bytes.
+OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer,
+                     int32_t& status);

@@ -1,0 +1,70 @@
+#include "core/services/fuel/fuel_blocks.h"
+
+#include <algorithm>
+
+namespace ovt {
+namespace {
+
+constexpr float kDefaultStepLimit = 99999.0f;
+
+}  // namespace
+
+FuelBlocks tableBlocks() {
+    return {FUELC01.FUELRT, FUELC01.FUELUNT, FUELC01.FUELTYP, FUELC02.FuelID, FUELC02.FUELNM};
+}
+
+FuelBlocks bufferBlocks(FcstrecRecord& buffer) {
+    return {buffer.FUELRT, buffer.FUELUNT, buffer.FUELTYP, buffer.FuelID, buffer.FUELNM};
+}
+
+void emptyBlock(const FuelBlocks& blocks, int32_t g) {
+    blocks.ids(g).blank();
+    blocks.names(g).blank();
+    blocks.types(g) = 0;
+    blocks.units(g) = 1;
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) blocks.values(g, c) = 0.0f;
+}
+
+void copyBlock(const FuelBlocks& from, int32_t g, const FuelBlocks& to, int32_t h) {
+    to.ids(h) = from.ids(g);
+    to.names(h) = from.names(g);
+    to.types(h) = from.types(g);
+    to.units(h) = from.units(g);
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) to.values(h, c) = from.values(g, c);
+}
+
+void setDefaultBlock(const FuelBlocks& blocks, int32_t g, int32_t k, std::string_view id,
+                     float price) {
+    emptyBlock(blocks, g);
+    blocks.ids(g).assign(id);
+    blocks.types(g) = k;
+    blocks.values(g, 3) = kDefaultStepLimit;
+    blocks.values(g, 4) = price;
+}
+
+int32_t tableCapacity() { return std::clamp<int32_t>(FUELC01.NMAXFUEL, 0, kBlockCapacity); }
+
+int32_t tableCount() { return std::clamp<int32_t>(FUELC01.NUMFUEL, 0, tableCapacity()); }
+
+void emptyTable() {
+    const FuelBlocks table = tableBlocks();
+    for (int32_t g = 1; g <= tableCapacity(); ++g) emptyBlock(table, g);
+    FUELC01.NUMFUEL = 0;
+}
+
+BlocksOfFuel blocksOfFuel(int32_t k) {
+    BlocksOfFuel listed;
+    for (int32_t g = 1; g <= tableCount() && listed.count < int32_t(kMaxBlocksPerFuel); ++g) {
+        if (FUELC01.FUELTYP(g) == k) listed.block[listed.count++] = g;
+    }
+    return listed;
+}
+
+bool hasFuel(const FuelBlocks& blocks, int32_t count, int32_t k) {
+    for (int32_t g = 1; g <= count; ++g) {
+        if (blocks.types(g) == k) return true;
+    }
+    return false;
+}
+
+}  // namespace ovt

@@ -1,0 +1,33 @@
+// The house's choice of rate blocks, kept two ways: FRSel of the house
+// record counts a fuel's blocks in table order (the pick the calculation and
+// the host use), FRSelID names the block by its id (what the house file
+// keeps, so that a pick survives a library whose order differs). FRLOAD
+// turns one into the other.
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/fields.h"
+#include "core/services/fuel/fuel_blocks.h"
+
+namespace ovt {
+
+inline constexpr int32_t kRatePeriods = 12;  // months; a house uses 1 period or 12
+
+enum RatePickConversion : int32_t {
+    kPicksToIds = 1,
+    kIdsToPicks = 2,  // as every mode but 1
+};
+
+// FRSelID(k, m): the id of the block of fuel type k picked for period m.
+using RatePickIds = Array<Chars<8>, kFuelTypes, kRatePeriods>;
+extern RatePickIds FRSelID;
+
+// Mode 1: ids from the picks; n = the periods in use, 1 when every fuel has
+// one pick for the year (months without a pick follow month 1), else 12.
+// Other modes: picks from the ids of periods 1..n (one period fills all
+// twelve months). A fuel without blocks, or an id the table lacks, clears
+// FCFLdd and FRSet and gives n = 0.
+void FRLOAD(int32_t mode, int32_t& n);
+
+}  // namespace ovt

@@ -1,0 +1,161 @@
+// Loading a fuel-cost file into the table: where the file is looked for,
+// the default blocks for the fuels it lacks, and failures, which leave the
+// table empty and say why instead of loading invented or stale rates.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/files/io_status.h"
+#include "core/services/fuel/fcstfun.h"
+#include "core/services/fuel/fuel_load.h"
+#include "fuel_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+using FuelLoadTest = FuelTest;
+
+const Block kElectricity{"QC-EL23", "QC electricity 2023 example", 1, 1,
+                         {0.0f, 13.22f, 1216.0f, 0.065f, 99999.0f, 0.1f}};
+const Block kGas{"QC-NG23", "QC natural gas 2023 example", 2, 4, {0.0f, 16.0f, 99999.0f, 0.55f}};
+
+std::string twoFuelFile() {
+    return costFile(2, kStandardFormatLine, {blockLine(kElectricity), blockLine(kGas)});
+}
+
+TEST_F(FuelLoadTest, FuelsTheFileLacksGetDefaultBlocksAt50InTheTableAnd20InTheHostBuffer) {
+    home.write("two.cst", twoFuelFile());
+    Chars<256> name = nameField("two.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    const std::string marked = "Default rate $50/GJ !!!!!!!!!!";
+    EXPECT_EQ(FUELC01.NUMFUEL, 5);
+    EXPECT_EQ(tableBlock(1), kElectricity);
+    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(3), (Block{"O3", marked, 3, 1, {0, 0, 99999.0f, 50.0f}}));
+    EXPECT_EQ(tableBlock(4), (Block{"P4", marked, 4, 1, {0, 0, 99999.0f, 50.0f}}));
+    EXPECT_EQ(tableBlock(5), (Block{"W5", marked, 5, 1, {0, 0, 99999.0f, 50.0f}}));
+
+    auto buffer = std::make_unique<FcstrecRecord>();
+    setBlock(*buffer, 3, {"LEFT", "left over from an earlier file", 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    ASSERT_EQ(fcstfun(FCSTFUN_READ, pathOf("two.cst"), *buffer), 0);
+    EXPECT_EQ(buffer->blockCount, 5);
+    EXPECT_EQ(bufferBlock(*buffer, 3), (Block{"O3", "", 3, 1, {0, 0, 99999.0f, 20.0f}}));
+    EXPECT_EQ(bufferBlock(*buffer, 4), (Block{"P4", "", 4, 1, {0, 0, 99999.0f, 20.0f}}));
+    EXPECT_EQ(bufferBlock(*buffer, 5), (Block{"W5", "", 5, 1, {0, 0, 99999.0f, 20.0f}}));
+}
+
+TEST_F(FuelLoadTest, HeaderCountAboveTheCapacityReadsOnlyTheFirst80Blocks) {
+    std::vector<std::string> lines;
+    for (int32_t g = 1; g <= 85; ++g) {
+        lines.push_back(blockLine({"E" + std::to_string(g), "step", 1 + g % 5, 1, {0, 0, 99999.0f, 0.1f}}));
+    }
+    home.write("many.cst", costFile(85, kStandardFormatLine, lines));
+    Chars<256> name = nameField("many.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(FUELC01.NUMFUEL, 80);
+    EXPECT_EQ(tableBlock(80).id, "E80");
+}
+
+TEST_F(FuelLoadTest, ABareNameIsFoundInTheDataFolderAndItsFullPathReported) {
+    home.write("Dat/Rates.cst", twoFuelFile());
+    Chars<256> name;
+    name.assign("Rates.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(trimmed(name.view()), pathOf("Dat/Rates.cst"));
+    EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), pathOf("Dat/Rates.cst"));
+}
+
+TEST_F(FuelLoadTest, AStoredPathWhoseFolderIsGoneIsSearchedByItsName) {
+    home.write("Dat/RATES.CST", twoFuelFile());
+    Chars<256> name;
+    name.assign("C:\\Users\\Former\\Rates.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(tableBlock(1), kElectricity);
+}
+
+struct FailedRead {
+    const char* why;
+    std::string contents;
+    std::string reported;  // the line under the alert; "@" stands for the file's path
+};
+
+class FailedReadTest : public FuelTest, public ::testing::WithParamInterface<FailedRead> {};
+
+TEST_P(FailedReadTest, LeavesTheTableEmptyAndRaisesTheAlertWithTheReason) {
+    setTable({kGas});
+    home.write("bad.cst", GetParam().contents);
+    Chars<256> name = nameField("bad.cst");
+    FILNAM.HFILE1.assign("house.hdf");
+
+    EXPECT_EQ(loadFuelCosts(name), 0);
+    EXPECT_EQ(FUELC01.NUMFUEL, 0);
+    EXPECT_EQ(tableBlock(1), (Block{"", "", 0, 1}));
+    EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), "house.hdf");
+    std::string reported = GetParam().reported;
+    reported.replace(reported.find('@'), 1, pathOf("bad.cst"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\rThe fuel-cost file could not be loaded.\r\r" + reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FuelCostFile, FailedReadTest,
+    ::testing::Values(
+        FailedRead{"NotTheTextForm", std::string("\x07\x00\x01\x02 archive", 12),
+                   " Fuel-cost file not found or unreadable: @"},
+        FailedRead{"NoBlocks", costFile(0, kStandardFormatLine, {}),
+                   " Read error in the fuel-cost file @  Status=  2340  Lines read:   1"},
+        FailedRead{"CutShort", costFile(3, kStandardFormatLine, {blockLine(kElectricity)}),
+                   " Read error in the fuel-cost file @  Status=    -1  Lines read:   3"},
+        FailedRead{"ADamagedBlockLine",
+                   costFile(1, kStandardFormatLine, {blockLine(kElectricity).replace(60, 4, "x.y.")}),
+                   " Read error in the fuel-cost file @  Status=  1003  Lines read:   2"}),
+    [](const ::testing::TestParamInfo<FailedRead>& info) { return info.param.why; });
+
+// Every new file descriptor is refused while this lives.
+class NoFreeFileDescriptors {
+public:
+    NoFreeFileDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit none = saved_;
+        none.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFreeFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+// A file that is missing, or that cannot be opened, was never read: the
+// table stays as it was, and the load fails.
+TEST_F(FuelLoadTest, AFileThatIsMissingOrCannotBeOpenedFailsAndKeepsTheTable) {
+    home.write("locked.cst", twoFuelFile());
+    for (const bool missing : {true, false}) {
+        setTable({kGas});
+        boxes.clear();
+        Chars<256> name = nameField(missing ? "missing.cst" : "locked.cst");
+        int32_t ok = -1;
+        if (missing) {
+            ok = loadFuelCosts(name);
+        } else {
+            NoFreeFileDescriptors exhausted;
+            ok = loadFuelCosts(name);
+        }
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(tableIds(), std::vector<std::string>{"QC-NG23"});
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "\rThe fuel-cost file could not be loaded.\r\r"
+                                         " Fuel-cost file not found or unreadable: " +
+                                             std::string(trimmed(name.view())));
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
