@@ -195,7 +195,9 @@ TEST_F(ImportAdjustments, SlabChoicesMapToTheCurrentList) {
         EXPECT_EQ(QEM001.QemOpt(52), c.want52);
         EXPECT_NEAR(QEM001.QemRel(71), c.want71, 1e-6);
         EXPECT_EQ(QEM001.QemOpt(68), 2);
-        if (c.opt51 == 9 && c.opt52 == 3) EXPECT_EQ(QEM002.QemCod(10).view(), "00801     ");
+        if (c.opt51 == 9 && c.opt52 == 3) {
+            EXPECT_EQ(QEM002.QemCod(10).view(), "00801     ");
+        }
     }
 }
 
