@@ -36,13 +36,17 @@ std::filesystem::path programFolder() {
 }
 
 // Starts the core in `home`, the current folder of the process as well (the
-// core looks there first for its language and configuration files).
+// core looks there first for its language and configuration files). The
+// home folder is also where the host's configuration file lives, and the
+// core looks for its text file there.
 bool startCore(const std::filesystem::path& home) {
     std::error_code error;
     std::filesystem::current_path(home, error);
     if (error) return false;
     const std::string folder = home.string() + "/";
-    FILNAM.HOMDIR.assign(ovt::platform::utf8ToCp1252(folder).bytes);
+    const std::string stored = ovt::platform::utf8ToCp1252(folder).bytes;
+    FILNAM.HOMDIR.assign(stored);
+    FILNAM.AltPath(3).assign(stored);
     DEVICE.LINCNT = int32_t(folder.size());
     DEVICE.IODFLT(23) = kPlainHost;
     int32_t success = 0;

@@ -41,6 +41,8 @@ constexpr ovt::CondatRecord shippedCondat() {
     condat.ventilatorDefaults = {5.0f, 0.0f, 152.4f, 0.0f, 0.7f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};
     condat.SectSlot = {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
+    condat.CPAIR = 1005.0f;
+    condat.RHOAIR = 1.177f;
     return condat;
 }
 

@@ -81,26 +81,30 @@ HEADER = """\
 # script and derive again. The build turns this file into the library with
 # tools/weather (see tools/weather/README.md).
 #
-# Lines: a keyword, then its values; "#" starts a comment; "-" stands for a
-# value the table does not have. Texts are UTF-8 (the build writes them in the
-# Windows code page); "|" separates the English and the French name.
+# Lines: a keyword, then its values; "#" starts a comment; texts stand in
+# double quotes (UTF-8; the build writes them in the Windows code page); "-"
+# stands for a value the table does not have.
 #
-#   region N CODE English | French     region N of the library, in number order
+#   region N CODE "English" "French"   region N of the library, in number order
 #   require locations MIN MAX          the library must hold MIN..MAX locations
 #   require location N KEY             station KEY must be location N
 #   station KEY                        starts a station; the stations stand in
 #                                      location-number order, 1 first
-#   name English | French              location names (at most 20 characters)
+#   name "English" "French"            location names (at most 20 characters)
 #   region CODE                        the station's region
 #   WLAT, LONGITUDE, ELEVATION         degrees north, degrees east, metres
 #   TMPMON .. HUMIDITY                 twelve monthly values, January first
 #   DHDBT .. DCWBT                     one value
-#   origin FIELD text                  the field holds a substitute from the
+#   origin FIELD "text"                the field holds a substitute from the
 #                                      station's own data, explained by text
-#   source URL                         where the row's values come from
+#   source "URL"                       where the row's values come from
 #
 # Fields and units (metric, as the library stores them):
 """
+
+
+def quoted(text):
+    return '"' + text.replace('"', '""') + '"'
 
 
 def monthly(row, prefix):
@@ -129,7 +133,7 @@ def location_order(rows):
 
 def write_station(out, row):
     out.write(f"\nstation {row['station_key']}\n")
-    out.write(f"name      {row['name_en']} | {row['name_fr']}\n")
+    out.write(f"name      {quoted(row['name_en'])} {quoted(row['name_fr'])}\n")
     out.write(f"region    {row['province']}\n")
     out.write(f"WLAT      {row['lat']}\n")
     out.write(f"LONGITUDE {row['lon']}\n")
@@ -144,9 +148,9 @@ def write_station(out, row):
         if note:
             notes.append((field, note))
     for field, note in notes:
-        out.write(f"origin    {field} {note}\n")
+        out.write(f"origin    {field} {quoted(note)}\n")
     for url in row["source_urls"].split():
-        out.write(f"source    {url}\n")
+        out.write(f"source    {quoted(url)}\n")
 
 
 def main(csv_path, out_path):
@@ -162,11 +166,19 @@ def main(csv_path, out_path):
                   "#   DCDBT     cooling design dry-bulb temperature (July 2.5 %), C\n"
                   "#   DCWBT     cooling design wet-bulb temperature (July 2.5 %), C\n"
                   "#\n"
+                  "# Regions: the provinces and territories, west to east and then north;\n"
+                  "# the territories are regions 11 to 13.\n"
                   "# Location numbers: by region in region order, then by English name,\n"
-                  "# except the locations the readers' table of renamed cities names,\n"
-                  "# which keep those numbers (the require lines).\n\n")
+                  "# except the locations the house readers' table of renamed cities\n"
+                  "# names, which keep those numbers.\n"
+                  "# The require lines are the constraints the core's other parts place\n"
+                  "# on the library, checked by the generator: the house file writer\n"
+                  "# marks the library as the current one only with more than 90 and\n"
+                  "# fewer than 214 locations, and the readers rename the old names of\n"
+                  "# locations 45, 67 and 72 to the names these numbers carry here (the\n"
+                  "# table's fourth row, location 156, lies beyond this library).\n\n")
         for number, (code, english, french) in enumerate(REGIONS, start=1):
-            out.write(f"region {number:>2} {code} {english} | {french}\n")
+            out.write(f"region {number:>2} {code} {quoted(english)} {quoted(french)}\n")
         out.write(f"\nrequire locations {LOCATION_COUNT_RANGE[0]} {LOCATION_COUNT_RANGE[1]}\n")
         for number, key in PINNED_LOCATIONS:
             out.write(f"require location {number} {key}\n")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/files/file_units.h"
@@ -11,6 +12,9 @@
 
 namespace ovt {
 namespace {
+
+constexpr int32_t kBlockCountMessage = 1132;
+constexpr int32_t kFuelCostFileLabel = 4;  // RESC16(4)
 
 // Where the items of block g go, in the order of a block line.
 std::vector<format::Target> blockTargets(const FuelBlocks& blocks, int32_t g) {
@@ -99,6 +103,11 @@ CostFileSave saveCostFile(int32_t unit, std::string_view fileName, const FuelBlo
     }
     save.status = closeUnit(unit);
     return save;
+}
+
+void routeBlockCount() {
+    ROUTSTR(composeLine(messageText(kBlockCountMessage),
+                        {REPTCHC.RESC16(kFuelCostFileLabel), FUELC01.NUMFUEL}));
 }
 
 std::string failedReadLine(std::string_view fileName, const CostFileRead& read) {

@@ -73,6 +73,9 @@ struct CostFileSave {
 CostFileSave saveCostFile(int32_t unit, std::string_view fileName, const FuelBlocks& blocks,
                           std::span<const int32_t> which);
 
+// Routes the block count of a table just loaded or saved.
+void routeBlockCount();
+
 // The line reporting a read that failed: message 1130 with the name when no
 // line was read, else message 1131 with the name, status and lines read.
 std::string failedReadLine(std::string_view fileName, const CostFileRead& read);

@@ -6,8 +6,12 @@
 
 namespace ovt {
 
-// Lists the table under the title HFILE1; 1 when listed, 0 when the report
-// file could not be prepared.
+// Lists the table in the report file, titled HFILE1; 1 when listed, 0 when
+// the report file could not be prepared.
 int32_t listTable();
+
+// The listing's lines on the report channel LO, its pages counted in the
+// page words of DEVICE.
+void writeListing();
 
 }  // namespace ovt

@@ -15,14 +15,11 @@
 #include "core/services/fuel/host_fuel_reader.h"
 #include "core/services/path_helpers.h"
 #include "core/services/text_helpers.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt {
 namespace {
 
 constexpr int32_t kLoadFailedAlert = 152;
-constexpr int32_t kLoadedMessage = 1132;
-constexpr int32_t kFuelCostFileLabel = 4;  // RESC16(4)
 
 std::string_view nameOf(Chars<256>& fileName) {
     return fileName.view().substr(0, std::size_t(LENTRM(fileName)));
@@ -108,11 +105,10 @@ void FuelLD(Chars<256>& fileName, int32_t word, int32_t& ok) {
         return;
     }
     std::array<int32_t, kFuelTypes> found{};
-    int32_t room = 0;
-    FUELDF(found, room);
+    int32_t roomForDefaults = 0;
+    FUELDF(found, roomForDefaults);
     FILNAM.HFILE1 = fileName;
-    ROUTSTR(composeLine(messageText(kLoadedMessage),
-                        {REPTCHC.RESC16(kFuelCostFileLabel), FUELC01.NUMFUEL}));
+    routeBlockCount();
     ok = 1;
 }
 

@@ -8,7 +8,6 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
-#include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/fuel/cost_file_form.h"
 #include "core/services/fuel/fuel_listing.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int32_t kWriteFailedMessage = 1041;
 constexpr int32_t kWriteFailedAlert = 263;
-constexpr int32_t kSavedMessage = 1132;
-constexpr int32_t kFuelCostFileLabel = 4;  // RESC16(4)
 constexpr int32_t kNothingToSaveStatus = 99;
 
 void clearTable() {
@@ -68,10 +65,7 @@ int32_t saveTable() {
         ALERT(kWriteFailedAlert, -kAlertOk, answer);
         return 0;
     }
-    if (DEVICE.IODFLT(7) != 0) {
-        ROUTSTR(composeLine(messageText(kSavedMessage),
-                            {REPTCHC.RESC16(kFuelCostFileLabel), FUELC01.NUMFUEL}));
-    }
+    if (DEVICE.IODFLT(7) != 0) routeBlockCount();
     return 1;
 }
 
@@ -85,6 +79,7 @@ void FUELHAND(const int32_t& op, int32_t& status) {
     case FUELHAND_CLEAR: clearTable(); break;
     case FUELHAND_LOAD: status = loadTable(); break;
     case FUELHAND_SAVE: status = saveTable(); break;
+    case FUELHAND_LIST: status = listTable(); break;
     default: break;
     }
     DEVICE.RPTTYP = kHandlerDoneReportKind;

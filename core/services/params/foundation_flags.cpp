@@ -18,7 +18,7 @@
 #include "core/codes/foundation_configurations.h"
 #include "core/records/dirwth.h"
 #include "core/records/parm.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 
 namespace ovt {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 #include "core/services/path_helpers.h"
 #include "core/services/texts/text_store.h"
 

@@ -5,9 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
-
-#include "core/records/fields.h"
 
 namespace ovt {
 

@@ -19,13 +19,14 @@
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
-#include "core/services/params/start_constants.h"
+#include "core/services/params/parameter_file.h"
 #include "core/services/path_helpers.h"
 #include "core/services/units/units.h"
 #include "core/services/startup/startup.h"
 #include "core/services/startup/startup_steps.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/units.h"
 
 namespace ovt {
 namespace {

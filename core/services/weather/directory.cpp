@@ -33,6 +33,8 @@ constexpr int32_t kDataFileOpenedMessage = 1224;
 // A count or region number of the directory that the lists cannot hold is
 // reported as a number that does not fit where it is read.
 constexpr int32_t kCountDoesNotFit = format::kBadNumber;
+// The last region slot belongs to a user-defined station.
+constexpr int32_t kMostRegions = int32_t(regionSlots) - 1;
 
 std::string_view textOf(std::span<const char> field) { return {field.data(), field.size()}; }
 
@@ -76,7 +78,7 @@ int32_t readLists(int32_t dirUnit, Chars<weather::kDataFileNameLength>& dataName
     if (status != kIoOk) return status;
     weather::diagnostic("(2i5,a,a)", {locations, regions, "  WFDIR, NewDat--> ", dataName});
     if (locations < 0 || locations > int32_t(maxLocations) || regions < 0 ||
-        regions > DIRWTH.MAXREG) {
+        regions > kMostRegions) {
         return kCountDoesNotFit;
     }
     DIRWTH.NUMCTY = locations;

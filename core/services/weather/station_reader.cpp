@@ -44,6 +44,9 @@ constexpr float kLeastDegreeDays = 0.1f;
 // temperature is stored as 21 C minus the temperature.
 constexpr float kDesignTemperatureBase = 21.0f;
 
+// RPTTYP while the weather handler runs: it keeps a station in its units.
+constexpr int32_t kWeatherHandler = 2;
+
 constexpr int32_t kMetricUnitSystem = 1;
 constexpr int32_t kImperialUnitSystem = 2;
 
@@ -147,7 +150,7 @@ void deriveSolarValues(bool metric) {
         weather::diagnosticMessage(kCoefficientDerivedMessage, {PARM.WTHCOF});
     }
     if (metric) return;
-    if (DEVICE.RPTTYP == 2) {
+    if (DEVICE.RPTTYP == kWeatherHandler) {
         CNVRTW(weather::kToImperial);
     } else {
         DEVICE.IODFLT(36) = 1;
@@ -195,7 +198,7 @@ void LODSTN(int32_t unit, int32_t dataUnit, int32_t& location, Chars<20>& name, 
         if (letter(1) != 'I' && letter(1) != 'M') PARM.DHDBT = kDesignTemperatureBase - PARM.DHDBT;
         DEVICE.IODFLT(36) = metric ? 1 : 0;
         DEVICE.IODFLT(37) = 0;
-        if (DEVICE.RPTTYP == 2) ECODEA.UNTSYS = unitSystem(metric);
+        if (DEVICE.RPTTYP == kWeatherHandler) ECODEA.UNTSYS = unitSystem(metric);
         SOLMON(metric ? 1 : 0);
     }
 

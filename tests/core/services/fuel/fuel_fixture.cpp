@@ -27,8 +27,18 @@ TextPairSource fuelTexts() {
         {1130, {"(' Fuel-cost file not found or unreadable: ',A)"}},
         {1131, {"(' Read error in the fuel-cost file ',A,'  Status=',I6,'  Lines read:',I4)"}},
         {1132, {"(1X,A,T18,'-',I4,' rate blocks')"}},
+        {1138, {"(A1,'Rate block',I3,': ',A,2X,A,2X,A/1X,'Price unit: ',A,T34,"
+                 "'Minimum charge unit: ',A/1X,'Minimum charge covers',F10.1,' units for $',F10.2)"}},
+        {1139, {"(1X,'Step',I2,': up to',F10.1,' units at $',F9.4,' per unit')"}},
+        {1154, {"(A1,'No rate block for ',A)"}},
+        {1155, {"(A1,A3,' Fuel-cost library ',A3,2X,A/)"}},
         {1634, {"(' Default rates of $50 per unit were assumed for: ',A)"}},
         {8999, {"(' The remaining fuels have no rates.')"}},
+        {10200, {"kWh     GJ      "}},
+        {10201, {"GJ      Mcf     Ccf     m3      "}},
+        {10202, {"GJ      L       Imp.gal US gal  "}},
+        {10203, {"GJ      L       Imp.gal US gal  "}},
+        {10204, {"GJ      tonne   ton     cord    "}},
     };
     texts.lists = {
         {96, listEntry(std::vector<std::string>(std::begin(kFuelNames), std::end(kFuelNames)))},

@@ -5,16 +5,14 @@
 
 namespace ovt::testing {
 
-void SolarTest::SetUp() {
-    savedParm_ = PARM;
-    savedCondat_ = CONDAT;
-    savedCurrentFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+SolarState::SolarState(const std::filesystem::path& currentFolder)
+    : savedParm_(PARM), savedCondat_(CONDAT), savedCurrentFolder_(std::filesystem::current_path()) {
+    std::filesystem::current_path(currentFolder);
     forgetAlbedoMarker();
     setStartupConstants();
 }
 
-void SolarTest::TearDown() {
+SolarState::~SolarState() {
     std::filesystem::current_path(savedCurrentFolder_);
     forgetAlbedoMarker();
     PARM = savedParm_;

@@ -1,6 +1,6 @@
 // The state the monthly solar routines work in: PARM and CONDAT saved and
-// restored around each test, the start-up constants derived, and a current
-// folder of the test's own, where the albedo marker file may be put.
+// restored, the start-up constants derived, and a current folder of the
+// test's own, where the albedo marker file may be put.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,11 +13,23 @@
 
 namespace ovt::testing {
 
+// Holds the solar state for its lifetime, with `currentFolder` as the
+// current folder.
+class SolarState {
+public:
+    explicit SolarState(const std::filesystem::path& currentFolder);
+    ~SolarState();
+    SolarState(const SolarState&) = delete;
+    SolarState& operator=(const SolarState&) = delete;
+
+private:
+    ParmRecord savedParm_;
+    CondatRecord savedCondat_;
+    std::filesystem::path savedCurrentFolder_;
+};
+
 class SolarTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A station at `latitude` with these monthly mean temperatures (C),
     // global and diffuse radiation (MJ/m2).
     static void setStation(float latitude, const float (&temperature)[12],
@@ -28,9 +40,7 @@ protected:
     TemporaryFolder folder;
 
 private:
-    ParmRecord savedParm_;
-    CondatRecord savedCondat_;
-    std::filesystem::path savedCurrentFolder_;
+    SolarState state_{folder.path()};
 };
 
 }  // namespace ovt::testing

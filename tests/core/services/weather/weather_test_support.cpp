@@ -7,8 +7,6 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/files/file_units.h"
 #include "core/services/format/format.h"
-#include "core/services/solar/monthly_solar.h"
-#include "core/services/startup/startup_constants.h"
 #include "core/services/weather/weather.h"
 
 namespace ovt::testing {
@@ -96,17 +94,13 @@ StationData imperial(StationData s) {
 
 void WeatherTest::SetUp() {
     TextStoreTest::SetUp();
-    savedParm_ = PARM;
+    solar_.emplace(home.path());
     savedDirwth_ = DIRWTH;
     savedDirwthc_ = DIRWTHC;
     savedRawdat_ = RAWDAT;
     savedRawchr_ = RAWCHR;
     savedEcodea_ = ECODEA;
-    savedCurrentFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(home.path());
-    setStartupConstants();
     forgetLastLocation();
-    forgetAlbedoMarker();
     DEVICE.IODFLT(10) = 0;
     DEVICE.RPTTYP = 0;
     FILNAM.CURFIL(2).assign("WTH910.DIR");
@@ -141,15 +135,13 @@ void WeatherTest::SetUp() {
 void WeatherTest::TearDown() {
     closeUnit(kDirectoryUnit);
     closeUnit(kDataUnit);
-    std::filesystem::current_path(savedCurrentFolder_);
     forgetLastLocation();
-    forgetAlbedoMarker();
-    PARM = savedParm_;
     DIRWTH = savedDirwth_;
     DIRWTHC = savedDirwthc_;
     RAWDAT = savedRawdat_;
     RAWCHR = savedRawchr_;
     ECODEA = savedEcodea_;
+    solar_.reset();
     TextStoreTest::TearDown();
 }
 

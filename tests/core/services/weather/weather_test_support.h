@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/solar/solar_test_support.h"
 #include "core/services/texts/text_files_fixture.h"
 
 namespace ovt::testing {
@@ -67,13 +69,12 @@ protected:
     std::array<char, 256> fullName{};
 
 private:
-    ParmRecord savedParm_;
+    std::optional<SolarState> solar_;
     DirwthRecord savedDirwth_;
     DirwthcRecord savedDirwthc_;
     RawdatRecord savedRawdat_;
     RawchrRecord savedRawchr_;
     EcodeaRecord savedEcodea_;
-    std::filesystem::path savedCurrentFolder_;
 };
 
 }  // namespace ovt::testing

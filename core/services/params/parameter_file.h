@@ -1,5 +1,6 @@
-// The start-up constants, the parameter file of foundation configurations
-// and the attribute flags derived for each configuration.
+// The parameter file of foundation configurations, read at start-up with
+// the constants and the weather directory, and the attribute flags derived
+// for each configuration.
 //
 // PARAM8.DAT (the name is CURFIL(1)), in the home folder's "Dat\", is a
 // plain little-endian byte stream: NPARM (I4, 0 to 256), then NPARM sets of
@@ -25,9 +26,6 @@ inline constexpr int32_t kParameterFileDamaged = 99;
 // the folder searched first for the weather directory; path: the full path
 // of the last file opened. status 0 on success.
 void INICON(int32_t ch1, int32_t ch2, int32_t ch3, Chars<256>& dir, Chars<256>& path, int32_t& status);
-
-// The constants alone (step 1 of INICON).
-void setStartConstants();
 
 // Reads the parameter file on channel ch; path receives its full path.
 // status 0, the open status, or RDPARM's status.

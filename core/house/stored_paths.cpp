@@ -1,0 +1,29 @@
+#include "core/house/stored_paths.h"
+
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/path_helpers.h"
+#include "core/services/text_helpers.h"
+#include "platform/paths.h"
+
+namespace ovt {
+
+bool findStoredFile(std::string_view stored, std::string_view houseFile, Chars<256>& found) {
+    // A path written by a host may end in a NUL with anything after it.
+    const std::string_view text = stored.substr(0, stored.find('\0'));
+    const std::string_view name = platform::namePart(trimmed(text));
+    if (name.empty()) return false;
+
+    Chars<256> house, folder, houseName;
+    house.assign(houseFile);
+    SPLPTH(house, folder, houseName);
+    // Without the house's folder the search starts in the alternate folders,
+    // never in the current folder.
+    if (trimmed(folder.view()).empty()) folder = FILNAM.AltPath(1);
+
+    int32_t status = 0;
+    GETFIL(1, name, folder.c, found.c, status);
+    return status == 0;
+}
+
+}  // namespace ovt

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "core/records/dirwth.h"
+#include "core/records/parm.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/services/weather/weather.h"
+#include "core/services/weather/weather_test_support.h"
+#include "tools/weather/generator.h"
+#include "weather_source_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+constexpr int kShippedLocations = 121;  // every station of the source
+
+std::string name(const Chars<20>& field) {
+    std::string text(field.view());
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+class WeatherLibraryGenerator : public WeatherTest {
+protected:
+    std::vector<std::string> generate(const std::filesystem::path& source) {
+        return weather_tool::generateWeatherLibrary(source, home / "Dat", home / "report.txt");
+    }
+
+    std::vector<std::string> generateFrom(const std::string& text) {
+        home.write("source.txt", text);
+        return generate(home / "source.txt");
+    }
+
+    std::string report() const { return home.read("report.txt"); }
+};
+
+TEST_F(WeatherLibraryGenerator, TheShippedLibraryLoadsWithEveryStation) {
+    const std::vector<std::string> problems = generate(OVT_WEATHER_SOURCE);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(readDirectory(), 0);
+    ASSERT_EQ(DIRWTH.NUMCTY, kShippedLocations);
+    ASSERT_EQ(DIRWTH.NUMREG, 13);
+    EXPECT_EQ(name(DIRWTHC.REGNAM(1)), "British Columbia");
+    EXPECT_EQ(name(DIRWTHC.REGNMF(8)), "Nouvelle-\xc9" "cosse");
+    EXPECT_EQ(name(DIRWTHC.REGNAM(13)), "Nunavut");
+    // The locations the readers' table of renamed cities names.
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(45)), "Kuujjuaq");
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(67)), "St. John's");
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(72)), "Iqaluit");
+    EXPECT_EQ(DIRWTH.LOCREG(72), 13);
+    EXPECT_NE(report().find("Stations left out:\n  none"), std::string::npos);
+
+    for (int location = 1; location <= kShippedLocations; ++location) {
+        RAWDAT.WTHRF = int16_t(location);
+        RAWDAT.WTHREG = int16_t(DIRWTH.LOCREG(location));
+        int32_t status = -1;
+        LODWTH(1, status);
+        ASSERT_EQ(status, 0) << location;
+        const std::string where = std::to_string(location) + " " + name(RAWCHR.WTHCTY);
+        EXPECT_GT(PARM.WLAT, 41.0f) << where;
+        EXPECT_LT(PARM.WLAT, 83.0f) << where;
+        EXPECT_GT(PARM.DEGDAY, 2000.0f) << where;
+        EXPECT_LE(PARM.DEGDAY, 14000.0f) << where;
+        EXPECT_LT(PARM.DHDBT, PARM.TMPMON(1)) << where;
+        EXPECT_GT(PARM.DCDBT, PARM.DCWBT) << where;
+        EXPECT_GT(PARM.WTHCOF, 0.1f) << where;
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_GT(PARM.TMPMON(m), -45.0f) << where << " month " << m;
+            EXPECT_LT(PARM.TMPMON(m), 30.0f) << where << " month " << m;
+            EXPECT_LE(PARM.TMPMN2(m), PARM.TMPMON(m) + 0.01f) << where << " month " << m;
+            EXPECT_GT(PARM.TMPMN2(m), PARM.TMPMON(m) - 10.0f) << where << " month " << m;
+            EXPECT_GT(PARM.TDIFM1(m), 0.2f) << where << " month " << m;
+            EXPECT_GT(PARM.TDIFM2(m), 2.0f) << where << " month " << m;
+            EXPECT_GT(PARM.WNDSPD(m), 0.0f) << where << " month " << m;
+            EXPECT_GE(PARM.SOLHOR(m), 0.0f) << where << " month " << m;
+            EXPECT_LT(PARM.SOLHOR(m), 35.0f) << where << " month " << m;
+            EXPECT_LE(PARM.SOLDIF(m), PARM.SOLHOR(m)) << where << " month " << m;
+            for (int j = 1; j <= 8; ++j) EXPECT_GE(PARM.SOLVRT(j, m), 0.0f) << where;
+        }
+        // In winter a south wall gets more sun than a north wall.
+        EXPECT_GT(PARM.SOLVRT(1, 3), PARM.SOLVRT(5, 3)) << where;
+    }
+}
+
+TEST_F(WeatherLibraryGenerator, LibraryRadiationIsWhatTheCoreDerivesForTheStation) {
+    ASSERT_TRUE(generate(OVT_WEATHER_SOURCE).empty());
+    ASSERT_EQ(readDirectory(), 0);
+    for (int location : {1, 45, 72, 118}) {  // one without diffuse values among them
+        RAWDAT.WTHRF = int16_t(location);
+        RAWDAT.WTHREG = int16_t(DIRWTH.LOCREG(location));
+        int32_t status = -1;
+        LODWTH(1, status);
+        ASSERT_EQ(status, 0);
+        const ParmRecord library = PARM;
+        int32_t region = 0;
+        Chars<20> station = blanks<20>();
+        LODSTN(-2, kDataUnit, location, station, region, status);  // derive again
+        ASSERT_EQ(status, 0);
+        for (int m = 1; m <= 12; ++m) {
+            for (int j = 1; j <= 8; ++j) {
+                EXPECT_EQ(PARM.SOLVRT(j, m), library.SOLVRT(j, m)) << location << " " << j << " " << m;
+            }
+        }
+        EXPECT_EQ(PARM.WTHCOF, library.WTHCOF) << location;
+    }
+}
+
+TEST_F(WeatherLibraryGenerator, TheReportListsSubstitutesFillsAndStationsLeftOut) {
+    const std::vector<std::string> problems = generateFrom(sourceWithRegions(
+        sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +
+        "origin DHDBT \"annual 99.6 % design value\"\n" +
+        sourceStation("B", "Gatineau", "QC", 45.48, -75.70, {"DEGDAY"}) +
+        sourceStation("C", "Nameless", "ON", 45.40, -75.60, {"TMPMON"})));
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    const std::string text = report();
+    EXPECT_NE(text.find("Weather library: 2 locations in 2 regions."), std::string::npos) << text;
+    EXPECT_NE(text.find("  2  QC  B  Gatineau | Gatineau"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Ottawa (A) DHDBT: annual 99.6 % design value"), std::string::npos);
+    EXPECT_NE(text.find("  Gatineau (B) DEGDAY = 4500.00\n      from Ottawa (A), 18 km, "
+                        "another region"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Nameless (C): no monthly temperatures"), std::string::npos);
+    ASSERT_EQ(readDirectory(), 0);
+    EXPECT_EQ(DIRWTH.NUMCTY, 2);
+}
+
+TEST_F(WeatherLibraryGenerator, ABrokenConstraintWritesNoLibrary) {
+    const std::string stations = sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +
+                                 sourceStation("B", "Gatineau", "QC", 45.48, -75.70);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"require locations 3 10\n", "the library has 2 locations, not 3 to 10"},
+        {"require location 1 B\n", "B is not location 1"},
+        {"require location 3 A\n", "A is not location 3"},
+    };
+    for (const auto& [requirement, expected] : cases) {
+        const std::vector<std::string> problems =
+            generateFrom(sourceWithRegions(requirement + stations));
+        ASSERT_EQ(problems.size(), 1u) << requirement;
+        EXPECT_EQ(problems[0], expected);
+        EXPECT_FALSE(std::filesystem::exists(home / "Dat/WTH910.DIR"));
+        EXPECT_FALSE(std::filesystem::exists(home / "Dat/WTH910.DAT"));
+        EXPECT_TRUE(std::filesystem::exists(home / "report.txt"));
+    }
+}
+
+TEST_F(WeatherLibraryGenerator, AnUnreadableSourceWritesNothing) {
+    EXPECT_FALSE(generateFrom("station\n").empty());
+    EXPECT_FALSE(generate(home / "missing.txt").empty());
+    EXPECT_FALSE(std::filesystem::exists(home / "report.txt"));
+    EXPECT_FALSE(std::filesystem::exists(home / "Dat/WTH910.DIR"));
+}
+
+}  // namespace
+}  // namespace ovt::testing

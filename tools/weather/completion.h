@@ -1,0 +1,55 @@
+// Completes the stations of the library source: a station that lacks a
+// field takes it from the nearest station that has it in its own data (the
+// same region first; great-circle distance), global radiation scaled by the
+// ratio of the two stations' extraterrestrial radiation of the month. A
+// station that lacks what nothing can stand in for (its names, region,
+// position or temperatures), or whose names the library cannot hold, is
+// left out. The diffuse series is not filled: without it the core derives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/weather/library_source.h"
+
+namespace ovt::weather_tool {
+
+struct CompleteStation {
+    std::string key;
+    std::string english;  // Windows-1252
+    std::string french;
+    int region = 0;
+    float latitude = 0, longitude = 0, elevation = 0;
+    std::array<Monthly, kSeriesCount> series{};  // SOLDIF all zero when the station has none
+    std::array<float, kValueCount> values{};
+};
+
+// A value a station took from another station.
+struct Fill {
+    std::string station;  // key
+    std::string field;
+    std::string donor;  // key
+    double distanceKm = 0;
+    bool sameRegion = false;
+    bool scaled = false;  // radiation scaled by the extraterrestrial ratio
+    std::vector<float> values;
+};
+
+struct Exclusion {
+    std::string station;  // key
+    std::string reason;
+};
+
+struct Completion {
+    std::vector<CompleteStation> stations;  // in the source's order, without those left out
+    std::vector<Fill> fills;
+    std::vector<Exclusion> exclusions;
+};
+
+// Needs the start-up constants of CONDAT (the extraterrestrial radiation).
+Completion completeStations(const LibrarySource& source);
+
+// Great-circle distance between two points given in degrees, km.
+double greatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);
+
+}  // namespace ovt::weather_tool

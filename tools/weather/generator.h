@@ -1,0 +1,20 @@
+// The weather library generator: reads the library source, completes its
+// stations, computes their records with the core's routines, checks the
+// constraints the source states and writes the directory, the data file and
+// the completion report.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ovt::weather_tool {
+
+// The problems found; empty when the library (WTH910.DIR and WTH910.DAT
+// in `out`) was written. The report is written whenever the source could
+// be read. Works in PARM and CONDAT.
+std::vector<std::string> generateWeatherLibrary(const std::filesystem::path& source,
+                                                const std::filesystem::path& out,
+                                                const std::filesystem::path& report);
+
+}  // namespace ovt::weather_tool

@@ -1,0 +1,80 @@
+#include "tools/weather/library_records.h"
+
+#include "core/records/parm.h"
+#include "core/services/solar/monthly_solar.h"
+#include "core/services/weather/weather.h"
+#include "tools/weather/wet_bulb.h"
+
+namespace ovt::weather_tool {
+
+namespace {
+
+// WTHCHK's item numbers: 14 + the series, in this order.
+constexpr std::array<const char*, 7> kCheckedSeries = {"SOLHOR", "SOLDIF", "TMPMON", "TMPMN2",
+                                                       "WNDSPD", "TDIFM1", "TDIFM2"};
+constexpr int32_t kCheckItemOffset = 14;
+
+void put(Array<R4, 12>& field, const Monthly& series) {
+    for (int m = 1; m <= 12; ++m) field(m) = series[std::size_t(m - 1)];
+}
+
+void putStation(const CompleteStation& s) {
+    PARM = ParmRecord{};
+    put(PARM.TMPMON, s.series[TMPMON]);
+    put(PARM.TDIFM1, s.series[TDIFM1]);
+    put(PARM.TDIFM2, s.series[TDIFM2]);
+    put(PARM.WNDSPD, s.series[WNDSPD]);
+    put(PARM.SOLHOR, s.series[SOLHOR]);
+    put(PARM.SOLDIF, s.series[SOLDIF]);
+    const double pressure = stationPressure(s.elevation);
+    for (int m = 1; m <= 12; ++m) {
+        const std::size_t i = std::size_t(m - 1);
+        PARM.TMPMN2(m) =
+            float(wetBulbTemperature(s.series[TMPMON][i], s.series[HUMIDITY][i], pressure));
+    }
+    PARM.DHDBT = s.values[DHDBT];
+    PARM.TGRND = s.values[TGRND];
+    PARM.DEGDAY = s.values[DEGDAY];
+    PARM.WLAT = s.latitude;
+    PARM.DCDBT = s.values[DCDBT];
+    PARM.DCWBT = s.values[DCWBT];
+}
+
+// SOLVRT and the station coefficient. The diffuse series SUNGEO derives for
+// a station without one is used for SOLVRT only: the record keeps its zeros,
+// so that the calculation derives it the same way.
+void deriveSolarValues() {
+    const Array<R4, 12> ownDiffuse = PARM.SOLDIF;
+    SOLMON(1);
+    int32_t diffuseDerived = 0;
+    SUNGEO(diffuseDerived);
+    PARM.SOLDIF = ownDiffuse;
+    WTHCOEF(PARM.SOLHOR, PARM.TMPMON, PARM.WTHCOF);
+}
+
+}  // namespace
+
+std::vector<LibraryStation> libraryStations(const std::vector<CompleteStation>& stations,
+                                            std::vector<Exclusion>& exclusions) {
+    std::vector<LibraryStation> out;
+    for (const CompleteStation& s : stations) {
+        putStation(s);
+        int32_t bad = 0;
+        if (!WTHCHK(bad)) {
+            exclusions.push_back(
+                {s.key, std::string(kCheckedSeries[std::size_t(bad - kCheckItemOffset - 1)]) +
+                            " is all zero"});
+            continue;
+        }
+        deriveSolarValues();
+        LibraryStation& station = out.emplace_back();
+        station.key = s.key;
+        station.english = s.english;
+        station.french = s.french;
+        station.region = s.region;
+        weather::encodeStation(station.record);
+    }
+    return out;
+}
+
+}  // namespace ovt::weather_tool
