@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/house/import.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/message_box_hook.h"
@@ -54,10 +55,20 @@ bool startCore(const std::filesystem::path& home) {
     return success == 1;
 }
 
+// import FILE: brings a house file of an older product into the house
+// records, writing the import log beside it.
+bool importHouse(const std::string& file) {
+    FILNAM.HFILE1.assign(ovt::platform::utf8ToCp1252(file).bytes);
+    int32_t ok = 0;
+    IMPORTDHF(ok);
+    return ok == 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int next = 1;
+    const std::filesystem::path startFolder = std::filesystem::current_path();
     std::filesystem::path home = programFolder();
     if (next < argc && std::string_view(argv[next]) == "--home") {
         if (next + 1 >= argc) return fail("--home needs a folder");
@@ -72,7 +83,20 @@ int main(int argc, char** argv) {
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
     if (!startCore(home)) return fail("the core could not start in " + home.string());
 
-    if (next < argc) return fail(std::string("unknown command ") + argv[next]);
-    ovt::host::printStartupReport(stdout);
+    if (next == argc) {
+        ovt::host::printStartupReport(stdout);
+        return 0;
+    }
+    while (next < argc) {
+        const std::string_view command = argv[next];
+        if (command == "import") {
+            if (next + 1 >= argc) return fail("import needs a house file");
+            const std::string file = (startFolder / argv[next + 1]).lexically_normal().string();
+            if (!importHouse(file)) return fail("the house file " + file + " could not be imported");
+            next += 2;
+            continue;
+        }
+        return fail(std::string("unknown command ") + argv[next]);
+    }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "core/house/batch_house_file.h"
 #include "core/house/batch_names.h"
 #include "core/house/house_copy.h"
-#include "core/house/pending_house_save.h"
+#include "core/house/pending_house_handler.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
