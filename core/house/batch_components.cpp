@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/house/house_entries.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/rawchr.h"
@@ -36,7 +37,6 @@ constexpr int kSplitLevelCeilings = 2;
 constexpr std::array<std::array<int, 4>, 4> kImpliedTypes = {{{5, 6, 7, 0}, {8, 9, 0, 0}, {11, 12, 13, 0},
                                                              {14, 15, 16, 17}}};
 
-int entries(int t) { return std::clamp<int>(RAWDAT.NCOMP(t), 0, maxEntries); }
 
 void placeholder(int t) {
     RAWDAT.NCOMP(t) = 1;
@@ -90,7 +90,7 @@ void writeExposedFloors(BatchRecordWriter& out, int count) {
 }
 
 void writeFloorHeaders(BatchRecordWriter& out) {
-    const int count = std::max(entries(kFloorHeaders), 1);
+    const int count = std::max(entryCount(kFloorHeaders), 1);
     for (int j = 1; j <= count; ++j) {
         out.line("(A2,2X,A10,3F10.3)",
                  {j == count ? kFloorHeaderLabel : kNoLabel, RAWCHR.CmpCod(kFloorHeaderSlot, j),
@@ -130,7 +130,7 @@ void writeBatchComponents(BatchRecordWriter& out) {
     using Writer = void (*)(BatchRecordWriter&, int);
     constexpr std::array<Writer, 4> kEnvelope = {writeCeilings, writeMainWalls, writeDoors, writeExposedFloors};
     for (int t = kCeilings; t <= kExposedFloors; ++t) {
-        const int count = entries(t);
+        const int count = entryCount(t);
         if (count > 0) {
             kEnvelope[t - 1](out, count);
         } else {
@@ -141,7 +141,7 @@ void writeBatchComponents(BatchRecordWriter& out) {
     writeFloorHeaders(out);
     bool anyWindow = false;
     for (int m = 1; m <= static_cast<int>(windowGroups); ++m) {
-        const int count = entries(kFirstWindowType + m - 1);
+        const int count = entryCount(kFirstWindowType + m - 1);
         anyWindow = anyWindow || count > 0;
         writeWindowGroup(out, m, count);
     }

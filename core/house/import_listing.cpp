@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/house/house_entries.h"
 #include "core/house/pending_construction_services.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -62,18 +63,11 @@ constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
 
-int count(int t) { return std::clamp<int>(RAWDAT.NCOMP(t), 0, maxEntries); }
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);
 }
 void message(int32_t number, std::initializer_list<format::Value> items) { line(messageText(number), items); }
-
-std::string listItem(int32_t list, int32_t item) {
-    Chars<64> label;
-    GETTGL(list, item, label);
-    return std::string(trimmed(label.view()));
-}
 
 std::string_view unitLabel(std::size_t j) {
     const std::size_t u = ECODEA.UNTSYS == 1 ? 1 : 2;
@@ -127,7 +121,7 @@ void listFoundations() {
             continue;
         }
         const int m = letter == 'O' ? 11 : 10;
-        const std::string name = listItem(kOlderFoundationKinds, k + 1);
+        const std::string name = listItemText(kOlderFoundationKinds, k + 1);
         if (k == 2) {
             const int n = c.letter54596(1) == 'N' ? 9 : 8;
             line("(1X,A,A,T31,A,T51,A,'/',A)", {name, " ", label10(f), label10(n), label10(m)});
@@ -143,7 +137,7 @@ void listWindows() {
     const auto& r = RAWDAT;
     bool any = false;
     for (std::size_t m = 1; m <= windowGroups && !any; ++m) {
-        for (int j = 1; j <= count(17 + static_cast<int>(m)) && !any; ++j) any = belowGrade(RAWCHR.LocCod(m, j));
+        for (int j = 1; j <= entryCount(17 + static_cast<int>(m)) && !any; ++j) any = belowGrade(RAWCHR.LocCod(m, j));
     }
     if (!any) return;
     const std::string_view length = unitLabel(1).substr(0, 2);
@@ -153,7 +147,7 @@ void listWindows() {
     for (int m = 1; m <= static_cast<int>(windowGroups); ++m) {
         const int t = 17 + m;
         const std::string_view type = REPTCHC.RESC40(t).view().substr(0, 10);
-        for (int j = 1; j <= count(t); ++j) {
+        for (int j = 1; j <= entryCount(t); ++j) {
             if (!belowGrade(RAWCHR.LocCod(m, j))) continue;
             const std::string_view code = RAWCHR.WndCod(m, j).view();
             // A code beginning with "0" names a user window; nothing is
@@ -173,18 +167,18 @@ using ComponentList = std::vector<std::pair<int, int>>;  // (component type, sec
 ComponentList componentList() {
     ComponentList list;
     bool basementDoor = false;
-    for (int j = 1; j <= count(kDoors); ++j) basementDoor = basementDoor || RAWCHR.LocCod(9, j)(1) == 'B';
+    for (int j = 1; j <= entryCount(kDoors); ++j) basementDoor = basementDoor || RAWCHR.LocCod(9, j)(1) == 'B';
     if (basementDoor) list.emplace_back(kDoors, kBasementDoors);
-    if (count(10) > 0) list.emplace_back(10, kWalls);
+    if (entryCount(10) > 0) list.emplace_back(10, kWalls);
     for (int s = 2; s <= 5; ++s) {
         for (int i = 1; i <= 5; ++i) {
             const int t = CONDAT.sectionKind(i, s);
-            if (t < 1 || t > 17 || count(t) == 0) continue;
+            if (t < 1 || t > 17 || entryCount(t) == 0) continue;
             const int kind = CONDAT.componentKind(t);
             list.emplace_back(t, kind < 1 ? kBasementDoors : kind);
         }
     }
-    if (count(kFloorHeaders) > 0) list.emplace_back(kFloorHeaders, kFloors);
+    if (entryCount(kFloorHeaders) > 0) list.emplace_back(kFloorHeaders, kFloors);
     return list;
 }
 
@@ -199,8 +193,8 @@ char kindLetter(int t) {
 }
 
 std::string componentName(int t) {
-    if (t == kFloorHeaders) return listItem(kComponentNames, 15);
-    if (t > 3) return listItem(kComponentNames, t - 3);
+    if (t == kFloorHeaders) return listItemText(kComponentNames, 15);
+    if (t > 3) return listItemText(kComponentNames, t - 3);
     return std::string(trimmed(REPTCHC.RESC40(t).view()));
 }
 
@@ -219,7 +213,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
     for (const auto& [t, kind] : list) {
         if (kind != q) continue;
         if (first) {
-            line("(/2x,a)", {listItem(kListingTitles, q)});
+            line("(/2x,a)", {listItemText(kListingTitles, q)});
             if (q == kFloors) {
                 message(1902 + q, {unitLabel(2), unitLabel(5)});
             } else {
@@ -232,7 +226,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
         const std::string rowFormat = messageText(2040 + q);
         const auto& r = RAWDAT;
         const int slot = codeSlot(t);
-        for (int j = 1; j <= count(t); ++j) {
+        for (int j = 1; j <= entryCount(t); ++j) {
             const std::string tag = entryTag(kindLetter(t), j);
             if (q == kFloors) {
                 line(rowFormat, {j == 1 ? std::string_view(name) : std::string_view(" "), j,
@@ -245,7 +239,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
                     lintel = RAWCHR.LinCod(t == 2 ? 1 : 2, j).view();
                     if (lintel == "N/A") lintel = notApplicable;
                 }
-                const std::string facing = listItem(kFacings, r.CmpInt(t, 1, j));
+                const std::string facing = listItemText(kFacings, r.CmpInt(t, 1, j));
                 line(rowFormat, {tag, RAWCHR.CmpCod(t, j), lintel, facing, r.CmpInt(t, 2, j), r.CmpInt(t, 3, j),
                                  r.CmpRel(t, 1, j), r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), resistance(t, j)});
                 continue;
@@ -254,7 +248,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
             const int g = r.CmpInt(t, 1, j);
             const float doorResistance =
                 g > 8 ? CALDAT.ELANET(t, j).get() : CONDAT.doorResistance(std::max(g, 1)).get();
-            line(rowFormat, {tag, RAWCHR.LocCod(9, j), listItem(kDoorTypes, g), r.CmpRel(t, 1, j),
+            line(rowFormat, {tag, RAWCHR.LocCod(9, j), listItemText(kDoorTypes, g), r.CmpRel(t, 1, j),
                              r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), doorResistance});
         }
     }

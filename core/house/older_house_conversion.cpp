@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "core/house/house_entries.h"
 #include "core/house/import_listing.h"
 #include "core/house/import_log.h"
 #include "core/records/bsmt96.h"
@@ -38,7 +39,6 @@ constexpr int32_t kFoundationNameItem = 7;
 constexpr int32_t kWindowNameItem = 5;
 constexpr int kElectricHotWater = 7;
 
-int count(int t) { return std::clamp<int>(RAWDAT.NCOMP(t), 0, maxEntries); }
 float area(int t) { return CALDAT.ARGROS(t); }
 float resistanceOf(int t) { return std::max(CALDAT.RSITYP(t).get(), 0.1f); }
 
@@ -50,12 +50,6 @@ float combinedResistance(float total, std::initializer_list<int> types) {
     return std::max(total / std::max(conductance, 0.0001f), 0.1f);
 }
 
-std::string listItem(int32_t list, int32_t item) {
-    Chars<64> label;
-    GETTGL(list, item, label);
-    return std::string(trimmed(label.view()));
-}
-
 // "<name> - <n>", the number in one column below 10 and two from 10.
 template <std::size_t N>
 void numberedName(Chars<N>& field, std::string_view name, int n) {
@@ -64,7 +58,7 @@ void numberedName(Chars<N>& field, std::string_view name, int n) {
 
 // The code shared by all entries, or no code when they differ.
 std::string_view commonCode(std::string_view code, int t, int from) {
-    for (int j = from; j <= count(t); ++j) {
+    for (int j = from; j <= entryCount(t); ++j) {
         if (RAWCHR.CmpCod(t, j).view() != code) return kNoCode;
     }
     return code;
@@ -119,7 +113,7 @@ void basementFoundation(bool importSwitch) {
     const bool wallsDiffer = commonCode(code, 6, 2) == kNoCode || commonCode(code, 7, 2) == kNoCode;
     const int slot = CONDAT.SectSlot(6);
     float weighted = 0.0f;
-    for (int j = 1; j <= count(6); ++j) {
+    for (int j = 1; j <= entryCount(6); ++j) {
         if (slot > 0) weighted += RAWDAT.SectAD(slot, 1, j) * CALDAT.CmpA(6, j);
     }
     const float total = area(6) + area(7);
@@ -147,7 +141,7 @@ void basementFoundation(bool importSwitch) {
 
     const std::string_view floorCode = commonCode(RAWCHR.CmpCod(5, 1).view(), 5, 1);
     float floorArea = 0.0f;
-    for (int j = 1; j <= count(5); ++j) floorArea += RAWDAT.CmpInt(5, 2, j) * CALDAT.CmpA(5, j);
+    for (int j = 1; j <= entryCount(5); ++j) floorArea += RAWDAT.CmpInt(5, 2, j) * CALDAT.CmpA(5, j);
     b.iFndatn(1, 3) = floorArea > 0.1f ? static_cast<int32_t>(floorArea / total) : 0;
     c.cFnd10(1, 1).assign(floorCode);
     b.rFndatn(1, 15) = resistanceOf(5);
@@ -200,12 +194,12 @@ void slabFoundation(int nf, bool importSwitch) {
 }
 
 void nameComponents(int nf) {
-    const std::string foundation = listItem(kFoundationNameList, kFoundationNameItem);
+    const std::string foundation = listItemText(kFoundationNameList, kFoundationNameItem);
     for (int f = 1; f <= nf; ++f) BSMT96C.FndNam(f, 1).assign(composeLine("(A,' - ',I1)", {foundation, f}));
 
     for (int k = 1; k <= 4; ++k) {
-        const std::string name = listItem(kComponentNameList, k);
-        for (int j = 1; j <= count(k); ++j) {
+        const std::string name = listItemText(kComponentNameList, k);
+        for (int j = 1; j <= entryCount(k); ++j) {
             numberedName(RAWCHR.entryTexts(k, 1, j), name, j);
             RAWCHR.entryTexts(k, 2, j).assign(RAWCHR.CmpCod(k, j).view());
             if (k == 2) RAWCHR.LintelName(j).assign(std::string(RAWCHR.LinCod(1, j).view()) + " Imp7");
@@ -213,10 +207,10 @@ void nameComponents(int nf) {
     }
 
     const std::string basement = composeLine("(a,i1)", {"B", nf});
-    const std::string window = listItem(kComponentNameList, kWindowNameItem);
+    const std::string window = listItemText(kComponentNameList, kWindowNameItem);
     for (int m = 1; m <= static_cast<int>(windowGroups); ++m) {
         int r = 10 * (m - 1);
-        for (int j = 1; j <= count(17 + m); ++j) {
+        for (int j = 1; j <= entryCount(17 + m); ++j) {
             ++r;
             numberedName(RAWCHR.windowTexts(m, 1, j), window, r);
             RAWCHR.windowTexts(m, 2, j).assign(RAWCHR.WndCod(m, j).view());
@@ -229,7 +223,7 @@ void nameComponents(int nf) {
             }
         }
     }
-    for (int j = 1; j <= count(3); ++j) {
+    for (int j = 1; j <= entryCount(3); ++j) {
         if (RAWCHR.LocCod(9, j)(1) == 'B') RAWCHR.LocCod(9, j).assign(basement);
     }
 }
