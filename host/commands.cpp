@@ -14,10 +14,11 @@ struct Command {
     std::string (*withFile)(const std::filesystem::path& file);
 };
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"new", false, newHouse, nullptr},
     {"open", true, nullptr, openHouse},
     {"save", true, nullptr, saveHouse},
+    {"import", true, nullptr, importHouse},
 }};
 
 }  // namespace
