@@ -57,7 +57,7 @@ std::string importHouse(const std::filesystem::path& file) {
     if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
     int32_t ok = 0;
     IMPORTDHF(ok);
-    if (ok != 1) return "cannot import the house file " + file.string();
+    if (ok != 1) return "the house file " + file.string() + " could not be imported";
     std::printf("Imported %s\n", file.c_str());
     return {};
 }

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/house/import.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/message_box_hook.h"
@@ -57,20 +56,10 @@ bool startCore(const std::filesystem::path& home) {
     return success == 1;
 }
 
-// import FILE: brings a house file of an older product into the house
-// records, writing the import log beside it.
-bool importHouse(const std::string& file) {
-    FILNAM.HFILE1.assign(ovt::platform::utf8ToCp1252(file).bytes);
-    int32_t ok = 0;
-    IMPORTDHF(ok);
-    return ok == 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int next = 1;
-    const std::filesystem::path startFolder = std::filesystem::current_path();
     std::filesystem::path home = programFolder();
     if (next < argc && std::string_view(argv[next]) == "--home") {
         if (next + 1 >= argc) return fail("--home needs a folder");

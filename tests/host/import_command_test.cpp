@@ -21,7 +21,7 @@ protected:
 TEST_F(ImportCommand, NeedsAHouseFile) {
     const testing::HostRun run = testing::runHost({"--home", home.path().string(), "import"}, outputs.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ovthost: import needs a house file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ovthost: import needs a file name"), std::string::npos) << run.err;
 }
 
 TEST_F(ImportCommand, AFileThatIsNotLoadedFailsWithoutALog) {
