@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/records/device.h"
 #include "export/core_library.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr std::size_t kStationRecordBytes = 405;
 constexpr std::size_t kJanuaryTemperatureAt = 96;  // TMPMON(1)
 constexpr std::size_t kLatitudeAt = 348;           // WLAT
 constexpr std::size_t kUnitsLetterAt = 404;
-constexpr std::size_t kReportKindAt = 380;  // RPTTYP in DEVICE
 
 float realAt(const unsigned char* bytes, std::size_t at) {
     float value;
@@ -54,15 +54,14 @@ TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownO
     void* core = ovt::testing::coreLibrary();
     ASSERT_NE(core, nullptr) << dlerror();
     const auto wthand = reinterpret_cast<Wthand>(dlsym(core, "WTHAND"));
-    auto* device = static_cast<unsigned char*>(dlsym(core, "DEVICE"));
     ASSERT_NE(wthand, nullptr);
-    ASSERT_NE(device, nullptr);
     int32_t status = 42;
     wthand(0, status);
     EXPECT_EQ(status, 42);
-    int32_t kind;
-    std::memcpy(&kind, device + kReportKindAt, sizeof kind);
-    EXPECT_EQ(kind, 2);
+    // Read through the DEVICE this program links: the program names DEVICE,
+    // so the library works on the program's copy, not on the symbol that
+    // dlsym finds in the library.
+    EXPECT_EQ(DEVICE.RPTTYP, 2);
 }
 
 }  // namespace
