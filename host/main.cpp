@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/message_box_hook.h"
 #include "core/services/startup/startup.h"
+#include "host/commands.h"
 #include "host/console_message_boxes.h"
 #include "host/startup_report.h"
 #include "platform/cp1252.h"
@@ -69,10 +71,20 @@ int main(int argc, char** argv) {
     if (!home.empty() && !home.has_filename()) home = home.parent_path();
     if (error || !std::filesystem::is_directory(home, error)) return fail("no folder " + home.string());
 
+    const ovt::host::CommandContext context{std::filesystem::current_path(error)};
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
     if (!startCore(home)) return fail("the core could not start in " + home.string());
 
-    if (next < argc) return fail(std::string("unknown command ") + argv[next]);
-    ovt::host::printStartupReport(stdout);
+    if (next == argc) {
+        ovt::host::printStartupReport(stdout);
+        return 0;
+    }
+    const std::vector<std::string_view> words(argv + next, argv + argc);
+    for (std::size_t at = 0; at < words.size();) {
+        const ovt::host::CommandOutcome outcome =
+            ovt::host::runCommand(std::span(words).subspan(at), context);
+        if (!outcome.failure.empty()) return fail(outcome.failure);
+        at += outcome.used;
+    }
     return 0;
 }

@@ -67,7 +67,8 @@ void saveWindowEntries() {
         entry.name = RAWCHR.WCdNam(i);
         entry.code = CALDATC.UWCOD(i);
         entry.type = CALDAT.UWTYP(i);
-        for (std::size_t k = 1; k <= entry.values.size(); ++k) entry.values[k - 1] = CALDAT.UWVAL(k, i);
+        for (std::size_t k = 1; k <= entry.values.size(); ++k)
+            entry.values[k - 1] = CALDAT.UWVAL(k, i);
     }
 }
 
@@ -113,7 +114,8 @@ void mergeWindowEntries(int32_t loaded) {
     for (int32_t s = 0; s < kept.windowCount && count < kKeptWindowEntries; ++s) {
         const WindowEntry& entry = kept.windows[std::size_t(s)];
         bool present = false;
-        for (int32_t i = 1; i <= count && !present; ++i) present = CALDATC.UWCOD(i).view() == entry.code.view();
+        for (int32_t i = 1; i <= count && !present; ++i)
+            present = CALDATC.UWCOD(i).view() == entry.code.view();
         if (present) continue;
         ++count;
         RAWCHR.WCdNam(count) = entry.name;
@@ -135,7 +137,8 @@ void mergeUserCodes() {
     for (int32_t s = 0; s < kept.codeCount && count < room; ++s) {
         const UserCode& code = kept.codes[std::size_t(s)];
         bool present = false;
-        for (int32_t u = 1; u <= count && !present; ++u) present = CODAT2.uStrCd(u).view() == code.id.view();
+        for (int32_t u = 1; u <= count && !present; ++u)
+            present = CODAT2.uStrCd(u).view() == code.id.view();
         if (present) continue;
         const int32_t u = ++count;
         CODAT1.uCodNL(u) = code.layers;

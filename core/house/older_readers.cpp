@@ -8,6 +8,4 @@ void IN87x(int32_t, int32_t&, int32_t& status) { status = kGenerationNotSupporte
 
 void LV8InBufs(int32_t, int32_t&, int32_t& status) { status = kGenerationNotSupported; }
 
-void In71x(int32_t, int32_t&, int32_t& status) { status = kGenerationNotSupported; }
-
 }  // namespace ovt::house

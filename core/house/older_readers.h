@@ -1,7 +1,7 @@
 // Readers of the older generations of the house file, to which the version
 // dispatch hands a file: the 8.7x generation, the early second edition and
-// the version-7.1x record files. They are not built yet: each answers
-// kGenerationNotSupported and reads nothing. The issue that builds a reader
+// the version-7.1x record files (reader_71x.cpp). Those not built yet answer
+// kGenerationNotSupported and read nothing; the issue that builds a reader
 // replaces its entry here.
 #pragma once
 

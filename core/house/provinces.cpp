@@ -24,9 +24,7 @@ constexpr std::size_t kMailingRegion = 150;
 constexpr std::size_t kWeatherRegion = 1;
 constexpr std::string_view kLineBreak = "\r";
 
-int32_t regionCount() {
-    return std::clamp<int32_t>(DIRWTH.NUMREG, 0, int32_t(regionSlots));
-}
+int32_t regionCount() { return std::clamp<int32_t>(DIRWTH.NUMREG, 0, int32_t(regionSlots)); }
 
 void warn(int32_t message, const Chars<20>& province, const Chars<20>& used) {
     const std::string format = messageText(message);
@@ -48,7 +46,8 @@ void fixProvince(std::size_t word, Chars<20>& province, int32_t message, int32_t
     const int32_t regions = regionCount();
     I4& index = QEM001.QemOpt(word);
     if (index >= 1 && index <= regions) return;
-    const int32_t fallback = std::clamp<int32_t>(QEM001.QemOpt(kWeatherRegion), 1, std::max(regions, 1));
+    const int32_t fallback =
+        std::clamp<int32_t>(QEM001.QemOpt(kWeatherRegion), 1, std::max(regions, 1));
     int32_t found = 0;
     FndReg(province.view(), found);
     if (found == 0 && warnUser != 0) warn(message, province, DIRWTHC.REGNAM(fallback));
@@ -64,7 +63,8 @@ void FndReg(std::string_view name, int32_t& index) {
     UPCASE(wanted);
     index = 0;
     for (int32_t k = 1; k <= regionCount(); ++k) {
-        if (wanted.view() == DIRWTHC.REGNAM(k).view() || wanted.view() == DIRWTHC.REGNMF(k).view()) {
+        if (wanted.view() == DIRWTHC.REGNAM(k).view() ||
+            wanted.view() == DIRWTHC.REGNMF(k).view()) {
             index = k;
             return;
         }

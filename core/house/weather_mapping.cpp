@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/house/library_switch.h"
 #include "core/house/stored_paths.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
@@ -16,6 +15,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/weather_functions/weather_handler.h"
 
 namespace ovt {
 namespace {
@@ -29,6 +29,7 @@ constexpr std::string_view kRetiredWhenMissing = "WTH860";
 constexpr int32_t kLibraryReplacedMessage = 1090;
 constexpr int32_t kRegionChangedMessage = 1091;
 constexpr std::string_view kLineBreak = "\r";
+constexpr int kWeatherDataChannel = 5;  // LUNTAB entry
 // The extension dot is looked for down to this position only.
 constexpr int32_t kFirstExtensionDot = 5;
 
@@ -122,7 +123,8 @@ bool replaceRetired() {
 // to switch to. Only the stored name is looked for, never the stored folder.
 bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool& retired) {
     if (path.view() == FILNAM.WDRPTH.view()) return true;
-    if (diagnosticsOn()) ROUTSTR(composeLine("(2a)", {" SetLibWth DtFile => ", trimmed(path.view())}));
+    if (diagnosticsOn())
+        ROUTSTR(composeLine("(2a)", {" SetLibWth DtFile => ", trimmed(path.view())}));
     directoryExtension(FILNAM.HFILE1);
     Chars<256> split = FILNAM.HFILE1;
     SPLPTH(split, FILNAM.HOMPTH, FILNAM.HFILN);
@@ -132,8 +134,8 @@ bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool&
         ROUTSTR(composeLine("(2a,l2)", {" SetLibWth DrFile => ", trimmed(FILNAM.HFILE1.view()),
                                         format::Value::logical(available)}));
         ROUTSTR(composeLine("(2a,l2,2a)", {"SetLibWth ??File=> ", trimmed(found.view()),
-                                           format::Value::logical(available), " : --> HFILN =",
-                                           FILNAM.HFILN.view().substr(0, 16)}));
+                                           format::Value::logical(available),
+                                           " : --> HFILN =", FILNAM.HFILN.view().substr(0, 16)}));
     }
 
     Chars<256> named = path;
@@ -251,8 +253,9 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     replaceInName(FILNAM.HFILE1, ".DAT", ".Dir");
 
     const int16_t location = RAWDAT.WTHRF;
-    int32_t switched = 0;
-    switchLibraryForHouse(switched);
+    weather_handler::HouseLocation house{location, RAWDAT.WTHREG};
+    const int32_t switched = weather_handler::switchWeatherLibrary(
+        DEVICE.LUNTAB(kWeatherDataChannel), house, weather_handler::LibraryUse::SessionOnly);
     FILNAM.HFILE1 = entry;
     RAWDAT.WTHRF = location;
     if (switched == 0) {

@@ -29,6 +29,7 @@ protected:
 TEST_F(OvthostTest, WithoutACommandReportsWhatStartUpLoaded) {
     const testing::HostRun run = runHost({"--home", home.path().string()}, outputs.path());
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "a clean start shows no box";
     EXPECT_NE(run.out.find("Home folder:                 " + home.path().string() + "/"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Language:                    English"), std::string::npos);

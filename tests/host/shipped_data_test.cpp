@@ -1,10 +1,12 @@
 // Start-up on the data files the build ships: the parameter file of the
 // published foundation configurations with the feature codes of the text
-// files gives each configuration the attribute flags its description calls for.
+// files gives each configuration the attribute flags its description calls
+// for, and the range table reads as its source gives it.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/cases/range_table.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/parm.h"
@@ -40,6 +42,13 @@ TEST_F(ShippedDataTest, StartUpLoadsThePublishedConfigurations) {
     EXPECT_EQ(PARM.PRMVAL(39, 28), 98.0f);
     EXPECT_EQ(PARM.iUnInsul(1), 10);
     EXPECT_EQ(PARM.PRMIB(3), 29);
+
+    const RangeTable& ranges = rangeTable();
+    EXPECT_FLOAT_EQ(ranges.HtgMin(2, 2, 10), 78.0f);
+    EXPECT_FLOAT_EQ(ranges.DhwMin(1, 1, 1), 0.75f) << "two decimals read as written";
+    EXPECT_EQ(ranges.YearMin(3), 1980);
+    EXPECT_FLOAT_EQ(ranges.VarRng(3, 2, 22), 5.0f);
+    EXPECT_FLOAT_EQ(ranges.VarRng(1, 2, 263), 2000000.0f);
 
     struct Case {
         int32_t set;

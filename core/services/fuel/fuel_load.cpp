@@ -9,10 +9,10 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/callbacks/host_callbacks.h"
 #include "core/services/files/file_units.h"
 #include "core/services/fuel/cost_file_form.h"
 #include "core/services/fuel/fuel_defaults.h"
-#include "core/services/fuel/host_fuel_reader.h"
 #include "core/services/path_helpers.h"
 #include "core/services/text_helpers.h"
 
@@ -59,7 +59,9 @@ void endAtNul(Chars<N>& text) {
 void loadThroughHost(Chars<256>& fileName, int32_t word) {
     emptyTable();
     routeStart("FuelLD start NFUELLD", fileName);
-    loadWithHostReader(fileName, word);
+    // The host's answer tells no more than the table it leaves.
+    int32_t answer = 0;
+    FCHOST(fileName.view(), word, answer);
     FUELC01.NUMFUEL = tableCount();
     for (int32_t g = 1; g <= tableCount(); ++g) {
         endAtNul(FUELC02.FuelID(g));

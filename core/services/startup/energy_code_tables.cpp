@@ -6,6 +6,8 @@
 //    9 ecAltFnd1, ecAltFnd2, ecAltName  10 ecTabA1, ecTabA2
 //   11 ecTabAName    12 ecTabB1, ecTabB2, ecTabBName
 // The file is optional: without it the core runs without the energy code.
+// It is searched like the configuration file: the home folder, then the
+// alternate folders.
 #include <string>
 
 #include "core/records/device.h"

@@ -1,5 +1,4 @@
 // WINBOOT, the start-up sequence, in the order of its steps.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,7 +20,6 @@
 #include "core/services/files/formatted_io.h"
 #include "core/services/params/parameter_file.h"
 #include "core/services/path_helpers.h"
-#include "core/services/units/units.h"
 #include "core/services/startup/startup.h"
 #include "core/services/startup/startup_steps.h"
 #include "core/services/text_helpers.h"

@@ -4,7 +4,6 @@
 // does not read the data file.
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
@@ -12,10 +11,10 @@
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
 #include "core/services/files/file_units.h"
-#include "core/services/files/formatted_io.h"
 #include "core/services/solar/monthly_solar.h"
 #include "core/services/weather/library_format.h"
 #include "core/services/weather/station_units.h"
+#include "core/services/weather/user_weather_file.h"
 #include "core/services/weather/weather.h"
 #include "core/services/weather/weather_lines.h"
 
@@ -71,16 +70,7 @@ int32_t readLibraryRecord(int32_t dataUnit, int32_t location) {
 }
 
 int32_t readUserFile(int32_t unit, Chars<20>& name, Chars<20>& regionName, Chars<1>& letter) {
-    int32_t status = readFormatted(unit, weather::kUserFileHeaderFormat,
-                                   {name, regionName, PARM.DHDBT, PARM.TGRND, PARM.DEGDAY,
-                                    PARM.WLAT, PARM.DCDBT, PARM.DCWBT, PARM.WTHCOF, letter});
-    if (status != kIoOk) return status;
-    std::vector<format::Target> values;
-    for (Array<R4, 12>* series : {&PARM.SOLHOR, &PARM.SOLDIF, &PARM.TMPMON, &PARM.TMPMN2,
-                                  &PARM.WNDSPD, &PARM.TDIFM1, &PARM.TDIFM2}) {
-        for (R4& value : *series) values.emplace_back(value);
-    }
-    return readFormatted(unit, weather::kUserFileSeriesReadFormat, values);
+    return weather::readUserStation(unit, weather::parmStation(name, regionName, letter));
 }
 
 // Library location by number or by name; the data file is read unless the

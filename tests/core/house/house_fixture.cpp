@@ -66,7 +66,8 @@ LibraryFiles programLibrary() { return libraryNamed("Dat", "WTH910.DIR", "WTH910
 LibraryFiles libraryNamed(const std::string& folder, const std::string& directory,
                           const std::string& data) {
     LibraryFiles library{folder, directory, data, {}, {}};
-    for (int32_t k = 1; k <= kRegions; ++k) library.regions.push_back("REGION " + std::to_string(k));
+    for (int32_t k = 1; k <= kRegions; ++k)
+        library.regions.push_back("REGION " + std::to_string(k));
     for (int32_t i = 1; i <= kLocations; ++i) {
         const std::string name = i == 72 ? "IQALUIT" : "CITY " + std::to_string(i);
         library.locations.push_back({name, 1 + (i - 1) % kRegions, name + " (fr)"});
@@ -110,6 +111,8 @@ void HouseTest::writeLibraryFiles(const LibraryFiles& library) const {
 
 std::string HouseTest::pathOf(const std::string& name) const { return (home / name).native(); }
 
-bool HouseTest::homeHas(const std::string& name) const { return std::filesystem::exists(home / name); }
+bool HouseTest::homeHas(const std::string& name) const {
+    return std::filesystem::exists(home / name);
+}
 
 }  // namespace ovt::testing

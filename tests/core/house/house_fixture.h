@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "house_records_copy.h"
 #include "core/records/fields.h"
 #include "core/records/qem001.h"
 #include "core/services/weather/weather_test_support.h"
+#include "house_records_copy.h"
 
 namespace ovt::testing {
 
@@ -28,7 +28,7 @@ struct LibraryFiles {
     std::string folder;     // below the home folder
     std::string directory;  // file names
     std::string data;
-    std::vector<std::string> regions;        // English names; French: the same with " (fr)"
+    std::vector<std::string> regions;  // English names; French: the same with " (fr)"
     std::vector<LibraryLocation> locations;
 };
 

@@ -43,12 +43,14 @@ protected:
 
     static std::vector<std::string> windowCodes() {
         std::vector<std::string> codes;
-        for (int32_t i = 1; i <= CALDAT.UWNUM; ++i) codes.push_back(std::string(CALDATC.UWCOD(i).view()));
+        for (int32_t i = 1; i <= CALDAT.UWNUM; ++i)
+            codes.push_back(std::string(CALDATC.UWCOD(i).view()));
         return codes;
     }
 
     // User codes named "Cnn" with n layers (at most 10) and lintels "Lnn".
-    static void setUserCodes(const std::vector<int32_t>& codes, const std::vector<int32_t>& lintels) {
+    static void setUserCodes(const std::vector<int32_t>& codes,
+                             const std::vector<int32_t>& lintels) {
         CODAT1.nUsrCod = int32_t(codes.size());
         for (std::size_t u = 1; u <= codes.size(); ++u) {
             const int32_t n = codes[u - 1];
@@ -74,7 +76,8 @@ protected:
 
     static std::vector<std::string> userCodes() {
         std::vector<std::string> ids;
-        for (int32_t u = 1; u <= CODAT1.nUsrCod; ++u) ids.push_back(std::string(CODAT2.uStrCd(u).view()));
+        for (int32_t u = 1; u <= CODAT1.nUsrCod; ++u)
+            ids.push_back(std::string(CODAT2.uStrCd(u).view()));
         return ids;
     }
 
@@ -106,7 +109,8 @@ TEST_F(KeepUserCodesTest, MissingWindowEntriesAreAppendedAndConvertedToTheNewUni
             << c.before << c.after;
         EXPECT_EQ(std::string(RAWCHR.WCdNam(3).view()), padded("Window 1", 30));
         EXPECT_EQ(CALDAT.UWTYP(4), 3);
-        for (std::size_t k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(CALDAT.UWVAL(k, 3), (1.0f + 0.1f * float(k)) * c.resistance);
+        for (std::size_t k = 1; k <= 3; ++k)
+            EXPECT_FLOAT_EQ(CALDAT.UWVAL(k, 3), (1.0f + 0.1f * float(k)) * c.resistance);
         EXPECT_FLOAT_EQ(CALDAT.UWVAL(4, 4), 3.4f * c.length);
         EXPECT_EQ(CALDAT.UWVAL(5, 3), 0.0f);
         EXPECT_FLOAT_EQ(CALDAT.UWVAL(1, 1), 2.1f);  // the loaded entry stays as read
@@ -129,8 +133,8 @@ TEST_F(KeepUserCodesTest, MissingUserCodesAndLintelsAreAppendedWithTheirLayers) 
     KEEPUDC(-1);
     setUserCodes({2, 9}, {2, 7});
     KEEPUDC(0);
-    EXPECT_EQ(userCodes(), (std::vector<std::string>{padded("C2", 10), padded("C9", 10), padded("C1", 10),
-                                                     padded("C3", 10)}));
+    EXPECT_EQ(userCodes(), (std::vector<std::string>{padded("C2", 10), padded("C9", 10),
+                                                     padded("C1", 10), padded("C3", 10)}));
     EXPECT_EQ(CODAT1.uCodNL(4), 4);
     EXPECT_EQ(std::string(CODAT2.uCodStr(4).view()), padded("Code 3", 30));
     EXPECT_EQ(CODAT1.uCodInt(4, 4, 8), 34);

@@ -49,7 +49,8 @@ protected:
     // runs RdUsrWth; the status.
     int32_t readRecord(const std::string& bytes) {
         home.write("Houses/house.hdf", bytes);
-        const FileOpen how{.status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
+        const FileOpen how{
+            .status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
         EXPECT_EQ(openUnit(kHouseUnit, pathOf("Houses/house.hdf"), how), kIoOk);
         int32_t status = -99;
         RdUsrWth(kHouseUnit, status);
@@ -95,7 +96,8 @@ TEST_F(UserWeatherRecordTest, TheStoredFolderIsNotFollowedAndTheHouseFallsBackTo
     EXPECT_EQ(text(RAWCHR.WTHCTY), "CITY 1");
     EXPECT_EQ(text(FILNAM.WTHPTH), stored);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find("user weather file of this house was not found"), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find("user weather file of this house was not found"),
+              std::string::npos);
     EXPECT_NE(boxes.shown()[0].text.find(" = " + stored), std::string::npos);
 }
 
@@ -118,8 +120,9 @@ TEST_F(EnergyUnitsTest, EachValueIsConvertedWhenItsWordDiffersFromTheHouseUnits)
     };
     const float btuToKwh = CONDAT.CNVFAC(21);
     const float kwhToBtu = CONDAT.CNVFAC(22);
-    for (const Case& c : {Case{'M', 1, 1.0f, 1}, Case{'M', 2, btuToKwh, 1}, Case{'I', 1, kwhToBtu, 2},
-                          Case{'U', 2, 1.0f, 2}, Case{'I', 0, btuToKwh, 2}, Case{'M', 7, btuToKwh, 1}}) {
+    for (const Case& c :
+         {Case{'M', 1, 1.0f, 1}, Case{'M', 2, btuToKwh, 1}, Case{'I', 1, kwhToBtu, 2},
+          Case{'U', 2, 1.0f, 2}, Case{'I', 0, btuToKwh, 2}, Case{'M', 7, btuToKwh, 1}}) {
         RAWCHR.IUNITS(1) = c.units;
         for (std::size_t heater = 1; heater <= 2; ++heater) {
             RAWDAT.supplementaryHeaterSettings(heater, 6) = c.word;
@@ -127,7 +130,8 @@ TEST_F(EnergyUnitsTest, EachValueIsConvertedWhenItsWordDiffersFromTheHouseUnits)
         }
         FixEUnits();
         for (std::size_t heater = 1; heater <= 2; ++heater) {
-            EXPECT_FLOAT_EQ(RAWDAT.supplementaryHeaters(heater, 2), 10.0f * float(heater) * c.factor)
+            EXPECT_FLOAT_EQ(RAWDAT.supplementaryHeaters(heater, 2),
+                            10.0f * float(heater) * c.factor)
                 << c.units << " word " << c.word;
             EXPECT_EQ(RAWDAT.supplementaryHeaterSettings(heater, 6), c.wordAfter);
         }

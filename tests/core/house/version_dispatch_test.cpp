@@ -91,9 +91,10 @@ TEST_F(VersionDispatchTest, FileOutsideTheEditionsTakesTheVersion7Path) {
          house::kOlderFileRefused, "older version"},
         {"edition 9 below 800 in a core host", house::kCoreHost, 0, false, house::kOlderFileRefused,
          "not a house file"},
-        {"version 7 in a core host", house::kCoreHost, 0, true, house::kGenerationNotSupported, ""},
+        // the 7.1x reader gets the file and meets its end after the header record
+        {"version 7 in a core host", house::kCoreHost, 0, true, kIoEndOfFile, ""},
         {"version 7 imported by the interactive program", house::kInteractiveHost, 1, true,
-         house::kGenerationNotSupported, ""},
+         kIoEndOfFile, ""},
         {"version 7 opened by the interactive program", house::kInteractiveHost, 0, true,
          house::kOlderFileRefused, "older version"},
     };

@@ -62,6 +62,8 @@ TEST_F(WeatherMappingTest, OnlyTheStoredNameIsSoughtBesideTheHouseAndInTheAltern
     EXPECT_EQ(text(DIRWTHC.CTYNAM(5)), "OTHERTOWN");
     EXPECT_EQ(libraryInUse(), pathOf("Houses/OTHER.DAT"));
     EXPECT_EQ(text(FILNAM.HFILE1), houseFile());
+    EXPECT_EQ(text(FILNAM.OVTFIL(2)), "WTH910.DIR");  // the default library stays
+    EXPECT_FALSE(homeHas("CONFIG.OVT"));
 
     writeLibraryFiles(libraryNamed("Elsewhere", "FAR.DIR", "FAR.DAT"));
     const std::string before = libraryInUse();
@@ -89,9 +91,10 @@ TEST_F(WeatherMappingTest, RetiredLibrariesAreReplacedByTheCurrentOne) {
         std::string libraryAfter;
         bool replaced;
     };
-    for (const Case& c : {Case{"C:\\OLD\\WTH720.DAT", current, true},
-                          Case{"C:\\OLD\\WTH860.DAT", text(FILNAM.AltPath(1)) + "WTH860.DAT", false},
-                          Case{"C:\\OLD\\Wth860b.DAT", current, true}}) {
+    for (const Case& c :
+         {Case{"C:\\OLD\\WTH720.DAT", current, true},
+          Case{"C:\\OLD\\WTH860.DAT", text(FILNAM.AltPath(1)) + "WTH860.DAT", false},
+          Case{"C:\\OLD\\Wth860b.DAT", current, true}}) {
         boxes.clear();
         EXPECT_EQ(mapLibrary(c.stored), 0) << c.stored;
         EXPECT_EQ(libraryInUse(), c.libraryAfter) << c.stored;
@@ -100,7 +103,8 @@ TEST_F(WeatherMappingTest, RetiredLibrariesAreReplacedByTheCurrentOne) {
         ASSERT_EQ(boxes.shown().size(), c.replaced ? 1u : 0u) << c.stored;
         if (c.replaced) {
             const std::string& shown = boxes.shown()[0].text;
-            EXPECT_NE(shown.find("The weather library " + c.stored + " has been replaced"), std::string::npos)
+            EXPECT_NE(shown.find("The weather library " + c.stored + " has been replaced"),
+                      std::string::npos)
                 << shown;
             EXPECT_NE(shown.find("\r Data file: " + current), std::string::npos) << shown;
         }
@@ -116,9 +120,9 @@ TEST_F(WeatherMappingTest, AReplacedLibraryMovesTheLocationAndTheQuickEntryIndex
         bool moved;
     };
     // Location 25 lies in region 11 of the current library.
-    for (const Case& c : {Case{12, 5, 0, 11, 3, true}, Case{12, 9, 0, 12, 9, false},
-                          Case{13, 10, 0, 11, 10, true}, Case{13, 15, 0, 13, 15, false},
-                          Case{12, 5, 3, 12, 5, false}}) {
+    for (const Case& c :
+         {Case{12, 5, 0, 11, 3, true}, Case{12, 9, 0, 12, 9, false}, Case{13, 10, 0, 11, 10, true},
+          Case{13, 15, 0, 13, 15, false}, Case{12, 5, 3, 12, 5, false}}) {
         boxes.clear();
         setLocation(25, "CITY 25", 13);
         QemOpt(1) = c.region;
@@ -137,9 +141,10 @@ TEST_F(WeatherMappingTest, AReplacedLibraryMovesTheLocationAndTheQuickEntryIndex
         EXPECT_EQ(QemOpt(149), c.state < 3 ? 14 : 13);
         EXPECT_EQ(QemOpt(150), 12);
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_NE(boxes.shown()[0].text.find("The location CITY 25 has moved from region REGION 13 to "
-                                             "region REGION 11."),
-                  std::string::npos)
+        EXPECT_NE(
+            boxes.shown()[0].text.find("The location CITY 25 has moved from region REGION 13 to "
+                                       "region REGION 11."),
+            std::string::npos)
             << boxes.shown()[0].text;
     }
     EXPECT_NE(routedLines().find(" LV weather0vars    11    12     5"), std::string::npos);

@@ -3,6 +3,7 @@
 // without blocks; section marks when the report goes to the printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,10 +12,21 @@
 #include "core/records/filnam.h"
 #include "core/services/files/file_units.h"
 #include "core/services/fuel/fuel_listing.h"
+#include "core/services/fuel/fuelhand.h"
 #include "fuel_fixture.h"
 
 namespace ovt::testing {
 namespace {
+
+// The lines of a report, without the trailing blanks its fixed fields leave.
+std::vector<std::string> reportLines(const std::string& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+    }
+    return lines;
+}
 
 class FuelListingTest : public FuelTest {
 protected:
@@ -29,18 +41,12 @@ protected:
         DEVICE.PAGCUR = 58;
     }
 
-    // The lines the listing writes on the report channel, without the
-    // trailing blanks its fixed fields leave.
+    // The lines the listing writes on the report channel.
     std::vector<std::string> listing() {
         EXPECT_EQ(openUnit(kReportUnit, pathOf("report.rpt"), {}), 0);
         writeListing();
         EXPECT_EQ(closeUnit(kReportUnit), 0);
-        std::vector<std::string> lines;
-        std::istringstream in(home.read("report.rpt"));
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
-        }
-        return lines;
+        return reportLines(home.read("report.rpt"));
     }
 
     static constexpr int32_t kReportUnit = 31;
@@ -93,6 +99,34 @@ TEST_F(FuelListingTest, BlocksReserveTheirLinesOnThePage) {
     listing();
     // Heading 3, electricity 10 + 2 steps, gas none 2, oil 10 + 1, propane 2, wood 10 + 1.
     EXPECT_EQ(DEVICE.LINCNT, 3 + 12 + 2 + 11 + 2 + 11);
+}
+
+TEST_F(FuelListingTest, TheListCommandWritesTheReportFileTitledByTheFileName) {
+    DEVICE.LISTUN = 5;
+    int32_t status = -1;
+    FUELHAND(FUELHAND_LIST, status);
+    EXPECT_EQ(status, 1);
+    const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "FUELLIB");
+    EXPECT_EQ(lines[1], " *** Fuel-cost library ***  FuelLib.FLC");
+    EXPECT_EQ(lines.back(), " Step 1: up to   99999.0 units at $ 330.0000 per unit");
+}
+
+TEST_F(FuelListingTest, ABlockThatOverrunsThePageStartsANewOneUnderARepeatedHeading) {
+    DEVICE.LISTUN = 5;
+    std::vector<Block> blocks;
+    for (int32_t g = 1; g <= 6; ++g) blocks.push_back({"E" + std::to_string(g), "", 1, 1, {0, 0, 99999, 0.1f}});
+    setTable(blocks);
+    int32_t status = -1;
+    FUELHAND(FUELHAND_LIST, status);
+    const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
+    // 3 heading lines, then 11 for each block: the sixth passes line 58.
+    const auto second = std::find(lines.begin() + 1, lines.end(), "FUELLIB");
+    ASSERT_NE(second, lines.end());
+    EXPECT_EQ(*(second + 1), "     Fuel-cost library      FuelLib.FLC");
+    EXPECT_EQ((second + 4)->substr(0, 14), " Rate block  6");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "FUELLIB"), 2);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/callbacks/host_callbacks.h"
 #include "core/services/files/io_status.h"
 #include "core/services/fuel/fcstfun.h"
 #include "core/services/fuel/fuel_load.h"
@@ -155,6 +159,54 @@ TEST_F(FuelLoadTest, AFileThatIsMissingOrCannotBeOpenedFailsAndKeepsTheTable) {
                                          " Fuel-cost file not found or unreadable: " +
                                              std::string(trimmed(name.view())));
     }
+}
+
+// A host whose own reader delivers the blocks of `delivered` for any file.
+class HostReader {
+public:
+    explicit HostReader(std::vector<Block> delivered) {
+        delivered_ = std::move(delivered);
+        OvtRegisterFuelCostReceiver(&receive);
+    }
+    ~HostReader() { OvtRegisterFuelCostReceiver(nullptr); }
+    static const std::string& nameReceived() { return name_; }
+
+private:
+    static int32_t receive(const char* name) {
+        name_ = name;
+        auto buffer = std::make_unique<FcstrecRecord>();
+        int32_t g = 0;
+        for (const Block& block : delivered_) setBlock(*buffer, ++g, block);
+        buffer->blockCount = g;
+        // The host's texts end at a NUL, with whatever its buffer held after it.
+        if (g > 0) std::memcpy(buffer->FuelID(1).c, "AR-1\0xyz", 8);
+        if (g > 0) std::memcpy(buffer->FUELNM(1).c, "archive\0rest of the buffer", 27);
+        return fcstfun(FCSTFUN_SETCORE, "", *buffer);
+    }
+    static inline std::vector<Block> delivered_;
+    static inline std::string name_;
+};
+
+TEST_F(FuelLoadTest, AFileNotInTheTextFormIsLoadedByTheHostsReader) {
+    home.write("library.flc", std::string("\x02\x00archive form", 14));
+    HostReader host({{"", "", 1, 2, {0, 9.5f, 99999.0f, 0.25f}}, {"AR-2", "gas", 2, 1}});
+    Chars<256> name = nameField("library.flc");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(HostReader::nameReceived(), pathOf("library.flc"));
+    EXPECT_EQ(tableBlock(1), (Block{"AR-1", "archive", 1, 2, {0, 9.5f, 99999.0f, 0.25f}}));
+    EXPECT_EQ(tableIds(), (std::vector<std::string>{"AR-1", "AR-2", "O3", "P4", "W5"}));
+    EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), pathOf("library.flc"));
+}
+
+TEST_F(FuelLoadTest, AFileNeitherTheCoreNorTheHostCanReadFailsWithoutInventedBlocks) {
+    home.write("library.flc", std::string("\x02\x00archive form", 14));
+    HostReader host({});
+    Chars<256> name = nameField("library.flc");
+    EXPECT_EQ(loadFuelCosts(name), 0);
+    EXPECT_EQ(FUELC01.NUMFUEL, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\rThe fuel-cost file could not be loaded.\r\r"
+                                     " Fuel-cost file not found or unreadable: " + pathOf("library.flc"));
 }
 
 }  // namespace

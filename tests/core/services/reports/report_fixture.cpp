@@ -3,6 +3,7 @@
 #include "core/records/device.h"
 #include "core/services/files/file_units.h"
 #include "core/services/reports/report_driver.h"
+#include "support/text_file_lines.h"
 
 namespace ovt::testing {
 
@@ -47,14 +48,7 @@ int32_t ReportFileTest::close() {
 void ReportFileTest::line(std::string_view text) { ASSERT_EQ(writeLine(DEVICE.LO, text), 0); }
 
 std::vector<std::string> ReportFileTest::linesOf(std::string_view name) const {
-    const std::string text = home.read(name);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << name << " does not end with a line end";
-    return lines;
+    return crlfLines(home.read(name), name);
 }
 
 }  // namespace ovt::testing

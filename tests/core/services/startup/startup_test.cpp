@@ -82,18 +82,14 @@ TEST_F(StartupTest, AConfigurationOfAnotherFolderIsIgnoredAndReplaced) {
 
 TEST_F(StartupTest, OnlyTheInteractiveProgramReadsTheConfigurationOfItsHome) {
     writeDataFiles();
-    DEVICE.PAGLEN = 77;
-    writeConfiguration();
-    DEVICE.PAGLEN = 66;
-    EXPECT_EQ(boot(2000), 1);
-    EXPECT_EQ(DEVICE.PAGLEN, 66);
-
-    resetStartup();
-    DEVICE.PAGLEN = 77;
-    writeConfiguration();
-    DEVICE.PAGLEN = 66;
-    EXPECT_EQ(boot(2001), 1);
-    EXPECT_EQ(DEVICE.PAGLEN, 77);
+    for (const int32_t applicationType : {2000, 2002, 2001}) {
+        resetStartup();
+        DEVICE.PAGLEN = 77;
+        writeConfiguration();
+        DEVICE.PAGLEN = 66;
+        EXPECT_EQ(boot(applicationType), 1);
+        EXPECT_EQ(DEVICE.PAGLEN, applicationType == 2001 ? 77 : 66) << applicationType;
+    }
     EXPECT_EQ(text(FILNAM.AltPath(3).view()), homeFolder());
 }
 
@@ -265,6 +261,22 @@ TEST_F(StartupTest, TheQuickEntryCodeTablesComeFromTheirLists) {
     EXPECT_EQ(QEM001.QemLst(4, 2), 1102);
     EXPECT_EQ(QEM001.QemLst(3, 2), 1);
     EXPECT_EQ(QEM001.QemLst(6, 1), 1118);
+}
+
+TEST_F(StartupTest, AWallListLargerThanItsCodeTableIsRefused) {
+    writeDataFiles();
+    testing::TextPairSource texts = testing::startupTexts(kFeatureCodes);
+    texts.lists[1021] = testing::listEntry({"    9    1    1    1    1    1    1    1    1    1", " 1108", "1610000000"});
+    texts.lists[1020] = testing::listEntry({"    1   13", " 1100", "1201001120"});
+    writeTexts(texts);
+    QEM001.QemLst(2, 1) = -5;
+    EXPECT_EQ(boot(), 1);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{" Wall list 1020 does not fit its code table",
+                                                    " Wall list 1021 does not fit its code table"}));
+    EXPECT_EQ(text(QEM002.QemCodTbC(1, 1).view()), "0000000000");
+    EXPECT_EQ(text(QEM002.QemCodTbA(1, 1).view()), "0000000000");
+    EXPECT_EQ(QEM001.QemLst(2, 1), -5);
+    EXPECT_EQ(text(QEM002.QemCodTbB(1, 1).view()), "1201001120") << "the other lists are read";
 }
 
 TEST_F(StartupTest, TheLanguageFileOfTheCurrentFolderComesFirst) {

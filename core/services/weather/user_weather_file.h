@@ -1,0 +1,51 @@
+// The user weather text file (".WTH"), read and written for the house's
+// station in PARM and for a station record the host owns (WTHREC).
+//
+// Line 1, "(2A20,F6.1,F6.2,F7.0,F7.2,2F6.1,F5.2,A1)": location name, region
+// name, DHDBT, TGRND, DEGDAY, WLAT, DCDBT, DCWBT, WTHCOF and the units letter
+// ("M" metric, "I" imperial). Lines 2-8: twelve monthly values each of SOLHOR,
+// SOLDIF, TMPMON, TMPMN2, WNDSPD, TDIFM1, TDIFM2. The two radiation lines are
+// written "(12F6.2)", the others "(12F6.1)"; all seven are read "(12F6.1)",
+// where a decimal point in a field overrides the one decimal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/records/fields.h"
+#include "core/records/weather_station.h"
+
+namespace ovt::weather {
+
+inline constexpr std::string_view kUserFileRadiationWriteFormat = "(12F6.2)";
+inline constexpr std::string_view kUserFileSeriesWriteFormat = "(12F6.1)";
+
+inline constexpr char kMetricLetter = 'M';
+inline constexpr char kImperialLetter = 'I';
+
+// Where one station's file items live.
+struct UserStation {
+    Chars<20>& location;
+    Chars<20>& region;
+    std::array<R4*, 7> values;  // DHDBT, TGRND, DEGDAY, WLAT, DCDBT, DCWBT, WTHCOF
+    Chars<1>& unitsLetter;
+    std::array<Array<R4, 12>*, 7> series;  // SOLHOR, SOLDIF, TMPMON, TMPMN2, WNDSPD, TDIFM1, TDIFM2
+};
+
+// The weather fields of PARM with names and letter kept elsewhere.
+UserStation parmStation(Chars<20>& location, Chars<20>& region, Chars<1>& unitsLetter);
+
+// The fields of a host's station record.
+UserStation hostStation(WthrecRecord& record);
+
+// One station from the formatted unit: 0 or the I/O status of the failing
+// statement (after a failed read the items hold what was read).
+int32_t readUserStation(int32_t unit, const UserStation& station);
+
+// One station to the formatted unit, which is then closed: the file is kept
+// when every line was written and dropped otherwise, so a failed write
+// leaves the previous file. 0 or the status of the failing write or close.
+int32_t writeUserStationFile(int32_t unit, const UserStation& station);
+
+}  // namespace ovt::weather

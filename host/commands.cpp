@@ -1,0 +1,38 @@
+#include "host/commands.h"
+
+#include <array>
+
+#include "host/house_commands.h"
+
+namespace ovt::host {
+namespace {
+
+struct Command {
+    std::string_view name;
+    bool takesFile;
+    std::string (*withoutFile)();
+    std::string (*withFile)(const std::filesystem::path& file);
+};
+
+constexpr std::array<Command, 4> kCommands{{
+    {"new", false, newHouse, nullptr},
+    {"open", true, nullptr, openHouse},
+    {"save", true, nullptr, saveHouse},
+    {"import", true, nullptr, importHouse},
+}};
+
+}  // namespace
+
+CommandOutcome runCommand(std::span<const std::string_view> words, const CommandContext& context) {
+    const std::string_view name = words.front();
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        if (!command.takesFile) return {1, command.withoutFile()};
+        if (words.size() < 2) return {1, std::string(name) + " needs a file name"};
+        const std::filesystem::path file = (context.callerFolder / words[1]).lexically_normal();
+        return {2, command.withFile(file)};
+    }
+    return {1, "unknown command " + std::string(name)};
+}
+
+}  // namespace ovt::host

@@ -1,0 +1,19 @@
+// The house commands of ovthost:
+//   new         resets the house records to a new house
+//   open FILE   loads the house file FILE
+//   save FILE   saves the house into FILE
+//   import FILE imports a house file of an older product, with its import log
+// Each prints one line saying what it did; a failure returns its message.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ovt::host {
+
+std::string newHouse();
+std::string openHouse(const std::filesystem::path& file);
+std::string saveHouse(const std::filesystem::path& file);
+std::string importHouse(const std::filesystem::path& file);
+
+}  // namespace ovt::host

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/startup/core_state_fixture.h"
+#include "core/services/startup/startup.h"
+
+namespace ovt {
+namespace {
+
+class HomeFolderTest : public testing::CoreStateTest {
+protected:
+    Chars<256> homeText() const {
+        Chars<256> text;
+        text.assign(homeFolder());
+        return text;
+    }
+};
+
+TEST_F(HomeFolderTest, TheConfigurationCheckLeavesAnEmptyFileAndRefusesIt) {
+    EXPECT_EQ(CFGCHK(homeText()), 0);
+    EXPECT_EQ(home.listing(), "CONFIG.Ovt\n");
+    EXPECT_EQ(home.read("CONFIG.Ovt"), "");
+}
+
+TEST_F(HomeFolderTest, AHostTextEndingInNulsIsAFolder) {
+    Chars<256> text;
+    std::fill(std::begin(text.c), std::end(text.c), '\0');
+    const std::string folder = home.path().string();
+    std::copy(folder.begin(), folder.end(), text.c);
+    EXPECT_EQ(HOMCHK(text), 1);
+    EXPECT_EQ(std::string(trimmed(text.view())), folder + "\\");
+    EXPECT_EQ(home.listing(), "");
+}
+
+TEST_F(HomeFolderTest, TheCurrentFolderEndsInASeparator) {
+    Chars<256> path;
+    int32_t status = -1;
+    GCPATH(0, path, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(trimmed(path.view())), std::filesystem::current_path().string() + "\\");
+
+    path.assign("unchanged");
+    GCPATH(3, path, status);
+    EXPECT_EQ(status, 15) << "no drive letters here";
+    EXPECT_EQ(std::string(trimmed(path.view())), "unchanged");
+}
+
+}  // namespace
+}  // namespace ovt

@@ -1,0 +1,91 @@
+// ovthost's house commands, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+using testing::runHost;
+
+// The size of a new house's file as the core host writes it.
+constexpr std::uintmax_t kNewHouseFileBytes = 44398;
+
+class HouseCommandsTest : public ::testing::Test {
+protected:
+    HouseCommandsTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return runHost(commands, outputs.path());
+    }
+    std::string houseFile(const std::string& name) const { return (houses / name).string(); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder houses;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(HouseCommandsTest, ANewHouseIsSavedOpenedAndSavedAgain) {
+    const std::string first = houseFile("first.hdf"), second = houseFile("second.hdf");
+    const testing::HostRun result = run({"new", "save", first, "open", first, "save", second});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "New house\nSaved " + first + "\nOpened " + first + "\nSaved " + second + "\n");
+    EXPECT_EQ(std::filesystem::file_size(first), kNewHouseFileBytes);
+    EXPECT_EQ(std::filesystem::file_size(second), kNewHouseFileBytes);
+}
+
+TEST_F(HouseCommandsTest, RelativeNamesAreTakenFromTheFolderTheHostIsStartedIn) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(houses.path());
+    const testing::HostRun result = run({"save", "relative.hdf", "open", "relative.hdf"});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(houses / "relative.hdf"));
+    EXPECT_FALSE(std::filesystem::exists(home / "relative.hdf"));
+}
+
+TEST_F(HouseCommandsTest, TheFirstFailureEndsTheRunWithItsMessage) {
+    struct Case {
+        std::vector<std::string> commands;
+        std::string message;
+        std::string out;
+    };
+    const std::string missing = houseFile("missing.hdf");
+    for (const Case& c :
+         {Case{{"open", missing, "save", houseFile("never.hdf")},
+               "ovthost: cannot open the house file " + missing + "\n",
+               ""},
+          Case{{"new", "save"}, "ovthost: save needs a file name\n", "New house\n"},
+          Case{{"save", houseFile("none/x.hdf")},
+               "ovthost: cannot save the house into " + houseFile("none/x.hdf") + "\n",
+               ""}}) {
+        const testing::HostRun result = run(c.commands);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.err.ends_with(c.message)) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+    EXPECT_FALSE(std::filesystem::exists(houses / "never.hdf"));
+}
+
+TEST_F(HouseCommandsTest, ADamagedFileIsReportedAndNotTakenAsOpened) {
+    const std::string whole = houseFile("whole.hdf");
+    ASSERT_EQ(run({"save", whole}).status, 0);
+    std::filesystem::resize_file(whole, 5000);
+    const testing::HostRun result = run({"open", whole});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("The house file could not be read."), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("ovthost: cannot open the house file " + whole), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovt
