@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/house_commands.h"
+#include "host/weather_commands.h"
 
 namespace ovt::host {
 namespace {
@@ -14,7 +15,8 @@ struct Command {
     std::string (*withFile)(const std::filesystem::path& file);
 };
 
-constexpr std::array<Command, 4> kCommands{{
+constexpr std::array<Command, 5> kCommands{{
+    {"stations", false, listStations, nullptr},
     {"new", false, newHouse, nullptr},
     {"open", true, nullptr, openHouse},
     {"save", true, nullptr, saveHouse},
