@@ -30,6 +30,9 @@ inline constexpr int32_t kScreenPageLength = 66;
 inline constexpr int32_t kPageMargin = 8;  // lines of a page not given to report lines
 inline constexpr int32_t kForceNewPage = 9999;
 inline constexpr int32_t kMaxReportLines = 9999;
+// The text copy's own unit, apart from the channels of DEVICE: the second
+// work channel keeps the weather data file open between calls.
+inline constexpr int32_t kTextCopyUnit = 41;
 
 // The files of the report last opened, and the result of the last operation.
 std::string reportPath;
@@ -97,7 +100,7 @@ int32_t openReport(Chars<256>& name) {
 // page-break list and, with a text copy, the rest of the line without
 // trailing blanks into the copy. A read error or the end of the file ends
 // the reading; a failed write of the copy is reported.
-int32_t copyReport(int32_t copyUnit, bool withCopy, PageBreaks& breaks, int32_t& lines) {
+int32_t copyReport(bool withCopy, PageBreaks& breaks, int32_t& lines) {
     Chars<1> control;
     Chars<256> rest;
     while (lines < kMaxReportLines) {
@@ -107,9 +110,8 @@ int32_t copyReport(int32_t copyUnit, bool withCopy, PageBreaks& breaks, int32_t&
         ++lines;
         breaks.note(lines, control(1));
         if (withCopy) {
-            if (const int32_t written = writeLine(copyUnit, trimmed(rest.view())); written != kIoOk) {
-                return written;
-            }
+            const int32_t written = writeLine(kTextCopyUnit, trimmed(rest.view()));
+            if (written != kIoOk) return written;
         }
     }
     return kIoOk;
@@ -120,11 +122,10 @@ int32_t closeReport() {
     const bool withCopy = DEVICE.IODFLT(23) == kInteractiveProgram;
     if (DEVICE.LISTUN != kPrinterDestination && !withCopy) return 1;
 
-    const int32_t copyUnit = DEVICE.LUNTAB(5);
     int32_t status =
         openUnit(DEVICE.LO, reportPath, {OpenStatus::Old, FileForm::Formatted, FileAccess::Read});
     if (status == kIoOk && withCopy) {
-        status = openUnit(copyUnit, textCopyPath,
+        status = openUnit(kTextCopyUnit, textCopyPath,
                           {OpenStatus::Unknown, FileForm::Formatted, FileAccess::ReadWrite});
     }
     if (status != kIoOk) {
@@ -135,10 +136,11 @@ int32_t closeReport() {
 
     PageBreaks breaks;
     int32_t lines = 0;
-    int32_t copied = copyReport(copyUnit, withCopy, breaks, lines);
+    int32_t copied = copyReport(withCopy, breaks, lines);
     closeUnit(DEVICE.LO);
     if (withCopy) {
-        const int32_t closed = closeUnit(copyUnit, copied == kIoOk ? CloseStatus::Keep : CloseStatus::Delete);
+        const int32_t closed =
+            closeUnit(kTextCopyUnit, copied == kIoOk ? CloseStatus::Keep : CloseStatus::Delete);
         if (copied == kIoOk) copied = closed;
     }
     if (diagnosticsOn()) route("(a,2i6)", {" Report PagBrk, # lines,Parag", lines, breaks.entries()});
