@@ -68,12 +68,15 @@ void sectionItems(Statement& s, int type) {
     }
 }
 
+// The table of 64 by 2 reals: a file holding n entries carries the first 2n
+// places (the reader of the shortest layout moves the second half).
 void ceilingItems(Statement& s) {
-    s << bytes<34560, 34599>(RAWDAT) << bytes<47226, 47241>(RAWDAT) << bytes<8448, 8959>(RAWDAT);
+    const auto places = static_cast<std::size_t>(2 * s.held().entries);
+    s << bytes<34560, 34599>(RAWDAT) << bytes<47226, 47241>(RAWDAT) << bytesAt(RAWDAT, 8448, 4 * places);
 }
 
 void wallCodeItems(Statement& s) {
-    for (int j = 1; j <= kEntries; ++j) s << RAWCHR.LinCod(1, j) << RAWCHR.LinCod(2, j);
+    for (int j = 1; j <= s.held().entries; ++j) s << RAWCHR.LinCod(1, j) << RAWCHR.LinCod(2, j);
 }
 
 void slot18ComponentItems(Statement& s) {

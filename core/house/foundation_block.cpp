@@ -7,7 +7,7 @@ namespace ovt::house {
 namespace {
 
 constexpr int kFoundations = static_cast<int>(maxFoundations);
-constexpr int kOlderFoundations = 6;  // the older record keeps reals of the first six only
+constexpr int kTableRealFoundations = 6;  // the one-statement table keeps reals of the first six only
 constexpr int kIntegers = 12, kReals = 32;
 
 void foundationItems(Statement& s, int f) {
@@ -52,12 +52,23 @@ void FndBufs(int32_t op, int32_t unit, int32_t& errloc, int32_t& status) {
     status = stream.status();
 }
 
-void olderFoundationItems(Statement& s) {
-    s << BSMT96.iFndatn;
-    for (int k = 1; k <= kReals; ++k) {
-        for (int f = 1; f <= kOlderFoundations; ++f) s << BSMT96.rFndatn(f, k);
+void foundationTableItems(Statement& s) {
+    const int held = s.held().foundations;
+    for (int k = 1; k <= kIntegers; ++k) {
+        for (int f = 1; f <= held; ++f) s << BSMT96.iFndatn(f, k);
     }
-    s << BSMT96C.cFnd2 << BSMT96C.cFnd3 << BSMT96C.cFnd5 << BSMT96C.cFnd7 << BSMT96C.cFnd30;
+    for (int k = 1; k <= kReals; ++k) {
+        for (int f = 1; f <= kTableRealFoundations; ++f) s << BSMT96.rFndatn(f, k);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        for (int f = 1; f <= held; ++f) s << BSMT96C.cFnd2(f, k);
+    }
+    for (int f = 1; f <= held; ++f) s << BSMT96C.cFnd3(f);
+    for (int f = 1; f <= held; ++f) s << BSMT96C.cFnd5(f);
+    for (int f = 1; f <= held; ++f) s << BSMT96C.cFnd7(f);
+    for (int k = 1; k <= 2; ++k) {
+        for (int f = 1; f <= held; ++f) s << BSMT96C.cFnd30(f, k);
+    }
 }
 
 }  // namespace ovt::house

@@ -1,8 +1,8 @@
 // The foundation block of the house file (between statements 36 and 37):
 // for each foundation f = 1..GenDes(78) its integers, reals and codes, its
 // attachments to every foundation, its specified exposed parts and the
-// converted attachment plane. Files of an earlier revision carry the older
-// foundation record of all 24 foundations instead.
+// converted attachment plane. Files of an earlier revision carry the
+// foundation table in one statement instead.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,9 @@ inline constexpr int32_t kFoundationBlockReadLocation = 9100;
 // when GenDes(78) exceeds the 24 foundations.
 void FndBufs(int32_t op, int32_t unit, int32_t& errloc, int32_t& status);
 
-// The older foundation record, one statement of kOlderFoundationRecordBytes.
-void olderFoundationItems(Statement& s);
+// The foundation table in one statement: the integers and texts of the
+// foundations the file holds (all 24, or the first six in the oldest
+// generations), and the reals of the first six; first index fastest.
+void foundationTableItems(Statement& s);
 
 }  // namespace ovt::house

@@ -24,7 +24,6 @@ inline constexpr int16_t kCheckWord = 11895;  // ends statement 32
 inline constexpr std::size_t kCheckPointBytes = kTagLength + 2;  // statements 1 and 16
 inline constexpr std::size_t kHeaderStatementBytes = 1667;        // statement 2
 inline constexpr std::size_t kReservedTrailerBytes = 12;          // in statement 51
-inline constexpr std::size_t kOlderFoundationRecordBytes = 3864;
 
 // The format level the writer stamps into GenDes(63); files below level 4
 // are of an earlier revision of the layout.
@@ -45,7 +44,6 @@ enum HouseFileStatus : int32_t {
     kOlderFileRefused = -1100,     // a version-7 file outside the import path
     kCountOutOfRange = 6601,       // a count in the file exceeds the table it fills
     kCheckWordWrong = 6602,        // statement 32 does not end with the check word
-    kGenerationNotSupported = 6603, // a file of an older generation, not read yet
 };
 
 }  // namespace ovt::house

@@ -25,6 +25,14 @@ namespace ovt::house {
 
 enum class Direction { Write, Read };
 
+// How much of the tables of 64 entries and of 24 foundations a generation
+// of the house file holds: the current one holds them whole, older ones the
+// first entries and foundations only; the rest keep their values on reading.
+struct HeldTables {
+    int entries = 64;
+    int foundations = 24;
+};
+
 // The op of the block routines (FndBufs, RoomBufs) that reads, and the one
 // that writes.
 inline constexpr int32_t kReadBlock = 1;
@@ -32,6 +40,8 @@ inline constexpr int32_t kWriteBlock = 2;
 
 class Statement {
 public:
+    explicit Statement(HeldTables held = {}) : held_(held) {}
+
     // Adds an item: a record field, an element, a whole array, or a span of
     // elements or record bytes.
     template <RecordItem T>
@@ -49,12 +59,16 @@ public:
     // gives 0.
     int32_t count(int32_t value, int32_t limit);
 
+    // The part of the long tables the file holds.
+    const HeldTables& held() const { return held_; }
+
     std::size_t size() const;
     int32_t transfer(int32_t unit, Direction direction) const;
 
 private:
     Statement& add(std::span<std::byte> bytes);
 
+    HeldTables held_;
     std::vector<std::span<std::byte>> items_;
     int32_t status_ = kIoOk;
 };
@@ -66,6 +80,9 @@ private:
 class HouseStream {
 public:
     HouseStream(int32_t unit, Direction direction) : unit_(unit), direction_(direction) {}
+
+    // The part of the long tables the statements move (whole by default).
+    void hold(HeldTables held) { held_ = held; }
 
     int32_t unit() const { return unit_; }
     Direction direction() const { return direction_; }
@@ -98,7 +115,7 @@ public:
     // returned and the stream goes on as it was.
     template <typename Items>
     int32_t moveAlone(Items&& items) const {
-        Statement statement;
+        Statement statement(held_);
         items(statement);
         return statement.transfer(unit_, direction_);
     }
@@ -111,6 +128,7 @@ public:
 private:
     int32_t unit_;
     Direction direction_;
+    HeldTables held_;
     int32_t status_ = kIoOk;
     int32_t location_ = 0;
 };

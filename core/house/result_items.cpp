@@ -11,7 +11,16 @@
 
 namespace ovt::house {
 
-void placementItems(Statement& s) { s << bytes<256, 3711>(SUMMR1) << bytes<3960, 4283>(SUMMR1); }
+// The placement table I2 (9, 64, 3) for the entries the file holds, then the
+// R4 (3, 9, 3) table.
+void placementItems(Statement& s) {
+    constexpr std::size_t kRow = 9 * 2, kPlane = 64 * kRow;
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t j = 0; j < static_cast<std::size_t>(s.held().entries); ++j)
+            s << bytesAt(SUMMR1, 256 + kPlane * k + kRow * j, kRow);
+    }
+    s << bytes<3960, 4283>(SUMMR1);
+}
 
 void designItems65(Statement& s) {
     s << elements(RAWDAT.GenDesWords, 65, 128) << elements(RAWDAT.GenDatValues, 65, 96);

@@ -19,9 +19,12 @@
 namespace ovt::house {
 namespace {
 
-// Columns first..first+3 of the entry texts, for both halves of every entry.
+std::size_t heldEntries(const Statement& s) { return static_cast<std::size_t>(s.held().entries); }
+
+// Columns first..first+3 of the entry texts, for both halves of every entry
+// the file holds.
 void entryTextColumns(Statement& s, std::size_t first) {
-    for (std::size_t e = 1; e <= maxEntries; ++e) {
+    for (std::size_t e = 1; e <= heldEntries(s); ++e) {
         for (std::size_t k = 1; k <= 2; ++k) s << std::span(&RAWCHR.entryTexts(first, k, e), 4);
     }
 }
@@ -33,22 +36,30 @@ void weatherDirectoryItems(Statement& s, Chars<256>& path) { s << path; }
 void fuelCostFileItems(Statement& s) { s << FUELC02.FCFiln; }
 
 void entryTextItems(Statement& s) {
-    s << bytes<2424, 4343>(BSMT96C);
+    for (std::size_t k = 1; k <= 5; ++k) {
+        for (int f = 1; f <= s.held().foundations; ++f) s << BSMT96C.FndNam(f, k);
+    }
     entryTextColumns(s, 1);
-    s << bytes<35508, 51891>(RAWCHR) << bytes<51892, 52915>(RAWCHR);
+    const std::size_t n = heldEntries(s);
+    s << bytesAt(RAWCHR, 35508, 256 * n) << bytesAt(RAWCHR, 51892, 16 * n);
 }
 
 void energyCodeItems(Statement& s) {
-    s << bytes<12288, 13055>(ECODEA) << bytes<0, 19>(ECODEC) << bytes<50, 305>(ECODEC);
+    s << bytesAt(ECODEA, 12288, 12 * heldEntries(s)) << bytes<0, 19>(ECODEC) << bytes<50, 305>(ECODEC);
 }
 
 void lintelTextItems(Statement& s) {
-    for (std::size_t e = 1; e <= maxEntries; ++e) s << RAWCHR.LinCod(3, e);
-    s << bytes<38874, 39001>(RAWDAT) << bytes<52916, 53939>(RAWCHR);
+    const std::size_t n = heldEntries(s);
+    for (std::size_t e = 1; e <= n; ++e) s << RAWCHR.LinCod(3, e);
+    s << bytesAt(RAWDAT, 38874, 2 * n) << bytesAt(RAWCHR, 52916, 16 * n);
     entryTextColumns(s, 5);
 }
 
-void foundationCodeItems(Statement& s) { s << bytes<1944, 2423>(BSMT96C); }
+void foundationCodeItems(Statement& s) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+        for (int f = 1; f <= s.held().foundations; ++f) s << BSMT96C.cFnd10(f, k);
+    }
+}
 
 void headerFoundationItems(Statement& s) { s << bytes<39002, 39129>(RAWDAT); }
 

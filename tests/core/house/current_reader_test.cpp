@@ -198,9 +198,14 @@ TEST_F(CurrentReaderTest, VersionOtherThan800AtACheckPointIsReported) {
 
 TEST_F(CurrentReaderTest, FileOfAnEarlierFormatLevelGoesToThe87xReader) {
     switchRouterOn();
-    saveAltered([](std::string& f) { patch<int16_t>(f, genDesInHeader(63), 3); });
-    EXPECT_EQ(load("house.hdf"), house::kGenerationNotSupported);
-    EXPECT_TRUE(routed(errorLine(1, house::kGenerationNotSupported)));
+    // Only the header statement of the earlier revision: the 8.7x reader
+    // reads it again and meets the end of the file at the next statement.
+    saveAltered([](std::string& f) {
+        patch<int16_t>(f, genDesInHeader(63), 3);
+        f.resize(house::kCheckPointBytes + house::kHeaderStatementBytes);
+    });
+    EXPECT_EQ(load("house.hdf"), kIoEndOfFile);
+    EXPECT_TRUE(routed(errorLine(3261, kIoEndOfFile)));
 }
 
 TEST_F(CurrentReaderTest, FileWithoutTheLaterStatementsKeepsNewHouseValues) {

@@ -52,24 +52,31 @@ protected:
 struct Dispatch {
     std::string tag;
     int16_t version;
+    bool body;       // a new house's statements follow the header; else the file ends there
     int32_t status;
     std::string line;  // the diagnostic line naming the reader
 };
 
 TEST_F(VersionDispatchTest, TagAndVersionChooseTheReader) {
     DEVICE.IODFLT(42) = 1;
+    // The older editions' readers are shown to be chosen by meeting the end
+    // of a file that holds only the header.
     const Dispatch cases[] = {
-        {"9.33 ", 800, 0, " InBufs Root 2 >  800    0"},
-        {"2.74 ", 800, 0, " LV9InBufs Root >  800    0"},
-        {"2.206", 800, 0, " LV9InBufs Root >  800    0"},
-        {"1.00 ", 800, 0, " Ovt v8 or LV Version ???" "?=1.00   800    0"},
-        {"9.02 ", 800, house::kGenerationNotSupported, " LV87x Root >  800 6603"},
-        {"9.02 ", 5, house::kGenerationNotSupported, " LV87x Root >    5 6603"},
-        {"x1   ", 800, house::kGenerationNotSupported, " LV87x Root >  800 6603"},
-        {"2.205", 800, house::kGenerationNotSupported, " LV8InBufs Root >  800 6603"},
+        {"9.33 ", 800, true, 0, " InBufs Root 2 >  800    0"},
+        {"2.74 ", 800, true, 0, " LV9InBufs Root >  800    0"},
+        {"2.206", 800, true, 0, " LV9InBufs Root >  800    0"},
+        {"1.00 ", 800, true, 0, " Ovt v8 or LV Version ???" "?=1.00   800    0"},
+        {"9.02 ", 800, false, kIoEndOfFile, " LV87x Root >  800   -1"},
+        {"9.02 ", 5, false, kIoEndOfFile, " LV87x Root >    5   -1"},
+        {"x1   ", 800, false, kIoEndOfFile, " LV87x Root >  800   -1"},
+        {"2.205", 800, false, kIoEndOfFile, " LV8InBufs Root >  800   -1"},
     };
     for (const Dispatch& dispatch : cases) {
-        writeWithHeader("house.hdf", dispatch.tag, dispatch.version);
+        if (dispatch.body) {
+            writeWithHeader("house.hdf", dispatch.tag, dispatch.version);
+        } else {
+            writeFile("house.hdf", header(dispatch.tag, dispatch.version));
+        }
         NEWHSE();
         EXPECT_EQ(read("house.hdf"), dispatch.status) << dispatch.tag;
         EXPECT_TRUE(routed(dispatch.line)) << dispatch.line;

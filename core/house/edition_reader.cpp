@@ -1,12 +1,28 @@
-#include "core/house/current_reader.h"
-
+// The readers of the house file's statement stream in its three editions:
+// the current one (LV9InBufs), the early second edition (LV8InBufs) and the
+// 8.7x generation (IN87x). The older editions hold the same statements in
+// the same order under the same conditions, with the long tables shorter
+// (32 or 10 of 64 entries, six of 24 foundations), the foundations in one
+// statement, fewer trailing statements and their own steps on completion;
+// the reader follows the stream once and asks the edition where they part.
+//
+// Counts are checked against their tables before use, and a file whose
+// system tables do not end with the check word is refused
+// (kCheckWordWrong) whatever its edition: a damaged file is never taken for
+// a good one. The records are filled in place; loadHouseFile (house_load.h)
+// gives the caller an all-or-nothing load.
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/house/basement_wall_types.h"
+#include "core/house/completion_steps.h"
+#include "core/house/current_reader.h"
 #include "core/house/foundation_block.h"
+#include "core/house/foundation_fixups.h"
 #include "core/house/house_file_format.h"
 #include "core/house/house_items.h"
 #include "core/house/house_runs.h"
@@ -16,16 +32,15 @@
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
 #include "core/house/save_preparation.h"
+#include "core/house/weather_location.h"
 #include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
-#include "core/records/dirwth.h"
-#include "core/records/economics.h"
 #include "core/records/filnam.h"
 #include "core/records/meters.h"
 #include "core/records/qem001.h"
-#include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
@@ -33,12 +48,12 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
+#include "core/services/format/format.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kLocationReplacedMessage = 1553;
 constexpr std::string_view kCompanyNotDefined = "Company NOT defined~";
 constexpr int kRooms = 32;
 
@@ -57,7 +72,7 @@ enum ReaderLocation : int32_t {
     kReadingMonthlyLosses = 15,
     kReadingWeatherDirectory = 161,
     kReadingFuelCostFile = 162,
-    kReadingOlderFoundations = 17,
+    kReadingFoundationTable = 17,
     kReadingEnergyCode = 16,
     kReadingQuickEntryValues = 86,
     kReadingQuickEntryOptions = 861,
@@ -76,53 +91,88 @@ constexpr ComponentLocations kComponentLocations{
 
 constexpr EquipmentLocations kEquipmentLocations{.ventilator = 5, .heating = 6, .cooling = 7, .results = 8};
 
+enum class Edition { Current, EarlySecond, Old87x };
+
+// The six foundations and 32 entries of the older editions; the early second
+// edition's first layouts (GenDes(63) up to 2) held 10 entries.
+constexpr HeldTables kOlderTables{.entries = 32, .foundations = 6};
+constexpr HeldTables kFirstLayoutTables{.entries = 10, .foundations = 6};
+constexpr int16_t kFirstLayoutsEnd = 2;
+
+// The optional statements after statement 51, in file order: the current
+// edition holds 52 to 58, the early second edition 52 to 56, 8.7x 52 to 55.
+using Items = void (*)(Statement&);
+constexpr std::array<Items, 7> kTrailingStatements{companyItems,  projectInfoItems, previousFileIdItems,
+                                                   builderItems,  taxRollItems,     descriptionItems,
+                                                   justificationTextItems};
+
+std::span<const Items> trailingStatements(Edition edition) {
+    switch (edition) {
+    case Edition::Current: return kTrailingStatements;
+    case Edition::EarlySecond: return std::span(kTrailingStatements).first(5);
+    case Edition::Old87x: break;
+    }
+    return std::span(kTrailingStatements).first(4);
+}
+
 enum class Outcome { Complete, HandedOver, Failed, WrongVersion };
 
-class CurrentReader {
+class EditionReader {
 public:
-    CurrentReader(int32_t unit, int32_t& version) : stream_(unit, Direction::Read), version_(version) {
+    EditionReader(Edition edition, int32_t unit, int32_t& version)
+        : edition_(edition), stream_(unit, Direction::Read), version_(version) {
         trailer_.checkPoint.tag.assign(FILNAM.OSNAME.view().substr(0, kTagLength));
         trailer_.reserved.blank();
         weatherDirectory_.blank();
+        middleTag_ = trailer_.checkPoint.tag;
+        if (!current()) {
+            version_ = 0;
+            stream_.hold(kOlderTables);
+        }
     }
 
     int32_t read() {
         int32_t status = kIoOk;
         switch (readStatements()) {
-            case Outcome::HandedOver:
-                return kIoOk;
-            case Outcome::Complete:
-                repairReadHouse();
-                break;
-            case Outcome::Failed:
-                status = stream_.status();
-                reportFailure(status);
-                break;
-            case Outcome::WrongVersion:
-                status = kVersionMismatch;
-                reportVersion();
-                break;
+        case Outcome::HandedOver: return kIoOk;
+        case Outcome::Complete: completeRead(); break;
+        case Outcome::Failed:
+            status = stream_.status();
+            reportFailure(status);
+            break;
+        case Outcome::WrongVersion:
+            status = kVersionMismatch;
+            reportVersion();
+            break;
         }
-        completeReadHouse(status, weatherDirectory_.view(), trailer_.checkPoint.tag.view());
+        close(status);
         return status;
     }
 
 private:
+    bool current() const { return edition_ == Edition::Current; }
+
     Outcome readStatements() {
         stream_.at(kReadingHeader);
         if (!stream_.move(headerItems)) return Outcome::Failed;
-        if (RAWDAT.GenDes(63) < kFormatLevel) return handOver();
+        if (current() && RAWDAT.GenDes(63) < kFormatLevel) return handOver();
+        if (edition_ == Edition::EarlySecond && RAWDAT.GenDes(63) <= kFirstLayoutsEnd) {
+            stream_.hold(kFirstLayoutTables);
+        }
         if (!moveComponents(stream_, kComponentLocations)) return Outcome::Failed;
+        placeSecondCeilingColumn();
         stream_.at(kReadingMiddleCheckPoint);
         if (!readCheckPoint()) return Outcome::Failed;
         version_ = trailer_.checkPoint.version;
         if (version_ != kFileVersion) return Outcome::WrongVersion;
+        middleTag_ = trailer_.checkPoint.tag;
         if (!(readWeatherLocation() && readEquipmentAndCodes() && readSystemTables() &&
               readResultsAndFoundations() && readQuickEntry() && readFoundationTexts())) {
             return Outcome::Failed;
         }
         stream_.at(kReadingTrailer);
-        prepareTrailingGroup();
+        if (current()) repairCaseChoices();
+        blankTrailingTexts();
         return readTrailingGroup();
     }
 
@@ -139,19 +189,26 @@ private:
         return Outcome::Failed;
     }
 
+    // The 10-entry layout held the second column of the ceiling table
+    // (places 65 to 128) in places 11 to 20.
+    void placeSecondCeilingColumn() const {
+        const bool firstLayout = edition_ == Edition::EarlySecond && RAWDAT.GenDes(63) <= kFirstLayoutsEnd;
+        if (!firstLayout || RAWDAT.NCOMP(1) <= 0) return;
+        const auto held = static_cast<std::size_t>(kFirstLayoutTables.entries);
+        for (std::size_t j = 1; j <= held; ++j) {
+            RAWDAT.ceilingBlockB(j) = RAWDAT.RoofSlp(held + j);
+            RAWDAT.RoofSlp(held + j) = 0.0F;
+        }
+    }
+
     bool readWeatherLocation() {
         stream_.at(kReadingWeather);
         if (RAWDAT.WTHRF < 0) {
             int32_t status = kIoOk;
             RdUsrWth(stream_.unit(), status);
             stream_.fail(status);
-        } else if (RAWDAT.WTHRF == 0) {
-            const Chars<20> previous = RAWCHR.WTHCTY;
-            RAWDAT.WTHRF = 1;
-            RAWCHR.WTHCTY = DIRWTHC.CTYNAM(1);
-            RAWDAT.WTHREG = static_cast<int16_t>(DIRWTH.LOCREG(1));
-            ROUTSTR(composeLine(messageText(kLocationReplacedMessage), {previous, RAWCHR.WTHCTY}));
         }
+        if (stream_.ok() && RAWDAT.WTHRF == 0) useFirstWeatherLocation();
         return stream_.ok();
     }
 
@@ -171,7 +228,7 @@ private:
         stream_.at(kReadingDesignWords);
         if (!stream_.move(designItems65)) return false;
         stream_.at(kReadDesignWords);
-        if (DEVICE.IODFLT(42) != 0) {
+        if (current() && DEVICE.IODFLT(42) != 0) {
             COREMB(composeLine("(a,i5,2f9.3)",
                                {" InBufs A/C", RAWDAT.GenDes(93), COOLCM.COP, RAWDAT.GenDat(81)}));
         }
@@ -201,11 +258,11 @@ private:
         stream_.at(kReadingFuelCostFile);
         stream_.move(fuelCostFileItems);
         if (RAWDAT.GenDes(78) > 0) {
-            if (RAWDAT.GenDes(131) > 0) {
+            if (current() && RAWDAT.GenDes(131) > 0) {
                 stream_.moveBlock(FndBufs);
             } else {
-                stream_.at(kReadingOlderFoundations);
-                stream_.move(olderFoundationItems);
+                stream_.at(kReadingFoundationTable);
+                stream_.move(foundationTableItems);
             }
         }
         stream_.at(RAWDAT.GenDes(112));
@@ -226,10 +283,7 @@ private:
             return true;
         }
         if (!stream_.move(quickEntryItems)) return false;
-        if (QEM001.QemOpt(80) != 1) {
-            DIMENSIONSF(1, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
-        }
-        DIMENSIONSF(2, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
+        placeFootprint();
         stream_.at(kReadingQuickEntryValues);
         if (QEM001.QemOpt(109) > 128) stream_.move(quickEntryValueItems);
         stream_.at(kReadingQuickEntryOptions);
@@ -247,9 +301,30 @@ private:
         } else {
             MEMTRAN(MEMTRAN_SAVBASE, ignored);
         }
+        if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
         return stream_.ok();
+    }
+
+    // The footprint's width and depth and its area and perimeter, one pair
+    // from the other. The current editions derive area and perimeter unless
+    // the model was entered by area (QemOpt(80) = 1), then width and depth
+    // from them in every case; 8.7x derives one pair or the other.
+    void placeFootprint() const {
+        int32_t ignored = 0;
+        const bool byArea = QEM001.QemOpt(80) == 1;
+        if (!byArea) DIMENSIONSF(1, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
+        if (byArea || edition_ != Edition::Old87x) {
+            DIMENSIONSF(2, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
+        }
+    }
+
+    // The early second edition coded the basement walls' insulation
+    // coverage otherwise; its tag, read as a number, tells the files that did.
+    void convertWallTypes() const {
+        float tagValue = 0.0F;
+        if (format::read(middleTag_.view(), "(f5.0)", {tagValue}) == format::kOk) convertBasementWallTypes(tagValue);
     }
 
     void readMeters() {
@@ -268,48 +343,88 @@ private:
         if (RAWDAT.GenDes(116) > 0) {
             stream_.move(foundationCodeItems);
         } else {
-            for (auto& code : BSMT96C.cFnd10) code.assign("0000000000");
+            clearFoundationCodes();
         }
+        if (edition_ == Edition::EarlySecond) return stream_.ok();
         stream_.at(kReadingFoundationLinks);
         if (RAWDAT.GenDes(138) > 0) stream_.move(headerFoundationItems);
         return stream_.ok();
     }
 
-    // Statement 51 must be there; 52 to 59 may be missing at the end of an
-    // older file, and what is missing keeps the defaults set before.
+    // A file without foundation codes leaves those of the foundations it
+    // holds unset.
+    void clearFoundationCodes() const {
+        const int held = current() ? static_cast<int>(maxFoundations) : kOlderTables.foundations;
+        for (int f = 1; f <= held; ++f) {
+            for (int k = 1; k <= 2; ++k) BSMT96C.cFnd10(f, k).assign("0000000000");
+        }
+    }
+
+    // Statement 51 must be there; the optional statements after it may be
+    // missing at the end of the file, and what is missing keeps the defaults
+    // set before.
     Outcome readTrailingGroup() {
         if (!stream_.move([this](Statement& s) { trailerItems(s, trailer_); })) {
             RAWCHR.Company.assign(kCompanyNotDefined);
             return Outcome::Failed;
         }
-        using Items = void (*)(Statement&);
-        constexpr std::array<Items, 7> kTrailing{companyItems,     projectInfoItems, previousFileIdItems,
-                                                 builderItems,     taxRollItems,     descriptionItems,
-                                                 justificationTextItems};
-        const auto missing = std::find_if(kTrailing.begin(), kTrailing.end(),
+        const std::span<const Items> trailing = trailingStatements(edition_);
+        const auto missing = std::find_if(trailing.begin(), trailing.end(),
                                           [this](Items items) { return stream_.moveAlone(items) != kIoOk; });
-        if (missing == kTrailing.begin()) RAWCHR.Company.assign(kCompanyNotDefined);
-        if (missing == kTrailing.end() && RAWDAT.GenDes(162) == 1) stream_.moveAlone(justificationItems);
+        if (missing == trailing.begin()) RAWCHR.Company.assign(kCompanyNotDefined);
+        if (current() && missing == trailing.end() && RAWDAT.GenDes(162) == 1) stream_.moveAlone(justificationItems);
         version_ = trailer_.checkPoint.version;
         if (version_ != kFileVersion) return Outcome::WrongVersion;
+        if (edition_ == Edition::EarlySecond) return Outcome::Complete;
         stream_.count(RAWDAT.GenDes(130), kRooms);
         if (!stream_.ok()) return Outcome::Failed;
         ROOMDAT.NROOM = RAWDAT.GenDes(130);
         if (ROOMDAT.NROOM > 0) stream_.moveBlock(RoomBufs);
+        // 8.7x files end with the rooms; their house is repaired even when
+        // the rooms could not be read.
+        if (edition_ == Edition::Old87x && !stream_.ok()) repairReadHouse();
+        if (current()) readModelStatements();
+        return stream_.ok() ? Outcome::Complete : Outcome::Failed;
+    }
+
+    // The photovoltaic array and the heating model of the current edition.
+    void readModelStatements() {
         if (RAWDAT.GenDes(164) > 0) stream_.move(photovoltaicItems);
         if (RAWDAT.GenDes(171) > 0) {
             stream_.move(heatingModelItems);
         } else {
-            clearHeatingModel();
+            blankHeatingModelTexts();
         }
-        return stream_.ok() ? Outcome::Complete : Outcome::Failed;
     }
 
-    // A file without the heating model also drops a model identification.
-    static void clearHeatingModel() {
-        if (RAWCHR.HseId0(8).view().starts_with("SPHMod")) RAWCHR.HseId0(8).blank();
-        QEM005.HtgModel.blank();
-        for (auto& name : ECODAT.CaseHtgModel) name.blank();
+    // Repairs of a house read to its end.
+    void completeRead() const {
+        if (edition_ == Edition::EarlySecond) blankHeatingModelTexts();
+        repairReadHouse();
+        if (edition_ != Edition::EarlySecond) return;
+        RAWDAT.HdrFnd(1) = 1;
+        repairCaseChoices();
+    }
+
+    // Closing steps of every read, the edition's own after the common ones.
+    void close(int32_t& status) const {
+        completeReadHouse(status, weatherDirectory_.view());
+        switch (edition_) {
+        case Edition::Current: adjustVentilationChoice(tag()); break;
+        case Edition::EarlySecond: setBasementChoices(); break;
+        case Edition::Old87x:
+            FixFnd();
+            blankHeatingModelTexts();
+            break;
+        }
+    }
+
+    // Files of the early second edition with a basement heat-loss choice of
+    // 1 (GenDes(27)) get the basement choices that came with it.
+    static void setBasementChoices() {
+        if (RAWDAT.GenDes(27) != 1) return;
+        RAWDAT.GenDes(129) = 1;
+        RAWDAT.GenDes(128) = CALDAT.BSMTFL == 1 ? 2 : 1;
     }
 
     // A check point (16, or the header again) into the working storage.
@@ -331,17 +446,26 @@ private:
         if (!name.empty()) ROUTSTR(composeLine("(2a)", {" Reading File =", trimmed(name)}));
     }
 
+    Edition edition_;
     HouseStream stream_;
     int32_t& version_;
-    Trailer trailer_;               // the tag and version of the check points, kept
-    Chars<256> weatherDirectory_;   // the weather directory the file was saved with
+    Trailer trailer_;              // the tag and version of the check points, kept
+    Chars<kTagLength> middleTag_;  // the tag of the middle check point
+    Chars<256> weatherDirectory_;  // the weather directory the file was saved with
 };
 
 }  // namespace
 
 void LV9InBufs(int32_t unit, int32_t& version, int32_t& status) {
-    CurrentReader reader(unit, version);
-    status = reader.read();
+    status = EditionReader(Edition::Current, unit, version).read();
+}
+
+void LV8InBufs(int32_t unit, int32_t& version, int32_t& status) {
+    status = EditionReader(Edition::EarlySecond, unit, version).read();
+}
+
+void IN87x(int32_t unit, int32_t& version, int32_t& status) {
+    status = EditionReader(Edition::Old87x, unit, version).read();
 }
 
 }  // namespace ovt::house
