@@ -221,7 +221,7 @@ private:
     Layout ceilings() const {
         Layout out;
         out.from(RAWDAT, 34560, 40).from(RAWDAT, 47226, 16);
-        const std::size_t secondHalf = n_ == 10 ? 65 : n_ + 1;
+        const std::size_t secondHalf = n_ == 10 ? kEntriesInMemory + 1 : n_ + 1;
         out.from(RAWDAT, 8448, 4 * n_).from(RAWDAT, 8448 + 4 * (secondHalf - 1), 4 * n_);
         return out;
     }

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/house/case_images.h"
@@ -21,16 +23,13 @@
 #include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
-#include "core/records/economics.h"
 #include "core/records/energy_code.h"
 #include "core/records/filnam.h"
-#include "core/records/meters.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/io_status.h"
@@ -72,9 +71,10 @@ OlderEditionFile endingIn(int statement, std::size_t keptBytes = 0) {
 
 class OlderEditionReaderTest : public HouseFileTest {
 protected:
+    std::string filePath() const { return pathOf(std::string("Houses/") + kFile); }
     StatementStarts write(Edition edition, OlderEditionFile file = {}) {
         file.edition = edition;
-        return writeOlderEditionFile(pathOf(std::string("Houses/") + kFile), file);
+        return writeOlderEditionFile(filePath(), file);
     }
     // Writes the file, lets `alter` change its bytes and writes them back.
     void writeAltered(Edition edition,
@@ -87,10 +87,13 @@ protected:
     int32_t readFile() { return read(kFile); }
     int32_t loadFile() { return load(kFile); }
 
-    // A new house saved at format level `level`, at a location of the library.
+    // A new house saved at format level `level`, at a location of the
+    // library, with the design words 129..256 (which early edition-2 files
+    // hold only with GenDes(124) above 255).
     static void newHouseAtLevel(int16_t level) {
         NEWHSE();
         RAWDAT.GenDes(63) = level;
+        RAWDAT.GenDes(124) = 256;
         RAWDAT.WTHRF = 1;
         RAWDAT.WTHREG = static_cast<int16_t>(DIRWTH.LOCREG(1));
         RAWCHR.WTHCTY = DIRWTHC.CTYNAM(1);
@@ -128,7 +131,7 @@ protected:
         }
     }
 
-    // Five user codes of kinds 5, 0, 7 at slots 1..3, each layer telling its
+    // Three user codes of kinds 5, 0, 7 at slots 1..3, each layer telling its
     // slot, layer and item apart.
     static void userCodesOfKinds570() {
         CODAT1.nUsrCod = 3;
@@ -171,13 +174,15 @@ struct Generation {
     int16_t formatLevel;  // GenDes(63)
 };
 
+void PrintTo(const Generation& generation, std::ostream* out) { *out << generation.name; }
+
 class GenerationTest : public OlderEditionReaderTest, public ::testing::WithParamInterface<Generation> {
 protected:
-    void writeFilledHouse() {
+    StatementStarts writeFilledHouse() {
         fillOlderHouse(GetParam().edition, GetParam().formatLevel);
         OlderEditionFile file;
         file.tag = GetParam().tag;
-        write(GetParam().edition, file);
+        return write(GetParam().edition, file);
     }
 };
 
@@ -193,12 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The fixtures stand on the writer: the statements it lays out itself take
 // the sizes the generations give them, for N = 32 and N = 10.
 TEST_P(GenerationTest, WriterGivesTheDifferingStatementsTheirSizes) {
-    writeFilledHouse();
-    OlderEditionFile file;
-    file.edition = GetParam().edition;
-    const StatementStarts starts = writeOlderEditionFile(pathOf("Houses/sizes.hdf"), file);
+    const StatementStarts starts = writeFilledHouse();
     const std::size_t n = tableEntries(GetParam().edition);
-    const std::size_t fileSize = fileBytes("sizes.hdf").size();
+    const std::size_t fileSize = fileBytes(kFile).size();
     const auto size = [&starts](int statement, int next) { return starts.at(next) - starts.at(statement); };
     EXPECT_EQ(size(8, 9), 56 + 8 * n);
     EXPECT_EQ(size(9, 10), 6 * n);
@@ -415,9 +417,9 @@ TEST_F(OlderEditionReaderTest, CheckPointOfAnotherVersionIsReportedAndItsVersion
         (c.middle ? file.middleVersion : file.trailerVersion) = c.version;
         write(c.edition, file);
         NEWHSE();
-        ASSERT_EQ(openUnit(kHouseFileUnit, pathOf(std::string("Houses/") + kFile),
-                           {.status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read}),
-                  kIoOk);
+        constexpr FileOpen kRead{
+            .status = OpenStatus::Old, .form = FileForm::Binary, .access = FileAccess::Read};
+        ASSERT_EQ(openUnit(kHouseFileUnit, filePath(), kRead), kIoOk);
         std::array<std::byte, 7> header;
         ASSERT_EQ(readBytes(kHouseFileUnit, header), kIoOk);
         int32_t version = 800, status = -1;
@@ -430,7 +432,7 @@ TEST_F(OlderEditionReaderTest, CheckPointOfAnotherVersionIsReportedAndItsVersion
             composeLine(messageText(house::kFileNotReadMessage), {tag, int32_t{c.version}, 0}),
             composeLine(messageText(house::kVersionExpectedMessage), {800}),
             composeLine("(a,i5)", {" ErrLoc@5 =", c.location}),
-            " Reading File =" + pathOf(std::string("Houses/") + kFile),
+            " Reading File =" + filePath(),
         };
         for (const std::string& line : expected) {
             EXPECT_TRUE(routed(line)) << nameOf(c.edition) << ": " << line;
@@ -526,6 +528,22 @@ TEST_F(OlderEditionReaderTest, UserWeatherPathOfTheFirstFormatLevelsHolds80Chara
     }
 }
 
+// Statement 30 (GenDes(129..256), GenDat(97..256)) is optional in early
+// edition-2 files only: an 8.7x file holds it whatever GenDes(124) says.
+TEST_F(OlderEditionReaderTest, DesignWords129OfAn87xFileAreReadWhateverGenDes124) {
+    const std::pair<Edition, int16_t> editions[] = {{Edition::Release87x, 77}, {Edition::EarlyEdition2, 0}};
+    for (const auto& [edition, design200] : editions) {
+        newHouseAtLevel(3);
+        RAWDAT.GenDes(124) = 0;
+        RAWDAT.GenDes(200) = 77;
+        RAWCHR.Company.assign("Builders Inc.");
+        write(edition);
+        ASSERT_EQ(loadFile(), 0) << nameOf(edition);
+        EXPECT_EQ(RAWDAT.GenDes(200), design200) << nameOf(edition);
+        EXPECT_EQ(text(RAWCHR.Company), "Builders Inc.") << nameOf(edition);
+    }
+}
+
 // Early edition-2 files coded the interior insulation coverage of the
 // basement walls (QemOpt(21)) 3 where the current coding has 4.
 struct WallCoverage {
@@ -581,7 +599,6 @@ TEST_F(OlderEditionReaderTest, Edition2CompletesTheHeaderFoundationAndBasementWo
     };
     for (const Completion& c : cases) {
         newHouseAtLevel(3);
-        RAWDAT.GenDes(124) = 256;  // edition 2 holds GenDes(129) only then
         RAWDAT.GenDes(27) = c.design27;
         RAWDAT.GenDes(128) = 7;
         RAWDAT.GenDes(129) = 8;
@@ -599,11 +616,9 @@ TEST_F(OlderEditionReaderTest, Edition2CompletesTheHeaderFoundationAndBasementWo
     }
 }
 
-// The quick-entry model and the design words 129..256 in the file (edition
-// 2 holds the words only with GenDes(124) above 255).
+// The quick-entry model in the file, with all its statements.
 void withLaterStatements() {
     RAWDAT.GenDes(86) = 1;
-    RAWDAT.GenDes(124) = 256;
     QEM001.QemOpt(64) = 256;
     QEM001.QemOpt(109) = 256;
     QEM001.QemOpt(134) = 120997;
@@ -611,8 +626,9 @@ void withLaterStatements() {
 
 // Values out of range, and words older files did not hold yet.
 void outOfRangeValues() {
-    const std::pair<int, int16_t> words[] = {{4, 9},  {14, 0},  {15, 0},  {16, -1}, {26, 5},  {73, 72},
-                                             {85, 0}, {170, 0}, {171, 0}, {257, 1}, {258, 2}, {259, 4}};
+    const std::pair<int, int16_t> words[] = {{4, 9},   {14, 0},  {15, 0},  {16, -1},  {26, 5},
+                                             {73, 72}, {85, 0},  {107, 0}, {170, 0},  {171, 0},
+                                             {257, 1}, {258, 2}, {259, 4}};
     for (const auto& [k, value] : words) RAWDAT.GenDes(k) = value;
     RAWDAT.values47310(4) = 87.5f;
     RAWDAT.ABSVL1 = 5.0f;
@@ -645,6 +661,7 @@ TEST_F(OlderEditionReaderTest, CompleteFileHasItsValuesRepaired) {
         EXPECT_EQ(RAWDAT.GenDat(67), 87.5f);
         EXPECT_EQ(RAWDAT.GenDes(32), 7);
         EXPECT_EQ(RAWDAT.GenDes(26), 0);
+        EXPECT_EQ(RAWDAT.GenDes(107), 107);
         EXPECT_EQ(text(RAWCHR.HseId0(8)), "");
         // Only the edition-2 reader repairs the two quick-entry words.
         const bool edition2 = edition == Edition::EarlyEdition2;
