@@ -236,8 +236,10 @@ private:
     }
 
     // Statements 30 to 32; the system tables must end with the check word.
+    // 8.7x files always hold statement 30; the later editions mark it.
     bool readSystemTables() {
-        if (RAWDAT.GenDes(124) > 255 && !stream_.move(designItems129)) return false;
+        const bool designWords129 = edition_ == Edition::Old87x || RAWDAT.GenDes(124) > 255;
+        if (designWords129 && !stream_.move(designItems129)) return false;
         stream_.at(kReadingHeaters);
         if (RAWDAT.GenDes(13) <= 0) RAWDAT.GenDes(61) = 0;
         if (!stream_.move(heaterItems)) return false;
