@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -87,6 +88,16 @@ void defaultGenDes85() {
     if (RAWDAT.GenDes(85) >= 1) return;
     RAWDAT.GenDes(85) = 1;
     RAWDAT.GenDat(67) = house::peek<R4>(RAWDAT, kSavedValue47322);
+}
+
+void finishReadHouse(bool setLintelCodes) {
+    setBasementWord();
+    sumOccupants();
+    compactUserCodes(setLintelCodes);
+    FixEUnits();
+    RAWDAT.GenDes(26) = 0;
+    defaultWindowFactors();
+    defaultGenDes85();
 }
 
 void blankHeatingModelTexts() {

@@ -29,6 +29,12 @@ void defaultWindowFactors();
 // RAWDAT 47322 into GenDat(67).
 void defaultGenDes85();
 
+// The closing steps every reader of an older or current file runs, in this
+// order: the basement word, the occupants, the user codes compacted, the
+// stored energy values brought to the house's units, GenDes(26) cleared,
+// and the window factor and GenDes(85) defaults.
+void finishReadHouse(bool setLintelCodes);
+
 // Before the heating model texts existed (GenDes(171) below 1) their fields
 // held other things: they are blanked, and so is a leftover "SPHMod" line.
 void blankHeatingModelTexts();

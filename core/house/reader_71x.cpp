@@ -650,13 +650,7 @@ void Reader71x::close(bool repairs) {
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kReadErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();
-    setBasementWord();
-    sumOccupants();
-    compactUserCodes(false);
-    FixEUnits();
-    RAWDAT.GenDes(26) = 0;
-    defaultWindowFactors();
-    defaultGenDes85();
+    finishReadHouse(false);
     const int32_t attachment = QEM001.QemOpt(4);
     const bool rowHouse = attachment >= 2 && attachment <= 4;
     QEM001.QemRel(240) = rowHouse ? QEM001.QemRel(2) * (attachment == 4 ? 2.0F : 1.0F) : 0.0F;

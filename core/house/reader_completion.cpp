@@ -97,13 +97,7 @@ void repairReadHouse() {
 
 void completeReadHouse(int32_t& status, std::string_view weatherDirectory) {
     if (status == 0 && RAWDAT.WTHRF > 0) SetLibWth(weatherDirectory, status);
-    setBasementWord();
-    sumOccupants();
-    compactUserCodes(true);
-    FixEUnits();
-    RAWDAT.GenDes(26) = 0;
-    defaultWindowFactors();
-    defaultGenDes85();
+    finishReadHouse(true);
     if (DEVICE.IODFLT(23) != kInteractiveHost) return;
     FixPrv(1);
     defaultRowDepth();
