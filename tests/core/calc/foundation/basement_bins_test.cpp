@@ -11,6 +11,8 @@
 #include "core/calc/foundation/basement_balance.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/condat.h"
+#include "core/records/heatpm.h"
 #include "core/records/pagbrk.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
@@ -283,6 +285,34 @@ TEST_F(BasementMonthTest, JanuaryFixesTheShareFromItsSecondPass) {
     xfr[15] = 0.5f;
     month(1, 2);
     EXPECT_NEAR(rx(4), need / 1.0e9f, 1e-9f);
+}
+
+TEST_F(BasementMonthTest, CirculationCouplesTheMainFloorsAfterTheFirstPass) {
+    HEATPM.FURFANY = 1;
+    ROOMDAT.FANEM = 10.0f;
+    CONDAT.HRSMON(1) = 744.0f;
+    CONDAT.HRSMON(2) = 672.0f;
+    month(1, 1);
+    EXPECT_EQ(rx(17), b.GMAIN0);
+    month(1, 2);
+    EXPECT_NEAR(rx(17), b.GMAIN0 + 250 * 10 / 744.0f, 1e-4f);
+    month(2, 1);
+    EXPECT_NEAR(rx(17), b.GMAIN0 + 250 * 10 / 672.0f, 1e-4f);
+    HEATPM.FURFANY = 2;
+    init = 1;
+    month(2, 1);
+    EXPECT_EQ(rx(17), b.GMAIN0);
+}
+
+TEST_F(BasementMonthTest, ACooledBasementStoresItsCoolingLoad) {
+    RAWCHR.AIRCON.assign("Y");
+    RAWDAT.GenDes(19) = 1;
+    xfr[0] = 12.0f;  // cooling set point below the floating temperature of the warm bin
+    ROOMDAT.TBIN(1) = 30.0f;
+    month(7, 1);
+    EXPECT_TRUE(b.COOLED);
+    EXPECT_GT(ROOMDAT.QCBBIN(1), 0.0f);
+    EXPECT_NEAR(CALDAT.QGNCM2(7), 0.3f * ROOMDAT.QCBBIN(1) + 0.4f * ROOMDAT.QCBBIN(2) + 0.3f * ROOMDAT.QCBBIN(3), 1e-2f);
 }
 
 TEST_F(BasementMonthTest, RadiantEntriesAreSetUpWithTheirLimits) {
