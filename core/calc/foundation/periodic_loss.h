@@ -1,6 +1,6 @@
 // The periodic below-grade loss of foundation i in month m that the monthly
-// foundation routine leaves in ROOMDAT's FHLmon: part 1 the main part
-// (QV1), part 2 a walkout's slab part (QV2). A month outside 1..12 (an unset
+// foundation routine leaves in ROOMDAT's FHLmon: word 1 the main part
+// (QV1), word 2 a walkout's slab part (QV2). A month outside 1..12 (an unset
 // design month) has none.
 #pragma once
 
