@@ -6,6 +6,7 @@
 #include "core/calc/foundation/basement_u_values.h"
 #include "core/calc/foundation/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
+#include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -18,6 +19,7 @@
 #include "core/records/roomdat.h"
 
 using namespace ovt;
+using foundation::arnet;
 using foundation::trace;
 
 namespace {
@@ -35,10 +37,6 @@ constexpr float kMainPerCirculation = 250.0f;
 constexpr int kMaxBins = 31;
 
 float& rx(float* RealXFR, int word) { return RealXFR[word - 1]; }
-
-// ARNET(n) read on past its 26 words into the component table, as the
-// balance addresses the gross areas.
-float arnet(int n) { return CALDAT.componentTable((n - 1) % 26 + 1, (n - 1) / 26 + 1); }
 
 int binCount() { return std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins); }
 

@@ -5,6 +5,7 @@
 
 #include "core/calc/foundation/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
+#include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -156,8 +157,8 @@ void setUp(int month) {
         if (isEnclosedCrawlSpace(BSMT96.iFndatn(i, 1))) addCrawlSpace(i, on, sums);
     }
     zone.SbgC = sums.ground;
-    RAWDAT.GenDat(141) += CALDAT.ARNET(33);
-    RAWDAT.GenDat(142) += CALDAT.ARNET(33);
+    RAWDAT.GenDat(141) += foundation::arnet(33);
+    RAWDAT.GenDat(142) += foundation::arnet(33);
     trace(on, "(a,3a1,2L4,2f8.2)", {" C/S ini =", std::string_view(&RAWCHR.crawlSpaceLetters.c[0], 1),
                                     std::string_view(&RAWCHR.crawlSpaceLetters.c[1], 1),
                                     std::string_view(&RAWCHR.crawlSpaceLetters.c[2], 1),

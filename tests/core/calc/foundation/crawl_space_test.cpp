@@ -101,6 +101,7 @@ TEST_F(CrawlSpaceTest, ClosedAndVentedCrawlSpacesLeakTheirOwnAirChanges) {
 TEST_F(CrawlSpaceTest, AHeatedCrawlSpaceIsHeldAtItsSetPoint) {
     letters("H  ");
     RAWDAT.TCRAWL = 15.0f;
+    CALDAT.componentTable(7, 2) = 4.0f;  // ARNET(33)
     ROOMDAT.TBIN(1) = 22.0f;  // floats above 15 here
     CRAWLHL(1, 30.0f);
     const float UAcs = kWalls + kSag + kAir * 0.1f + 2.0f;
@@ -112,8 +113,8 @@ TEST_F(CrawlSpaceTest, AHeatedCrawlSpaceIsHeldAtItsSetPoint) {
     EXPECT_NEAR(ROOMDAT.QLBIN1(2), 6 * 50 + Qh2, 1e-2f);
     EXPECT_NEAR(ROOMDAT.QLBIN1(3), 6 * 50 + Qh3, 1e-2f);
     EXPECT_NEAR(CALDAT.TCRAWLM(1), 0.5f * warm + 0.5f * 15, 1e-3f);
-    EXPECT_NEAR(RAWDAT.GenDat(141), 36.0f, 1e-5f);
-    EXPECT_NEAR(RAWDAT.GenDat(142), 35.0f, 1e-5f);
+    EXPECT_NEAR(RAWDAT.GenDat(141), 36.0f + 4.0f, 1e-5f);
+    EXPECT_NEAR(RAWDAT.GenDat(142), 35.0f + 4.0f, 1e-5f);
 }
 
 TEST_F(CrawlSpaceTest, OnlyBinsAboveTcapCountInTheMeanInflow) {
