@@ -1,0 +1,15 @@
+// The check of the highest ceiling the user entered for the quick-entry
+// model against the height its storeys and foundation add up to.
+#pragma once
+
+#include <cstdint>
+
+#include "core/export.h"
+
+// Works in the model's units. total = the computed height; ok = 0 when
+// `height` is more than 1 m (1 / 0.3048 ft) below it, else 1. With show
+// nonzero a failed check is explained in a box captioned with message 10005
+// and the model's highest ceiling QemRel(241) takes the computed height;
+// when the option word IODFLT(43) is 0 so do both case images of it, and
+// CALDON is set. With show = 0 nothing but total and ok changes.
+OVT_API void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, int32_t& ok);
