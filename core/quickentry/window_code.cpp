@@ -28,7 +28,7 @@ constexpr int32_t kGlazingWithOwnType = 7;  // first pass: window type 3 instead
 std::size_t tableIndex(int32_t choice, std::size_t size, std::string_view table) {
     const int32_t index = std::max(choice - 1, 1);
     if (std::size_t(index) <= size) return std::size_t(index);
-    ROUTSTR(composeLine("(3a,i5,a,i3)", {" BLDCOD ", table, " choice", choice, " beyond the table; taken as",
+    ROUTSTR(composeLine("(3a,i5,a,i3)", {"BLDCOD ", table, " choice", choice, " beyond the table; taken as",
                                          int32_t(size + 1)}));
     return size;
 }
@@ -43,7 +43,7 @@ void writeCode(std::span<char> code, std::string_view digits) {
 void BLDCOD(int32_t operation, int32_t argument, std::span<char> code) {
     const int32_t n = argument < -1 ? std::abs(argument) : kEnvelopeFrameChoice;
     if ((operation != 1 && operation != 2) || n >= kOptions) {
-        ROUTSTR(composeLine("(a,2i6)", {" BLDCOD not done: operation, argument", operation, argument}));
+        ROUTSTR(composeLine("(a,2i6)", {"BLDCOD not done: operation, argument", operation, argument}));
         return;
     }
     const std::size_t g = tableIndex(QEM001.QemOpt(n + 1), kGlazingDigits[0].size(), "glazing");

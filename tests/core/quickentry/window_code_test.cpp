@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "core/house/kept_record.h"
 #include "core/quickentry/window_code.h"
+#include "core/records/qem001.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/texts/text_files_fixture.h"
 #include "quick_entry_fixture.h"
 
 namespace ovt::testing {
@@ -63,6 +67,24 @@ TEST_F(WindowCodeTest, NothingIsBuiltForAnUnknownOperationOrAChoiceOutsideTheMod
     QEM001.QemOpt(255) = 4;
     QEM001.QemOpt(256) = 8;
     EXPECT_EQ(build(2, -255), "200004    ");
+}
+
+class WindowCodeDiagnosticsTest : public TextStoreTest {
+protected:
+    Kept<Qem001Record> model_{QEM001};
+};
+
+TEST_F(WindowCodeDiagnosticsTest, AChoiceBeyondItsTableIsLogged) {
+    home.write("ROutStr.Ovt", "");
+    QEM001.QemOpt(19) = 7;
+    QEM001.QemOpt(20) = 14;
+    EXPECT_EQ(build(2, 19), "334000    ");
+    QEM001.QemOpt(19) = 6;
+    QEM001.QemOpt(20) = 13;
+    EXPECT_EQ(build(2, 19), "334000    ");
+    EXPECT_EQ(home.read("ROutStr.Txt"),
+              " BLDCOD glazing choice   14 beyond the table; taken as 13\r\n"
+              " BLDCOD frame choice    7 beyond the table; taken as  6\r\n");
 }
 
 }  // namespace
