@@ -72,20 +72,24 @@ void correct(float entered, float computed, bool metric) {
 }
 
 }  // namespace
+
+float qem::houseHeight() {
+    const bool metric = metricModel();
+    const float storeys = rel(180) + rel(181) + rel(182);
+    const float headers = rel(131) * float(storeysOfModel(QEM001.QemOpt(3)) - 1);
+    return storeys + foundationPart(metric) + (metric ? headers : headers / kMetresPerFoot);
+}
+
 }  // namespace ovt
 
 void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, int32_t& ok) {
     using namespace ovt;
     const float entered = height;  // the caller may pass the model's own element
     const bool metric = qem::metricModel();
-    const int32_t storeys = qem::storeysOfModel(QEM001.QemOpt(3));
-    float h = rel(180) + rel(181) + rel(182);
-    h += foundationPart(metric);
-    const float headers = rel(131) * float(storeys - 1);
-    h += metric ? headers : headers / qem::kMetresPerFoot;
+    const float h = qem::houseHeight();
     total = h;
-    ROUTSTR(composeLine("(a,i3,9f10.3)", {" Check_Ceiling_Ht", storeys, rel(180), rel(181), rel(182), rel(176),
-                                          rel(130), rel(131), h, total, entered}));
+    ROUTSTR(composeLine("(a,i3,9f10.3)", {" Check_Ceiling_Ht", qem::storeysOfModel(QEM001.QemOpt(3)), rel(180),
+                                          rel(181), rel(182), rel(176), rel(130), rel(131), h, total, entered}));
     const float tolerance = metric ? kToleranceMetres : kToleranceMetres / qem::kMetresPerFoot;
     ok = h - entered > tolerance ? 0 : 1;
     if (ok == 0 && show != 0) correct(entered, h, metric);

@@ -6,6 +6,14 @@
 
 #include "core/export.h"
 
+namespace ovt::qem {
+
+// The height the model's storeys and foundation add up to, in the model's
+// units (the floor headers QemRel(130) and QemRel(131) are kept in metres).
+float houseHeight();
+
+}  // namespace ovt::qem
+
 // Works in the model's units. total = the computed height; ok = 0 when
 // `height` is more than 1 m (1 / 0.3048 ft) below it, else 1. With show
 // nonzero a failed check is explained in a box captioned with message 10005
