@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/quickentry/model_conventions.h"
@@ -25,9 +26,9 @@ struct Walkout {
     float L1, L2, L3, L4, d1, d2, d3, d4, d5, H;
 };
 
-// One rule of a walkout shape: the test number, the numbered format of the
-// two values shown (0 for the minimum-size test, whose line is fixed per
-// type), the alert, the types it applies to, the failure and its values.
+// One of the tests 2 to 10 of a walkout shape: the test number, the
+// numbered format of the two values shown, the alert, the types it applies
+// to, the failure and its values.
 struct Rule {
     int32_t test;
     int32_t text;
@@ -87,6 +88,11 @@ const std::array<Rule, 9> kRules{{
      [](const Walkout& w) { return std::array{w.L1, w.L4 + w.L3}; }},
 }};
 
+// |iTyp|, or 0 where that does not exist.
+int32_t walkoutType(int32_t iTyp) {
+    return iTyp == std::numeric_limits<int32_t>::min() ? 0 : std::abs(iTyp);
+}
+
 bool typeInRange(int32_t type) {
     if (type >= 1 && type <= kWalkoutTypes) return true;
     COREMB(composeLine("(a,i5,a)", {"TESTWALKOUT argument iTyp =", type, "  is out of range 1...4 (Interface Error)"}));
@@ -143,7 +149,7 @@ void TESTWALKOUT(const int32_t& iTyp, const float& L1, const float& L2, const fl
                  const float& d1, const float& d2, const float& d3, const float& d4, const float& d5, const float& H,
                  int32_t& status) {
     using namespace ovt;
-    const int32_t type = std::abs(iTyp);
+    const int32_t type = walkoutType(iTyp);
     status = 0;
     if (!typeInRange(type)) {
         status = kWalkoutTypeOutOfRange;
@@ -171,7 +177,7 @@ void WALKAREA(const int32_t& iTyp, const float& L1, const float& L2, const float
               const float& d1, const float& d2, const float& d3, const float& d4, const float& d5, const float& H,
               float* area, int32_t& status) {
     using namespace ovt;
-    const int32_t type = std::abs(iTyp);
+    const int32_t type = walkoutType(iTyp);
     if (!typeInRange(type)) {
         status = kWalkoutTypeOutOfRange;
         return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string_view>
 
 #include "core/records/qem001.h"
@@ -41,7 +40,7 @@ void writeCode(std::span<char> code, std::string_view digits) {
 }  // namespace
 
 void BLDCOD(int32_t operation, int32_t argument, std::span<char> code) {
-    const int32_t n = argument < -1 ? std::abs(argument) : kEnvelopeFrameChoice;
+    const int64_t n = argument < -1 ? -int64_t(argument) : kEnvelopeFrameChoice;
     if ((operation != 1 && operation != 2) || n >= kOptions) {
         ROUTSTR(composeLine("(a,2i6)", {"BLDCOD not done: operation, argument", operation, argument}));
         return;

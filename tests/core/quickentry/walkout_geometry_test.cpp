@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "core/quickentry/walkout_geometry.h"
 #include "platform/message_box.h"
@@ -72,7 +73,7 @@ TEST_F(WalkoutTest, ASilentCheckAnswersTheFirstRuleBroken) {
 }
 
 TEST_F(WalkoutTest, ATypeOutsideOneToFourIsAnInterfaceError) {
-    for (int32_t type : {5, -5, 0}) {
+    for (int32_t type : {5, -5, 0, std::numeric_limits<int32_t>::min()}) {
         boxes.clear();
         EXPECT_EQ(check(type, Shape{}), kWalkoutTypeOutOfRange) << type;
         ASSERT_EQ(boxes.shown().size(), 1u);

@@ -1,6 +1,7 @@
 // BLDCOD: the window code of a frame and a glazing choice.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/house/kept_record.h"
@@ -64,6 +65,7 @@ TEST_F(WindowCodeTest, NothingIsBuiltForAnUnknownOperationOrAChoiceOutsideTheMod
     EXPECT_EQ(build(3, 19), "??????????");
     EXPECT_EQ(build(0, 19), "??????????");
     EXPECT_EQ(build(2, -256), "??????????");
+    EXPECT_EQ(build(2, std::numeric_limits<int32_t>::min()), "??????????");
     QEM001.QemOpt(255) = 4;
     QEM001.QemOpt(256) = 8;
     EXPECT_EQ(build(2, -255), "200004    ");
