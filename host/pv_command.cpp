@@ -11,16 +11,6 @@
 namespace ovt::host {
 namespace {
 
-// The model works in metric units; a house in other units is converted for
-// the run and back afterwards, as the calculation does.
-void runInMetric() {
-    const char userUnits = RAWCHR.IUNITS(1);
-    if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
-    CALZER();
-    PVCALC();
-    if (userUnits != 'M') ::CVUNIT("M", 1, &userUnits, 1);
-}
-
 void printResults() {
     std::printf("Photovoltaic array: type %d, %.1f m2, slope %.1f, azimuth %.1f\n", RETSCR.PV_Type().get(),
                 RETSCR.PV_Area().get(), RETSCR.PV_Slope().get(), RETSCR.PV_Azimuth().get());
@@ -37,10 +27,16 @@ void printResults() {
 
 }  // namespace
 
+// The model works in metric units: a house in other units is converted for
+// the run and the printing, and back afterwards, as the calculation does.
 std::string photovoltaics() {
     if (RETSCR.PV_Type() <= 0) return "the house has no photovoltaic array";
-    runInMetric();
+    const char userUnits = RAWCHR.IUNITS(1);
+    if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
+    CALZER();
+    PVCALC();
     printResults();
+    if (userUnits != 'M') ::CVUNIT("M", 1, &userUnits, 1);
     return {};
 }
 
