@@ -274,6 +274,19 @@ TEST_F(HotWaterPageTest, DataOutOfRangeAreReset) {
     }
 }
 
+TEST_F(HotWaterPageTest, DiagnosticsSwitchShowsTheOutOfRangeData) {
+    DEVICE.IODFLT(42) = 1;
+    DEVICE.IODFLT(44) = 1;
+    Page page;
+    page.fuel() = 9;
+    page.equipment() = 2;
+    page.run(kCheck);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find(" SpCe03 - on Leaving DHW data OUT OF RANGE"), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find("numDHW(iFuel)    9    2    0"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(page.fuel(), 7);
+}
+
 TEST_F(HotWaterPageTest, PilotAndFlueByUnits) {
     const struct {
         int32_t fuel, equipment, unit;

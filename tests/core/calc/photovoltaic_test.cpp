@@ -312,6 +312,15 @@ TEST_F(PhotovoltaicTest, AnnualFieldsAreDayWeightedMeansAndAnEnergySum) {
     EXPECT_GT(RETSCR.PV_AnnEnergy(), 1000.0f);
 }
 
+TEST_F(PhotovoltaicTest, DiagnosticsSwitchShowsTheArrayOrientation) {
+    PVCALC();
+    EXPECT_TRUE(boxes.shown().empty());
+    DEVICE.IODFLT(42) = 1;
+    PVCALC();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\r PV PV_Slope, PV_Azimuth     45.      0.");
+}
+
 TEST_F(PhotovoltaicTest, AnglesAndArcCosineGuards) {
     EXPECT_EQ(PVACOS(0.9999996f), 0.0f);
     EXPECT_EQ(PVACOS(-0.9999996f), CONDAT.PI);
