@@ -1,3 +1,4 @@
+// SPCE03: the dispatcher of the equipment functions by number.
 #include "core/calc/equipment/equipment_functions.h"
 
 namespace {
