@@ -19,5 +19,7 @@ float houseHeight();
 // nonzero a failed check is explained in a box captioned with message 10005
 // and the model's highest ceiling QemRel(241) takes the computed height;
 // when the option word IODFLT(43) is 0 so do both case images of it, and
-// CALDON is set. With show = 0 nothing but total and ok changes.
+// CALDON is set. With show = 0 nothing but total and ok changes. A
+// foundation type outside 1..10 counts as a full basement, the type the
+// data fix gives it.
 OVT_API void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, int32_t& ok);
