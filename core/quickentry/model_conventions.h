@@ -1,6 +1,7 @@
 // Conventions that hold across the quick-entry model (QEM001, QEM002):
-// how a choice, a yes/no element and an absent code are stored, the code
-// alphabet of its tables and the model's unit systems.
+// how a yes/no element and an absent code are stored, the code alphabet of
+// its tables and the model's unit systems. A choice element holds the
+// 1-based position of the entry shown, 0 or less when nothing is chosen.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +11,11 @@
 
 namespace ovt::qem {
 
-// A choice element holds the 1-based position of the entry shown; 0 or a
-// negative value means that nothing is chosen.
-constexpr bool chosen(int32_t choice) { return choice > 0; }
-
 // A yes/no element is yes only when it holds 1 (no is 2, 0 or -1).
 constexpr bool yes(int32_t answer) { return answer == 1; }
 
 // The component has no code and takes its user resistance instead.
 inline constexpr std::string_view kNoCode = "0000000000";
-// No window code.
-inline constexpr std::string_view kNoWindowCode = "000000";
 
 // The characters a code of the quick-entry tables may hold.
 inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRST";

@@ -68,6 +68,7 @@ TEST_F(CeilingHeightTest, TheHeightOfEachModelWithinOneMetreOrFoot) {
         {"walkout of kind 3: the smaller of d1 and d2", [&] { opt(7, 6); opt(82, 1); opt(81, 2); }, 4.63f},
         {"heated crawl space", [&] { opt(7, 8); opt(29, 1); }, 2.94f},
         {"crawl space not heated", [&] { opt(7, 9); opt(29, 2); }, 2.44f},
+        {"a yes/no answer of -1 is no", [&] { opt(7, 7); opt(29, -1); }, 2.44f},
         {"slab", [&] { opt(7, 10); }, 2.44f},
         {"a foundation type outside 1..10 is a full basement", [&] { opt(7, 0); }, 3.29f},
     };
