@@ -81,5 +81,19 @@ TEST_F(WallCodeTablesTest, MainWallsCoverEveryWallClassAndTheDefaultHouse) {
     EXPECT_GT(solid, 0);
 }
 
+TEST_F(WallCodeTablesTest, EveryCeilingChoiceHasACeilingCode) {
+    for (int32_t roof = 1; roof <= 2; ++roof) {
+        for (int32_t i = 1; i <= 15; ++i) {
+            const std::string_view c = QEM002.QemCodTbD(roof, i).view();
+            EXPECT_EQ(c.find_first_not_of(qem::kCodeAlphabet), std::string_view::npos) << roof << " " << i;
+            // Choices 1 and 2 take the entered code and value.
+            EXPECT_EQ(c == qem::kNoCode, i <= 2) << roof << " " << i;
+            if (i > 2) {
+                EXPECT_EQ(c[0], '2') << "a ceiling code: " << c;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovt::testing
