@@ -20,7 +20,7 @@ using foundation::trace;
 
 // D(m), the month's MJ per W (days x 0.0864), which the calculation set-up
 // leaves in CONDAT's real at byte 6296 + 4(m - 1).
-float megajoulesPerWatt(int m) { return std::bit_cast<float>(CONDAT.tables6000(74 + m).get()); }
+float megajoulesPerWatt(int m) { return std::bit_cast<float>(CONDAT.tables6296(m).get()); }
 
 float perimeterOf(int i) {
     auto r = [i](int k) { return BSMT96.rFndatn(i, k).get(); };
