@@ -46,7 +46,16 @@ struct CondatRecord {
     // Values of groups i = 1..NF from the text index file; element (i, k) for
     // the file's k = 0..4 is indexed (i, k + 1).
     Array<R4, 96, 5> groupValues;
-    Array<I4, 501> tables6000;
+    Array<I4, 74> tables6000;
+    Array<R4, 12> SECMON;               // seconds of month m in millions (calculation set-up)
+    Array<R4, 12> SIGMON;               // spread of the month's daily mean temperature (set-up)
+    Array<R4, 12> EXTINB;               // clear-sky beam extinction coefficient of month m
+    Array<R4, 32> CBINT;                // bin template: share of hours colder than bin i (1..31)
+    Array<R4, 32> FBINT;                // bin template: share of hours in bin i (1..31)
+    Array<I4, 9> tables6696;
+    Array<R4, 8> SINAZ;                 // sine of the azimuth of orientation k (S, SE, .. SW)
+    Array<R4, 8> COSAZ;                 // cosine of the azimuth of orientation k
+    Array<I4, 302> tables6796;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
@@ -90,6 +99,13 @@ static_assert(offsetof(CondatRecord, airTightnessRows) == 2780);
 static_assert(offsetof(CondatRecord, doorResistance) == 3932);
 static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
 static_assert(offsetof(CondatRecord, groupValues) == 4080);
+static_assert(offsetof(CondatRecord, SECMON) == 6296);
+static_assert(offsetof(CondatRecord, SIGMON) == 6344);
+static_assert(offsetof(CondatRecord, EXTINB) == 6392);
+static_assert(offsetof(CondatRecord, CBINT) == 6440);
+static_assert(offsetof(CondatRecord, FBINT) == 6568);
+static_assert(offsetof(CondatRecord, SINAZ) == 6732);
+static_assert(offsetof(CondatRecord, COSAZ) == 6764);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);
