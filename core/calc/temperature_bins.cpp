@@ -99,6 +99,9 @@ void BINSET(int32_t m, float spread) {
         buildTemplate(-m);
         return;
     }
+    // A month asked for before any template (a caller that skipped the
+    // set-up call) gets the template of the monthly balance.
+    if (CONDAT.FBINT(16) <= 0.0f) buildTemplate(1);
     setBinTemperatures(m, spread);
     const int32_t c = coldCut();
     if (c == 0) {

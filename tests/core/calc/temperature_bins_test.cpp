@@ -95,5 +95,16 @@ TEST_F(BinsTest, ASecondStartUpBuildsTheTemplateAgain) {
     EXPECT_EQ(CONDAT.FBINT(16), first);
 }
 
+TEST_F(BinsTest, AMonthAskedForBeforeAnyTemplateGetsTheMonthlyBalancesTemplate) {
+    CONDAT.FBINT = {};
+    CONDAT.CBINT = {};
+    BINSET(1, monthSpread(1));
+    float sum = 0.0f;
+    for (int i = 1; i <= kBins; ++i) sum += PAGBRK.FBIN(i);
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_EQ(PAGBRK.FBIN(28), 0.0f) << "cut with the margin of the monthly balance";
+    EXPECT_GT(PAGBRK.FBIN(27), 0.0f);
+}
+
 }  // namespace
 }  // namespace ovt
