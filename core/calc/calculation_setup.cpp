@@ -65,6 +65,9 @@ ClimateWaves prepareMonths() {
         horizontal += PARM.HHOR(m);
         if (CALDAT.BSMTFL != 0) PARM.TBSMON(m) = RAWDAT.TBSMNT;
         for (int k = 1; k <= 8; ++k) ROOMDAT.WAPER(k, m) = 0.0f;
+        const float a = monthAngle(m);
+        trace("(A,I3,3F10.4)",
+              {" CALSET month, TMON, sin, cos", int32_t(m), PARM.TMON(m), std::sin(a), std::cos(a)});
     }
     RAWDAT.HORANN = horizontal;
     const ClimateWaves waves = climateWaves();
