@@ -11,12 +11,14 @@
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
+#include "core/records/device.h"
 #include "core/records/heatpm.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {
 namespace {
@@ -249,6 +251,26 @@ TEST_F(CalsetTest, EquipmentPresetsAndResistanceFloor) {
     EXPECT_EQ(RAWDAT.GenDat(257), 100.0f);
     EXPECT_EQ(RAWDAT.GenDes(43), 3);
     EXPECT_EQ(HEATPM.BKTYPE, 2);
+}
+
+TEST_F(CalsetTest, DiagnosticsTraceTheWavesTheHotWaterAndTheFoundations) {
+    home.write("ROutStr.Ovt", "      \r\n");
+    resetDiagnosticRouter();
+    DEVICE.IODFLT(42) = 1;
+    BSMT96.iFndatn(1, 1) = 7;
+    BSMT96.iFndatn(1, 4) = 2;
+    RAWDAT.NTRIES()(18) = 1;
+    CALDAT.ARENT(18, 1) = 1.0f;
+    SUMMR1.WGROUP(1, 1) = 0;
+    ASSERT_EQ(run(), 0);
+    resetDiagnosticRouter();
+    const std::string lines = home.read("ROutStr.Txt");
+    for (const char* expected : {" CALSET month, TMON, sin, cos  1", " CALSET TG0, TG1, PG, G1, G2",
+                                 " CALSET DHW 12", " Foundation   1   7", " WalkT2Slab   1   7", " FHLmon",
+                                 " A/C DesACa, GenDes(105)", " Window without a gain group: k, i, group   1   1   0"}) {
+        EXPECT_NE(lines.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(lines.find("*****"), std::string::npos) << "no field overflows";
 }
 
 }  // namespace
