@@ -122,7 +122,8 @@ bool replaceRetired() {
 // Step 3: whether the library can be found; HFILE1 is left naming the one
 // to switch to. Only the stored name is looked for, never the stored folder.
 bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool& retired) {
-    if (path.view() == FILNAM.WDRPTH.view()) return true;
+    // Files saved before the directory's path was kept store the data file's.
+    if (path.view() == FILNAM.WDRPTH.view() || path.view() == FILNAM.weatherDataPath.view()) return true;
     if (diagnosticsOn())
         ROUTSTR(composeLine("(2a)", {" SetLibWth DtFile => ", trimmed(path.view())}));
     directoryExtension(FILNAM.HFILE1);
