@@ -2,12 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/house/house_71x_file.h"
+#include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
 #include "core/house/older_edition_file.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
+#include "core/records/economics.h"
+#include "core/records/energy_code.h"
+#include "core/records/filnam.h"
+#include "core/records/qem001.h"
+#include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/services/startup/core_state_fixture.h"
@@ -116,6 +123,45 @@ TEST_F(OlderHouseImport, Version71xFileGetsTheListingAndTheConversion) {
     EXPECT_EQ(log.find(kReadAsItIs), std::string::npos) << log;
     EXPECT_NE(log.find(pathOf("OLD71.Txt")), std::string::npos) << "the listing names its log\n" << log;
     EXPECT_NE(log.find("crawl space"), std::string::npos) << "the foundation letter is listed\n" << log;
+}
+
+// A house opened after another holds nothing of it: the saved file is the
+// one the house alone gives.
+TEST_F(OlderHouseImport, OpeningAHouseAfterAnotherKeepsNothingOfTheFirst) {
+    // A current file carrying what an 8.7x file does not: the heating
+    // model's text, energy-code options beyond the 32nd entry, economics.
+    QEM005.HtgModel.assign("Brand X model 9");
+    ECODEA.ECOPT(2, 40) = 7;
+    QEM001.QemOpt(66) = 1;  // with its case images
+    ECODAT.CaseOpt(1, 5) = 3;
+    FILNAM.HFILE1.assign(pathOf("rich.HDF"));
+    int32_t success = 0;
+    HSEHND(HSEHND_SAVE, success);
+    ASSERT_EQ(success, 1);
+
+    NEWHSE();
+    RAWDAT.WTHRF = 1;
+    RAWDAT.WTHREG = static_cast<int16_t>(DIRWTH.LOCREG(1));
+    RAWCHR.WTHCTY = DIRWTHC.CTYNAM(1);
+    RAWDAT.GenDes(63) = 3;
+    testing::writeOlderEditionFile(pathOf("plain87.HDF"), {});
+
+    for (const std::vector<std::string>& commands :
+         {std::vector<std::string>{"open", pathOf("plain87.HDF"), "save", pathOf("alone.HDF")},
+          {"open", pathOf("rich.HDF"), "open", pathOf("plain87.HDF"), "save", pathOf("after.HDF")},
+          {"import", pathOf("rich.HDF"), "import", pathOf("plain87.HDF"), "save", pathOf("imported.HDF")}}) {
+        const testing::HostRun run = testing::runHost(
+            [&] {
+                std::vector<std::string> all{"--home", homeFolder()};
+                all.insert(all.end(), commands.begin(), commands.end());
+                return all;
+            }(),
+            outputs.path());
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    const std::string alone = testing::readWhole(outputs.path() / "alone.HDF");
+    EXPECT_EQ(testing::readWhole(outputs.path() / "after.HDF"), alone);
+    EXPECT_EQ(testing::readWhole(outputs.path() / "imported.HDF"), alone);
 }
 
 }  // namespace
