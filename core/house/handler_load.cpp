@@ -7,6 +7,7 @@
 #include "core/house/keep_user_codes.h"
 #include "core/house/pending_house_checks.h"
 #include "core/house/stored_paths.h"
+#include "core/house/weather_mapping.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"
@@ -40,6 +41,7 @@ constexpr int32_t kOpenBinary = 1;  // OPNFIL mode
 constexpr int32_t kInteractiveHost = 2001;
 constexpr int32_t kCoreHost = 2000;
 constexpr int32_t kUnreadableAlert = 112;
+constexpr int32_t kMissingWeatherLibraryAlert = 9113;
 constexpr int32_t kLocationRenamedAlert = 179;
 constexpr int32_t kLocationRenamedMessage = 1039;
 constexpr int32_t kCostFileDroppedMessage = 1079;
@@ -61,11 +63,17 @@ void showAndRoute(const std::string& line) {
     ROUTSTR(line);
 }
 
-// A failure the reader did not report itself: a read error, or a file that
-// ends too soon.
+// A failure the reader did not report itself: a read error, a file that
+// ends too soon, or a house made with a weather library this machine does
+// not have (named to the user: the file itself is sound).
 void reportUnreadable(int32_t status) {
     if (status <= 0 && status != kIoEndOfFile) return;
     int32_t answer = 0;
+    if (status == kWeatherLibraryUnavailable) {
+        REPTCHC.MSGTXT.assign(unavailableWeatherLibrary());
+        ALERT(kMissingWeatherLibraryAlert, -kAlertOk, answer);
+        return;
+    }
     ALERT(kUnreadableAlert, kAlertOk, answer);
 }
 

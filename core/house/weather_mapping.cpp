@@ -234,6 +234,14 @@ void findLocationByName() {
 
 }  // namespace
 
+namespace {
+
+std::string lastUnavailable;
+
+}  // namespace
+
+std::string_view unavailableWeatherLibrary() { return lastUnavailable; }
+
 void SetLibWth(std::string_view stored, int32_t& status) {
     Chars<256> path;
     path.assign(stored);
@@ -244,6 +252,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     bool retired = false;
     if (!libraryAvailable(path, entry, retired)) {
         FILNAM.HFILE1 = entry;
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }
@@ -260,6 +269,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     FILNAM.HFILE1 = entry;
     RAWDAT.WTHRF = location;
     if (switched == 0) {
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }
