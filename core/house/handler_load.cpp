@@ -38,8 +38,6 @@ namespace {
 
 constexpr int kHouseChannel = 6;    // LUNTAB entry of the house-file unit
 constexpr int32_t kOpenBinary = 1;  // OPNFIL mode
-constexpr int32_t kInteractiveHost = 2001;
-constexpr int32_t kCoreHost = 2000;
 constexpr int32_t kUnreadableAlert = 112;
 constexpr int32_t kMissingWeatherLibraryAlert = 9113;
 constexpr int32_t kLocationRenamedAlert = 179;
@@ -78,7 +76,7 @@ void reportUnreadable(int32_t status) {
 }
 
 void reportOlderEdition() {
-    if (DEVICE.IODFLT(23) != kInteractiveHost) return;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
     float edition = 0.0f;
     if (format::read(FILNAM.OSNAME.view(), "(f5.1)", {edition}) != format::kOk) return;
     if (edition < kFirstCurrentEdition && diagnosticsOn()) {
@@ -90,7 +88,7 @@ void reportOlderEdition() {
 void checkLoadedHouse() {
     SETIWD();
     CHECK_AS_OP();
-    if (DEVICE.IODFLT(23) == kInteractiveHost && QEM001.QemOpt(63) <= 0) return;
+    if (DEVICE.IODFLT(23) == kInteractiveProgram && QEM001.QemOpt(63) <= 0) return;
     float height = 0.0f;
     int32_t ok = 1;
     CHECK_CEILING_HT(1, QEM001.QemRel(241), height, ok);
@@ -123,7 +121,7 @@ void reloadFuelRates(const Chars<256>& houseFile) {
         ROUTSTR("FuelLD suppressed by Wizard");
         fuel.FRSet = 0;
     }
-    if (DEVICE.IODFLT(23) == kCoreHost && RAWDAT.GenDes(86) > 0 &&
+    if (DEVICE.IODFLT(23) == kPlainHost && RAWDAT.GenDes(86) > 0 &&
         costFile.view().find(kRetiredCostFile) != std::string_view::npos) {
         showAndRoute(composeLine(messageText(kCostFileDroppedMessage), {trimmed(costFile.view())}));
         costFile.blank();

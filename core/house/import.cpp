@@ -23,7 +23,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr int32_t kLastOlderVersion = 799;
 constexpr int32_t kImportedFileMessage = 1911;
 constexpr int32_t kCurrentFileMessage = 1012;

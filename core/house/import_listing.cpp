@@ -32,7 +32,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr std::string_view kNoCode = "0000000000";
 constexpr std::string_view kFuelCostExtension = ".CST";
 
@@ -64,7 +63,6 @@ constexpr int kFloorHeaderSlot = 18;
 constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
-
 
 // A value the listing has, or a blank column.
 format::Value valueOrBlank(const std::optional<float>& value) {

@@ -13,6 +13,10 @@ namespace ovt {
 // QEMFUN operations the readers call.
 inline constexpr int32_t QEM_CLEAR = 6;    // clears the quick-entry model
 inline constexpr int32_t QEM_DEFHSE = 99;  // fills it with the default house
+// Operations that bring an older model's codes up to date.
+inline constexpr int32_t QEM_FDNCOD = 10;  // interior foundation wall insulation
+inline constexpr int32_t QEM_HDRCOD = 11;  // basement floor header
+inline constexpr int32_t QEM_FLRCOD = 12;  // exposed floor
 
 // QEMCHK operation that checks the model's ceiling type.
 inline constexpr int32_t CHK_CEILTY = 3;

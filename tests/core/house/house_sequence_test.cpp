@@ -64,7 +64,7 @@ protected:
         general.location = 1;
         general.weatherCity = text(DIRWTHC.CTYNAM(1));
         write71x(pathOf("Houses/old71.hse"), plainFile71x("7.10 ", general, {}));
-        DEVICE.IODFLT(23) = house::kCoreHost;  // a host that opens version-7 files
+        DEVICE.IODFLT(23) = kPlainHost;  // a host that opens version-7 files
         ECODEA = programTables;
         // The display factors and label lengths as the units setting gives
         // them with the texts loaded now (it skips a setting already made).
