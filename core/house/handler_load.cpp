@@ -8,6 +8,7 @@
 #include "core/house/pending_house_checks.h"
 #include "core/house/stored_paths.h"
 #include "core/house/weather_mapping.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"

@@ -2,7 +2,6 @@
 // the quick-entry builder exists: they claim no work they did not do.
 #include <gtest/gtest.h>
 
-#include "core/house/pending_house_checks.h"
 #include "core/house/pending_services.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/qem001.h"
@@ -22,11 +21,6 @@ TEST(PendingQuickEntryServices, AnswerNotDoneInTheirOwnConvention) {
     DIMENSIONSF(2, width, depth, area, perimeter, status);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(area.get(), 0.0f) << "no footprint is made up";
-    float height = 2.5f;
-    int32_t ok = 1;
-    CHECK_CEILING_HT(1, 3.0f, height, ok);
-    EXPECT_EQ(ok, kCeilingNotChecked) << "neither passed nor corrected";
-    EXPECT_EQ(height, 2.5f);
 }
 
 TEST(PendingQuickEntryServices, ClearingTheModelLeavesNothingOfTheLastOne) {
