@@ -57,7 +57,9 @@ void printUsage(std::FILE* out) {
                  "\n"
                  "Commands:\n");
     const auto shapeOf = [](const Command& command) {
-        return std::string(command.name) + (command.arguments.empty() ? "" : " " + std::string(command.arguments));
+        std::string shape(command.name);
+        if (!command.arguments.empty()) shape.append(1, ' ').append(command.arguments);
+        return shape;
     };
     std::size_t width = 0;
     for (const Command& command : kCommands) width = std::max(width, shapeOf(command).size());

@@ -1,5 +1,6 @@
 // ovthost's house commands, run as a user runs them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -85,6 +86,18 @@ TEST_F(HouseCommandsTest, TheFirstFailureEndsTheRunWithItsMessageAndTheSystemsRe
         EXPECT_EQ(result.out, c.out);
     }
     EXPECT_FALSE(std::filesystem::exists(houses / "never.hdf"));
+}
+
+// The superuser reads any file, so only a user meets this reason.
+TEST_F(HouseCommandsTest, AFileThatMayNotBeReadSaysSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read every file";
+    const std::string file = houseFile("private.hdf");
+    ASSERT_EQ(run({"new", "save", file}).status, 0);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const testing::HostRun result = run({"open", file});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.ends_with("ovthost: cannot open the house file " + file + ": Permission denied\n"))
+        << result.err;
 }
 
 TEST_F(HouseCommandsTest, ASaveBeforeAnyHouseIsRefused) {

@@ -186,7 +186,9 @@ void writeTable(std::vector<std::string>& lines, std::string_view heading,
     for (const std::optional<Row>& row : plane) {
         std::vector<format::Value> items;
         addValues(items, *row);
-        writeLine(lines, "(" + realFields(*row, kTableWidth).substr(1) + ")", items, where);
+        std::string format(1, '(');
+        format.append(realFields(*row, kTableWidth), 1).append(1, ')');
+        writeLine(lines, format, items, where);
     }
 }
 
@@ -204,9 +206,13 @@ std::vector<std::string> fileLines(const Source& source, const std::string& wher
     for (const auto& [n, bounds] : source.variables) {
         std::vector<format::Value> items{n};
         addValues(items, bounds);
-        writeLine(lines, "(" + std::string(kNumberFormat) + realFields(bounds, kBoundWidth) + ")", items, where);
+        std::string format(1, '(');
+        format.append(kNumberFormat).append(realFields(bounds, kBoundWidth)).append(1, ')');
+        writeLine(lines, format, items, where);
     }
-    writeLine(lines, "(" + std::string(kNumberFormat) + ")", std::vector<format::Value>{0}, where);
+    std::string end(1, '(');
+    end.append(kNumberFormat).append(1, ')');
+    writeLine(lines, end, std::vector<format::Value>{0}, where);
     return lines;
 }
 
