@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/house_commands.h"
+#include "host/pv_command.h"
 #include "host/weather_commands.h"
 
 namespace ovt::host {
@@ -20,6 +21,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return saveHouse(a.file(0)); }},
     Command{"import", "FILE", 1, 1, "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
+    Command{"pv", "", 0, 0, "runs the photovoltaic model on the house and prints its months and year",
+            [](const Arguments&) { return photovoltaics(); }},
 };
 
 const Command* commandNamed(std::string_view name) {
