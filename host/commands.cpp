@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/foundation_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
@@ -21,6 +22,9 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return saveHouse(a.file(0)); }},
     Command{"import", "FILE", 1, 1, "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
+    Command{"foundation-loss", "", 0, 0,
+            "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
+            [](const Arguments&) { return foundationLoss(); }},
     Command{"pv", "", 0, 0, "runs the photovoltaic model on the house and prints its months and year",
             [](const Arguments&) { return photovoltaics(); }},
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,18 +65,29 @@ TEST_F(OvthostTest, ArgumentsItDoesNotKnowAreRefused) {
     }
 }
 
+// Whether a line of `text` shows `shape`, then blanks, then `help`.
+bool showsCommand(const std::string& text, const std::string& shape, const std::string& help) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  " + shape + " ") || !line.ends_with(" " + help)) continue;
+        const std::string between = line.substr(2 + shape.size(), line.size() - 2 - shape.size() - help.size());
+        if (between.find_first_not_of(' ') == std::string::npos) return true;
+    }
+    return false;
+}
+
 TEST_F(OvthostTest, HelpShowsTheCommandShapeAndEveryCommand) {
     for (const char* help : {"--help", "-h"}) {
         const testing::HostRun run = runHost({help}, outputs.path());
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(run.out.starts_with("Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n")) << run.out;
-        for (const char* line : {"\n  stations     lists the locations of the weather library in use\n",
-                                 "\n  new          resets the house to a new house\n",
-                                 "\n  open FILE    loads the house file FILE\n",
-                                 "\n  save FILE    saves the house into FILE\n", "\n  import FILE  imports the house file"}) {
-            EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
-        }
+        EXPECT_TRUE(showsCommand(run.out, "stations", "lists the locations of the weather library in use"));
+        EXPECT_TRUE(showsCommand(run.out, "new", "resets the house to a new house"));
+        EXPECT_TRUE(showsCommand(run.out, "open FILE", "loads the house file FILE")) << run.out;
+        EXPECT_TRUE(showsCommand(run.out, "save FILE", "saves the house into FILE"));
+        EXPECT_TRUE(showsCommand(run.out, "import FILE",
+                                 "imports the house file FILE of an older product, writing its import log"));
     }
     EXPECT_EQ(runHost({"--home", home.path().string(), "-h"}, outputs.path()).status, 0);
 }
