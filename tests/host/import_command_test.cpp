@@ -122,7 +122,9 @@ TEST_F(OlderHouseImport, Version71xFileGetsTheListingAndTheConversion) {
     EXPECT_NE(log.find(" Imported house file: " + pathOf("OLD71.HSE")), std::string::npos) << log;
     EXPECT_EQ(log.find(kReadAsItIs), std::string::npos) << log;
     EXPECT_NE(log.find(pathOf("OLD71.Txt")), std::string::npos) << "the listing names its log\n" << log;
-    EXPECT_NE(log.find("crawl space"), std::string::npos) << "the foundation letter is listed\n" << log;
+    const std::size_t crawl = log.find("crawl space");
+    ASSERT_NE(crawl, std::string::npos) << "the foundation letter is listed\n" << log;
+    EXPECT_EQ(log[crawl - 1], ' ') << "the kind and its label stay apart\n" << log;
 }
 
 // A house opened after another holds nothing of it: the saved file is the
