@@ -54,7 +54,9 @@ struct CondatRecord {
     Array<I4, 6> DHWNTY;                // hot-water equipment types of fuel 1..6
     Array<I4, 127> tables8752;
     Array<I4, 17> SectSlot;             // row of SectAD used by component types 1..17; 0 none
-    Array<I4, 367> tables9328;
+    Array<I4, 229> tables9328;
+    Array<R4, 2, 4> LINDEP;             // (1, r) opening width in mm, (2, r) wood lintel depth in m
+    Array<I4, 130> tables10276;
     R4 PI;
     R4 PIHALF;
     R4 PIQUAR;
@@ -93,6 +95,7 @@ static_assert(offsetof(CondatRecord, groupValues) == 4080);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);
+static_assert(offsetof(CondatRecord, LINDEP) == 10244);
 static_assert(offsetof(CondatRecord, PI) == 10796);
 static_assert(offsetof(CondatRecord, PISIXT) == 10808);
 static_assert(offsetof(CondatRecord, RADDEG) == 10812);
@@ -102,7 +105,9 @@ static_assert(offsetof(CondatRecord, RHOCP) == 10824);
 static_assert(offsetof(CondatRecord, NF) == 10828);
 
 struct CondatcRecord {
-    Chars<640> codeTexts;               // texts of the construction-code unit
+    // Material code selected by each code digit item (128 items, 85 used;
+    // the thicknesses that go with them are the construction-code unit's).
+    Array<Chars<5>, 128> LAYMAT;
     Array<Chars<10>, 6, 10> FAVCOD;     // favourite code strings, kind fastest
     Array<Chars<30>, 6, 10> FAVDSC;     // favourite code descriptions
 };
