@@ -4,6 +4,4 @@ namespace ovt {
 
 PendingValue pendingWindowGain(std::string_view /*code*/, float /*width*/, float /*height*/) { return {}; }
 
-PendingValue pendingLayerResistance(int /*t*/, int /*j*/, std::string_view /*code*/) { return {}; }
-
 }  // namespace ovt

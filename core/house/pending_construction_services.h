@@ -1,8 +1,7 @@
-// The construction-code services the import listing asks for a window's
-// solar heat gain coefficient and a component's effective resistance. The
-// construction-code subsystem that answers them is not part of the core
-// yet: until it is, they give no value (found = false) and the listing
-// prints 0.
+// The construction-code service the import listing asks for a window's
+// solar heat gain coefficient. The window values by code are not part of
+// the core yet: until they are, it gives no value (found = false) and the
+// listing prints 0.
 #pragma once
 
 #include <string_view>
@@ -17,9 +16,5 @@ struct PendingValue {
 // WINPAR: the solar heat gain coefficient of the window code for a window
 // of the given width and height (m), option 0.
 PendingValue pendingWindowGain(std::string_view code, float width, float height);
-
-// NCALLAYX: the effective resistance of entry j of component type t from
-// its construction code.
-PendingValue pendingLayerResistance(int t, int j, std::string_view code);
 
 }  // namespace ovt
