@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/construction_commands.h"
 #include "host/house_commands.h"
 #include "host/weather_commands.h"
 
@@ -27,6 +28,7 @@ constexpr std::array<Command, 5> kCommands{{
 
 CommandOutcome runCommand(std::span<const std::string_view> words, const CommandContext& context) {
     const std::string_view name = words.front();
+    if (auto outcome = runConstructionCommand(words)) return *outcome;
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         if (!command.takesFile) return {1, command.withoutFile()};
