@@ -136,6 +136,24 @@ TEST_F(ImportListing, FloorHeadersShowTheirOwnResistance) {
     EXPECT_FALSE(contains(out, "9.900"));
 }
 
+TEST_F(ImportListing, CodedComponentsShowTheResistanceTheirCodesGive) {
+    RAWDAT.NCOMP(26) = int16_t{2};
+    RAWCHR.CmpCod(18, 1).assign("3900000040");  // brick and a floor air space
+    RAWCHR.CmpCod(18, 2).assign("3100000009");  // a user code the house does not have
+    for (int j : {1, 2}) {
+        CALDAT.ARENT(18, j) = 12.0f;  // what the layer calculation is given
+        CALDAT.ARENT(26, j) = 12.0f;  // what the line shows
+    }
+    CALDAT.ELANET(26, 1) = 9.9f;
+    const auto out = listing();
+    // 101.6 x 0.00151 + 12 x 0.015, with the films of a floor above a basement.
+    const float rsi = 101.6f * 0.00151f + 12.0f * 0.015f + 0.16f + 0.11f;
+    EXPECT_TRUE(contains(out, "3900000040     12.00     " + composeLine("(f5.3)", {rsi})));
+    EXPECT_TRUE(contains(out, "3100000009     12.00    -1.000"));
+    EXPECT_FALSE(contains(out, "9.900"));
+    EXPECT_EQ(boxes.shown().size(), 1u);  // the missing user code's alert
+}
+
 TEST_F(ImportListing, OnlyBasementDoorsAreListedWithTheirTypeResistance) {
     RAWDAT.NCOMP(3) = int16_t{2};
     RAWCHR.LocCod(9, 1).assign("B1");
