@@ -154,9 +154,8 @@ private:
     }
 
     bool resolveSlot() {
+        slot_ = resolveLayerSlot(code_);
         if (!isUserCode(code_)) {
-            slot_ = kWorkingSlot;
-            expandLibraryCode(slot_, code_);
             const CodeDigits d = decodeAssemblyCode(code_);
             const float cavityThickness = d[4] > 0 ? LAYTHK(LAYBAS(4) + d[4]) : 0.0f;
             if (heel_) heelMinimum_ = cavityThickness;
@@ -168,7 +167,6 @@ private:
             }
             return true;
         }
-        slot_ = findUserCodeSlot(code_);
         if (slot_ > 0) return true;
         const bool basementFloor = c_ >= kLastSlotType;
         const std::string line =

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/codes/section_data.h"
-#include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
