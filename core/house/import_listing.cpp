@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/codes/assembly_entry_points.h"
+#include "core/codes/window_values.h"
 #include "core/house/house_entries.h"
-#include "core/house/pending_construction_services.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
@@ -156,12 +156,10 @@ void listWindows() {
             const std::string_view code = RAWCHR.WndCod(m, j).view();
             // A code beginning with "0" names a user window; nothing is
             // asked for it and no earlier answer is shown for it.
-            PendingValue gain;
-            if (code[0] != '0') {
-                gain = pendingWindowGain(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres);
-            }
+            float gain = 0.0f;
+            if (code[0] != '0') gain = WINPAR(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres, false).shgc;
             line(rowFormat, {type, j, RAWCHR.LocCod(m, j), r.WndInt(m, j), code, r.WndRel(m, 3, j),
-                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), gain.value, r.WndRel(m, 2, j)});
+                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), gain, r.WndRel(m, 2, j)});
         }
     }
 }

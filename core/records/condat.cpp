@@ -46,6 +46,7 @@ constexpr ovt::CondatRecord shippedCondat() {
     // Wood lintel depth (m) over an opening wider than each width (mm): the
     // depths of 38 x 140, 38 x 184, 38 x 235 and 38 x 286 members at the
     // spans they carry in a house wall.
+    condat.windowRatingSize = {1.22f, 1.22f, 1.22f, 0.60f, 1.55f, 0.92f, 1.55f, 0.92f, 2.085f, 1.83f};
     condat.LINDEP = {560.0f, 0.140f, 1400.0f, 0.184f, 1960.0f, 0.235f, 2240.0f, 0.286f};
     condat.CPAIR = 1005.0f;
     condat.RHOAIR = 1.177f;

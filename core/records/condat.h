@@ -46,7 +46,11 @@ struct CondatRecord {
     // Values of groups i = 1..NF from the text index file; element (i, k) for
     // the file's k = 0..4 is indexed (i, k + 1).
     Array<R4, 96, 5> groupValues;
-    Array<I4, 501> tables6000;
+    Array<I4, 391> tables6000;
+    // Rating size of a window by window type 1..5: (1, T) width, (2, T)
+    // height, m.
+    Array<R4, 2, 5> windowRatingSize;
+    Array<I4, 100> tables7604;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
@@ -92,6 +96,7 @@ static_assert(offsetof(CondatRecord, airTightnessRows) == 2780);
 static_assert(offsetof(CondatRecord, doorResistance) == 3932);
 static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
 static_assert(offsetof(CondatRecord, groupValues) == 4080);
+static_assert(offsetof(CondatRecord, windowRatingSize) == 7564);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);

@@ -83,7 +83,9 @@ TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain)
         RAWDAT.WndRel(1, 6, j) = 0.6f;
     }
     const auto out = listing();
-    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00  0.000   0.000"));
+    // Double clear glazing in a fixed vinyl frame 70 mm wide (frame U 1.82):
+    // frame 32.3 %, glass 67.7 % at 0.76: 0.0135 x 0.323 x 1.82 + 0.677 x 0.76.
+    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00  0.523   0.000"));
     EXPECT_TRUE(contains(out, " S windows    2 B1   0 012345    1.20    0.60    0.00    0.00  0.000   0.000"));
     EXPECT_FALSE(contains(out, "    3 M"));
 }
