@@ -7,6 +7,7 @@
 
 #include "core/codes/code_alphabet.h"
 #include "core/codes/code_lists.h"
+#include "core/codes/layer_list.h"
 #include "core/codes/layer_selection_table.h"
 #include "core/codes/layer_slots.h"
 #include "core/codes/material_values.h"
@@ -46,32 +47,11 @@ constexpr float kFallbackDeckRsi = 1.4f;
 constexpr std::string_view kMember = "MLC15";
 constexpr std::string_view kSkin = "MLA17";
 constexpr std::string_view kDeck = "MLA18";
-constexpr float kUserCavityResistivity = 1.0e-6f;
-constexpr float kUserCavityThickness = 0.01f;
 
 // Library frame structures (position 2).
 enum Structure : int32_t { kWoodFrame = 2, kSteelFrame = 3, kTrussFrame = 4, kSolid = 6, kSandwich = 7, kDeckFrame = 8 };
 // Construction types (position 1).
 enum Construction : int32_t { kCeilingCode = 2, kFloorCode = 3, kSecondFloorCode = 4 };
-
-struct Layer {
-    std::array<int16_t, 8> integers;
-    std::array<float, 9> reals{};
-    std::array<Chars<8>, 2> ids;
-
-    Layer() {
-        integers.fill(1);
-        for (auto& id : ids) id.blank();
-    }
-    int16_t& integer(int32_t k) { return integers[static_cast<std::size_t>(k - 1)]; }
-    float& real(int32_t k) { return reals[static_cast<std::size_t>(k - 1)]; }
-    Chars<8>& id(int32_t k) { return ids[static_cast<std::size_t>(k - 1)]; }
-};
-
-std::string_view layerMaterial(int32_t item) {
-    if (item < 1 || item > kLayerItems) return "     ";
-    return CONDATC.LAYMAT(item).view();
-}
 
 // The air-space material of a wall (0), ceiling (1) or floor (2): "MLA3"
 // and that digit.
@@ -82,9 +62,9 @@ std::string airSpaceMaterial(int32_t kind) {
 
 class Generator {
 public:
-    Generator(std::string_view code) : code_(code), d_(decodeAssemblyCode(code)) { layers_.reserve(16); }
+    Generator(std::string_view code) : code_(code), d_(decodeAssemblyCode(code)) {}
 
-    std::vector<Layer> run() {
+    LayerList run() {
         exteriorSide();
         if ((D(1) == kFloorCode || D(1) == kSecondFloorCode) && D(2) <= 5) {
             floorOrder();
@@ -92,28 +72,18 @@ public:
             normalOrder();
         }
         if (D(7) >= 1) interiorFinish(D(7));
-        return std::move(layers_);
+        return std::move(list_);
     }
 
 private:
     int32_t D(int k) const { return d_[static_cast<std::size_t>(k - 1)]; }
 
-    Layer& add(std::string_view material, float thickness, int16_t type) {
-        Layer& layer = layers_.emplace_back();
-        layer.id(kLayerMaterial).assign(material);
-        layer.integer(kLayerTypeWord) = type;
-        layer.real(kResistivity) = materialResistivity(layer.id(kLayerMaterial).view(), thickness);
-        layer.real(kThickness) = thickness;
-        return layer;
+    Layer& add(std::string_view material, float thickness, int16_t type) { return list_.add(material, thickness, type); }
+    Layer& addItem(int32_t item, int16_t type) { return list_.addItem(item, type); }
+    static void setCavity(Layer& layer, std::string_view material, float resistivity, float thickness) {
+        LayerList::setCavity(layer, material, resistivity, thickness);
     }
-    Layer& addItem(int32_t item, int16_t type) { return add(layerMaterial(item), LAYTHK(item), type); }
-
-    void setCavity(Layer& layer, std::string_view material, float resistivity, float thickness) {
-        layer.id(kCavityMaterial).assign(material);
-        layer.real(kCavityResistivity) = resistivity;
-        layer.real(kCavityThickness) = thickness;
-    }
-    void userCavity(Layer& layer) { setCavity(layer, kUserMaterial, kUserCavityResistivity, kUserCavityThickness); }
+    static void userCavity(Layer& layer) { LayerList::userCavity(layer); }
     // Cavity insulation item: its own thickness, the framing depth when it
     // has none, and cut to the framing depth when asked.
     void itemCavity(Layer& layer, int32_t item, bool cutToDepth) {
@@ -341,20 +311,7 @@ private:
 
     // Strapping (digits 2, 3) or a second finish (5, 7) around the finish.
     void interiorFinish(int32_t d) {
-        if (d == 2 || d == 3) {
-            Layer& strap = addItem(62, kStrappingLayer);
-            if (d == 2) {
-                userCavity(strap);
-                strap.real(kMemberWidth) = 61.0f;
-                strap.real(kSpacing) = 400.0f;
-            } else {
-                strap.real(kThickness) = 64.0f;
-                strap.real(kMemberWidth) = 38.0f;
-                strap.real(kSpacing) = 600.0f;
-                const std::string_view cavity = layerMaterial(63);
-                setCavity(strap, cavity, materialResistivity(cavity), 64.0f);
-            }
-        }
+        if (d == 2 || d == 3) list_.strapping(d);
         const bool standardFinish = d == 2 || d == 3 || d == 5 || d == 7;
         addItem(standardFinish ? 61 : 60 + d, kHomogeneousLayer);
         if (d == 5 || d == 7) addItem(60 + d, kHomogeneousLayer);
@@ -362,17 +319,8 @@ private:
 
     std::string_view code_;
     CodeDigits d_;
-    std::vector<Layer> layers_;
+    LayerList list_;
 };
-
-void resetSlot(int32_t s) {
-    CODAT1.NumLay()(s) = int16_t{0};
-    for (std::size_t j = 1; j <= codeLayers; ++j) {
-        for (std::size_t k = 1; k <= 8; ++k) CODAT1.uCodInt(s, j, k) = int16_t{1};
-        for (std::size_t k = 1; k <= 9; ++k) CODAT1.uCodRel(s, j, k) = 0.0f;
-        for (std::size_t k = 1; k <= 2; ++k) CODAT2.uCodID(s, j, k).blank();
-    }
-}
 
 }  // namespace
 
@@ -387,21 +335,13 @@ void expandLibraryCode(int32_t slot, std::string_view code) {
     if (slot < 1 || slot > kWorkingSlot) return;
     std::string padded(code.substr(0, 10));
     padded.resize(10, ' ');
-    const std::vector<Layer> layers = Generator(padded).run();
-    resetSlot(slot);
-    const std::size_t count = std::min(layers.size(), codeLayers);
-    if (layers.size() > codeLayers) {
+    LayerList layers = Generator(padded).run();
+    if (layers.layers().size() > codeLayers) {
         ROUTSTR(composeLine("(a,a,i4)", {" GenLay: layers beyond the tenth dropped, code=", padded,
-                                         static_cast<int32_t>(layers.size())}));
+                                         static_cast<int32_t>(layers.layers().size())}));
     }
-    for (std::size_t j = 1; j <= count; ++j) {
-        const Layer& layer = layers[j - 1];
-        for (std::size_t k = 1; k <= 8; ++k) CODAT1.uCodInt(slot, j, k) = layer.integers[k - 1];
-        for (std::size_t k = 1; k <= 9; ++k) CODAT1.uCodRel(slot, j, k) = layer.reals[k - 1];
-        for (std::size_t k = 1; k <= 2; ++k) CODAT2.uCodID(slot, j, k) = layer.ids[k - 1];
-    }
-    CODAT1.NumLay()(slot) = static_cast<int16_t>(count);
-    if (tracing()) ROUTSTR(composeLine(messageText(kGeneratedLayers), {padded, static_cast<int32_t>(count), slot}));
+    const int32_t count = layers.store(slot);
+    if (tracing()) ROUTSTR(composeLine(messageText(kGeneratedLayers), {padded, count, slot}));
 }
 
 }  // namespace ovt
