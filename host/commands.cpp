@@ -5,6 +5,7 @@
 #include "host/construction_commands.h"
 #include "host/house_commands.h"
 #include "host/weather_commands.h"
+#include "host/window_foundation_commands.h"
 
 namespace ovt::host {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::array<Command, 5> kCommands{{
 CommandOutcome runCommand(std::span<const std::string_view> words, const CommandContext& context) {
     const std::string_view name = words.front();
     if (auto outcome = runConstructionCommand(words)) return *outcome;
+    if (auto outcome = runWindowFoundationCommand(words)) return *outcome;
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         if (!command.takesFile) return {1, command.withoutFile()};

@@ -44,17 +44,11 @@ std::string text(const Chars<8>& id) {
     return out.empty() ? "-" : out;
 }
 
-CommandOutcome listLayers(std::string_view word) {
-    std::string code = codeOf(word);
-    int32_t slot = kWorkingSlot;
-    if (code[1] == '1') {
-        slot = userSlot(code);
-        if (slot == 0) return {2, "the open house has no user code " + code};
-    } else {
-        GENLAY(&slot, code.data());
-    }
+}  // namespace
+
+void printSlotLayers(std::string_view code, int32_t slot) {
     const int32_t layers = std::min<int32_t>(CODAT1.NumLay()(slot), 10);
-    std::printf("%s: %d layers, outside to inside\n", code.c_str(), layers);
+    std::printf("%.*s: %d layers, outside to inside\n", int(code.size()), code.data(), layers);
     std::printf("  #  type         material  thick mm  RSI/mm    width  spacing  cavity   cav. mm  cav. RSI/mm\n");
     for (int32_t l = 1; l <= layers; ++l) {
         const int32_t type = CODAT1.uCodInt(slot, l, 1);
@@ -65,6 +59,20 @@ CommandOutcome listLayers(std::string_view word) {
                     r.uCodRel(slot, l, 3).get(), r.uCodRel(slot, l, 4).get(), text(CODAT2.uCodID(slot, l, 2)).c_str(),
                     r.uCodRel(slot, l, 6).get(), r.uCodRel(slot, l, 5).get());
     }
+}
+
+namespace {
+
+CommandOutcome listLayers(std::string_view word) {
+    std::string code = codeOf(word);
+    int32_t slot = kWorkingSlot;
+    if (code[1] == '1') {
+        slot = userSlot(code);
+        if (slot == 0) return {2, "the open house has no user code " + code};
+    } else {
+        GENLAY(&slot, code.data());
+    }
+    printSlotLayers(code, slot);
     return {2, ""};
 }
 

@@ -9,6 +9,7 @@
 //                                      long (AREA / HEIGHT when not given)
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,6 +17,9 @@
 #include "host/commands.h"
 
 namespace ovt::host {
+
+// Prints the layers of a code slot under the code.
+void printSlotLayers(std::string_view code, int32_t slot);
 
 // The outcome when `words` begin with one of these commands, else nothing.
 std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string_view> words);

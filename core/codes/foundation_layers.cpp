@@ -168,3 +168,7 @@ void LAYTAB1(int32_t slot, std::string_view code) { storeFoundationLayers(slot, 
 void LAYTAB2(int32_t slot, std::string_view code) { storeFoundationLayers(slot, code, false); }
 
 }  // namespace ovt
+
+void LAYTAB1(int32_t* slot, char* code10) { ovt::LAYTAB1(*slot, std::string_view(code10, 10)); }
+
+void LAYTAB2(int32_t* slot, char* code10) { ovt::LAYTAB2(*slot, std::string_view(code10, 10)); }

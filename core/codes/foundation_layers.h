@@ -21,3 +21,7 @@ void LAYTAB1(int32_t slot, std::string_view code);
 void LAYTAB2(int32_t slot, std::string_view code);
 
 }  // namespace ovt
+
+// slot: 1..32 (any other value does nothing); code: 10 characters.
+OVT_API void LAYTAB1(int32_t* slot, char* code10);
+OVT_API void LAYTAB2(int32_t* slot, char* code10);

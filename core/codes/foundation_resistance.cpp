@@ -444,6 +444,16 @@ float BSMLAY(int32_t component, int32_t F, int32_t kind, int32_t openings, float
 
 }  // namespace ovt
 
+void NBSMLAY(int32_t* IntVal, float* RealVal, char* CodVal30, int32_t* CRWFLG) {
+    ovt::NBSMLAY(std::span<const int32_t, 10>(IntVal, 10), std::span<float, 10>(RealVal, 10),
+                 std::string_view(CodVal30, 30), *CRWFLG != 0);
+}
+
+void BSMLAY(int32_t* component, int32_t* foundation, int32_t* kind, int32_t* openings, float* gross, float* net,
+            float* rsi) {
+    *rsi = ovt::BSMLAY(*component, *foundation, *kind, *openings, *gross, *net);
+}
+
 void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30) {
     using namespace ovt;
     const int32_t units = IntVal10[7];
@@ -462,8 +472,8 @@ void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30) {
     if (preset <= 0) {
         const int32_t level = DEVICE.IODFLT(7);
         DEVICE.IODFLT(7) = 7;
-        NBSMLAY(std::span<const int32_t, 10>(IntVal10, 10), std::span<float, 10>(work), std::string_view(CodVal30, 30),
-                crawl);
+        ovt::NBSMLAY(std::span<const int32_t, 10>(IntVal10, 10), std::span<float, 10>(work),
+                     std::string_view(CodVal30, 30), crawl);
         DEVICE.IODFLT(7) = level;
         rsi = work[9];
     } else if (preset <= 10) {

@@ -47,6 +47,12 @@ float BSMLAY(int32_t component, int32_t foundation, int32_t kind, int32_t openin
 
 }  // namespace ovt
 
+// The argument form: IntVal and RealVal of 10 items, CodVal the three
+// 10-character codes in a row, CRWFLG nonzero for an open crawl space.
+OVT_API void NBSMLAY(int32_t* IntVal, float* RealVal, char* CodVal30, int32_t* CRWFLG);
+// The house-record form; rsi out.
+OVT_API void BSMLAY(int32_t* component, int32_t* foundation, int32_t* kind, int32_t* openings, float* gross,
+                    float* net, float* rsi);
 // IntVal10 in (IntVal(2) out), RealVal10 in and RealVal(10) out, CodVal30
 // the three 10-character codes in a row.
 OVT_API void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30);

@@ -1,0 +1,22 @@
+// The window and foundation commands of ovthost:
+//   window CODE WIDTH HEIGHT [TILT]  RSI and SHGC of a window of that code and
+//                                    size (mm), tilted TILT degrees from
+//                                    horizontal (90, vertical, when not
+//                                    given), its energy rating and the pass
+//                                    test at the house's weather station
+//   foundation F                     the layers and RSI of the wall and the
+//                                    floor of foundation F of the open house
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "host/commands.h"
+
+namespace ovt::host {
+
+// The outcome when `words` begin with one of these commands, else nothing.
+std::optional<CommandOutcome> runWindowFoundationCommand(std::span<const std::string_view> words);
+
+}  // namespace ovt::host
