@@ -4,6 +4,7 @@
 
 #include "host/construction_commands.h"
 #include "host/house_commands.h"
+#include "host/pv_command.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -17,12 +18,13 @@ struct Command {
     std::string (*withFile)(const std::filesystem::path& file);
 };
 
-constexpr std::array<Command, 5> kCommands{{
+constexpr std::array<Command, 6> kCommands{{
     {"stations", false, listStations, nullptr},
     {"new", false, newHouse, nullptr},
     {"open", true, nullptr, openHouse},
     {"save", true, nullptr, saveHouse},
     {"import", true, nullptr, importHouse},
+    {"pv", false, photovoltaics, nullptr},
 }};
 
 }  // namespace

@@ -60,7 +60,11 @@ std::string lintelField(int32_t type, int32_t n) {
 
 bool openCrawlSpace() { return RAWCHR.crawlSpaceLetters(2) == 'O' && RAWCHR.crawlSpaceLetters(3) == 'F'; }
 
-bool blankAt(char c) { return c == ' ' || c == '\0'; }
+std::string blanked(const char* text, std::size_t n) {
+    std::string out(text, n);
+    std::replace(out.begin(), out.end(), '\0', ' ');
+    return out;
+}
 
 }  // namespace
 
@@ -94,17 +98,16 @@ float CALLAYH(int32_t type, int32_t number, std::string_view code, int32_t kind,
 
 void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char* lintel16, char* name16) {
     using namespace ovt;
-    const std::string_view code(code10, 10);
+    // A host may end its texts with a NUL; it counts as a blank.
+    const std::string code = blanked(code10, 10);
     auto& work = host.reals;
-    const std::size_t blank = static_cast<std::size_t>(std::find_if(code.begin(), code.end(), blankAt) - code.begin());
-    if (blank < code.size()) {
+    const std::size_t blank = code.find(' ');
+    if (blank != std::string::npos) {
         const int32_t p = static_cast<int32_t>(blank) + 1;
         const bool userForm = std::string_view("1234").find(code[0]) != std::string_view::npos && code[1] == '1' && p >= 4;
         if (!userForm) {
-            std::string shown(code);
-            std::replace(shown.begin(), shown.end(), '\0', ' ');
             COREMB(composeLine("(a,a/a,i3,a/8i6/8f12.3)",
-                               {"NCALLAYX - ignoring User LayCode=", shown,
+                               {"NCALLAYX - ignoring User LayCode=", code,
                                 "<----==== There is a blank character at position ", p,
                                 "  or the code is not properly defined.", LAYIP8[0], LAYIP8[1], LAYIP8[2], LAYIP8[3],
                                 LAYIP8[4], LAYIP8[5], LAYIP8[6], LAYIP8[7], work[0], work[1], work[2], work[3],
@@ -127,11 +130,11 @@ void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char
     } else {
         std::copy(LAYRP8, LAYRP8 + 8, work.begin());
     }
-    std::string name(name16, 16);
-    std::replace(name.begin(), name.end(), '\0', ' ');
+    const std::string lintel = blanked(lintel16, 16);
+    const std::string name = blanked(name16, 16);
     const int32_t level = DEVICE.IODFLT(7);
     DEVICE.IODFLT(7) = kTraceLevel;
-    NCALLAY(std::span<const int32_t>(LAYIP8, 8), work, *crawl != 0, code, std::string_view(lintel16, 16), name);
+    NCALLAY(std::span<const int32_t>(LAYIP8, 8), work, *crawl != 0, code, lintel, name);
     DEVICE.IODFLT(7) = level;
     LAYRP8[2] = imperial ? work[2] * CONDAT.CNVFAC(8).get() : work[2];
     if (DEVICE.IODFLT(42) != 0) {

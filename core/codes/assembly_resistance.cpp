@@ -406,11 +406,11 @@ private:
     }
 
     bool applyLintels(const LayerSums& sums, float& result) {
-        LintelSpec lintel;
+        Lintel lintel;
         std::string field(lintel_.substr(0, 16));
         field.resize(16, ' ');
         const LintelLookup found =
-            lintelSpec(field, sums.framedCavityResistivity, kAboveGradeSteelResistivity, lintel);
+            findLintel(field, sums.framedCavityResistivity, kAboveGradeSteelResistivity, lintel);
         if (found != LintelLookup::Found) {
             if (found == LintelLookup::UnknownUserLintel) ROUTSTR(unknownLintelLine(field));
             trace("(a,a)", {" CalLay lintel not found: ", field});

@@ -307,9 +307,9 @@ private:
     }
 
     bool applyLintels(float& result) {
-        LintelSpec lintel;
+        Lintel lintel;
         const LintelLookup found =
-            c_.lintelCode == "   " ? LintelLookup::Blank : lintelSpec(c_.lintelField, rc1_, kSteelResistivity, lintel);
+            c_.lintelCode == "   " ? LintelLookup::Blank : findLintel(c_.lintelField, rc1_, kSteelResistivity, lintel);
         if (found != LintelLookup::Found) {
             reportLintel(found);
             return false;

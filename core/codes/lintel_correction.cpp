@@ -34,9 +34,9 @@ int32_t findUserLintel(std::string_view field) {
 
 }  // namespace
 
-LintelLookup lintelSpec(std::string_view field, float cavityResistivity, float steelResistivity,
-                        LintelSpec& out) {
-    out = LintelSpec{};
+LintelLookup findLintel(std::string_view field, float cavityResistivity, float steelResistivity,
+                        Lintel& out) {
+    out = Lintel{};
     std::string padded(field.substr(0, 16));
     padded.resize(16, ' ');
     if (padded[0] == 'L') {
@@ -73,7 +73,7 @@ LintelLookup lintelSpec(std::string_view field, float cavityResistivity, float s
     return LintelLookup::Found;
 }
 
-float lintelDepth(const LintelSpec& lintel, float openingWidth) {
+float lintelDepth(const Lintel& lintel, float openingWidth) {
     if (lintel.steel) return kSteelLintelDepth;
     float depth = kShortWoodLintelDepth;
     for (std::size_t r = 1; r <= 4; ++r) {
@@ -82,7 +82,7 @@ float lintelDepth(const LintelSpec& lintel, float openingWidth) {
     return depth;
 }
 
-float lintelCorrected(const LintelSpec& lintel, const LintelWall& wall) {
+float lintelCorrected(const Lintel& lintel, const LintelWall& wall) {
     const float members = static_cast<float>(lintel.members);
     const float memberPart = lintel.memberThickness * lintel.memberResistivity * members;
     float lintelResistance = memberPart;

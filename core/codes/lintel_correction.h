@@ -21,7 +21,7 @@ namespace ovt {
 // Resistivity of steel lintel members, RSI per mm, in above-grade walls.
 inline constexpr float kAboveGradeSteelResistivity = 1.61e-5f;
 
-struct LintelSpec {
+struct Lintel {
     int32_t members = 0;
     float memberThickness = 0.0f;     // mm
     float memberResistivity = 0.0f;   // RSI per mm
@@ -34,8 +34,8 @@ enum class LintelLookup { Found, UnknownUserLintel, Blank };
 
 // The lintel of the field. cavityResistivity is that of the wall's first
 // framed layer (insulation "1"); steelResistivity that of steel members.
-LintelLookup lintelSpec(std::string_view field, float cavityResistivity, float steelResistivity,
-                        LintelSpec& out);
+LintelLookup findLintel(std::string_view field, float cavityResistivity, float steelResistivity,
+                        Lintel& out);
 
 struct LintelWall {
     float effective = 0.0f;              // the wall's resistance without lintels, RSI
@@ -46,10 +46,10 @@ struct LintelWall {
 };
 
 // The wall's resistance with its lintel strips.
-float lintelCorrected(const LintelSpec& lintel, const LintelWall& wall);
+float lintelCorrected(const Lintel& lintel, const LintelWall& wall);
 
 // The depth of the lintel over an opening of this width (mm), in m.
-float lintelDepth(const LintelSpec& lintel, float openingWidth);
+float lintelDepth(const Lintel& lintel, float openingWidth);
 
 // A line for the diagnostics on a user lintel the house does not have:
 // whether its 3-character code is among the lintels' codes instead.

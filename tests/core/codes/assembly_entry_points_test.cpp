@@ -43,6 +43,10 @@ TEST_F(EntryPoints, NcallayxScreensTheCodeAndRestoresTheMessageLevel) {
     userCode(1, "11AB 00000", 1);
     layer(1, 1, 5, "MLA23", 0.001f, 100.0f);
     EXPECT_NEAR(hostRsi("11AB 00000", 1, 20.0f, 2.4f, 8.0f), 0.1f + 0.157f, 1e-5f);
+    // A host's NUL ends the code like blanks.
+    userCode(2, "11CD", 1);
+    layer(2, 1, 5, "MLA23", 0.002f, 100.0f);
+    EXPECT_NEAR(hostRsi(std::string("11CD") + std::string(6, '\0'), 1, 20.0f, 2.4f, 8.0f), 0.2f + 0.157f, 1e-5f);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(DEVICE.IODFLT(7), 3);
     // A malformed first character passes the -2.34 through.

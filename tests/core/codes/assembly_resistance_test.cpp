@@ -120,25 +120,25 @@ TEST_F(AssemblyResistance, AFramedLibraryWallAndItsLintels) {
 }
 
 TEST(LintelDepth, ByOpeningWidthOrSteel) {
-    LintelSpec wood;
-    ASSERT_EQ(lintelSpec("000", 0.0f, kAboveGradeSteelResistivity, wood), LintelLookup::Found);
+    Lintel wood;
+    ASSERT_EQ(findLintel("000", 0.0f, kAboveGradeSteelResistivity, wood), LintelLookup::Found);
     EXPECT_EQ(wood.members, 1);
     EXPECT_FALSE(wood.steel);
     const std::pair<float, float> depths[] = {{560.0f, 0.089f}, {561.0f, 0.140f}, {1400.0f, 0.140f},
                                               {1401.0f, 0.184f}, {2000.0f, 0.235f}, {2241.0f, 0.286f}};
     for (const auto& [width, depth] : depths) EXPECT_FLOAT_EQ(lintelDepth(wood, width), depth) << width;
-    LintelSpec steel;
-    ASSERT_EQ(lintelSpec("210", 0.0f, 2.1e-5f, steel), LintelLookup::Found);
+    Lintel steel;
+    ASSERT_EQ(findLintel("210", 0.0f, 2.1e-5f, steel), LintelLookup::Found);
     EXPECT_TRUE(steel.steel);
     EXPECT_EQ(steel.members, 3);
     EXPECT_FLOAT_EQ(steel.memberResistivity, 2.1e-5f);  // the steel resistivity the caller gives
     EXPECT_FLOAT_EQ(lintelDepth(steel, 300.0f), 0.2032f);
     EXPECT_FLOAT_EQ(lintelDepth(steel, 3000.0f), 0.2032f);
-    LintelSpec insulated;
-    lintelSpec("002", 0.02f, kAboveGradeSteelResistivity, insulated);  // item 21, "MLB33" 38.1 mm
+    Lintel insulated;
+    findLintel("002", 0.02f, kAboveGradeSteelResistivity, insulated);  // item 21, "MLB33" 38.1 mm
     EXPECT_FLOAT_EQ(insulated.insulationResistivity, 0.0277f);
     EXPECT_FLOAT_EQ(insulated.insulationLimit, 38.1f);
-    EXPECT_EQ(lintelSpec("   ", 0.0f, 1.0f, insulated), LintelLookup::Blank);
+    EXPECT_EQ(findLintel("   ", 0.0f, 1.0f, insulated), LintelLookup::Blank);
 }
 
 TEST_F(AssemblyResistance, AnAirSpaceCountsOnlyWhenTheCavityIsMoreThan12mmDeeperThanItsInsulation) {

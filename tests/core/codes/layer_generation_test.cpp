@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/codes/code_alphabet.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
+#include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"
@@ -202,6 +204,66 @@ TEST_F(UnreadableLabels, GiveThirtyEightByEightyNineAtFourHundredSixWithTheirMes
     EXPECT_FLOAT_EQ(CODAT1.uCodRel(32, 1, 4), 406.0f);
     EXPECT_TRUE(shownBox("frame 1210000000 401  2"));
     EXPECT_TRUE(shownBox("spacing 1210000000 405  1"));
+}
+
+}  // namespace
+}  // namespace ovt
+
+namespace ovt {
+namespace {
+
+// The numbers the lists carry, in columns, read the same in both languages.
+TEST_F(LayerGeneration, BothLanguagesCarryTheSameNumbers) {
+    struct ListFormat {
+        int32_t list;
+        const char* format;
+        int32_t values;
+    };
+    const ListFormat lists[] = {{399, "(3X,F3.0,2X,F4.0)", 2}, {401, "(3X,F3.0,2X,F4.0)", 2},
+                                {402, "(3X,F3.0,2X,F4.0)", 2}, {403, "(3X,F3.0,2X,F4.0)", 2},
+                                {404, "(3X,F3.0,2X,F4.0)", 2}, {405, "(3X,F4.0)", 1},
+                                {406, "(7X,F5.0)", 1},         {466, "(3X,F3.0,2X,F4.0)", 2},
+                                {431, "(f5.0)", 1}};
+    auto numbers = [&](const ListFormat& l) {
+        std::vector<float> out;
+        int32_t count = 0;
+        Chars<64> label;
+        GETTGL(-l.list, count, label);
+        for (int32_t item = 1; item <= count; ++item) {
+            float a = -1.0f, b = -1.0f;
+            Chars<64> text;
+            int32_t at = item;
+            GETTGL(l.list, at, text);
+            const std::string_view record = text.view();
+            if (l.values == 2) {
+                format::read(record, l.format, {a, b});
+            } else {
+                format::read(record, l.format, {a});
+            }
+            // The label begins with the code character of its item.
+            if (l.list != 431) {
+                EXPECT_EQ(text(1), CTLCHR.DIGITS(static_cast<std::size_t>(item))) << l.list;
+            }
+            out.push_back(a);
+            out.push_back(b);
+        }
+        return out;
+    };
+    std::vector<std::vector<float>> english;
+    for (const ListFormat& l : lists) english.push_back(numbers(l));
+    const std::string programFolder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    FILNAM.HOMDIR.assign(programFolder);
+    FILNAM.AltPath(3).assign(programFolder);
+    DEVICE.IODFLT(6) = 1;
+    Chars<36> names = chars<36>("<EOVTNDX8.DAT    ><EOVTres8.DAT    >");
+    int32_t ok = 0;
+    LODLANG(std::span<char, 36>(names.c), ok);
+    ASSERT_EQ(ok, 1);
+    for (std::size_t k = 0; k < std::size(lists); ++k) {
+        EXPECT_EQ(numbers(lists[k]), english[k]) << lists[k].list;
+        EXPECT_GT(english[k].size(), 2u) << lists[k].list;
+    }
 }
 
 }  // namespace
