@@ -97,7 +97,7 @@ char frameStructure(char c1) {
 
 float guardedSpacing(float s, std::string_view routine) {
     if (s >= kLeastSpacing) return s;
-    ROUTSTR(composeLine("(a,a,g12.4)", {routine, " framing spacing below 1e-6 taken as 1e-6:", s}));
+    ROUTSTR(composeLine("(a,a,e12.4)", {routine, " framing spacing below 1e-6 taken as 1e-6:", s}));
     return kLeastSpacing;
 }
 
@@ -220,7 +220,7 @@ private:
             }
             float framedArea = P_ * H_ - openingArea_;
             if (framedArea < kLeastFramedArea) {
-                ROUTSTR(composeLine("(a,a,g12.4)", {c_.routine, " wall without area for framing: fraction 0.9", framedArea}));
+                ROUTSTR(composeLine("(a,a,e12.4)", {c_.routine, " wall without area for framing: fraction 0.9", framedArea}));
                 f = kStandInFraction;
             } else {
                 f = (kPlates * P_ + (H_ - kPlates * w) * (P_ / s + (Nc - 1.0f) * C_ + 1.0f) + E) * w / framedArea;
@@ -254,7 +254,7 @@ private:
                     if (type == kSteelFramedLayer) {
                         float g = rel(kSteelValue);
                         if (g < kLeastSteel) {
-                            ROUTSTR(composeLine("(a,a,g12.4)", {c_.routine, " steel thickness below 0.01 taken as 1.0:", g}));
+                            ROUTSTR(composeLine("(a,a,e12.4)", {c_.routine, " steel thickness below 0.01 taken as 1.0:", g}));
                             g = 1.0f;
                         }
                         r = w * kSteelResistivity / g;
@@ -272,7 +272,7 @@ private:
                 const float conductance = f / Rs + (1.0f - f) / Rc;
                 Rj = conductance > 0.0f ? 1.0f / conductance : Rs;
                 if (framed) noteFramedLayer(j, t, rc, Rj, Rs, Rc, f);
-                trace("(a,a,i3,6g12.4)", {c_.routine, " layer, f, Rs, Rc, Rj", j, f, Rs, Rc, Rj, w, s});
+                trace("(a,a,i3,6e12.4)", {c_.routine, " layer, f, Rs, Rc, Rj", j, f, Rs, Rc, Rj, w, s});
             }
             sum_ += Rj;
         }
@@ -484,7 +484,7 @@ void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30) {
     RealVal10[9] = imperial ? rsi * kRPerRsi : rsi;
     if (imperial) ROUTSTR(composeLine("(a,3f12.4)", {" NBSMLAYX R per RSI, RSI, R", kRPerRsi, rsi, RealVal10[9]}));
     if (DEVICE.IODFLT(42) != 0) {
-        ROUTSTR(composeLine("(a,10i6/10g12.4/3(1x,a))",
+        ROUTSTR(composeLine("(a,10i6/10e12.4/3(1x,a))",
                             {"NBSMLAYX", IntVal10[0], IntVal10[1], IntVal10[2], IntVal10[3], IntVal10[4], IntVal10[5],
                              IntVal10[6], IntVal10[7], IntVal10[8], IntVal10[9], RealVal10[0], RealVal10[1],
                              RealVal10[2], RealVal10[3], RealVal10[4], RealVal10[5], RealVal10[6], RealVal10[7],

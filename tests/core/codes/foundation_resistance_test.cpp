@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,9 @@
 #include "core/codes/material_values.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "platform/temporary_folder.h"
 
 namespace ovt::testing {
 namespace {
@@ -254,6 +259,25 @@ TEST_F(FoundationResistanceTest, TheExportedEntryConvertsUnitsAndGivesPresets) {
     NBSMLAYX(imperial.data(), feet.data(), codes.data());
     EXPECT_NEAR(feet[9], metres[9] * 5.678263f, 1.0e-3f);
     EXPECT_EQ(feet[6], 5.678263f);  // the caller's values stay as given
+}
+
+TEST_F(FoundationResistanceTest, TheExportedEntryTracesItsCalculation) {
+    TemporaryFolder home;
+    FILNAM.HOMDIR.assign(home.path().string() + "/");
+    home.write("ROutStr.Ovt", "      \r\n");
+    resetDiagnosticRouter();
+    DEVICE.IODFLT(42) = 1;
+    std::array<int32_t, 10> iv{0, 0, 4, 2, 1, 11, 0, 2, 0, 0};
+    std::array<float, 10> rv{8.0f, 130.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1000.0f, 1000.0f, 0.0f};
+    std::string codes = "8101010   00        00000     ";
+    NBSMLAYX(iv.data(), rv.data(), codes.data());
+    resetDiagnosticRouter();
+    std::ifstream in(home / "ROutStr.Txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {" nBsmLay Code = 1381101000  32   2  11", " nBsmLay layer, f, Rs, Rc, Rj  1", " nBsmLay steel paths",
+                             " nBsmLay additions and result", " NBSMLAYX R per RSI, RSI, R", "NBSMLAYX     0     0"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
 }
 
 }  // namespace
