@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/layer_generation.h"
@@ -114,6 +115,13 @@ std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string
     }
     if (words.front() == "rsi") return componentResistance(words);
     return std::nullopt;
+}
+
+std::string constructionCommand(std::string_view name, const Arguments& arguments) {
+    std::vector<std::string_view> words{name};
+    for (std::size_t k = 0; k < arguments.count(); ++k) words.push_back(arguments.word(k));
+    const std::optional<CommandOutcome> outcome = runConstructionCommand(words);
+    return outcome ? outcome->failure : "unknown command " + std::string(name);
 }
 
 }  // namespace ovt::host

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -23,5 +24,9 @@ void printSlotLayers(std::string_view code, int32_t slot);
 
 // The outcome when `words` begin with one of these commands, else nothing.
 std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string_view> words);
+
+// Command `name` with its arguments: empty when it succeeded, else the
+// message of its failure.
+std::string constructionCommand(std::string_view name, const Arguments& arguments);
 
 }  // namespace ovt::host

@@ -28,44 +28,44 @@ bool number(std::string_view word, float& value) {
     return error == std::errc() && end == word.data() + word.size();
 }
 
-CommandOutcome window(std::span<const std::string_view> words) {
-    if (words.size() < 4) return {words.size(), "window needs a code, a width and a height"};
-    std::string code(words[1].substr(0, 6));
+}  // namespace
+
+std::string windowValues(const Arguments& a) {
+    std::string code(a.word(0).substr(0, 6));
     code.resize(6, ' ');
     float width = 0.0f, height = 0.0f, tilt = 90.0f;
-    if (!number(words[2], width) || !number(words[3], height) || width <= 0.0f || height <= 0.0f) {
-        return {4, "window needs a width and a height in mm above 0"};
+    if (!number(a.word(1), width) || !number(a.word(2), height) || width <= 0.0f || height <= 0.0f) {
+        return "window needs a width and a height in mm above 0";
     }
-    std::size_t used = 4;
-    if (words.size() >= 5 && number(words[4], tilt)) used = 5;
+    if (a.count() == 4 && !number(a.word(3), tilt)) return "window needs a tilt in degrees";
     float leakage = kDefaultLeakage, rsi = 0.0f, shgc = 0.0f, rating = 0.0f;
     int32_t metric = 1;
     ::WINDOWCALC(code.data(), &metric, &width, &height, &tilt, &leakage, &rsi, &shgc, &rating);
-    if (rsi < 0.0f) return {used, "no window values for code " + code};
+    if (rsi < 0.0f) return "no window values for code " + code;
     std::printf("%s: %.0f x %.0f mm, tilt %.1f: RSI %.3f (R %.2f), SHGC %.3f, energy rating %.1f\n", code.c_str(),
                 width, height, tilt, rsi, rsi * kRPerRsi, shgc, rating);
     // The pass test reads the degree-days of the house's station.
     if (RAWDAT.WTHRF == 0) {
         std::printf("the house has no weather station: no pass test\n");
-        return {used, ""};
+        return "";
     }
     int32_t status = 0;
     LODWTH(RAWDAT.WTHRF < 0 ? kUserWeatherFile : kLibraryStation, status);
-    if (status != 0) return {used, "the house's weather station cannot be loaded"};
+    if (status != 0) return "the house's weather station cannot be loaded";
     float required = 0.0f;
     int32_t applies = 0;
     const bool passes = ::Z7KERPASS(code.data(), &rating, &required, &applies) != 0;
     std::printf("at %.0f degree-days a rating of %.0f is required: %s%s\n", PARM.DEGDAY.get(), required,
                 passes ? "passes" : "fails", applies != 0 ? "" : " (the requirement does not apply to this window type)");
-    return {used, ""};
+    return "";
 }
 
-CommandOutcome foundation(std::span<const std::string_view> words) {
-    if (words.size() < 2) return {1, "foundation needs a foundation number"};
+std::string foundationLayers(const Arguments& a) {
+    const std::string_view word = a.word(0);
     int32_t F = 0;
-    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), F);
-    if (error != std::errc() || end != words[1].data() + words[1].size() || F < 1 || F > int32_t(maxFoundations)) {
-        return {2, "foundation needs a number from 1 to 24"};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), F);
+    if (error != std::errc() || end != word.data() + word.size() || F < 1 || F > int32_t(maxFoundations)) {
+        return "foundation needs a number from 1 to 24";
     }
     const int32_t type = BSMT96.iFndatn(F, 1);
     const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
@@ -85,15 +85,7 @@ CommandOutcome foundation(std::span<const std::string_view> words) {
     ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &floor);
     printSlotLayers("floor " + std::string(BSMT96C.cFnd5(F).view()), kWorkingSlot);
     std::printf("floor: %.2f m2, RSI %.3f (R %.2f)\n", floorArea, floor, floor * kRPerRsi);
-    return {2, ""};
-}
-
-}  // namespace
-
-std::optional<CommandOutcome> runWindowFoundationCommand(std::span<const std::string_view> words) {
-    if (words.front() == "window") return window(words);
-    if (words.front() == "foundation") return foundation(words);
-    return std::nullopt;
+    return "";
 }
 
 }  // namespace ovt::host

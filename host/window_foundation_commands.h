@@ -8,15 +8,14 @@
 //                                    floor of foundation F of the open house
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string_view>
+#include <string>
 
 #include "host/commands.h"
 
 namespace ovt::host {
 
-// The outcome when `words` begin with one of these commands, else nothing.
-std::optional<CommandOutcome> runWindowFoundationCommand(std::span<const std::string_view> words);
+// Empty when they succeeded, else the message of the failure.
+std::string windowValues(const Arguments& arguments);
+std::string foundationLayers(const Arguments& arguments);
 
 }  // namespace ovt::host

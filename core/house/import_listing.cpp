@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,13 +28,13 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr std::string_view kNoCode = "0000000000";
 constexpr std::string_view kFuelCostExtension = ".CST";
 
@@ -67,6 +68,10 @@ constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
 
+// A value the listing has, or a blank column.
+format::Value valueOrBlank(const std::optional<float>& value) {
+    return value ? format::Value(*value) : format::Value::blankReal();
+}
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);
@@ -156,10 +161,12 @@ void listWindows() {
             const std::string_view code = RAWCHR.WndCod(m, j).view();
             // A code beginning with "0" names a user window; nothing is
             // asked for it and no earlier answer is shown for it.
-            float gain = 0.0f;
-            if (code[0] != '0') gain = WINPAR(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres, false).shgc;
+            std::optional<float> gain;
+            if (code[0] != '0') {
+                gain = WINPAR(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres, false).shgc;
+            }
             line(rowFormat, {type, j, RAWCHR.LocCod(m, j), r.WndInt(m, j), code, r.WndRel(m, 3, j),
-                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), gain, r.WndRel(m, 2, j)});
+                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), valueOrBlank(gain), r.WndRel(m, 2, j)});
         }
     }
 }
