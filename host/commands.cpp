@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
+#include "host/window_foundation_commands.h"
 
 namespace ovt::host {
 namespace {
@@ -27,6 +29,16 @@ constexpr std::array kCommands{
             [](const Arguments&) { return foundationLoss(); }},
     Command{"pv", "", 0, 0, "runs the photovoltaic model on the house and prints its months and year",
             [](const Arguments&) { return photovoltaics(); }},
+    Command{"layers", "CODE", 1, 1, "lists the layers of a library code, or of a user code of the open house",
+            [](const Arguments& a) { return constructionCommand("layers", a); }},
+    Command{"rsi", "CODE AREA [HEIGHT PERIMETER]", 2, 4,
+            "gives the nominal and effective RSI of a component of that code and area (m2)",
+            [](const Arguments& a) { return constructionCommand("rsi", a); }},
+    Command{"window", "CODE WIDTH HEIGHT [TILT]", 3, 4,
+            "gives the RSI, SHGC and energy rating of a window (mm, tilt in degrees) and its pass test",
+            [](const Arguments& a) { return windowValues(a); }},
+    Command{"foundation", "F", 1, 1, "lists the layers and RSI of the wall and floor of foundation F",
+            [](const Arguments& a) { return foundationLayers(a); }},
 };
 
 const Command* commandNamed(std::string_view name) {

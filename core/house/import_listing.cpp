@@ -1,14 +1,17 @@
 #include "core/house/import_listing.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/codes/assembly_entry_points.h"
+#include "core/codes/window_values.h"
 #include "core/house/house_entries.h"
-#include "core/house/pending_construction_services.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
@@ -60,6 +63,7 @@ enum List : int32_t {
 constexpr int kDoors = 3;
 constexpr int kFloorHeaders = 26;
 constexpr int kFloorHeaderSlot = 18;
+constexpr int kFloorHeaderSections = 11;
 constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
@@ -159,7 +163,7 @@ void listWindows() {
             // asked for it and no earlier answer is shown for it.
             std::optional<float> gain;
             if (code[0] != '0') {
-                gain = pendingWindowGain(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres);
+                gain = WINPAR(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres, false).shgc;
             }
             line(rowFormat, {type, j, RAWCHR.LocCod(m, j), r.WndInt(m, j), code, r.WndRel(m, 3, j),
                              r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), valueOrBlank(gain), r.WndRel(m, 2, j)});
@@ -205,13 +209,47 @@ std::string componentName(int t) {
 
 int codeSlot(int t) { return t == kFloorHeaders ? kFloorHeaderSlot : t; }
 
-// The effective resistance of entry j: the stored value for an entry
-// without a construction code, else the one its code gives (blank when no
-// value could be had).
-format::Value resistance(int t, int j) {
-    const std::string_view code = RAWCHR.CmpCod(codeSlot(t), j).view();
-    if (code == kNoCode) return CALDAT.ELANET(t, j);
-    return valueOrBlank(pendingLayerResistance(t, j, code));
+// The argument records of the layer calculation, kept between entries: an
+// entry whose type has no section data passes the dimensions of the
+// previous one.
+struct LayerArguments {
+    std::array<int32_t, 8> integers{};
+    std::array<float, 8> reals{};
+};
+LayerArguments layerArguments;
+
+int32_t houseUnits() {
+    const char units = RAWCHR.IUNITS(1);
+    return units == 'U' ? 3 : units == 'I' ? 2 : 1;
+}
+
+// The effective resistance of entry j of kind q: the stored value for an
+// entry without a construction code, else the one its code gives.
+float resistance(int t, int j, int q) {
+    const int slot = codeSlot(t);
+    Chars<10> code = RAWCHR.CmpCod(slot, j);
+    if (code.view() == kNoCode) return CALDAT.ELANET(t, j);
+    auto& ip = layerArguments.integers;
+    auto& rp = layerArguments.reals;
+    const auto& r = RAWDAT;
+    ip = {t, j, q, 0, r.CmpInt(slot, 1, j), r.CmpInt(slot, 2, j), r.CmpInt(slot, 3, j), houseUnits()};
+    rp[0] = CALDAT.ARENT(slot, j);
+    rp[1] = rp[0];
+    rp[3] = r.CmpRel(slot, 1, j);
+    rp[4] = r.CmpRel(slot, 2, j);
+    const int s = slot < kFloorHeaderSlot ? CONDAT.SectSlot(slot).get() : kFloorHeaderSections;
+    if (s > 0) {
+        rp[5] = r.SectAD(s, 1, j);
+        rp[6] = r.SectAD(s, 2, j);
+    }
+    rp[7] = r.RoofSlp(j);
+    // The crawl-space word is the real 1.0 or 0.0; any nonzero word is true.
+    int32_t crawl = std::bit_cast<int32_t>(
+        RAWCHR.crawlSpaceLetters(2) == 'O' && RAWCHR.crawlSpaceLetters(3) == 'F' ? 1.0f : 0.0f);
+    Chars<16> lintel = chars<16>("000");
+    char name[16] = {};
+    NCALLAYX(ip.data(), rp.data(), &crawl, code.c, lintel.c, name);
+    return rp[2];
 }
 
 void listKind(const ComponentList& list, int q, std::string_view notApplicable) {
@@ -236,7 +274,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
             const std::string tag = entryTag(kindLetter(t), j);
             if (q == kFloors) {
                 line(rowFormat, {j == 1 ? std::string_view(name) : std::string_view(" "), j,
-                                 RAWCHR.CmpCod(slot, j), CALDAT.ARENT(t, j), resistance(t, j)});
+                                 RAWCHR.CmpCod(slot, j), CALDAT.ARENT(t, j), resistance(t, j, q)});
                 continue;
             }
             if (q == kWalls) {
@@ -247,7 +285,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
                 }
                 const std::string facing = listItemText(kFacings, r.CmpInt(t, 1, j));
                 line(rowFormat, {tag, RAWCHR.CmpCod(t, j), lintel, facing, r.CmpInt(t, 2, j), r.CmpInt(t, 3, j),
-                                 r.CmpRel(t, 1, j), r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), resistance(t, j)});
+                                 r.CmpRel(t, 1, j), r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), resistance(t, j, q)});
                 continue;
             }
             if (RAWCHR.LocCod(9, j)(1) != 'B') continue;

@@ -80,7 +80,7 @@ void HouseTest::SetUp() {
     savedHouse_ = std::make_unique<HouseSnapshot>();
 
     const std::vector<std::string> problems =
-        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat");
+        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat", OVT_WINDOW_SOURCES);
     ASSERT_TRUE(problems.empty()) << problems.front();
     resetTextStore();
     ASSERT_EQ(load(), 1);
