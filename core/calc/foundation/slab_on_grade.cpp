@@ -17,8 +17,8 @@ namespace {
 using namespace ovt;
 using foundation::trace;
 
-// D(m), the month's MJ per W (days x 0.0864), which the calculation set-up
-// leaves in SECMON.
+// The month's MJ per W (its seconds in millions), which the calculation
+// set-up leaves in SECMON.
 float megajoulesPerWatt(int m) { return CONDAT.SECMON(m); }
 
 float perimeterOf(int i) {
