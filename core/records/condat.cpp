@@ -46,6 +46,24 @@ constexpr ovt::CondatRecord shippedCondat() {
     condat.COSAZ = {1.0f, 0.707107f, 0.0f, -0.707107f, -1.0f, -0.707107f, 0.0f, 0.707107f};
     condat.doorResistance = {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f};
     condat.ventilatorDefaults = {5.0f, 0.0f, 152.4f, 0.0f, 0.7f};
+    // Attic layer resistances (RSI) of the gable ends and the roof: table A,
+    // sheathing and cladding boards (11 rows); table B, gable-end finishes
+    // (6 rows); table C, roofing (8 rows). Values of the attic model.
+    condat.atticLayerResistances = {
+        0.1045f, 0.1221f, 0.1749f, 0.0826f, 0.1105f, 0.1348f, 0.1609f, 0.1567f, 0.1831f, 0.0589f, 0.0787f,
+        0.18f,   0.11f,   0.32f,   0.32f,   0.009f,  0.0088f,
+        0.078f,  0.11f,   0.058f,  0.026f,  0.165f,  0.15f,   0.009f,  0.2f};
+    // Terrain classes of the air-leakage model, open sea to city centre:
+    // the usual roughness lengths of the wind profile, m.
+    condat.terrainRoughness = {0.0002f, 0.005f, 0.03f, 0.1f, 0.25f, 0.5f, 1.0f, 2.0f};
+    // Shielding classes, none to very heavy: the share of the wind pressure
+    // left at the walls.
+    condat.windShielding = {1.0f, 0.9f, 0.7f, 0.5f, 0.3f};
+    // Air changes at 50 Pa of the four air-tightness types (loose, average,
+    // present, energy tight). The coefficient rows of the text index file
+    // (data/texts/index-records.txt, airTightnessRows) are these rates with
+    // the exponent 0.65: a row's C x 50^n x 3600 gives its rate per m3.
+    condat.airTightnessACH50 = {10.35f, 4.55f, 3.57f, 1.5f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};
     // The hot-water equipment table of the equipment functions: rows, tank
     // codes (4: the electric tank, 3: the fuel-fired tank, 7: no tank),

@@ -44,7 +44,9 @@ struct CondatRecord {
     Array<R4, 2, 4> airTightnessRows;   // coefficient and exponent pairs, from the text index file
     Array<I4, 280> tables2812;
     Array<R4, 8> doorResistance;        // RSI by door type 1..8
-    Array<I4, 25> tables3964;
+    // Attic layer resistances, RSI: table A (entries 1..11), B (12..17) and
+    // C (18..25) of the attic defaults.
+    Array<R4, 25> atticLayerResistances;
     Array<R4, 4> wallClassValues;       // from the text index file
     // Values of groups i = 1..NF from the text index file; element (i, k) for
     // the file's k = 0..4 is indexed (i, k + 1).
@@ -60,10 +62,15 @@ struct CondatRecord {
     Array<R4, 12> EXTINB;               // clear-sky beam extinction coefficient of month m
     Array<R4, 32> CBINT;                // bin template: share of hours colder than bin i (1..31)
     Array<R4, 32> FBINT;                // bin template: share of hours in bin i (1..31)
-    Array<I4, 9> tables6696;
+    Array<R4, 8> terrainRoughness;      // roughness length z0 of terrain class 1..8, m
+    I4 word6728;
     Array<R4, 8> SINAZ;                 // sine of the azimuth of orientation k (S, SE, .. SW)
     Array<R4, 8> COSAZ;                 // cosine of the azimuth of orientation k
-    Array<I4, 302> tables6796;
+    Array<I4, 59> tables6796;
+    Array<R4, 5> windShielding;         // wind shielding coefficient S of shielding class 1..5
+    Array<I4, 4> tables7052;
+    Array<R4, 4> airTightnessACH50;     // air changes at 50 Pa of air-tightness type 1..4
+    Array<I4, 230> tables7084;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
@@ -122,6 +129,7 @@ static_assert(offsetof(CondatRecord, FAVVAL) == 1640);
 static_assert(offsetof(CondatRecord, clearedAtStartup1880) == 1880);
 static_assert(offsetof(CondatRecord, airTightnessRows) == 2780);
 static_assert(offsetof(CondatRecord, doorResistance) == 3932);
+static_assert(offsetof(CondatRecord, atticLayerResistances) == 3960 + 4);
 static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
 static_assert(offsetof(CondatRecord, groupValues) == 4080);
 static_assert(offsetof(CondatRecord, hotWaterPilot) == 6088);
@@ -133,8 +141,11 @@ static_assert(offsetof(CondatRecord, SIGMON) == 6344);
 static_assert(offsetof(CondatRecord, EXTINB) == 6392);
 static_assert(offsetof(CondatRecord, CBINT) == 6440);
 static_assert(offsetof(CondatRecord, FBINT) == 6568);
+static_assert(offsetof(CondatRecord, terrainRoughness) == 6692 + 4);
 static_assert(offsetof(CondatRecord, SINAZ) == 6732);
 static_assert(offsetof(CondatRecord, COSAZ) == 6764);
+static_assert(offsetof(CondatRecord, windShielding) == 7028 + 4);
+static_assert(offsetof(CondatRecord, airTightnessACH50) == 7064 + 4);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, hotWaterTable) == 8640 + 4);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);

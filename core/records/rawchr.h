@@ -59,6 +59,12 @@ struct RawchrRecord {
     Chars<1> FUELCI;                                // "Y" when the file carries fuel-cost tables
     Chars<8> reserved54600;
 
+    // Crawl-space letters: a crawl space, "H" heated, and its kind "C", "V"
+    // or "O" (open).
+    char& CRWLTR() noexcept { return foundationLetters(1); }
+    char& CSHEAT() noexcept { return crawlSpaceLetters(1); }
+    char& CRWLET() noexcept { return crawlSpaceLetters(2); }
+
     // Identification lines (15) and (16) by their own names.
     Chars<30>& BLDNAM() noexcept { return HseId0(15); }
     Chars<30>& MALADR() noexcept { return HseId0(16); }

@@ -155,6 +155,34 @@ struct RawdatRecord {
     R4& SUPFLU(std::size_t s) noexcept { return supplementaryHeaters(s, 5); }  // flue diameter, mm
     R4& radiantPanelTemperature(std::size_t e) noexcept { return radiantValues(1, 1, e); }
     R4& radiantPanelShare(std::size_t e) noexcept { return radiantValues(1, 2, e); }  // percent
+    // Leakage shares of the ceiling, the walls and the floor.
+    R4& FRCCEL() noexcept { return houseValues35144(4); }
+    R4& FRCWAL() noexcept { return houseValues35144(5); }
+    R4& FRCFLR() noexcept { return houseValues35144(6); }
+    R4& FP2() noexcept { return GenDat(23); }                            // flue diameter, mm
+    R4& FUREFF() noexcept { return values47310(4); }                     // furnace efficiency, percent
+    I2& NDHW() noexcept { return heatingSettings(2); }                   // hot-water systems
+    // Monthly operating percentage of the scheduled fans.
+    R4& SCHPCT(std::size_t m) noexcept { return SUPPCT(2, m); }
+    // Room counts of the required ventilation capacity: five kinds of room,
+    // the basement rooms and the total.
+    I2& ROOMCT(std::size_t k) noexcept { assert(k >= 1 && k <= 5); return roomCounts(k); }
+    I2& BSMRM() noexcept { return roomCounts(6); }
+    I2& NROOMS() noexcept { return roomCounts(8); }
+    // Attic: the nine values stand in ceilingBlockC(1..9) in this order:
+    // gable-end area, its two layer resistances, roof area, its two layer
+    // resistances, roof absorptance, attic volume and air-change rate. Their
+    // codes and counts stand in ceilingBlockD.
+    R4& ATCGBL() noexcept { return ceilingBlockC(1); }                   // gable-end area, m2
+    R4& ATCROF() noexcept { return ceilingBlockC(4); }                   // roof area, m2
+    R4& ATCVOL() noexcept { return ceilingBlockC(8); }                   // attic volume, m3
+    R4& ATCACH() noexcept { return ceilingBlockC(9); }                   // attic air changes per hour
+    // Layer resistance k: 1, 2 the gable ends' two layers, 3, 4 the roof's.
+    R4& RSCLG(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockC(k <= 2 ? k + 1 : k + 2); }
+    I2& NATCLG() noexcept { return ceilingBlockD(1); }                   // attic ceilings
+    I2& NFLCLG() noexcept { return ceilingBlockD(2); }                   // flat ceilings
+    I2& ATCCOD(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockD(2 + k); }
+    I2& ATCSW() noexcept { return ceilingBlockD(8); }                    // 2: attic values entered
 
     // Names other units use for the same storage.
     Array<R4, maxEntries>& CLGSLP() noexcept { return RoofSlp; }
@@ -247,6 +275,26 @@ static_assert(offsetof(RawdatRecord, VNTTYP) == 48068);
 static_assert(offsetof(RawdatRecord, workValues48070) == 48070);
 static_assert(offsetof(RawdatRecord, workValues48326) == 48326);
 static_assert(offsetof(RawdatRecord, workValues48390) == 48390);
+// Named values inside the arrays.
+static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 3 == 35156);  // FRCCEL
+static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 4 == 35160);  // FRCWAL
+static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 5 == 35164);  // FRCFLR
+static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 6 == 35168);  // FF
+static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 7 == 35172);  // FP1
+static_assert(offsetof(RawdatRecord, values47310) + 4 * 3 == 47322);       // FUREFF
+static_assert(offsetof(RawdatRecord, heatingSettings) + 2 == 47400);       // NDHW
+static_assert(offsetof(RawdatRecord, SUPPCT) + 4 == 36184 + 20);            // SCHPCT(1)
+static_assert(offsetof(RawdatRecord, roomCounts) == 47406);                // ROOMCT(1)
+static_assert(offsetof(RawdatRecord, roomCounts) + 2 * 5 == 47416);        // BSMRM
+static_assert(offsetof(RawdatRecord, roomCounts) + 2 * 7 == 47420);        // NROOMS
+static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 1 == 34564);     // RSCLG1
+static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 3 == 34572);     // ATCROF
+static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 4 == 34576);     // RSCLG3
+static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 7 == 34588);     // ATCVOL
+static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 8 == 34592);     // ATCACH
+static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 2 == 47230);     // ATCCOD(1)
+static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 6 == 47238);     // ABSOP2
+static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 7 == 47240);     // ATCSW
 
 }  // namespace ovt
 

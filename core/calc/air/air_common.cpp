@@ -1,0 +1,25 @@
+#include "core/calc/air/air_common.h"
+
+#include "core/records/device.h"
+#include "core/records/energy_code.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+
+namespace ovt::air {
+
+namespace {
+constexpr int32_t kImperialSystem = 2;
+}
+
+UnitConstants unitConstants() {
+    if (ECODEA.UNTSYS != kImperialSystem) return {true, 1.0f, 1.0f, 1.0f, 1.0f};
+    return {false, 35.3147f, 0.155f, 3.28084f, 2.11888f};
+}
+
+bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
+
+void trace(std::string_view format, std::initializer_list<format::Value> items) {
+    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
+}
+
+}  // namespace ovt::air

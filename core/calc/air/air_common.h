@@ -1,0 +1,30 @@
+// What the air-leakage and ventilation routines share: the unit constants of
+// the house's unit system and their diagnostic lines.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/services/format/format.h"
+
+namespace ovt::air {
+
+// Factors from metric to the house's units: volume, leakage area (cm2 to
+// in2), length and flow (L/s to cfm); all 1 for a metric house.
+struct UnitConstants {
+    bool metric;
+    float VCON;
+    float CM2IN2;
+    float LENFAC;
+    float FLOFAC;
+};
+
+// The constants of the unit system METSET last set.
+UnitConstants unitConstants();
+
+bool diagnosticsOn();
+
+// A diagnostic line, formatted only while diagnostics are on.
+void trace(std::string_view format, std::initializer_list<format::Value> items);
+
+}  // namespace ovt::air
