@@ -19,8 +19,8 @@ using namespace ovt;
 using foundation::trace;
 
 // D(m), the month's MJ per W (days x 0.0864), which the calculation set-up
-// leaves in CONDAT's real at byte 6296 + 4(m - 1).
-float megajoulesPerWatt(int m) { return std::bit_cast<float>(CONDAT.tables6296(m).get()); }
+// leaves in SECMON(m).
+float megajoulesPerWatt(int m) { return CONDAT.SECMON(m); }
 
 float perimeterOf(int i) {
     auto r = [i](int k) { return BSMT96.rFndatn(i, k).get(); };
