@@ -352,8 +352,10 @@ void monthEnd(const Month& mo, float hours) {
     HEATPM.HTLODM(m) = qs * H;
     HEATPM.HPENRG(m) = mo.E_hp * H;
     HEATPM.BKENRG(m) = mo.E_f * H;
+    // Heater 1's month is SUPQM(m, 1), heater 2's SUPQMB(m, 1); the second
+    // column of each belongs to the attached zones.
     ROOMDAT.SUPQM(m, 1) = mo.SUP1;
-    ROOMDAT.SUPQM(m, 2) = mo.SUP2;
+    ROOMDAT.SUPQMB(m, 1) = mo.SUP2;
     HEATPM.HPSTAT(m) = int16_t(mo.balance ? 2 : 0);
     if (firstShort < mo.nbins) {
         HEATPM.HPSTAT(m) = 3;

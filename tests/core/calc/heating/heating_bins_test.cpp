@@ -170,13 +170,13 @@ TEST_F(HeatingBinsTest, SupplementaryHeatersServeSystemOneFirstAndNeverTheExtraS
     RAWDAT.SUPPCT(2, 1) = 50.0f;  // 500 W
     month(1, 0);
     EXPECT_NEAR(ROOMDAT.SUPQM(1, 1), 0.2f * (300.0f + 300.0f), 1e-3f);
-    EXPECT_NEAR(ROOMDAT.SUPQM(1, 2), 0.2f * (200.0f + 500.0f), 1e-3f);
+    EXPECT_NEAR(ROOMDAT.SUPQMB(1, 1), 0.2f * (200.0f + 500.0f), 1e-3f);
     EXPECT_NEAR(ROOMDAT.BPLBIN(5), 200.0f / 2000.0f, 1e-6f);
     // An attached-zone share of 400 W in bin 4 stays with the furnace.
     ROOMDAT.QXBIN(4) = 400.0f;
     month(1, 0);
     EXPECT_NEAR(ROOMDAT.SUPQM(1, 1), 0.2f * (300.0f + 300.0f), 1e-3f);
-    EXPECT_NEAR(ROOMDAT.SUPQM(1, 2), 0.2f * (200.0f + 500.0f), 1e-3f);
+    EXPECT_NEAR(ROOMDAT.SUPQMB(1, 1), 0.2f * (200.0f + 500.0f), 1e-3f);
     EXPECT_NEAR(ROOMDAT.BPLBIN(4), 400.0f / 2000.0f, 1e-6f);
 }
 
