@@ -172,5 +172,53 @@ TEST_F(AnnualSummaryTest, PhotovoltaicEnergyIsCappedAtTheBaseLoad) {
     EXPECT_EQ(RAWDAT.GenDes(143), 2);
 }
 
+TEST_F(AnnualSummaryTest, SupplementaryHeatersAppliancesAndCredits) {
+    // Heater 1 electric at efficiency 0 (counted as 1 %), heater 2 wood with
+    // a pilot of 2.4 MJ a day; its attached-zone share is added.
+    RAWDAT.GenDes(24) = RAWDAT.GenDes(25) = 1;
+    RAWDAT.SUPFUL(1) = 1;
+    RAWDAT.SUPEFF(1) = 0.0f;
+    RAWDAT.SUPPIL(1) = 0.0f;
+    RAWDAT.SUPFUL(2) = 5;
+    RAWDAT.SUPEFF(2) = 50.0f;
+    RAWDAT.SUPPIL(2) = 2.4f;
+    for (int m = 1; m <= 12; ++m) {
+        ROOMDAT.SUPQM(m, 1) = 1.0f;
+        ROOMDAT.SUPQM(m, 2) = 0.0f;
+        ROOMDAT.SUPQMB(m, 1) = 100.0f;
+        ROOMDAT.SUPQMB(m, 2) = 50.0f;
+    }
+    RAWDAT.APLFUL(1) = 2;  // a gas stove and a gas dryer
+    RAWDAT.APLMJD(1) = 3.0f;
+    RAWDAT.APLFUL(2) = 2;
+    RAWDAT.APLMJD(2) = 1.0f;
+    // Credits: lighting measures 1 and 5; credit 3 in unit 1, credit 6 in an
+    // unknown unit (kWh).
+    RAWDAT.GenDes(49) = 1;
+    RAWDAT.GenDes(50) = RAWDAT.GenDes(54) = 1;
+    RAWDAT.GenDes(142) = 1;
+    RAWDAT.GenDat(130) = 2.0f;
+    RAWDAT.GenDes(147) = 1;
+    RAWDAT.GenDes(145) = 1;
+    RAWDAT.GenDat(133) = 100.0f;
+    RAWDAT.GenDes(148) = 7;
+    summary();
+    const float hoursJan = CONDAT.HRSMON(1);
+    EXPECT_NEAR(FUELC01.DEVMON(8, 1), 1.0f / 0.01f * hoursJan * 0.0036f, 1e-3f);
+    EXPECT_NEAR(FUELC01.DEVMON(9, 1), 150.0f / 0.5f * hoursJan * 0.0036f + hoursJan * 0.1f, 1e-3f);
+    EXPECT_EQ(FUELC01.DEVFUL(9), 5);
+    EXPECT_EQ(SUMMR1.ENDFUL(22), 5);
+    EXPECT_NEAR(SUMMR1.ENDUSE(17), 4.0f * 365.0f, 1e-3f);
+    EXPECT_NEAR(FUELC01.DEVMON(10, 1), hoursJan * 4.0f / 24.0f, 1e-3f);
+    EXPECT_EQ(FUELC01.NDEV, 10);
+    // Heaters count in space heating.
+    EXPECT_NEAR(SUMMR1.SPCON, 72000.0f + FUELC01.DEVANN(8) + FUELC01.DEVANN(9), 0.05f);
+    const float lighting = (110 + 17) * 3.6f;
+    EXPECT_NEAR(RAWDAT.GenDat(48), lighting, 1e-3f);
+    EXPECT_NEAR(RAWDAT.GenDat(135), (2.0f * 293.0711f + 100.0f) * 3.6f + lighting, 0.01f);
+    EXPECT_FLOAT_EQ(RAWDAT.GenDat(130), 2.0f);  // the entered value stays
+    EXPECT_NEAR(SUMMR1.Z7KTAR, RAWDAT.GenDat(135) + SUMMR1.SPCTAR + 30000.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace ovt
