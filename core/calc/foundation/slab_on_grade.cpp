@@ -1,7 +1,6 @@
 #include "core/calc/foundation/slab_on_grade.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/calc/foundation/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
@@ -18,8 +17,8 @@ namespace {
 using namespace ovt;
 using foundation::trace;
 
-// D(m), the month's MJ per W (days x 0.0864), which the calculation set-up
-// leaves in SECMON(m).
+// The month's MJ per W (its seconds in millions), which the calculation
+// set-up leaves in SECMON.
 float megajoulesPerWatt(int m) { return CONDAT.SECMON(m); }
 
 float perimeterOf(int i) {
