@@ -88,7 +88,9 @@ TEST_F(Aim2SetTest, FiringFlowAndIdleDiameterByHeatingKind) {
         const std::string name = std::to_string(c.type) + "/" + std::to_string(c.sub);
         EXPECT_NEAR(aim.IqFon, c.iqfon, 1e-6f * std::max(1.0f, c.iqfon * 1e3f)) << name;
         EXPECT_EQ(aim.Cs[0] != aim.Cs[1], c.idleDiffers) << name;
-        if (c.sub >= 4 && c.sub != 6) EXPECT_NEAR(aim.Cs[1], 0.0918266f, 1e-6f) << name << ": no appliance flue";
+        if (c.sub >= 4 && c.sub != 6) {
+            EXPECT_NEAR(aim.Cs[1], 0.0918266f, 1e-6f) << name << ": no appliance flue";
+        }
     }
 }
 
