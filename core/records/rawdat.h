@@ -295,6 +295,7 @@ static_assert(offsetof(RawdatRecord, nDHWtyp) == 39274);                   // DH
 static_assert(offsetof(RawdatRecord, nDHWtyp) + 4 == 39278);               // DHWFUL(1)
 static_assert(offsetof(RawdatRecord, heatingSettings) + 4 == 47402);       // DHWIDX(1)
 static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 10 == 34736);           // DHWEF(1)
+static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 2 == 34704);            // DHWEFF(1)
 static_assert(offsetof(RawdatRecord, value47298) == 47298);                // CSIARA
 static_assert(offsetof(RawdatRecord, supplementaryHeaters) + 4 * 4 == 36612 + 4);  // SUPEFF(1)
 static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) == 36718 + 2);   // SUPFUL(1)
