@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,13 +25,13 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr std::string_view kNoCode = "0000000000";
 constexpr std::string_view kFuelCostExtension = ".CST";
 
@@ -63,6 +64,10 @@ constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
 
+// A value the listing has, or a blank column.
+format::Value valueOrBlank(const std::optional<float>& value) {
+    return value ? format::Value(*value) : format::Value::blankReal();
+}
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);
@@ -152,12 +157,12 @@ void listWindows() {
             const std::string_view code = RAWCHR.WndCod(m, j).view();
             // A code beginning with "0" names a user window; nothing is
             // asked for it and no earlier answer is shown for it.
-            PendingValue gain;
+            std::optional<float> gain;
             if (code[0] != '0') {
                 gain = pendingWindowGain(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres);
             }
             line(rowFormat, {type, j, RAWCHR.LocCod(m, j), r.WndInt(m, j), code, r.WndRel(m, 3, j),
-                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), gain.value, r.WndRel(m, 2, j)});
+                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), valueOrBlank(gain), r.WndRel(m, 2, j)});
         }
     }
 }
@@ -201,11 +206,12 @@ std::string componentName(int t) {
 int codeSlot(int t) { return t == kFloorHeaders ? kFloorHeaderSlot : t; }
 
 // The effective resistance of entry j: the stored value for an entry
-// without a construction code, else the one its code gives.
-float resistance(int t, int j) {
+// without a construction code, else the one its code gives (blank when no
+// value could be had).
+format::Value resistance(int t, int j) {
     const std::string_view code = RAWCHR.CmpCod(codeSlot(t), j).view();
     if (code == kNoCode) return CALDAT.ELANET(t, j);
-    return pendingLayerResistance(t, j, code).value;
+    return valueOrBlank(pendingLayerResistance(t, j, code));
 }
 
 void listKind(const ComponentList& list, int q, std::string_view notApplicable) {

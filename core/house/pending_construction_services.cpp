@@ -2,8 +2,12 @@
 
 namespace ovt {
 
-PendingValue pendingWindowGain(std::string_view /*code*/, float /*width*/, float /*height*/) { return {}; }
+std::optional<float> pendingWindowGain(std::string_view /*code*/, float /*width*/, float /*height*/) {
+    return std::nullopt;
+}
 
-PendingValue pendingLayerResistance(int /*t*/, int /*j*/, std::string_view /*code*/) { return {}; }
+std::optional<float> pendingLayerResistance(int /*t*/, int /*j*/, std::string_view /*code*/) {
+    return std::nullopt;
+}
 
 }  // namespace ovt

@@ -72,6 +72,15 @@ TEST_F(ImportListing, EveryComponentOfATypeGetsItsOwnTag) {
     EXPECT_TRUE(contains(out, "   B12 0000000000 N/A      South   0   0     2.40    12.00     28.8    1.500"));
 }
 
+TEST_F(ImportListing, CodedComponentsShowABlankResistanceUntilTheirCodeIsEvaluated) {
+    basementWalls(2);
+    RAWCHR.CmpCod(10, 2).assign("2123400000");
+    const auto out = listing();
+    EXPECT_TRUE(contains(out, "   B1  0000000000 N/A      South   0   0     2.40     1.00      2.4    1.500"));
+    EXPECT_TRUE(contains(out, "   B2  2123400000 N/A      South   0   0     2.40     2.00      4.8"));
+    EXPECT_FALSE(contains(out, "4.8    0.000"));
+}
+
 TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain) {
     RAWDAT.NCOMP(18) = int16_t{3};
     const char* codes[] = {"200004", "012345", "200004"};
@@ -83,8 +92,9 @@ TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain)
         RAWDAT.WndRel(1, 6, j) = 0.6f;
     }
     const auto out = listing();
-    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00  0.000   0.000"));
-    EXPECT_TRUE(contains(out, " S windows    2 B1   0 012345    1.20    0.60    0.00    0.00  0.000   0.000"));
+    // No window value is computed yet: the SHGC column stays blank, never 0.
+    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00          0.000"));
+    EXPECT_TRUE(contains(out, " S windows    2 B1   0 012345    1.20    0.60    0.00    0.00          0.000"));
     EXPECT_FALSE(contains(out, "    3 M"));
 }
 
