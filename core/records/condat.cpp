@@ -111,11 +111,42 @@ constexpr ovt::CondatRecord shippedCondat() {
     condat.oilHotWaterFlue = 101.6f;   // 4 in
     condat.woodHotWaterFlue = 127.0f;  // 5 in
     condat.SectSlot = {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
+    // Width and height (m) at which window types 1..5 are rated.
+    condat.windowRatingSize = {1.22f, 1.22f, 1.22f, 0.60f, 1.55f, 0.92f, 1.55f, 0.92f, 2.085f, 1.83f};
     // Wood lintel depth (m) over an opening wider than each width (mm): the
     // depths of 38 x 140, 38 x 184, 38 x 235 and 38 x 286 members at the
     // spans they carry in a house wall.
-    condat.windowRatingSize = {1.22f, 1.22f, 1.22f, 0.60f, 1.55f, 0.92f, 1.55f, 0.92f, 2.085f, 1.83f};
     condat.LINDEP = {560.0f, 0.140f, 1400.0f, 0.184f, 1960.0f, 0.235f, 2240.0f, 0.286f};
+    // Share of a hot-water heater's losses that are flue and jacket losses,
+    // by equipment type (the hot-water model picks the entry by type and fuel).
+    condat.DHWLFT = {0.314113f, 0.393257f, 1.0f, 0.588235f, 0.708805f, 0.489625f,
+                     0.624103f, 0.494467f, 0.633287f, 0.0f, 0.468284f, 1.0f};
+    // Yearly lighting savings of the six efficient-lighting measures, kWh.
+    condat.EETAB = {110, 70, 65, 65, 17, 9};
+    // Heat-pump curves by coefficient, kinds 1 and 2 side by side. Kind 1
+    // has no part-load curve (it uses a degradation coefficient).
+    condat.HPPLFC = {0.0f, 0.3842f,
+                     0.0f, 0.0f,
+                     0.0f, 0.48125f,
+                     0.0f, 0.6373f};
+    condat.HPCAPC = {0.766836f, 0.834262f,
+                     0.027487f, 0.0216797f,
+                     0.00028936f, -0.000363451f,
+                     -1.4658e-05f, 3.03953e-05f,
+                     -5.65296e-07f, 0.0f};
+    condat.HPPWRC = {0.846394f, 0.847908f,
+                     0.018819f, 0.0177295f,
+                     -6.37288e-05f, 0.000157692f,
+                     -9.1659e-06f, 3.20513e-07f,
+                     -1.99907e-08f, 0.0f};
+    // GJ to the unit of a rate block, (fuel, unit kind): electricity in kWh
+    // (kind 1) or GJ (kind 2), and no kinds 3 and 4; natural gas in GJ,
+    // million BTU, therms or m3; oil and propane in GJ, litres, imperial and
+    // US gallons; wood in GJ and three wood units.
+    condat.FCCONV = {277.778f, 1.0f, 1.0f, 1.0f, 1.0f,
+                     1.0f, 0.947817f, 25.9578f, 39.0625f, 0.0716538f,
+                     0.0f, 9.47817f, 5.70991f, 8.59254f, 0.0789846f,
+                     0.0f, 26.8392f, 6.85735f, 10.3192f, 0.04167f};
     condat.CPAIR = 1005.0f;
     condat.RHOAIR = 1.177f;
     return condat;

@@ -91,9 +91,18 @@ struct CondatRecord {
     Array<R4, 2, 18> hotWaterFactorPairs;
     Array<I4, 87> tables8912;
     Array<I4, 17> SectSlot;             // row of SectAD used by component types 1..17; 0 none
-    Array<I4, 229> tables9328;
+    Array<I4, 12> tables9328;
+    Array<R4, 12> DHWLFT;               // hot-water loss fractions by equipment type
+    Array<I4, 92> tables9424;
+    Array<I4, 6> EETAB;                 // efficient-lighting savings of measure k, kWh a year
+    Array<I4, 107> tables9816;
     Array<R4, 2, 4> LINDEP;             // (1, r) opening width in mm, (2, r) wood lintel depth in m
-    Array<I4, 130> tables10276;
+    Array<R4, 2, 4> HPPLFC;             // part-load factor coefficients B0..B3 of heat-pump kind 1, 2
+    Array<I4, 12> tables10308;
+    Array<R4, 5, 4> FCCONV;             // GJ to the unit of kind K of fuel f, (f, K)
+    Array<I4, 70> tables10436;
+    Array<R4, 2, 5> HPCAPC;             // capacity curve C0..C4 of heat-pump kind 1, 2
+    Array<R4, 2, 5> HPPWRC;             // input curve P0..P4 of heat-pump kind 1, 2
     R4 PI;
     R4 PIHALF;
     R4 PIQUAR;
@@ -161,6 +170,13 @@ static_assert(offsetof(CondatRecord, hotWaterFactorPairs) == 8768);
 static_assert(offsetof(CondatRecord, hotWaterFactorPairs) + 8 * 17 + 8 == 8912);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);
 static_assert(offsetof(CondatRecord, LINDEP) == 10244);
+static_assert(offsetof(CondatRecord, DHWLFT) == 9376);
+static_assert(offsetof(CondatRecord, EETAB) == 9788 + 4);
+static_assert(offsetof(CondatRecord, HPPLFC) == 10276);
+static_assert(offsetof(CondatRecord, FCCONV) == 10332 + 20 + 4);
+static_assert(offsetof(CondatRecord, FCCONV) + 4 * (4 + 5 * 3) == 10332 + 20 * 4 + 4 * 5);  // (5, 4)
+static_assert(offsetof(CondatRecord, HPCAPC) == 10716);
+static_assert(offsetof(CondatRecord, HPPWRC) == 10716 + 40);
 static_assert(offsetof(CondatRecord, PI) == 10796);
 static_assert(offsetof(CondatRecord, PISIXT) == 10808);
 static_assert(offsetof(CondatRecord, RADDEG) == 10812);

@@ -153,6 +153,21 @@ struct RawdatRecord {
     R4& SUPARE(std::size_t s) noexcept { return supplementaryHeaters(s, 1); }
     R4& SUPPIL(std::size_t s) noexcept { return supplementaryHeaters(s, 4); }
     R4& SUPFLU(std::size_t s) noexcept { return supplementaryHeaters(s, 5); }  // flue diameter, mm
+    // Hot-water system s: equipment type, fuel, system order, energy factor
+    // and the seasonal efficiency the hot-water model leaves (percent); the
+    // rating of a solar hot-water system.
+    I2& DHWEQP(std::size_t s) noexcept { return nDHWtyp(s); }
+    I2& DHWFUL(std::size_t s) noexcept { return nDHWtyp(2 + s); }
+    I2& DHWIDX(std::size_t s) noexcept { return heatingSettings(2 + s); }
+    R4& DHWEF(std::size_t s) noexcept { return DHWdat(10 + s); }
+    R4& DHWEFF(std::size_t s) noexcept { return DHWdat(2 + s); }
+    R4& CSIARA() noexcept { return value47298; }
+    // Supplementary heater s: efficiency (percent) and fuel; appliance a:
+    // fuel and daily energy, MJ.
+    R4& SUPEFF(std::size_t s) noexcept { return supplementaryHeaters(s, 3); }
+    I2& SUPFUL(std::size_t s) noexcept { return supplementaryHeaterSettings(s, 1); }
+    I2& APLFUL(std::size_t a) noexcept { return applianceSettings(1, a); }
+    R4& APLMJD(std::size_t a) noexcept { return applianceValues(1, a); }
     R4& radiantPanelTemperature(std::size_t e) noexcept { return radiantValues(1, 1, e); }
     R4& radiantPanelShare(std::size_t e) noexcept { return radiantValues(1, 2, e); }  // percent
     // Leakage shares of the ceiling, the walls and the floor.
@@ -276,6 +291,16 @@ static_assert(offsetof(RawdatRecord, workValues48070) == 48070);
 static_assert(offsetof(RawdatRecord, workValues48326) == 48326);
 static_assert(offsetof(RawdatRecord, workValues48390) == 48390);
 // Named values inside the arrays.
+static_assert(offsetof(RawdatRecord, nDHWtyp) == 39274);                   // DHWEQP(1)
+static_assert(offsetof(RawdatRecord, nDHWtyp) + 4 == 39278);               // DHWFUL(1)
+static_assert(offsetof(RawdatRecord, heatingSettings) + 4 == 47402);       // DHWIDX(1)
+static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 10 == 34736);           // DHWEF(1)
+static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 2 == 34704);            // DHWEFF(1)
+static_assert(offsetof(RawdatRecord, value47298) == 47298);                // CSIARA
+static_assert(offsetof(RawdatRecord, supplementaryHeaters) + 4 * 4 == 36612 + 4);  // SUPEFF(1)
+static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) == 36718 + 2);   // SUPFUL(1)
+static_assert(offsetof(RawdatRecord, applianceSettings) == 38822 + 4);     // APLFUL(1)
+static_assert(offsetof(RawdatRecord, applianceValues) == 39118 + 12);      // APLMJD(1)
 static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 3 == 35156);  // FRCCEL
 static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 4 == 35160);  // FRCWAL
 static_assert(offsetof(RawdatRecord, houseValues35144) + 4 * 5 == 35164);  // FRCFLR

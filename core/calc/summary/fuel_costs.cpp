@@ -1,0 +1,201 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/calc/summary/annual_summary.h"
+#include "core/records/condat.h"
+#include "core/records/ctlchr.h"
+#include "core/records/device.h"
+#include "core/records/fuelc.h"
+#include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/fuel/fuel_defaults.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt {
+
+namespace {
+
+constexpr int32_t kNoBlockMessage = 1144;
+constexpr int32_t kChoiceBeyondBlocksLine = 1076;
+constexpr int32_t kChoiceBeyondBlocksMessage = 1145;
+constexpr int32_t kUnsuitedUnitMessage = 1087;
+constexpr int32_t kAnnualCostsLine = 1153;
+constexpr int32_t kDefaultRateMessage = 2208;
+constexpr int kFuels = 5;
+constexpr int kBlocksPerFuel = 16;
+constexpr float kOpenLimit = 99999.0f;
+constexpr int32_t kQuickEntryHost = 2001;
+
+bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
+
+std::string fuelName(int f) { return std::string(trimmed(REPTCHC.RESC11(f).view())); }
+
+// The block of each fuel for each month, or the reason there is none.
+struct BlockChoice {
+    std::array<std::array<int, 13>, kFuels + 1> block{};
+    bool ok = true;
+};
+
+BlockChoice chooseBlocks() {
+    BlockChoice choice;
+    const int blocks = std::min<int>(FUELC01.NUMFUEL, int(fuelBlockCapacity));
+    for (int f = 1; f <= kFuels; ++f) {
+        std::array<int, kBlocksPerFuel> listed{};
+        int count = 0;
+        for (int b = 1; b <= blocks && count < kBlocksPerFuel; ++b) {
+            if (FUELC01.FCFUEL()(b) == f) listed[count++] = b;
+        }
+        if (count == 0) {
+            FUELC01.FCFLdd = 0;
+            FUELC01.FRSet = 0;
+            COREMB(composeLine(messageText(kNoBlockMessage), {int32_t(f)}));
+            choice.ok = false;
+            return choice;
+        }
+        for (int m = 1; m <= 12; ++m) {
+            const int s = std::max<int>(RAWDAT.FCSEL()(f, m), 1);
+            if (s > count) {
+                FUELC01.FCFLdd = 0;
+                FUELC01.FRSet = 0;
+                ROUTSTR(composeLine(messageText(kChoiceBeyondBlocksLine),
+                                    {int32_t(f), int32_t(m), int32_t(s), int32_t(count)}));
+                COREMB(messageText(kChoiceBeyondBlocksMessage));
+                choice.ok = false;
+                return choice;
+            }
+            choice.block[f][m] = listed[s - 1];
+        }
+    }
+    return choice;
+}
+
+int woodKindOfDevice(int d) {
+    switch (d) {
+        case 3: return RAWDAT.GenDes(158);
+        case 4: return RAWDAT.GenDes(159);
+        case 8: return RAWDAT.GenDes(160);
+        case 9: return RAWDAT.GenDes(161);
+        default: return RAWDAT.GenDes(157);
+    }
+}
+
+// Adds each device's monthly energy, in GJ, to its fuel; answers how many
+// devices use each fuel.
+std::array<int, kFuels + 1> monthlyEnergyByFuel() {
+    std::array<int, kFuels + 1> devices{};
+    for (int d = 1; d <= FUELC01.NDEV && d <= 16; ++d) {
+        const int g = FUELC01.DEVFUL(d);
+        if (g < 1 || g > kFuels) continue;
+        float k = d >= 5 && d <= 7 ? 0.0036f : 0.001f;
+        if (g == 5) k *= woodFactor(woodKindOfDevice(d));
+        ++devices[g];
+        for (int m = 1; m <= 12; ++m) FUELC01.FCMON(g, m) += FUELC01.DEVMON(d, m) * k;
+    }
+    if (diagnosticsOn()) {
+        ROUTSTR(composeLine("(A,5I4)", {"# of devices using each fuel ", int32_t(devices[1]), int32_t(devices[2]),
+                                        int32_t(devices[3]), int32_t(devices[4]), int32_t(devices[5])}));
+    }
+    return devices;
+}
+
+bool unitSuits(int f, int K) { return K >= 1 && K <= 4 && !(f == 1 && K >= 3); }
+
+bool isDefaultBlock(int f, int b) {
+    if (DEVICE.IODFLT(23) != kQuickEntryHost) return false;
+    if (std::fabs(FUELC01.FCOST()(b, 4) - 50.0f) >= 0.001f) return false;
+    const std::string_view id = trimmed(FUELC02.FuelID(b).view());
+    if (id.size() != 1 || id[0] != CTLCHR.fuelLetters(f)) return false;
+    return FUELC02.FUELNM(b).view().substr(26, 4) == "!!!!";
+}
+
+}  // namespace
+
+// The cost of quantity Q under block b: the minimum charge covers the
+// included quantity, then up to four tiers. A tier whose next limit is empty
+// runs to 99999; a quantity beyond the last tier reached is priced at that
+// tier's price.
+float blockCost(int b, float Q) {
+    const auto v = [b](int c) { return FUELC01.FCOST()(b, c).get(); };
+    float C = v(2);
+    float p = v(1);
+    for (int t = 1; t <= 4; ++t) {
+        float L = v(2 * t + 1);
+        const float P = v(2 * t + 2);
+        const bool last = t == 4 || v(2 * t + 3) < 0.001f;
+        if (t <= 3 && v(2 * t + 3) < 0.001f) L = kOpenLimit;
+        if (Q <= L) {
+            if (Q > p) C += (Q - p) * P;
+            break;
+        }
+        C += (L - p) * P;
+        p = L;
+        if (last) {
+            C += (Q - p) * P;
+            break;
+        }
+    }
+    return C;
+}
+
+void fuelCosts() {
+    FUELC01.FCVALID = 0;
+    if (FUELC01.FCFLdd == 0 || FUELC01.FRSet == 0 || FUELC01.FCLBOK() == 0) return;
+    std::array<int32_t, kFuelTypes> found{};
+    int32_t ok = 0;
+    FUELDF(found, ok);
+    const BlockChoice choice = chooseBlocks();
+    if (!choice.ok) return;
+    const std::array<int, kFuels + 1> devices = monthlyEnergyByFuel();
+    bool unsuited = false;
+    for (int f = 1; f <= 6; ++f) FUELC01.FCTOT(f) = 0.0f;
+    for (int f = 1; f <= kFuels; ++f) {
+        if (devices[f] == 0) continue;
+        for (int m = 1; m <= 12; ++m) {
+            const int b = choice.block[f][m];
+            const int K = FUELC01.FCKIND()(b);
+            float Q = 0.0f;
+            if (!unitSuits(f, K)) {
+                if (!unsuited) {
+                    const std::string text = composeLine(messageText(kUnsuitedUnitMessage), {fuelName(f)});
+                    ROUTSTR(text);
+                    COREMB(text);
+                    if (diagnosticsOn()) RptFuel();
+                }
+                unsuited = true;
+                if (K >= 1 && K <= 4) Q = FUELC01.FCMON(f, m) * CONDAT.FCCONV(f, K);
+            } else {
+                if (K == 1 && isDefaultBlock(f, b)) found[f - 1] = f;
+                Q = FUELC01.FCMON(f, m) * CONDAT.FCCONV(f, K);
+            }
+            FUELC01.FCMON(f, m) = blockCost(b, Q);
+            FUELC01.FCTOT(f) += FUELC01.FCMON(f, m);
+        }
+    }
+    for (int m = 1; m <= 12; ++m) {
+        float total = 0.0f;
+        for (int f = 1; f <= kFuels; ++f) total += FUELC01.FCMON(f, m);
+        FUELC01.FCMON(6, m) = total;
+        FUELC01.FCTOT(6) += total;
+    }
+    FUELC01.FCVALID = unsuited ? 0 : 1;
+    if (DEVICE.IODFLT(10) != 0 || diagnosticsOn()) {
+        ROUTSTR(composeLine(messageText(kAnnualCostsLine),
+                            {FUELC01.FCTOT(1).get(), FUELC01.FCTOT(2).get(), FUELC01.FCTOT(3).get(),
+                             FUELC01.FCTOT(4).get(), FUELC01.FCTOT(5).get(), FUELC01.FCTOT(6).get()}));
+    }
+    bool withheld = false;
+    for (int f = 1; f <= kFuels; ++f) {
+        if (FUELC01.FCTOT(f) <= 0.01f || found[f - 1] != f) continue;
+        COREMB(composeLine(messageText(kDefaultRateMessage), {fuelName(f)}));
+        withheld = true;
+    }
+    if (withheld) {
+        for (int f = 1; f <= 6; ++f) FUELC01.FCTOT(f) = 0.0f;
+    }
+}
+
+}  // namespace ovt
