@@ -4,6 +4,7 @@
 
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
+#include "host/house_check_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
@@ -35,6 +36,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const Command
     const std::string_view name = words.front();
     if (auto outcome = runConstructionCommand(words)) return *outcome;
     if (auto outcome = runWindowFoundationCommand(words)) return *outcome;
+    if (auto outcome = runHouseCheckCommand(words)) return *outcome;
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         if (!command.takesFile) return {1, command.withoutFile()};
