@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/quickentry/walkout_geometry.h"
 #include "core/records/dirwth.h"
 #include "house_check_fixture.h"
 
@@ -179,6 +180,44 @@ TEST_F(FoundationCheckOp1, PonyWallsTakeTheBasementsOpenings) {
     EXPECT_EQ(RAWCHR.LocCod(9, 1).view(), "P1 ");
     // The pony wall's half metre adds to the basement's height.
     EXPECT_NEAR(rf(1, 53), 96.0f * 2.9f, 1e-3f);
+}
+
+TEST_F(FoundationCheckOp1, WalkoutsWithASlabPart) {
+    for (const int32_t kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        // W 10, L2 8, L3 3, L4 2, D 1, then the walkout's own heights, H 2.5.
+        BSMT96.iFndatn(1, 1) = 7;
+        BSMT96.iFndatn(1, 4) = kind;
+        BSMT96.iFndatn(1, 11) = 3;
+        PARM.walkoutWord(3) = 17;
+        const float values[][2] = {{18, 10.0f}, {28, 8.0f}, {29, 3.0f}, {30, 2.0f}, {2, 1.0f}, {3, 1.5f},
+                                   {4, 2.0f},   {5, 0.5f},  {9, 0.5f},  {1, 2.5f}};
+        for (const auto& v : values) BSMT96.rFndatn(1, static_cast<int32_t>(v[0])) = v[1];
+        std::array<float, kWalkoutAreas> areas{};
+        int32_t status = 0;
+        WALKAREA(kind, 10.0f, 8.0f, 3.0f, 2.0f, 1.0f, 1.5f, 2.0f, 0.5f, 0.5f, 2.5f, areas.data(), status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(check(), 0);
+        EXPECT_FLOAT_EQ(CALDAT.ARENT(10, 1), areas[0]);
+        EXPECT_FLOAT_EQ(CALDAT.ARENT(11, 1), areas[1]);
+        EXPECT_FLOAT_EQ(CALDAT.ARENT(12, 1), areas[3]);
+        EXPECT_FLOAT_EQ(CALDAT.ARENT(13, 1), areas[4]);
+        EXPECT_FLOAT_EQ(CALDAT.ARENT(26, 1), areas[3] + areas[4]);
+        EXPECT_FLOAT_EQ(RAWDAT.WCFrel()(10, 2, 1), 2.0f * (10.0f - 2.0f) + 8.0f);
+        EXPECT_FLOAT_EQ(RAWDAT.WCFrel()(11, 2, 1), 2.0f * 2.0f + 8.0f);
+        EXPECT_EQ(BSMT96.iFndatn(1, 6), 17);
+        EXPECT_EQ(RAWDAT.GenDes(97), 2);
+        EXPECT_EQ(RAWDAT.NCOMP(13), 1);
+        EXPECT_FLOAT_EQ(CALDAT.ARGROS(13), areas[4]);
+        EXPECT_FLOAT_EQ(CALDAT.ARGROS(12), areas[3]);
+        EXPECT_EQ(RAWDAT.LinRef(1), kind == 4 ? 1 : 0);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(115), 80.0f);
+        RAWDAT.LinRef(1) = 0;
+    }
+    // A shape the walkout rules refuse ends the check with their status.
+    BSMT96.rFndatn(1, 29) = 10.0f;  // L3 equal to W
+    BSMT96.iFndatn(1, 4) = 1;
+    EXPECT_NE(check(), 0);
 }
 
 TEST_F(FoundationCheckOp1, OtherOperationsAndABrokenParameterTable) {
