@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/codes/assembly_entry_points.h"
+#include "core/codes/foundation_resistances.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -618,6 +619,10 @@ void BsmChk(int32_t& op, int32_t& units, int32_t& status) {
     waterTable();
     if (op == 1) {
         status = FoundationCheck(units).run();
+        return;
+    }
+    if (op == 2) {
+        status = foundationResistances();
         return;
     }
     COREMB("ill bbobobo");

@@ -9,7 +9,8 @@ namespace ovt {
 // op 1 checks the foundation table, completes each foundation's geometry,
 // builds the entries of the foundation component types with their areas and
 // volumes, and moves openings of basements with pony walls onto the pony
-// walls. units: the house's input units (1 metric), for the values shown in
+// walls; op 2 then gives them their resistances and runs the below-grade
+// correlation (see foundationResistances). units: the house's input units (1 metric), for the values shown in
 // messages. status: 0, or the number of the problem (234, 1072, 1519, 1914,
 // a walkout routine's status, NPARM for a broken parameter table); -1 for an
 // operation this routine does not have.
