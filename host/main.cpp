@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int32_t kPlainHost = 2000;
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "ovthost: %s\n", message.c_str());
     return 1;
@@ -50,7 +48,7 @@ bool startCore(const std::filesystem::path& home) {
     FILNAM.HOMDIR.assign(stored);
     FILNAM.AltPath(3).assign(stored);
     DEVICE.LINCNT = int32_t(folder.size());
-    DEVICE.IODFLT(23) = kPlainHost;
+    DEVICE.IODFLT(23) = ovt::kPlainHost;
     int32_t success = 0;
     BOOTIT(success);
     return success == 1;

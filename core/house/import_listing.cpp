@@ -27,13 +27,13 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr std::string_view kNoCode = "0000000000";
 constexpr std::string_view kFuelCostExtension = ".CST";
 
@@ -66,7 +66,6 @@ constexpr int kFloorHeaderSections = 11;
 constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
-
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);

@@ -122,7 +122,8 @@ bool replaceRetired() {
 // Step 3: whether the library can be found; HFILE1 is left naming the one
 // to switch to. Only the stored name is looked for, never the stored folder.
 bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool& retired) {
-    if (path.view() == FILNAM.WDRPTH.view()) return true;
+    // Files saved before the directory's path was kept store the data file's.
+    if (path.view() == FILNAM.WDRPTH.view() || path.view() == FILNAM.weatherDataPath.view()) return true;
     if (diagnosticsOn())
         ROUTSTR(composeLine("(2a)", {" SetLibWth DtFile => ", trimmed(path.view())}));
     directoryExtension(FILNAM.HFILE1);
@@ -233,6 +234,14 @@ void findLocationByName() {
 
 }  // namespace
 
+namespace {
+
+std::string lastUnavailable;
+
+}  // namespace
+
+std::string_view unavailableWeatherLibrary() { return lastUnavailable; }
+
 void SetLibWth(std::string_view stored, int32_t& status) {
     Chars<256> path;
     path.assign(stored);
@@ -243,6 +252,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     bool retired = false;
     if (!libraryAvailable(path, entry, retired)) {
         FILNAM.HFILE1 = entry;
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }
@@ -259,6 +269,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     FILNAM.HFILE1 = entry;
     RAWDAT.WTHRF = location;
     if (switched == 0) {
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }

@@ -43,6 +43,30 @@ TEST_F(HouseCommandsTest, ANewHouseIsSavedOpenedAndSavedAgain) {
     EXPECT_EQ(std::filesystem::file_size(second), kNewHouseFileBytes);
 }
 
+// The weather library file a house file names (statement 35 is the only
+// place a path into the home's Dat folder is stored): the text from the home
+// folder to the next blank.
+std::string weatherLibraryOf(const std::string& house, const std::filesystem::path& home) {
+    const std::string bytes = testing::readWhole(house);
+    const std::size_t at = bytes.find(home.string() + "/Dat");
+    if (at == std::string::npos) return {};
+    return bytes.substr(at, bytes.find(' ', at) - at);
+}
+
+TEST_F(HouseCommandsTest, TheWeatherDirectoryPathSurvivesEveryOpenAndSave) {
+    const std::string a = houseFile("a.hdf"), b = houseFile("b.hdf"), c = houseFile("c.hdf");
+    const std::string n = houseFile("n.hdf"), fresh = houseFile("fresh.hdf");
+    for (const std::vector<std::string>& commands :
+         {std::vector<std::string>{"new", "save", a}, {"open", a, "save", b}, {"open", b, "save", c},
+          {"open", b, "new", "save", n}, {"new", "save", fresh}}) {
+        const testing::HostRun result = run(commands);
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_EQ(testing::readWhole(b), testing::readWhole(c));
+    EXPECT_EQ(weatherLibraryOf(b, home.path()), home.path().string() + "/Dat\\WTH910.DIR");
+    EXPECT_EQ(testing::readWhole(n), testing::readWhole(fresh)) << "nothing of b is carried into a new house";
+}
+
 TEST_F(HouseCommandsTest, RelativeNamesAreTakenFromTheFolderTheHostIsStartedIn) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(houses.path());

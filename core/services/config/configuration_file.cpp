@@ -20,7 +20,7 @@ namespace ovt {
 namespace {
 
 constexpr int kConfigurationChannel = 6;  // LUNTAB(6)
-constexpr int32_t kLowestApplicationType = 2000;
+constexpr int32_t kLowestApplicationType = kPlainHost;
 
 // The twelve path fields of FILNAM from LSTHSE to the one at byte 11136.
 static_assert(offsetof(FilnamRecord, keptPaths10624) + 3 * sizeof(PathField) ==

@@ -26,7 +26,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr int kWorkChannel = 4;  // LUNTAB(4)
 
 bool configurationCanBeTheCause(StartupStop stop) {

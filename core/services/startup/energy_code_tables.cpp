@@ -24,7 +24,6 @@ namespace ovt {
 namespace {
 
 constexpr std::string_view kTableFileName = "NECH8004.bin";
-constexpr int32_t kEnergyCodeApplication = 2002;
 constexpr int32_t kTablesMissingMessage = 1058;
 constexpr int kWorkChannel = 4;  // LUNTAB(4)
 enum { kSearchHomeThenAlternates = 1, kByteStream = 1 };

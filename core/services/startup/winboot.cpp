@@ -29,7 +29,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kPlainHost = 2000;
 constexpr std::size_t kDeepestHome = 250;
 constexpr std::size_t kLongestLanguageHome = 244;
 constexpr int32_t kDefaultNamesMessage = 10018;  // three 12-character file names

@@ -77,7 +77,7 @@ LibraryFiles libraryNamed(const std::string& folder, const std::string& director
 
 void HouseTest::SetUp() {
     WeatherTest::SetUp();
-    savedHouse_ = std::make_unique<HouseRecordsCopy>();
+    savedHouse_ = std::make_unique<HouseSnapshot>();
 
     const std::vector<std::string> problems =
         texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat", OVT_WINDOW_SOURCES);

@@ -72,6 +72,15 @@ TEST_F(ImportListing, EveryComponentOfATypeGetsItsOwnTag) {
     EXPECT_TRUE(contains(out, "   B12 0000000000 N/A      South   0   0     2.40    12.00     28.8    1.500"));
 }
 
+TEST_F(ImportListing, CodedComponentsShowABlankResistanceUntilTheirCodeIsEvaluated) {
+    basementWalls(2);
+    RAWCHR.CmpCod(10, 2).assign("2123400000");
+    const auto out = listing();
+    EXPECT_TRUE(contains(out, "   B1  0000000000 N/A      South   0   0     2.40     1.00      2.4    1.500"));
+    EXPECT_TRUE(contains(out, "   B2  2123400000 N/A      South   0   0     2.40     2.00      4.8"));
+    EXPECT_FALSE(contains(out, "4.8    0.000"));
+}
+
 TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain) {
     RAWDAT.NCOMP(18) = int16_t{3};
     const char* codes[] = {"200004", "012345", "200004"};
