@@ -11,13 +11,12 @@ namespace {
 
 constexpr int32_t kDescriptionLines = 9;
 
-CommandOutcome configuration(std::span<const std::string_view> words) {
-    if (words.size() < 2) return {1, "configuration needs a configuration number"};
+}  // namespace
+
+std::string configurationDescription(std::string_view number) {
     int32_t set = 0;
-    const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), set);
-    if (error != std::errc() || end != words[1].data() + words[1].size()) {
-        return {2, "configuration needs a whole number"};
-    }
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), set);
+    if (error != std::errc() || end != number.data() + number.size()) return "configuration needs a whole number";
     std::string text(kDescriptionLines * kDescriptionLineSize, ' ');
     int32_t lines = 0;
     int32_t status = 0;
@@ -28,14 +27,7 @@ CommandOutcome configuration(std::span<const std::string_view> words) {
         std::printf("%s\n", line.c_str());
     }
     std::printf("status %d\n", status);
-    return {2, ""};
-}
-
-}  // namespace
-
-std::optional<CommandOutcome> runHouseCheckCommand(std::span<const std::string_view> words) {
-    if (words.front() == "configuration") return configuration(words);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace ovt::host

@@ -1,17 +1,14 @@
 // The house-check commands of ovthost:
 //   configuration N   the description of foundation configuration N: its
-//                     title and one line per feature
+//                     title and one line per feature, then its status
 #pragma once
 
-#include <optional>
-#include <span>
+#include <string>
 #include <string_view>
-
-#include "host/commands.h"
 
 namespace ovt::host {
 
-// The outcome when `words` begin with one of these commands, else nothing.
-std::optional<CommandOutcome> runHouseCheckCommand(std::span<const std::string_view> words);
+// Empty when it printed the description, else why not.
+std::string configurationDescription(std::string_view number);
 
 }  // namespace ovt::host

@@ -37,7 +37,7 @@ protected:
 TEST_F(ImportCommand, NeedsAHouseFile) {
     const testing::HostRun run = testing::runHost({"--home", home.path().string(), "import"}, outputs.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ovthost: import needs a file name"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ovthost: import needs FILE"), std::string::npos) << run.err;
 }
 
 TEST_F(ImportCommand, AFileThatIsNotLoadedFailsWithoutALog) {
@@ -45,7 +45,7 @@ TEST_F(ImportCommand, AFileThatIsNotLoadedFailsWithoutALog) {
     outputs.write("OLD.HSE", "not a house file");
     const testing::HostRun run = testing::runHost({"--home", home.path().string(), "import", file}, outputs.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ovthost: the house file " + file + " could not be imported"), std::string::npos)
+    EXPECT_NE(run.err.find("ovthost: cannot import the house file " + file + ": the import failed"), std::string::npos)
         << run.err;
     EXPECT_FALSE(std::filesystem::exists(outputs / "OLD.Txt"));
 }

@@ -1,4 +1,5 @@
-// Step 16 of start-up: the active core file names.
+// The active core file names CURFIL that start-up derives from the
+// default names OVTFIL.
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
