@@ -5,6 +5,7 @@
 
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
+#include "host/house_check_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
@@ -39,6 +40,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return windowValues(a); }},
     Command{"foundation", "F", 1, 1, "lists the layers and RSI of the wall and floor of foundation F",
             [](const Arguments& a) { return foundationLayers(a); }},
+    Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
+            [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };
 
 const Command* commandNamed(std::string_view name) {

@@ -1,12 +1,15 @@
 #include "core/codes/foundation_configurations.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/parameter_set.h"
+#include "core/records/parm.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/format/format.h"
@@ -92,4 +95,53 @@ void BSMCFGL(const int32_t& iBsm, int32_t& n, int32_t* codes, int32_t& status) {
         if (code < 1 || code > kHighestCode) break;
         codes[n++] = code;
     }
+}
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kTitleMessage = 6001;
+constexpr int32_t kFirstFeatureMessage = 12000;
+constexpr int32_t kNoFeatures = 234;
+
+void putLine(char* text, int32_t line, std::string_view value) {
+    char* out = text + static_cast<std::ptrdiff_t>(line - 1) * kDescriptionLineSize;
+    const std::size_t size = std::min<std::size_t>(value.size(), kDescriptionLineSize);
+    std::fill(out, out + kDescriptionLineSize, ' ');
+    std::copy_n(value.data(), size, out);
+}
+
+}  // namespace
+}  // namespace ovt
+
+void BSMCFG(int32_t* iBsm, int32_t* n, char* text, int32_t* status) {
+    using namespace ovt;
+    const int32_t set = *iBsm;
+    int32_t count = 0;
+    std::array<int32_t, kFeatureCodes> codes{};
+    BSMCFGL(set, count, codes.data(), *status);
+    *n = 0;
+    if (*status != 0) return;
+    int32_t lines = 0;
+    if (set < 1 || set > DIRWTH.NPARM) {
+        const std::string first = "ERROR in call to BSMCFG";
+        const std::string second = composeLine("(a,2i5,a)", {" Nparm, iBsm", DIRWTH.NPARM.get(), set, " <--Bad iBsm"});
+        putLine(text, 1, first);
+        putLine(text, 2, second);
+        ROUTSTR(first);
+        ROUTSTR(second);
+        lines = 1;
+    } else {
+        putLine(text, 1, trimmed(composeLine(messageText(kTitleMessage), {std::string(PARMCH.PRMNAM(set).view())})));
+        for (int32_t j = 1; j <= count; ++j) putLine(text, 1 + j, trimmed(messageText(kFirstFeatureMessage + codes[j - 1])));
+        lines = count;
+    }
+    // A configuration with no line of features, and a bad number, are
+    // refused; the error lines of a bad number stay counted.
+    if (lines == 0 || set < 1 || set > DIRWTH.NPARM) {
+        *status = set >= kNoFeatures + 1 ? set : kNoFeatures;
+        ROUTSTR(composeLine("(a,3i6)", {" Nparm, iBsm <--Bad iBsm", *status, DIRWTH.NPARM.get(), set}));
+    }
+    if (lines != 0) lines += 1;
+    *n = lines;
 }

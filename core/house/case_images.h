@@ -23,3 +23,35 @@ inline void setCaseOption(std::size_t c, std::size_t m, int32_t value) {
 }
 
 }  // namespace ovt
+
+namespace ovt {
+
+// The quick-entry values, their entry flags and the component codes as the
+// case images keep them: CaseRel(c, n) the R4 at byte 5536, CaseRelFlg(c, n)
+// the I4 at byte 10016, both at 4(c - 1) + 8(n - 1); CaseCod(c, n) the ten
+// characters at byte 2304 + 10(2(n - 1) + (c - 1)).
+inline std::size_t caseValueOffset(std::size_t c, std::size_t n) { return 4 * (c - 1) + 8 * (n - 1); }
+
+inline float caseValue(std::size_t c, std::size_t n) { return house::peek<float>(ECODAT, 5536 + caseValueOffset(c, n)); }
+
+inline void setCaseValue(std::size_t c, std::size_t n, float value) {
+    house::poke<float>(ECODAT, 5536 + caseValueOffset(c, n), value);
+}
+
+inline int32_t caseValueFlag(std::size_t c, std::size_t n) {
+    return house::peek<int32_t>(ECODAT, 10016 + caseValueOffset(c, n));
+}
+
+inline void setCaseValueFlag(std::size_t c, std::size_t n, int32_t value) {
+    house::poke<int32_t>(ECODAT, 10016 + caseValueOffset(c, n), value);
+}
+
+inline Chars<10> caseCode(std::size_t c, std::size_t n) {
+    return house::peek<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)));
+}
+
+inline void setCaseCode(std::size_t c, std::size_t n, const Chars<10>& code) {
+    house::poke<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)), code);
+}
+
+}  // namespace ovt

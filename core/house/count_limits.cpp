@@ -7,7 +7,7 @@
 
 namespace ovt {
 namespace {
-constexpr int32_t kCountRefusedMessage = 1418;
+constexpr int32_t kCountRefusedMessage = 1426;
 }
 
 bool countFits(int32_t count, int32_t limit, int32_t location, int32_t& status) {

@@ -2,6 +2,7 @@
 // house into line with the program's libraries.
 #include <string>
 
+#include "core/codes/interior_wall_details.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_load.h"
 #include "core/house/keep_user_codes.h"

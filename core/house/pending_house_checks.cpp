@@ -2,8 +2,6 @@
 
 namespace ovt {
 
-void SETIWD() {}
-
 void CHECK_AS_OP() {}
 
 }  // namespace ovt

@@ -9,10 +9,6 @@
 
 namespace ovt {
 
-// Quick-entry foundation and interior values and the interior wall details
-// of the loaded house. Pending: changes nothing.
-void SETIWD();
-
 // The check of the loaded house's air tightness as operated. Pending:
 // changes nothing.
 void CHECK_AS_OP();

@@ -66,6 +66,12 @@ struct ParmRecord {
     R4& TANNUAL() { return TGRND; }
     R4& WTHCSA() { return WTHCOF; }
     I4& iUnInsul(int i) { return PRMIA(i); }
+    // The foundation checks' names for words of parameter set p: its walkout
+    // configuration, its category (0 or 1) and whether it insulates part k
+    // (k = 1..3) of the foundation.
+    I4& walkoutWord(int p) { return PRMIB(p); }
+    I4& categoryWord(int p) { return PRMFLG(p, 4); }
+    I4& partPresent(int p, int k) { return PRMFLG(p, 5 + k); }
 };
 
 static_assert(sizeof(ParmRecord) == 67552);

@@ -1,0 +1,26 @@
+// The foundation check: the foundations of the house (up to 24) checked and
+// turned into the component entries the calculation works with.
+#pragma once
+
+#include <cstdint>
+
+namespace ovt {
+
+// op 1 checks the foundation table, completes each foundation's geometry,
+// builds the entries of the foundation component types with their areas and
+// volumes, and moves openings of basements with pony walls onto the pony
+// walls; op 2 then gives them their resistances and runs the below-grade
+// correlation (see foundationResistances). units: the house's input units (1 metric), for the values shown in
+// messages. status: 0, or the number of the problem (234, 1072, 1519, 1914,
+// a walkout routine's status, NPARM for a broken parameter table); -1 for an
+// operation this routine does not have.
+void BsmChk(int32_t& op, int32_t& units, int32_t& status);
+
+// The insulation category (1..4) of parameter set p from its three parts,
+// as the first call of BsmChk worked it out; 0 before.
+int32_t insulationCategory(int32_t p);
+
+// Forgets the categories, as at the start of a process.
+void resetFoundationCheck();
+
+}  // namespace ovt
