@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ constexpr int kFloorHeaderSections = 11;
 constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
+
+// A value the listing has, or a blank column.
+format::Value valueOrBlank(const std::optional<float>& value) {
+    return value ? format::Value(*value) : format::Value::blankReal();
+}
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);
