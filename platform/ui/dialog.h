@@ -50,7 +50,10 @@ public:
     bool created() const { return created_; }
 
     int runModal();
-    void endDialog(int code) { done(code); }
+    // Ends a dialog that is a window; a page or form inside another window stays.
+    void endDialog(int code) {
+        if (isWindow()) done(code);
+    }
 
     // Exchanges data with the controls (save: controls to members); false
     // when a value fails (its message shown, its control focused).

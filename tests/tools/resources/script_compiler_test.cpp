@@ -60,7 +60,7 @@ string 57600
   both: "Create a new document"
 menu 128
   popup "&File"
-    item 57600 "&New"
+    item 57600 "&New\tCtrl+N"
     separator
     popup "Recent"
       item 57600 "Again"
@@ -119,6 +119,7 @@ icon 301 "dot.xpm"
     const Menu& m = back->menus.at(128);
     ASSERT_EQ(m.items.size(), 1u);
     ASSERT_EQ(m.items[0].items.size(), 3u);
+    EXPECT_EQ(m.items[0].items[0].text, "&New\tCtrl+N");
     EXPECT_EQ(m.items[0].items[1].kind, MenuItem::Kind::Separator);
     EXPECT_EQ(m.items[0].items[2].items[0].text, "Again");
 
