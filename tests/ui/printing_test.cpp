@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -97,6 +100,25 @@ TEST(TextViewPrinting, AnOpenLastPageEndsWhenTheViewStopsIt) {
     ASSERT_TRUE(printView(view, printer));
     EXPECT_EQ(view.printed, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(pagesOf(folder.read("open.pdf")).count, 3);
+}
+
+TEST(TextViewPrinting, PreviewShowsThePages) {
+    Document document;
+    TextView view(document);
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) lines << QStringLiteral("line %1").arg(i);
+    view.setText(lines.join('\n'));
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(widget, nullptr);
+        pages = widget->pageCount();
+        preview->close();
+    });
+    previewView(view);
+    EXPECT_GT(pages, 1);
 }
 
 TEST(FormViews, FormTemplateInsideAView) {

@@ -35,6 +35,14 @@ std::vector<ScriptLine> splitScript(const std::string& text, std::string& proble
                         ++i;
                         break;
                     }
+                    if (line[i] == '\\' && i + 1 < line.size()) {
+                        const char escaped = line[i + 1];
+                        if (escaped == 'n' || escaped == 't' || escaped == '\\') {
+                            token.text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : '\\';
+                            i += 2;
+                            continue;
+                        }
+                    }
                     token.text += line[i++];
                 }
                 if (!closed) {

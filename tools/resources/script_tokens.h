@@ -1,6 +1,6 @@
 // Lines of a resource script split into tokens: bare words and quoted texts
-// (two double quotes inside a quoted text stand for one; `#` outside quotes
-// starts a comment).
+// (two double quotes inside a quoted text stand for one; \n, \t and \\ stand
+// for a line break, a tab and a backslash; `#` outside quotes starts a comment).
 #pragma once
 
 #include <string>
