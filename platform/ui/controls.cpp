@@ -60,7 +60,11 @@ QWidget* edit(QWidget* parent, const ControlTemplate& c) {
 QWidget* combo(QWidget* parent, const ControlTemplate& c) {
     auto* box = new QComboBox(parent);
     box->setEditable(!(c.styles & kStyleDropList));
-    if (c.styles & kStyleSorted) box->setInsertPolicy(QComboBox::InsertAlphabetically);
+    if (c.styles & kStyleSorted) {
+        // Items the program adds are kept in order too, not only those the user types.
+        box->setInsertPolicy(QComboBox::InsertAlphabetically);
+        QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [box] { box->model()->sort(0); });
+    }
     return box;
 }
 

@@ -197,6 +197,15 @@ TEST_F(DialogTest, OtherControlKinds) {
     grid->setCurrentCell(0, 0);  // a fixed cell is never current
     EXPECT_EQ(grid->currentRow(), 2);
 
+    auto* combo = dialog.controlAs<QComboBox>(1310);
+    combo->addItems({"Oil", "Electricity", "Natural gas"});
+    combo->addItem("Coal");
+    EXPECT_EQ(combo->itemText(0), "Coal");
+    EXPECT_EQ(combo->itemText(3), "Oil");
+    auto* list = dialog.controlAs<QListWidget>(1311);
+    list->addItems({"South", "North"});
+    EXPECT_EQ(list->item(0)->text(), "North");
+
     auto* spin = dynamic_cast<SpinControl*>(dialog.control(1306));
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->buddy(), dialog.control(1305));
