@@ -66,6 +66,16 @@ int Dialog::runModal() {
     return exec();
 }
 
+void Dialog::placeAt(const QPoint& topLeft) {
+    place_ = topLeft;
+    if (isVisible()) move(topLeft);
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (place_ && isWindow()) move(*place_);
+}
+
 void Dialog::onOK() {
     if (updateData(true)) endDialog(kIdOk);
 }

@@ -13,11 +13,13 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/resources/resource_model.h"
@@ -50,6 +52,9 @@ public:
     bool created() const { return created_; }
 
     int runModal();
+    // Puts the window's top-left corner at a fixed point of the screen when
+    // it shows (dialogs that open at their own place).
+    void placeAt(const QPoint& topLeft);
     // Ends a dialog that is a window; a page or form inside another window stays.
     void endDialog(int code) {
         if (isWindow()) done(code);
@@ -86,6 +91,7 @@ protected:
     virtual void onCancel() { endDialog(kIdCancel); }
     virtual void doDataExchange(DataExchange&) {}
 
+    void showEvent(QShowEvent* event) override;
     void accept() override { onOK(); }
     void reject() override { onCancel(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +102,7 @@ private:
 
     int32_t templateId_;
     bool created_ = false;
+    std::optional<QPoint> place_;
     std::map<int, QWidget*> controls_;
     std::map<std::pair<ControlEvent, int>, std::function<void()>> handlers_;
 };

@@ -225,3 +225,46 @@ TEST_F(DialogTest, OtherControlKinds) {
 
 }  // namespace
 }  // namespace ovt::ui
+
+namespace ovt::ui {
+namespace {
+
+// A chain of selector dialogs: OK runs the next one; its Cancel steps back.
+class ChainDialog : public Dialog {
+public:
+    ChainDialog(int32_t id, ChainDialog* next) : Dialog(id), next_(next) {}
+
+protected:
+    bool onInitDialog() override {
+        placeAt(QPoint(40 + templateId() % 10, 60));
+        return true;
+    }
+    void onOK() override {
+        if (next_ && next_->runModal() != kIdOk) return;  // stays open with its values
+        Dialog::onOK();
+    }
+
+private:
+    ChainDialog* next_;
+};
+
+TEST(NestedDialogs, TheInnerCancelStepsBackAndItsOkClosesTheChain) {
+    testing::DialogDriver driver;
+    ChainDialog inner(510, nullptr);
+    ChainDialog outer(500, &inner);
+    QPoint outerAt;
+    driver.whenOpens(500, [&](Dialog& d) {
+        outerAt = d.pos();
+        d.controlAs<QPushButton>(kIdOk)->click();  // opens the inner dialog
+        EXPECT_TRUE(d.isVisible()) << "the inner Cancel kept this one open";
+        d.controlAs<QPushButton>(kIdOk)->click();  // opens it again
+    });
+    driver.whenOpens(510, [](Dialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    driver.whenOpens(510, [](Dialog& d) { d.endDialog(kIdOk); });
+    EXPECT_EQ(outer.runModal(), kIdOk);
+    EXPECT_EQ(driver.opened(), (std::vector<int32_t>{500, 510, 510}));
+    EXPECT_EQ(outerAt, QPoint(40, 60));
+}
+
+}  // namespace
+}  // namespace ovt::ui
