@@ -62,6 +62,7 @@ class ArchiveReader {
 public:
     using Factory = std::function<std::unique_ptr<ArchiveObject>()>;
 
+    // Reads the bytes in place: they must outlive the reader.
     explicit ArchiveReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     // The classes this reader may create, by name.

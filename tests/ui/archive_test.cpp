@@ -19,6 +19,7 @@ struct Block : ArchiveObject {
     }
 };
 
+// The reader reads the bytes in place: they must outlive it.
 ArchiveReader readerOf(const std::vector<uint8_t>& bytes) {
     ArchiveReader in(bytes);
     in.addClass("CFuelCostData", 0, [] { return std::make_unique<Block>(); });
@@ -107,7 +108,8 @@ TEST(Archive, TruncatedOrForeignInputIsRefused) {
     out.object(&block);
     const std::vector<uint8_t> whole = out.bytes();
     for (size_t size = 0; size < whole.size(); ++size) {
-        ArchiveReader in = readerOf(std::vector<uint8_t>(whole.begin(), whole.begin() + size));
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(size));
+        ArchiveReader in = readerOf(cut);
         const uint32_t n = in.count(2);
         for (uint32_t i = 0; i < n; ++i) in.object();
         EXPECT_TRUE(in.failed()) << size;
