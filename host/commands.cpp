@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/house_commands.h"
+#include "host/pv_command.h"
 #include "host/weather_commands.h"
 
 namespace ovt::host {
@@ -15,12 +16,13 @@ struct Command {
     std::string (*withFile)(const std::filesystem::path& file);
 };
 
-constexpr std::array<Command, 5> kCommands{{
+constexpr std::array<Command, 6> kCommands{{
     {"stations", false, listStations, nullptr},
     {"new", false, newHouse, nullptr},
     {"open", true, nullptr, openHouse},
     {"save", true, nullptr, saveHouse},
     {"import", true, nullptr, importHouse},
+    {"pv", false, photovoltaics, nullptr},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/house/keep_user_codes.h"
 #include "core/house/pending_house_checks.h"
 #include "core/house/stored_paths.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"

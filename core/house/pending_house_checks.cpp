@@ -6,6 +6,4 @@ void SETIWD() {}
 
 void CHECK_AS_OP() {}
 
-void CHECK_CEILING_HT(int32_t, float, float&, int32_t& ok) { ok = 1; }
-
 }  // namespace ovt

@@ -17,10 +17,4 @@ void SETIWD();
 // changes nothing.
 void CHECK_AS_OP();
 
-// Checks the highest ceiling `ceiling` against the house height worked out
-// from the quick-entry storeys into `height`; ok = 0 when the check failed
-// and the ceiling was corrected (with show = 1 the user is told). Pending:
-// ok = 1, height unchanged.
-void CHECK_CEILING_HT(int32_t show, float ceiling, float& height, int32_t& ok);
-
 }  // namespace ovt

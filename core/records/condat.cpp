@@ -40,6 +40,49 @@ constexpr ovt::CondatRecord shippedCondat() {
     condat.doorResistance = {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f};
     condat.ventilatorDefaults = {5.0f, 0.0f, 152.4f, 0.0f, 0.7f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};
+    // The hot-water equipment table of the equipment functions: rows, tank
+    // codes (4: the electric tank, 3: the fuel-fired tank, 7: no tank),
+    // default factors and energy-factor pairs (k, c) as the rating rules give
+    // them, with the pilot and flue data of gas and propane equipment.
+    condat.hotWaterTable = {0, 3, 8, 18,
+                            4, 4, 7, 7, 7,                   // fuel 1, equipment 2..6
+                            3, 3, 7, 7, 7, 3, 3, 3, 3, 3,    // fuels 2 and 4, equipment 2..11
+                            3, 7};                           // fuel 3, equipment 2..3
+    condat.hotWaterDefaultFactors = {0.8218f, 0.5711f, 0.5302f, 0.5711f};
+    condat.hotWaterFactorPairs = {0.3f,   0.0f,         // 0: fuels 5 and 6 (default factors)
+                                  0.879f, 0.0003443f,   // 1..5: fuel 1
+                                  0.942f, 0.00025f,
+                                  0.936f, 0.0f,
+                                  1.9f,   0.0f,
+                                  1.901f, 0.0f,
+                                  0.63f,  0.0007936f,   // 6..15: fuels 2 and 4
+                                  0.63f,  0.0007936f,
+                                  0.72f,  0.0f,
+                                  0.83f,  0.0f,
+                                  0.8f,   0.0f,
+                                  0.63f,  0.0006173f,
+                                  0.63f,  0.0006173f,
+                                  0.63f,  0.0005732f,
+                                  0.63f,  0.0005732f,
+                                  0.86f,  0.0f,
+                                  0.568f, 0.0004401f,   // 16, 17: fuel 3
+                                  0.4f,   0.0f};
+    // Gas and propane equipment 3, 6, 8 and 10 burn a pilot; 2, 3, 6, 7, 8
+    // and 10 vent through a flue of 76.2 mm (3 in), 10 through 25.4 mm (1 in).
+    condat.hotWaterPilotFlue = {0, 0,   // (pilot, flue) of equipment 1
+                                0, 1,   // 2
+                                1, 1,   // 3
+                                0, 0,   // 4
+                                0, 0,   // 5
+                                1, 1,   // 6
+                                0, 1,   // 7
+                                1, 1,   // 8
+                                0, 0,   // 9
+                                1, 1};  // 10
+    condat.hotWaterPilot = 17.7f;
+    condat.hotWaterFlue = {0.0f, 76.2f, 76.2f, 0.0f, 0.0f, 76.2f, 76.2f, 76.2f, 0.0f, 25.4f};
+    condat.oilHotWaterFlue = 101.6f;   // 4 in
+    condat.woodHotWaterFlue = 127.0f;  // 5 in
     condat.SectSlot = {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
     condat.CPAIR = 1005.0f;
     condat.RHOAIR = 1.177f;

@@ -33,7 +33,10 @@ struct CondatRecord {
     Array<R4, 36> CNVFAC;               // unit factors: (2t-1) imperial to metric, (2t) back
     Array<I4, 12> tables808;
     Array<R4, 12> ETRMON;               // daily extraterrestrial radiation factor, MJ/m2
-    Array<I4, 178> tables904;
+    // Hot-water pilot (row 1) and flue (row 2) flags of gas and propane
+    // equipment j = 1..10: 1 when the equipment has one.
+    Array<I4, 2, 10> hotWaterPilotFlue;
+    Array<I4, 158> tables984;
     Array<I4, 6> FAVNUM;                // stored favourite codes of each code kind (at most 10)
     Array<I4, 6, 10> FAVVAL;            // a value per favourite code, kind fastest
     I4 clearedAtStartup1880;
@@ -46,13 +49,28 @@ struct CondatRecord {
     // Values of groups i = 1..NF from the text index file; element (i, k) for
     // the file's k = 0..4 is indexed (i, k + 1).
     Array<R4, 96, 5> groupValues;
-    Array<I4, 501> tables6000;
+    Array<I4, 22> tables6000;
+    R4 hotWaterPilot;                   // pilot of gas and propane water heaters, MJ a day
+    Array<I4, 39> tables6092;
+    Array<R4, 10> hotWaterFlue;         // flue diameter of gas and propane equipment j, mm
+    R4 oilHotWaterFlue;                 // mm
+    R4 woodHotWaterFlue;                // mm
+    Array<I4, 427> tables6296;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
-    Array<I4, 176> tables8024;
+    Array<I4, 155> tables8024;
+    // Hot-water equipment table X(1..21): X(2), X(3), X(4) are the rows r of
+    // fuel 1, fuels 2 and 4, and fuel 3; X(r + t) is the tank code (item of
+    // the tank-volume list, 7 = no tank) of equipment t of that fuel.
+    Array<I4, 21> hotWaterTable;
     Array<I4, 6> DHWNTY;                // hot-water equipment types of fuel 1..6
-    Array<I4, 127> tables8752;
+    Array<R4, 4> hotWaterDefaultFactors;  // energy factor of fuels 1..4
+    // Energy-factor pairs q = 0..17 at column q + 1: (1) k, (2) c, giving
+    // EF(V) = k (1 - min(V, 500) c) for V litres. Pair q = r + t - 4 belongs
+    // to equipment t of the fuel of row r.
+    Array<R4, 2, 18> hotWaterFactorPairs;
+    Array<I4, 87> tables8912;
     Array<I4, 17> SectSlot;             // row of SectAD used by component types 1..17; 0 none
     Array<I4, 367> tables9328;
     R4 PI;
@@ -69,6 +87,11 @@ struct CondatRecord {
     R4& PIMON() noexcept { return PISIXT; }
     R4& DEGRAD() noexcept { return RADDEG; }
     Array<R4, 12>& EXTRAD() noexcept { return ETRMON; }
+    // Default energy factor of hot-water fuel f = 1..6: fuels 5 and 6 read
+    // the two values of pair 0, which lie right after those of fuels 1..4.
+    R4& hotWaterDefaultFactor(int f) noexcept {
+        return f <= 4 ? hotWaterDefaultFactors(f) : hotWaterFactorPairs(f - 4, 1);
+    }
 };
 
 static_assert(sizeof(CondatRecord) == 10832);
@@ -83,6 +106,9 @@ static_assert(offsetof(CondatRecord, componentKind) == 388);
 static_assert(offsetof(CondatRecord, SINHR) == 456);
 static_assert(offsetof(CondatRecord, CNVFAC) == 664);
 static_assert(offsetof(CondatRecord, ETRMON) == 856);
+static_assert(offsetof(CondatRecord, hotWaterPilotFlue) == 896 + 8);
+static_assert(offsetof(CondatRecord, hotWaterPilotFlue) + 4 == 900 + 8);
+static_assert(offsetof(CondatRecord, tables984) == 984);
 static_assert(offsetof(CondatRecord, FAVNUM) == 1616);
 static_assert(offsetof(CondatRecord, FAVVAL) == 1640);
 static_assert(offsetof(CondatRecord, clearedAtStartup1880) == 1880);
@@ -90,8 +116,17 @@ static_assert(offsetof(CondatRecord, airTightnessRows) == 2780);
 static_assert(offsetof(CondatRecord, doorResistance) == 3932);
 static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
 static_assert(offsetof(CondatRecord, groupValues) == 4080);
+static_assert(offsetof(CondatRecord, hotWaterPilot) == 6088);
+static_assert(offsetof(CondatRecord, hotWaterFlue) == 6244 + 4);
+static_assert(offsetof(CondatRecord, oilHotWaterFlue) == 6288);
+static_assert(offsetof(CondatRecord, woodHotWaterFlue) == 6292);
+static_assert(offsetof(CondatRecord, tables6296) == 6296);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
+static_assert(offsetof(CondatRecord, hotWaterTable) == 8640 + 4);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
+static_assert(offsetof(CondatRecord, hotWaterDefaultFactors) == 8748 + 4);
+static_assert(offsetof(CondatRecord, hotWaterFactorPairs) == 8768);
+static_assert(offsetof(CondatRecord, hotWaterFactorPairs) + 8 * 17 + 8 == 8912);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);
 static_assert(offsetof(CondatRecord, PI) == 10796);
 static_assert(offsetof(CondatRecord, PISIXT) == 10808);

@@ -43,6 +43,14 @@ TEST(CondatRecord, ShipsTheStatedRealTables) {
         {"ventilator defaults", 8004, {5.0f}},
         {"ventilator defaults", 8012, {152.4f}},
         {"ventilator defaults", 8020, {0.7f}},
+        {"hot-water pilot", 6088, {17.7f}},
+        {"hot-water flues of gas equipment 1..10", 6248,
+         {0.0f, 76.2f, 76.2f, 0.0f, 0.0f, 76.2f, 76.2f, 76.2f, 0.0f, 25.4f}},
+        {"oil and wood hot-water flues", 6288, {101.6f, 127.0f}},
+        {"hot-water default factors of fuels 1..6", 8752,
+         {0.8218f, 0.5711f, 0.5302f, 0.5711f, 0.3f, 0.0f}},
+        {"hot-water factor pairs 1..3", 8776, {0.879f, 0.0003443f, 0.942f, 0.00025f, 0.936f, 0.0f}},
+        {"hot-water factor pairs 15..17", 8888, {0.86f, 0.0f, 0.568f, 0.0004401f, 0.4f, 0.0f}},
     });
 }
 
@@ -54,6 +62,12 @@ TEST(CondatRecord, ShipsTheStatedIntegerTables) {
         {"section kinds of class 5", 368, {14, 15, 16, 17, 0}},
         {"component kinds", 388, {1, 2, 0, 3, 2, 3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3}},
         {"hot-water equipment types", 8728, {6, 11, 3, 11, 6, 2}},
+        {"hot-water rows of fuel 1, fuels 2 and 4, fuel 3", 8648, {3, 8, 18}},
+        {"hot-water tank codes of fuel 1", 8640 + 4 * 5, {4, 4, 7, 7, 7}},
+        {"hot-water tank codes of fuels 2 and 4", 8640 + 4 * 10, {3, 3, 7, 7, 7, 3, 3, 3, 3, 3}},
+        {"hot-water tank codes of fuel 3", 8640 + 4 * 20, {3, 7}},
+        {"gas hot-water pilot and flue flags of equipment 2, 3", 896 + 8 * 2, {0, 1, 1, 1}},
+        {"gas hot-water pilot and flue flags of equipment 10", 896 + 8 * 10, {1, 1}},
         {"SectSlot", 9260, {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10}},
     });
 }
@@ -78,6 +92,11 @@ TEST(CondatRecord, OtherNamesShareTheStorage) {
     EXPECT_EQ(valueAt<float>(*condat, 10808), 0.5f);
     EXPECT_EQ(valueAt<float>(*condat, 10812), 57.3f);
     EXPECT_EQ(valueAt<float>(*condat, 856 + 44), 38.26f);
+    condat->hotWaterDefaultFactor(6) = 0.25f;
+    condat->hotWaterDefaultFactor(2) = 0.5f;
+    EXPECT_EQ(valueAt<float>(*condat, 8748 + 4 * 6), 0.25f);
+    EXPECT_EQ(condat->hotWaterFactorPairs(2, 1), 0.25f);
+    EXPECT_EQ(valueAt<float>(*condat, 8748 + 4 * 2), 0.5f);
 }
 
 TEST(CondatcRecord, FavouriteCodesAndDescriptionsAreKindFastest) {

@@ -1,0 +1,33 @@
+// The storey count of a storey model and the foundation kind of a
+// foundation type, as the quick-entry checks read them, and the default
+// foundation wall thickness of a foundation type.
+#pragma once
+
+#include <cstdint>
+
+namespace ovt::qem {
+
+// Foundation kinds: 1 crawl space, 2 slab, 3 shallow basement, 4 full
+// basement, 5 to 8 the walkouts.
+enum FoundationKind : int32_t {
+    kCrawlSpaceKind = 1,
+    kSlabKind = 2,
+    kShallowBasementKind = 3,
+    kFullBasementKind = 4,
+    kFirstWalkoutKind = 5,
+};
+
+// Floors of storey model QemOpt(3) 1 to 7 (1, 2, 2, 3, 3, 1, 1); other
+// models count as 1.
+int32_t storeysOfModel(int32_t model);
+
+// The kind of foundation type QemOpt(7) 1 to 10; other types are taken as
+// type 1, the full basement.
+int32_t foundationKind(int32_t type);
+
+// The default wall thickness of foundation type `type` (others taken as 1),
+// from DFLTD01(2, row): the crawl-space row, the slab row (first storey),
+// the shallow or full basement row, or the full-basement row for walkouts.
+void FdnWallThick(int32_t type, float& thickness);
+
+}  // namespace ovt::qem

@@ -1,0 +1,29 @@
+// Conventions that hold across the quick-entry model (QEM001, QEM002):
+// how a yes/no element and an absent code are stored, the code alphabet of
+// its tables and the model's unit systems. A choice element holds the
+// 1-based position of the entry shown, 0 or less when nothing is chosen.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/records/qem001.h"
+
+namespace ovt::qem {
+
+// A yes/no element is yes only when it holds 1 (no is 2, 0 or -1).
+constexpr bool yes(int32_t answer) { return answer == 1; }
+
+// The component has no code and takes its user resistance instead.
+inline constexpr std::string_view kNoCode = "0000000000";
+
+// The characters a code of the quick-entry tables may hold.
+inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRST";
+
+// QemOpt(6): 1 metric, 2 imperial, 3 US; anything below 2 counts as metric.
+inline constexpr int32_t kUnitsElement = 6;
+inline bool metricModel() { return QEM001.QemOpt(kUnitsElement) < 2; }
+
+inline constexpr float kMetresPerFoot = 0.3048f;
+
+}  // namespace ovt::qem
