@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QSplitter>
 
+#include "platform/ui/application.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/session_end.h"
@@ -59,10 +60,17 @@ void ChildFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // The document goes once this frame has gone.
+    // The document goes once this frame has gone (and only while its template lives).
     DocTemplate* t = document_.docTemplate();
     Document* document = &document_;
-    if (t) QMetaObject::invokeMethod(qApp, [t, document] { t->closeDocument(document); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [t, document] {
+            if (Application* app = Application::instance())
+                for (const auto& owned : app->docTemplates())
+                    if (owned.get() == t) t->closeDocument(document);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace ovt::ui

@@ -38,6 +38,7 @@ MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), me
     app_.setMainFrame(this);
     handle(kCommandCascade, [this] { mdi_->cascadeSubWindows(); });
     handle(kCommandTile, [this] { mdi_->tileSubWindows(); });
+    handle(kCommandArrange, [this] { arrangeMinimised(); });
     handle(kCommandNewWindow, [this] {
         if (ChildFrame* frame = activeChildFrame(); frame && frame->document().docTemplate())
             frame->document().docTemplate()->newFrame(frame->document());
@@ -219,6 +220,15 @@ void MainFrame::listWindows(QMenu* menu) {
         entry->setCheckable(true);
         entry->setChecked(window == mdi_->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, window] { mdi_->setActiveSubWindow(window); });
+    }
+}
+
+void MainFrame::arrangeMinimised() {
+    int x = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, mdi_->viewport()->height() - window->height());
+        x += window->width();
     }
 }
 

@@ -68,6 +68,8 @@ private:
     QAction* commandAction(int id, const QString& text, QObject* parent);
     void listRecentFiles(QMenu* menu);
     void listWindows(QMenu* menu);
+    // Window, Arrange Icons: the minimised frames in a row along the bottom.
+    void arrangeMinimised();
 
     Application& app_;
     QMdiArea* mdi_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSplitter>
 #include <QTest>
@@ -140,6 +141,15 @@ TEST_F(Commands, WindowMenuListsTheFramesAndSplitterPanesRoute) {
     EXPECT_EQ(texts, (QStringList{"&Cascade", "&Tile", "", "&1 Note1", "&2 Note2"}));
     window->actions()[3]->trigger();
     EXPECT_EQ(&frame->activeChildFrame()->document(), first);
+
+    // Arrange lines the minimised frames up along the bottom.
+    for (QMdiSubWindow* w : frame->mdiArea()->subWindowList()) w->showMinimized();
+    ASSERT_TRUE(frame->runCommand(kCommandArrange));
+    const QList<QMdiSubWindow*> frames = frame->mdiArea()->subWindowList();
+    const int bottom = frame->mdiArea()->viewport()->height();
+    EXPECT_EQ(frames[0]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(frames[1]->x(), frames[0]->width());
+    for (QMdiSubWindow* w : frames) w->showNormal();
 
     // A frame of two panes routes commands to the pane holding the focus.
     auto* child = new ChildFrame(*first);
