@@ -4,24 +4,20 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/cp1252.h"
-#include "platform/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/number_text.h"
+#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::ui {
 namespace {
-
-constexpr int32_t kIconExclamation = 0x30;
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -54,10 +50,6 @@ void exchangeNumber(DataExchange& dx, int id, T& value, int32_t message, int32_t
     dx.fail(message + messageOffset, 0);
 }
 
-int selectPrefix(QComboBox* combo, const QString& text) {
-    return combo->findText(text, Qt::MatchStartsWith);
-}
-
 }  // namespace
 
 QWidget* DataExchange::use(int id) {
@@ -68,8 +60,7 @@ QWidget* DataExchange::use(int id) {
 void DataExchange::fail(int32_t message, int32_t style, const QString& first, const QString& second) {
     QString text = QString::fromStdString(resources::findString(message).value_or(""));
     text.replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), second);
-    platform::showMessageBox(platform::utf8ToCp1252(utf8(QCoreApplication::applicationName())).bytes,
-                             platform::utf8ToCp1252(utf8(text)).bytes, style, 0);
+    showFrameworkMessage(text, style);
     if (QWidget* w = dialog_.control(lastControl_)) {
         w->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
@@ -140,8 +131,7 @@ void exchangeComboString(DataExchange& dx, int id, std::string& value) {
         return;
     }
     const QString text = QString::fromStdString(value);
-    const int found = selectPrefix(combo, text);
-    combo->setCurrentIndex(found);
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchStartsWith));
     if (combo->isEditable()) combo->setEditText(text);
 }
 

@@ -1,14 +1,13 @@
 #include "platform/ui/dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>

@@ -4,15 +4,13 @@
 #include <fstream>
 #include <iterator>
 
-#include <QCoreApplication>
-
-#include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/replacement_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/view.h"
 
 namespace ovt::ui {
@@ -77,10 +75,7 @@ bool Document::saveModified() {
     if (!modified_) return true;
     QString question = QString::fromStdString(loadString(kSaveChangesQuestion).value_or(""));
     question.replace(QStringLiteral("%1"), title_);
-    const std::string caption = QCoreApplication::applicationName().toStdString();
-    switch (platform::showMessageBox(platform::utf8ToCp1252(caption).bytes,
-                                     platform::utf8ToCp1252(question.toStdString()).bytes,
-                                     platform::kButtonsYesNoCancel | 0x30, 0)) {
+    switch (showFrameworkMessage(question, platform::kButtonsYesNoCancel | kIconExclamation)) {
         case platform::kButtonYes: return doSave();
         case platform::kButtonNo: return true;
         default: return false;

@@ -37,11 +37,11 @@ ButtonSetting buttonsOf(int32_t style) {
 }
 
 QMessageBox::Icon iconOf(int32_t style) {
-    switch (style & 0xF0) {
-        case 0x10: return QMessageBox::Critical;
-        case 0x20: return QMessageBox::Question;
-        case 0x30: return QMessageBox::Warning;
-        case 0x40: return QMessageBox::Information;
+    switch (style & kIconMask) {
+        case kIconStop: return QMessageBox::Critical;
+        case kIconQuestion: return QMessageBox::Question;
+        case kIconExclamation: return QMessageBox::Warning;
+        case kIconInformation: return QMessageBox::Information;
         default: return QMessageBox::NoIcon;
     }
 }
@@ -69,6 +69,11 @@ int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, i
     QMessageBox box(iconOf(style), title, fromCp1252(text), setting.buttons, QApplication::activeWindow());
     if (setting.escape != QMessageBox::NoButton) box.setEscapeButton(setting.escape);
     return codeOf(box.exec());
+}
+
+int32_t showFrameworkMessage(const QString& text, int32_t style) {
+    return platform::showMessageBox(platform::utf8ToCp1252(QApplication::applicationName().toStdString()).bytes,
+                                    platform::utf8ToCp1252(text.toStdString()).bytes, style, 0);
 }
 
 void installQtMessageBoxes() { platform::setMessageBoxHook(&showQtMessageBox, nullptr); }

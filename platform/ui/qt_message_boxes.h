@@ -7,11 +7,21 @@
 // function to the core with OvtSetMessageBoxHook.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 namespace ovt::ui {
 
+// Icons in the style word, above the button set.
+inline constexpr int32_t kIconMask = 0xF0;
+inline constexpr int32_t kIconStop = 0x10, kIconQuestion = 0x20, kIconExclamation = 0x30, kIconInformation = 0x40;
+
 void installQtMessageBoxes();
+
+// Shows a text of the framework through the platform hook (whatever box it
+// installs), with the application's name as caption; the button pressed.
+int32_t showFrameworkMessage(const QString& text, int32_t style);
 
 // The hook itself: caption and text in Windows-1252, the style word's
 // button set and icon, the answer a platform button code.
