@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/foundation_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
@@ -16,12 +17,13 @@ struct Command {
     std::string (*withFile)(const std::filesystem::path& file);
 };
 
-constexpr std::array<Command, 6> kCommands{{
+constexpr std::array<Command, 7> kCommands{{
     {"stations", false, listStations, nullptr},
     {"new", false, newHouse, nullptr},
     {"open", true, nullptr, openHouse},
     {"save", true, nullptr, saveHouse},
     {"import", true, nullptr, importHouse},
+    {"foundation-loss", false, foundationLoss, nullptr},
     {"pv", false, photovoltaics, nullptr},
 }};
 

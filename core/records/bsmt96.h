@@ -60,7 +60,10 @@ struct Bsmt96cRecord {
     Array<Chars<30>, maxFoundations, 2> cFnd30;     // two texts per foundation
     Array<Chars<10>, maxFoundations, 2> cFnd10;     // two codes ("0000000000" when new)
     Array<Chars<16>, maxFoundations, 5> FndNam;     // five texts; (f, 1) the foundation's name
-    Chars<102152> workTexts;
+    // Names of the listed surfaces s = 1..266 of foundation f (the design
+    // load's component list, whose values are surfaceValues of BSMT96).
+    Array<Chars<16>, maxFoundations, 266> surfaceNames;
+    Chars<8> reserved106488;
 };
 
 static_assert(sizeof(Bsmt96cRecord) == 106496);
@@ -71,7 +74,7 @@ static_assert(offsetof(Bsmt96cRecord, cFnd7) == 336);
 static_assert(offsetof(Bsmt96cRecord, cFnd30) == 504);
 static_assert(offsetof(Bsmt96cRecord, cFnd10) == 1944);
 static_assert(offsetof(Bsmt96cRecord, FndNam) == 2424);
-static_assert(offsetof(Bsmt96cRecord, workTexts) == 4344);
+static_assert(offsetof(Bsmt96cRecord, surfaceNames) == 4344);
 
 }  // namespace ovt
 

@@ -130,6 +130,8 @@ struct RawdatRecord {
     R4& FLUEHT() noexcept { return houseValues35144(3); }                // flue height, m
     R4& FF() noexcept { return houseValues35144(7); }                    // flue diameter, mm
     R4& FP1() noexcept { return houseValues35144(8); }                   // flue diameter, mm
+    R4& wallLeakageShare() noexcept { return houseValues35144(5); }      // share of the leakage area in the walls
+    R4& floorLeakageShare() noexcept { return houseValues35144(6); }     // share in the floor
     R4& SUPARE(std::size_t s) noexcept { return supplementaryHeaters(s, 1); }
     R4& SUPPIL(std::size_t s) noexcept { return supplementaryHeaters(s, 4); }
     R4& SUPFLU(std::size_t s) noexcept { return supplementaryHeaters(s, 5); }  // flue diameter, mm

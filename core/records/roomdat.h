@@ -114,13 +114,15 @@ struct RoomdatRecord {
     Array<R4, 180> OPNWID;                // opening widths of the wall being calculated, mm
     Array<R4, 180> OPNHGT;                // opening heights of the same openings, mm
     Array<R4, 12, 2> TDUCTM;              // ambient temperature of duct d in month m
-    Array<unsigned char, 96> reserved1960296;
+    Array<R4, 24> zoneValues;             // ZONET(25..48); ZONET(1..24) share TDUCTM
     R4 FANHT;                             // supply fan heat, W
     Array<unsigned char, 4> reserved1960396;
     Array<R4, 31> QLBIN2;                 // second per-bin load component, W
     Array<unsigned char, 276> reserved1960524;
     Array<R4, 31> SEFBIN;                 // sensible efficiency of bin i, percent
-    Array<unsigned char, 276> reserved1960924;
+    Array<unsigned char, 76> reserved1960924;
+    Array<R4, 31> QCBBIN;                 // basement cooling load of bin i, W
+    Array<unsigned char, 76> reserved1961124;
     Array<R4, 31> QAIRBN;                 // total air change of bin i, ACH
     Array<unsigned char, 276> reserved1961324;
     Array<R4, 31> QLBIN3;                 // third per-bin load component, W
@@ -134,10 +136,14 @@ struct RoomdatRecord {
     Array<R4, 64, 180> OPNFND;            // widths (1..90) and heights (91..180) on foundation entry e, mm
     Array<R4, 64, 180> OPNPNY;            // the same for pony wall e
     Array<I4, 3, 64> OPNCNT;              // openings on host entry e: 1 main wall, 2 foundation, 3 pony wall
-    Array<unsigned char, 256> reserved2171864;
+    Array<unsigned char, 140> reserved2171864;
+    R4 SLBQM1;                            // January slab-on-grade loss, W
+    R4 SLBQM2;                            // its copy
+    R4 SLBQM3;                            // cleared with them
+    Array<unsigned char, 104> reserved2172016;
     Array<R4, 8, 2> SupCal;               // supplementary-heater capacity shares by location, W
     Array<R4, 12, 2> SUPQM;               // average output of supplementary system j in month m, W
-    Array<unsigned char, 96> reserved2172280;
+    Array<R4, 12, 2> SUPQMB;              // (m, 2) supplementary heater 2's share of the basement need, W
     Array<R4, 31> QYBIN;                  // share of QHBIN from QXBIN, W
     Array<unsigned char, 380> reserved2172500;
     Array<R4, 31> FANBIN;                 // factor on the continuous supply and exhaust flows in bin i
@@ -152,7 +158,8 @@ struct RoomdatRecord {
     Array<R4, 31> QLBIN1;                 // first per-bin load component, W
     Array<unsigned char, 4> reserved2177924;
     Array<R4, 8, 24, 12> FHLmon;          // (1, f, m) periodic loss of foundation f, (2, f, m) its walkout slab part
-    Array<unsigned char, 128> reserved2187144;
+    Array<R4, 31> QCSBIN;                 // crawl-space heat flow to the main floors in bin i, W
+    Array<unsigned char, 4> reserved2187268;
     Array<R4, 31> QXBIN;                  // per-bin load added after the fit, W
     Array<unsigned char, 4> reserved2187396;
 
@@ -166,6 +173,21 @@ struct RoomdatRecord {
     R4& AZGNCM(int m) { return OPNWID(18 + m); }
     R4& AZUACL() { return OPNWID(31); }
     R4& AZGNCL() { return OPNWID(32); }
+    // The zone temperature table of the month, ZONET(1..48), over TDUCTM and
+    // zoneValues; the basement and crawl-space models leave their monthly
+    // sums in some of its words.
+    R4& ZONET(int k) { return k <= 24 ? TDUCTM.v[k - 1] : zoneValues(k - 24); }
+    R4& BsmStl() { return ZONET(32); }            // mean total basement loss, W
+    R4& BsmSig() { return ZONET(33); }            // mean basement internal gain, W
+    R4& BsmSsg() { return ZONET(34); }            // mean basement solar gain, W
+    R4& CRAWLQM(int m) { return ZONET(34 + m); }  // mean crawl-space window loss of month m, W
+    // Monthly supplementary heat taken by the basement from heaters 1 and 2.
+    R4& basementHeater1(int m) { return SUPQM(m, 2); }
+    R4& basementHeater2(int m) { return SUPQMB(m, 2); }
+    // Open crawl space: conductance of the floors above it; every crawl space:
+    // mean heat flow to the main floors over the counted bins.
+    R4& crawlFloorConductance() { return AZUACL(); }
+    R4& crawlInflow() { return AZGNCL(); }
 };
 
 static_assert(sizeof(RoomdatRecord) == 2187400);
@@ -253,9 +275,11 @@ static_assert(offsetof(RoomdatRecord, QVBIN) == 1958560);
 static_assert(offsetof(RoomdatRecord, OPNWID) == 1958760);
 static_assert(offsetof(RoomdatRecord, OPNHGT) == 1959480);
 static_assert(offsetof(RoomdatRecord, TDUCTM) == 1960200);
+static_assert(offsetof(RoomdatRecord, zoneValues) == 1960296);
 static_assert(offsetof(RoomdatRecord, FANHT) == 1960392);
 static_assert(offsetof(RoomdatRecord, QLBIN2) == 1960400);
 static_assert(offsetof(RoomdatRecord, SEFBIN) == 1960800);
+static_assert(offsetof(RoomdatRecord, QCBBIN) == 1961000);
 static_assert(offsetof(RoomdatRecord, QAIRBN) == 1961200);
 static_assert(offsetof(RoomdatRecord, QLBIN3) == 1961600);
 static_assert(offsetof(RoomdatRecord, QINFBN) == 1961800);
@@ -265,8 +289,11 @@ static_assert(offsetof(RoomdatRecord, OPNWAL) == 1986776);
 static_assert(offsetof(RoomdatRecord, OPNFND) == 2078936);
 static_assert(offsetof(RoomdatRecord, OPNPNY) == 2125016);
 static_assert(offsetof(RoomdatRecord, OPNCNT) == 2171096);
+static_assert(offsetof(RoomdatRecord, SLBQM1) == 2172004);
+static_assert(offsetof(RoomdatRecord, SLBQM3) == 2172012);
 static_assert(offsetof(RoomdatRecord, SupCal) == 2172120);
 static_assert(offsetof(RoomdatRecord, SUPQM) == 2172184);
+static_assert(offsetof(RoomdatRecord, SUPQMB) == 2172280);
 static_assert(offsetof(RoomdatRecord, QYBIN) == 2172376);
 static_assert(offsetof(RoomdatRecord, FANBIN) == 2172880);
 static_assert(offsetof(RoomdatRecord, VOPFRM) == 2173004);
@@ -277,6 +304,7 @@ static_assert(offsetof(RoomdatRecord, WTILTF) == 2173704);
 static_assert(offsetof(RoomdatRecord, WTILT) == 2175752);
 static_assert(offsetof(RoomdatRecord, QLBIN1) == 2177800);
 static_assert(offsetof(RoomdatRecord, FHLmon) == 2177928);
+static_assert(offsetof(RoomdatRecord, QCSBIN) == 2187144);
 static_assert(offsetof(RoomdatRecord, QXBIN) == 2187272);
 
 struct RoomdatcRecord {

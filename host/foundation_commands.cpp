@@ -1,0 +1,51 @@
+#include "host/foundation_commands.h"
+
+#include <cstdio>
+
+#include "core/records/bsmt96.h"
+
+namespace ovt::host {
+namespace {
+
+const char* kindName(int kind) {
+    switch (kind) {
+        case 2: return "basement";
+        case 3: return "slab on grade";
+        case 4: return "closed crawl space";
+        case 5: return "vented crawl space";
+        case 6: return "open crawl space";
+        case 7: return "walkout basement";
+        default: return "foundation";
+    }
+}
+
+std::string line(const char* format, auto... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+}  // namespace
+
+std::string foundationLossReport() {
+    std::string report;
+    for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
+        const int kind = BSMT96.iFndatn(i, 1);
+        if (kind <= 1) continue;
+        auto r = [i](int k) { return static_cast<double>(BSMT96.rFndatn(i, k).get()); };
+        report += line("Foundation %d: %s (kind %d)\n", i, kindName(kind), kind);
+        report += line("  Sag %.3f W/K  SbgAvg %.3f W/K  SbgVar %.3f W/K  Phase %.4f\n", r(10), r(11), r(12), r(13));
+        report += line("  exposed shares: above grade %.4f  walkout %.4f  below grade %.4f\n", r(24), r(25), r(31));
+        report += line("  exposed areas: above grade %.3f m2  below grade %.3f m2  pony wall %.3f m2\n", r(54), r(55),
+                       r(56));
+        report += line("  design loss %.1f W  design gain %.1f W\n", r(39), r(40));
+    }
+    return report.empty() ? "The house has no foundations\n" : report;
+}
+
+std::string foundationLoss() {
+    std::fputs(foundationLossReport().c_str(), stdout);
+    return {};
+}
+
+}  // namespace ovt::host

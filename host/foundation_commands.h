@@ -1,0 +1,17 @@
+// The foundation command of ovthost:
+//   foundation-loss  prints, per foundation of the open house, its kind, the
+//                    correlation's conductances and phase, the exposed
+//                    shares and areas, and the design loss and gain, as the
+//                    house check or the calculation last left them in BSMT96.
+#pragma once
+
+#include <string>
+
+namespace ovt::host {
+
+// The lines foundation-loss prints.
+std::string foundationLossReport();
+
+std::string foundationLoss();
+
+}  // namespace ovt::host
