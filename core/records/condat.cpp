@@ -37,6 +37,13 @@ constexpr ovt::CondatRecord shippedCondat() {
     };
     condat.ETRMON = {38.45f, 38.12f, 37.60f, 36.97f, 36.41f, 36.09f,
                      36.02f, 36.29f, 36.79f, 37.42f, 38.02f, 38.26f};
+    // Clear-sky beam extinction coefficient of each month, January first.
+    condat.EXTINB = {0.142f, 0.144f, 0.156f, 0.180f, 0.196f, 0.205f,
+                     0.207f, 0.201f, 0.177f, 0.160f, 0.149f, 0.142f};
+    // Azimuth of orientations S, SE, E, NE, N, NW, W, SW: 0, -45, -90, -135,
+    // 180, 135, 90, 45 degrees from south.
+    condat.SINAZ = {0.0f, -0.707107f, -1.0f, -0.707107f, 0.0f, 0.707107f, 1.0f, 0.707107f};
+    condat.COSAZ = {1.0f, 0.707107f, 0.0f, -0.707107f, -1.0f, -0.707107f, 0.0f, 0.707107f};
     condat.doorResistance = {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f};
     condat.ventilatorDefaults = {5.0f, 0.0f, 152.4f, 0.0f, 0.7f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};

@@ -55,7 +55,15 @@ struct CondatRecord {
     Array<R4, 10> hotWaterFlue;         // flue diameter of gas and propane equipment j, mm
     R4 oilHotWaterFlue;                 // mm
     R4 woodHotWaterFlue;                // mm
-    Array<I4, 427> tables6296;
+    Array<R4, 12> SECMON;               // seconds of month m in millions (calculation set-up)
+    Array<R4, 12> SIGMON;               // spread of the month's daily mean temperature (set-up)
+    Array<R4, 12> EXTINB;               // clear-sky beam extinction coefficient of month m
+    Array<R4, 32> CBINT;                // bin template: share of hours colder than bin i (1..31)
+    Array<R4, 32> FBINT;                // bin template: share of hours in bin i (1..31)
+    Array<I4, 9> tables6696;
+    Array<R4, 8> SINAZ;                 // sine of the azimuth of orientation k (S, SE, .. SW)
+    Array<R4, 8> COSAZ;                 // cosine of the azimuth of orientation k
+    Array<I4, 302> tables6796;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
@@ -120,7 +128,13 @@ static_assert(offsetof(CondatRecord, hotWaterPilot) == 6088);
 static_assert(offsetof(CondatRecord, hotWaterFlue) == 6244 + 4);
 static_assert(offsetof(CondatRecord, oilHotWaterFlue) == 6288);
 static_assert(offsetof(CondatRecord, woodHotWaterFlue) == 6292);
-static_assert(offsetof(CondatRecord, tables6296) == 6296);
+static_assert(offsetof(CondatRecord, SECMON) == 6296);
+static_assert(offsetof(CondatRecord, SIGMON) == 6344);
+static_assert(offsetof(CondatRecord, EXTINB) == 6392);
+static_assert(offsetof(CondatRecord, CBINT) == 6440);
+static_assert(offsetof(CondatRecord, FBINT) == 6568);
+static_assert(offsetof(CondatRecord, SINAZ) == 6732);
+static_assert(offsetof(CondatRecord, COSAZ) == 6764);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, hotWaterTable) == 8640 + 4);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);

@@ -69,7 +69,7 @@ struct Chars {
     // Sets the field to `text`, cut to N characters and padded with blanks.
     void assign(std::string_view text) noexcept {
         const std::size_t n = text.size() < N ? text.size() : N;
-        std::memcpy(c, text.data(), n);
+        if (n > 0) std::memcpy(c, text.data(), n);  // an empty view may have no data
         std::memset(c + n, ' ', N - n);
     }
     void blank() noexcept { std::memset(c, ' ', N); }

@@ -32,7 +32,12 @@ struct RawdatRecord {
     Array<R4, codeSlots, 2, maxEntries> CmpRel;    // two reals per component entry (slot, k, entry)
     Array<R4, windowGroups, 8, maxEntries> WndRel; // eight reals per window (group, k, window)
     Array<R4, 10> ceilingBlockC;
-    Array<R4, 24> workValues34600;
+    Array<R4, 18> workValues34600;
+    // Written by the calculation set-up (positions within the working values).
+    R4 HORANN;                                     // sum of the monthly horizontal radiation
+    R4 DHWANN;                                     // annual hot-water energy, MJ
+    R4 MASSDT;                                     // thermal-mass temperature swing, K
+    Array<R4, 3> workValues34684;
     Array<R4, 12> DHWdat;                          // hot-water values
     Array<R4, 8, 12> DHWmDat;                      // monthly hot-water table
     Array<I2, 4> AIMSIT;                           // terrain and shielding classes (new house: 3, 7, 3, 2)
@@ -121,7 +126,20 @@ struct RawdatRecord {
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and
     // radiant panel e count from 1).
+    R4& DHWOCC() noexcept { return DHWdat(1); }                          // occupants of the hot-water model
     R4& DHWTMP() noexcept { return DHWdat(2); }                          // hot-water temperature
+    R4& DHWMON(std::size_t k, std::size_t m) noexcept { return DHWmDat(k, m); }
+    I2& ABSOP1() noexcept { return GenDes(14); }                         // absorptance option (list 88)
+    I2& ABSOP2() noexcept { return ceilingBlockD(7); }                   // second absorptance option
+    R4& ABSVL2() noexcept { return ceilingBlockC(7); }                   // its absorptance
+    I2& HTGTYP() noexcept { return heatingSettings(1); }                 // heating equipment type
+    // Window j of wall group g: correction factor, solar heat gain factor,
+    // height, overhang depth and the overhang's offset above the window top.
+    R4& WINCF(std::size_t g, std::size_t j) noexcept { return WndRel(g, 2, j); }
+    R4& WINSHG(std::size_t g, std::size_t j) noexcept { return WndRel(g, 5, j); }
+    R4& WINHT(std::size_t g, std::size_t j) noexcept { return WndRel(g, 6, j); }
+    R4& OHDEP(std::size_t g, std::size_t j) noexcept { return WndRel(g, 7, j); }
+    R4& OHOFF(std::size_t g, std::size_t j) noexcept { return WndRel(g, 8, j); }
     R4& DHWPIL(std::size_t s) noexcept { return DHWdat(4 + s); }         // pilot energy, MJ a day
     R4& DHWFLU(std::size_t s) noexcept { return DHWdat(6 + s); }         // flue diameter, mm
     R4& DHWVOL(std::size_t s) noexcept { return DHWdat(8 + s); }         // tank volume
@@ -168,6 +186,9 @@ static_assert(offsetof(RawdatRecord, CmpRel) == 8960);
 static_assert(offsetof(RawdatRecord, WndRel) == 18176);
 static_assert(offsetof(RawdatRecord, ceilingBlockC) == 34560);
 static_assert(offsetof(RawdatRecord, workValues34600) == 34600);
+static_assert(offsetof(RawdatRecord, HORANN) == 34672);
+static_assert(offsetof(RawdatRecord, DHWANN) == 34676);
+static_assert(offsetof(RawdatRecord, MASSDT) == 34680);
 static_assert(offsetof(RawdatRecord, DHWdat) == 34696);
 static_assert(offsetof(RawdatRecord, DHWmDat) == 34744);
 static_assert(offsetof(RawdatRecord, AIMSIT) == 35128);

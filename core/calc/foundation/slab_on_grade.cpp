@@ -1,7 +1,6 @@
 #include "core/calc/foundation/slab_on_grade.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/calc/foundation/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
@@ -18,9 +17,9 @@ namespace {
 using namespace ovt;
 using foundation::trace;
 
-// D(m), the month's MJ per W (days x 0.0864), which the calculation set-up
-// leaves in CONDAT's real at byte 6296 + 4(m - 1).
-float megajoulesPerWatt(int m) { return std::bit_cast<float>(CONDAT.tables6296(m).get()); }
+// The month's MJ per W (its seconds in millions), which the calculation
+// set-up leaves in SECMON.
+float megajoulesPerWatt(int m) { return CONDAT.SECMON(m); }
 
 float perimeterOf(int i) {
     auto r = [i](int k) { return BSMT96.rFndatn(i, k).get(); };

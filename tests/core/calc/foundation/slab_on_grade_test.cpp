@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -24,7 +23,7 @@ protected:
         RAWDAT.TBSMNT = 18.0f;
         PARM.TGRND = 8.0f;
         for (int m = 1; m <= 12; ++m) {
-            CONDAT.tables6296(m) = std::bit_cast<int32_t>(30.0f * 0.0864f);  // D(m)
+            CONDAT.SECMON(m) = 30.0f * 0.0864f;
             PARM.TEFFM(m) = static_cast<float>(m) - 5.0f;
             ROOMDAT.FHLmon(1, 1, m) = 20.0f;
         }
@@ -76,10 +75,6 @@ TEST_F(SlabTest, ExposedSharesOfThePerimeter) {
 }
 
 TEST_F(SlabTest, MonthlyLossOfTheSlabs) {
-    // D(m) is the real at CONDAT byte 6296 + 4(m - 1).
-    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&CONDAT.tables6296(2)) -
-                  reinterpret_cast<const unsigned char*>(&CONDAT),
-              6300);
     slab(1, 40.0f);
     BSMT96.iSpecExposed(1) = 1;
     BSMT96.rSpecExposed(1, 1) = 30.0f;  // 3/4 exposed

@@ -7,7 +7,7 @@
 #include "core/records/parm.h"
 #include "core/services/solar/diffuse_fraction.h"
 #include "core/services/solar/monthly_solar.h"
-#include "core/services/solar/vertical_beam.h"
+#include "core/services/solar/tilted_beam.h"
 #include "solar_test_support.h"
 
 namespace ovt::testing {
@@ -215,10 +215,12 @@ TEST_F(SolarTest, MonthsWithoutRadiationHaveNoVerticalRadiation) {
 }
 
 TEST_F(SolarTest, BeamRatioOfAnEmptyIntervalIsZero) {
-    const float tand = CONDAT.TANDEC(1);
-    EXPECT_EQ(VRTBEAM(0.5f, 0.4f, 1.2f, tand, 1.0f, 0.7f, 1.0f, 0.0f), 0.0f);
-    EXPECT_EQ(VRTBEAM(0.5f, 0.50015f, 1.2f, tand, 1.0f, 0.7f, 1.0f, 0.0f), 0.0f);
-    EXPECT_GT(VRTBEAM(-1.0f, 1.0f, 1.2f, tand, 1.0f, 0.7f, 1.0f, 0.0f), 0.0f);
+    setStation(45.0f, kOttawaTemperature, kOttawaGlobal, kOttawaDiffuse);
+    SOLMON(1);
+    const auto south = solar::equivalentSurface(0.0f, 1.0f, 0.0f, false);
+    EXPECT_EQ(solar::RBTILT(0.5f, 0.4f, 1.2f, 1, south), 0.0f);
+    EXPECT_EQ(solar::RBTILT(0.5f, 0.50015f, 1.2f, 1, south), 0.0f);
+    EXPECT_GT(solar::RBTILT(-1.0f, 1.0f, 1.2f, 1, south), 0.0f);
 }
 
 TEST_F(SolarTest, StationCoefficientFromTheRadiationAndTemperatureSums) {

@@ -1,0 +1,110 @@
+#include "core/calc/temperature_bins.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+#include "core/records/condat.h"
+#include "core/records/pagbrk.h"
+#include "core/records/parm.h"
+#include "core/records/roomdat.h"
+
+namespace ovt {
+namespace {
+
+using BinsTest = testing::CalcTest;
+
+constexpr int kBins = 31;
+
+float monthSpread(int m) { return PARM.TSIG(m) * std::sqrt(CONDAT.DAYMON(m)); }
+
+TEST_F(BinsTest, TemplateSumsToOneIsSymmetricAndMatchesTheLogistic) {
+    CONDAT.FBINT = {};
+    BINSET(-1, 0.0f);
+    EXPECT_EQ(PAGBRK.NBIN, kBins);
+    EXPECT_FLOAT_EQ(PAGBRK.ZBWID, 0.3396f);
+    float sum = 0.0f;
+    for (int i = 1; i <= kBins; ++i) {
+        sum += CONDAT.FBINT(i);
+        EXPECT_NEAR(CONDAT.FBINT(i), CONDAT.FBINT(32 - i), 1e-6f) << i;
+        EXPECT_NEAR(CONDAT.CBINT(i), 1.0f - sum, 1e-6f) << i;
+    }
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_NEAR(CONDAT.CBINT(kBins), 0.0f, 1e-5f);
+    // By hand: (L(0.1698 - 0.3396) - L(0.1698)) / (L(-5.2638) - L(5.2638)),
+    // L(z) = 1 / (1 + e^z).
+    EXPECT_NEAR(CONDAT.FBINT(16), 0.0855779f, 2e-6f);
+    EXPECT_NEAR(CONDAT.FBINT(1), 0.00208865f, 2e-7f);
+}
+
+TEST_F(BinsTest, AColdMonthIsCutAtTheDesignTemperatureAndAMildOneKeepsTheTemplate) {
+    BINSET(-1, 0.0f);
+    // Ottawa, January: mean -10.8 C, spread 2.9 sqrt(31); design -25 C. Bin
+    // 26 is the first below -25.8 C; with the margin the cut starts at bin
+    // 28, and bins 1..4 are cut at the warm end.
+    BINSET(1, monthSpread(1));
+    EXPECT_NEAR(ROOMDAT.TBIN(16), PARM.TMON(1), 1e-4f) << "bin 16 is centred on the mean";
+    EXPECT_NEAR(ROOMDAT.BINWID, 0.1f * monthSpread(1), 1e-5f);
+    const float scale = PAGBRK.FBIN(16) / CONDAT.FBINT(16);
+    float sum = 0.0f;
+    for (int i = 1; i <= kBins; ++i) {
+        sum += PAGBRK.FBIN(i);
+        if (i <= 4) {
+            EXPECT_EQ(PAGBRK.FBIN(i), 0.0f) << i;
+            EXPECT_EQ(PAGBRK.CBIN(i), 1.0f) << i;
+        } else if (i >= 28) {
+            EXPECT_EQ(PAGBRK.FBIN(i), 0.0f) << i;
+            EXPECT_EQ(PAGBRK.CBIN(i), 0.0f) << i;
+        } else {
+            EXPECT_NEAR(PAGBRK.FBIN(i), CONDAT.FBINT(i) * scale, 1e-6f) << i;
+        }
+    }
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_GT(scale, 1.0f);
+
+    // July: the coldest bin stays far above the design temperature.
+    BINSET(7, monthSpread(7));
+    for (int i = 1; i <= kBins; ++i) {
+        EXPECT_EQ(PAGBRK.FBIN(i), CONDAT.FBINT(i)) << i;
+        EXPECT_EQ(PAGBRK.CBIN(i), CONDAT.CBINT(i)) << i;
+    }
+}
+
+TEST_F(BinsTest, ColdShareIsInterpolatedAndLimitedToZeroAndOne) {
+    BINSET(-1, 0.0f);
+    BINSET(7, monthSpread(7));
+    const float k = 3.396f / monthSpread(7);
+    const float mean = PARM.TMON(7);
+    EXPECT_NEAR(FRACBL(mean, k, mean), 0.5f, 1e-5f) << "half the hours are colder than the mean";
+    EXPECT_EQ(FRACBL(mean, k, mean - 200.0f), 0.0f);
+    EXPECT_EQ(FRACBL(mean, k, mean + 200.0f), 1.0f);
+    // Just beyond the edges the extrapolation from the end bins stays inside.
+    EXPECT_GT(FRACBL(mean, k, mean + 10.0f), FRACBL(mean, k, mean + 5.0f));
+    EXPECT_LE(FRACBL(mean, k, mean + 10.0f), 1.0f);
+    // At a cold edge the share is that bin's CBIN.
+    EXPECT_NEAR(FRACBL(0.0f, 1.0f, -PAGBRK.ZBIN(20)), PAGBRK.CBIN(20), 1e-6f);
+}
+
+TEST_F(BinsTest, ASecondStartUpBuildsTheTemplateAgain) {
+    BINSET(-1, 0.0f);
+    const float first = CONDAT.FBINT(16);
+    CONDAT.FBINT = {};
+    CONDAT.CBINT = {};
+    BINSET(-1, 0.0f);
+    EXPECT_EQ(CONDAT.FBINT(16), first);
+}
+
+TEST_F(BinsTest, AMonthAskedForBeforeAnyTemplateGetsTheMonthlyBalancesTemplate) {
+    CONDAT.FBINT = {};
+    CONDAT.CBINT = {};
+    BINSET(1, monthSpread(1));
+    float sum = 0.0f;
+    for (int i = 1; i <= kBins; ++i) sum += PAGBRK.FBIN(i);
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_EQ(PAGBRK.FBIN(28), 0.0f) << "cut with the margin of the monthly balance";
+    EXPECT_GT(PAGBRK.FBIN(27), 0.0f);
+}
+
+}  // namespace
+}  // namespace ovt
