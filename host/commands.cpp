@@ -1,44 +1,90 @@
 #include "host/commands.h"
 
+#include <algorithm>
 #include <array>
 
+#include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
+#include "host/window_foundation_commands.h"
 
 namespace ovt::host {
 namespace {
 
-struct Command {
-    std::string_view name;
-    bool takesFile;
-    std::string (*withoutFile)();
-    std::string (*withFile)(const std::filesystem::path& file);
+constexpr std::array kCommands{
+    Command{"stations", "", 0, 0, "lists the locations of the weather library in use",
+            [](const Arguments&) { return listStations(); }},
+    Command{"new", "", 0, 0, "resets the house to a new house",
+            [](const Arguments&) { return newHouse(); }},
+    Command{"open", "FILE", 1, 1, "loads the house file FILE",
+            [](const Arguments& a) { return openHouse(a.file(0)); }},
+    Command{"save", "FILE", 1, 1, "saves the house into FILE",
+            [](const Arguments& a) { return saveHouse(a.file(0)); }},
+    Command{"import", "FILE", 1, 1, "imports the house file FILE of an older product, writing its import log",
+            [](const Arguments& a) { return importHouse(a.file(0)); }},
+    Command{"foundation-loss", "", 0, 0,
+            "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
+            [](const Arguments&) { return foundationLoss(); }},
+    Command{"pv", "", 0, 0, "runs the photovoltaic model on the house and prints its months and year",
+            [](const Arguments&) { return photovoltaics(); }},
+    Command{"layers", "CODE", 1, 1, "lists the layers of a library code, or of a user code of the open house",
+            [](const Arguments& a) { return constructionCommand("layers", a); }},
+    Command{"rsi", "CODE AREA [HEIGHT PERIMETER]", 2, 4,
+            "gives the nominal and effective RSI of a component of that code and area (m2)",
+            [](const Arguments& a) { return constructionCommand("rsi", a); }},
+    Command{"window", "CODE WIDTH HEIGHT [TILT]", 3, 4,
+            "gives the RSI, SHGC and energy rating of a window (mm, tilt in degrees) and its pass test",
+            [](const Arguments& a) { return windowValues(a); }},
+    Command{"foundation", "F", 1, 1, "lists the layers and RSI of the wall and floor of foundation F",
+            [](const Arguments& a) { return foundationLayers(a); }},
 };
 
-constexpr std::array<Command, 7> kCommands{{
-    {"stations", false, listStations, nullptr},
-    {"new", false, newHouse, nullptr},
-    {"open", true, nullptr, openHouse},
-    {"save", true, nullptr, saveHouse},
-    {"import", true, nullptr, importHouse},
-    {"foundation-loss", false, foundationLoss, nullptr},
-    {"pv", false, photovoltaics, nullptr},
-}};
+const Command* commandNamed(std::string_view name) {
+    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [&](const Command& command) { return command.name == name; });
+    return found == kCommands.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
+std::filesystem::path Arguments::file(std::size_t k) const {
+    return (context_.callerFolder / words_[k]).lexically_normal();
+}
+
 CommandOutcome runCommand(std::span<const std::string_view> words, const CommandContext& context) {
     const std::string_view name = words.front();
-    for (const Command& command : kCommands) {
-        if (command.name != name) continue;
-        if (!command.takesFile) return {1, command.withoutFile()};
-        if (words.size() < 2) return {1, std::string(name) + " needs a file name"};
-        const std::filesystem::path file = (context.callerFolder / words[1]).lexically_normal();
-        return {2, command.withFile(file)};
+    const Command* command = commandNamed(name);
+    if (command == nullptr) return {1, "unknown command " + std::string(name) + " (ovthost --help lists them)"};
+    const std::span<const std::string_view> rest = words.subspan(1);
+    if (rest.size() < command->fewest) {
+        return {1, std::string(name) + " needs " + std::string(command->arguments)};
     }
-    return {1, "unknown command " + std::string(name)};
+    std::size_t taken = command->fewest;
+    while (taken < command->most && taken < rest.size() && commandNamed(rest[taken]) == nullptr) ++taken;
+    return {1 + taken, command->run(Arguments(rest.first(taken), context))};
+}
+
+void printUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n"
+                 "\n"
+                 "Starts the calculation core in FOLDER (by default the program's folder, where\n"
+                 "its data files lie) and runs the commands in order; the first that fails ends\n"
+                 "the program with status 1. Without a command it shows what start-up loaded.\n"
+                 "\n"
+                 "Commands:\n");
+    const auto shapeOf = [](const Command& command) {
+        std::string shape(command.name);
+        if (!command.arguments.empty()) shape.append(1, ' ').append(command.arguments);
+        return shape;
+    };
+    std::size_t width = 0;
+    for (const Command& command : kCommands) width = std::max(width, shapeOf(command).size());
+    for (const Command& command : kCommands) {
+        std::fprintf(out, "  %-*s  %s\n", int(width), shapeOf(command).c_str(), std::string(command.help).c_str());
+    }
 }
 
 }  // namespace ovt::host

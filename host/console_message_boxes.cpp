@@ -35,6 +35,7 @@ int32_t showOnConsole(const char* caption, const char* text, int32_t style, int3
     for (char& c : shown) {
         if (c == '\r') c = '\n';
     }
+    std::fflush(stdout);  // a box comes after what was printed before it
     std::fprintf(stderr, "[%s]%s\n", platform::cp1252ToUtf8(caption).c_str(), shown.c_str());
     return defaultButton(style);
 }

@@ -7,6 +7,7 @@
 #include "core/house/import.h"
 #include "core/house/new_house.h"
 #include "core/records/filnam.h"
+#include "host/file_reasons.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -22,33 +23,52 @@ std::string nameHouseFile(const std::filesystem::path& file) {
     return {};
 }
 
-// Names the file in HFILE1 and runs the handler; the message of a failure.
-std::string handleHouseFile(int32_t op, const std::filesystem::path& file, const char* failed) {
-    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
+// Whether the records hold a house: start-up leaves them zeroed, which is
+// no house a file should be made of.
+bool houseInRecords = false;
+
+// Runs the handler on the file named in HFILE1; whether it succeeded.
+bool handleHouseFile(int32_t op) {
     int32_t success = 0;
     HSEHND(op, success);
-    if (success != 1) return std::string(failed) + " " + file.string();
-    return {};
+    return success == 1;
+}
+
+// The message of a file that could not be loaded: the system's reason, or
+// else `otherwise` (the core has shown its own messages).
+std::string notLoaded(const char* what, const std::filesystem::path& file, const char* otherwise) {
+    std::string reason = whyUnreadable(file);
+    if (reason.empty()) reason = otherwise;
+    return std::string(what) + " " + file.string() + ": " + reason;
 }
 
 }  // namespace
 
 std::string newHouse() {
     NEWHSE();
+    houseInRecords = true;
     std::printf("New house\n");
     return {};
 }
 
 std::string openHouse(const std::filesystem::path& file) {
-    std::string failure = handleHouseFile(HSEHND_LOAD, file, "cannot open the house file");
-    if (failure.empty()) std::printf("Opened %s\n", file.c_str());
-    return failure;
+    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
+    if (!handleHouseFile(HSEHND_LOAD)) {
+        return notLoaded("cannot open the house file", file, "it could not be read as a house file");
+    }
+    houseInRecords = true;
+    std::printf("Opened %s\n", file.c_str());
+    return {};
 }
 
 std::string saveHouse(const std::filesystem::path& file) {
-    std::string failure = handleHouseFile(HSEHND_SAVE, file, "cannot save the house into");
-    if (failure.empty()) std::printf("Saved %s\n", file.c_str());
-    return failure;
+    if (!houseInRecords) return "there is no house yet to save: begin with new, open or import";
+    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
+    if (!handleHouseFile(HSEHND_SAVE)) {
+        return "cannot save the house into " + file.string() + ": " + whyUnsaved(file);
+    }
+    std::printf("Saved %s\n", file.c_str());
+    return {};
 }
 
 // Brings a house file of an older product into the house records, writing the
@@ -57,7 +77,8 @@ std::string importHouse(const std::filesystem::path& file) {
     if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
     int32_t ok = 0;
     IMPORTDHF(ok);
-    if (ok != 1) return "the house file " + file.string() + " could not be imported";
+    if (ok != 1) return notLoaded("cannot import the house file", file, "the import failed");
+    houseInRecords = true;
     std::printf("Imported %s\n", file.c_str());
     return {};
 }

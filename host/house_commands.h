@@ -3,7 +3,9 @@
 //   open FILE   loads the house file FILE
 //   save FILE   saves the house into FILE
 //   import FILE imports a house file of an older product, with its import log
-// Each prints one line saying what it did; a failure returns its message.
+// Each prints one line saying what it did; a failure returns its message,
+// with the system's reason when a file could not be opened. A save needs a
+// house in the records: one made new, opened or imported.
 #pragma once
 
 #include <filesystem>

@@ -5,8 +5,8 @@
 // starts the core as an application of type 2000 in FOLDER (by default the
 // folder of this program, where the build lays out the data files), then
 // runs the commands in order. With no command it prints what start-up
-// loaded. The first failure prints its message on standard error and ends
-// the program with status 1.
+// loaded; with --help (or -h) it prints its usage. The first failure prints
+// its message on standard error and ends the program with status 1.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,15 +21,18 @@
 #include "host/console_message_boxes.h"
 #include "host/startup_report.h"
 #include "platform/cp1252.h"
+#include "platform/write_permission.h"
 
 namespace {
 
-constexpr int32_t kPlainHost = 2000;
-
 int fail(const std::string& message) {
+    // What was printed before the failure comes first in a captured output.
+    std::fflush(stdout);
     std::fprintf(stderr, "ovthost: %s\n", message.c_str());
     return 1;
 }
+
+bool asksForHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
 std::filesystem::path programFolder() {
     std::error_code error;
@@ -50,7 +53,7 @@ bool startCore(const std::filesystem::path& home) {
     FILNAM.HOMDIR.assign(stored);
     FILNAM.AltPath(3).assign(stored);
     DEVICE.LINCNT = int32_t(folder.size());
-    DEVICE.IODFLT(23) = kPlainHost;
+    DEVICE.IODFLT(23) = ovt::kPlainHost;
     int32_t success = 0;
     BOOTIT(success);
     return success == 1;
@@ -66,14 +69,27 @@ int main(int argc, char** argv) {
         home = argv[next + 1];
         next += 2;
     }
+    if (next < argc && asksForHelp(argv[next])) {
+        ovt::host::printUsage(stdout);
+        return 0;
+    }
     std::error_code error;
     home = std::filesystem::absolute(home, error).lexically_normal();
     if (!home.empty() && !home.has_filename()) home = home.parent_path();
     if (error || !std::filesystem::is_directory(home, error)) return fail("no folder " + home.string());
+    // The core writes its configuration and work files in its home folder.
+    if (!ovt::platform::permitsWriting(home)) {
+        return fail("the home folder " + home.string() +
+                    " cannot be written: give a writable copy of the program folder with --home FOLDER");
+    }
 
     const ovt::host::CommandContext context{std::filesystem::current_path(error)};
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
-    if (!startCore(home)) return fail("the core could not start in " + home.string());
+    if (!startCore(home)) {
+        return fail("the core could not start in " + home.string() +
+                    ": its data files are missing or damaged (see the messages above); --home FOLDER "
+                    "must name the program folder or a copy of it");
+    }
 
     if (next == argc) {
         ovt::host::printStartupReport(stdout);

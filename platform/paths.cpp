@@ -113,6 +113,15 @@ fs::path resolveForWriting(std::string_view stored) {
     return folder / (existing ? *existing : name);
 }
 
+std::string spelledAsOnDisk(std::string_view stored) {
+    const std::optional<fs::path> found = resolveExisting(stored);
+    const std::string_view name = namePart(stored);
+    if (!found || name.empty()) return std::string(stored);
+    const Cp1252Text onDisk = utf8ToCp1252(found->filename().string());
+    if (onDisk.unmapped != 0 || onDisk.bytes.size() != name.size()) return std::string(stored);
+    return std::string(stored.substr(0, stored.size() - name.size())) + onDisk.bytes;
+}
+
 std::string_view namePart(std::string_view path) {
     const std::size_t separator = path.find_last_of("\\/");
     if (separator != std::string_view::npos) return path.substr(separator + 1);

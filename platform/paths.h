@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ovt::platform {
@@ -27,6 +28,11 @@ std::optional<std::filesystem::path> resolveExisting(std::string_view stored);
 // Windows), else the spelling given. A folder that does not exist keeps the
 // spelling given, and creating the file there fails.
 std::filesystem::path resolveForWriting(std::string_view stored);
+
+// The stored path with its file name spelled as the existing file it names
+// is spelled (letter case may differ from the name asked for); the path as it
+// is when no file matches.
+std::string spelledAsOnDisk(std::string_view stored);
 
 // The name part of a stored or native path: what follows the last "\" or
 // "/", or else the drive ("A:house.hdf" gives "house.hdf").

@@ -11,12 +11,36 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/write_permission.h"
+
 namespace fs = std::filesystem;
 
 namespace ovt::platform {
 namespace {
 
 constexpr int kNameAttempts = 100;
+constexpr int kMostLinksFollowed = 40;  // as the kernel's own limit on a path
+
+// The file a chain of symbolic links ends at (the target itself when it is
+// no link); a link may lead to a file that does not exist yet.
+fs::path followLinks(fs::path target) {
+    std::error_code error;
+    for (int k = 0; k < kMostLinksFollowed && fs::is_symlink(target, error); ++k) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+ReplacementRefusal refusalFor(const fs::path& target) {
+    std::error_code error;
+    if (fs::exists(target, error) && !permitsWriting(target)) return ReplacementRefusal::ReadOnlyFile;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (fs::is_directory(folder, error) && !permitsWriting(folder)) return ReplacementRefusal::ReadOnlyFolder;
+    return ReplacementRefusal::None;
+}
 
 // A name beside the target that no other file has: the target's name with a
 // suffix made from the process, the clock and a counter.
@@ -39,7 +63,13 @@ void takePermissionsOf(const fs::path& target, int descriptor) {
 
 }  // namespace
 
-std::optional<ReplacementFile> ReplacementFile::begin(const fs::path& target) {
+std::optional<ReplacementFile> ReplacementFile::begin(const fs::path& link, ReplacementRefusal* refusal) {
+    ReplacementRefusal ignored{};
+    ReplacementRefusal& why = refusal ? *refusal : ignored;
+    const fs::path target = followLinks(link);
+    why = refusalFor(target);
+    if (why != ReplacementRefusal::None) return std::nullopt;
+    why = ReplacementRefusal::NotCreated;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         fs::path temporary = temporaryName(target, attempt);
         const int descriptor =
@@ -55,6 +85,7 @@ std::optional<ReplacementFile> ReplacementFile::begin(const fs::path& target) {
             ::unlink(temporary.c_str());
             return std::nullopt;
         }
+        why = ReplacementRefusal::None;
         return ReplacementFile(target, std::move(temporary), std::move(stream));
     }
     return std::nullopt;

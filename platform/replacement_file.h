@@ -5,6 +5,11 @@
 // only once it is complete and flushed to disk. A failure at any step removes
 // the temporary and leaves the previous file as it was: a failed save never
 // loses the file it was replacing.
+//
+// A target that is a symbolic link is not replaced by a plain file: the file
+// the link leads to is the one replaced, with its temporary beside it. A
+// target (or, through links, the file it leads to) or a folder that its
+// permission bits keep from being written (write_permission.h) is refused.
 #pragma once
 
 #include <cstdio>
@@ -15,11 +20,20 @@
 
 namespace ovt::platform {
 
+// Why a replacement could not begin.
+enum class ReplacementRefusal {
+    None,
+    ReadOnlyFile,    // the file to replace is marked read-only
+    ReadOnlyFolder,  // its folder is marked read-only
+    NotCreated,      // the system refused the temporary (a missing folder, for instance)
+};
+
 class ReplacementFile {
 public:
-    // Starts replacing `target`; nothing when the temporary cannot be created
-    // (a missing or read-only folder, for instance).
-    static std::optional<ReplacementFile> begin(const std::filesystem::path& target);
+    // Starts replacing `target`; nothing, and the reason in `refusal`, when it
+    // may not be replaced or the temporary cannot be created.
+    static std::optional<ReplacementFile> begin(const std::filesystem::path& target,
+                                                ReplacementRefusal* refusal = nullptr);
 
     ReplacementFile(ReplacementFile&&) noexcept = default;
     ReplacementFile& operator=(ReplacementFile&& other) noexcept;  // discards this one first
@@ -27,6 +41,7 @@ public:
 
     // The temporary, open for writing and reading.
     std::FILE* stream() const { return stream_.get(); }
+    // The file replaced: the target, or the file a link target leads to.
     const std::filesystem::path& target() const { return target_; }
 
     // Flushes, syncs and renames the temporary over the target. False when a

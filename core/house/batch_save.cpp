@@ -5,8 +5,8 @@
 #include "core/house/batch_foundation_file.h"
 #include "core/house/batch_house_file.h"
 #include "core/house/batch_names.h"
-#include "core/house/house_copy.h"
-#include "core/house/pending_house_handler.h"
+#include "core/house/house_file_handler.h"
+#include "core/house/house_snapshot.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
@@ -35,7 +35,7 @@ int32_t saveHouseFile(const std::string& name) {
         return 0;
     }
     int32_t done = 0;
-    pendingHouseFileSave(done);
+    HSEHND(HSEHND_SAVE, done);
     return done;
 }
 
@@ -70,7 +70,7 @@ void OPNV80(Chars<256>& name, int32_t /*length*/, int32_t& ok) {
 void BATCHSAVE() {
     const BatchMode mode = batchSaveMode();
     if (mode == BatchMode::None) return;
-    const HouseCopy house;
+    const HouseRestoredOnExit house;
 
     const std::string name = batchFileName(mode);
     FILNAM.HFILE1.assign(name);

@@ -277,7 +277,7 @@ private:
     bool readQuickEntry() {
         int32_t ignored = 0;
         if (RAWDAT.GenDes(86) <= 0) {
-            if (DEVICE.IODFLT(23) == kInteractiveHost) {
+            if (DEVICE.IODFLT(23) == kInteractiveProgram) {
                 QEMFUN(QEM_CLEAR, ignored);
                 QEMFUN(QEM_DEFHSE, ignored);
                 for (int k = 95; k <= 97; ++k) QEM001.QemOpt(k) = RAWDAT.GenDes(k - 30);

@@ -7,6 +7,7 @@
 #include "core/house/keep_user_codes.h"
 #include "core/house/pending_house_checks.h"
 #include "core/house/stored_paths.h"
+#include "core/house/weather_mapping.h"
 #include "core/quickentry/ceiling_height_check.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -38,9 +39,8 @@ namespace {
 
 constexpr int kHouseChannel = 6;    // LUNTAB entry of the house-file unit
 constexpr int32_t kOpenBinary = 1;  // OPNFIL mode
-constexpr int32_t kInteractiveHost = 2001;
-constexpr int32_t kCoreHost = 2000;
 constexpr int32_t kUnreadableAlert = 112;
+constexpr int32_t kMissingWeatherLibraryAlert = 9113;
 constexpr int32_t kLocationRenamedAlert = 179;
 constexpr int32_t kLocationRenamedMessage = 1039;
 constexpr int32_t kCostFileDroppedMessage = 1079;
@@ -62,16 +62,22 @@ void showAndRoute(const std::string& line) {
     ROUTSTR(line);
 }
 
-// A failure the reader did not report itself: a read error, or a file that
-// ends too soon.
+// A failure the reader did not report itself: a read error, a file that
+// ends too soon, or a house made with a weather library this machine does
+// not have (named to the user: the file itself is sound).
 void reportUnreadable(int32_t status) {
     if (status <= 0 && status != kIoEndOfFile) return;
     int32_t answer = 0;
+    if (status == kWeatherLibraryUnavailable) {
+        REPTCHC.MSGTXT.assign(unavailableWeatherLibrary());
+        ALERT(kMissingWeatherLibraryAlert, -kAlertOk, answer);
+        return;
+    }
     ALERT(kUnreadableAlert, kAlertOk, answer);
 }
 
 void reportOlderEdition() {
-    if (DEVICE.IODFLT(23) != kInteractiveHost) return;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
     float edition = 0.0f;
     if (format::read(FILNAM.OSNAME.view(), "(f5.1)", {edition}) != format::kOk) return;
     if (edition < kFirstCurrentEdition && diagnosticsOn()) {
@@ -83,7 +89,7 @@ void reportOlderEdition() {
 void checkLoadedHouse() {
     SETIWD();
     CHECK_AS_OP();
-    if (DEVICE.IODFLT(23) == kInteractiveHost && QEM001.QemOpt(63) <= 0) return;
+    if (DEVICE.IODFLT(23) == kInteractiveProgram && QEM001.QemOpt(63) <= 0) return;
     float height = 0.0f;
     int32_t ok = 1;
     CHECK_CEILING_HT(1, QEM001.QemRel(241), height, ok);
@@ -116,7 +122,7 @@ void reloadFuelRates(const Chars<256>& houseFile) {
         ROUTSTR("FuelLD suppressed by Wizard");
         fuel.FRSet = 0;
     }
-    if (DEVICE.IODFLT(23) == kCoreHost && RAWDAT.GenDes(86) > 0 &&
+    if (DEVICE.IODFLT(23) == kPlainHost && RAWDAT.GenDes(86) > 0 &&
         costFile.view().find(kRetiredCostFile) != std::string_view::npos) {
         showAndRoute(composeLine(messageText(kCostFileDroppedMessage), {trimmed(costFile.view())}));
         costFile.blank();

@@ -29,10 +29,6 @@ inline constexpr std::size_t kReservedTrailerBytes = 12;          // in statemen
 // are of an earlier revision of the layout.
 inline constexpr int16_t kFormatLevel = 4;
 
-// Application types of DEVICE IODFLT(23).
-inline constexpr int32_t kCoreHost = 2000;
-inline constexpr int32_t kInteractiveHost = 2001;
-
 // Numbered messages of the failure reports, used as formats.
 inline constexpr int32_t kFileNotReadMessage = 1415;      // tag; status, or version and status
 inline constexpr int32_t kVersionExpectedMessage = 1416;  // the version number expected

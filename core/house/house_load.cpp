@@ -1,77 +1,13 @@
 #include "core/house/house_load.h"
 
-#include <cstring>
-#include <span>
-#include <vector>
-
+#include "core/house/house_snapshot.h"
 #include "core/house/new_house.h"
 #include "core/house/version_dispatch.h"
-#include "core/records/bsmt96.h"
-#include "core/records/caldat.h"
-#include "core/records/codat.h"
-#include "core/records/coolcm.h"
-#include "core/records/economics.h"
-#include "core/records/energy_code.h"
-#include "core/records/filnam.h"
-#include "core/records/fuelc.h"
-#include "core/records/garagedat.h"
-#include "core/records/heatpm.h"
-#include "core/records/hrvdat.h"
-#include "core/records/justifydlg.h"
-#include "core/records/meters.h"
-#include "core/records/parm.h"
-#include "core/records/qem001.h"
-#include "core/records/qem002.h"
-#include "core/records/qem005.h"
-#include "core/records/rawchr.h"
-#include "core/records/rawdat.h"
-#include "core/records/reconciliation_tables.h"
-#include "core/records/retscr.h"
-#include "core/records/roomdat.h"
-#include "core/records/summr1.h"
-#include "core/services/fuel/rate_picks.h"
 
 namespace ovt::house {
-namespace {
-
-template <typename T>
-std::span<std::byte> whole(T& record) {
-    return std::as_writable_bytes(std::span<T, 1>(&record, 1));
-}
-
-// Everything the reset, the readers and the steps they call may change: the
-// house records, the calculation, quick-entry, meter, energy-code and
-// fuel-cost records the house file carries, and the user weather file names.
-std::vector<std::span<std::byte>> houseRecords() {
-    return {whole(RAWDAT),   whole(RAWCHR),    whole(BSMT96),    whole(BSMT96C),   whole(CODAT1),
-            whole(CODAT2),   whole(JUSTIFYDLG), whole(CALDAT),   whole(CALDATC),   whole(HRVDAT),
-            whole(HEATPM),   whole(COOLCM),    whole(SUMMR1),    whole(PARM),      whole(FUELC01),
-            whole(FUELC02),  whole(FRSelID),   whole(QEM001),    whole(QEM002),    whole(QEM005),
-            whole(METER01),  whole(METER02),   whole(MCP002),    whole(ECODAT),    whole(ECODEA),
-            whole(ECODEC),   whole(RETSCR),    whole(ROOMDAT),   whole(ROOMDATC),  whole(GARAGEDAT),
-            whole(GARAGEDATC), whole(FILNAM.WTHPTH), whole(FILNAM.USECTY), whole(FILNAM.USEPRV)};
-}
-
-class HouseRecordsCopy {
-public:
-    HouseRecordsCopy() : records_(houseRecords()) {
-        for (const auto& record : records_) saved_.emplace_back(record.begin(), record.end());
-    }
-    void restore() const {
-        for (std::size_t k = 0; k < records_.size(); ++k) {
-            std::memcpy(records_[k].data(), saved_[k].data(), saved_[k].size());
-        }
-    }
-
-private:
-    std::vector<std::span<std::byte>> records_;
-    std::vector<std::vector<std::byte>> saved_;
-};
-
-}  // namespace
 
 void loadHouseFile(int32_t unit, int32_t& status) {
-    const HouseRecordsCopy open;
+    const HouseSnapshot open;
     NEWHSE();
     InBufs(unit, status);
     if (status != 0) open.restore();

@@ -7,7 +7,7 @@
 #include "core/house/import_listing.h"
 #include "core/house/import_log.h"
 #include "core/house/older_house_conversion.h"
-#include "core/house/pending_house_handler.h"
+#include "core/house/house_file_handler.h"
 #include "core/house/reader_steps.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -23,7 +23,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr int32_t kLastOlderVersion = 799;
 constexpr int32_t kImportedFileMessage = 1911;
 constexpr int32_t kCurrentFileMessage = 1012;
@@ -69,7 +68,7 @@ void IMPORTHDF(int32_t& ok) {
     ok = 0;
     if (interactive()) DEVICE.IODFLT(25) = 1;
     if (diagnosing()) ROUTSTR(composeLine("(a,i5)", {"ImportHDF Start->", DEVICE.IODFLT(23)}));
-    pendingHouseFileLoad(ok);
+    HSEHND(HSEHND_LOAD, ok);
     DEVICE.IODFLT(25) = 0;
     reportLoad("HDF Import Legacy file -->", ok);
     if (ok == 0) return;
@@ -106,7 +105,7 @@ void IMPORTDHF(int32_t& ok) {
         IMPORTHDF(ok);
         return;
     }
-    pendingHouseFileLoad(ok);
+    HSEHND(HSEHND_LOAD, ok);
     DEVICE.IODFLT(25) = 0;
     reportLoad(" DHF Import Legacy file -->", ok);
     if (ok == 0) return;

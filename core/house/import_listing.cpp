@@ -1,13 +1,17 @@
 #include "core/house/import_listing.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/codes/assembly_entry_points.h"
+#include "core/codes/window_values.h"
 #include "core/house/house_entries.h"
-#include "core/house/pending_construction_services.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
@@ -24,13 +28,13 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr std::string_view kNoCode = "0000000000";
 constexpr std::string_view kFuelCostExtension = ".CST";
 
@@ -59,10 +63,15 @@ enum List : int32_t {
 constexpr int kDoors = 3;
 constexpr int kFloorHeaders = 26;
 constexpr int kFloorHeaderSlot = 18;
+constexpr int kFloorHeaderSections = 11;
 constexpr int kWalls = 2;
 constexpr int kFloors = 3;
 constexpr int kBasementDoors = 4;
 
+// A value the listing has, or a blank column.
+format::Value valueOrBlank(const std::optional<float>& value) {
+    return value ? format::Value(*value) : format::Value::blankReal();
+}
 
 void line(std::string_view format, std::initializer_list<format::Value> items) {
     writeFormatted(DEVICE.LO, format, items);
@@ -116,7 +125,7 @@ void listFoundations() {
             const char kind = c.crawlSpaceLetters(1);
             const int m = kind == 'V' ? 2 : kind == 'O' ? 3 : 1;
             const int n = c.crawlSpaceLetters(2) == 'G' ? 7 : 6;
-            const std::string crawl(trimmed(messageText(kCrawlSpaceKind)));
+            const std::string crawl = " " + std::string(trimmed(messageText(kCrawlSpaceKind)));
             line("(1X,A,A,T31,A,T51,A,T66,F8.1)", {label10(m), crawl, label10(f), label10(n), RAWDAT.GenDat(1)});
             continue;
         }
@@ -152,12 +161,12 @@ void listWindows() {
             const std::string_view code = RAWCHR.WndCod(m, j).view();
             // A code beginning with "0" names a user window; nothing is
             // asked for it and no earlier answer is shown for it.
-            PendingValue gain;
+            std::optional<float> gain;
             if (code[0] != '0') {
-                gain = pendingWindowGain(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres);
+                gain = WINPAR(code, r.WndRel(m, 3, j) * toMetres, r.WndRel(m, 6, j) * toMetres, false).shgc;
             }
             line(rowFormat, {type, j, RAWCHR.LocCod(m, j), r.WndInt(m, j), code, r.WndRel(m, 3, j),
-                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), gain.value, r.WndRel(m, 2, j)});
+                             r.WndRel(m, 6, j), r.WndRel(m, 7, j), r.WndRel(m, 8, j), valueOrBlank(gain), r.WndRel(m, 2, j)});
         }
     }
 }
@@ -200,12 +209,47 @@ std::string componentName(int t) {
 
 int codeSlot(int t) { return t == kFloorHeaders ? kFloorHeaderSlot : t; }
 
-// The effective resistance of entry j: the stored value for an entry
-// without a construction code, else the one its code gives.
-float resistance(int t, int j) {
-    const std::string_view code = RAWCHR.CmpCod(codeSlot(t), j).view();
-    if (code == kNoCode) return CALDAT.ELANET(t, j);
-    return pendingLayerResistance(t, j, code).value;
+// The argument records of the layer calculation, kept between entries: an
+// entry whose type has no section data passes the dimensions of the
+// previous one.
+struct LayerArguments {
+    std::array<int32_t, 8> integers{};
+    std::array<float, 8> reals{};
+};
+LayerArguments layerArguments;
+
+int32_t houseUnits() {
+    const char units = RAWCHR.IUNITS(1);
+    return units == 'U' ? 3 : units == 'I' ? 2 : 1;
+}
+
+// The effective resistance of entry j of kind q: the stored value for an
+// entry without a construction code, else the one its code gives.
+float resistance(int t, int j, int q) {
+    const int slot = codeSlot(t);
+    Chars<10> code = RAWCHR.CmpCod(slot, j);
+    if (code.view() == kNoCode) return CALDAT.ELANET(t, j);
+    auto& ip = layerArguments.integers;
+    auto& rp = layerArguments.reals;
+    const auto& r = RAWDAT;
+    ip = {t, j, q, 0, r.CmpInt(slot, 1, j), r.CmpInt(slot, 2, j), r.CmpInt(slot, 3, j), houseUnits()};
+    rp[0] = CALDAT.ARENT(slot, j);
+    rp[1] = rp[0];
+    rp[3] = r.CmpRel(slot, 1, j);
+    rp[4] = r.CmpRel(slot, 2, j);
+    const int s = slot < kFloorHeaderSlot ? CONDAT.SectSlot(slot).get() : kFloorHeaderSections;
+    if (s > 0) {
+        rp[5] = r.SectAD(s, 1, j);
+        rp[6] = r.SectAD(s, 2, j);
+    }
+    rp[7] = r.RoofSlp(j);
+    // The crawl-space word is the real 1.0 or 0.0; any nonzero word is true.
+    int32_t crawl = std::bit_cast<int32_t>(
+        RAWCHR.crawlSpaceLetters(2) == 'O' && RAWCHR.crawlSpaceLetters(3) == 'F' ? 1.0f : 0.0f);
+    Chars<16> lintel = chars<16>("000");
+    char name[16] = {};
+    NCALLAYX(ip.data(), rp.data(), &crawl, code.c, lintel.c, name);
+    return rp[2];
 }
 
 void listKind(const ComponentList& list, int q, std::string_view notApplicable) {
@@ -230,7 +274,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
             const std::string tag = entryTag(kindLetter(t), j);
             if (q == kFloors) {
                 line(rowFormat, {j == 1 ? std::string_view(name) : std::string_view(" "), j,
-                                 RAWCHR.CmpCod(slot, j), CALDAT.ARENT(t, j), resistance(t, j)});
+                                 RAWCHR.CmpCod(slot, j), CALDAT.ARENT(t, j), resistance(t, j, q)});
                 continue;
             }
             if (q == kWalls) {
@@ -241,7 +285,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
                 }
                 const std::string facing = listItemText(kFacings, r.CmpInt(t, 1, j));
                 line(rowFormat, {tag, RAWCHR.CmpCod(t, j), lintel, facing, r.CmpInt(t, 2, j), r.CmpInt(t, 3, j),
-                                 r.CmpRel(t, 1, j), r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), resistance(t, j)});
+                                 r.CmpRel(t, 1, j), r.CmpRel(t, 2, j), CALDAT.ARENT(t, j), resistance(t, j, q)});
                 continue;
             }
             if (RAWCHR.LocCod(9, j)(1) != 'B') continue;

@@ -1,10 +1,12 @@
 #include "core/house/new_house.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
 #include "core/calc/calzer.h"
+#include "core/house/pending_services.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -12,12 +14,16 @@
 #include "core/records/coolcm.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
+#include "core/records/economics.h"
 #include "core/records/energy_code.h"
 #include "core/records/fuelc.h"
 #include "core/records/garagedat.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/retscr.h"
@@ -425,6 +431,30 @@ void resetEnergyCodeValues() {
     }
 }
 
+// What a house owns beyond the values above, cleared so that nothing of the
+// house open before is left for a file that does not carry it: the
+// quick-entry model with its dimension defaults, savings measures and
+// project texts, the economic analysis with its case images and names,
+// every energy-code option entry and the header foundation words.
+void clearHouseModels() {
+    int32_t ignored = 0;
+    QEMFUN(QEM_CLEAR, ignored);
+    Qem001Record& model = QEM001;
+    fill(model.DFLTD01, R4(0.0f));
+    fill(model.ECMflags, I4(0));
+    fill(model.ECMopt2, R4(0.0f));
+    fill(model.ECMval, R4(0.0f));
+    fill(model.ECMopt3, I4(0));
+    blank(QEM002.QemInfo);
+    Qem005Record& texts = QEM005;
+    std::memset(static_cast<void*>(&texts), ' ', offsetof(Qem005Record, reserved232));
+    fill(texts.reserved232, static_cast<unsigned char>(0));
+    std::memset(static_cast<void*>(&ECODAT), 0, sizeof ECODAT);
+    blank(ECODATC.EcoNam);
+    fill(ECODEA.ECOPT, I4(0));
+    fill(RAWDAT.HdrFnd, I2(0));
+}
+
 void resetEnergyCodeTexts() {
     ECODEC.houseText.blank();
     ECODEC.spareText.blank();
@@ -436,6 +466,7 @@ void resetEnergyCodeTexts() {
 
 void NEWHSE() {
     using namespace ovt;
+    clearHouseModels();
     resetHouseTexts();
     resetHouseNumbers();
     resetFoundations();

@@ -3,7 +3,9 @@
 // Identification blank with placeholder file identifiers, no components,
 // default temperatures, volume, heating, cooling and ventilation settings,
 // no foundations, rooms, garage or user codes, and zeroed results. Every
-// step is a fixed assignment; values it does not name keep what they held.
+// step is a fixed assignment. What else a house owns (the quick-entry model,
+// the economics and its case images, the energy-code options) is cleared
+// first, so that no value of the house open before survives into the next.
 // Two host switches of DEVICE limit it: IODFLT(35) keeps the house's window
 // code entries, IODFLT(40) its user codes and user lintels.
 #pragma once

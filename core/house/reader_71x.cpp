@@ -41,13 +41,6 @@
 namespace ovt::house {
 namespace {
 
-// Quick-entry operations that bring a 7.1x model's codes up to date.
-constexpr int32_t QEM_FDNCOD = 10;
-constexpr int32_t QEM_HDRCOD = 11;
-constexpr int32_t QEM_FLRCOD = 12;
-constexpr int32_t kNotReadMessage = 1415;
-constexpr int32_t kVersionExpectedMessage = 1416;
-constexpr int32_t kReadErrorMessage = 1417;
 constexpr int32_t kClosingVersionMessage = 1089;
 constexpr int32_t kRowHouseAlert = 33;
 constexpr int32_t kQuickEntryCodesAlert = 945;
@@ -128,7 +121,7 @@ bool Reader71x::readMarker(int32_t location) {
 
 void Reader71x::reportVersion() {
     const int32_t readStatus = status_ == kVersion71x ? 0 : status_;
-    ROUTSTR(composeLine(messageText(kNotReadMessage), {tag_.view(), int32_t{fileVersion_}, readStatus}));
+    ROUTSTR(composeLine(messageText(kFileNotReadMessage), {tag_.view(), int32_t{fileVersion_}, readStatus}));
     ROUTSTR(composeLine(messageText(kVersionExpectedMessage), {int32_t{kVersion71x}}));
     ROUTSTR(composeLine("(a,i5)", {" ErrLoc =", errLoc_}));
     failureReported_ = true;
@@ -579,7 +572,7 @@ bool Reader71x::readClosingRecord() {
     }
     if (!placed(in)) return false;
     if (shortForm) {
-        RAWCHR.FileID.assign(peek<Chars<10>>(RAWCHR, 570).view());
+        RAWCHR.FileID.assign(RAWCHR.BLDCOD.view());
         RAWDAT.GenDes(107) = 107;
     }
     if (version != kVersion71x)
@@ -611,7 +604,7 @@ void Reader71x::repairQuickEntry() {
 void Reader71x::read() {
     version_ = 0;
     status_ = kIoOk;
-    interactive_ = DEVICE.IODFLT(23) == kInteractiveHost;
+    interactive_ = DEVICE.IODFLT(23) == kInteractiveProgram;
     const bool headerRead = readMarker(2001);
     version_ = fileVersion_;
     DEVICE.IVERRD = fileVersion_;
@@ -631,7 +624,7 @@ void Reader71x::read() {
         if (!placed(in)) return close(false);
         if (!interactive_) {
             ROUTSTR(composeLine("(a,i6)", {" v7 file not LV@90", status_}));
-            RAWCHR.FileID.assign(peek<Chars<10>>(RAWCHR, 570).view());
+            RAWCHR.FileID.assign(RAWCHR.BLDCOD.view());
             status_ = kIoOk;
             return close(true);
         }
@@ -648,7 +641,7 @@ void Reader71x::read() {
 void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
     if (status_ != kIoOk && !failureReported_)
-        ROUTSTR(composeLine(messageText(kReadErrorMessage), {tag_.view(), errLoc_, status_}));
+        ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();
     finishReadHouse(false);
     const int32_t attachment = QEM001.QemOpt(4);

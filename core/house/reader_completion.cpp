@@ -98,13 +98,13 @@ void repairReadHouse() {
 void completeReadHouse(int32_t& status, std::string_view weatherDirectory) {
     if (status == 0 && RAWDAT.WTHRF > 0) SetLibWth(weatherDirectory, status);
     finishReadHouse(true);
-    if (DEVICE.IODFLT(23) != kInteractiveHost) return;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
     FixPrv(1);
     defaultRowDepth();
 }
 
 void adjustVentilationChoice(std::string_view tag) {
-    if (DEVICE.IODFLT(23) != kInteractiveHost) return;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
     float version = 0.0f;
     if (format::read(tag, "(f5.0)", {version}) == format::kOk && version < 2.49f) {
         if (QEM001.QemOpt(153) < 1) {

@@ -104,7 +104,7 @@ std::vector<int32_t> prepareForSave() {
     setGenDes(26, 0);
     setGenDes(60, RAWDAT.GenDes(13) > 0 ? 1 : 0);
     for (const Marker& marker : kMarkers) setGenDes(marker.word, marker.value);
-    if (DEVICE.IODFLT(23) == kInteractiveHost) {
+    if (DEVICE.IODFLT(23) == kInteractiveProgram) {
         if (RAWDAT.GenDes(86) < 1) setGenDes(86, 3);
     } else {
         setGenDes(86, 0);

@@ -90,7 +90,7 @@ bool readVersion7(int32_t unit, const Header& header, int32_t& status) {
     closeUnit(unit);
     status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), kReopenRecordFile);
     if (status != kIoOk) return true;
-    const bool interactive = DEVICE.IODFLT(23) == kInteractiveHost;
+    const bool interactive = DEVICE.IODFLT(23) == kInteractiveProgram;
     if (DEVICE.IODFLT(25) > 0 || (header.tagHolds("7.") && !interactive)) {
         int32_t version = header.version();
         In71x(unit, version, status);

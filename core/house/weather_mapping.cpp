@@ -91,7 +91,7 @@ void upcaseName(Chars<256>& path) {
     UPCASE(std::span<char>(path.c + nameStart(path), path.size() - nameStart(path)));
 }
 
-// Step 3.1: the three characters after the last dot (at position 5 or
+// The three characters after the last dot (at position 5 or
 // later) become "Dir".
 void directoryExtension(Chars<256>& path) {
     for (int32_t k = LENTRM(path); k >= kFirstExtensionDot; --k) {
@@ -119,10 +119,11 @@ bool replaceRetired() {
     return true;
 }
 
-// Step 3: whether the library can be found; HFILE1 is left naming the one
+// Whether the library can be found; HFILE1 is left naming the one
 // to switch to. Only the stored name is looked for, never the stored folder.
 bool libraryAvailable(const Chars<256>& path, const Chars<256>& houseFile, bool& retired) {
-    if (path.view() == FILNAM.WDRPTH.view()) return true;
+    // Files saved before the directory's path was kept store the data file's.
+    if (path.view() == FILNAM.WDRPTH.view() || path.view() == FILNAM.weatherDataPath.view()) return true;
     if (diagnosticsOn())
         ROUTSTR(composeLine("(2a)", {" SetLibWth DtFile => ", trimmed(path.view())}));
     directoryExtension(FILNAM.HFILE1);
@@ -182,7 +183,7 @@ std::string_view regionName(int32_t region) {
     return trimmed((frenchLists() ? DIRWTHC.REGNMF(region) : DIRWTHC.REGNAM(region)).view());
 }
 
-// Step 8: the user is told that a retired library was replaced; the house's
+// The user is told that a retired library was replaced; the house's
 // region follows its location.
 void reportReplacedLibrary(const Chars<256>& path, std::string_view dataFile) {
     const int32_t location = RAWDAT.WTHRF;
@@ -213,7 +214,7 @@ bool locationNameAgrees() {
            RAWCHR.WTHCTY.view() == DIRWTHC.CTYNAM(location).view();
 }
 
-// Step 7: a location whose name the library does not hold at its number is
+// A location whose name the library does not hold at its number is
 // looked for by name within its region.
 void findLocationByName() {
     for (const RenamedLocation& row : kRenamedLocations) {
@@ -233,6 +234,14 @@ void findLocationByName() {
 
 }  // namespace
 
+namespace {
+
+std::string lastUnavailable;
+
+}  // namespace
+
+std::string_view unavailableWeatherLibrary() { return lastUnavailable; }
+
 void SetLibWth(std::string_view stored, int32_t& status) {
     Chars<256> path;
     path.assign(stored);
@@ -243,6 +252,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     bool retired = false;
     if (!libraryAvailable(path, entry, retired)) {
         FILNAM.HFILE1 = entry;
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }
@@ -259,6 +269,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     FILNAM.HFILE1 = entry;
     RAWDAT.WTHRF = location;
     if (switched == 0) {
+        lastUnavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }

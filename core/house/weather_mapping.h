@@ -17,4 +17,7 @@ inline constexpr int32_t kWeatherLibraryUnavailable = 234;
 // left as it was when the library was switched, else set to 234.
 void SetLibWth(std::string_view path, int32_t& status);
 
+// The stored path of the library SetLibWth last found unavailable.
+std::string_view unavailableWeatherLibrary();
+
 }  // namespace ovt

@@ -3,6 +3,8 @@
 // the text index file fills the tables it carries.
 #include "core/records/condat.h"
 
+#include "core/codes/layer_selection_table.h"
+
 namespace {
 
 constexpr ovt::CondatRecord shippedCondat() {
@@ -91,9 +93,23 @@ constexpr ovt::CondatRecord shippedCondat() {
     condat.oilHotWaterFlue = 101.6f;   // 4 in
     condat.woodHotWaterFlue = 127.0f;  // 5 in
     condat.SectSlot = {1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
+    // Wood lintel depth (m) over an opening wider than each width (mm): the
+    // depths of 38 x 140, 38 x 184, 38 x 235 and 38 x 286 members at the
+    // spans they carry in a house wall.
+    condat.windowRatingSize = {1.22f, 1.22f, 1.22f, 0.60f, 1.55f, 0.92f, 1.55f, 0.92f, 2.085f, 1.83f};
+    condat.LINDEP = {560.0f, 0.140f, 1400.0f, 0.184f, 1960.0f, 0.235f, 2240.0f, 0.286f};
     condat.CPAIR = 1005.0f;
     condat.RHOAIR = 1.177f;
     return condat;
+}
+
+constexpr ovt::CondatcRecord shippedCondatc() {
+    ovt::CondatcRecord condatc{};
+    for (std::size_t i = 0; i < condatc.LAYMAT.count; ++i) {
+        condatc.LAYMAT.v[i] = i < ovt::kLayerSelection.size() ? ovt::chars<5>(ovt::kLayerSelection[i].material)
+                                                              : ovt::blanks<5>();
+    }
+    return condatc;
 }
 
 }  // namespace
@@ -101,6 +117,6 @@ constexpr ovt::CondatRecord shippedCondat() {
 extern "C" {
 
 OVT_EXPORT constinit ovt::CondatRecord CONDAT = shippedCondat();
-OVT_EXPORT constinit ovt::CondatcRecord CONDATC{};
+OVT_EXPORT constinit ovt::CondatcRecord CONDATC = shippedCondatc();
 
 }  // extern "C"

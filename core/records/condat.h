@@ -63,7 +63,11 @@ struct CondatRecord {
     Array<I4, 9> tables6696;
     Array<R4, 8> SINAZ;                 // sine of the azimuth of orientation k (S, SE, .. SW)
     Array<R4, 8> COSAZ;                 // cosine of the azimuth of orientation k
-    Array<I4, 302> tables6796;
+    Array<I4, 192> tables6796;
+    // Rating size of a window by window type 1..5: (1, T) width, (2, T)
+    // height, m.
+    Array<R4, 2, 5> windowRatingSize;
+    Array<I4, 100> tables7604;
     // Ventilator defaults: (1) 5.0, (3) 152.4 and (5) 0.7 are copied into a new
     // house; (2) and (4) are not read.
     Array<R4, 5> ventilatorDefaults;
@@ -80,7 +84,9 @@ struct CondatRecord {
     Array<R4, 2, 18> hotWaterFactorPairs;
     Array<I4, 87> tables8912;
     Array<I4, 17> SectSlot;             // row of SectAD used by component types 1..17; 0 none
-    Array<I4, 367> tables9328;
+    Array<I4, 229> tables9328;
+    Array<R4, 2, 4> LINDEP;             // (1, r) opening width in mm, (2, r) wood lintel depth in m
+    Array<I4, 130> tables10276;
     R4 PI;
     R4 PIHALF;
     R4 PIQUAR;
@@ -135,6 +141,7 @@ static_assert(offsetof(CondatRecord, CBINT) == 6440);
 static_assert(offsetof(CondatRecord, FBINT) == 6568);
 static_assert(offsetof(CondatRecord, SINAZ) == 6732);
 static_assert(offsetof(CondatRecord, COSAZ) == 6764);
+static_assert(offsetof(CondatRecord, windowRatingSize) == 7564);
 static_assert(offsetof(CondatRecord, ventilatorDefaults) == 8004);
 static_assert(offsetof(CondatRecord, hotWaterTable) == 8640 + 4);
 static_assert(offsetof(CondatRecord, DHWNTY) == 8728);
@@ -142,6 +149,7 @@ static_assert(offsetof(CondatRecord, hotWaterDefaultFactors) == 8748 + 4);
 static_assert(offsetof(CondatRecord, hotWaterFactorPairs) == 8768);
 static_assert(offsetof(CondatRecord, hotWaterFactorPairs) + 8 * 17 + 8 == 8912);
 static_assert(offsetof(CondatRecord, SectSlot) == 9260);
+static_assert(offsetof(CondatRecord, LINDEP) == 10244);
 static_assert(offsetof(CondatRecord, PI) == 10796);
 static_assert(offsetof(CondatRecord, PISIXT) == 10808);
 static_assert(offsetof(CondatRecord, RADDEG) == 10812);
@@ -151,7 +159,9 @@ static_assert(offsetof(CondatRecord, RHOCP) == 10824);
 static_assert(offsetof(CondatRecord, NF) == 10828);
 
 struct CondatcRecord {
-    Chars<640> codeTexts;               // texts of the construction-code unit
+    // Material code selected by each code digit item (128 items, 85 used;
+    // the thicknesses that go with them are the construction-code unit's).
+    Array<Chars<5>, 128> LAYMAT;
     Array<Chars<10>, 6, 10> FAVCOD;     // favourite code strings, kind fastest
     Array<Chars<30>, 6, 10> FAVDSC;     // favourite code descriptions
 };

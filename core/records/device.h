@@ -10,6 +10,11 @@
 
 namespace ovt {
 
+// The application types a host gives the core in IODFLT(23).
+inline constexpr int32_t kPlainHost = 2000;              // a host of the core alone
+inline constexpr int32_t kInteractiveProgram = 2001;     // the interactive program
+inline constexpr int32_t kEnergyCodeApplication = 2002;  // the energy-code application
+
 struct DeviceRecord {
     Array<I4, 8> LUNTAB;   // file channels; (4) and (5) the two work channels,
                            // (6) the configuration and favourites channel

@@ -67,9 +67,11 @@ struct Chars {
     char operator()(std::size_t k) const noexcept { return c[k - 1]; }
 
     // Sets the field to `text`, cut to N characters and padded with blanks.
+    // An empty text may come without any characters behind it (a null data
+    // pointer, which memcpy must not be given even for no bytes).
     void assign(std::string_view text) noexcept {
         const std::size_t n = text.size() < N ? text.size() : N;
-        if (n > 0) std::memcpy(c, text.data(), n);  // an empty view may have no data
+        if (n > 0) std::memcpy(c, text.data(), n);
         std::memset(c + n, ' ', N - n);
     }
     void blank() noexcept { std::memset(c, ' ', N); }

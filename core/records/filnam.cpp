@@ -12,7 +12,7 @@ constexpr ovt::FilnamRecord shippedFilnam() {
     filnam.AltPath = {blanks<256>(), blanks<256>(), blanks<256>()};
     filnam.IMPPTH = blanks<256>();
     filnam.CFGPTH = blanks<256>();
-    filnam.noReaderPath13440 = blanks<256>();
+    filnam.weatherDataPath = blanks<256>();
     filnam.USECTY = blanks<20>();
     filnam.USEPRV = blanks<20>();
     filnam.OSNAME = chars<8>("MsDos");

@@ -20,7 +20,7 @@ struct FilnamRecord {
     PathField keptPath8832;             // no reader; kept in the configuration file
     PathField FCPTH;                    // fuel-cost library in use
     PathField HOMDIR;                   // home folder (the host's program folder)
-    PathField WDRPTH;                   // weather library file read last
+    PathField WDRPTH;                   // directory file of the weather library in use
     PathField FCDFLT;                   // default fuel-cost file
     PathField keptPath10112;            // no reader; kept in the configuration file
     PathField ECPTH;                    // kept by the energy-code application
@@ -31,7 +31,7 @@ struct FilnamRecord {
     Array<PathField, 3> AltPath;        // alternate folders: Dat, User, where the configuration was found
     PathField IMPPTH;                   // import log
     PathField CFGPTH;                   // configuration file
-    PathField noReaderPath13440;
+    PathField weatherDataPath;          // data file of the weather library in use
     Chars<20> USECTY;                   // weather city name in use
     Chars<20> USEPRV;                   // weather region name in use
     PathField STRDIR;                   // start-up folder
@@ -60,7 +60,7 @@ static_assert(offsetof(FilnamRecord, HFILN) == 11904);
 static_assert(offsetof(FilnamRecord, AltPath) == 12160);
 static_assert(offsetof(FilnamRecord, IMPPTH) == 12928);
 static_assert(offsetof(FilnamRecord, CFGPTH) == 13184);
-static_assert(offsetof(FilnamRecord, noReaderPath13440) == 13440);
+static_assert(offsetof(FilnamRecord, weatherDataPath) == 13440);
 static_assert(offsetof(FilnamRecord, USECTY) == 13696);
 static_assert(offsetof(FilnamRecord, USEPRV) == 13716);
 static_assert(offsetof(FilnamRecord, STRDIR) == 13736);

@@ -24,13 +24,23 @@ TEST(ExportedEntries, NewHouseResetsTheRecordsAHostReads) {
     const auto* rawchr = static_cast<char*>(dlsym(core, "RAWCHR"));
     const auto* rawdat = static_cast<const char*>(dlsym(core, "RAWDAT"));
     const auto* justify = static_cast<const char*>(dlsym(core, "JUSTIFYDLG"));
-    auto* ecodea = static_cast<char*>(dlsym(core, "ECODEA"));
-    auto* ecodec = static_cast<char*>(dlsym(core, "ECODEC"));
     ASSERT_NE(newHouse, nullptr);
-    ASSERT_TRUE(rawchr && rawdat && justify && ecodea && ecodec);
-    // The energy-code records that the reset also touches are put back, as
-    // other tests see them at load.
-    const std::string savedEcodea(ecodea, 145868), savedEcodec(ecodec, 109618);
+    ASSERT_TRUE(rawchr && rawdat && justify);
+    // The other records the reset touches (the quick-entry model, the
+    // economics and energy-code records) are put back, as other tests see
+    // them at load.
+    struct Kept {
+        const char* name;
+        std::size_t size;
+        std::string bytes;
+    };
+    Kept kept[] = {{"ECODEA", 145868, {}}, {"ECODEC", 109618, {}}, {"ECODAT", 14880, {}}, {"ECODATC", 60, {}},
+                   {"QEM001", 8384, {}},   {"QEM002", 5936, {}},   {"QEM005", 240, {}}};
+    for (Kept& k : kept) {
+        const auto* bytes = static_cast<const char*>(dlsym(core, k.name));
+        ASSERT_NE(bytes, nullptr) << k.name;
+        k.bytes.assign(bytes, k.size);
+    }
 
     newHouse();
     EXPECT_EQ(std::string(rawchr + 19028, 32), "NotPushedYet RAWCHR.FileID....32");
@@ -38,8 +48,7 @@ TEST(ExportedEntries, NewHouseResetsTheRecordsAHostReads) {
     EXPECT_EQ(valueAt<float>(rawdat, 47242), 21.0f);              // TMAIN, at an unaligned byte
     EXPECT_EQ(valueAt<int16_t>(rawdat, 48068), 1);                // VNTTYP
     EXPECT_EQ(valueAt<int32_t>(justify, 4 * 11), 1);              // Justify(12)
-    std::memcpy(ecodea, savedEcodea.data(), savedEcodea.size());
-    std::memcpy(ecodec, savedEcodec.data(), savedEcodec.size());
+    for (const Kept& k : kept) std::memcpy(dlsym(core, k.name), k.bytes.data(), k.size);
 }
 
 }  // namespace

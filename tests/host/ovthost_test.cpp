@@ -2,6 +2,8 @@
 
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ TEST_F(OvthostTest, WithoutACommandReportsWhatStartUpLoaded) {
     EXPECT_NE(run.out.find("Language:                    English"), std::string::npos);
     EXPECT_NE(run.out.find("PARAM8.DAT, 145 foundation configurations"), std::string::npos);
     EXPECT_NE(run.out.find("Energy-code tables:          not loaded"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(home / "CONFIG.Ovt"));
+    EXPECT_TRUE(std::filesystem::exists(home / "CONFIG.OVT"));
 }
 
 TEST_F(OvthostTest, AStartUpThatFailsEndsWithStatusOne) {
@@ -52,7 +54,8 @@ TEST_F(OvthostTest, ArgumentsItDoesNotKnowAreRefused) {
         std::vector<std::string> arguments;
         std::string message;
     };
-    for (const Case& c : {Case{{"--home", home.path().string(), "fly"}, "ovthost: unknown command fly\n"},
+    for (const Case& c : {Case{{"--home", home.path().string(), "fly"},
+                               "ovthost: unknown command fly (ovthost --help lists them)\n"},
                           Case{{"--home"}, "ovthost: --home needs a folder\n"},
                           Case{{"--home", (home / "missing").string()},
                                "ovthost: no folder " + (home / "missing").string() + "\n"}}) {
@@ -60,6 +63,81 @@ TEST_F(OvthostTest, ArgumentsItDoesNotKnowAreRefused) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+// Whether a line of `text` shows `shape`, then blanks, then `help`.
+bool showsCommand(const std::string& text, const std::string& shape, const std::string& help) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  " + shape + " ") || !line.ends_with(" " + help)) continue;
+        const std::string between = line.substr(2 + shape.size(), line.size() - 2 - shape.size() - help.size());
+        if (between.find_first_not_of(' ') == std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(OvthostTest, HelpShowsTheCommandShapeAndEveryCommand) {
+    for (const char* help : {"--help", "-h"}) {
+        const testing::HostRun run = runHost({help}, outputs.path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out.starts_with("Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n")) << run.out;
+        EXPECT_TRUE(showsCommand(run.out, "stations", "lists the locations of the weather library in use"));
+        EXPECT_TRUE(showsCommand(run.out, "new", "resets the house to a new house"));
+        EXPECT_TRUE(showsCommand(run.out, "open FILE", "loads the house file FILE")) << run.out;
+        EXPECT_TRUE(showsCommand(run.out, "save FILE", "saves the house into FILE"));
+        EXPECT_TRUE(showsCommand(run.out, "import FILE",
+                                 "imports the house file FILE of an older product, writing its import log"));
+    }
+    EXPECT_EQ(runHost({"--home", home.path().string(), "-h"}, outputs.path()).status, 0);
+}
+
+TEST_F(OvthostTest, ItsOutputComesBeforeTheErrorThatEndsIt) {
+    const std::string missing = (outputs / "missing.hdf").string();
+    const testing::HostRun run =
+        runHost({"--home", home.path().string(), "new", "open", missing}, outputs.path(), testing::Streams::Together);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.starts_with("New house\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("ovthost: cannot open the house file " + missing + ": No such file or directory\n"))
+        << run.out;
+}
+
+// The permission bits decide, so the superuser is refused as a user is.
+TEST_F(OvthostTest, AHomeFolderThatCannotBeWrittenIsNamedAsSuch) {
+    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const testing::HostRun run = runHost({"--home", home.path().string()}, outputs.path());
+    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ovthost: the home folder " + home.path().string() +
+                           " cannot be written: give a writable copy of the program folder with --home FOLDER\n");
+}
+
+TEST_F(OvthostTest, AnEmptyOrIncompleteHomeIsRefusedWithoutLeavingAConfiguration) {
+    testing::TemporaryFolder empty, incomplete;
+    std::filesystem::create_directory(incomplete / "Dat");
+    std::filesystem::copy_file(home / "Dat/EOVTNDX8.DAT", incomplete / "Dat/EOVTNDX8.DAT");
+    for (const testing::TemporaryFolder* folder : {&empty, &incomplete}) {
+        const testing::HostRun run = runHost({"--home", folder->path().string()}, outputs.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("ovthost: the core could not start in " + folder->path().string() +
+                               ": its data files are missing or damaged"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.Ovt"));
+        EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.OVT"));
+    }
+}
+
+TEST_F(OvthostTest, TheInteractiveProgramsConfigurationIsLeftAsItIs) {
+    const std::string settings = "settings of the interactive program";
+    {
+        std::ofstream(home / "CONFIG.OVT", std::ios::binary) << settings;
+    }
+    const testing::HostRun run = runHost({"--home", home.path().string(), "new"}, outputs.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testing::readWhole(home / "CONFIG.OVT"), settings);
 }
 
 TEST(ConsoleMessageBoxes, AnswerTheDefaultButtonOfTheirSet) {

@@ -27,13 +27,22 @@ inline std::string readWhole(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the host with `arguments` in `folder`, its output kept in files there.
-inline HostRun runHost(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+enum class Streams { Apart, Together };
+
+// Runs the host with `arguments` in `folder`, its output kept in files there;
+// with Streams::Together standard error goes into `out` too, in the order
+// written, as a terminal or a log shows them.
+inline HostRun runHost(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                       Streams streams = Streams::Apart) {
     const std::filesystem::path out = folder / "host.out", err = folder / "host.err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (streams == Streams::Together) {
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     std::vector<std::string> all{OVT_HOST_PROGRAM};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -48,7 +57,7 @@ inline HostRun runHost(const std::vector<std::string>& arguments, const std::fil
     }
     posix_spawn_file_actions_destroy(&actions);
     run.out = readWhole(out);
-    run.err = readWhole(err);
+    if (streams == Streams::Apart) run.err = readWhole(err);
     return run;
 }
 

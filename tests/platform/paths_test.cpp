@@ -86,6 +86,16 @@ TEST(Paths, AnExactSpellingWinsOverOneDifferingInCase) {
         << "without an exact match the first in name order is taken";
 }
 
+TEST(Paths, AFoundFileNameTakesItsSpellingOnDiskAndTheFoldersKeepTheirs) {
+    testing::TemporaryFolder folder;
+    folder.write("Dat/WTH910.DIR", "");
+    const std::string prefix = folder.path().string() + "/";
+    EXPECT_EQ(spelledAsOnDisk(prefix + "Dat/WTH910.Dir"), prefix + "Dat/WTH910.DIR");
+    EXPECT_EQ(spelledAsOnDisk(prefix + "dat/wth910.dir"), prefix + "dat/WTH910.DIR");
+    EXPECT_EQ(spelledAsOnDisk(prefix + "Dat/WTH910.DAT"), prefix + "Dat/WTH910.DAT") << "no such file";
+    EXPECT_EQ(spelledAsOnDisk(""), "");
+}
+
 TEST(Paths, FilesToWriteKeepTheirSpellingUnlessTheyReplaceAnExistingFile) {
     testing::TemporaryFolder folder;
     folder.write("Dat/FAVOURIT.DAT", "");

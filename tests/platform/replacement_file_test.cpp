@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/temporary_folder.h"
@@ -72,7 +73,63 @@ TEST(ReplacementFile, AFailedRenameRemovesTheTemporaryAndKeepsTheTarget) {
 
 TEST(ReplacementFile, CannotBeginInAMissingFolder) {
     testing::TemporaryFolder folder;
-    EXPECT_FALSE(ReplacementFile::begin(folder / "missing" / "house.hdf"));
+    ReplacementRefusal refusal{};
+    EXPECT_FALSE(ReplacementFile::begin(folder / "missing" / "house.hdf", &refusal));
+    EXPECT_EQ(refusal, ReplacementRefusal::NotCreated);
+}
+
+// The permission bits decide, not the kernel: the superuser is refused too.
+TEST(ReplacementFile, RefusesAFileOrFolderMarkedReadOnly) {
+    testing::TemporaryFolder folder;
+    const fs::path file = folder.write("house.hdf", "old");
+    const fs::path inFolder = folder.write("locked/house.hdf", "old");
+    ::chmod(file.c_str(), 0444);
+    ::chmod(inFolder.parent_path().c_str(), 0555);
+    struct Case {
+        fs::path target;
+        ReplacementRefusal refusal;
+    };
+    for (const Case& c : {Case{file, ReplacementRefusal::ReadOnlyFile},
+                          Case{inFolder, ReplacementRefusal::ReadOnlyFolder},
+                          Case{inFolder.parent_path() / "new.hdf", ReplacementRefusal::ReadOnlyFolder}}) {
+        ReplacementRefusal refusal{};
+        EXPECT_FALSE(ReplacementFile::begin(c.target, &refusal)) << c.target;
+        EXPECT_EQ(refusal, c.refusal) << c.target;
+    }
+    ::chmod(inFolder.parent_path().c_str(), 0755);
+    EXPECT_EQ(folder.read("house.hdf"), "old");
+    EXPECT_EQ(folder.read("locked/house.hdf"), "old");
+    EXPECT_EQ(folder.listing(), "house.hdf\nlocked\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "locked"), fs::directory_iterator()), 1);
+}
+
+TEST(ReplacementFile, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    testing::TemporaryFolder folder;
+    const fs::path real = folder.write("data/house.hdf", "old");
+    fs::create_directory(folder / "links");
+    fs::create_symlink("../data/house.hdf", folder / "links/first.hdf");
+    fs::create_symlink(folder / "links/first.hdf", folder / "second.hdf");
+    std::optional<ReplacementFile> file = ReplacementFile::begin(folder / "second.hdf");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(fs::canonical(file->target()), fs::canonical(real));
+    put(*file, "new");
+    ASSERT_TRUE(file->commit());
+    EXPECT_TRUE(fs::is_symlink(folder / "second.hdf"));
+    EXPECT_TRUE(fs::is_symlink(folder / "links/first.hdf"));
+    EXPECT_EQ(folder.read("data/house.hdf"), "new");
+    EXPECT_EQ(folder.listing(), "data\nlinks\nsecond.hdf\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), fs::directory_iterator()), 1)
+        << "no temporary left beside the file";
+}
+
+TEST(ReplacementFile, ALinkToAReadOnlyFileIsRefused) {
+    testing::TemporaryFolder folder;
+    const fs::path real = folder.write("house.hdf", "old");
+    ::chmod(real.c_str(), 0444);
+    fs::create_symlink(real, folder / "link.hdf");
+    ReplacementRefusal refusal{};
+    EXPECT_FALSE(ReplacementFile::begin(folder / "link.hdf", &refusal));
+    EXPECT_EQ(refusal, ReplacementRefusal::ReadOnlyFile);
 }
 
 }  // namespace

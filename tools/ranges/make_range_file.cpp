@@ -3,20 +3,24 @@
 //
 //   make_range_file EFTRange.txt EFTRange.Dat
 //
-// EFTRange.Dat is a text file of fixed-column lines (CR LF):
+// EFTRange.Dat is a text file of fixed-column lines (CR LF), each written
+// with the core's format interpreter:
 //   line 1        heading
-//   lines 2-6     lowest heating efficiencies, plane 1, fuels 1-5: 10 fields of 8 columns
+//   lines 2-6     lowest heating efficiencies, plane 1, fuels 1-5: ten reals
+//                 of kTableWidth columns
 //   line 7        heading
 //   lines 8-12    lowest hot-water energy factors, plane 1, fuels 1-5
 //   line 13       heading
 //   lines 14-18   heating, plane 2
 //   line 19       heading
 //   lines 20-24   hot water, plane 2
-//   line 25       earliest years of construction: 3 fields of 5 columns
-//   lines 26..    one variable per line: its number in 5 columns, then six
-//                 bounds of 10 columns; at most 64 lines, ended by a 0.
-// Every number keeps a decimal point so that it reads as written whatever
-// the number of decimals the reader's format implies.
+//   line 25       earliest years of construction (kYearsFormat)
+//   lines 26..    one variable per line: its number (kNumberFormat), then
+//                 six reals of kBoundWidth columns; at most 64 lines, ended
+//                 by a 0.
+// Every real is written with the decimals the source gave it and its decimal
+// point, which overrides the decimals a reader's format implies, so it reads
+// as written.
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -25,24 +29,36 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/services/format/format.h"
+
 namespace {
+
+namespace format = ovt::format;
 
 constexpr int kFuels = 5;
 constexpr int kTypes = 10;
 constexpr int kPlanes = 2;
-constexpr std::size_t kTableField = 8;
-constexpr std::size_t kYearField = 5;
-constexpr std::size_t kNumberField = 5;
-constexpr std::size_t kBoundField = 10;
+constexpr std::string_view kHeadingFormat = "(A)";
+constexpr std::string_view kYearsFormat = "(3I5)";
+constexpr std::string_view kNumberFormat = "I5";  // a variable's number, and the closing 0
+constexpr int kTableWidth = 8;
+constexpr int kBoundWidth = 10;
 constexpr int kMaxEntries = 64;
 constexpr int kMaxVariable = 512;
 
-using Row = std::array<std::string, kTypes>;
+// A real with as many decimals as the source wrote (at least one).
+struct Real {
+    double value = 0.0;
+    int decimals = 1;
+};
+
+using Row = std::array<Real, kTypes>;
 // Rows by plane and fuel.
 using Table = std::array<std::array<std::optional<Row>, kFuels>, kPlanes>;
 
@@ -50,7 +66,7 @@ struct Source {
     std::optional<std::array<int, 3>> years;
     Table heating;
     Table hotWater;
-    std::map<int, std::array<std::string, 6>> variables;  // by number, written in order
+    std::map<int, std::array<Real, 6>> variables;  // by number, written in order
 };
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -64,21 +80,17 @@ int integer(const std::string& text, const std::string& where) {
     return value;
 }
 
-// A real as the source writes it, checked, with a decimal point.
-std::string real(const std::string& text, const std::string& where, double* value = nullptr) {
-    double parsed = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+// A real as the source writes it: a plain decimal number.
+Real real(const std::string& text, const std::string& where) {
+    Real real;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real.value);
     if (error != std::errc() || end != text.data() + text.size() ||
         text.find_first_of("eE") != std::string::npos) {
         fail(where, "\"" + text + "\" is not a plain decimal number");
     }
-    if (value != nullptr) *value = parsed;
-    return text.find('.') == std::string::npos ? text + ".0" : text;
-}
-
-std::string rightAligned(const std::string& text, std::size_t width, const std::string& where) {
-    if (text.size() > width) fail(where, "\"" + text + "\" does not fit " + std::to_string(width) + " columns");
-    return std::string(width - text.size(), ' ') + text;
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos && point + 1 < text.size()) real.decimals = int(text.size() - point - 1);
+    return real;
 }
 
 void readTableRow(Table& table, const std::vector<std::string>& words, const std::string& where) {
@@ -97,12 +109,11 @@ void readVariable(Source& source, const std::vector<std::string>& words, const s
     const int n = integer(words[1], where);
     if (n < 1 || n > kMaxVariable) fail(where, "variable numbers run 1 to 512");
     if (source.variables.count(n)) fail(where, "variable given twice");
-    std::array<std::string, 6> bounds;
+    std::array<Real, 6> bounds;
     for (int k = 0; k < 6; k += 2) {
-        double low = 0.0, high = 0.0;
-        bounds[k] = real(words[2 + k], where, &low);
-        bounds[k + 1] = real(words[3 + k], where, &high);
-        if (low > high) fail(where, "a minimum above its maximum");
+        bounds[k] = real(words[2 + k], where);
+        bounds[k + 1] = real(words[3 + k], where);
+        if (bounds[k].value > bounds[k + 1].value) fail(where, "a minimum above its maximum");
     }
     source.variables[n] = bounds;
 }
@@ -145,13 +156,39 @@ Source readSource(const std::string& path) {
     return source;
 }
 
-void writeTable(std::vector<std::string>& lines, const std::string& heading,
+// One line of the file, written with `format`; a value that does not fit
+// its field (written as asterisks) is a fault of the source.
+void writeLine(std::vector<std::string>& lines, std::string_view format, std::span<const format::Value> items,
+               const std::string& where) {
+    const format::Output out = format::write(format, items);
+    if (out.status != format::kOk || out.records.size() != 1) fail(where, "cannot be written with " + std::string(format));
+    if (out.records[0].find('*') != std::string::npos) fail(where, "a value does not fit its field: " + out.records[0]);
+    lines.push_back(out.records[0]);
+}
+
+// The edit descriptors of reals in fields of `width` columns, each with the
+// decimals the source gave it, so the file holds the numbers as written.
+template <typename Reals>
+std::string realFields(const Reals& reals, int width) {
+    std::string fields;
+    for (const Real& r : reals) fields += ",F" + std::to_string(width) + "." + std::to_string(r.decimals);
+    return fields;
+}
+
+template <typename Reals>
+void addValues(std::vector<format::Value>& items, const Reals& reals) {
+    for (const Real& r : reals) items.emplace_back(r.value);
+}
+
+void writeTable(std::vector<std::string>& lines, std::string_view heading,
                 const std::array<std::optional<Row>, kFuels>& plane, const std::string& where) {
-    lines.push_back(heading);
+    writeLine(lines, kHeadingFormat, std::vector<format::Value>{heading}, where);
     for (const std::optional<Row>& row : plane) {
-        std::string line;
-        for (const std::string& value : *row) line += rightAligned(value, kTableField, where);
-        lines.push_back(line);
+        std::vector<format::Value> items;
+        addValues(items, *row);
+        std::string format(1, '(');
+        format.append(realFields(*row, kTableWidth), 1).append(1, ')');
+        writeLine(lines, format, items, where);
     }
 }
 
@@ -165,15 +202,17 @@ std::vector<std::string> fileLines(const Source& source, const std::string& wher
                source.heating[1], where);
     writeTable(lines, "Lowest hot-water energy factor of upgrade-only checks",
                source.hotWater[1], where);
-    std::string years;
-    for (const int year : *source.years) years += rightAligned(std::to_string(year), kYearField, where);
-    lines.push_back(years);
+    writeLine(lines, kYearsFormat, std::vector<format::Value>(source.years->begin(), source.years->end()), where);
     for (const auto& [n, bounds] : source.variables) {
-        std::string line = rightAligned(std::to_string(n), kNumberField, where);
-        for (const std::string& bound : bounds) line += rightAligned(bound, kBoundField, where);
-        lines.push_back(line);
+        std::vector<format::Value> items{n};
+        addValues(items, bounds);
+        std::string format(1, '(');
+        format.append(kNumberFormat).append(realFields(bounds, kBoundWidth)).append(1, ')');
+        writeLine(lines, format, items, where);
     }
-    lines.push_back(rightAligned("0", kNumberField, where));
+    std::string end(1, '(');
+    end.append(kNumberFormat).append(1, ')');
+    writeLine(lines, end, std::vector<format::Value>{0}, where);
     return lines;
 }
 

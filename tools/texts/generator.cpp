@@ -8,6 +8,7 @@
 #include "tools/texts/resource_sources.h"
 #include "tools/texts/text_layout.h"
 #include "tools/texts/text_sources.h"
+#include "tools/texts/window_tables.h"
 
 namespace ovt::texts_tool {
 
@@ -34,7 +35,8 @@ LanguageFiles languageFiles(char letter) {
 }
 
 std::vector<std::string> generateTextFiles(const std::filesystem::path& sources,
-                                           const std::filesystem::path& out) {
+                                           const std::filesystem::path& out,
+                                           const std::filesystem::path& windows) {
     std::vector<std::string> problems;
     const std::vector<TextEntry> entries = readTextEntries(sources / "messages", problems);
     const std::vector<ResourceBlock> blocks = readResourceBlocks(sources / "index-records.txt", problems);
@@ -47,6 +49,7 @@ std::vector<std::string> generateTextFiles(const std::filesystem::path& sources,
     std::vector<LanguageImage> images;
     for (const Language language : kLanguages) {
         putResources(blocks, language, problems);
+        if (language == kEnglish) putWindowTables(windows, problems);
         TextFileImage text = layOutTextFile(entries, language);
         IndexRecords index = indexRecords(text);
         images.push_back({std::move(text), std::move(index)});

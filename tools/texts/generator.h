@@ -3,7 +3,9 @@
 // of both languages.
 //
 // Sources (UTF-8): <sources>/messages/*.txt, the messages, lists and alerts;
-// <sources>/index-records.txt, the contents of index records 2 to 4. Files
+// <sources>/index-records.txt, the contents of index records 2 to 4;
+// <windows>/*.csv, the window property tables of index record 2 (left zero
+// when no folder is named). Files
 // written into <out>: EOVTNDX8.DAT and EOVTres8.DAT (English),
 // FOVTNDX8.DAT and FOVTres8.DAT (French). Nothing is written unless every
 // check passes.
@@ -24,6 +26,7 @@ LanguageFiles languageFiles(char letter);
 
 // The problems found; empty when the four files were written.
 std::vector<std::string> generateTextFiles(const std::filesystem::path& sources,
-                                           const std::filesystem::path& out);
+                                           const std::filesystem::path& out,
+                                           const std::filesystem::path& windows = {});
 
 }  // namespace ovt::texts_tool

@@ -9,7 +9,6 @@
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
-#include "core/records/parm.h"
 #include "core/records/reptch.h"
 #include "core/services/texts/index_layout.h"
 
@@ -57,12 +56,6 @@ std::vector<NumberItem> realItems() {
     return {
         {"airTightnessRows", bytesOf(CONDAT.airTightnessRows)},
         {"wallClassValues", bytesOf(CONDAT.wallClassValues)},
-        {"centreOfGlassU", bytesOf(PARM.centreOfGlassU)},
-        {"spacerCoefficients", bytesOf(PARM.spacerCoefficients)},
-        {"gapWidth", bytesOf(PARM.gapWidth)},
-        {"frameU", bytesOf(PARM.frameU)},
-        {"frameWidth", bytesOf(PARM.frameWidth)},
-        {"glassShgc", bytesOf(PARM.glassShgc)},
     };
 }
 

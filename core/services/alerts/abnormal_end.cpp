@@ -6,6 +6,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/files/io_status.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -15,6 +16,8 @@ constexpr int32_t kAbnormalEndMessage = 1061;
 constexpr int32_t kShutdownMessage = 1062;
 constexpr int32_t kFileProblemMessage = 1222;
 constexpr int32_t kFileNameProblemMessage = 1637;
+constexpr int32_t kReadOnlyFileMessage = 1226;
+constexpr int32_t kReadOnlyFolderMessage = 1236;
 constexpr std::size_t kLineWidth = 256;
 constexpr std::size_t kFileErrorWidth = 1024;
 
@@ -45,9 +48,13 @@ void ABTERM(int32_t code) {
 
 void FILERR(std::string_view name, int32_t iostat) {
     const std::string_view file = trimmed(name);
-    std::string line = iostat == kFileNameOnlyStatus
-                           ? composeLine(messageText(kFileNameProblemMessage), {file})
-                           : composeLine(messageText(kFileProblemMessage), {file, iostat});
+    std::string line;
+    switch (iostat) {
+        case kFileNameOnlyStatus: line = composeLine(messageText(kFileNameProblemMessage), {file}); break;
+        case kIoFileReadOnly: line = composeLine(messageText(kReadOnlyFileMessage), {file}); break;
+        case kIoFolderReadOnly: line = composeLine(messageText(kReadOnlyFolderMessage), {file}); break;
+        default: line = composeLine(messageText(kFileProblemMessage), {file, iostat});
+    }
     line.resize(std::min(line.size(), kFileErrorWidth));
     COREMB(line);
     ROUTSTR(line);

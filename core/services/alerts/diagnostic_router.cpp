@@ -93,7 +93,8 @@ void ROUTSTR(std::string_view text) {
     }
     // A blank, then the text without trailing blanks (at least one character).
     const std::string_view shown = trimmed(text);
-    const std::string line = " " + std::string(shown.empty() ? " " : shown.substr(0, kMaxLoggedText));
+    std::string line(1, ' ');
+    line += shown.empty() ? " " : shown.substr(0, kMaxLoggedText);
     platform::writeLine(router.log.get(), line);
     std::fflush(router.log.get());
 }

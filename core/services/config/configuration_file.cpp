@@ -12,6 +12,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
 #include "core/services/config/favourites.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/file_units.h"
@@ -20,7 +21,7 @@ namespace ovt {
 namespace {
 
 constexpr int kConfigurationChannel = 6;  // LUNTAB(6)
-constexpr int32_t kLowestApplicationType = 2000;
+constexpr int32_t kLowestApplicationType = kPlainHost;
 
 // The twelve path fields of FILNAM from LSTHSE to the one at byte 11136.
 static_assert(offsetof(FilnamRecord, keptPaths10624) + 3 * sizeof(PathField) ==
@@ -34,6 +35,7 @@ std::span<I4> optionWords(int first, int last) { return {&DEVICE.IODFLT(first), 
 
 // The reserved word of record 1 is written back as the last read found it.
 int32_t reservedWord = 0;
+bool fileKept = false;
 
 // Record 1, item by item, for a write (`transfer` puts) or a read (gets).
 // `listun` is LISTUN for a write and a scratch word for a read.
@@ -173,7 +175,12 @@ int32_t readConfiguration(int32_t unit, const Array<I4, 6>& hostWords) {
 
 }  // namespace
 
-void resetConfigurationFile() { reservedWord = 0; }
+void resetConfigurationFile() {
+    reservedWord = 0;
+    fileKept = false;
+}
+
+void keepConfigurationFile(bool keep) { fileKept = keep; }
 
 }  // namespace ovt
 
@@ -186,6 +193,11 @@ void CONFIG(const int32_t& op, int32_t& status) {
     const int32_t unit = DEVICE.LUNTAB(kConfigurationChannel);
     const std::string path(trimmed(FILNAM.CFGPTH.view()));
     const bool write = op == 1;
+    if (write && fileKept) {
+        status = 0;
+        ROUTSTR(" CONFIG: " + path + " belongs to a program that reads it; left as it is");
+        return;
+    }
     const FileOpen how{.status = write ? OpenStatus::New : OpenStatus::Old,
                        .form = FileForm::Unformatted,
                        .access = write ? FileAccess::ReadWrite : FileAccess::Read};

@@ -31,6 +31,12 @@ inline constexpr std::size_t kConfigurationRecord2Bytes = 1316;
 // process.
 void resetConfigurationFile();
 
+// Whether CONFIG leaves the file at CFGPTH as it is instead of writing it.
+// Start-up sets it for a host that does not read the configuration when the
+// home folder already holds one: the settings of the interactive program,
+// which such a host must not replace.
+void keepConfigurationFile(bool keep);
+
 }  // namespace ovt
 
 // op 1 writes CONFIG.OVT at CFGPTH (a replacement: a failed write leaves the

@@ -9,6 +9,7 @@
 #include "core/services/files/record_container.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
+#include "platform/write_permission.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,14 @@ ConnectedFile::ConnectedFile(std::string name, const FileOpen& how)
 
 int32_t ConnectedFile::openInPlace(const fs::path& path, bool exists) {
     path_ = path;
+    if (how_.access == FileAccess::ReadWrite && exists && !platform::permitsWriting(path)) {
+        return kIoFileReadOnly;
+    }
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!exists && fs::is_directory(folder, error) && !platform::permitsWriting(folder)) {
+        return kIoFolderReadOnly;
+    }
     if (!exists && !platform::Stream(std::fopen(path.c_str(), "wb"))) return kIoCannotOpen;
     ownStream_.reset(std::fopen(path.c_str(), how_.access == FileAccess::Read ? "rb" : "r+b"));
     return ownStream_ ? kIoOk : kIoCannotOpen;
@@ -65,8 +74,14 @@ int32_t ConnectedFile::openInPlace(const fs::path& path, bool exists) {
 
 int32_t ConnectedFile::openReplacement(const fs::path& target) {
     path_ = target;
-    replacement_ = platform::ReplacementFile::begin(target);
-    if (!replacement_) return kIoCannotOpen;
+    platform::ReplacementRefusal refusal{};
+    replacement_ = platform::ReplacementFile::begin(target, &refusal);
+    switch (refusal) {
+        case platform::ReplacementRefusal::None: break;
+        case platform::ReplacementRefusal::ReadOnlyFile: return kIoFileReadOnly;
+        case platform::ReplacementRefusal::ReadOnlyFolder: return kIoFolderReadOnly;
+        case platform::ReplacementRefusal::NotCreated: return kIoCannotOpen;
+    }
     direction_ = Direction::Writing;
     if (how_.form != FileForm::Unformatted) return kIoOk;
     fileMarkRead_ = true;

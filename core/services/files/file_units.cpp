@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "core/services/alerts/abnormal_end.h"
 #include "core/services/files/connected_file.h"
 
 namespace ovt {
@@ -27,6 +28,9 @@ int32_t openUnit(int32_t unit, std::string_view name, const FileOpen& how) {
     std::unique_ptr<ConnectedFile> file;
     const int32_t status = ConnectedFile::open(name, how, file);
     if (status == kIoOk) units()[unit] = std::move(file);
+    // A refused write is told to the user whichever routine saves: the
+    // system the core was made for refused such a file with an error.
+    if (status == kIoFileReadOnly || status == kIoFolderReadOnly) FILERR(name, status);
     return status;
 }
 

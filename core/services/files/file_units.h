@@ -21,6 +21,11 @@
 // was. A Direct file opened New is a replacement too; otherwise a Direct
 // file is updated in place, and Delete removes it.
 //
+// A file marked read-only is never written (kIoFileReadOnly), nor is a file
+// created in a folder marked read-only (kIoFolderReadOnly), whoever runs the
+// program; the refusal is reported to the user (FILERR) by the open.
+// Writing through a symbolic link replaces the file it leads to.
+//
 // Every operation answers an I/O status (io_status.h).
 #pragma once
 

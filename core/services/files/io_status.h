@@ -24,6 +24,8 @@ enum IoStatus : int32_t {
     kIoRecordTooShort = 6510,  // a read asks for more bytes than the record holds
     kIoRecordTooLong = 6511,   // a record or line beyond what the layer accepts
     kIoNoSuchRecord = 6512,    // a direct-access record number below 1 or past the end
+    kIoFileReadOnly = 6513,    // a write to a file marked read-only (platform/write_permission.h)
+    kIoFolderReadOnly = 6514,  // a new file or replacement in a folder marked read-only
 };
 
 }  // namespace ovt

@@ -64,14 +64,18 @@ public:
     template <std::size_t N>
     Value(const Chars<N>& v) : Value(v.view()) {}
     static Value logical(bool v) { Value out(int32_t{v}); out.kind_ = Kind::Logical; return out; }
+    // A real that is not known: its field is written as blanks.
+    static Value blankReal() { Value out(0.0); out.blank_ = true; return out; }
 
     Kind kind() const { return kind_; }
     int64_t integer() const { return integer_; }
     double real() const { return real_; }
     std::string_view text() const { return text_; }
+    bool blank() const { return blank_; }
 
 private:
     Kind kind_;
+    bool blank_ = false;
     int64_t integer_ = 0;
     double real_ = 0.0;
     std::string_view text_;

@@ -79,6 +79,10 @@ private:
         }
         const std::size_t width = node.width < 0 ? value.text().size() : std::size_t(node.width);
         const std::span<char> field = place(width);
+        if (value.blank()) {
+            std::fill(field.begin(), field.end(), ' ');
+            return kOk;
+        }
         switch (node.op) {
         case Op::Integer: putInteger(field, value.integer(), node.digits); break;
         case Op::Fixed: putFixed(field, value.real(), node.digits, scale_, scratch_); break;

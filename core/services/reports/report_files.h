@@ -14,10 +14,6 @@ inline constexpr std::string_view kBrowseReport = "Browse.Rpt";
 inline constexpr std::string_view kUpgradeReport = "Upgrade.Rpt";
 inline constexpr std::string_view kEnergyCodeReport = "ECRefrnc.Rpt";
 
-// Application types of the host, IODFLT(23) of DEVICE.
-inline constexpr int32_t kInteractiveProgram = 2001;
-inline constexpr int32_t kEnergyCodeApplication = 2002;
-
 // The report file for the report being opened: the upgrade report while the
 // upgrade-report word IODFLT(46) is set (for the energy-code application its
 // reference report), else "Browse.Rpt".

@@ -26,7 +26,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;
 constexpr int kWorkChannel = 4;  // LUNTAB(4)
 
 bool configurationCanBeTheCause(StartupStop stop) {
@@ -77,7 +76,14 @@ void BOOTIT(int32_t& success) {
         return;
     }
     FILNAM.HOMDIR = home;
-    const bool homeConfiguration = CFGCHK(home) == 1 && DEVICE.IODFLT(23) == kInteractiveProgram;
+    // A host that does not read the configuration leaves one it finds to the
+    // program that does.
+    const bool readsConfiguration = DEVICE.IODFLT(23) == kInteractiveProgram;
+    bool configurationPresent = false;
+    inquireFileExists(std::string(trimmed(home.view())) + std::string(kConfigurationFileName),
+                      configurationPresent);
+    keepConfigurationFile(!readsConfiguration && configurationPresent);
+    const bool homeConfiguration = CFGCHK(home) == 1 && readsConfiguration;
     if (DEVICE.IODFLT(42) != 0) {
         ROUTSTR(homeConfiguration ? "Ovt-Core start-up Found a HOME config file////////////"
                                   : "Ovt-Core start-up Failed to find a HOME config file////////////");

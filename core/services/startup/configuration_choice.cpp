@@ -1,8 +1,10 @@
-// Step 13 of start-up: which configuration file is used, and its favourites.
+// Which configuration file start-up uses, and its favourites.
 //
 // The file of the home folder is used when a file of that name lies in the
 // current folder; otherwise it is searched along the home and alternate
 // folders. A file read moves favourites it still carries to FAVOURIT.DAT.
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/records/device.h"
@@ -15,6 +17,7 @@
 #include "core/services/path_helpers.h"
 #include "core/services/startup/startup_steps.h"
 #include "core/services/text_helpers.h"
+#include "platform/paths.h"
 
 namespace ovt {
 namespace {
@@ -52,6 +55,24 @@ std::string findConfiguration(std::string_view home, int32_t& cfgfound) {
     FILNAM.CFGPTH = found;
     const std::string path(trimmed(found.view()));
     return opensForReading(path) ? path : std::string();
+}
+
+// A folder path the configuration gave is used only when it names an
+// existing folder, else `fallback`, with a diagnostic: a damaged path would
+// have files written under garbage names, and be written back.
+void keepExistingFolder(PathField& field, const std::string& fallback, std::string_view name) {
+    const std::string stored(trimmed(field.view()));
+    const std::optional<std::filesystem::path> found = platform::resolveExisting(stored);
+    std::error_code error;
+    if (!stored.empty() && found && std::filesystem::is_directory(*found, error)) return;
+    ROUTSTR(" CONFIG.OVT " + std::string(name) + " names no folder: " + stored + " - using " + fallback);
+    field.assign(fallback);
+}
+
+void keepExistingFolders(const std::string& home) {
+    keepExistingFolder(FILNAM.HOMDIR, home, "HOMDIR");
+    keepExistingFolder(FILNAM.AltPath(1), home + "Dat\\", "AltPath(1)");
+    keepExistingFolder(FILNAM.AltPath(2), home + "User\\", "AltPath(2)");
 }
 
 // Favourites by the state word IODFLT(8) the file gave: an older file still
@@ -104,6 +125,7 @@ ConfigurationUse useConfigurationFile(std::string_view home, int32_t ignorecfg, 
     name.blank();
     SPLPTH(found, folder, name);
     FILNAM.AltPath(3) = folder;
+    keepExistingFolders(std::string(home));
     return takeFavourites() ? ConfigurationUse::Read : ConfigurationUse::RewriteFailed;
 }
 

@@ -1,4 +1,4 @@
-// Step 22 of start-up: the energy-code tables from NECH8004.bin, a plain
+// The energy-code tables start-up reads from NECH8004.bin, a plain
 // byte stream of 230784 bytes without header or marks, read in twelve reads
 // into ECODEA and ECODEC (arrays whole, first index fastest):
 //    1 ecRSI          2 ecFuelCol       3 ecHRV          4 ecFuelOK
@@ -24,7 +24,6 @@ namespace ovt {
 namespace {
 
 constexpr std::string_view kTableFileName = "NECH8004.bin";
-constexpr int32_t kEnergyCodeApplication = 2002;
 constexpr int32_t kTablesMissingMessage = 1058;
 constexpr int kWorkChannel = 4;  // LUNTAB(4)
 enum { kSearchHomeThenAlternates = 1, kByteStream = 1 };

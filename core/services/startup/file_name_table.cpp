@@ -1,4 +1,6 @@
-// Step 16 of start-up: the active core file names.
+// The active core file names CURFIL that start-up derives from the
+// default names OVTFIL.
+#include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -8,7 +10,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kEnergyCodeApplication = 2002;
 constexpr std::string_view kCurrentWeatherDirectory = "WTH910.Dir";
 constexpr std::string_view kEnergyCodeWeatherDirectory = "WTHECOD.DIR";
 

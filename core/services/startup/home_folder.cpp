@@ -35,14 +35,6 @@ std::size_t hostTextLength(Chars<256>& text) {
     return n;
 }
 
-// Creates an empty file at `path` unless one is there.
-void createWhenMissing(const std::string& path, int32_t unit) {
-    bool exists = false;
-    inquireFileExists(path, exists);
-    if (exists) return;
-    if (openUnit(unit, path, {.status = OpenStatus::New, .form = FileForm::Binary}) == kIoOk) closeUnit(unit);
-}
-
 }  // namespace
 
 int32_t HOMCHK(Chars<256>& home) {
@@ -68,7 +60,11 @@ int32_t CFGCHK(const Chars<256>& home) {
     const std::string folder(trimmed(home.view()));
     const std::string path = folder + std::string(kConfigurationProbeName);
     const int32_t unit = DEVICE.LUNTAB(kWorkChannel);
-    createWhenMissing(path, unit);
+    // A missing file is refused as it stands: no empty file is left behind,
+    // as one would be when start-up then fails in an incomplete home folder.
+    bool exists = false;
+    inquireFileExists(path, exists);
+    if (!exists) return 0;
 
     int32_t status = 0;
     OPNFIL(kConfigurationRecords, unit, path, status);

@@ -1,4 +1,4 @@
-// Step 21 of start-up: the construction codes that the quick-entry model
+// Start-up's quick-entry code tables: the construction codes that the quick-entry model
 // offers for its walls and ceilings, from numbered selection lists.
 //
 // A wall list: item 1 holds n, the number of wall types, then the number

@@ -6,7 +6,7 @@
 
 namespace ovt {
 
-// Step 13: what became of the configuration file.
+// What became of the configuration file.
 enum class ConfigurationUse {
     NotRead,        // none was found or ignored, or its read failed
     Read,           // read; its favourites taken care of
@@ -18,19 +18,19 @@ enum class ConfigurationUse {
 // opened or a file was read. home: the home folder of the run.
 ConfigurationUse useConfigurationFile(std::string_view home, int32_t ignorecfg, int32_t& cfgfound);
 
-// Step 7: the defaults of the shared records that every start-up run sets.
+// The defaults of the shared records that every start-up run sets.
 void setStartupDefaults();
 
-// Step 16: the active core file names CURFIL from the default names OVTFIL,
+// The active core file names CURFIL from the default names OVTFIL,
 // with an older weather directory switched to the current one and the
 // energy-code application held to its own.
 void fillFileNameTable(int32_t applicationType);
 
-// Step 21: the code tables of the quick-entry walls and ceilings from their
+// The code tables of the quick-entry walls and ceilings from their
 // numbered lists.
 void fillQuickEntryCodeTables();
 
-// Step 22: the energy-code tables from NECH8004.bin, found along the
+// The energy-code tables from NECH8004.bin, found along the
 // alternate folders from `home`. IODFLT(15) = 1 when every table was read.
 void readEnergyCodeTables(std::string_view home, int32_t applicationType);
 

@@ -1,4 +1,4 @@
-// WINBOOT, the start-up sequence, in the order of its steps.
+// WINBOOT, the start-up sequence, one call per stage in the order it runs.
 #include <array>
 #include <string>
 
@@ -29,7 +29,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kPlainHost = 2000;
 constexpr std::size_t kDeepestHome = 250;
 constexpr std::size_t kLongestLanguageHome = 244;
 constexpr int32_t kDefaultNamesMessage = 10018;  // three 12-character file names
@@ -51,7 +50,7 @@ void reportBoth(const std::string& line) {
     ROUTSTR(line);
 }
 
-// Step 3: a blank or one-letter name, or a host's C string, is made a name.
+// A blank or one-letter program name, or a host's C string, is made a name.
 void fixProgramName() {
     Chars<32>& name = FILNAM.PRGNAM;
     const std::size_t nul = name.view().find('\0');
@@ -64,7 +63,7 @@ void fixProgramName() {
     }
 }
 
-// Step 12: the language the language file names, the current folder's
+// The language the language file names, the current folder's
 // first, else the home folder's; English when there is none.
 int32_t languageOfLanguageFile() {
     const int32_t unit = DEVICE.LUNTAB(kWorkChannel);
@@ -87,7 +86,7 @@ int32_t languageOfLanguageFile() {
     return language;
 }
 
-// Step 9 on the first run: the home folder from HOMDIR and the alternate
+// On the first run: the home folder from HOMDIR and the alternate
 // folders below it. False when the path is too deep.
 bool deriveFolders(std::string& home) {
     FIXPATH(FILNAM.HOMDIR.c);
@@ -108,7 +107,7 @@ bool deriveFolders(std::string& home) {
     return true;
 }
 
-// Step 15: without a configuration read, the folders from the home folder
+// Without a configuration read, the folders from the home folder
 // and a fresh configuration file. False when the path is too deep or the
 // file cannot be written.
 StartupStop writeFreshConfiguration(const std::string& home) {
@@ -127,8 +126,9 @@ StartupStop writeFreshConfiguration(const std::string& home) {
     return StartupStop::ConfigurationFile;
 }
 
-// Step 19 failed: the default names of the parameter file, the weather
-// directory and the weather data file are put back, and the user told.
+// After a failed read of the parameter file or the weather directory: the
+// default names of the parameter file, the weather directory and the weather
+// data file are put back, and the user told.
 void resetDataFileNames() {
     const std::string names = messageText(kDefaultNamesMessage) + std::string(36, ' ');
     FILNAM.CURFIL(1).assign(names.substr(0, 12));
@@ -138,7 +138,7 @@ void resetDataFileNames() {
     ALERT(kDataFilesAlert, kAlertOk, answer);
 }
 
-// Step 23: the range table of the exports; 1 when it was loaded.
+// The range table of the exports; 1 when it was loaded.
 int32_t loadRangeTable() {
     std::array<int32_t, 22> options{};
     options[21] = kLoadRangeTable;

@@ -153,7 +153,7 @@ void WFDIR(int32_t dirUnit, int32_t dataUnit, std::span<char> folder, std::span<
         DIRWTH.NUMCTY = 0;
         return;
     }
-    FILNAM.WDRPTH.assign(trimmed(textOf(fullName)));
+    FILNAM.WDRPTH.assign(platform::spelledAsOnDisk(trimmed(textOf(fullName))));
     weather::diagnosticMessage(kDirectoryLoadedMessage,
                                {trimmed(textOf(fullName)), DIRWTH.NUMCTY, DIRWTH.NUMREG});
     fixAccents(DIRWTHC.REGNAM, DIRWTH.NUMREG);
@@ -172,6 +172,7 @@ void WFDIR(int32_t dirUnit, int32_t dataUnit, std::span<char> folder, std::span<
         weather::diagnosticMessage(kOpenProblemMessage, {trimmed(FILNAM.CURFIL(4).view()), status});
         return;
     }
+    FILNAM.weatherDataPath.assign(platform::spelledAsOnDisk(trimmed(textOf(fullName))));
     weather::diagnosticMessage(kDataFileOpenedMessage, {trimmed(textOf(fullName)), dataUnit});
 }
 

@@ -3,7 +3,8 @@
 // library (OVTFIL(2) and OVTFIL(4)) is then tried once from the same folder.
 // The library that loads becomes the default and is kept in the
 // configuration file, unless it is for this session only; when none loads
-// the core has no library.
+// the core has no library. The directory reader keeps the directory's path
+// in WDRPTH (which house files store) and the data file's beside it.
 #include <string>
 
 #include "core/records/device.h"
@@ -75,7 +76,6 @@ int32_t switchWeatherLibrary(int32_t dataUnit, HouseLocation& house, LibraryUse 
     }
     house.location = 0;
     if (!loaded) return 0;
-    FILNAM.WDRPTH = fullName;
     if (use == LibraryUse::SessionOnly) return 1;
     FILNAM.OVTFIL(2) = FILNAM.CURFIL(2);
     FILNAM.OVTFIL(4) = FILNAM.CURFIL(4);

@@ -26,7 +26,7 @@ constexpr int32_t kHouseFileUnit = 21;
 
 }  // namespace
 
-BatchHouseTest::BatchHouseTest() : savedDevice_(DEVICE), savedQem005_(QEM005) {
+BatchHouseTest::BatchHouseTest() : savedDevice_(DEVICE), savedFilnam_(FILNAM), savedQem005_(QEM005) {
     fill(RAWCHR, ' ');
     fill(CODAT2, ' ');
     fill(BSMT96C, ' ');
@@ -51,6 +51,7 @@ BatchHouseTest::BatchHouseTest() : savedDevice_(DEVICE), savedQem005_(QEM005) {
 
 BatchHouseTest::~BatchHouseTest() {
     DEVICE = savedDevice_;
+    FILNAM = savedFilnam_;
     QEM005 = savedQem005_;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/house/house_copy.h"
+#include "core/house/house_snapshot.h"
 #include "core/records/device.h"
+#include "core/records/filnam.h"
 #include "core/records/qem005.h"
 #include "platform/temporary_folder.h"
 #include "shipped_texts.h"
@@ -31,8 +32,9 @@ protected:
     ShippedTexts texts;
 
 private:
-    HouseCopy house_;
+    HouseRestoredOnExit house_;
     DeviceRecord savedDevice_;
+    FilnamRecord savedFilnam_;
     Qem005Record savedQem005_;
 };
 

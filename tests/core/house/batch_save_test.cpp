@@ -14,6 +14,7 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/alerts/compose.h"
 
 namespace ovt {
 namespace {
@@ -169,6 +170,27 @@ TEST_F(BatchSave, HouseFileModeNeverSavesUnderAnEmptyNameNorOverAnExistingFile) 
     home.write("Client.Hdf", "kept");
     BATCHSAVE();
     EXPECT_EQ(home.read("Client.Hdf"), "kept");
+}
+
+TEST_F(BatchSave, HouseFileModeSavesTheHouseUnderTheClientsName) {
+    QEM005.QemInfo5.blank();
+    RAWCHR.CLTPC.assign("SAVEAS");
+    FILNAM.HFILE1.assign("/elsewhere/OPEN.HDF");
+    BATCHSAVE();
+    EXPECT_EQ(home.listing(), "Client.Hdf\n");
+    const std::string saved = home.read("Client.Hdf");
+    EXPECT_GT(saved.size(), 44000u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find(homePrefix() + "Client.Hdf  Status=     1"), std::string::npos)
+        << boxes.shown()[0].text;
+    // The open house keeps its own file name.
+    EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), "/elsewhere/OPEN.HDF");
+
+    // A second run finds the file there and leaves it as it is.
+    BATCHSAVE();
+    EXPECT_EQ(home.read("Client.Hdf"), saved);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find("Client.Hdf  Status=     0"), std::string::npos);
 }
 
 class BatchFoundationFile : public BatchSave {

@@ -106,7 +106,7 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
          [](std::string& f) { patch<int16_t>(f, kDevicesInHeader, 17); }, 8},
         {"129 readings of meter 2",
          [] {
-             DEVICE.IODFLT(23) = house::kInteractiveHost;
+             DEVICE.IODFLT(23) = kInteractiveProgram;
              METER01.MTRNRD(2) = 1;
          },
          [](std::string& f) { patch<int32_t>(f, kMeters + 4, 129); }, 1102},
@@ -127,7 +127,7 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
         EXPECT_EQ(load("house.hdf"), house::kCountOutOfRange) << refused.what;
         EXPECT_EQ(differences(open, CarriedRecords::now()), std::vector<std::string>{}) << refused.what;
         EXPECT_TRUE(routed(errorLine(refused.location, house::kCountOutOfRange))) << refused.what;
-        DEVICE.IODFLT(23) = house::kCoreHost;
+        DEVICE.IODFLT(23) = kPlainHost;
     }
 }
 
@@ -309,17 +309,17 @@ class InteractiveReaderTest : public CurrentReaderTest {
 protected:
     void SetUp() override {
         CurrentReaderTest::SetUp();
-        DEVICE.IODFLT(23) = house::kInteractiveHost;
+        DEVICE.IODFLT(23) = kInteractiveProgram;
     }
 };
 
 TEST_F(InteractiveReaderTest, FileWithoutQuickEntryModelTakesTheHouseDate) {
-    DEVICE.IODFLT(23) = house::kCoreHost;  // a core-only host writes no model
+    DEVICE.IODFLT(23) = kPlainHost;  // a core-only host writes no model
     RAWDAT.GenDes(65) = 2024;
     RAWDAT.GenDes(66) = 5;
     RAWDAT.GenDes(67) = 17;
     ASSERT_EQ(save("house.hdf"), 0);
-    DEVICE.IODFLT(23) = house::kInteractiveHost;
+    DEVICE.IODFLT(23) = kInteractiveProgram;
     ASSERT_EQ(load("house.hdf"), 0);
     EXPECT_EQ(QEM001.QemOpt(95), 2024);
     EXPECT_EQ(QEM001.QemOpt(96), 5);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/house/reader_71x.h"
 #include "core/services/files/record_container.h"
 
 namespace ovt::testing {
@@ -20,6 +21,22 @@ Items71x& Items71x::text(const std::string& value, std::size_t width) {
 Items71x& Items71x::zeros(std::size_t count) {
     bytes_.insert(bytes_.end(), count, std::byte{0});
     return *this;
+}
+
+std::vector<Record71x> plainFile71x(const std::string& tag, const General71x& general,
+                                    const std::array<int16_t, 128>& genDes) {
+    Items71x switches;
+    for (std::size_t k = 65; k <= 128; ++k) switches.i2(genDes[k - 1]);
+    return {header71x(tag, house::kVersion71x),
+            general71x(general),
+            Items71x().zeros(68).done(),
+            Items71x().zeros(40).done(),
+            Items71x().zeros(64).done(),
+            header71x(tag, house::kVersion71x),
+            Items71x().zeros(50).done(),
+            switches.zeros(128).done(),
+            Items71x().zeros(732).done(),
+            Items71x().text(tag, 5).i2(house::kVersion71x).zeros(8).done()};
 }
 
 Record71x header71x(const std::string& tag, int16_t version) { return Items71x().text(tag, 5).i2(version).done(); }

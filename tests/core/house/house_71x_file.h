@@ -73,6 +73,14 @@ private:
     Record71x bytes_;
 };
 
+// The smallest complete file: header, general data, the records every file
+// carries after it (ventilation, the middle marker, heating), the switches
+// GenDes(65..128) (`genDes` holds GenDes(1..128); its first 64 are the
+// general data's) with GenDat(65..96), the system tables and the closing
+// record. Records a test adds go before the closing one.
+std::vector<Record71x> plainFile71x(const std::string& tag, const General71x& general,
+                                    const std::array<int16_t, 128>& genDes);
+
 // The records of the file, written with the container's marks. `firstByte`
 // other than 75 makes a damaged file.
 void write71x(const std::filesystem::path& path, const std::vector<Record71x>& records,

@@ -6,6 +6,7 @@
 
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
+#include "core/house/weather_mapping.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
@@ -157,6 +158,25 @@ TEST_F(HouseFileHandlerTest, ADamagedFileIsReportedAndLeavesTheOpenHouse) {
         EXPECT_NE(boxes.shown().back().text.find("could not be read"), std::string::npos)
             << damaged;
     }
+}
+
+TEST_F(HouseFileHandlerTest, AHouseOfAWeatherLibraryThisMachineLacksNamesTheLibrary) {
+    const Chars<256> libraryInUse = FILNAM.WDRPTH;
+    FILNAM.WDRPTH.assign("C:\\Weather\\LOST.DIR");
+    ASSERT_EQ(save("Houses/elsewhere.hdf"), 1);
+    FILNAM.WDRPTH = libraryInUse;
+
+    NEWHSE();
+    RAWCHR.HseId0(1).assign("Open house");
+    boxes.clear();
+    EXPECT_EQ(load("Houses/elsewhere.hdf"), 0);
+    EXPECT_EQ(houseFileStatus(), kWeatherLibraryUnavailable);
+    EXPECT_EQ(client(), "Open house");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string& shown = boxes.shown()[0].text;
+    EXPECT_NE(shown.find("weather library that is not on this"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("C:\\Weather\\LOST.DIR"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("damaged"), std::string::npos) << shown;
 }
 
 TEST_F(HouseFileHandlerTest, ABlankNameIsRefusedWithoutWritingAnything) {

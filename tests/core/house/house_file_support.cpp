@@ -134,7 +134,7 @@ void HouseFileTest::SetUp() {
     savedMcp002_ = MCP002;
     std::filesystem::create_directories(home / "Houses");
     DEVICE.IODFLT(13) = 0;
-    DEVICE.IODFLT(23) = house::kCoreHost;
+    DEVICE.IODFLT(23) = kPlainHost;
     DEVICE.IODFLT(25) = 0;
     NEWHSE();
 }
@@ -176,7 +176,7 @@ void HouseFileTest::fillEveryStatement() {
     for (const auto& [name, bytes] : carriedRecords()) {
         for (std::byte& b : bytes) b = static_cast<std::byte>(random());
     }
-    DEVICE.IODFLT(23) = house::kInteractiveHost;
+    DEVICE.IODFLT(23) = kInteractiveProgram;
     DEVICE.IODFLT(42) = 0;
 
     setComponentCounts();

@@ -89,7 +89,7 @@ TEST_F(HouseFileWriterTest, SaveStampsTheFormatMarkersAndDerivedCounts) {
 }
 
 TEST_F(HouseFileWriterTest, InteractiveHostKeepsAQuickEntryModelOrMakesOne) {
-    DEVICE.IODFLT(23) = house::kInteractiveHost;
+    DEVICE.IODFLT(23) = kInteractiveProgram;
     for (const auto& [before, after] : {std::pair<int16_t, int16_t>{0, 3}, {2, 2}, {-1, 3}}) {
         RAWDAT.GenDes(86) = before;
         ASSERT_EQ(save("house.hdf"), 0);
@@ -172,7 +172,7 @@ TEST_F(HouseFileWriterTest, SystemTablesEndWithTheCheckWord) {
 }
 
 TEST_F(HouseFileWriterTest, QuickEntryValuesCarryTheLastOfTheFirstHalfTwice) {
-    DEVICE.IODFLT(23) = house::kInteractiveHost;
+    DEVICE.IODFLT(23) = kInteractiveProgram;
     QEM001.QemRel(127) = 127.5f;
     QEM001.QemRel(128) = 128.25f;
     QEM001.QemRel(129) = 129.75f;

@@ -77,10 +77,10 @@ LibraryFiles libraryNamed(const std::string& folder, const std::string& director
 
 void HouseTest::SetUp() {
     WeatherTest::SetUp();
-    savedHouse_ = std::make_unique<HouseRecordsCopy>();
+    savedHouse_ = std::make_unique<HouseSnapshot>();
 
     const std::vector<std::string> problems =
-        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat");
+        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat", OVT_WINDOW_SOURCES);
     ASSERT_TRUE(problems.empty()) << problems.front();
     resetTextStore();
     ASSERT_EQ(load(), 1);

@@ -13,7 +13,7 @@
 #include "core/records/fields.h"
 #include "core/records/qem001.h"
 #include "core/services/weather/weather_test_support.h"
-#include "house_records_copy.h"
+#include "core/house/house_snapshot.h"
 
 namespace ovt::testing {
 
@@ -60,7 +60,7 @@ protected:
     static I4& QemOpt(std::size_t k) { return QEM001.QemOpt(k); }
 
 private:
-    std::unique_ptr<HouseRecordsCopy> savedHouse_;
+    std::unique_ptr<HouseSnapshot> savedHouse_;
 };
 
 }  // namespace ovt::testing

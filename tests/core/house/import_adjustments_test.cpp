@@ -12,6 +12,7 @@
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/rawdat.h"
+#include "core/house/house_snapshot.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 namespace ovt {
@@ -47,6 +48,16 @@ protected:
     }
 
     testing::ScriptedMessageBoxes boxes;
+
+private:
+    // The records the tests clear are put back afterwards.
+    DeviceRecord device_ = DEVICE;
+    FilnamRecord filnam_ = FILNAM;
+    HouseRestoredOnExit house_;
+    void TearDown() override {
+        DEVICE = device_;
+        FILNAM = filnam_;
+    }
 };
 
 TEST_F(ImportAdjustments, WalkoutCasesSplitTheDepthByTheExposedHeight) {

@@ -72,6 +72,15 @@ TEST_F(ImportListing, EveryComponentOfATypeGetsItsOwnTag) {
     EXPECT_TRUE(contains(out, "   B12 0000000000 N/A      South   0   0     2.40    12.00     28.8    1.500"));
 }
 
+TEST_F(ImportListing, CodedComponentsShowABlankResistanceUntilTheirCodeIsEvaluated) {
+    basementWalls(2);
+    RAWCHR.CmpCod(10, 2).assign("2123400000");
+    const auto out = listing();
+    EXPECT_TRUE(contains(out, "   B1  0000000000 N/A      South   0   0     2.40     1.00      2.4    1.500"));
+    EXPECT_TRUE(contains(out, "   B2  2123400000 N/A      South   0   0     2.40     2.00      4.8"));
+    EXPECT_FALSE(contains(out, "4.8    0.000"));
+}
+
 TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain) {
     RAWDAT.NCOMP(18) = int16_t{3};
     const char* codes[] = {"200004", "012345", "200004"};
@@ -83,8 +92,11 @@ TEST_F(ImportListing, BasementWindowsAreListedAndAUserWindowShowsNoBorrowedGain)
         RAWDAT.WndRel(1, 6, j) = 0.6f;
     }
     const auto out = listing();
-    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00  0.000   0.000"));
-    EXPECT_TRUE(contains(out, " S windows    2 B1   0 012345    1.20    0.60    0.00    0.00  0.000   0.000"));
+    // Double clear glazing in a fixed vinyl frame 70 mm wide (frame U 1.82):
+    // frame 32.3 %, glass 67.7 % at 0.76: 0.0135 x 0.323 x 1.82 + 0.677 x 0.76.
+    EXPECT_TRUE(contains(out, " S windows    1 B1   0 200004    1.20    0.60    0.00    0.00  0.523   0.000"));
+    // A user window is not looked up: its column stays blank, never 0.
+    EXPECT_TRUE(contains(out, " S windows    2 B1   0 012345    1.20    0.60    0.00    0.00          0.000"));
     EXPECT_FALSE(contains(out, "    3 M"));
 }
 
@@ -134,6 +146,24 @@ TEST_F(ImportListing, FloorHeadersShowTheirOwnResistance) {
     }
     EXPECT_TRUE(found);
     EXPECT_FALSE(contains(out, "9.900"));
+}
+
+TEST_F(ImportListing, CodedComponentsShowTheResistanceTheirCodesGive) {
+    RAWDAT.NCOMP(26) = int16_t{2};
+    RAWCHR.CmpCod(18, 1).assign("3900000040");  // brick and a floor air space
+    RAWCHR.CmpCod(18, 2).assign("3100000009");  // a user code the house does not have
+    for (int j : {1, 2}) {
+        CALDAT.ARENT(18, j) = 12.0f;  // what the layer calculation is given
+        CALDAT.ARENT(26, j) = 12.0f;  // what the line shows
+    }
+    CALDAT.ELANET(26, 1) = 9.9f;
+    const auto out = listing();
+    // 101.6 x 0.00151 + 12 x 0.015, with the films of a floor above a basement.
+    const float rsi = 101.6f * 0.00151f + 12.0f * 0.015f + 0.16f + 0.11f;
+    EXPECT_TRUE(contains(out, "3900000040     12.00     " + composeLine("(f5.3)", {rsi})));
+    EXPECT_TRUE(contains(out, "3100000009     12.00    -1.000"));
+    EXPECT_FALSE(contains(out, "9.900"));
+    EXPECT_EQ(boxes.shown().size(), 1u);  // the missing user code's alert
 }
 
 TEST_F(ImportListing, OnlyBasementDoorsAreListedWithTheirTypeResistance) {

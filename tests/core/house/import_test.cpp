@@ -54,10 +54,19 @@ private:
 
 TEST_F(OlderHouseImport, FileTheHandlerCannotLoadIsNotImported) {
     int32_t ok = -1;
-    IMPORTDHF(ok);
+    IMPORTDHF(ok);  // no such file
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(home.listing(), "");
     EXPECT_EQ(DEVICE.IODFLT(25), 0);
+
+    home.write("OLD.HSE", "not a house file");
+    ok = -1;
+    IMPORTDHF(ok);  // read and refused by the house file reader
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(home.listing(), "OLD.HSE\n") << "no log";
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("not a house file of a version"), std::string::npos)
+        << boxes.shown().back().text;
 }
 
 TEST_F(OlderHouseImport, FoundationKindsBecomeNumberedFoundations) {

@@ -9,7 +9,7 @@
 #include "core/records/codat.h"
 #include "core/records/device.h"
 #include "core/records/rawchr.h"
-#include "house_records_copy.h"
+#include "core/house/house_snapshot.h"
 
 namespace ovt::testing {
 namespace {
@@ -82,7 +82,7 @@ protected:
     }
 
 private:
-    HouseRecordsCopy saved_;
+    HouseSnapshot saved_;
     DeviceRecord device_ = DEVICE;
 };
 

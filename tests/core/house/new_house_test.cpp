@@ -18,6 +18,7 @@
 #include "core/records/coolcm.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
+#include "core/records/economics.h"
 #include "core/records/energy_code.h"
 #include "core/records/fuelc.h"
 #include "core/records/garagedat.h"
@@ -25,6 +26,9 @@
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
 #include "core/records/parm.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/retscr.h"
@@ -56,6 +60,9 @@ const std::vector<RecordBytes>& houseRecords() {
         {"ROOMDATC", &ROOMDATC, sizeof ROOMDATC},   {"GARAGEDAT", &GARAGEDAT, sizeof GARAGEDAT},
         {"GARAGEDATC", &GARAGEDATC, sizeof GARAGEDATC}, {"RETSCR", &RETSCR, sizeof RETSCR},
         {"ECODEA", &ECODEA, sizeof ECODEA},         {"ECODEC", &ECODEC, sizeof ECODEC},
+        {"QEM001", &QEM001, sizeof QEM001},         {"QEM002", &QEM002, sizeof QEM002},
+        {"QEM005", &QEM005, sizeof QEM005},         {"ECODAT", &ECODAT, sizeof ECODAT},
+        {"ECODATC", &ECODATC, sizeof ECODATC},
         // Touched only by the calculation's own reset.
         {"SUMMR1", &SUMMR1, sizeof SUMMR1},         {"PARM", &PARM, sizeof PARM},
     };
@@ -108,6 +115,23 @@ std::vector<Assignment> newHouseTable() {
     constexpr KeptBy windowCodes = KeptBy::WindowCodeSwitch;
     constexpr KeptBy userCodes = KeptBy::UserCodeSwitch;
     std::vector<Assignment> table = {
+        // What else the house owns is cleared first: the quick-entry model
+        // (all but its wall lists and code tables, which start-up fills),
+        // the project texts, the economics, the energy-code options and the
+        // header foundation words.
+        {"QEM001", "QemOpt, QemRel, DFLTD01, QemOptFlg, QemRelFlg", 0, i4(0), 1072},
+        {"QEM001", "QemOpt(161)", 4 * 160, i4(-1)},
+        {"QEM001", "QemOpt(166)", 4 * 165, i4(2)},
+        {"QEM001", "WinOpt, WinRel, ECMflags, ECMopt2, ECMval, ECMopt3", 4672, i4(0), 928},
+        {"QEM002", "QemCod", 0, "0000000000", 32},
+        {"QEM002", "WinCod", 5440, "000000", 40},
+        {"QEM002", "QemInfo", 5680, blank(64), 4},
+        {"QEM005", "project texts", 0, blank(232)},
+        {"QEM005", "bytes 232-239", 232, std::string(8, '\0')},
+        {"ECODAT", "economics and case images", 0, i4(0), 14880 / 4},
+        {"ECODATC", "EcoNam", 0, blank(30), 2},
+        {"ECODEA", "ECOPT(3, 64)", 12288, i4(0), 3 * 64},
+        {"RAWDAT", "HdrFnd(64)", 39002, i2(0), 64},
         {"RAWCHR", "HseId0(1..16)", 0, blank(30), 16},
         {"RAWCHR", "address fields C20 x 4", 480, blank(20), 4},
         {"RAWCHR", "C10 at 560", 560, blank(10)},

@@ -79,13 +79,7 @@ protected:
     }
     Record71x closing() const { return Items71x().text(tag_, 5).i2(house::kVersion71x).zeros(8).done(); }
 
-    std::vector<Record71x> plainFile() const {
-        std::vector<Record71x> records = {testing::header71x(tag_, house::kVersion71x), testing::general71x(general_)};
-        append(records, middle());
-        append(records, tail());
-        records.push_back(closing());
-        return records;
-    }
+    std::vector<Record71x> plainFile() const { return testing::plainFile71x(tag_, general_, genDes_); }
     static void append(std::vector<Record71x>& to, const std::vector<Record71x>& more) {
         to.insert(to.end(), more.begin(), more.end());
     }

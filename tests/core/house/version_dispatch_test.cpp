@@ -94,15 +94,15 @@ TEST_F(VersionDispatchTest, FileOutsideTheEditionsTakesTheVersion7Path) {
         const char* alertText;  // words of the refusal, if any
     };
     const Case cases[] = {
-        {"edition 9 below 800 in the interactive program", house::kInteractiveHost, 0, false,
+        {"edition 9 below 800 in the interactive program", kInteractiveProgram, 0, false,
          house::kOlderFileRefused, "older version"},
-        {"edition 9 below 800 in a core host", house::kCoreHost, 0, false, house::kOlderFileRefused,
+        {"edition 9 below 800 in a core host", kPlainHost, 0, false, house::kOlderFileRefused,
          "not a house file"},
         // the 7.1x reader gets the file and meets its end after the header record
-        {"version 7 in a core host", house::kCoreHost, 0, true, kIoEndOfFile, ""},
-        {"version 7 imported by the interactive program", house::kInteractiveHost, 1, true,
+        {"version 7 in a core host", kPlainHost, 0, true, kIoEndOfFile, ""},
+        {"version 7 imported by the interactive program", kInteractiveProgram, 1, true,
          kIoEndOfFile, ""},
-        {"version 7 opened by the interactive program", house::kInteractiveHost, 0, true,
+        {"version 7 opened by the interactive program", kInteractiveProgram, 0, true,
          house::kOlderFileRefused, "older version"},
     };
     for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(WeatherMappingTest, OnlyTheStoredNameIsSoughtBesideTheHouseAndInTheAltern
     writeLibraryFiles(beside);
     EXPECT_EQ(mapLibrary("C:\\Libraries\\OTHER.DAT"), 0);
     EXPECT_EQ(text(DIRWTHC.CTYNAM(5)), "OTHERTOWN");
-    EXPECT_EQ(libraryInUse(), pathOf("Houses/OTHER.DAT"));
+    EXPECT_EQ(libraryInUse(), pathOf("Houses/OTHER.DIR"));
     EXPECT_EQ(text(FILNAM.HFILE1), houseFile());
     EXPECT_EQ(text(FILNAM.OVTFIL(2)), "WTH910.DIR");  // the default library stays
     EXPECT_FALSE(homeHas("CONFIG.OVT"));
@@ -79,22 +79,23 @@ TEST_F(WeatherMappingTest, TheExtensionBecomesDirOnlyForADotFromPositionFiveOn) 
     writeLibraryFiles(libraryNamed("Dat", "ABCDE.Dir", "ABCDE.DAT"));
     EXPECT_EQ(mapLibrary("ABC.XYZ"), kWeatherLibraryUnavailable);
     EXPECT_EQ(mapLibrary("ABCDE.XYZ"), 0);
-    EXPECT_EQ(libraryInUse(), text(FILNAM.AltPath(1)) + "ABCDE.DAT");
+    EXPECT_EQ(libraryInUse(), text(FILNAM.AltPath(1)) + "ABCDE.Dir");
 }
 
 TEST_F(WeatherMappingTest, RetiredLibrariesAreReplacedByTheCurrentOne) {
     writeLibraryFiles(libraryNamed("Dat", "WTH720.DIR", "WTH720.DAT"));
     writeLibraryFiles(libraryNamed("Dat", "WTH860.DIR", "WTH860.DAT"));
     const std::string current = text(FILNAM.AltPath(1)) + "WTH910.DAT";
+    const std::string currentDirectory = text(FILNAM.AltPath(1)) + "WTH910.DIR";
     struct Case {
         std::string stored;
         std::string libraryAfter;
         bool replaced;
     };
     for (const Case& c :
-         {Case{"C:\\OLD\\WTH720.DAT", current, true},
-          Case{"C:\\OLD\\WTH860.DAT", text(FILNAM.AltPath(1)) + "WTH860.DAT", false},
-          Case{"C:\\OLD\\Wth860b.DAT", current, true}}) {
+         {Case{"C:\\OLD\\WTH720.DAT", currentDirectory, true},
+          Case{"C:\\OLD\\WTH860.DAT", text(FILNAM.AltPath(1)) + "WTH860.DIR", false},
+          Case{"C:\\OLD\\Wth860b.DAT", currentDirectory, true}}) {
         boxes.clear();
         EXPECT_EQ(mapLibrary(c.stored), 0) << c.stored;
         EXPECT_EQ(libraryInUse(), c.libraryAfter) << c.stored;
@@ -178,7 +179,7 @@ TEST_F(WeatherMappingTest, ALocationWhoseNameMovedIsFoundAgainByName) {
 TEST_F(WeatherMappingTest, ALibraryThatCannotBeLoadedFallsBackToTheDefaultOnce) {
     home.write("Dat/BROKEN.DIR", "    1    1     NODATA.DAT\r\nREGION 1\r\n    1\r\nCITY 1\r\n");
     EXPECT_EQ(mapLibrary("BROKEN.DIR"), 0);
-    EXPECT_EQ(libraryInUse(), text(FILNAM.AltPath(1)) + "WTH910.DAT");
+    EXPECT_EQ(libraryInUse(), text(FILNAM.AltPath(1)) + "WTH910.DIR");
     EXPECT_EQ(DIRWTH.NUMCTY, 80);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("could not be loaded"), std::string::npos);

@@ -25,7 +25,9 @@ class CeilingCheckOnLoadTest : public HouseTest {
 protected:
     void SetUp() override {
         HouseTest::SetUp();
-        DEVICE.IODFLT(23) = 2000;
+        // The interactive program: its house files carry the quick-entry
+        // model the check works on.
+        DEVICE.IODFLT(23) = kInteractiveProgram;
         DEVICE.IODFLT(35) = 0;
         DEVICE.IODFLT(40) = 0;
         DEVICE.IODFLT(43) = 0;
@@ -52,6 +54,8 @@ protected:
         QemOpt(6) = 1;
         QemOpt(7) = 1;
         QemOpt(63) = 1;
+        QemOpt(149) = 1;  // client and mailing regions of the library
+        QemOpt(150) = 1;
         QEM001.QemRel(176) = 0.6f;
         QEM001.QemRel(130) = 0.25f;
         QEM001.QemRel(131) = 0.2f;

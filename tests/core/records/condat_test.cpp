@@ -43,6 +43,7 @@ TEST(CondatRecord, ShipsTheStatedRealTables) {
         {"ventilator defaults", 8004, {5.0f}},
         {"ventilator defaults", 8012, {152.4f}},
         {"ventilator defaults", 8020, {0.7f}},
+        {"LINDEP", 10244, {560.0f, 0.140f, 1400.0f, 0.184f, 1960.0f, 0.235f, 2240.0f, 0.286f}},
         {"hot-water pilot", 6088, {17.7f}},
         {"hot-water flues of gas equipment 1..10", 6248,
          {0.0f, 76.2f, 76.2f, 0.0f, 0.0f, 76.2f, 76.2f, 76.2f, 0.0f, 25.4f}},
@@ -105,7 +106,14 @@ TEST(CondatcRecord, FavouriteCodesAndDescriptionsAreKindFastest) {
     condatc->FAVDSC(2, 1).assign("Wall");
     EXPECT_EQ(textAt(*condatc, 640 + 10 * 59, 10), "N/A       ");
     EXPECT_EQ(textAt(*condatc, 1240 + 30, 4), "Wall");
-    EXPECT_TRUE(zeroFrom(shippedC));
+    EXPECT_TRUE(zeroFrom(shippedC, 640));
+}
+
+TEST(CondatcRecord, ShipsTheLayerMaterialsThenBlanks) {
+    EXPECT_EQ(textAt(shippedC, 0, 10), "MLA41MLA44");
+    EXPECT_EQ(textAt(shippedC, 5 * 27, 5), "SameA");
+    EXPECT_EQ(textAt(shippedC, 5 * 84, 5), "MLA22");
+    EXPECT_EQ(textAt(shippedC, 5 * 85, 640 - 5 * 85), std::string(640 - 5 * 85, ' '));
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(RecordFields, TextsAreBlankPaddedAndCut) {
     EXPECT_EQ(s.t.view(), "ab   ");
     s.t.assign("abcdefg");
     EXPECT_EQ(s.t.view(), "abcde");
+    s.t.assign(std::string_view{});  // no characters at all: a null data pointer
+    EXPECT_EQ(s.t.view(), "     ");
     constexpr auto shipped = chars<8>("9.33");
     EXPECT_EQ(shipped.view(), "9.33    ");
 }

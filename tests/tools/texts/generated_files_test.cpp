@@ -30,8 +30,8 @@ protected:
         TextStoreTest::TearDown();
     }
 
-    void generate(const std::filesystem::path& sources) {
-        const std::vector<std::string> problems = texts_tool::generateTextFiles(sources, home / "Dat");
+    void generate(const std::filesystem::path& sources, const std::filesystem::path& windows = {}) {
+        const std::vector<std::string> problems = texts_tool::generateTextFiles(sources, home / "Dat", windows);
         ASSERT_TRUE(problems.empty()) << problems.front();
     }
 
@@ -62,7 +62,7 @@ private:
 std::string cp1252(std::string_view utf8) { return platform::utf8ToCp1252(utf8).bytes; }
 
 TEST_F(GeneratedFiles, EveryMessageAndListOfTheSourcesAnswersInBothLanguages) {
-    generate(OVT_TEXT_SOURCES);
+    generate(OVT_TEXT_SOURCES, OVT_WINDOW_SOURCES);
     std::vector<std::string> problems;
     const auto entries = texts_tool::readTextEntries(std::filesystem::path(OVT_TEXT_SOURCES) / "messages", problems);
     ASSERT_TRUE(problems.empty());
@@ -86,7 +86,7 @@ TEST_F(GeneratedFiles, EveryMessageAndListOfTheSourcesAnswersInBothLanguages) {
 }
 
 TEST_F(GeneratedFiles, FewNumbersAnswerTheirLanguageAndRecord2FillsTheRecords) {
-    generate(OVT_TEXT_SOURCES);
+    generate(OVT_TEXT_SOURCES, OVT_WINDOW_SOURCES);
     ASSERT_EQ(loadLanguage(kEnglish), 1);
     EXPECT_EQ(message(1061), "(' ERROR: Abnormal termination code #',i6)");
     EXPECT_EQ(message(10018), "PARAM8.DAT  WTH910.DIR  WTH910.DAT  ");
@@ -97,6 +97,15 @@ TEST_F(GeneratedFiles, FewNumbersAnswerTheirLanguageAndRecord2FillsTheRecords) {
     EXPECT_EQ(CTLCHR.UNTLET.view(), "MIU");
     EXPECT_EQ(CTLCHR.fuelLetters.view(), "EGOPW");
     EXPECT_EQ(float(CONDAT.wallClassValues(2)), 0.153f);
+    // Published centre-of-glass values at their places: single clear; double
+    // clear with 6.4 mm air; triple low-e 0.10 on two surfaces, 12.7 mm argon.
+    EXPECT_EQ(float(PARM.centreOfGlassU(1, 1, 1)), 5.91f);
+    EXPECT_EQ(float(PARM.centreOfGlassU(3, 2, 1)), 3.12f);
+    EXPECT_EQ(float(PARM.centreOfGlassU(4, 3, 9)), 0.80f);
+    EXPECT_EQ(float(PARM.glassShgc(1, 1)), 0.85f);
+    EXPECT_GT(float(PARM.frameU(1, 1, 2)), float(PARM.frameU(2, 7, 2)));
+    EXPECT_GT(float(PARM.frameWidth(1, 3, 3)), 0.0f);
+    EXPECT_GT(float(PARM.spacerCoefficients(1, 1)), float(PARM.spacerCoefficients(3, 1)));
 
     ASSERT_EQ(loadLanguage(kFrench), 1);
     EXPECT_EQ(message(1061), "(' ERREUR : fin anormale, code no',i6)");

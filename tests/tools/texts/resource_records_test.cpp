@@ -68,13 +68,18 @@ TEST_F(ResourceRecords, ItemsTheSourceLeavesEmptyShipBlankOrZero) {
     CONDAT.wallClassValues(1) = 9.0f;
     CONDAT.NF = 3;
     PFILE1.NumVar = 4;
-    PARM.glassShgc(8, 12) = 0.5f;
-    ASSERT_TRUE(put("reals glassShgc\ngroups groupValues\n", kEnglish).empty());
+    ASSERT_TRUE(put("reals wallClassValues\ngroups groupValues\n", kEnglish).empty());
     EXPECT_EQ(REPTCHC.RESC40(1).view(), std::string(40, ' '));
     EXPECT_EQ(float(CONDAT.wallClassValues(1)), 0.0f);
     EXPECT_EQ(CONDAT.NF, 0);
     EXPECT_EQ(PFILE1.NumVar, 0);
-    EXPECT_EQ(float(PARM.glassShgc(8, 12)), 0.0f);
+}
+
+// The window property tables come from their own CSV sources.
+TEST_F(ResourceRecords, WindowTablesAreNotItemsOfTheSource) {
+    const std::vector<std::string> problems = put("reals glassShgc\n", kEnglish);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("glassShgc is not an item of this kind"), std::string::npos);
 }
 
 TEST_F(ResourceRecords, NumbersGroupsAndVariablesFillTheirTablesAndCounts) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,28 @@ protected:
         writeRecords(all);
     }
 };
+
+// The permission bits decide, so this holds for the superuser too.
+TEST_F(ConfigurationFileTest, AReadOnlyFileIsReportedAndKept) {
+    ASSERT_EQ(write(), 0);
+    const std::string before = home.read("CONFIG.OVT");
+    std::filesystem::permissions(home / "CONFIG.OVT", std::filesystem::perms::owner_read);
+    DEVICE.PAGLEN = 12;
+    EXPECT_EQ(write(), kIoFileReadOnly);
+    EXPECT_EQ(home.read("CONFIG.OVT"), before);
+    EXPECT_EQ(home.listing(), "CONFIG.OVT\n");
+    EXPECT_FALSE(boxes.shown().empty()) << "the refusal is told";
+}
+
+TEST_F(ConfigurationFileTest, ALinkedFileIsWrittenWhereTheLinkLeads) {
+    std::filesystem::create_directory(home / "settings");
+    home.write("settings/CONFIG.OVT", "");
+    std::filesystem::create_symlink("settings/CONFIG.OVT", home / "CONFIG.OVT");
+    ASSERT_EQ(write(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(home / "CONFIG.OVT"));
+    EXPECT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0].size(), kConfigurationRecord1Bytes);
+}
 
 TEST_F(OlderFavouritesTest, AreReadAfterTheRecords) {
     writeWithFavourites({2, 0, 1, 0, 0, 0});

@@ -28,6 +28,16 @@ void expectFields(std::initializer_list<FieldCase> cases) {
     }
 }
 
+TEST(FormatOutputFields, AnUnknownRealLeavesItsFieldBlank) {
+    expectFields({
+        {"(f8.3)", Value::blankReal(), "        "},
+        {"(e10.3)", Value::blankReal(), "          "},
+    });
+    const Output out = write("(a4,t1,f3.1)", {"abcd", Value::blankReal()});
+    ASSERT_EQ(out.status, kOk);
+    EXPECT_EQ(out.records[0], "   d") << "columns written before and tabbed back over are blanked";
+}
+
 TEST(FormatOutputFields, IntegersRightAlignedWithTheSignInTheWidth) {
     expectFields({
         {"(i5)", 42, "   42"},

@@ -17,14 +17,12 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kInteractiveHost = 2001;
-
 class ReportCloseWeatherTest : public WeatherFunctionsTest {
 protected:
     void SetUp() override {
         WeatherFunctionsTest::SetUp();
         loadTwoStationLibrary();
-        DEVICE.IODFLT(23) = kInteractiveHost;
+        DEVICE.IODFLT(23) = kInteractiveProgram;
         dataFile_ = unitFileName(DEVICE.LUNTAB(5));
         ASSERT_FALSE(dataFile_.empty());
     }

@@ -19,7 +19,6 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kPlainHost = 2000;
 constexpr int32_t kEnergyCodeHost = 2002;
 
 // Fills the page-break words and the calculation's bytes after them with

@@ -20,10 +20,21 @@ protected:
     }
 };
 
-TEST_F(HomeFolderTest, TheConfigurationCheckLeavesAnEmptyFileAndRefusesIt) {
+TEST_F(HomeFolderTest, TheConfigurationCheckRefusesAMissingFileWithoutCreatingOne) {
     EXPECT_EQ(CFGCHK(homeText()), 0);
-    EXPECT_EQ(home.listing(), "CONFIG.Ovt\n");
-    EXPECT_EQ(home.read("CONFIG.Ovt"), "");
+    EXPECT_EQ(home.listing(), "");
+}
+
+// The superuser's writes are refused by the bits too, so this holds in CI.
+TEST_F(HomeFolderTest, AFolderMarkedReadOnlyIsNotWritable) {
+    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    Chars<256> text = homeText();
+    const int32_t writable = HOMCHK(text);
+    std::filesystem::permissions(home.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(writable, 0);
+    EXPECT_EQ(home.listing(), "");
 }
 
 TEST_F(HomeFolderTest, AHostTextEndingInNulsIsAFolder) {

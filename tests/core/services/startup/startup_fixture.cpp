@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/services/config/configuration_file.h"
@@ -35,6 +36,20 @@ std::string StartupTest::writeConfiguration(const std::string& folder) {
     EXPECT_EQ(status, 0);
     if (!folder.empty()) std::filesystem::copy_file(where + "CONFIG.OVT", home / "CONFIG.OVT");
     return configurationBytes();
+}
+
+void StartupTest::writeOlderConfigurationWithAFavourite() {
+    DEVICE.IODFLT(8) = 5;
+    writeConfiguration();
+    const std::string countRecord(
+        "\x18\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x18",
+        26);
+    std::string favourite("\x2C\x04\x00\x00\x00" "1211321120" "Wall", 19);
+    favourite += std::string(26, ' ') + "\x2C";
+    std::string bytes = configurationBytes();
+    bytes.insert(bytes.size() - 1, countRecord + favourite);
+    home.write("CONFIG.OVT", bytes);
+    CONDAT.FAVNUM(1) = 0;
 }
 
 std::string StartupTest::configurationBytes() const {

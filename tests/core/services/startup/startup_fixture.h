@@ -25,6 +25,10 @@ protected:
     // by default) with the records as they stand; returns its bytes.
     std::string writeConfiguration(const std::string& folder = {});
     std::string configurationBytes() const;
+    // A configuration of an older edition, written with the records as they
+    // stand, that carries favourite 1 of kind 1 (4, "1211321120", "Wall")
+    // after its record.
+    void writeOlderConfigurationWithAFavourite();
 
     // Sets the home folder and the application type and runs BOOTIT.
     int32_t boot(int32_t applicationType = 2000);

@@ -80,15 +80,24 @@ TEST_F(StartupTest, AConfigurationOfAnotherFolderIsIgnoredAndReplaced) {
     EXPECT_FALSE(shownBox(kRestartBox));
 }
 
+// The other hosts leave the interactive program's settings as they are.
 TEST_F(StartupTest, OnlyTheInteractiveProgramReadsTheConfigurationOfItsHome) {
     writeDataFiles();
     for (const int32_t applicationType : {2000, 2002, 2001}) {
         resetStartup();
+        resetConfigurationFile();
         DEVICE.PAGLEN = 77;
-        writeConfiguration();
+        const std::string before = writeConfiguration();
         DEVICE.PAGLEN = 66;
         EXPECT_EQ(boot(applicationType), 1);
         EXPECT_EQ(DEVICE.PAGLEN, applicationType == 2001 ? 77 : 66) << applicationType;
+        if (applicationType != 2001) {
+            EXPECT_EQ(configurationBytes(), before) << applicationType;
+            int32_t status = -1;
+            CONFIG(1, status);
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(configurationBytes(), before) << "a later write leaves it too";
+        }
     }
     EXPECT_EQ(text(FILNAM.AltPath(3).view()), homeFolder());
 }
@@ -322,18 +331,7 @@ TEST_F(StartupTest, FavouritesOfAnOlderConfigurationMoveToTheirFile) {
     const std::string favourites = home.read("Dat/FAVOURIT.DAT");
     std::filesystem::remove(home / "Dat/FAVOURIT.DAT");
 
-    // An older configuration carries them after its record.
-    DEVICE.IODFLT(8) = 5;
-    writeConfiguration();
-    const std::string countRecord(
-        "\x18\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x18",
-        26);
-    std::string favourite("\x2C\x04\x00\x00\x00" "1211321120" "Wall", 19);
-    favourite += std::string(26, ' ') + "\x2C";
-    std::string bytes = configurationBytes();
-    bytes.insert(bytes.size() - 1, countRecord + favourite);
-    home.write("CONFIG.OVT", bytes);
-    CONDAT.FAVNUM(1) = 0;
+    writeOlderConfigurationWithAFavourite();
 
     EXPECT_EQ(boot(2001), 1);
     EXPECT_EQ(home.read("Dat/FAVOURIT.DAT"), favourites);
@@ -342,6 +340,35 @@ TEST_F(StartupTest, FavouritesOfAnOlderConfigurationMoveToTheirFile) {
     CONFIG(0, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(DEVICE.IODFLT(8), 23440) << "the configuration was rewritten without them";
+}
+
+// A folder path of the configuration that names no folder would have the
+// favourites written under a garbage name: the home's folders serve.
+TEST_F(StartupTest, FolderPathsOfTheConfigurationMustNameFolders) {
+    writeDataFiles();
+    for (const std::string& damaged : {homeFolder() + "D\x01t\xff\x7f\\", homeFolder() + "LANGUAGE.OVT\\", std::string()}) {
+        resetStartup();
+        FILNAM.AltPath(1).assign(damaged);
+        FILNAM.AltPath(2).assign(damaged);
+        FILNAM.HOMDIR.assign(damaged);
+        CONDAT.FAVNUM(1) = 1;
+        CONDAT.FAVVAL(1, 1) = 4;
+        writeOlderConfigurationWithAFavourite();
+        std::filesystem::remove(home / "Dat/FAVOURIT.DAT");
+        const std::string listing = home.listing();
+        FILNAM.HOMDIR.assign(homeFolder());
+
+        EXPECT_EQ(boot(2001), 1) << damaged;
+        EXPECT_EQ(text(FILNAM.AltPath(1).view()), homeFolder() + "Dat\\");
+        EXPECT_EQ(text(FILNAM.AltPath(2).view()), homeFolder() + "User\\");
+        EXPECT_EQ(text(FILNAM.HOMDIR.view()), homeFolder());
+        EXPECT_TRUE(std::filesystem::exists(home / "Dat/FAVOURIT.DAT")) << damaged;
+        EXPECT_EQ(home.listing(), listing) << "nothing written under the damaged path";
+        DEVICE.IODFLT(8) = 0;
+        int32_t status = -1;
+        CONFIG(0, status);
+        EXPECT_EQ(text(FILNAM.AltPath(1).view()), homeFolder() + "Dat\\") << "written back mended";
+    }
 }
 
 TEST_F(StartupTest, AHomeFolderThatCannotBeWrittenStopsStartUp) {

@@ -103,6 +103,20 @@ TEST_F(ListTest, UnreadableHeaderGivesTheFailureLabel) {
                               "      1003        6"});
 }
 
+// Damaged text files: an empty list entry, and an empty item, answer blank
+// labels (the empty texts are copied without reading any character).
+TEST_F(ListTest, EmptyEntriesAndItemsGiveBlankLabels) {
+    writeTexts({.messages = {{1, {"a"}}, {2, {"b"}}},
+                .lists = {{6, ""}, {7, listEntry({"", "No"})}}});
+    ASSERT_EQ(load(), 1);
+    int32_t n = 1;
+    EXPECT_EQ(item(7, n), "");
+    n = 2;
+    EXPECT_EQ(item(7, n), "No");
+    n = 1;
+    EXPECT_EQ(item(6, n), "");
+}
+
 TEST_F(ListTest, MissingListIsReportedWithTheTableCounts) {
     writeTexts({.messages = {{1, {"a"}}, {2, {"b"}}}, .lists = {{3, listEntry({"one"})}}});
     ASSERT_EQ(load(), 1);

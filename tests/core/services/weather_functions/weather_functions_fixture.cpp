@@ -58,7 +58,7 @@ void WeatherFunctionsTest::SetUp() {
     WeatherTest::SetUp();
     savedPfile1_ = PFILE1;
     const std::vector<std::string> problems =
-        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat");
+        texts_tool::generateTextFiles(OVT_TEXT_SOURCES, home / "Dat", OVT_WINDOW_SOURCES);
     ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_EQ(load(), 1);
     FILNAM.CFGPTH.assign(pathOf("CONFIG.OVT"));

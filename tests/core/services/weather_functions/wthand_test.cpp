@@ -200,7 +200,8 @@ TEST_F(LibrarySwitchTest, ALibraryThatLoadsBecomesTheDefaultAndIsKept) {
     EXPECT_EQ(trimmedText(DIRWTHC.CTYNAM(1).view()), "Brandon");
     EXPECT_EQ(trimmedText(FILNAM.OVTFIL(2).view()), "WTH2.DIR");
     EXPECT_EQ(trimmedText(FILNAM.OVTFIL(4).view()), "WTH2.DAT");
-    EXPECT_EQ(trimmedText(FILNAM.WDRPTH.view()), pathOf("Other/WTH2.DAT"));
+    EXPECT_EQ(trimmedText(FILNAM.WDRPTH.view()), pathOf("Other/WTH2.DIR"));
+    EXPECT_EQ(trimmedText(FILNAM.weatherDataPath.view()), pathOf("Other/WTH2.DAT"));
     EXPECT_EQ(RAWDAT.WTHRF, 0);
     EXPECT_TRUE(std::filesystem::exists(home / "CONFIG.OVT"));
     EXPECT_TRUE(alerts().empty());
@@ -214,7 +215,8 @@ TEST_F(LibrarySwitchTest, ALibraryThatCannotLoadFallsBackToTheDefault) {
     EXPECT_EQ(boxes.shown().back().buttons(), platform::kButtonsYesNo);
     EXPECT_EQ(DIRWTH.NUMCTY, 2);
     EXPECT_EQ(trimmedText(FILNAM.OVTFIL(2).view()), "WTH910.DIR");
-    EXPECT_EQ(trimmedText(FILNAM.WDRPTH.view()), pathOf("WTH910.DAT"));
+    EXPECT_EQ(trimmedText(FILNAM.WDRPTH.view()), pathOf("WTH910.DIR"));
+    EXPECT_EQ(trimmedText(FILNAM.weatherDataPath.view()), pathOf("WTH910.DAT"));
     EXPECT_EQ(RAWDAT.WTHRF, 0);
     EXPECT_TRUE(std::filesystem::exists(home / "CONFIG.OVT"));
 }

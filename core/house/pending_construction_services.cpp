@@ -1,9 +1,0 @@
-#include "core/house/pending_construction_services.h"
-
-namespace ovt {
-
-PendingValue pendingWindowGain(std::string_view /*code*/, float /*width*/, float /*height*/) { return {}; }
-
-PendingValue pendingLayerResistance(int /*t*/, int /*j*/, std::string_view /*code*/) { return {}; }
-
-}  // namespace ovt

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets and runs each for a bounded time (FUZZ_SECONDS,
+# 12 by default) on seeds the project writes: the data files of the
+# program folder and what write_seeds makes. A crash ends the run with the
+# input that caused it in build-fuzz/findings/; it becomes a regression
+# test of the main suite once the fault is mended.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash fuzz/build.sh
+seconds=${FUZZ_SECONDS:-12}
+# Absolute paths: a target works in a home folder of its own.
+work=$PWD/build-fuzz/work
+findings=$PWD/build-fuzz/findings
+rm -rf "$work"
+mkdir -p "$work/seeds" "$findings"
+build-fuzz/write_seeds "$work/seeds"
+
+dat=build/bin/Dat
+seed() {  # seed TARGET FILE...
+  mkdir -p "$work/seeds/$1"
+  cp "${@:2}" "$work/seeds/$1/"
+}
+seed text_index "$dat/EOVTNDX8.DAT" "$dat/FOVTNDX8.DAT"
+seed text_resources "$dat/EOVTres8.DAT" "$dat/FOVTres8.DAT"
+seed weather_directory "$dat/WTH910.DIR"
+seed weather_data "$dat/WTH910.DAT"
+seed parameter_file "$dat/PARAM8.DAT"
+seed range_file "$dat/EFTRange.Dat"
+seed fuel_cost "$dat/FuelLib.FLC" "$dat/FUELRATE.CST"
+
+failed=()
+for target in build-fuzz/fuzz_*; do
+  name=${target#build-fuzz/fuzz_}
+  corpus="$work/corpus/$name"
+  mkdir -p "$corpus"
+  echo "== $name (${seconds}s)"
+  if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$findings/$name-" -print_final_stats=1 \
+        "$corpus" "$work/seeds/$name" > "$work/$name.log" 2>&1; then
+    failed+=("$name")
+    tail -60 "$work/$name.log"
+  else
+    grep -E "stat::number_of_executed_units|cov:" "$work/$name.log" | tail -2
+  fi
+done
+if ((${#failed[@]})); then
+  echo "fuzz targets that failed: ${failed[*]} (inputs in build-fuzz/findings/)"
+  exit 1
+fi

@@ -1,0 +1,117 @@
+// Writes the seeds of the fuzz targets that the project makes at run time
+// (the shipped data files are seeds as the build writes them):
+//   house_file/     a new house saved by the core; an 8.7x file and early
+//                   edition-2 files of 32 and 10 entries written from it by
+//                   the tests' own writer; a 7.1x file by the tests' writer
+//   configuration/  the configuration file a start-up writes
+//   user_weather/   a library station written as a user weather file
+//
+//   write_seeds SEEDS-FOLDER
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/house/house_71x_file.h"
+#include "core/house/house_file_handler.h"
+#include "core/house/new_house.h"
+#include "core/house/older_edition_file.h"
+#include "core/house/reader_71x.h"
+#include "core/records/dirwth.h"
+#include "core/records/filnam.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/weather_station.h"
+#include "core/services/weather_functions/weather_functions.h"
+#include "harness/fuzz_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ovt;
+
+bool saveNewHouse(const fs::path& file) {
+    NEWHSE();
+    FILNAM.HFILE1.assign(file.string());
+    int32_t success = 0;
+    HSEHND(HSEHND_SAVE, success);
+    return success == 1;
+}
+
+// A new house at a library location, at the format level that decides the
+// length of the older generations' tables.
+void newHouseAtLevel(int16_t level) {
+    NEWHSE();
+    RAWDAT.GenDes(63) = level;
+    RAWDAT.WTHRF = 1;
+    RAWDAT.WTHREG = static_cast<int16_t>(DIRWTH.LOCREG(1));
+    RAWCHR.WTHCTY = DIRWTHC.CTYNAM(1);
+}
+
+void writeOlderEdition(const fs::path& file, testing::OlderEdition edition, int16_t level) {
+    newHouseAtLevel(level);
+    testing::OlderEditionFile older;
+    older.edition = edition;
+    testing::writeOlderEditionFile(file.string(), older);
+}
+
+// The records of a plain 7.1x file: header, general data, ventilation, the
+// middle marker, heating, the switches and system tables, and the closing
+// record.
+void write71xFile(const fs::path& file) {
+    using testing::Items71x;
+    const std::string tag = "7.10 ";
+    testing::General71x general;
+    general.genDes[0] = 4;
+    Items71x switches;
+    for (int k = 65; k <= 128; ++k) switches.i2(0);
+    const std::vector<testing::Record71x> records = {
+        testing::header71x(tag, house::kVersion71x),
+        testing::general71x(general),
+        Items71x().zeros(68).done(),
+        Items71x().zeros(40).done(),
+        Items71x().zeros(64).done(),
+        testing::header71x(tag, house::kVersion71x),
+        Items71x().zeros(50).done(),
+        switches.zeros(128).done(),
+        Items71x().zeros(732).done(),
+        Items71x().text(tag, 5).i2(house::kVersion71x).zeros(8).done(),
+    };
+    testing::write71x(file, records);
+}
+
+bool writeUserWeather(const fs::path& file) {
+    std::array<char, kWeatherFileNameSize> name{};
+    name.fill(' ');
+    const std::string path = file.string();
+    std::copy(path.begin(), path.end(), name.begin());
+    WthrecRecord record{};
+    const int32_t first = 1;
+    int32_t status = 0;
+    WTHFUN(WTHFUN_READBIN, name.data(), record, first, status);
+    if (status == 0) WTHFUN(WTHFUN_WRITETXT, name.data(), record, first, status);
+    return status == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_seeds SEEDS-FOLDER\n");
+        return 2;
+    }
+    const fs::path seeds = fs::absolute(argv[1]);
+    const fs::path& home = fuzz::fuzzHome();
+    for (const char* target : {"house_file", "configuration", "user_weather"}) fs::create_directories(seeds / target);
+
+    bool ok = saveNewHouse(seeds / "house_file/current.HDF");
+    writeOlderEdition(seeds / "house_file/release87x.HDF", testing::OlderEdition::Release87x, 3);
+    writeOlderEdition(seeds / "house_file/edition2-32.HDF", testing::OlderEdition::EarlyEdition2, 3);
+    writeOlderEdition(seeds / "house_file/edition2-10.HDF", testing::OlderEdition::EarlyEdition2, 2);
+    write71xFile(seeds / "house_file/release71x.HSE");
+    fs::copy_file(home / "CONFIG.OVT", seeds / "configuration/CONFIG.OVT", fs::copy_options::overwrite_existing);
+    ok = writeUserWeather(seeds / "user_weather/STATION1.WTH") && ok;
+    if (!ok) std::fprintf(stderr, "write_seeds: a seed could not be written\n");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,127 @@
+#include "host/construction_commands.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/codes/assembly_entry_points.h"
+#include "core/codes/layer_generation.h"
+#include "core/records/codat.h"
+#include "core/records/summr1.h"
+
+namespace ovt::host {
+namespace {
+
+constexpr int32_t kWorkingSlot = 32;
+constexpr float kStoreyHeight = 2.44f;  // m
+constexpr std::array<const char*, 7> kLayerTypes{"", "undefined", "wood frame", "steel frame", "strapping",
+                                                  "homogeneous", "insulation"};
+
+std::string codeOf(std::string_view word) {
+    std::string code(word.substr(0, 10));
+    code.resize(10, ' ');
+    return code;
+}
+
+bool number(std::string_view word, float& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+// The slot of a user code of the open house, 0 when it has none.
+int32_t userSlot(const std::string& code) {
+    for (int32_t e = 1; e <= CODAT1.NumCds() && e < kWorkingSlot; ++e) {
+        if (CODAT1.NumLay()(e) > 0 && CODAT2.uStrCd(e).view() == code) return e;
+    }
+    return 0;
+}
+
+std::string text(const Chars<8>& id) {
+    std::string out(id.view());
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\0')) out.pop_back();
+    return out.empty() ? "-" : out;
+}
+
+}  // namespace
+
+void printSlotLayers(std::string_view code, int32_t slot) {
+    const int32_t layers = std::min<int32_t>(CODAT1.NumLay()(slot), 10);
+    std::printf("%.*s: %d layers, outside to inside\n", int(code.size()), code.data(), layers);
+    std::printf("  #  type         material  thick mm  RSI/mm    width  spacing  cavity   cav. mm  cav. RSI/mm\n");
+    for (int32_t l = 1; l <= layers; ++l) {
+        const int32_t type = CODAT1.uCodInt(slot, l, 1);
+        const auto& r = CODAT1;
+        std::printf("%3d  %-11s  %-8s  %8.2f  %8.6f  %6.1f  %7.1f  %-7s  %7.2f  %8.6f\n", l,
+                    type >= 1 && type <= 6 ? kLayerTypes[static_cast<std::size_t>(type)] : "?",
+                    text(CODAT2.uCodID(slot, l, 1)).c_str(), r.uCodRel(slot, l, 2).get(), r.uCodRel(slot, l, 1).get(),
+                    r.uCodRel(slot, l, 3).get(), r.uCodRel(slot, l, 4).get(), text(CODAT2.uCodID(slot, l, 2)).c_str(),
+                    r.uCodRel(slot, l, 6).get(), r.uCodRel(slot, l, 5).get());
+    }
+}
+
+namespace {
+
+CommandOutcome listLayers(std::string_view word) {
+    std::string code = codeOf(word);
+    int32_t slot = kWorkingSlot;
+    if (code[1] == '1') {
+        slot = userSlot(code);
+        if (slot == 0) return {2, "the open house has no user code " + code};
+    } else {
+        GENLAY(&slot, code.data());
+    }
+    printSlotLayers(code, slot);
+    return {2, ""};
+}
+
+CommandOutcome componentResistance(std::span<const std::string_view> words) {
+    if (words.size() < 3) return {words.size(), "rsi needs a code and an area"};
+    std::string code = codeOf(words[1]);
+    float area = 0.0f;
+    if (!number(words[2], area) || area <= 0.0f) return {3, "rsi needs an area in m2 above 0"};
+    std::size_t used = 3;
+    float height = kStoreyHeight;
+    float perimeter = area / kStoreyHeight;
+    if (words.size() >= 5 && number(words[3], height) && number(words[4], perimeter)) used = 5;
+    // The component type and assembly kind of the code's construction type.
+    int32_t type = 2, kind = 2;
+    if (code[0] == '2') type = 1, kind = 1;
+    if (code[0] == '3' || code[0] == '4') type = 4, kind = 3;
+    std::array<int32_t, 8> integers{type, 1, kind, 0, kind == 1 ? 1 : 4, 0, 0, 1};
+    const float across = std::sqrt(area);
+    std::array<float, 8> reals{area, area, 0.0f, kind == 2 ? height : 0.0f, kind == 2 ? perimeter : 0.0f,
+                               across, 0.0f, 0.0f};
+    if (kind != 2) integers[5] = 2;  // one dimension given: the side of a square
+    int32_t crawl = 0;
+    Chars<16> lintel = chars<16>("N/A");
+    Chars<16> name = chars<16>("ovthost");
+    NCALLAYX(integers.data(), reals.data(), &crawl, code.data(), lintel.c, name.c);
+    if (reals[2] < 0.0f) return {used, "no resistance for code " + code};
+    const float nominal = SUMMR1.BldAss(1, type, 1);
+    std::printf("%s: %.2f m2, nominal RSI %.3f, effective RSI %.3f (R %.2f)\n", code.c_str(), area, nominal,
+                reals[2], reals[2] * 5.678263f);
+    return {used, ""};
+}
+
+}  // namespace
+
+std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string_view> words) {
+    if (words.front() == "layers") {
+        if (words.size() < 2) return CommandOutcome{1, "layers needs a code"};
+        return listLayers(words[1]);
+    }
+    if (words.front() == "rsi") return componentResistance(words);
+    return std::nullopt;
+}
+
+std::string constructionCommand(std::string_view name, const Arguments& arguments) {
+    std::vector<std::string_view> words{name};
+    for (std::size_t k = 0; k < arguments.count(); ++k) words.push_back(arguments.word(k));
+    const std::optional<CommandOutcome> outcome = runConstructionCommand(words);
+    return outcome ? outcome->failure : "unknown command " + std::string(name);
+}
+
+}  // namespace ovt::host

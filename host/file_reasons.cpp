@@ -1,0 +1,33 @@
+#include "host/file_reasons.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/write_permission.h"
+
+namespace ovt::host {
+
+std::string whyUnreadable(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return std::strerror(EISDIR);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::strerror(errno);
+    ::close(descriptor);
+    return {};
+}
+
+std::string whyUnsaved(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return std::strerror(EISDIR);
+    if (std::filesystem::exists(file, error) && !platform::permitsWriting(file)) return "the file is read-only";
+    const std::filesystem::path folder = file.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string();
+    if (!platform::permitsWriting(folder)) return "its folder is read-only";
+    return "it could not be written (see the messages above)";
+}
+
+}  // namespace ovt::host

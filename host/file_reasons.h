@@ -1,0 +1,19 @@
+// Why a file named on the command line could not be opened or saved, in the
+// words of the system ("No such file or directory", "Is a directory",
+// "Permission denied"), so a failure says more than that it failed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ovt::host {
+
+// Why `file` cannot be read; empty when nothing keeps it from being read.
+std::string whyUnreadable(const std::filesystem::path& file);
+
+// Why `file` could not be saved: what the core refuses to write (a file or
+// folder marked read-only, platform/write_permission.h) or the system's
+// reason.
+std::string whyUnsaved(const std::filesystem::path& file);
+
+}  // namespace ovt::host

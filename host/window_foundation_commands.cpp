@@ -1,0 +1,91 @@
+#include "host/window_foundation_commands.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "core/codes/code_alphabet.h"
+#include "core/codes/foundation_resistance.h"
+#include "core/codes/window_rating.h"
+#include "core/codes/window_values.h"
+#include "core/records/bsmt96.h"
+#include "core/records/parm.h"
+#include "core/records/rawdat.h"
+#include "core/services/weather/weather.h"
+#include "host/construction_commands.h"
+
+namespace ovt::host {
+namespace {
+
+constexpr float kRPerRsi = 5.678263f;
+constexpr int32_t kLibraryStation = 1, kUserWeatherFile = 2;  // station loading ops
+// Foundation types of crawl spaces; their components are 5 (wall) and 6
+// (floor), those of basements 11 and 12.
+constexpr int32_t kFirstCrawlSpace = 4, kLastCrawlSpace = 5;
+
+bool number(std::string_view word, float& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+}  // namespace
+
+std::string windowValues(const Arguments& a) {
+    std::string code(a.word(0).substr(0, 6));
+    code.resize(6, ' ');
+    float width = 0.0f, height = 0.0f, tilt = 90.0f;
+    if (!number(a.word(1), width) || !number(a.word(2), height) || width <= 0.0f || height <= 0.0f) {
+        return "window needs a width and a height in mm above 0";
+    }
+    if (a.count() == 4 && !number(a.word(3), tilt)) return "window needs a tilt in degrees";
+    float leakage = kDefaultLeakage, rsi = 0.0f, shgc = 0.0f, rating = 0.0f;
+    int32_t metric = 1;
+    ::WINDOWCALC(code.data(), &metric, &width, &height, &tilt, &leakage, &rsi, &shgc, &rating);
+    if (rsi < 0.0f) return "no window values for code " + code;
+    std::printf("%s: %.0f x %.0f mm, tilt %.1f: RSI %.3f (R %.2f), SHGC %.3f, energy rating %.1f\n", code.c_str(),
+                width, height, tilt, rsi, rsi * kRPerRsi, shgc, rating);
+    // The pass test reads the degree-days of the house's station.
+    if (RAWDAT.WTHRF == 0) {
+        std::printf("the house has no weather station: no pass test\n");
+        return "";
+    }
+    int32_t status = 0;
+    LODWTH(RAWDAT.WTHRF < 0 ? kUserWeatherFile : kLibraryStation, status);
+    if (status != 0) return "the house's weather station cannot be loaded";
+    float required = 0.0f;
+    int32_t applies = 0;
+    const bool passes = ::Z7KERPASS(code.data(), &rating, &required, &applies) != 0;
+    std::printf("at %.0f degree-days a rating of %.0f is required: %s%s\n", PARM.DEGDAY.get(), required,
+                passes ? "passes" : "fails", applies != 0 ? "" : " (the requirement does not apply to this window type)");
+    return "";
+}
+
+std::string foundationLayers(const Arguments& a) {
+    const std::string_view word = a.word(0);
+    int32_t F = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), F);
+    if (error != std::errc() || end != word.data() + word.size() || F < 1 || F > int32_t(maxFoundations)) {
+        return "foundation needs a number from 1 to 24";
+    }
+    const int32_t type = BSMT96.iFndatn(F, 1);
+    const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
+    const float wallArea = BSMT96.rFndatn(F, 1) * BSMT96.rFndatn(F, 3);
+    const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? BSMT96.rFndatn(F, 5).get()
+                                                       : BSMT96.rFndatn(F, 18) * BSMT96.rFndatn(F, 4);
+    std::printf("foundation %d (%s), type %d\n", F, std::string(BSMT96C.FndNam(F, 1).view()).c_str(), type);
+    int32_t component = crawl ? 5 : 11, kind = 2, openings = 0;
+    float gross = wallArea, net = wallArea, wall = 0.0f, floor = 0.0f;
+    ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &wall);
+    printSlotLayers("wall " + std::string(BSMT96C.cFnd7(F).view()) + " " + std::string(BSMT96C.cFnd2(F, 2).view()),
+                    kWorkingSlot);
+    std::printf("wall: %.2f m2, RSI %.3f (R %.2f)\n", wallArea, wall, wall * kRPerRsi);
+    component = crawl ? 6 : 12;
+    kind = 3;
+    gross = net = floorArea;
+    ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &floor);
+    printSlotLayers("floor " + std::string(BSMT96C.cFnd5(F).view()), kWorkingSlot);
+    std::printf("floor: %.2f m2, RSI %.3f (R %.2f)\n", floorArea, floor, floor * kRPerRsi);
+    return "";
+}
+
+}  // namespace ovt::host

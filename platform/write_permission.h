@@ -1,0 +1,19 @@
+// Whether a file or folder may be written, decided from its permission bits
+// alone.
+//
+// The kernel lets the superuser write anything, but a file marked read-only
+// is one the user meant to keep as it is, and the system the core was made
+// for refused to replace it whoever asked. So the bits of the class the
+// caller falls in (owner, group or others) decide, for root as for a user.
+#pragma once
+
+#include <filesystem>
+
+namespace ovt::platform {
+
+// A file may be written when its class has the write bit; a folder when it
+// has the write and search bits (a file can be created and renamed in it).
+// False when the path cannot be examined.
+bool permitsWriting(const std::filesystem::path& path);
+
+}  // namespace ovt::platform
