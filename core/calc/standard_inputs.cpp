@@ -13,7 +13,6 @@ namespace ovt {
 
 namespace {
 
-constexpr int32_t kInteractiveProgram = 2001;  // application type IODFLT(23)
 constexpr float kLitresToImperialGallons = 0.2199692f;
 constexpr float kImperialToUsGallons = 1.20095f;
 

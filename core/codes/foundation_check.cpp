@@ -66,7 +66,6 @@ constexpr float kLeastRsi = 0.01f;
 constexpr float kLeastArea = 0.001f;
 constexpr float kSharedTolerance = 0.1f;
 constexpr float kFeetPerMetre = 3.2808399f;
-constexpr int32_t kHostApplication = 2001;
 
 // Water table GenDes(79) 1..3: the depth GenDat(66), m.
 constexpr std::array<float, 3> kWaterTableDepth{5.0f, 8.0f, 12.0f};
@@ -124,7 +123,7 @@ public:
         if (const int32_t mixed = mixedCrawlSpaces(); mixed != 0) return mixed;
         slabs();
         if (const int32_t walkout = basements(); walkout != 0) return walkout;
-        if (DEVICE.IODFLT(23) != kHostApplication) ponyWalls();
+        if (DEVICE.IODFLT(23) != kInteractiveProgram) ponyWalls();
         ponyWallOpenings();
         volumes();
         return status;

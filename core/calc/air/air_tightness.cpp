@@ -26,7 +26,6 @@ namespace {
 constexpr int32_t kMissingAreaAlert = 1075;
 constexpr int32_t kExponentAlert = 110;
 constexpr int32_t kExponentMessage = 1160;
-constexpr int32_t kInteractiveHost = 2001;
 constexpr int32_t kQuickExponentOption = 152;
 constexpr int32_t kQuickExponentValue = 243;
 constexpr float kLeastArea = 0.00001f;
@@ -67,7 +66,7 @@ void settleReferenceCode(int32_t row) {
 // Area per unit of rate and volume: the reference's, or in the interactive
 // program the one of the quick-entry exponent when the model asks for it.
 float areaFactor(const Reference& ref) {
-    if (DEVICE.IODFLT(23) != kInteractiveHost || QEM001.QemOpt(kQuickExponentOption) != 1) return ref.defaultArea;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram || QEM001.QemOpt(kQuickExponentOption) != 1) return ref.defaultArea;
     float n = QEM001.QemRel(kQuickExponentValue);
     if (n < 0.5f || n > 0.999f) n = 0.68f;
     return std::pow(ref.pressure, n - 0.5f) * std::sqrt(1.2040973f) * 11.57294f / (std::pow(50.0f, n) * 3.6f);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kEnteredByUser = 2;
 constexpr int32_t kCodeEntered = 1;
-constexpr int32_t kEnergyCodeHost = 2002;
 
 struct AtticSums {
     float gable = 0.0f;
@@ -95,7 +94,7 @@ void defaultLayer(std::size_t k) {
 
 void settleRoofAbsorptance() {
     RawdatRecord& r = RAWDAT;
-    if (DEVICE.IODFLT(23) == kEnergyCodeHost) {
+    if (DEVICE.IODFLT(23) == kEnergyCodeApplication) {
         r.ABSOP2() = 1;
         r.ABSVL2() = 0.00002f;
         return;

@@ -28,7 +28,6 @@ constexpr int32_t kDefaultRateMessage = 2208;
 constexpr int kFuels = 5;
 constexpr int kBlocksPerFuel = 16;
 constexpr float kOpenLimit = 99999.0f;
-constexpr int32_t kQuickEntryHost = 2001;
 
 bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
@@ -105,7 +104,7 @@ std::array<int, kFuels + 1> monthlyEnergyByFuel() {
 bool unitSuits(int f, int K) { return K >= 1 && K <= 4 && !(f == 1 && K >= 3); }
 
 bool isDefaultBlock(int f, int b) {
-    if (DEVICE.IODFLT(23) != kQuickEntryHost) return false;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return false;
     if (std::fabs(FUELC01.FCOST()(b, 4) - 50.0f) >= 0.001f) return false;
     const std::string_view id = trimmed(FUELC02.FuelID(b).view());
     if (id.size() != 1 || id[0] != CTLCHR.fuelLetters(f)) return false;
