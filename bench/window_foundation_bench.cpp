@@ -38,6 +38,12 @@ void BM_WindowListOf64Windows(benchmark::State& state) {
         state.SkipWithError("the shipped texts were not found");
         return;
     }
+    for (const char* code : {"224004", "313101"}) {
+        if (WINPAR(code, 1.0f, 1.2f, true).rsi < 0.01f) {
+            state.SkipWithError("a window code of the list has no usable values");
+            return;
+        }
+    }
     constexpr int32_t g = 3;
     for (int32_t j = 1; j <= 64; ++j) {
         RAWDAT.WndInt(g, j) = int16_t{1};
