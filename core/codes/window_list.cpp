@@ -33,6 +33,7 @@ constexpr float kLeastResistance = 1.0e-4f;
 // Host types of the placement table that decide a window's kind.
 constexpr int32_t kCeilings = 1;
 constexpr int32_t kDoors = 3;
+constexpr int32_t kCrawlSpaceWalls = 5;
 constexpr int32_t kFoundationWalls = 10;
 constexpr int32_t kPonyWalls = 15;
 constexpr int32_t kDoorRow = 9;
@@ -69,10 +70,13 @@ float windowTilt(float value, Chars<3> address) {
 
 // The kind of window n of group g: its host type, with a foundation or pony
 // wall (or a door in one) making it a special opening (4) or a door window
-// (3); 0 for a door window elsewhere.
+// (3); 0 for a door window elsewhere. Kinds 3 to 5 count to GenDat(17..19);
+// any other host counts to the group, so that no kind reaches a GenDat
+// value that holds something else.
 int32_t windowKind(int32_t g, int32_t n) {
     const int32_t host = SUMMR1.WHSTYP(g, n);
     if (host == kFoundationWalls || host == kPonyWalls) return kSpecialOpening;
+    if (host > kCrawlSpaceWalls) return 0;
     if (host != kDoors) return host;
     const int32_t door = SUMMR1.WHSENT(g, n);
     if (door < 1 || door > kEntries) return 0;

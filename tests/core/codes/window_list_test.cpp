@@ -122,25 +122,30 @@ TEST_F(WindowListTest, WindowKindsSendBasementOpeningsToTheHouseConductances) {
     window(3, 1, "220000", "P1 ", 90.0f, 2.0f, 1.0f, 0.5f, 15, 1);  // pony wall: kind 4
     window(4, 1, "230000", "D1 ", 90.0f, 0.5f, 1.0f, 0.5f, 3, 1);   // door in a foundation wall: kind 3
     window(5, 1, "240000", "D2 ", 90.0f, 0.5f, 2.0f, 0.5f, 3, 2);   // door in a main wall: kind 0
+    window(6, 1, "250000", "F1 ", 90.0f, 1.0f, 1.0f, 0.5f, 26, 1);  // another host: counts to the group
     RAWDAT.GenDat(17) = 0.25f;
     RAWDAT.GenDat(18) = 0.0f;
+    RAWDAT.GenDat(40) = 0.0f;
 
     EXPECT_EQ(run(), kGroup);
     const float r1 = vertical("200000", 1, 1);
     const float r5 = vertical("240000", 0.5f, 2);
+    const float r6 = vertical("250000", 1, 1);
     EXPECT_NEAR(RAWDAT.GenDat(17), 0.25f + 0.5f / vertical("230000", 0.5f, 1), 1e-5);
     EXPECT_NEAR(RAWDAT.GenDat(18), 1.0f / vertical("210000", 1, 1) + 2.0f / vertical("220000", 2, 1), 1e-5);
-    EXPECT_EQ(RAWDAT.NTRIES()(kType), 5);  // every window stays listed
-    const float conductance = 1.0f / r1 + 1.0f / r5;
-    EXPECT_FLOAT_EQ(CALDAT.ARNET(kType), 2.0f);
-    EXPECT_NEAR(CALDAT.RSITYP(kType), 2.0f / conductance, 1e-5);
-    EXPECT_NEAR(CALDAT.WINCOV(kGroup), 2.0f / (1.0f / (0.5f + r1) + 1.0f / (0.5f + r5)) - 2.0f / conductance, 1e-5);
+    EXPECT_EQ(RAWDAT.GenDat(40), 0.0f);
+    EXPECT_EQ(RAWDAT.NTRIES()(kType), 6);  // every window stays listed
+    const float conductance = 1.0f / r1 + 1.0f / r5 + 1.0f / r6;
+    EXPECT_FLOAT_EQ(CALDAT.ARNET(kType), 3.0f);
+    EXPECT_NEAR(CALDAT.RSITYP(kType), 3.0f / conductance, 1e-5);
+    const float covered = 1.0f / (0.5f + r1) + 1.0f / (0.5f + r5) + 1.0f / (0.5f + r6);
+    EXPECT_NEAR(CALDAT.WINCOV(kGroup), 3.0f / covered - 3.0f / conductance, 1e-5);
 
     // The same windows in a plain listing all count to the group.
     RAWDAT.GenDat(18) = 0.0f;
     EXPECT_EQ(run(0), kGroup);
     EXPECT_EQ(RAWDAT.GenDat(18), 0.0f);
-    EXPECT_NEAR(CALDAT.ARNET(kType), 5.5f, 1e-5);
+    EXPECT_NEAR(CALDAT.ARNET(kType), 6.5f, 1e-5);
 }
 
 TEST_F(WindowListTest, GroupTotals) {
