@@ -1,5 +1,6 @@
 // Window values by code and the resistance of a foundation wall: a library
-// window on the shipped window tables, and a framed basement wall with ten
+// window on the shipped window tables, the calculation list of a wall group
+// of 64 windows (every fourth one sloped), and a framed basement wall with ten
 // openings under wood lintels (its code expanded again on every call).
 #include <benchmark/benchmark.h>
 
@@ -8,9 +9,13 @@
 
 #include "bench/shipped_texts.h"
 #include "core/codes/foundation_resistance.h"
+#include "core/codes/window_list.h"
 #include "core/codes/window_values.h"
 #include "core/records/bsmt96.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/records/summr1.h"
 
 namespace {
 
@@ -27,6 +32,36 @@ void BM_WindowValuesOfALibraryCode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowValuesOfALibraryCode);
+
+void BM_WindowListOf64Windows(benchmark::State& state) {
+    if (!bench::loadShippedTexts()) {
+        state.SkipWithError("the shipped texts were not found");
+        return;
+    }
+    for (const char* code : {"224004", "313101"}) {
+        if (WINPAR(code, 1.0f, 1.2f, true).rsi < 0.01f) {
+            state.SkipWithError("a window code of the list has no usable values");
+            return;
+        }
+    }
+    constexpr int32_t g = 3;
+    for (int32_t j = 1; j <= 64; ++j) {
+        RAWDAT.WndInt(g, j) = int16_t{1};
+        RAWCHR.WndCod(g, j).assign(j % 2 == 0 ? "224004" : "313101");
+        RAWCHR.LocCod(g, j).assign("M1 ");
+        RAWDAT.WndRel(g, 1, j) = j % 4 == 0 ? 45.0f : 181.0f;
+        RAWDAT.WndRel(g, 3, j) = 0.6f + 0.01f * float(j);
+        RAWDAT.WINHT(g, j) = 1.2f;
+        SUMMR1.WHSTYP(g, j) = int16_t{2};
+        SUMMR1.WHSENT(g, j) = int16_t{1};
+    }
+    for (auto _ : state) {
+        int32_t group = g;
+        WINLST(group, 1, 1);
+        benchmark::DoNotOptimize(group);
+    }
+}
+BENCHMARK(BM_WindowListOf64Windows)->Unit(benchmark::kMicrosecond);
 
 void BM_FoundationWallWith10Openings(benchmark::State& state) {
     if (!bench::loadShippedTexts()) {

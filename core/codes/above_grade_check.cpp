@@ -8,8 +8,8 @@
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/code_check.h"
-#include "core/codes/pending_window_list.h"
 #include "core/codes/section_data.h"
+#include "core/codes/window_list.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"

@@ -43,12 +43,12 @@ void HouseCheckTest::window(int32_t g, int32_t j, std::string_view address, int3
     const int32_t t = 17 + g;
     RAWDAT.NCOMP(t) = static_cast<int16_t>(std::max<int32_t>(RAWDAT.NCOMP(t), j));
     RAWCHR.LocCod(g, j).assign(address);
+    RAWCHR.WndCod(g, j).assign(kDoubleGlazedWindow);
     RAWDAT.WndInt(g, j) = static_cast<int16_t>(count);
     RAWDAT.WndRel(g, 1, j) = 181.1f;
     RAWDAT.WndRel(g, 3, j) = width;
     RAWDAT.WndRel(g, 6, j) = height;
     CALDAT.ARENT(t, j) = static_cast<float>(count) * width * height;
-    CALDAT.ELANET(t, j) = 0.5f;
 }
 
 void HouseCheckTest::door(int32_t j, std::string_view address, float width, float height, float rsi) {

@@ -16,6 +16,8 @@
 
 namespace ovt::testing {
 
+inline constexpr const char* kDoubleGlazedWindow = "200000";
+
 class HouseCheckTest : public ConstructionCodesTest {
 protected:
     HouseCheckTest();
@@ -23,7 +25,8 @@ protected:
 
     // Entry j of component type t: area and RSI, the code "0000000000".
     static void entry(int32_t t, int32_t j, float area, float rsi);
-    // Window j of group g: address, count, width, height (area count x w x h).
+    // Window j of group g, a double-glazed library window: address, count,
+    // width, height (area count x w x h).
     static void window(int32_t g, int32_t j, std::string_view address, int32_t count, float width, float height);
     // Door j: address, width, height.
     static void door(int32_t j, std::string_view address, float width, float height, float rsi);
