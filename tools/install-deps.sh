@@ -3,7 +3,8 @@
 # and those named as arguments (what another build adds), skipping the
 # apt-get round trip when everything is already there.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 "$@")
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
+  "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

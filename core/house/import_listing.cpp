@@ -125,7 +125,8 @@ void listFoundations() {
             const char kind = c.crawlSpaceLetters(1);
             const int m = kind == 'V' ? 2 : kind == 'O' ? 3 : 1;
             const int n = c.crawlSpaceLetters(2) == 'G' ? 7 : 6;
-            const std::string crawl = " " + std::string(trimmed(messageText(kCrawlSpaceKind)));
+            std::string crawl(1, ' ');  // the kind and its label stay apart
+            crawl += trimmed(messageText(kCrawlSpaceKind));
             line("(1X,A,A,T31,A,T51,A,T66,F8.1)", {label10(m), crawl, label10(f), label10(n), RAWDAT.GenDat(1)});
             continue;
         }

@@ -1,0 +1,181 @@
+#include "platform/ui/data_exchange.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/resources/resource_modules.h"
+#include "platform/ui/number_text.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::ui {
+namespace {
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+template <typename T>
+void exchangeNumber(DataExchange& dx, int id, T& value, int32_t message, int32_t messageOffset) {
+    if (dx.failed()) return;
+    QWidget* w = dx.use(id);
+    if (!dx.saving()) {
+        if constexpr (std::is_floating_point_v<T>)
+            setControlText(w, QString::fromStdString(
+                                  formatReal(value, std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits)));
+        else
+            setControlText(w, QString::fromStdString(formatWhole(value)));
+        return;
+    }
+    const std::string text = utf8(controlText(w));
+    if constexpr (std::is_floating_point_v<T>) {
+        const std::optional<double> v = parseReal(text);
+        if (v && std::abs(*v) <= std::numeric_limits<T>::max()) {
+            value = static_cast<T>(*v);
+            return;
+        }
+    } else {
+        const std::optional<long> v = parseWhole(text);
+        if (v && *v >= std::numeric_limits<T>::min() && *v <= std::numeric_limits<T>::max()) {
+            value = static_cast<T>(*v);
+            return;
+        }
+    }
+    dx.fail(message + messageOffset, 0);
+}
+
+}  // namespace
+
+QWidget* DataExchange::use(int id) {
+    lastControl_ = id;
+    return dialog_.control(id);
+}
+
+void DataExchange::fail(int32_t message, int32_t style, const QString& first, const QString& second) {
+    QString text = QString::fromStdString(resources::findString(message).value_or(""));
+    text.replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), second);
+    showFrameworkMessage(text, style);
+    if (QWidget* w = dialog_.control(lastControl_)) {
+        w->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    }
+    failed_ = true;
+}
+
+void exchangeText(DataExchange& dx, int id, int& value, int32_t offset) {
+    exchangeNumber(dx, id, value, kMessageNotWhole, offset);
+}
+void exchangeText(DataExchange& dx, int id, long& value, int32_t offset) {
+    exchangeNumber(dx, id, value, kMessageNotWhole, offset);
+}
+void exchangeText(DataExchange& dx, int id, float& value, int32_t offset) {
+    exchangeNumber(dx, id, value, kMessageNotReal, offset);
+}
+void exchangeText(DataExchange& dx, int id, double& value, int32_t offset) {
+    exchangeNumber(dx, id, value, kMessageNotReal, offset);
+}
+
+void exchangeText(DataExchange& dx, int id, std::string& value) {
+    if (dx.failed()) return;
+    QWidget* w = dx.use(id);
+    if (dx.saving()) value = utf8(controlText(w));
+    else setControlText(w, QString::fromStdString(value));
+}
+
+void exchangeCheck(DataExchange& dx, int id, int& value) {
+    if (dx.failed()) return;
+    auto* box = qobject_cast<QCheckBox*>(dx.use(id));
+    if (box == nullptr) return;
+    if (dx.saving()) {
+        value = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    } else {
+        box->setTristate(value == 2);
+        box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+}
+
+void exchangeRadio(DataExchange& dx, int firstId, int& index) {
+    if (dx.failed()) return;
+    auto* first = qobject_cast<QAbstractButton*>(dx.use(firstId));
+    if (first == nullptr || first->group() == nullptr) return;
+    const QList<QAbstractButton*> buttons = first->group()->buttons();
+    if (dx.saving()) {
+        index = static_cast<int>(buttons.indexOf(first->group()->checkedButton()));
+        return;
+    }
+    first->group()->setExclusive(false);
+    for (qsizetype i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(i == index);
+    first->group()->setExclusive(true);
+}
+
+void exchangeComboIndex(DataExchange& dx, int id, int& index) {
+    if (dx.failed()) return;
+    auto* combo = qobject_cast<QComboBox*>(dx.use(id));
+    if (combo == nullptr) return;
+    if (dx.saving()) index = combo->currentIndex();
+    else combo->setCurrentIndex(index);
+}
+
+void exchangeComboString(DataExchange& dx, int id, std::string& value) {
+    if (dx.failed()) return;
+    auto* combo = qobject_cast<QComboBox*>(dx.use(id));
+    if (combo == nullptr) return;
+    if (dx.saving()) {
+        value = utf8(combo->currentText());
+        return;
+    }
+    const QString text = QString::fromStdString(value);
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchStartsWith));
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
+void exchangeListIndex(DataExchange& dx, int id, int& index) {
+    if (dx.failed()) return;
+    auto* list = qobject_cast<QListWidget*>(dx.use(id));
+    if (list == nullptr) return;
+    if (dx.saving()) index = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+    else list->setCurrentRow(index);
+}
+
+void exchangeListString(DataExchange& dx, int id, std::string& value) {
+    if (dx.failed()) return;
+    auto* list = qobject_cast<QListWidget*>(dx.use(id));
+    if (list == nullptr) return;
+    if (dx.saving()) {
+        value = list->currentItem() ? utf8(list->currentItem()->text()) : std::string();
+        return;
+    }
+    const QList<QListWidgetItem*> found =
+        list->findItems(QString::fromStdString(value), Qt::MatchStartsWith);
+    list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
+}
+
+void validateRange(DataExchange& dx, int value, int minimum, int maximum, int32_t offset) {
+    if (dx.failed() || !dx.saving() || (value >= minimum && value <= maximum)) return;
+    dx.fail(kMessageWholeRange + offset, kIconExclamation, QString::fromStdString(formatWhole(minimum)),
+            QString::fromStdString(formatWhole(maximum)));
+}
+
+void validateRange(DataExchange& dx, float value, float minimum, float maximum, int32_t offset) {
+    if (dx.failed() || !dx.saving() || (value >= minimum && value <= maximum)) return;
+    dx.fail(kMessageRealRange + offset, kIconExclamation, QString::fromStdString(formatReal(minimum, kFloatDigits)),
+            QString::fromStdString(formatReal(maximum, kFloatDigits)));
+}
+
+void validateLength(DataExchange& dx, const std::string& value, int limit, int32_t offset) {
+    if (dx.failed()) return;
+    const auto length = QString::fromStdString(value).size();
+    if (dx.saving() && length > limit) {
+        dx.fail(kMessageTooLong + offset, kIconExclamation, QString::number(limit));
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(dx.dialog().control(dx.lastControl()))) edit->setMaxLength(limit);
+}
+
+}  // namespace ovt::ui

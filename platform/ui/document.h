@@ -1,0 +1,67 @@
+// Documents: the data behind one or more views, with its file path, title
+// and modified flag. The default open and save read and write the whole
+// file through the archive (a save goes to a temporary file renamed over
+// the old one); a document class stores its content in `store` and `load`.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "platform/ui/archive.h"
+#include "platform/ui/command_target.h"
+
+namespace ovt::ui {
+
+class DocTemplate;
+class View;
+
+inline constexpr int32_t kSaveChangesQuestion = 62470;  // "%1" is the title
+
+class Document : public CommandTarget {
+public:
+    // Handles Save, Save As and Close.
+    Document();
+    ~Document() override = default;
+
+    const std::filesystem::path& path() const { return path_; }
+    void setPath(const std::filesystem::path& path);
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title);
+    bool isModified() const { return modified_; }
+    void setModified(bool modified = true) { modified_ = modified; }
+    DocTemplate* docTemplate() const { return template_; }
+    void setTemplate(DocTemplate* t) { template_ = t; }
+
+    const std::vector<View*>& views() const { return views_; }
+    void addView(View* view);
+    void removeView(View* view);
+    // Tells every view but `sender` that the data changed.
+    void updateAllViews(View* sender, int hint = 0);
+
+    virtual bool onNewDocument();
+    virtual bool onOpenDocument(const std::filesystem::path& path);
+    virtual bool onSaveDocument(const std::filesystem::path& path);
+    virtual void onCloseDocument() {}
+
+    // Asks whether to save a modified document: Yes saves (false when the
+    // save fails), No goes on, Cancel stops. True when closing may go on.
+    bool saveModified();
+    // Saves to its path, or asks for one when it has none (or `askPath`).
+    bool doSave(bool askPath = false);
+
+protected:
+    virtual void store(ArchiveWriter&) const {}
+    virtual void load(ArchiveReader&) {}
+
+private:
+    std::filesystem::path path_;
+    QString title_;
+    bool modified_ = false;
+    DocTemplate* template_ = nullptr;
+    std::vector<View*> views_;
+};
+
+}  // namespace ovt::ui

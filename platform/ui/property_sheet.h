@@ -1,0 +1,103 @@
+// Property sheets: pages of child templates behind tabs, with OK, Cancel,
+// Apply and extra buttons, run modally or shown modeless inside a view.
+//
+// A page's window is made the first time the page is shown. Showing a page
+// runs its set-active hook; leaving it runs kill-active, which may refuse
+// (the page stays). OK runs the active page's kill-active, then the OK hook
+// of every page whose window was made; Cancel runs their Cancel hooks.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/resources/resource_modules.h"
+#include "platform/ui/dialog.h"
+
+class QTabBar;
+class QStackedWidget;
+class QPushButton;
+class QHBoxLayout;
+
+namespace ovt::ui {
+
+class PropertySheet;
+
+class PropertyPage : public Dialog {
+public:
+    explicit PropertyPage(int32_t englishTemplate, int languageSlot = kNoLanguageSlot)
+        : Dialog(englishTemplate, languageSlot) {}
+
+    virtual bool onSetActive() { return true; }
+    // Leaving the page; false keeps it. The default saves its data.
+    virtual bool onKillActive() { return updateData(true); }
+    virtual void onPageOK() {}
+    virtual void onPageCancel() {}
+    // Apply: the page's OK without closing the sheet.
+    virtual bool onApply() {
+        onPageOK();
+        return true;
+    }
+
+protected:
+    // Enter and Esc inside a page act on the sheet that holds it.
+    void onOK() override;
+    void onCancel() override;
+};
+
+class PropertySheet : public QWidget {
+public:
+    explicit PropertySheet(const QString& caption, QWidget* parent = nullptr);
+    ~PropertySheet() override;
+
+    // The sheet owns its pages. Pages may be added and removed while it shows.
+    PropertyPage* addPage(std::unique_ptr<PropertyPage> page);
+    void removePage(int index);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    PropertyPage* page(int index) const;
+    int activeIndex() const { return active_; }
+
+    void setStartPage(int index) { start_ = index; }
+    // Leaves the active page (which may refuse) and shows page `index`.
+    bool setActivePage(int index);
+
+    void setApplyHidden(bool hidden);
+    // An extra button beside OK, Cancel and Apply.
+    QPushButton* addButton(const QString& text, std::function<void()> action);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+    // Shows the start page (modeless use inside a view).
+    void start();
+    // Runs the sheet in a modal dialog: 1 for OK, 2 for Cancel.
+    int runModal(QWidget* owner = nullptr);
+    // Modeless sheets: called with 1 or 2 when OK or Cancel ends the sheet.
+    void setFinished(std::function<void(int)> finished) { finished_ = std::move(finished); }
+
+    bool pressOK();
+    void pressCancel();
+    bool pressApply();
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* applyButton() const { return apply_; }
+
+private:
+    void finish(int code);
+
+    QString caption_;
+    std::vector<std::unique_ptr<PropertyPage>> pages_;
+    int active_ = -1;
+    int start_ = 0;
+    QTabBar* tabs_;
+    QStackedWidget* stack_;
+    QHBoxLayout* buttons_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    QPushButton* apply_;
+    QDialog* host_ = nullptr;  // while run modally
+    std::function<void(int)> finished_;
+};
+
+}  // namespace ovt::ui

@@ -1,0 +1,270 @@
+#include "platform/ui/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/language.h"
+#include "platform/ui/spin_control.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::ui {
+namespace {
+
+constexpr int kSelectorSlot = 7;
+constexpr int kGeometry = 1113;
+
+// The test template's dialog with a counter of its hooks.
+class SelectorDialog : public Dialog {
+public:
+    SelectorDialog() : Dialog(500, kSelectorSlot) {}
+    int inits = 0;
+    int cancels = 0;
+
+protected:
+    bool onInitDialog() override {
+        ++inits;
+        on(ControlEvent::Click, kGeometry, [this] { endDialog(kGeometry); });
+        return true;
+    }
+    void onCancel() override {
+        ++cancels;
+        Dialog::onCancel();
+    }
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        setTemplateOffset(kSelectorSlot, 0);
+        setLanguageStringOffset(0);
+    }
+    testing::DialogDriver driver;
+};
+
+TEST_F(DialogTest, TemplatePlacesControlsInDialogUnitsOfItsFont) {
+    SelectorDialog dialog;
+    ASSERT_TRUE(dialog.create());
+    const DialogBaseUnits units = baseUnits(dialogFont(8));
+    ASSERT_GT(units.width, 3);
+    ASSERT_GT(units.height, 8);
+    EXPECT_EQ(dialog.size(), QSize((220 * units.width + 2) / 4, (130 * units.height + 4) / 8));
+    const QWidget* edit = dialog.control(1002);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), toPixels(units, 70, 18, 60, 12));
+    EXPECT_EQ(dialog.windowTitle(), "Selector Change");
+    EXPECT_EQ(dialog.inits, 1);
+    EXPECT_EQ(dialog.control(4242), nullptr);
+}
+
+TEST_F(DialogTest, LanguageSlotChoosesTheFrenchTwinAtConstruction) {
+    setTemplateOffset(kSelectorSlot, 20000);
+    SelectorDialog french;
+    setTemplateOffset(kSelectorSlot, 0);
+    SelectorDialog english;
+    ASSERT_TRUE(french.create());
+    ASSERT_TRUE(english.create());
+    EXPECT_EQ(french.templateId(), 20500);
+    EXPECT_EQ(french.windowTitle(), QString::fromUtf8("Changement de sélecteur"));
+    EXPECT_EQ(french.controlText(kGeometry), QString::fromUtf8("Géométrie"));
+    EXPECT_EQ(english.templateId(), 500);
+    EXPECT_EQ(english.controlText(kGeometry), "Geometry");
+}
+
+TEST_F(DialogTest, MissingTemplateIsAnErrorNotACrash) {
+    Dialog dialog(9999);
+    EXPECT_FALSE(dialog.create());
+    EXPECT_EQ(dialog.runModal(), kRunFailed);
+}
+
+struct EndCase {
+    const char* how;
+    std::function<void(Dialog&)> act;
+    int answer;
+    int cancels;
+};
+
+TEST_F(DialogTest, ModalRunAnswersTheIdThatEndedIt) {
+    const EndCase cases[] = {
+        {"Enter presses the default button", [](Dialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, kIdOk, 0},
+        {"Esc cancels", [](Dialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, kIdCancel, 1},
+        {"the close box cancels", [](Dialog& d) { d.close(); }, kIdCancel, 1},
+        {"Cancel button", [](Dialog& d) { d.controlAs<QPushButton>(kIdCancel)->click(); }, kIdCancel, 1},
+        {"another ending button", [](Dialog& d) { d.controlAs<QPushButton>(kGeometry)->click(); }, kGeometry, 0},
+    };
+    for (const EndCase& c : cases) {
+        SelectorDialog dialog;
+        driver.whenOpens(500, c.act);
+        EXPECT_EQ(dialog.runModal(), c.answer) << c.how;
+        EXPECT_EQ(dialog.cancels, c.cancels) << c.how;
+    }
+    EXPECT_EQ(driver.opened().size(), std::size(cases));
+}
+
+TEST_F(DialogTest, HandlersByIdAndPostedHandlersRunInOrder) {
+    SelectorDialog dialog;
+    ASSERT_TRUE(dialog.create());
+    std::vector<std::string> seen;
+    dialog.on(ControlEvent::TextChange, 1001, [&] { seen.push_back("text"); });
+    dialog.on(ControlEvent::SelectionChange, 1007, [&] { seen.push_back("selection"); });
+    dialog.on(ControlEvent::DoubleClick, 1008, [&] { seen.push_back("double"); });
+    dialog.on(ControlEvent::Click, 1003, [&] {
+        seen.push_back("click");
+        dialog.post([&] { seen.push_back("posted"); });
+        seen.push_back("after post");
+    });
+    dialog.controlAs<QLineEdit>(1001)->setText("5");
+    dialog.controlAs<QComboBox>(1007)->addItems({"a", "b"});
+    dialog.controlAs<QComboBox>(1007)->setCurrentIndex(1);
+    auto* list = dialog.controlAs<QListWidget>(1008);
+    list->addItem("x");
+    emit list->itemDoubleClicked(list->item(0));
+    dialog.control(1003)->setFocus();
+    static_cast<QAbstractButton*>(dialog.control(1003))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"text", "selection", "selection", "double", "click", "after post",
+                                              "posted"}));
+}
+
+TEST_F(DialogTest, FocusLossReachesItsHandler) {
+    SelectorDialog dialog;
+    int losses = 0;
+    dialog.on(ControlEvent::FocusLoss, 1001, [&] { ++losses; });
+    driver.whenOpens(500, [&](Dialog& d) {
+        d.control(1001)->setFocus();
+        QApplication::processEvents();
+        d.control(1002)->setFocus();
+        QApplication::processEvents();
+        d.endDialog(kIdOk);
+    });
+    dialog.runModal();
+    EXPECT_EQ(losses, 1);
+}
+
+TEST_F(DialogTest, EnableShowTextAndColourById) {
+    SelectorDialog dialog;
+    ASSERT_TRUE(dialog.create());
+    dialog.enableControl(1002, false);
+    dialog.showControl(1003, false);
+    dialog.setControlText(1001, "12");
+    dialog.setTextColour(1001, kColourDefault);
+    EXPECT_FALSE(dialog.control(1002)->isEnabled());
+    EXPECT_TRUE(dialog.control(1003)->isHidden());
+    EXPECT_EQ(dialog.controlText(1001), "12");
+    EXPECT_EQ(dialog.control(1001)->palette().color(QPalette::Text), QColor(0, 128, 0));
+    dialog.setTextColour(1001, kColourEntered);
+    EXPECT_EQ(dialog.control(1001)->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+TEST_F(DialogTest, BeepsGoThroughTheHook) {
+    int beeps = 0;
+    Dialog::setBeepHook([&] { ++beeps; });
+    Dialog::beep();
+    Dialog::beep();
+    Dialog::setBeepHook(nullptr);
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(DialogTest, OtherControlKinds) {
+    Dialog dialog(530);
+    ASSERT_TRUE(dialog.create());
+    auto* grid = dynamic_cast<GridControl*>(dialog.control(1301));
+    ASSERT_NE(grid, nullptr);
+    grid->setSize(3, 4);
+    grid->setCellText(0, 1, "Jan");
+    grid->setCellText(2, 3, "4.5");
+    grid->setCurrentCell(2, 3);
+    grid->setColumnWidth(1, 70);
+    grid->setRowHeight(2, 30);
+    EXPECT_EQ(grid->cellText(2, 3), "4.5");
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->columnWidth(1), 70);
+    EXPECT_EQ(grid->rowHeight(2), 30);
+    EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
+    grid->setCurrentCell(0, 0);  // a fixed cell is never current
+    EXPECT_EQ(grid->currentRow(), 2);
+
+    auto* combo = dialog.controlAs<QComboBox>(1310);
+    combo->addItems({"Oil", "Electricity", "Natural gas"});
+    combo->addItem("Coal");
+    EXPECT_EQ(combo->itemText(0), "Coal");
+    EXPECT_EQ(combo->itemText(3), "Oil");
+    auto* list = dialog.controlAs<QListWidget>(1311);
+    list->addItems({"South", "North"});
+    EXPECT_EQ(list->item(0)->text(), "North");
+
+    auto* spin = dynamic_cast<SpinControl*>(dialog.control(1306));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->buddy(), dialog.control(1305));
+    spin->setValue(7);
+    EXPECT_EQ(dialog.controlText(1305), "7");
+
+    auto* digits = dialog.controlAs<QLineEdit>(1305);
+    digits->clear();
+    QTest::keyClicks(digits, "4a2");
+    EXPECT_EQ(digits->text(), "42");
+    const QLabel* picture = nullptr;
+    for (auto* label : dialog.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) picture = label;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(2, 2));
+}
+
+}  // namespace
+}  // namespace ovt::ui
+
+namespace ovt::ui {
+namespace {
+
+// A chain of selector dialogs: OK runs the next one; its Cancel steps back.
+class ChainDialog : public Dialog {
+public:
+    ChainDialog(int32_t id, ChainDialog* next) : Dialog(id), next_(next) {}
+
+protected:
+    bool onInitDialog() override {
+        placeAt(QPoint(40 + templateId() % 10, 60));
+        return true;
+    }
+    void onOK() override {
+        if (next_ && next_->runModal() != kIdOk) return;  // stays open with its values
+        Dialog::onOK();
+    }
+
+private:
+    ChainDialog* next_;
+};
+
+TEST(NestedDialogs, TheInnerCancelStepsBackAndItsOkClosesTheChain) {
+    testing::DialogDriver driver;
+    ChainDialog inner(510, nullptr);
+    ChainDialog outer(500, &inner);
+    QPoint outerAt;
+    driver.whenOpens(500, [&](Dialog& d) {
+        outerAt = d.pos();
+        d.controlAs<QPushButton>(kIdOk)->click();  // opens the inner dialog
+        EXPECT_TRUE(d.isVisible()) << "the inner Cancel kept this one open";
+        d.controlAs<QPushButton>(kIdOk)->click();  // opens it again
+    });
+    driver.whenOpens(510, [](Dialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    driver.whenOpens(510, [](Dialog& d) { d.endDialog(kIdOk); });
+    EXPECT_EQ(outer.runModal(), kIdOk);
+    EXPECT_EQ(driver.opened(), (std::vector<int32_t>{500, 510, 510}));
+    EXPECT_EQ(outerAt, QPoint(40, 60));
+}
+
+}  // namespace
+}  // namespace ovt::ui

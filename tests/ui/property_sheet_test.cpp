@@ -1,0 +1,152 @@
+#include "platform/ui/property_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/data_exchange.h"
+
+namespace ovt::ui {
+namespace {
+
+// A page that logs its hooks and can refuse to be left.
+class LoggedPage : public PropertyPage {
+public:
+    LoggedPage(int32_t id, std::vector<std::string>& log) : PropertyPage(id), log_(log) {}
+    bool refuseLeave = false;
+    std::string name() const { return std::to_string(templateId()); }
+
+    bool onSetActive() override {
+        log_.push_back("active " + name());
+        return true;
+    }
+    bool onKillActive() override {
+        log_.push_back("leave " + name());
+        return !refuseLeave;
+    }
+    void onPageOK() override { log_.push_back("ok " + name()); }
+    void onPageCancel() override { log_.push_back("cancel " + name()); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class PropertySheetTest : public ::testing::Test {
+protected:
+    PropertySheetTest() : sheet("Builder") {
+        for (int32_t id : {510, 511, 512}) pages.push_back(sheet.addPage(std::make_unique<LoggedPage>(id, log)));
+    }
+    LoggedPage* page(int i) { return static_cast<LoggedPage*>(pages[static_cast<size_t>(i)]); }
+    std::vector<std::string> log;
+    PropertySheet sheet;
+    std::vector<PropertyPage*> pages;
+};
+
+TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShown) {
+    sheet.setStartPage(1);
+    sheet.start();
+    EXPECT_FALSE(page(0)->created());
+    EXPECT_TRUE(page(1)->created());
+    EXPECT_FALSE(page(2)->created());
+    EXPECT_EQ(log, (std::vector<std::string>{"active 511"}));
+    ASSERT_TRUE(sheet.setActivePage(2));
+    EXPECT_TRUE(page(2)->created());
+    EXPECT_EQ(page(2)->parentWidget()->parentWidget(), &sheet);
+    EXPECT_EQ(log, (std::vector<std::string>{"active 511", "leave 511", "active 512"}));
+}
+
+TEST_F(PropertySheetTest, ARefusedLeaveKeepsThePageAndItsTab) {
+    sheet.start();
+    page(0)->refuseLeave = true;
+    auto* tabs = sheet.findChild<QTabBar*>();
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(sheet.activeIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(page(2)->created());
+    page(0)->refuseLeave = false;
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(sheet.activeIndex(), 2);
+}
+
+TEST_F(PropertySheetTest, OkCommitsOnlyThePagesMade) {
+    sheet.start();
+    sheet.setActivePage(2);
+    log.clear();
+    EXPECT_TRUE(sheet.pressOK());
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 512", "ok 510", "ok 512"}));
+}
+
+TEST_F(PropertySheetTest, OkStopsWhenTheActivePageRefuses) {
+    int finished = 0;
+    sheet.setFinished([&](int code) { finished = code; });
+    sheet.start();
+    page(0)->refuseLeave = true;
+    log.clear();
+    EXPECT_FALSE(sheet.pressOK());
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 510"}));
+    EXPECT_EQ(finished, 0);
+    page(0)->refuseLeave = false;
+    EXPECT_TRUE(sheet.pressOK());
+    EXPECT_EQ(finished, kIdOk);
+}
+
+TEST_F(PropertySheetTest, PagesSwapWhileTheSheetShows) {
+    sheet.start();
+    sheet.setActivePage(1);
+    sheet.removePage(1);  // the active page goes; its neighbour shows
+    EXPECT_EQ(sheet.pageCount(), 2);
+    EXPECT_EQ(sheet.page(sheet.activeIndex())->templateId(), 510);
+    sheet.addPage(std::make_unique<LoggedPage>(511, log));
+    ASSERT_TRUE(sheet.setActivePage(2));
+    EXPECT_EQ(sheet.page(2)->templateId(), 511);
+    EXPECT_EQ(sheet.findChild<QTabBar*>()->count(), 3);
+    EXPECT_EQ(sheet.findChild<QTabBar*>()->tabText(2), "Second");
+}
+
+TEST_F(PropertySheetTest, ModalRunWithButtonsApplyAndCaption) {
+    sheet.setApplyHidden(true);
+    int extra = 0;
+    QPushButton* button = sheet.addButton("Defaults", [&] { ++extra; });
+    sheet.setCaption("House builder");
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(sheet.window()->windowTitle(), "House builder");
+        EXPECT_TRUE(sheet.applyButton()->isHidden());
+        button->click();
+        QTest::keyClick(sheet.window(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(sheet.runModal(), kIdCancel);
+    EXPECT_EQ(extra, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"active 510", "cancel 510"}));
+    log.clear();
+    QTimer::singleShot(0, [&] { sheet.okButton()->click(); });
+    EXPECT_EQ(sheet.runModal(), kIdOk);
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 510", "ok 510"}));
+}
+
+TEST(PropertyPageExchange, LeavingSavesThePageData) {
+    struct NumberPage : PropertyPage {
+        NumberPage() : PropertyPage(510) {}
+        int value = 3;
+        void doDataExchange(DataExchange& dx) override { exchangeText(dx, 1101, value); }
+    };
+    testing::ScriptedMessageBoxes boxes;
+    PropertySheet sheet("S");
+    auto* first = static_cast<NumberPage*>(sheet.addPage(std::make_unique<NumberPage>()));
+    sheet.addPage(std::make_unique<NumberPage>());
+    sheet.start();
+    EXPECT_EQ(first->controlText(1101), "3");
+    first->controlAs<QLineEdit>(1101)->setText("x");
+    EXPECT_FALSE(sheet.setActivePage(1));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    first->controlAs<QLineEdit>(1101)->setText("9");
+    EXPECT_TRUE(sheet.setActivePage(1));
+    EXPECT_EQ(first->value, 9);
+}
+
+}  // namespace
+}  // namespace ovt::ui
