@@ -7,8 +7,10 @@
 
 #include "core/calc/air/calchk.h"
 #include "core/calc/equipment/equipment_functions.h"
+#include "core/calc/foundation/crawl_space.h"
 #include "core/codes/above_grade_check.h"
 #include "core/codes/foundation_check.h"
+#include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
@@ -172,6 +174,28 @@ void sumWindows() {
     }
 }
 
+// The basement areas (walls above and below grade, floors) of the basements
+// and walkouts; the crawl-space areas come from the crawl-space set-up.
+void sumFoundationAreas() {
+    for (int k = 136; k <= 142; ++k) RAWDAT.GenDat(k) = 0.0f;
+    for (std::size_t i = 1; i <= maxFoundations; ++i) {
+        const int32_t type = BSMT96.iFndatn(i, 1);
+        if (type != 2 && type != 7) continue;
+        RAWDAT.GenDat(136) += BSMT96.rFndatn(i, 54).get();
+        RAWDAT.GenDat(138) += BSMT96.rFndatn(i, 56).get();
+        RAWDAT.GenDat(140) += BSMT96.rFndatn(i, 36) + BSMT96.rFndatn(i, 37) + BSMT96.rFndatn(i, 55);
+    }
+    RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
+    RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
+    CRAWLHL(-1, 0.0f);
+}
+
+void sumSurface() {
+    float area = RAWDAT.GenDat(136) + RAWDAT.GenDat(138) + RAWDAT.GenDat(140) + RAWDAT.GenDat(141);
+    for (const int t : {14, 1, 2, 4, 8, 9}) area += CALDAT.ARGROS(t);
+    CALDAT.Sarea = area;
+}
+
 int32_t checkVentilationFlows() {
     if (RAWDAT.GenDes(91) != 2) {
         HRVDAT.HRVSUP2 = 0.0f;
@@ -249,6 +273,18 @@ int32_t checkVolume(int32_t units) {
 
 void correctHotWaterTemperature() {
     if (RAWDAT.DHWTMP() < 30.0f || RAWDAT.DHWTMP() > 90.0f) RAWDAT.DHWTMP() = 55.0f;
+}
+
+// The daily draw follows the occupants when asked to (35 L each and 85 L for
+// the house); otherwise the occupants follow the draw.
+void matchHotWaterOccupants() {
+    if (RAWDAT.GenDes(17) == 1) {
+        const int32_t n = RAWDAT.GenDes(257) + RAWDAT.GenDes(258) + RAWDAT.GenDes(259);
+        RAWDAT.DHWUSE = 35.0f * static_cast<float>(n) + 85.0f;
+        RAWDAT.DHWOCC() = static_cast<float>(n);
+    } else {
+        RAWDAT.DHWOCC() = std::max((RAWDAT.DHWUSE - 85.0f) / 35.0f, 0.0f);
+    }
 }
 
 // A rated value (AFUE, seasonal rating) converts to the steady-state one when
@@ -336,15 +372,18 @@ int32_t runChecks(int32_t mode, int32_t units) {
     resetPlacement();
     if (const int32_t s = runComponentChecks(units); s != 0) return s;
     sumDoors();
+    sumFoundationAreas();
     sumWindows();
     int32_t ok = 1;
     int32_t error = 0;
     CALCHK(8, ok, error);  // the attic defaults; its verdict is taken later
+    sumSurface();
     if (const int32_t s = checkVentilationFlows(); s != 0) return s;
     if (const int32_t s = prepareCalculationInputs(); s != 0) return s;
     defaultFloorsAbove();
     if (const int32_t s = checkVolume(units); s != 0) return s;
     correctHotWaterTemperature();
+    matchHotWaterOccupants();
     rateFurnace();
     rateHeatPumpAndAirConditioner();
     checkCooling();

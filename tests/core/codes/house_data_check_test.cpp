@@ -198,6 +198,40 @@ TEST_F(HouseDataCheck, ABasementWithoutFloorsAboveGetsOne) {
     EXPECT_NEAR(CALDAT.ARGROS(26), 100.0f, 1e-3f);
 }
 
+TEST_F(HouseDataCheck, HotWaterDrawAndOccupants) {
+    struct Case {
+        int16_t byOccupants;
+        int16_t adults;
+        float draw;
+        float expectedDraw;
+        float occupants;
+    };
+    for (const Case c : {Case{1, 3, 0.0f, 190.0f, 3.0f}, Case{0, 3, 225.0f, 225.0f, 4.0f},
+                         Case{0, 0, 50.0f, 50.0f, 0.0f}}) {
+        SCOPED_TRACE(c.draw);
+        RAWDAT.GenDes(17) = c.byOccupants;
+        RAWDAT.GenDes(257) = c.adults;
+        RAWDAT.GenDes(258) = 0;
+        RAWDAT.GenDes(259) = 0;
+        RAWDAT.DHWUSE = c.draw;
+        EXPECT_EQ(check(), 0);
+        EXPECT_FLOAT_EQ(RAWDAT.DHWUSE, c.expectedDraw);
+        EXPECT_FLOAT_EQ(RAWDAT.DHWOCC(), c.occupants);
+    }
+}
+
+TEST_F(HouseDataCheck, TheSurfaceSumsTheEnvelopeAndTheBasement) {
+    basement();
+    RAWDAT.HSEVOL = 500.0f;
+    EXPECT_EQ(check(), 0);
+    // Ceiling 100 and wall 120 above grade; the basement's areas as the
+    // foundation check left them.
+    const float basementAreas = BSMT96.rFndatn(1, 54) + BSMT96.rFndatn(1, 56) + BSMT96.rFndatn(1, 36) +
+                                BSMT96.rFndatn(1, 37) + BSMT96.rFndatn(1, 55);
+    EXPECT_NEAR(CALDAT.Sarea, 220.0f + basementAreas, 1e-3f);
+    EXPECT_NEAR(RAWDAT.GenDat(140), 100.0f + BSMT96.rFndatn(1, 55), 1e-3f);
+}
+
 TEST_F(HouseDataCheck, NoAirConditionerTakesTheDefaults) {
     RAWCHR.AIRCON.assign("N");
     COOLCM.COP = 0.2f;
