@@ -310,6 +310,28 @@ void rateFurnace() {
     if (RAWDAT.FUREFF() < 1.0f || RAWDAT.FUREFF() > 100.0f) RAWDAT.FUREFF() = 50.0f;
 }
 
+// The fan powers: none, or the entered furnace fan, when asked for or when
+// the furnace has no fan; else in proportion to the heating capacity, by the
+// sizing rule GenDes(122) names.
+void setFanPowers() {
+    HeatpmRecord& h = HEATPM;
+    if (RAWDAT.GenDes(104) == 1 || h.FURFANY < 1) {
+        if (h.FURFANY < 1) {
+            RAWDAT.GenDat(97) = 0.0f;
+            h.QHPFAN = 0.0f;
+            h.QFFAN = 0.0f;
+        } else {
+            h.QHPFAN = h.QFFAN.get();
+        }
+        return;
+    }
+    const bool second = RAWDAT.GenDes(122) == 2;
+    const float power = RAWDAT.HTGCAP * (second ? 11.968f : 19.4f);
+    RAWDAT.GenDat(97) = h.FURFANY == 3 ? power * (second ? 0.510625f : 0.8f) : 0.0f;
+    h.QFFAN = power;
+    if (RAWCHR.HTPUMP.view() == "Y") h.QHPFAN = std::max(h.HPcap * (second ? 28.809568f : 46.7f), power);
+}
+
 // Heat pump (function 4, by climate class) and air conditioner (function 5).
 void rateCooling(int32_t function, std::size_t ratedWord, std::size_t switchWord, R4& cop, int32_t second) {
     R4& rated = RAWDAT.GenDat(ratedWord);
@@ -386,6 +408,7 @@ int32_t runChecks(int32_t mode, int32_t units) {
     matchHotWaterOccupants();
     rateFurnace();
     rateHeatPumpAndAirConditioner();
+    setFanPowers();
     checkCooling();
     return checkMassFraction(status);
 }

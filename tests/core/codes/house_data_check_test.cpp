@@ -232,6 +232,38 @@ TEST_F(HouseDataCheck, TheSurfaceSumsTheEnvelopeAndTheBasement) {
     EXPECT_NEAR(RAWDAT.GenDat(140), 100.0f + BSMT96.rFndatn(1, 55), 1e-3f);
 }
 
+TEST_F(HouseDataCheck, FanPowers) {
+    struct Case {
+        int16_t asEntered;
+        int16_t fan;
+        int16_t rule;
+        const char* heatPump;
+        float furnace, heatPump_, continuous;
+    };
+    // Capacity 10 kW, heat pump 2 kW, an entered furnace fan of 300 W.
+    for (const Case c : {Case{1, 2, 1, "Y", 300.0f, 300.0f, 0.0f}, Case{2, 0, 1, "Y", 0.0f, 0.0f, 0.0f},
+                         Case{2, 3, 1, "N", 194.0f, 0.0f, 155.2f}, Case{2, 2, 2, "Y", 119.68f, 119.68f, 0.0f},
+                         Case{2, 2, 1, "Y", 194.0f, 194.0f, 0.0f}}) {
+        SCOPED_TRACE(c.rule * 10 + c.fan);
+        RAWDAT.GenDes(104) = c.asEntered;
+        HEATPM.FURFANY = c.fan;
+        RAWDAT.GenDes(122) = c.rule;
+        RAWCHR.HTPUMP.assign(c.heatPump);
+        RAWDAT.HTGCAP = 10.0f;
+        HEATPM.HPcap = 2.0f;
+        HEATPM.QFFAN = 300.0f;
+        HEATPM.QHPFAN = 0.0f;
+        check();
+        EXPECT_NEAR(HEATPM.QFFAN, c.furnace, 1e-3f);
+        EXPECT_NEAR(HEATPM.QHPFAN, c.heatPump_, 1e-3f);
+        EXPECT_NEAR(RAWDAT.GenDat(97), c.continuous, 1e-3f);
+    }
+    // A large heat pump keeps its own fan power.
+    HEATPM.HPcap = 10.0f;
+    check();
+    EXPECT_NEAR(HEATPM.QHPFAN, 467.0f, 1e-2f);
+}
+
 TEST_F(HouseDataCheck, NoAirConditionerTakesTheDefaults) {
     RAWCHR.AIRCON.assign("N");
     COOLCM.COP = 0.2f;
