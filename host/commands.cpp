@@ -6,6 +6,7 @@
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/house_check_commands.h"
+#include "host/house_data_check_command.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/weather_commands.h"
@@ -40,6 +41,9 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return windowValues(a); }},
     Command{"foundation", "F", 1, 1, "lists the layers and RSI of the wall and floor of foundation F",
             [](const Arguments& a) { return foundationLayers(a); }},
+    Command{"check", "", 0, 0,
+            "runs the house data check on the house and prints its status and each component type's areas and RSI",
+            [](const Arguments&) { return houseDataCheck(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };

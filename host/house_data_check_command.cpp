@@ -1,0 +1,33 @@
+#include "host/house_data_check_command.h"
+
+#include <cstdio>
+
+#include "core/codes/house_data_check.h"
+#include "core/records/caldat.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/services/units/units.h"
+
+namespace ovt::host {
+
+// The check works in metric units: a house in other units is converted for
+// the check and back afterwards, as the calculation does.
+std::string houseDataCheck() {
+    const char userUnits = RAWCHR.IUNITS(1);
+    if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
+    int32_t mode = 1;
+    int32_t status = userUnits == 'M' ? 1 : userUnits == 'I' ? 2 : 3;
+    HSECHK(mode, status);
+    std::printf("status %d\n", status);
+    std::printf("type count    gross m2      net m2      RSI\n");
+    for (int t = 1; t <= 26; ++t) {
+        const int count = RAWDAT.NTRIES()(t);
+        if (count <= 0) continue;
+        std::printf("%4d %5d %11.2f %11.2f %8.3f\n", t, count, CALDAT.ARGROS(t).get(), CALDAT.ARNET(t).get(),
+                    CALDAT.RSITYP(t).get());
+    }
+    if (userUnits != 'M') ::CVUNIT("M", 1, &userUnits, 1);
+    return {};
+}
+
+}  // namespace ovt::host
