@@ -291,7 +291,9 @@ TEST_F(HouseDataCheck, WindowsAndDoorsAreSummedByGainGroup) {
     EXPECT_EQ(check(), 0);
     EXPECT_EQ(SUMMR1.WGROUP(1, 1), 1);
     EXPECT_NEAR(SUMMR1.WSUM(1, 1, 1), 2.0f, 1e-5f);
-    EXPECT_NEAR(SUMMR1.WSUM(1, 1, 2), 0.5f, 1e-5f);
+    // One window: the group's resistance is the one the window list gave it.
+    EXPECT_GT(CALDAT.ELANET(18, 1), 0.1f);
+    EXPECT_NEAR(SUMMR1.WSUM(1, 1, 2), CALDAT.ELANET(18, 1), 1e-5f);
     EXPECT_NEAR(SUMMR1.WSUM(1, 9, 1), 2.0f, 1e-5f);
     EXPECT_NEAR(SUMMR1.WSUM(1, 9, 2), 0.8f, 1e-4f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(41), 0.0f);
