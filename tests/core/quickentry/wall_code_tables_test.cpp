@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/codes/layer_generation.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/records/codat.h"
 #include "core/services/startup/startup_steps.h"
 #include "core/services/texts/text_store.h"
 #include "quick_entry_fixture.h"
@@ -92,6 +94,32 @@ TEST_F(WallCodeTablesTest, EveryCeilingChoiceHasACeilingCode) {
                 EXPECT_EQ(c[0], '2') << "a ceiling code: " << c;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+// The wood-frame main walls are framed with the members their names give:
+// types 3 and 4 with 38 x 89 and 38 x 140 mm studs at 406 mm, type 5 with
+// 38 x 140 mm studs at 610 mm.
+TEST_F(WallCodeTablesTest, WoodFrameWallsGetTheMembersTheirNamesGive) {
+    struct Case { int32_t type; float depth; float spacing; };
+    for (const Case& c : {Case{3, 89.0f, 406.0f}, Case{4, 140.0f, 406.0f}, Case{5, 140.0f, 610.0f}}) {
+        std::string text(code(kMainWalls, c.type, 1).view());
+        int32_t slot = 32;
+        GENLAY(&slot, text.data());
+        bool framed = false;
+        for (int j = 1; j <= CODAT1.NumLay()(slot); ++j) {
+            if (CODAT1.uCodRel(slot, j, 3) <= 0.0f) continue;
+            framed = true;
+            EXPECT_NEAR(CODAT1.uCodRel(slot, j, 2), c.depth, 0.05f) << text;
+            EXPECT_FLOAT_EQ(CODAT1.uCodRel(slot, j, 4), c.spacing) << text;
+        }
+        EXPECT_TRUE(framed) << text;
     }
 }
 
