@@ -16,6 +16,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/foundation_kinds.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -29,13 +30,6 @@ constexpr int32_t kFoundations = static_cast<int32_t>(maxFoundations);
 constexpr int32_t kEntries = static_cast<int32_t>(maxEntries);
 constexpr int32_t kParameterSets = 256;
 
-// Foundation types iFndatn(i, 1).
-constexpr int32_t kBasement = 2;
-constexpr int32_t kSlab = 3;
-constexpr int32_t kClosedCrawlSpace = 4;
-constexpr int32_t kVentedCrawlSpace = 5;
-constexpr int32_t kOpenCrawlSpace = 6;
-constexpr int32_t kWalkout = 7;
 constexpr int32_t kOtherBuilding = 25;  // adjoining word: a wall shared with another building
 
 // Component types.
@@ -183,7 +177,7 @@ private:
         int32_t foundations = 0;
         for (int32_t i = 1; i <= kFoundations; ++i) {
             const int32_t t = type(i);
-            if (t >= kBasement && t <= kWalkout) ++foundations;
+            if (t >= kBasement && t <= kWalkoutBasement) ++foundations;
             if (t < kBasement || t > kOpenCrawlSpace) continue;
             if (BSMT96.iFndatn(i, 12) == 2) {
                 const float p = r(i, 3);
@@ -234,7 +228,7 @@ private:
         int32_t status = 0;
         for (int32_t i = 1; i <= kFoundations; ++i) {
             const int32_t t = type(i);
-            if (t < kBasement || t > kWalkout) continue;
+            if (t < kBasement || t > kWalkoutBasement) continue;
             const int32_t other = BSMT96.iFndatn(i, 8);
             if (other == kOtherBuilding) {
                 const int32_t house = RAWDAT.GenDes(1);
@@ -344,7 +338,7 @@ private:
         int32_t m = 0;
         float total = 0.0f;
         for (int32_t i = 1; i <= kFoundations; ++i) {
-            if (type(i) != kSlab || r(i, 5) <= 0.1f) continue;
+            if (type(i) != kSlabOnGrade || r(i, 5) <= 0.1f) continue;
             ++m;
             const float a = r(i, 5);
             entry(kSlabs, m, a);
@@ -354,7 +348,7 @@ private:
             total += a;
         }
         for (int32_t i = 1; i <= kFoundations; ++i) {
-            if (type(i) == kSlab || crawlSpace(type(i))) {
+            if (type(i) == kSlabOnGrade || crawlSpace(type(i))) {
                 BSMT96C.cFnd2(i, 2).assign(configurationCharacters(BSMT96.iFndatn(i, 2)));
             }
         }
@@ -412,7 +406,7 @@ private:
         float above = 0.0f, below = 0.0f, floors = 0.0f, slabParts = 0.0f, extra = 0.0f;
         for (int32_t i = 1; i <= kFoundations; ++i) {
             const int32_t t = type(i);
-            if (t != kBasement && t != kWalkout) continue;
+            if (t != kBasement && t != kWalkoutBasement) continue;
             ++n;
             BasementAreas b;
             if (t == kBasement) {
@@ -495,11 +489,11 @@ private:
             const int32_t f = RAWDAT.LinRef(j);
             if (f < 1 || f > kFoundations) continue;
             const int32_t t = type(f);
-            if (t != kBasement && t != kWalkout) continue;
+            if (t != kBasement && t != kWalkoutBasement) continue;
             float perimeter = r(f, 3);
             float height = RAWDAT.WCFrel()(kPonyWalls, 1, j);
             float area = height * perimeter;
-            if (t == kWalkout) {
+            if (t == kWalkoutBasement) {
                 perimeter = 2.0f * (r(f, 28) + r(f, 18));
                 area = r(f, 35);
                 height = area / std::max(perimeter, 0.1f);
@@ -558,10 +552,10 @@ private:
         float volume = 0.0f;
         for (int32_t i = 1; i <= kFoundations; ++i) {
             const int32_t t = type(i);
-            if (t < kBasement || t > kWalkout) continue;
-            const float base = t == kWalkout ? r(i, 28) * r(i, 18) : r(i, 5).get();
+            if (t < kBasement || t > kWalkoutBasement) continue;
+            const float base = t == kWalkoutBasement ? r(i, 28) * r(i, 18) : r(i, 5).get();
             floor += base;
-            if (t != kBasement && t != kWalkout) continue;
+            if (t != kBasement && t != kWalkoutBasement) continue;
             basementFloor += base;
             float height = r(i, 1) + meanHeight(kHeaders, i);
             if (t == kBasement) height += meanHeight(kPonyWalls, i);

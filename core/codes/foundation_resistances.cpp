@@ -23,6 +23,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/roomdat.h"
+#include "core/records/foundation_kinds.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -35,12 +36,6 @@ constexpr int32_t kFoundations = static_cast<int32_t>(maxFoundations);
 constexpr int32_t kEntries = static_cast<int32_t>(maxEntries);
 constexpr int32_t kParameterSets = 256;
 
-constexpr int32_t kBasement = 2;
-constexpr int32_t kSlab = 3;
-constexpr int32_t kClosedCrawlSpace = 4;
-constexpr int32_t kVentedCrawlSpace = 5;
-constexpr int32_t kOpenCrawlSpace = 6;
-constexpr int32_t kWalkout = 7;
 
 constexpr int32_t kCrawlWalls = 5;
 constexpr int32_t kCrawlFloors = 7;
@@ -194,12 +189,12 @@ public:
     InputWayOne(int32_t i, int32_t t) : i_(i), t_(t), e_(BSMT96.iFndatn(i, 10)), p_(BSMT96.iFndatn(i, 11)) {}
 
     void run() {
-        if (t_ != kSlab && validEntry(e_)) aboveGradeWall();
-        if ((t_ == kBasement || t_ == kWalkout) && validEntry(e_)) belowGradeWall();
+        if (t_ != kSlabOnGrade && validEntry(e_)) aboveGradeWall();
+        if ((t_ == kBasement || t_ == kWalkoutBasement) && validEntry(e_)) belowGradeWall();
         floor();
-        if (t_ == kSlab) {
+        if (t_ == kSlabOnGrade) {
             slab();
-        } else if (t_ == kBasement || t_ == kWalkout) {
+        } else if (t_ == kBasement || t_ == kWalkoutBasement) {
             basement();
         } else {
             crawl();
@@ -247,7 +242,7 @@ private:
     }
 
     void floor() {
-        const int32_t k = t_ == kSlab ? kSlabs : crawlSpace(t_) ? kCrawlFloors : kBasementFloors;
+        const int32_t k = t_ == kSlabOnGrade ? kSlabs : crawlSpace(t_) ? kCrawlFloors : kBasementFloors;
         int32_t e = e_;
         if (e < 1) {
             ROUTSTR(composeLine("(a,i3)", {"Hey, iFndatn(i,10) < 1, i=", i_}));
@@ -359,7 +354,7 @@ private:
             g.height = r(i_, 1) - r(i_, 35) / std::max(2.0f * (l28 + w), 0.1f);
         }
         correlate(i_, p_, g);
-        if (t_ == kWalkout && (kind == 2 || kind == 4)) walkoutSlabPart(t);
+        if (t_ == kWalkoutBasement && (kind == 2 || kind == 4)) walkoutSlabPart(t);
     }
 
     void walkoutSlabPart(float t) {
@@ -399,7 +394,7 @@ void inputWayTwo(int32_t i, int32_t t) {
         CALDAT.ELANET(kCrawlWalls, e) = atLeastMin(crawlWallRsi(i, e, gross, gross, thickness));
     } else if (t == kOpenCrawlSpace) {
         CALDAT.ELANET(kCrawlWalls, e) = atLeastMin(CALDAT.ELANET(kCrawlWalls, e));
-    } else if (t == kBasement || t == kWalkout) {
+    } else if (t == kBasement || t == kWalkoutBasement) {
         CALDAT.ELANET(kWallsAbove, e) = atLeastMin(CALDAT.ELANET(kWallsAbove, e));
         CALDAT.ELANET(kWallsBelow, e) = atLeastMin(CALDAT.ELANET(kWallsBelow, e));
     }
@@ -409,7 +404,7 @@ void inputWayTwo(int32_t i, int32_t t) {
 int32_t lastWalkoutKind() {
     int32_t kind = 0;
     for (int32_t i = 1; i <= kFoundations; ++i) {
-        if (type(i) == kWalkout) kind = BSMT96.iFndatn(i, 4);
+        if (type(i) == kWalkoutBasement) kind = BSMT96.iFndatn(i, 4);
     }
     return kind;
 }
@@ -497,8 +492,8 @@ float FNDWTH(int32_t i) {
 int32_t foundationResistances() {
     for (int32_t i = 1; i <= kFoundations; ++i) {
         const int32_t t = type(i);
-        if (t < kBasement || t > kWalkout) continue;
-        if (t == kBasement || t == kWalkout) BASEMENT_AREAS(i, diagnostics() ? 1 : 0);
+        if (t < kBasement || t > kWalkoutBasement) continue;
+        if (t == kBasement || t == kWalkoutBasement) BASEMENT_AREAS(i, diagnostics() ? 1 : 0);
         const int32_t way = BSMT96.iFndatn(i, 2);
         if (way == 1) {
             InputWayOne(i, t).run();

@@ -4,7 +4,7 @@
 
 #include "core/calc/foundation/basement_balance.h"
 #include "core/calc/foundation/basement_u_values.h"
-#include "core/calc/foundation/foundation_kinds.h"
+#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/calc/foundation/corner_correction.h"
-#include "core/calc/foundation/foundation_kinds.h"
+#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/records/bsmt96.h"
 #include "core/records/dirwth.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/calc/foundation/foundation_kinds.h"
+#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"

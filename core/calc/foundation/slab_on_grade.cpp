@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/calc/foundation/foundation_kinds.h"
+#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
