@@ -27,6 +27,7 @@
 #include "core/house/house_items.h"
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
+#include "core/calc/case_memory/memtran.h"
 #include "core/house/pending_services.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"

@@ -39,6 +39,4 @@ void QEMCHK(int32_t op, int32_t& status) { status = op; }
 
 void DIMENSIONSF(int32_t iFun, R4&, R4&, R4&, R4&, int32_t& status) { status = iFun; }
 
-void MEMTRAN(int32_t op, int32_t& status) { status = op; }
-
 }  // namespace ovt

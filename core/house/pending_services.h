@@ -1,4 +1,4 @@
-// Routines of later subsystems (the quick-entry builder, the case memory)
+// Routines of later subsystems (the quick-entry builder)
 // that the house readers call where their steps say. Those not built yet do
 // nothing and answer "not done" in their own convention; the issue that
 // builds a routine replaces its entry here.
@@ -21,9 +21,6 @@ inline constexpr int32_t QEM_FLRCOD = 12;  // exposed floor
 // QEMCHK operation that checks the model's ceiling type.
 inline constexpr int32_t CHK_CEILTY = 3;
 
-// MEMTRAN operation that keeps the working quick-entry house as the base case.
-inline constexpr int32_t MEMTRAN_SAVBASE = 1;
-
 // QEMFUN: operation QEM_CLEAR clears the quick-entry model (choices, values
 // and their user flags to 0, the component codes to "0000000000", the window
 // table to 0 with its codes "000000", then QemOpt(161) = -1 and QemOpt(166)
@@ -38,8 +35,5 @@ void QEMCHK(int32_t op, int32_t& status);
 // width and depth, function 2 the reverse. Not built yet: the outputs left
 // as they are, status = iFun ("not done").
 void DIMENSIONSF(int32_t iFun, R4& width, R4& depth, R4& area, R4& perimeter, int32_t& status);
-
-// Not built yet: the case images unchanged, status = op ("not done").
-void MEMTRAN(int32_t op, int32_t& status);
 
 }  // namespace ovt

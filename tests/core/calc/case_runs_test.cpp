@@ -1,0 +1,174 @@
+// The case runs: making a case working, the batch marker, the savings
+// calculator's reset and unknown operations.
+#include "core/calc/case_runs/case_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc_fixture.h"
+#include "core/calc/air/as_operated.h"
+#include "core/calc/case_memory/memtran.h"
+#include "core/house/house_snapshot.h"
+#include "core/records/caldat.h"
+#include "core/records/device.h"
+#include "core/records/economics.h"
+#include "core/records/qem001.h"
+
+namespace ovt {
+namespace {
+
+class CaseRunsTest : public testing::CalcTest {
+protected:
+    CaseRunsTest() : device_(DEVICE) {}
+    ~CaseRunsTest() override { DEVICE = device_; }
+
+    void SetUp() override {
+        CalcTest::SetUp();
+        DEVICE.IODFLT(23) = kInteractiveProgram;
+        DEVICE.IODFLT(26) = 0;
+        DEVICE.IODFLT(27) = 0;
+        DEVICE.IODFLT(42) = 0;
+    }
+
+    // A blower-door house with an upgrade case whose upgrade image asks for
+    // the as-operated correction; base and upgrade differ in their air
+    // change rate.
+    static void blowerDoorHouse() {
+        Qem001Record& q = QEM001;
+        q.QemOpt(6) = 1;
+        q.QemOpt(28) = 1;
+        q.QemOpt(65) = 2;
+        q.QemOpt(66) = 1;
+        q.QemOpt(152) = 1;
+        q.QemRel(4) = 400.0f;
+        q.QemRel(5) = 3.5f;
+        q.QemRel(6) = 600.0f;
+        q.QemRel(243) = 0.6f;
+        int32_t status = 0;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        q.QemRel(5) = 1.5f;
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        q.QemRel(5) = 9.9f;  // neither case
+    }
+
+    static int32_t lv8import(int32_t op) {
+        int32_t status = -1;
+        LV8IMPORT(op, status);
+        return status;
+    }
+
+private:
+    HouseRestoredOnExit house_;
+    DeviceRecord device_;
+};
+
+TEST_F(CaseRunsTest, BaseCaseIsNeverCorrectedAndMarksTheUpgrade) {
+    blowerDoorHouse();
+    CALDAT.C = 0.0321f;
+    CALDAT.E1 = 0.61f;
+    ASSERT_EQ(ECODAT.CaseOpt(1, 152), 1) << "the base image asked for the correction";
+    lv8import(LV8IMPORT_BASE);
+    EXPECT_EQ(QEM001.QemRel(5), 3.5f) << "the base case is working";
+    EXPECT_EQ(QEM001.QemOpt(152), 2);
+    EXPECT_EQ(ECODAT.CaseOpt(1, 152), 2);
+    EXPECT_EQ(ECODAT.CaseOpt(2, 152), 1);
+    EXPECT_EQ(ECODAT.CaseRel(2, 242), 0.0321f);
+    EXPECT_EQ(ECODAT.CaseRel(2, 243), 0.61f);
+}
+
+TEST_F(CaseRunsTest, OtherHostsCalculateTheHouseAsLoaded) {
+    blowerDoorHouse();
+    DEVICE.IODFLT(23) = kPlainHost;
+    lv8import(LV8IMPORT_BASE);
+    EXPECT_EQ(QEM001.QemRel(5), 9.9f) << "no case is made working";
+    EXPECT_EQ(QEM001.QemOpt(152), 2);
+}
+
+TEST_F(CaseRunsTest, UpgradeCaseGetsItsAsOperatedLeakageArea) {
+    blowerDoorHouse();
+    lv8import(LV8IMPORT_UPG);
+    EXPECT_EQ(QEM001.QemRel(5), 1.5f) << "the upgrade case is working";
+    float expected = 0.0f;
+    FIX_AS_OP(expected);
+    EXPECT_EQ(QEM001.QemRel(6), expected);
+    EXPECT_LT(QEM001.QemRel(6), 600.0f * 0.5f) << "a tighter upgrade has a smaller leakage area";
+
+    blowerDoorHouse();
+    ECODAT.CaseOpt(2, 152) = 2;
+    lv8import(LV8IMPORT_UPG);
+    EXPECT_EQ(QEM001.QemRel(6), 600.0f) << "without the mark the area stays";
+}
+
+TEST_F(CaseRunsTest, BaseThenUpgradeRecomputesTheUpgradeArea) {
+    blowerDoorHouse();
+    ECODAT.CaseOpt(2, 152) = 2;
+    lv8import(LV8IMPORT_BASE);
+    EXPECT_EQ(ECODAT.CaseOpt(2, 152), 1);
+    lv8import(LV8IMPORT_UPG);
+    EXPECT_NE(QEM001.QemRel(6), 600.0f);
+}
+
+TEST_F(CaseRunsTest, BatchMarkerLastsOneCall) {
+    blowerDoorHouse();
+    DEVICE.IODFLT(26) = 0;
+    DEVICE.IODFLT(27) = 800;
+    EXPECT_EQ(lv8import(LV8IMPORT_UPG), 0);
+    EXPECT_EQ(DEVICE.IODFLT(26), 0);
+    EXPECT_EQ(DEVICE.IODFLT(27), 0);
+    EXPECT_EQ(QEM001.QemRel(5), 9.9f) << "the call did nothing else";
+    lv8import(LV8IMPORT_UPG);
+    EXPECT_EQ(QEM001.QemRel(5), 1.5f) << "the next call works";
+}
+
+TEST_F(CaseRunsTest, ResetMakesTheUpgradeTheBaseAndClearsTheTable) {
+    blowerDoorHouse();
+    Qem001Record& q = QEM001;
+    q.QemOpt(67) = 1;
+    for (int32_t r = 1; r <= 32; ++r) {
+        q.ECMflags(r) = r;
+        q.ECMopt2(r) = float(r);
+        q.ECMopt3(r) = r;
+        for (int32_t k = 1; k <= 16; ++k) q.ECMval(k, r) = float(k + r);
+    }
+    int32_t status = -1;
+    LVFUN(LVFUN_RESET, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(q.QemRel(5), 3.5f) << "the base case is working";
+    EXPECT_EQ(ECODAT.CaseRel(2, 5), 3.5f) << "the upgrade image is the base case";
+    for (const int32_t n : {66, 67}) {
+        EXPECT_EQ(q.QemOpt(n), 0);
+        EXPECT_EQ(ECODAT.CaseOpt(1, n), 0);
+        EXPECT_EQ(ECODAT.CaseOpt(2, n), 0);
+    }
+    for (int32_t r = 1; r <= 32; ++r) {
+        EXPECT_EQ(q.ECMflags(r), r == 32 ? 1 : 0) << r;
+        EXPECT_EQ(q.ECMopt2(r), 0.0f) << r;
+        EXPECT_EQ(q.ECMopt3(r), 0) << r;
+        for (int32_t k = 1; k <= 16; ++k) EXPECT_EQ(q.ECMval(k, r), 0.0f) << k << "," << r;
+    }
+}
+
+TEST_F(CaseRunsTest, UnknownOperationsAreReportedAndAnswer234) {
+    struct Unknown { const char* what; void (*routine)(const int32_t&, int32_t&); int32_t op; std::string line; };
+    const Unknown cases[] = {
+        {"LV8IMPORT 0", LV8IMPORT, 0, " Ill LV8Import        0"},
+        {"LV8IMPORT 6", LV8IMPORT, 6, " Ill LV8Import        6"},
+        {"LVFUN 2", LVFUN, 2, " Ill LVfun call #        2"},
+        {"LVFUN 29", LVFUN, 29, " Ill LVfun call #       29"},
+    };
+    for (const Unknown& c : cases) {
+        blowerDoorHouse();
+        boxes.clear();
+        int32_t status = 0;
+        c.routine(c.op, status);
+        EXPECT_EQ(status, kUnknownRunOperation) << c.what;
+        ASSERT_GE(boxes.shown().size(), 2u) << c.what;
+        EXPECT_NE(boxes.shown()[0].text.find(c.line), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_EQ(QEM001.QemRel(5), 9.9f) << c.what << ": no case was touched";
+    }
+}
+
+}  // namespace
+}  // namespace ovt
