@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/case_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/house_check_commands.h"
@@ -44,6 +45,15 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"case", "base|upgrade", 1, 1,
+            "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
+            [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},
+    Command{"savings", "", 0, 0,
+            "runs the energy savings calculator and prints each row's case and its seven columns",
+            [](const Arguments&) { return runSavings(); }},
+    Command{"savings-reset", "", 0, 0,
+            "makes the upgrade case a copy of the base case and clears the savings table",
+            [](const Arguments&) { return resetSavings(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };
