@@ -1,5 +1,5 @@
-// Routines of later subsystems (the quick-entry builder)
-// that the house readers call where their steps say. Those not built yet do
+// Routines of a later subsystem (the quick-entry builder) that the house
+// readers and the case runs call where their steps say. Those not built yet do
 // nothing and answer "not done" in their own convention; the issue that
 // builds a routine replaces its entry here.
 #pragma once

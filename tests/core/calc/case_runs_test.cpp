@@ -15,6 +15,7 @@
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
+#include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {
 namespace {
@@ -148,6 +149,22 @@ TEST_F(CaseRunsTest, ResetMakesTheUpgradeTheBaseAndClearsTheTable) {
         EXPECT_EQ(q.ECMopt3(r), 0) << r;
         for (int32_t k = 1; k <= 16; ++k) EXPECT_EQ(q.ECMval(k, r), 0.0f) << k << "," << r;
     }
+}
+
+TEST_F(CaseRunsTest, FlagOperationRoutesTheFlagsOfEveryMeasure) {
+    home.write("ROutStr.Ovt", "");
+    resetDiagnosticRouter();
+    ROUTSTR("start");
+    blowerDoorHouse();
+    QEM001.ECMflags(4) = 1;
+    int32_t status = -1;
+    MEMTRAN(MEMTRAN_FLAGS, status);
+    std::string expected = "ECMflags2";
+    for (int32_t m = 2; m <= 17; ++m) {
+        expected += (m < 10 ? "    " : "   ") + std::to_string(m) + (m == 4 || m == 11 ? "   T" : "   F");
+    }
+    expected += "   31   F\r\n";
+    EXPECT_NE(home.read("ROutStr.Txt").find(expected), std::string::npos) << home.read("ROutStr.Txt");
 }
 
 TEST_F(CaseRunsTest, UnknownOperationsAreReportedAndAnswer234) {
