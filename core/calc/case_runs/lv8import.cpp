@@ -34,10 +34,8 @@ constexpr int32_t kCostFileMessage = 1098;
 constexpr int32_t kWeatherLibraryMessage = 1585;
 constexpr int32_t kCorrectionOption = 152;
 constexpr int32_t kNoCorrection = 2;
-// Words of the records that have no field name of their own.
-constexpr std::size_t kLintelCountByte = 47366;   // RAWDAT, I2
-constexpr std::size_t kEaveHeightByte = 35148;    // RAWDAT, R4
-constexpr std::size_t kFoundationNameByte = 3960;  // BSMT96C, C16
+constexpr std::size_t kEaveHeightByte = 35148;  // RAWDAT, R4 of no field name of its own
+constexpr int32_t kPonyWalls = 15;               // component type of the pony walls
 
 bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
@@ -133,12 +131,12 @@ void upgradeCase(bool calculate, int32_t& status) {
     if (calculate && status == 0) QEMFUN(QEM_CALC, status);
 }
 
-// Other hosts keep the first foundation's height and the lintel and
-// foundation names in the detailed house as the model gives them.
+// Other hosts take into the first foundation the basement height of the
+// model and the lintel of the house's first pony wall.
 void carryModelIntoHouse() {
     if (BSMT96.iFndatn(1, 1) == 2 && QEM001.QemOpt(83) == 2) BSMT96.rFndatn(1, 1) = QEM001.QemRel(177);
-    if (house::peek<int16_t>(RAWDAT, kLintelCountByte) > 0) {
-        house::poke(BSMT96C, kFoundationNameByte, RAWCHR.ponyWallLintelName(1));
+    if (RAWDAT.NCOMP(kPonyWalls) > 0) {
+        BSMT96C.FndNam(1, 5) = RAWCHR.ponyWallLintelName(1);
         BSMT96C.cFnd3(1) = RAWCHR.LinCod(3, 1);
     }
 }

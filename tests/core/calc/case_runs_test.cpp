@@ -11,10 +11,14 @@
 #include "core/calc/air/as_operated.h"
 #include "core/calc/case_memory/memtran.h"
 #include "core/house/house_snapshot.h"
+#include "core/house/record_placer.h"
+#include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
 #include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {
@@ -85,6 +89,30 @@ TEST_F(CaseRunsTest, OtherHostsCalculateTheHouseAsLoaded) {
     lv8import(LV8IMPORT_BASE);
     EXPECT_EQ(QEM001.QemRel(5), 9.9f) << "no case is made working";
     EXPECT_EQ(QEM001.QemOpt(152), 2);
+}
+
+TEST_F(CaseRunsTest, OtherHostsTakeTheBasementHeightAndPonyWallLintelIntoTheFoundation) {
+    blowerDoorHouse();
+    BSMT96.iFndatn(1, 1) = 2;
+    BSMT96.rFndatn(1, 1) = 2.1f;
+    ECODAT.CaseOpt(1, 83) = 2;  // the upgrade case takes both from the base case
+    ECODAT.CaseRel(1, 177) = 2.6f;
+    RAWDAT.NCOMP(15) = 1;
+    RAWCHR.ponyWallLintelName(1).assign("Lintel PW-01");
+    RAWCHR.LinCod(3, 1).assign("L12");
+    for (const int32_t host : {kInteractiveProgram, kPlainHost}) {
+        DEVICE.IODFLT(23) = host;
+        BSMT96C.FndNam(1, 5).blank();
+        lv8import(LV8IMPORT_UPG);
+        const bool taken = host != kInteractiveProgram;
+        EXPECT_EQ(BSMT96.rFndatn(1, 1), taken ? 2.6f : 2.1f) << host;
+        // The lintel name lands at byte 3960 of BSMT96C, its code at 144.
+        EXPECT_EQ(house::peek<Chars<16>>(BSMT96C, 3960).view(), taken ? "Lintel PW-01    " : "                ")
+            << host;
+        if (taken) {
+            EXPECT_EQ(house::peek<Chars<3>>(BSMT96C, 144).view(), "L12");
+        }
+    }
 }
 
 TEST_F(CaseRunsTest, UpgradeCaseGetsItsAsOperatedLeakageArea) {
