@@ -26,7 +26,8 @@ void Check_Header_Code(Chars<10>& code, int32_t& status) {
     status = 0;
     const std::string shown(code.view());
     ROUTSTR("FAIL Check_Header_Code=" + shown);
-    COREMB(std::string(trimmed(messageText(kBadStructureMessage))) + " " + shown + " " + structure);
+    // The character in quotes, so that a blank one shows.
+    COREMB(std::string(trimmed(messageText(kBadStructureMessage))) + " " + shown + " \"" + structure + "\"");
     code(kStructureCharacter) = '0';
 }
 
