@@ -14,6 +14,11 @@ void markUpgradeForCorrection();
 // it is marked for the as-operated correction (QemOpt(152) = 1).
 void correctLeakageArea();
 
+// What hosts other than the interactive program take from the model into
+// the first foundation of the detailed house: the basement height, and the
+// lintel of the house's first pony wall.
+void carryModelIntoFoundation();
+
 // The working house back from the local temporary house file, the file
 // deleted; t the first failing status of the two, else 0.
 void restoreTemporaryHouse(int32_t& t);

@@ -11,7 +11,6 @@
 #include "core/calc/case_runs/quick_entry_steps.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/record_placer.h"
-#include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/filnam.h"
@@ -35,7 +34,6 @@ constexpr int32_t kWeatherLibraryMessage = 1585;
 constexpr int32_t kCorrectionOption = 152;
 constexpr int32_t kNoCorrection = 2;
 constexpr std::size_t kEaveHeightByte = 35148;  // RAWDAT, R4 of no field name of its own
-constexpr int32_t kPonyWalls = 15;               // component type of the pony walls
 
 bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
@@ -131,16 +129,6 @@ void upgradeCase(bool calculate, int32_t& status) {
     if (calculate && status == 0) QEMFUN(QEM_CALC, status);
 }
 
-// Other hosts take into the first foundation the basement height of the
-// model and the lintel of the house's first pony wall.
-void carryModelIntoHouse() {
-    if (BSMT96.iFndatn(1, 1) == 2 && QEM001.QemOpt(83) == 2) BSMT96.rFndatn(1, 1) = QEM001.QemRel(177);
-    if (RAWDAT.NCOMP(kPonyWalls) > 0) {
-        BSMT96C.FndNam(1, 5) = RAWCHR.ponyWallLintelName(1);
-        BSMT96C.cFnd3(1) = RAWCHR.LinCod(3, 1);
-    }
-}
-
 void traceDone(int32_t op, int32_t status) {
     if (!diagnosticsOn()) return;
     const RawdatRecord& r = RAWDAT;
@@ -181,6 +169,6 @@ OVT_API void LV8IMPORT(const int32_t& op, int32_t& status) {
         status = kUnknownRunOperation;
         break;
     }
-    if (device.IODFLT(23) != kInteractiveProgram && op != LV8IMPORT_LOAD) carryModelIntoHouse();
+    if (device.IODFLT(23) != kInteractiveProgram && op != LV8IMPORT_LOAD) case_runs::carryModelIntoFoundation();
     traceDone(op, status);
 }

@@ -4,17 +4,16 @@
 
 #include <cstdint>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/temporary_house.h"
 
 namespace ovt {
 
-inline constexpr int32_t QEM_GEOCHK = 1;   // geometry check
-inline constexpr int32_t QEM_DATFIX = 2;   // data check
-inline constexpr int32_t QEM_BUILD = 3;    // generation of the detailed house
-inline constexpr int32_t QEM_CALC = 27;    // the calculation run
-inline constexpr int32_t QEM_TMPSAVE = 34;     // working house into the local temporary house file
-inline constexpr int32_t QEM_TMPRESTORE = 35;  // and back
-inline constexpr int32_t QEM_TMPDELETE = 36;   // the temporary file deleted
-inline constexpr int32_t CHK_CALC = 11;    // the check after a calculation
+inline constexpr int32_t QEM_CALC = 27;  // the calculation run of the working house
+
+using qem::QEM_TMPDELETE;
+using qem::QEM_TMPRESTORE;
+using qem::QEM_TMPSAVE;
 
 }  // namespace ovt

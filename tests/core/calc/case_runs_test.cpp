@@ -10,6 +10,7 @@
 #include "calc_fixture.h"
 #include "core/calc/air/as_operated.h"
 #include "core/calc/case_memory/memtran.h"
+#include "core/calc/case_runs/case_steps.h"
 #include "core/house/house_snapshot.h"
 #include "core/house/record_placer.h"
 #include "core/records/bsmt96.h"
@@ -92,26 +93,28 @@ TEST_F(CaseRunsTest, OtherHostsCalculateTheHouseAsLoaded) {
 }
 
 TEST_F(CaseRunsTest, OtherHostsTakeTheBasementHeightAndPonyWallLintelIntoTheFoundation) {
-    blowerDoorHouse();
-    BSMT96.iFndatn(1, 1) = 2;
-    BSMT96.rFndatn(1, 1) = 2.1f;
-    ECODAT.CaseOpt(1, 83) = 2;  // the upgrade case takes both from the base case
-    ECODAT.CaseRel(1, 177) = 2.6f;
-    RAWDAT.NCOMP(15) = 1;
-    RAWCHR.ponyWallLintelName(1).assign("Lintel PW-01");
-    RAWCHR.LinCod(3, 1).assign("L12");
-    for (const int32_t host : {kInteractiveProgram, kPlainHost}) {
-        DEVICE.IODFLT(23) = host;
+    struct Case { const char* what; int32_t kind; int32_t wallChoice; int32_t ponyWalls; float height; bool named; };
+    const Case cases[] = {
+        {"basement described by the model", 2, 2, 1, 2.6f, true},
+        {"other wall choice", 2, 1, 1, 2.1f, true},
+        {"crawl space", 5, 2, 0, 2.1f, false},
+    };
+    for (const Case& c : cases) {
+        BSMT96.iFndatn(1, 1) = c.kind;
+        BSMT96.rFndatn(1, 1) = 2.1f;
         BSMT96C.FndNam(1, 5).blank();
-        lv8import(LV8IMPORT_UPG);
-        const bool taken = host != kInteractiveProgram;
-        EXPECT_EQ(BSMT96.rFndatn(1, 1), taken ? 2.6f : 2.1f) << host;
+        BSMT96C.cFnd3(1).assign("000");
+        QEM001.QemOpt(83) = c.wallChoice;
+        QEM001.QemRel(177) = 2.6f;
+        RAWDAT.NCOMP(15) = int16_t(c.ponyWalls);
+        RAWCHR.ponyWallLintelName(1).assign("Lintel PW-01");
+        RAWCHR.LinCod(3, 1).assign("L12");
+        case_runs::carryModelIntoFoundation();
+        EXPECT_EQ(BSMT96.rFndatn(1, 1), c.height) << c.what;
         // The lintel name lands at byte 3960 of BSMT96C, its code at 144.
-        EXPECT_EQ(house::peek<Chars<16>>(BSMT96C, 3960).view(), taken ? "Lintel PW-01    " : "                ")
-            << host;
-        if (taken) {
-            EXPECT_EQ(house::peek<Chars<3>>(BSMT96C, 144).view(), "L12");
-        }
+        EXPECT_EQ(house::peek<Chars<16>>(BSMT96C, 3960).view(), c.named ? "Lintel PW-01    " : "                ")
+            << c.what;
+        EXPECT_EQ(house::peek<Chars<3>>(BSMT96C, 144).view(), c.named ? "L12" : "000") << c.what;
     }
 }
 
