@@ -23,7 +23,8 @@ constexpr int32_t kRows = 32;
 // Columns of a row.
 enum Column : int32_t { kEnergy = 1, kCost, kEnergySaving, kCostSaving, kUpgradeCost, kPayback, kRating };
 
-// The data check and the generation, then the calculation when both went well.
+// The data check and the generation, then the calculation when the
+// generation went well.
 void calculateWorkingCase(int32_t& s) {
     QEMFUN(QEM_DATFIX, s);
     QEMFUN(QEM_BUILD, s);
@@ -35,34 +36,6 @@ void traceRow(int32_t label, int32_t r) {
     const Qem001Record& q = QEM001;
     ROUTSTR(composeLine("(a,i3,7f10.1)", {"ECM case", label, SUMMR1.ASDHEC, q.ECMval(kEnergy, r),
                                           q.ECMval(kCost, r), q.ECMval(kRating, r)}));
-}
-
-// The energy of the house in the table's unit: GJ to MJ for a metric house.
-float energyFactor() { return RAWCHR.IUNITS(1) == 'M' ? 1000.0f : 1.0f; }
-
-void writeBaseRow(float factor) {
-    Qem001Record& q = QEM001;
-    q.ECMval(kEnergy, kBaseRow) = RAWDAT.GenDat(77) * factor;
-    q.ECMval(kCost, kBaseRow) = FUELC01.FCTOT(6);
-    q.ECMval(kRating, kBaseRow) = RAWDAT.GenDat(123);
-    q.ECMopt3(kBaseRow) = kBaseRow;
-    traceRow(kBaseRow, kBaseRow);
-}
-
-void writeRow(int32_t r, int32_t label, float factor, float upgradeCost) {
-    Qem001Record& q = QEM001;
-    const float energy = RAWDAT.GenDat(77) * factor;
-    const float cost = FUELC01.FCTOT(6);
-    const float costSaving = q.ECMval(kCost, kBaseRow) - cost;
-    q.ECMval(kEnergy, r) = energy;
-    q.ECMval(kCost, r) = cost;
-    q.ECMval(kEnergySaving, r) = q.ECMval(kEnergy, kBaseRow) - energy;
-    q.ECMval(kCostSaving, r) = costSaving;
-    q.ECMval(kUpgradeCost, r) = upgradeCost;
-    q.ECMval(kPayback, r) = std::fabs(costSaving) < kSmallestCostSaving ? kNoPayback : upgradeCost / costSaving;
-    q.ECMval(kRating, r) = RAWDAT.GenDat(123);
-    q.ECMopt3(r) = label;
-    traceRow(label, r);
 }
 
 void applyMeasure(int32_t m) {
@@ -107,6 +80,33 @@ void measuresTogether(float factor, int32_t& r, int32_t& s) {
 }
 
 }  // namespace
+
+float energyFactor() { return RAWCHR.IUNITS(1) == 'M' ? 1000.0f : 1.0f; }
+
+void writeBaseRow(float factor) {
+    Qem001Record& q = QEM001;
+    q.ECMval(kEnergy, kBaseRow) = RAWDAT.GenDat(77) * factor;
+    q.ECMval(kCost, kBaseRow) = FUELC01.FCTOT(6);
+    q.ECMval(kRating, kBaseRow) = RAWDAT.GenDat(123);
+    q.ECMopt3(kBaseRow) = kBaseRow;
+    traceRow(kBaseRow, kBaseRow);
+}
+
+void writeRow(int32_t r, int32_t label, float factor, float upgradeCost) {
+    Qem001Record& q = QEM001;
+    const float energy = RAWDAT.GenDat(77) * factor;
+    const float cost = FUELC01.FCTOT(6);
+    const float costSaving = q.ECMval(kCost, kBaseRow) - cost;
+    q.ECMval(kEnergy, r) = energy;
+    q.ECMval(kCost, r) = cost;
+    q.ECMval(kEnergySaving, r) = q.ECMval(kEnergy, kBaseRow) - energy;
+    q.ECMval(kCostSaving, r) = costSaving;
+    q.ECMval(kUpgradeCost, r) = upgradeCost;
+    q.ECMval(kPayback, r) = std::fabs(costSaving) < kSmallestCostSaving ? kNoPayback : upgradeCost / costSaving;
+    q.ECMval(kRating, r) = RAWDAT.GenDat(123);
+    q.ECMopt3(r) = label;
+    traceRow(label, r);
+}
 
 bool selected(int32_t m) {
     const Qem001Record& q = QEM001;

@@ -15,6 +15,19 @@ inline constexpr int32_t kCombinedRow = 18;
 // Payback shown when the cost saving is too small to divide by.
 inline constexpr float kNoPayback = 999.0f;
 
+// The factor from GenDat(77) to the table's energy: 1000 for a metric
+// house (GJ to MJ), 1 otherwise.
+float energyFactor();
+
+// Row 1, the base case: its energy, cost and rating from the results of the
+// calculation just run.
+void writeBaseRow(float factor);
+
+// Row r of case `label` from the results just run: energy, cost, the
+// savings against row 1, the upgrade cost and its simple payback (years;
+// kNoPayback when the cost saving is below 0.1 either way), the rating.
+void writeRow(int32_t r, int32_t label, float factor, float upgradeCost);
+
 // Whether measure m counts: its flag set and, for the window measures, the
 // window flag as well.
 bool selected(int32_t m);
