@@ -13,7 +13,9 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
+#include "core/records/economics.h"
 #include "core/records/qem001.h"
+#include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 
@@ -58,6 +60,41 @@ TEST_F(CaseLoadTest, StatusTellsLoadedAndUpgradeCase) {
     EXPECT_EQ(loadWithCaseRun("plain.hdf"), 1);
     EXPECT_EQ(loadWithCaseRun("upgraded.hdf"), 2);
     EXPECT_EQ(loadWithCaseRun("missing.hdf"), 0);
+}
+
+TEST_F(CaseLoadTest, LoadingDerivesTheExponentOfABlowerDoorUpgrade) {
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    Qem001Record& q = QEM001;
+    q.QemOpt(6) = 1;
+    q.QemOpt(28) = 1;
+    q.QemOpt(65) = 2;
+    q.QemOpt(66) = 1;
+    q.QemRel(4) = 400.0f;
+    q.QemRel(5) = 3.5f;
+    q.QemRel(6) = 600.0f;
+    q.QemRel(243) = 0.0f;
+    ECODAT.CaseOpt(2, 152) = 2;
+    saveAs("tested.hdf");
+    q.QemRel(243) = 0.5f;
+    EXPECT_EQ(loadWithCaseRun("tested.hdf"), 2);
+    EXPECT_NEAR(q.QemRel(243), 0.594369f, 2e-5f);
+    EXPECT_EQ(ECODAT.CaseRel(1, 243), q.QemRel(243));
+    EXPECT_EQ(ECODAT.CaseOpt(2, 152), 1);
+}
+
+TEST_F(CaseLoadTest, AFileWithoutUpgradeFillsTheBaseImage) {
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    QEM001.QemOpt(66) = 0;
+    QEM001.QemOpt(10) = 4;
+    QEM001.QemRel(104) = 5.25f;
+    QEM002.QemCod(3).assign("2123400000");
+    saveAs("base.hdf");
+    ECODAT.CaseOpt(1, 10) = 0;
+    ECODAT.CaseRel(1, 104) = 0.0f;
+    EXPECT_EQ(loadWithCaseRun("base.hdf"), 1);
+    EXPECT_EQ(ECODAT.CaseOpt(1, 10), 4);
+    EXPECT_EQ(ECODAT.CaseRel(1, 104), 5.25f);
+    EXPECT_EQ(ECODAT.CaseCod(1, 3).view(), "2123400000");
 }
 
 TEST_F(CaseLoadTest, OtherHostsDropTheHousesCostFile) {
