@@ -17,6 +17,7 @@
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
+#include "core/records/filnam.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -179,6 +180,37 @@ TEST_F(CaseRunsTest, ResetMakesTheUpgradeTheBaseAndClearsTheTable) {
         EXPECT_EQ(q.ECMopt2(r), 0.0f) << r;
         EXPECT_EQ(q.ECMopt3(r), 0) << r;
         for (int32_t k = 1; k <= 16; ++k) EXPECT_EQ(q.ECMval(k, r), 0.0f) << k << "," << r;
+    }
+}
+
+TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) {
+    struct Case { int32_t op; char units; int32_t capacityEntered; };
+    const Case cases[] = {
+        {LVFUN_CALC, 'M', 0}, {LVFUN_CALC, 'I', 0}, {LVFUN_CALCCHK, 'M', 0}, {LVFUN_CALC, 'M', 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "op " + std::to_string(c.op) + " units " + c.units;
+        blowerDoorHouse();
+        RAWCHR.IUNITS(1) = c.units;
+        RAWDAT.HTGCAP = 12.5f;
+        RAWDAT.GenDes(13) = 1;
+        QEM001.QemOpt(49) = c.capacityEntered;
+        QEM001.QemRel(69) = -1.0f;
+        QEM001.QemRel(70) = -1.0f;
+        FILNAM.LSTHSE.assign((home.path() / "Houses" / "document.hdf").string());
+        FILNAM.HFILE1 = FILNAM.LSTHSE;
+        int32_t status = -1;
+        LVFUN(c.op, status);
+        EXPECT_EQ(FILNAM.HFILE1.view(), FILNAM.LSTHSE.view()) << what;
+        EXPECT_NE(FILNAM.LSTHSE.view().find("document.hdf"), std::string_view::npos) << what;
+        EXPECT_EQ(home.listing().find("LocalTmp.HDF"), std::string::npos) << what << ": the temporary file is gone";
+        if (c.capacityEntered == 1) {
+            EXPECT_EQ(QEM001.QemRel(69), -1.0f) << what;
+            continue;
+        }
+        const float kw = c.units == 'M' ? RAWDAT.HTGCAP.get() : RAWDAT.HTGCAP * 0.00029307109f;
+        EXPECT_EQ(QEM001.QemRel(69), kw) << what;
+        EXPECT_EQ(QEM001.QemRel(70), kw * 3412.1411f) << what;
     }
 }
 
