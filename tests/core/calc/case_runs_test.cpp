@@ -214,6 +214,23 @@ TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) 
     }
 }
 
+TEST_F(CaseRunsTest, SavingsWithoutATemporaryHouseCalculateNothing) {
+    blowerDoorHouse();
+    QEM001.ECMopt3(1) = 5;
+    RAWDAT.GenDes(13) = 0;
+    const auto home = FILNAM.HOMDIR;
+    const std::string longHome = "/" + std::string(250, 'h') + "/";  // no room for the temporary file's path
+    FILNAM.HOMDIR.assign(longHome);
+    boxes.clear();
+    int32_t status = -1;
+    LVFUN(LVFUN_SAVINGS, status);
+    FILNAM.HOMDIR = home;
+    EXPECT_EQ(status, 34) << "the save's status";
+    EXPECT_EQ(QEM001.ECMopt3(1), 5) << "the table is not touched";
+    EXPECT_EQ(QEM001.QemRel(5), 9.9f) << "no case was made working";
+    EXPECT_FALSE(boxes.shown().empty()) << "the post-calculation check still ran and reported the missing results";
+}
+
 TEST_F(CaseRunsTest, FlagOperationRoutesTheFlagsOfEveryMeasure) {
     home.write("ROutStr.Ovt", "");
     resetDiagnosticRouter();
