@@ -140,6 +140,11 @@ TEST_F(CoolMonthTest, SwitchesChangeTheCorrection) {
         ASSERT_EQ(coolMonth(7), 0);
         EXPECT_NEAR(COOLCM.CLMON1(7), kUncorrectedLoad * c.eta, 0.05f) << c.city << c.postal;
     }
+    // A switch in use is named in the diagnostics.
+    startLog();
+    ASSERT_EQ(coolMonth(1), 0);
+    EXPECT_NE(log().find(" Cooling house-text switches: MGAR min, QsMult, EMIN, OrigEta, OLD_   0.025   4.300   0.050 T F"),
+              std::string::npos);
 }
 
 TEST_F(CoolMonthTest, LatentLoadMovesTheIndoorHumidityAwayFromItsStart) {

@@ -91,6 +91,23 @@ TEST(AirConditionerCurvesTest, GroundCoupledFactorsAtZeroWaterTemperatureAreThei
     EXPECT_NEAR(cooling::groundCopFactor(1, 20.0f), 0.8317674f, 1e-6f);
 }
 
+TEST(AirConditionerCurvesTest, EnteringWaterLineRunsFromTheAnnualMeanToTwentyFive) {
+    struct Case {
+        float design, balance, annual;
+    };
+    const Case cases[] = {{30.0f, 15.0f, 6.0f}, {31.0f, 18.5f, 9.2f}, {30.0f, 35.0f, 6.0f}};
+    for (const Case& c : cases) {
+        const cooling::EnteringWater line = cooling::enteringWaterLine(c.design, c.balance, c.annual);
+        EXPECT_NEAR(line.at(c.balance), c.annual, 1e-4f) << c.balance;
+        EXPECT_NEAR(line.at(c.design), 25.0f, 1e-4f) << c.balance;
+    }
+    // Balance point and design temperature within 0.1 K: a difference of
+    // 1 K stands in, e1 = 6 and e2 = 25, so EWT(t) = 19 t + 30.05 x 6 - 30 x 25.
+    const cooling::EnteringWater close = cooling::enteringWaterLine(30.05f, 30.0f, 6.0f);
+    EXPECT_NEAR(close.at(30.0f), 19.0f * 30.0f + 30.05f * 6.0f - 750.0f, 1e-3f);
+    EXPECT_TRUE(std::isfinite(close.slope));
+}
+
 TEST(AirConditionerCurvesTest, AirCooledCurvesAtTheRatingPointAreNearOne) {
     // The curves are normalised at 19.4 °C (67 F) wet bulb and 35 °C (95 F).
     EXPECT_NEAR(cooling::airCooledCapacityFactor(19.4444f, 35.0f), 1.0f, 0.01f);
