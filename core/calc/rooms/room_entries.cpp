@@ -56,4 +56,15 @@ void clearRoomEntry(int r, int t, int c) {
     if (t == 3) C.ROOMAD(r, kDoorRow, c).assign("   ");
 }
 
+void clearRoomWindow(int r, int g, int c) {
+    auto& R = ROOMDAT;
+    auto& C = ROOMDATC;
+    R.ROOMAR(r, g + 17, c) = 0.0f;
+    R.ROOMRS(r, g + 17, c) = 0.0f;
+    R.windowCount(r, g, c) = 0;
+    C.ROOMAD(r, g, c).assign("   ");
+    C.ROOMWC(r, g, c).assign("000000");
+    for (int v = 1; v <= 8; ++v) R.windowValues(r, g, v, c) = 0.0f;
+}
+
 }  // namespace ovt

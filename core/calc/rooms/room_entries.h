@@ -9,4 +9,8 @@ namespace ovt {
 void moveRoomEntry(int r, int t, int from, int to);
 void clearRoomEntry(int r, int t, int c);
 
+// Window c of group g (1..8) of room r: no area, RSI, count or values, a
+// blank address and the code "000000".
+void clearRoomWindow(int r, int g, int c);
+
 }  // namespace ovt

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/calc/rooms/room_check.h"
+#include "core/calc/rooms/room_entries.h"
 #include "core/codes/window_rating.h"
 #include "core/codes/window_values.h"
 #include "core/records/energy_code.h"
@@ -66,17 +67,6 @@ void moveWindow(int r, int g, int from, int to) {
     for (int c = 1; c <= 3; ++c) SUMMR1.ATTACH(g, to, c) = SUMMR1.ATTACH(g, from, c);
 }
 
-void clearWindow(int r, int g, int c) {
-    auto& R = ROOMDAT;
-    auto& C = ROOMDATC;
-    R.ROOMAR(r, g + 17, c) = 0.0f;
-    R.ROOMRS(r, g + 17, c) = 0.0f;
-    R.windowCount(r, g, c) = 0;
-    C.ROOMAD(r, g, c).assign("   ");
-    C.ROOMWC(r, g, c).assign("000000");
-    for (int v = 1; v <= 8; ++v) R.windowValues(r, g, v, c) = 0.0f;
-}
-
 WindowValues valuesOf(Chars<6>& code, float width, float height, const Tilt& tilt, bool imperial, bool check) {
     if (code(1) == '0') return DEFUWD(imperial, code.c, width, height).values;
     const float toMetres = imperial ? kMetresPerFoot : 1.0f;
@@ -122,7 +112,7 @@ void ROOMWIN(int32_t r, int32_t& group, int32_t units, int32_t check) {
     }
     if (!(total > kLeastWindowArea)) n = 0;
     R.NROOMC(r, t) = n;
-    for (int c = n + 1; c <= kEntries; ++c) clearWindow(r, g, c);
+    for (int c = n + 1; c <= kEntries; ++c) clearRoomWindow(r, g, c);
 }
 
 }  // namespace ovt

@@ -62,7 +62,9 @@ void ROOMTMP() {
     for (int g = 1; g <= 8; ++g) {
         const int n = houseCount(17 + g);
         ROOMDAT.NROOMC(r, 17 + g) = n;
-        for (int j = 1; j <= n; ++j) copyWindow(g, j);
+        // Windows past the count are cleared too: the room's windows are
+        // prepared from all 64 entries, whatever the count says.
+        for (int j = 1; j <= kEntries; ++j) j <= n ? copyWindow(g, j) : clearRoomWindow(kRoom, g, j);
     }
     for (int t : {5, 14, 15}) ROOMDAT.NROOMC(r, t) = houseCount(t);
     ROOMDATC.ROOMNM(r).assign(kName);

@@ -19,6 +19,9 @@ namespace {
 
 using platform::kButtonCancel;
 using platform::kButtonOk;
+using testing::roomDoor;
+using testing::roomEntry;
+using testing::roomWindow;
 
 constexpr int kRoom = 2;
 

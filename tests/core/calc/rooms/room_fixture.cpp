@@ -6,8 +6,7 @@
 
 namespace ovt::testing {
 
-RoomTest::RoomTest() {
-    WindowTest::setTables();
+void clearRooms() {
     ROOMDAT.NROOMC = {};
     ROOMDAT.ROOMAR = {};
     ROOMDAT.ROOMRS = {};
@@ -18,21 +17,29 @@ RoomTest::RoomTest() {
     ROOMDAT.entryValues = {};
     ROOMDAT.sectionData = {};
     ROOMDAT.ROOMCS = {};
+    ROOMDAT.ROOMKD = {};
+    ROOMDAT.ROOMFN = {};
+    ROOMDAT.ROOMFA = {};
     ROOMDAT.NROOM = 0;
     for (auto& code : ROOMDATC.roomCodes) code.assign("0000000000");
     for (auto& address : ROOMDATC.ROOMAD) address.assign("   ");
 }
 
+RoomTest::RoomTest() {
+    WindowTest::setTables();
+    clearRooms();
+}
+
 RoomTest::~RoomTest() { ROOMDATC = *roomdatc_; }
 
-void RoomTest::roomEntry(int r, int t, int c, float area, float rsi) {
+void roomEntry(int r, int t, int c, float area, float rsi) {
     ROOMDAT.NROOMC(r, t) = std::max<int>(ROOMDAT.NROOMC(r, t), c);
     ROOMDAT.ROOMAR(r, t, c) = area;
     ROOMDAT.ROOMRS(r, t, c) = rsi;
     ROOMDATC.roomCodes(r, t, c).assign("0000000000");
 }
 
-void RoomTest::roomWindow(int r, int g, int c, std::string_view address, int count, float width, float height,
+void roomWindow(int r, int g, int c, std::string_view address, int count, float width, float height,
                           float tilt) {
     ROOMDAT.NROOMC(r, g + 17) = std::max<int>(ROOMDAT.NROOMC(r, g + 17), c);
     ROOMDATC.ROOMAD(r, g, c).assign(address);
@@ -43,7 +50,7 @@ void RoomTest::roomWindow(int r, int g, int c, std::string_view address, int cou
     ROOMDAT.windowValues(r, g, 6, c) = height;
 }
 
-void RoomTest::roomDoor(int r, int c, std::string_view address, float width, float height, float rsi) {
+void roomDoor(int r, int c, std::string_view address, float width, float height, float rsi) {
     roomEntry(r, 3, c, width * height, rsi);
     ROOMDATC.ROOMAD(r, 9, c).assign(address);
     ROOMDAT.entryValues(r, 3, 1, c) = width;
