@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/calculation_command.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/house_check_commands.h"
@@ -44,6 +45,9 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"calc", "", 0, 0,
+            "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
+            [](const Arguments&) { return calculate(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };
