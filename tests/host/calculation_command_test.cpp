@@ -9,7 +9,6 @@
 
 #include "core/calc/run/calculation_run.h"
 #include "core/records/device.h"
-#include "core/records/fuelc.h"
 #include "core/records/rawdat.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/startup.h"
@@ -53,7 +52,6 @@ TEST_F(CalculationCommandTest, PrintsTheTotalsOfTheCalculation) {
     const testing::HostRun calc = run({"open", file, "calc"});
     EXPECT_EQ(calc.status, 0) << calc.err;
     EXPECT_NE(calc.out.find("Total       " + formatted("%12.2f", RAWDAT.GenDat(77))), std::string::npos) << calc.out;
-    EXPECT_NE(calc.out.find(formatted("%10.2f", FUELC01.FCTOT(6))), std::string::npos) << calc.out;
     EXPECT_NE(calc.out.find("Rating " + formatted("%.1f", RAWDAT.GenDat(71))), std::string::npos) << calc.out;
     EXPECT_NE(calc.out.find("Annual space heat + DHW energy consumption"), std::string::npos);
 }

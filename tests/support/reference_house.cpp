@@ -1,5 +1,7 @@
 #include "support/reference_house.h"
 
+#include <string>
+
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
 #include "core/records/bsmt96.h"
@@ -7,6 +9,7 @@
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
+#include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -81,8 +84,8 @@ void basement() {
 }
 
 void heating() {
-    RAWDAT.HTGTYP() = 3;
-    RAWDAT.HTGSUB = 5;       // with HTGTYP 3: no part-load loss
+    RAWDAT.HTGTYP() = 2;     // natural gas
+    RAWDAT.HTGSUB = 5;       // a condensing furnace: no part-load loss
     RAWDAT.FUREFF() = 92.0f;
     RAWDAT.HTGCAP = 40.0f;
     RAWDAT.GenDes(71) = 1;   // capacity entered
@@ -101,6 +104,26 @@ void hotWater() {
     RAWDAT.DHWVOL(1) = 151.0f;
     RAWDAT.DHWEF(1) = 0.6f;
     RAWDAT.nDHWtyp(7) = 2;   // tank in the basement
+}
+
+// One flat rate per fuel, in the fuel's own unit: electricity per kWh,
+// natural gas per m3, oil and propane per litre, wood per tonne.
+void fuelRates() {
+    constexpr float kPrice[5] = {0.13f, 0.35f, 1.25f, 0.85f, 260.0f};
+    for (int f = 1; f <= 5; ++f) {
+        FUELC01.FCFUEL()(f) = f;
+        FUELC01.FCKIND()(f) = 1;
+        for (int c = 1; c <= 10; ++c) FUELC01.FCOST()(f, c) = 0.0f;
+        FUELC01.FCOST()(f, 3) = 99999.0f;
+        FUELC01.FCOST()(f, 4) = kPrice[f - 1];
+        FUELC02.FuelID(f).assign(std::string(1, char('A' + f)));
+        FUELC02.FUELNM(f).assign("reference rate");
+        for (int m = 1; m <= 12; ++m) RAWDAT.FCSEL()(f, m) = 1;
+    }
+    FUELC01.NUMFUEL = 5;
+    FUELC01.FCFLdd = 1;
+    FUELC01.FRSet = 1;
+    FUELC01.FCLBOK() = 1;
 }
 
 void station(int16_t location) {
@@ -131,6 +154,7 @@ void buildReferenceHouse() {
     basement();
     heating();
     hotWater();
+    fuelRates();
     station(kReferenceStation);
 }
 

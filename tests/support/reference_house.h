@@ -3,7 +3,7 @@
 // an attic, components of given RSI (code "0000000000"), windows on four
 // sides with an overhang on the south ones, a gas furnace of ample entered
 // capacity without part-load loss and with its fan off, a gas water heater
-// with a tank in the basement and no air conditioner. The core must have
+// with a tank in the basement, no air conditioner, and one flat rate per fuel. The core must have
 // been started (BOOTIT) in a home folder with the shipped data.
 #pragma once
 
