@@ -95,6 +95,7 @@ bool noCorrectionMarkerPresent() {
         bool exists = false;
         inquireFileExists(kNoCorrectionMarker, exists);
         noCorrectionMarker = exists;
+        if (exists) ROUTSTR(" Bestest.Doc in the current folder: cooling loads without the utilisation correction");
     }
     return *noCorrectionMarker;
 }

@@ -34,9 +34,11 @@ TEST_F(CoolMonthTest, TheUtilisationCorrectionComesFromTheTimeConstantUnlessTheM
     EXPECT_NEAR(COOLCM.CLMON1(7), kUncorrectedLoad * 0.927441f, 0.05f);
 
     placeNoCorrectionMarker();
+    startLog();
     ASSERT_EQ(coolMonth(1), 0);
     ASSERT_EQ(coolMonth(7), 0);
     EXPECT_NEAR(COOLCM.CLMON1(7), kUncorrectedLoad, 0.01f);
+    EXPECT_NE(log().find(" Bestest.Doc in the current folder"), std::string::npos) << "the marker is named";
 }
 
 TEST_F(CoolMonthTest, TheMonthsResults) {
