@@ -153,6 +153,13 @@ void traceTables(const BalanceRun& run) {
     monthlyRow("(F10.1)", " DHWmDat(6...", [](int m) { return RAWDAT.DHWMON(6, m).get(); });
     ROUTSTR(composeLine(messageText(kInfiltrationMessage), {CALDAT.MONACH(13)}));
     monthlyRow("(F6.3)", "  ", [](int m) { return CALDAT.MONACH(m).get(); });
+    const RawdatRecord& r = RAWDAT;
+    ROUTSTR(composeLine("(a,10i5)", {" nDHWtyp", r.nDHWtyp(1), r.nDHWtyp(2), r.nDHWtyp(3), r.nDHWtyp(4), r.nDHWtyp(5),
+                                     r.nDHWtyp(6), r.nDHWtyp(7), r.nDHWtyp(8), r.GenDes(56), r.GenDes(57)}));
+    ROUTSTR(composeLine("(a,10f9.1,2f8.4,2f9.1)",
+                        {" DHWdat ", r.DHWdat(1), r.DHWdat(2), r.DHWdat(3), r.DHWdat(4), r.DHWdat(5), r.DHWdat(6),
+                         r.DHWdat(7), r.DHWdat(8), r.DHWdat(9), r.DHWdat(10), r.DHWdat(11), r.DHWdat(12), r.GenDat(8),
+                         r.GenDat(9)}));
 }
 
 }  // namespace

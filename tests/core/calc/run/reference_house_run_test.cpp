@@ -66,6 +66,7 @@ TEST_F(ReferenceHouseRun, AnnualTotalsAddUp) {
     EXPECT_NEAR(SUMMR1.ENDUSE(1), 1314.0f * RAWDAT.BLDAY, 0.5f) << "base loads, kWh a day over a year in MJ";
     double costs = 0.0;
     for (int f = 1; f <= 5; ++f) costs += FUELC01.FCTOT(f);
+    EXPECT_GT(FUELC01.FCTOT(2), 0.0f) << "the furnace and the water heater burn natural gas";
     EXPECT_NEAR(FUELC01.FCTOT(6), costs, 0.01);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(71), 100.0f - 20.0f * RAWDAT.GenDat(69) / std::max(RAWDAT.GenDat(70).get(), 100.0f));
     for (int f = 1; f <= 5; ++f) EXPECT_FLOAT_EQ(RAWDAT.GenDat(71 + f), SUMMR1.FULANN(f)) << "metric: as summed";

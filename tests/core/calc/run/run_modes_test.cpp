@@ -17,6 +17,7 @@
 #include "core/calc/run/calculation_run.h"
 #include "core/services/units/units.h"
 #include "core/records/caldat.h"
+#include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
@@ -91,6 +92,22 @@ TEST_F(RunModes, ARefusedImperialHouseComesBackInItsUnits) {
     RAWDAT.HSEVOL = volume;
 }
 
+TEST_F(RunModes, AnImperialHouseIsCalculatedInMetricAndReportsInItsUnits) {
+    ASSERT_EQ(calculate(), 1);
+    const float electricity = RAWDAT.GenDat(72), gas = RAWDAT.GenDat(73), total = RAWDAT.GenDat(77);
+    testing::buildReferenceHouse();
+    ::CVUNIT("M", 1, "I", 1);
+    RAWCHR.IUNITS.assign("I");
+    const float tmain = RAWDAT.TMAIN;
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_EQ(RAWCHR.IUNITS(1), 'I');
+    EXPECT_FLOAT_EQ(RAWDAT.TMAIN, tmain);
+    EXPECT_NEAR(tmain, 69.8f, 0.01f);
+    EXPECT_NEAR(RAWDAT.GenDat(72), electricity, 1e-3f * electricity) << "kWh in both";
+    EXPECT_NEAR(RAWDAT.GenDat(73), gas * CONDAT.CNVFAC(16) * 0.1f, 2e-3f * gas);
+    EXPECT_NEAR(RAWDAT.GenDat(77), total * 1000.0f * CONDAT.CNVFAC(12), 2e-3f * total) << "GJ to million BTU";
+}
+
 TEST_F(RunModes, ACapacityTheCalculationRaisedIsFlagged) {
     RAWDAT.HTGCAP = 1.0f;
     int32_t op = 3;
@@ -115,6 +132,15 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
         EXPECT_EQ(std::stoi(lines[m].substr(0, 3)), m);
         EXPECT_NEAR(std::stof(lines[m].substr(5, 10)), HEATPM.HTLODM(m) * 3.6f, 0.051f);
     }
+}
+
+TEST_F(RunModes, AStandardInputRunCalculatesThemAndPutsTheEnteredOnesBack) {
+    RAWDAT.GenDes(87) = 4;
+    const Inputs before = Inputs::now();
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_NEAR(SUMMR1.ENDUSE(1), 1314.0f * 12.0f, 0.5f) << "the half base load of mode 4";
+    EXPECT_TRUE(Inputs::now() == before);
+    EXPECT_EQ(RAWDAT.GenDes(87), 4);
 }
 
 TEST_F(RunModes, ModesThatCalculateNothingLeaveNoResults) {
