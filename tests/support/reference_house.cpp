@@ -147,7 +147,8 @@ void buildReferenceHouse() {
     RAWDAT.GenDat(10) = 22.0f;
     RAWDAT.GenDat(11) = 24.0f;
     RAWDAT.DHWTMP() = 55.0f;
-    RAWDAT.AIR50P = 3.5f;
+    RAWDAT.AIR50P = 3.5f;    // measured: no leakage class letter
+    RAWCHR.HSETYP.assign(" ");
     RAWDAT.GenDes(58) = 1;  // air tightness as entered at 10 Pa
     RAWDAT.HSEVOL = kSide * kSide * (2.0f * kStoreyHeight + kBasementHeight);
     envelope();

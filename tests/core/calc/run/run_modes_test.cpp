@@ -78,6 +78,30 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
     EXPECT_EQ(std::filesystem::last_write_time(planted), plantedTime);
 }
 
+// A tight house needs the additional ventilation and is rated on the re-run
+// (case 1, with the flow it needed); a leaky one is rated on its base case.
+TEST_F(RunModes, TheRatingCountsTheCaseTheHouseNeeds) {
+    struct Case {
+        float airChangeAt50Pa;
+        int16_t caseNumber;
+    };
+    for (const Case c : {Case{0.8f, 1}, Case{12.0f, 2}}) {
+        SCOPED_TRACE(c.airChangeAt50Pa);
+        testing::buildReferenceHouse();
+        RAWDAT.AIR50P = c.airChangeAt50Pa;
+        RAWDAT.GenDes(87) = 2;
+        ASSERT_GT(calculate(), 0);
+        EXPECT_EQ(RAWDAT.GenDes(88), c.caseNumber);
+        if (c.caseNumber == 1) {
+            EXPECT_GT(RAWDAT.GenDat(79), 0.0f);
+            EXPECT_LT(RAWDAT.GenDat(94), RAWDAT.GenDat(62)) << "the critical month fell short of the target";
+        } else {
+            EXPECT_FLOAT_EQ(RAWDAT.GenDat(79), 0.0f);
+        }
+        EXPECT_EQ(RAWDAT.VNTTYP, 1) << "the house's own ventilation";
+    }
+}
+
 TEST_F(RunModes, ARefusedImperialHouseComesBackInItsUnits) {
     ::CVUNIT("M", 1, "I", 1);
     RAWCHR.IUNITS.assign("I");
@@ -143,18 +167,38 @@ TEST_F(RunModes, AStandardInputRunCalculatesThemAndPutsTheEnteredOnesBack) {
     EXPECT_EQ(RAWDAT.GenDes(87), 4);
 }
 
-TEST_F(RunModes, ModesThatCalculateNothingLeaveNoResults) {
-    for (const int16_t mode : {6}) {
-        SCOPED_TRACE(mode);
-        RAWDAT.GenDes(13) = 1;
-        RAWDAT.GenDes(87) = mode;
-        const Inputs before = Inputs::now();
-        int32_t op = 3;
-        CALRPT(op);
-        EXPECT_EQ(RAWDAT.GenDes(13), 0);
-        EXPECT_TRUE(shownBox("Wrong App Mode"));
-        EXPECT_TRUE(Inputs::now() == before);
-    }
+TEST_F(RunModes, RunsThatCalculateNothingLeaveNoResults) {
+    // Earlier results must not look current after a run that made none.
+    RAWDAT.GenDes(13) = 1;
+    RAWDAT.GenDes(87) = 6;
+    const Inputs before = Inputs::now();
+    int32_t op = 3;
+    CALRPT(op);
+    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_TRUE(shownBox("Wrong App Mode"));
+    EXPECT_TRUE(Inputs::now() == before);
+
+    // A gas dryer vented indoors is refused by the base loads.
+    testing::buildReferenceHouse();
+    RAWDAT.GenDes(13) = 1;
+    RAWDAT.GenDes(125) = 1;
+    RAWDAT.APLFUL(2) = 2;
+    RAWDAT.GenDes(27) = 3;
+    op = 3;
+    CALRPT(op);
+    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_TRUE(shownBox("NOT ALLOWED TO VENT GAS DRYER"));
+}
+
+TEST_F(RunModes, AResearchFileThatMayNotBeWrittenKeepsItsContent) {
+    { std::ofstream(home.path() / "GS2000.OVT") << "\n"; }
+    const std::filesystem::path research = home.path() / "GS2000.DAT";
+    { std::ofstream(research) << "kept"; }
+    std::filesystem::permissions(research, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    EXPECT_EQ(calculate(), 1) << "the run goes on";
+    EXPECT_EQ(fileText(research), "kept");
+    std::filesystem::permissions(research, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(RunModes, AModeOutsideTheRangeRunsTheAnnualCalculation) {
