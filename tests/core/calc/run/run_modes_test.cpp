@@ -22,6 +22,7 @@
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
+#include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
@@ -99,6 +100,26 @@ TEST_F(RunModes, TheRatingCountsTheCaseTheHouseNeeds) {
             EXPECT_FLOAT_EQ(RAWDAT.GenDat(79), 0.0f);
         }
         EXPECT_EQ(RAWDAT.VNTTYP, 1) << "the house's own ventilation";
+    }
+}
+
+// The project line's run markers: "VKNH" rates the house and gives it back
+// its own mode, "GenVR" makes it a house-standard run, which it stays.
+TEST_F(RunModes, RunMarkersChooseTheRatingRuns) {
+    struct Case {
+        const char* marker;
+        int16_t modeAfter;
+    };
+    for (const Case c : {Case{"VKNH", 1}, Case{"GenVR", 7}}) {
+        SCOPED_TRACE(c.marker);
+        testing::buildReferenceHouse();
+        QEM005.QemInfo6.assign(c.marker);
+        RAWDAT.GenDes(87) = 1;
+        RAWDAT.GenDat(78) = 0.5f;
+        ASSERT_GT(calculate(), 0);
+        EXPECT_EQ(RAWDAT.GenDes(87), c.modeAfter);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123))) << "a rating was made";
+        EXPECT_GT(RAWDAT.GenDat(62), 0.0f);
     }
 }
 
