@@ -39,10 +39,11 @@ float& rx(BalanceRun& run, int word) { return run.realXfr[word - 1]; }
 
 int binCount() { return std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins); }
 
-// Temperature of a tank or duct location code (1 main floors, 2 basement,
-// 3 attic, 4 crawl space, 5 and 6 unheated space, 7 outdoors).
+// Temperature of a hot-water tank's location code (1 main floors,
+// 2 basement, 3 attic, 4 crawl space, 5 and 6 unheated space, 7 outdoors);
+// a code outside them counts as the main floors.
 float locationTemperature(int code) {
-    return code >= 1 && code <= 10 ? ROOMDAT.ZONET(24 + code).get() : RAWDAT.TMAIN.get();
+    return code >= 1 && code <= 7 ? ROOMDAT.ZONET(24 + code).get() : RAWDAT.TMAIN.get();
 }
 
 void zoneTemperatures(int m) {

@@ -127,6 +127,20 @@ TEST_F(ReferenceHouseRun, AnAirConditionerCoolsOnlyInItsSeason) {
     EXPECT_FLOAT_EQ(FUELC01.DEVMON(7, 1), 0.0f);
 }
 
+// A water heater gives its tank loss to the zone it stands in; one outdoors
+// gives none, and its tank sees the outdoor temperature.
+TEST_F(ReferenceHouseRun, TheTankLossWarmsTheZoneOfTheTank) {
+    ASSERT_EQ(calculate(), 1);
+    const float basementGain = CALDAT.HGRINT(2, 1), mainGain = CALDAT.HGRINT(1, 1);
+    EXPECT_NEAR(RAWDAT.DHWMON(4, 1), PARM.TBSMON(1), 0.05f) << "the tank stands in the basement";
+    testing::buildReferenceHouse();
+    RAWDAT.nDHWtyp(7) = 7;
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_FLOAT_EQ(RAWDAT.DHWMON(4, 1), PARM.TMON(1));
+    EXPECT_LT(CALDAT.HGRINT(2, 1), basementGain);
+    EXPECT_FLOAT_EQ(CALDAT.HGRINT(1, 1), mainGain);
+}
+
 // The year is calculated once without a garage; with one at least twice,
 // and a year that settles at once stops at the second pass.
 TEST_F(ReferenceHouseRun, AGarageRepeatsTheYearUntilItSettles) {
