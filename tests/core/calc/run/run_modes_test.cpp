@@ -19,6 +19,7 @@
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
+#include "core/records/device.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
@@ -120,6 +121,21 @@ TEST_F(RunModes, RunMarkersChooseTheRatingRuns) {
         EXPECT_EQ(RAWDAT.GenDes(87), c.modeAfter);
         EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123))) << "a rating was made";
         EXPECT_GT(RAWDAT.GenDat(62), 0.0f);
+    }
+}
+
+TEST_F(RunModes, ReportKindsAndUnitsChoicesAreMapped) {
+    struct Case {
+        int32_t kind, expected;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 4}, Case{5, 3}, Case{6, 6}, Case{7, 7}}) {
+        SCOPED_TRACE(c.kind);
+        DEVICE.IODFLT(5) = c.kind;
+        DEVICE.IODFLT(4) = c.kind == 1 ? 0 : 5;  // outside 1..4: the house's own units
+        ASSERT_EQ(calculate(), 1);
+        EXPECT_EQ(RAWDAT.GenDes(322), c.expected);
+        EXPECT_EQ(DEVICE.IODFLT(4), 4);
+        EXPECT_EQ(RAWCHR.OUTUNT(1), 'M');
     }
 }
 
