@@ -20,6 +20,7 @@
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
+#include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
@@ -137,6 +138,16 @@ TEST_F(RunModes, ReportKindsAndUnitsChoicesAreMapped) {
         EXPECT_EQ(DEVICE.IODFLT(4), 4);
         EXPECT_EQ(RAWCHR.OUTUNT(1), 'M');
     }
+}
+
+TEST_F(RunModes, ARunWithItsReportOpensAndClosesTheReport) {
+    FILNAM.LSTHSE.assign((home.path() / "ref.hdf").string());
+    int32_t op = 1;
+    CALRPT(op);
+    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(op, 1);
+    EXPECT_EQ(DEVICE.RPTTYP, 1);
+    EXPECT_EQ(RAWCHR.IUNITS(1), 'M');
 }
 
 TEST_F(RunModes, ARefusedImperialHouseComesBackInItsUnits) {
