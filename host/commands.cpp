@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/calculation_command.h"
 #include "host/case_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
@@ -45,6 +46,9 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"calc", "", 0, 0,
+            "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
+            [](const Arguments&) { return calculate(); }},
     Command{"case", "base|upgrade", 1, 1,
             "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
             [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},

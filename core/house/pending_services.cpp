@@ -4,6 +4,4 @@ namespace ovt {
 
 void BuildQ(int32_t, int32_t& ok) { ok = 0; }
 
-void CALRPT(int32_t&) {}
-
 }  // namespace ovt

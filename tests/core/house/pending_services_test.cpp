@@ -1,11 +1,9 @@
-// The routines of later subsystems that the quick-entry operations call
-// before they exist: they claim no work they
-// did not do.
+// The routine of a later subsystem that the quick-entry operations call
+// before it exists: it claims no work it did not do.
 #include <gtest/gtest.h>
 
 #include "core/house/house_snapshot.h"
 #include "core/house/pending_services.h"
-#include "core/records/rawdat.h"
 
 namespace ovt {
 namespace {
@@ -15,10 +13,6 @@ TEST(PendingServices, AnswerNotDoneInTheirOwnConvention) {
     int32_t ok = 1;
     BuildQ(3, ok);
     EXPECT_EQ(ok, 0) << "no house is generated";
-    RAWDAT.GenDes(13) = -7;
-    int32_t mode = 3;
-    CALRPT(mode);
-    EXPECT_EQ(RAWDAT.GenDes(13), -7) << "no run result is made up";
 }
 
 }  // namespace
