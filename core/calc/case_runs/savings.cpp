@@ -115,11 +115,14 @@ bool selected(int32_t m) {
     return true;
 }
 
+// A run that failed is answered even when the post-calculation check
+// answers 0, so that a table cut short never reads as complete.
 void run(int32_t& s) {
     Qem001Record& q = QEM001;
     int32_t t = 0;
     QEMFUN(QEM_TMPSAVE, t);
     const bool saved = t == 0;
+    int32_t failedRun = 0;
     if (saved) {
         for (int32_t r = 1; r <= kRows; ++r) q.ECMopt3(r) = 0;
         calculateWorkingCase(s);
@@ -133,8 +136,10 @@ void run(int32_t& s) {
         case_runs::markUpgradeForCorrection();
         if (good && q.ECMflags(kIndividuallyFlag) != 0) good = measuresAlone(factor, r, s);
         if (good) measuresTogether(factor, r, s);
+        failedRun = s;
     }
     QEMCHK(CHK_CALC, s);
+    if (s == 0) s = failedRun;
     if (saved) case_runs::restoreTemporaryHouse(t);
     if (t != 0) s = t;
 }

@@ -32,8 +32,9 @@ void writeRow(int32_t r, int32_t label, float factor, float upgradeCost);
 // window flag as well.
 bool selected(int32_t m);
 
-// status: that of the post-calculation check, or the temporary house file's
-// when saving, restoring or deleting it failed.
+// status: that of the post-calculation check, else that of a case whose
+// run failed (the rows written before it stay), replaced by the temporary
+// house file's when saving, restoring or deleting it failed.
 void run(int32_t& status);
 
 }  // namespace ovt::savings

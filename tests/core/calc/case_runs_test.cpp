@@ -13,6 +13,7 @@
 #include "core/calc/case_runs/case_steps.h"
 #include "core/house/house_snapshot.h"
 #include "core/house/record_placer.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
@@ -229,6 +230,18 @@ TEST_F(CaseRunsTest, SavingsWithoutATemporaryHouseCalculateNothing) {
     EXPECT_EQ(QEM001.ECMopt3(1), 5) << "the table is not touched";
     EXPECT_EQ(QEM001.QemRel(5), 9.9f) << "no case was made working";
     EXPECT_FALSE(boxes.shown().empty()) << "the post-calculation check still ran and reported the missing results";
+}
+
+TEST_F(CaseRunsTest, SavingsWhoseBaseCaseCannotBeBuiltAnswerTheFailure) {
+    int32_t status = -1;
+    QEMFUN(QEM_CLEAR, status);  // no footprint: nothing can be generated
+    blowerDoorHouse();
+    for (int32_t r = 1; r <= 32; ++r) QEM001.ECMopt3(r) = r;
+    status = 0;
+    LVFUN(LVFUN_SAVINGS, status);
+    EXPECT_NE(status, 0) << "a table without its base row is no success";
+    for (int32_t r = 1; r <= 32; ++r) EXPECT_EQ(QEM001.ECMopt3(r), 0) << r;
+    EXPECT_EQ(home.listing().find("LocalTmp.HDF"), std::string::npos);
 }
 
 TEST_F(CaseRunsTest, FlagOperationRoutesTheFlagsOfEveryMeasure) {
