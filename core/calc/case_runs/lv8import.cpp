@@ -17,7 +17,6 @@
 #include "core/records/fuelc.h"
 #include "core/records/justifydlg.h"
 #include "core/records/qem001.h"
-#include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
