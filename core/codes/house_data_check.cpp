@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/air/aim2.h"
+#include "core/calc/air/air_common.h"
 #include "core/calc/air/calchk.h"
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/calc/foundation/crawl_space.h"
 #include "core/codes/above_grade_check.h"
 #include "core/codes/foundation_check.h"
+#include "core/codes/house_check_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -31,7 +34,33 @@
 #include "core/services/weather/weather.h"
 
 namespace ovt {
+namespace house_check {
+
+bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
+
+void boxAndTrace(const std::string& line) {
+    COREMB(line);
+    ROUTSTR(line);
+}
+
+// An OK alert with `text` below its own lines.
+void alertWith(int32_t number, const std::string& text) {
+    REPTCHC.MSGTXT.assign(text);
+    int32_t answer = 0;
+    ALERT(number, -kAlertOk, answer);
+}
+
+std::string listLabel(int32_t list, int32_t item) {
+    Chars<64> label{};
+    GETTGL(list, item, label);
+    return std::string(trimmed(label.view()));
+}
+
+}  // namespace house_check
+
 namespace {
+
+using namespace house_check;
 
 constexpr int32_t kCeilings = 1;
 constexpr int32_t kDoors = 3;
@@ -49,28 +78,31 @@ constexpr int32_t kBadInputs = 4;
 constexpr int32_t kVolumeBelowZones = 198;
 constexpr int32_t kBadMassFraction = 20000617;
 
-// Messages.
+constexpr int32_t kDuctWithoutSpace = 5;
+constexpr int32_t kDuctAlert = 196;
+
+// Messages and lists.
 constexpr int32_t kMassFractionLine = 1069;
+constexpr int32_t kFirstDuctLine = 1470;
+constexpr int32_t kDuctLocations = 190;
 constexpr int32_t kVolumeLine = 1107;
 
 // A house volume may fall this far below the zone volumes (rounding).
 constexpr float kVolumeTolerance = -0.3f;
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
+// Surface resistances added to the ceiling layers: the flat or cathedral
+// ceilings' outside and the attic's gable ends, m2K/W.
+constexpr float kFlatCeilingSurfaces = 0.147f;
+constexpr float kGableSurfaces = 0.157f;
+constexpr float kLeastAtticConductance = 1e-10f;
+
+// Balanced-ventilation duct defaults: length m, diameter mm, insulation RSI.
+constexpr float kDuctLength = 3.0f;
+constexpr float kDuctDiameter = 152.4f;
+constexpr float kDuctInsulation = 0.7f;
+
 float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
-
-void boxAndTrace(const std::string& line) {
-    COREMB(line);
-    ROUTSTR(line);
-}
-
-// An OK alert with `line` below its own text.
-void alertWith(int32_t number, const std::string& line) {
-    REPTCHC.MSGTXT.assign(line);
-    int32_t answer = 0;
-    ALERT(number, -kAlertOk, answer);
-}
 
 void alertOk(int32_t number) {
     int32_t answer = 0;
@@ -220,6 +252,79 @@ int32_t checkVentilationFlows() {
     return 0;
 }
 
+// Attic ceilings (shapes 2, 3 and 6) give the attic's area and RSI and the
+// resistances of its gable ends and roof; flat and cathedral ceilings
+// (shapes above 3) their own conductance with the roof layers. True when
+// the house has an attic.
+bool sumCeilings() {
+    RawdatRecord& r = RAWDAT;
+    float atticArea = 0.0f;
+    float atticConductance = kLeastAtticConductance;
+    float flatArea = 0.0f;
+    const float roofLayers = r.RSCLG(3) + r.RSCLG(4) + kFlatCeilingSurfaces;
+    r.CATUA() = 0.0f;
+    bool attic = false;
+    for (int32_t j = 1; j <= std::min<int32_t>(r.NTRIES()(kCeilings), kEntries); ++j) {
+        const int32_t shape = r.WCFint()(1, 1, j);
+        const float area = CALDAT.ARNETH(kCeilings, j);
+        const float rsi = std::max(CALDAT.ELANET(kCeilings, j).get(), rsiFloor());
+        if (shape == 2 || shape == 3 || shape == 6) {
+            atticArea += area;
+            atticConductance += area / rsi;
+            attic = true;
+        } else if (shape > 3) {
+            flatArea += area;
+            r.CATUA() += area / (rsi + roofLayers);
+        }
+    }
+    if (flatArea <= 0.01f) {
+        r.CATUA() = 0.0f;
+        r.CATRSI() = 0.0f;
+    } else {
+        r.CATRSI() = flatArea / r.CATUA();
+    }
+    r.GenDat(4) = atticArea;
+    if (atticArea > 0.01f) {
+        r.GenDat(5) = atticArea / atticConductance;
+        r.GenDat(6) = r.RSCLG(1) + r.RSCLG(2) + kGableSurfaces;
+        r.GenDat(7) = roofLayers;
+    }
+    return attic;
+}
+
+bool spaceMissing(int32_t location, const Spaces& spaces) {
+    switch (location) {
+    case 1: return !spaces.basement;
+    case 2: return !spaces.crawlSpace;
+    case 3: return !spaces.attic;
+    default: return false;
+    }
+}
+
+// The ducts of a balanced ventilator run through the basement, the crawl
+// space or the attic the house must have; their missing sizes take
+// defaults. 5 when a duct has no place to run, else 0.
+int32_t checkDucts(const Spaces& spaces) {
+    if (RAWDAT.VNTTYP != 2) return 0;
+    HrvdatRecord& h = HRVDAT;
+    int32_t status = 0;
+    for (int32_t d = 1; d <= 2; ++d) {
+        const int32_t location = h.DCTLOC(d);
+        if (spaceMissing(location, spaces)) {
+            alertWith(kDuctAlert, composeLine(messageText(kFirstDuctLine + d - 1), {listLabel(kDuctLocations, location)}));
+            status = kDuctWithoutSpace;
+        }
+    }
+    for (int32_t d = 1; d <= 2; ++d) {
+        if (h.DCTKND(d) < 2) h.DCTKND(d) = 1;
+        if (h.DCTSEAL(d) < 1) h.DCTSEAL(d) = 2;
+        if (h.DCTLEN(d) < 0.01f) h.DCTLEN(d) = kDuctLength;
+        if (h.DCTDIA(d) < 50.0f) h.DCTDIA(d) = kDuctDiameter;
+        if (h.DCTRSI(d) < 0.1f) h.DCTRSI(d) = kDuctInsulation;
+    }
+    return status;
+}
+
 int32_t prepareCalculationInputs() {
     constexpr std::array<int32_t, 7> ops{1, 7, 2, 3, 4, 5, 6};
     const std::size_t count = RAWDAT.VNTTYP == 2 ? ops.size() : 5;
@@ -360,7 +465,7 @@ void rateHeatPumpAndAirConditioner() {
 }
 
 // An air conditioner with a COP below 0.5 cannot be real: it is removed.
-void checkCooling() {
+void checkCooling(const Spaces& spaces) {
     const bool airConditioner = RAWCHR.AIRCON.view() == "Y";
     if (!airConditioner) {
         COOLCM.COOLTS = 24.0f;
@@ -376,6 +481,7 @@ void checkCooling() {
         RAWCHR.AIRCON.assign("N");
     }
     if (COOLCM.COOLTS < RAWDAT.TMAIN) COOLCM.COOLTS = RAWDAT.TMAIN + 3.0f;
+    checkBasementCooling(spaces);
 }
 
 int32_t checkMassFraction(int32_t status) {
@@ -388,7 +494,19 @@ int32_t checkMassFraction(int32_t status) {
     return status;
 }
 
+// A quick blower-door house (no standard air-tightness type) has its flue
+// openings reduced until its leakage set-up passes. A failure is the
+// check's last problem; a pass keeps the problems found before.
+int32_t adjustAsOperated(int32_t status) {
+    if (air::houseTypeRow() != 0 || RAWDAT.GenDes(103) != 1) return status;
+    int32_t adjusted = 0;
+    Adjust_As_OP_BlowerDoor(adjusted);
+    return adjusted != 0 ? adjusted : status;
+}
+
 int32_t runChecks(int32_t mode, int32_t units) {
+    if (const int32_t s = applyProjectLineSwitches(); s != 0) return s;
+    traceHouse();
     int32_t status = checkWeatherChoice(mode);
     correctHouseType();
     resetPlacement();
@@ -399,32 +517,53 @@ int32_t runChecks(int32_t mode, int32_t units) {
     int32_t ok = 1;
     int32_t error = 0;
     CALCHK(8, ok, error);  // the attic defaults; its verdict is taken later
+    Spaces spaces;
+    spaces.attic = sumCeilings();
+    spaces.basement = CALDAT.BSMTFL != 0;
+    spaces.crawlSpace = RAWCHR.CRWLTR() != ' ';
     sumSurface();
     if (const int32_t s = checkVentilationFlows(); s != 0) return s;
     if (const int32_t s = prepareCalculationInputs(); s != 0) return s;
+    if (const int32_t s = checkDucts(spaces); s != 0) status = s;
     defaultFloorsAbove();
     if (const int32_t s = checkVolume(units); s != 0) return s;
+    status += placeSupplementaryHeaters(spaces, CALDAT.VolHse, RAWDAT.GenDat(2) + RAWDAT.GenDat(3));
     correctHotWaterTemperature();
     matchHotWaterOccupants();
+    if (const int32_t s = checkHotWater(spaces); s != 0) status = s;
+    setHeatingWords();
     rateFurnace();
     rateHeatPumpAndAirConditioner();
     setFanPowers();
-    checkCooling();
-    return checkMassFraction(status);
+    setCombinationSystem();
+    coolWithHeatPump();
+    checkCooling(spaces);
+    setSupplementaryShares();
+    status = checkMassFraction(status);
+    reportSpecialRooms();
+    return adjustAsOperated(status);
 }
 
 }  // namespace
 }  // namespace ovt
 
-OVT_API void HSECHK(int32_t& mode, int32_t& units_status) {
+void HSECHK(int32_t& mode, int32_t& units_status) {
     using namespace ovt;
+    using house_check::boxAndTrace;
     const int32_t units = std::clamp(units_status, 1, 3);
     const int32_t level = enterCheck();
     units_status = runChecks(mode, units);
-    if (diagnostics() && units_status != 0) {
-        const char letter = "MIU"[units - 1];
-        boxAndTrace(composeLine("(a,i10,f9.4,a,a1)", {"HseChk ERROR Warning #", units_status, CALDAT.EffMF.get(),
-                                                       " IUnits = ", std::string(1, letter)}));
+    if (house_check::diagnostics()) {
+        if (units_status == 0) {
+            boxAndTrace(composeLine("(a,3f10.2)", {"HseChk HseVol,VolHse,EffMF", RAWDAT.HSEVOL.get(),
+                                                   CALDAT.VolHse.get(), CALDAT.EffMF.get()}));
+        } else {
+            const char letter = "MIU"[units - 1];
+            boxAndTrace(composeLine("(a,i10,f9.4,a,a1)", {"HseChk ERROR Warning #", units_status,
+                                                           CALDAT.EffMF.get(), " IUnits = ", std::string(1, letter)}));
+        }
     }
     DEVICE.IODFLT(7) = level;
 }
+
+void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status) { HSECHK(mode, units_status); }
