@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/calc/air/aim2.h"
 #include "core/codes/foundation_check.h"
 #include "core/codes/house_data_check.h"
+#include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
@@ -20,6 +22,7 @@
 #include "core/records/retscr.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/startup/startup_constants.h"
 #include "house_check_fixture.h"
 #include "platform/testing/scripted_message_boxes.h"
 
@@ -449,6 +452,51 @@ TEST_F(HouseCheckSteps, CancelStopsTheCheck) {
     EXPECT_NE(check(), 0);
     EXPECT_FLOAT_EQ(RAWDAT.DHWTMP(), 10.0f);
     EXPECT_EQ(shownWith("DHW"), 0);
+}
+
+TEST_F(HouseCheckSteps, ABasementWithoutFloorAreaGetsTheCeilingsFloorAbove) {
+    basement();
+    BSMT96.rFndatn(1, 4) = 0.2f;
+    BSMT96.rFndatn(1, 18) = 0.2f;
+    RAWDAT.HSEVOL = 500.0f;
+    EXPECT_EQ(check(), 0);
+    EXPECT_EQ(shownWith("Floors Above defaulted (Hmm, seems odd!)"), 1);
+    EXPECT_EQ(RAWDAT.NTRIES()(26), 1);
+    EXPECT_NEAR(CALDAT.ARGROS(26), 100.0f, 1e-3f);
+    EXPECT_NEAR(RAWDAT.WCFrel()(18, 1, 1), 10.0f, 1e-4f);
+    EXPECT_EQ(RAWCHR.CmpCod(18, 1).view(), "0000000000");
+    EXPECT_NEAR(CALDAT.RSITYP(26), 0.5f, 1e-5f);
+}
+
+TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
+    struct Case {
+        char type;
+        int16_t quick;
+        bool reduced;
+    };
+    // Exponent 0.85 for 500 m3 at 3 ACH and 426.1 cm2. With a 120 mm furnace
+    // flue taken out of the leakage the envelope's exponent is 1.09; closed
+    // 10 mm at a time it first reaches 0.9 or less at 60 mm (0.886).
+    const auto constants = std::make_unique<CondatRecord>(CONDAT);
+    setStartupConstants();
+    for (const Case c : {Case{'X', 1, true}, Case{'X', 2, false}}) {
+        SCOPED_TRACE(c.quick);
+        RAWCHR.HSETYP(1) = c.type;
+        RAWDAT.GenDes(103) = c.quick;
+        RAWDAT.GenDes(58) = 1;
+        RAWDAT.AIR50P = 3.0f;
+        RAWDAT.LEAKAR = 426.1f;
+        RAWDAT.HTGTYP() = 2;  // a gas furnace with its own flue
+        RAWDAT.HTGSUB = 1;
+        RAWDAT.FP1() = RAWDAT.FP2() = 0.0f;
+        RAWDAT.DHWFLU(1) = RAWDAT.DHWFLU(2) = 0.0f;
+        RAWDAT.FF() = 120.0f;
+        // A warning found earlier stays when the house passes as operated.
+        CALDAT.EffMF = 0.0f;
+        EXPECT_EQ(check(), 20000617);
+        EXPECT_FLOAT_EQ(RAWDAT.FF(), c.reduced ? 60.0f : 120.0f);
+    }
+    CONDAT = *constants;
 }
 
 }  // namespace
