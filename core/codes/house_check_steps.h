@@ -24,6 +24,9 @@ int32_t applyProjectLineSwitches();
 // Under diagnostics: the listing of the house's inputs, and the repair of
 // the NUL characters of a user weather library's name.
 void traceHouse();
+// Under diagnostics: the pony walls and their foundations, around the
+// component checks that may move openings onto them.
+void tracePonyWalls(const char* when);
 
 // Where the attic ceilings, the basement and the crawl space are: the
 // places ducts, heaters and tanks may stand.

@@ -44,12 +44,18 @@ void traceUserCodes() {
     }
 }
 
-void tracePonyWalls() {
+}  // namespace
+
+void tracePonyWalls(const char* when) {
+    if (!diagnostics()) return;
+    ROUTSTR(composeLine("(a,a)", {" Pony walls ", when}));
     const int32_t walls = std::clamp<int32_t>(RAWDAT.NTRIES()(kPonyWalls), 0, static_cast<int32_t>(maxEntries));
     for (int32_t j = 1; j <= walls; ++j) {
         ROUTSTR(composeLine("(a,2i4,1x,a)", {" Pony wall", j, RAWDAT.LinRef(j).get(), RAWCHR.CmpCod(kPonyWalls, j)}));
     }
 }
+
+namespace {
 
 // A user weather library's name may come from the host with NUL bytes in
 // it; they are shown as "~" so that the listing and later messages show it.
@@ -66,7 +72,7 @@ void traceHouse() {
               [](std::size_t i) { return int32_t{BSMT96.iFndatn(i, 11)}; });
     traceRows(" NTRIES from", 1, componentTypes, 13, "(i4)",
               [](std::size_t t) { return int32_t{RAWDAT.NTRIES()(t)}; });
-    tracePonyWalls();
+    tracePonyWalls("as entered");
     traceUserCodes();
     traceRows(" GenDes from", 1, 120, 20, "(i6)", [](std::size_t k) { return int32_t{RAWDAT.GenDes(k)}; });
     traceRows(" GenDat from", 1, 80, 10, "(g12.4)", [](std::size_t k) { return RAWDAT.GenDat(k).get(); });

@@ -155,13 +155,17 @@ void resetPlacement() {
 int32_t runComponentChecks(int32_t units) {
     int32_t status = 0;
     int32_t op = 1;
+    tracePonyWalls("before the foundation check");
     BsmChk(op, units, status);
+    tracePonyWalls("after the foundation check");
     if (status != 0) return status;
     int32_t messages = DEVICE.IODFLT(7) != 0 ? 1 : 0;
     ABVCHK(messages, status);
+    tracePonyWalls("after the above-grade check");
     if (status != 0) return status;
     op = 2;
     BsmChk(op, units, status);
+    tracePonyWalls("after the foundation resistances");
     return status;
 }
 
@@ -220,12 +224,18 @@ void sumFoundationAreas() {
     RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
     RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
     CRAWLHL(-1, 0.0f);
+    if (diagnostics()) {
+        std::string line = "HSECHK GD 136-142  =";
+        for (int k = 136; k <= 142; ++k) line += composeLine("(f10.2)", {RAWDAT.GenDat(k).get()});
+        ROUTSTR(line);
+    }
 }
 
 void sumSurface() {
     float area = RAWDAT.GenDat(136) + RAWDAT.GenDat(138) + RAWDAT.GenDat(140) + RAWDAT.GenDat(141);
     for (const int t : {14, 1, 2, 4, 8, 9}) area += CALDAT.ARGROS(t);
     CALDAT.Sarea = area;
+    if (diagnostics()) ROUTSTR(composeLine("(a,f10.2)", {"HSECHK Sarea correction", area}));
 }
 
 int32_t checkVentilationFlows() {

@@ -22,9 +22,11 @@
 #include "core/records/retscr.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
 #include "core/services/startup/startup_constants.h"
 #include "house_check_fixture.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/temporary_folder.h"
 
 namespace ovt {
 namespace {
@@ -443,6 +445,25 @@ TEST_F(HouseCheckSteps, WeatherLibraryNameIsRepairedOnlyUnderDiagnostics) {
     EXPECT_EQ(FILNAM.WTHPTH(5), '~');
     // Diagnostics also give the status-0 line.
     EXPECT_EQ(shownWith("HseChk HseVol,VolHse,EffMF"), 1);
+}
+
+// The switch file turns diagnostics on; without it nothing is listed (the
+// weather-name test above shows the check's own gate).
+TEST_F(HouseCheckSteps, TheHouseIsListedUnderDiagnostics) {
+    testing::TemporaryFolder home;
+    home.write("ROutStr.Ovt", "      \r\n");
+    FILNAM.HOMDIR.assign(home.path().string() + "/");
+    resetDiagnosticRouter();
+    DEVICE.IODFLT(42) = 1;
+    check();
+    resetDiagnosticRouter();
+    const std::string lines = home.read("ROutStr.Txt");
+    for (const char* line : {" GenDes from   1", " GenDat from  71", " NTRIES from  14",
+                             " Pony walls after the above-grade check", "HSECHK GD 136-142  =",
+                             "HSECHK Sarea correction    220.00", " SupCal HSECHK", " Number of special rooms",
+                             "HseChk HseVol,VolHse,EffMF"}) {
+        EXPECT_NE(lines.find(line), std::string::npos) << line;
+    }
 }
 
 TEST_F(HouseCheckSteps, CancelStopsTheCheck) {
