@@ -16,6 +16,8 @@ void boxAndTrace(const std::string& line);
 bool diagnostics();
 // Label of item `item` of list `list`, trimmed; item 1 when out of range.
 std::string listLabel(int32_t list, int32_t item);
+// The lowest RSI a division by a component's resistance may use.
+float rsiFloor();
 
 // The switches of the project lines for special simulations. 0, or 2004
 // when the "Kool" line cannot be read (the check stops).
@@ -35,6 +37,12 @@ struct Spaces {
     bool basement = false;
     bool crawlSpace = false;
 };
+
+// The attic and flat-ceiling terms; true when the house has attic ceilings.
+bool sumCeilings();
+// Balanced-ventilation duct locations and defaults: 5 when a duct runs
+// through a space the house lacks, else 0.
+int32_t checkDucts(const Spaces& spaces);
 
 // Supplementary heater shares of capacity by location (status: the sum of
 // the problem codes 595 and 596, 0 when placed).

@@ -50,6 +50,8 @@ void alertWith(int32_t number, const std::string& text) {
     ALERT(number, -kAlertOk, answer);
 }
 
+float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
+
 std::string listLabel(int32_t list, int32_t item) {
     Chars<64> label{};
     GETTGL(list, item, label);
@@ -78,31 +80,13 @@ constexpr int32_t kBadInputs = 4;
 constexpr int32_t kVolumeBelowZones = 198;
 constexpr int32_t kBadMassFraction = 20000617;
 
-constexpr int32_t kDuctWithoutSpace = 5;
-constexpr int32_t kDuctAlert = 196;
-
 // Messages and lists.
 constexpr int32_t kMassFractionLine = 1069;
-constexpr int32_t kFirstDuctLine = 1470;
-constexpr int32_t kDuctLocations = 190;
 constexpr int32_t kVolumeLine = 1107;
 
 // A house volume may fall this far below the zone volumes (rounding).
 constexpr float kVolumeTolerance = -0.3f;
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
-
-// Surface resistances added to the ceiling layers: the flat or cathedral
-// ceilings' outside and the attic's gable ends, m2K/W.
-constexpr float kFlatCeilingSurfaces = 0.147f;
-constexpr float kGableSurfaces = 0.157f;
-constexpr float kLeastAtticConductance = 1e-10f;
-
-// Balanced-ventilation duct defaults: length m, diameter mm, insulation RSI.
-constexpr float kDuctLength = 3.0f;
-constexpr float kDuctDiameter = 152.4f;
-constexpr float kDuctInsulation = 0.7f;
-
-float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
 
 void alertOk(int32_t number) {
     int32_t answer = 0;
@@ -260,79 +244,6 @@ int32_t checkVentilationFlows() {
     }
     RAWDAT.VNTFLO = flow;
     return 0;
-}
-
-// Attic ceilings (shapes 2, 3 and 6) give the attic's area and RSI and the
-// resistances of its gable ends and roof; flat and cathedral ceilings
-// (shapes above 3) their own conductance with the roof layers. True when
-// the house has an attic.
-bool sumCeilings() {
-    RawdatRecord& r = RAWDAT;
-    float atticArea = 0.0f;
-    float atticConductance = kLeastAtticConductance;
-    float flatArea = 0.0f;
-    const float roofLayers = r.RSCLG(3) + r.RSCLG(4) + kFlatCeilingSurfaces;
-    r.CATUA() = 0.0f;
-    bool attic = false;
-    for (int32_t j = 1; j <= std::min<int32_t>(r.NTRIES()(kCeilings), kEntries); ++j) {
-        const int32_t shape = r.WCFint()(1, 1, j);
-        const float area = CALDAT.ARNETH(kCeilings, j);
-        const float rsi = std::max(CALDAT.ELANET(kCeilings, j).get(), rsiFloor());
-        if (shape == 2 || shape == 3 || shape == 6) {
-            atticArea += area;
-            atticConductance += area / rsi;
-            attic = true;
-        } else if (shape > 3) {
-            flatArea += area;
-            r.CATUA() += area / (rsi + roofLayers);
-        }
-    }
-    if (flatArea <= 0.01f) {
-        r.CATUA() = 0.0f;
-        r.CATRSI() = 0.0f;
-    } else {
-        r.CATRSI() = flatArea / r.CATUA();
-    }
-    r.GenDat(4) = atticArea;
-    if (atticArea > 0.01f) {
-        r.GenDat(5) = atticArea / atticConductance;
-        r.GenDat(6) = r.RSCLG(1) + r.RSCLG(2) + kGableSurfaces;
-        r.GenDat(7) = roofLayers;
-    }
-    return attic;
-}
-
-bool spaceMissing(int32_t location, const Spaces& spaces) {
-    switch (location) {
-    case 1: return !spaces.basement;
-    case 2: return !spaces.crawlSpace;
-    case 3: return !spaces.attic;
-    default: return false;
-    }
-}
-
-// The ducts of a balanced ventilator run through the basement, the crawl
-// space or the attic the house must have; their missing sizes take
-// defaults. 5 when a duct has no place to run, else 0.
-int32_t checkDucts(const Spaces& spaces) {
-    if (RAWDAT.VNTTYP != 2) return 0;
-    HrvdatRecord& h = HRVDAT;
-    int32_t status = 0;
-    for (int32_t d = 1; d <= 2; ++d) {
-        const int32_t location = h.DCTLOC(d);
-        if (spaceMissing(location, spaces)) {
-            alertWith(kDuctAlert, composeLine(messageText(kFirstDuctLine + d - 1), {listLabel(kDuctLocations, location)}));
-            status = kDuctWithoutSpace;
-        }
-    }
-    for (int32_t d = 1; d <= 2; ++d) {
-        if (h.DCTKND(d) < 2) h.DCTKND(d) = 1;
-        if (h.DCTSEAL(d) < 1) h.DCTSEAL(d) = 2;
-        if (h.DCTLEN(d) < 0.01f) h.DCTLEN(d) = kDuctLength;
-        if (h.DCTDIA(d) < 50.0f) h.DCTDIA(d) = kDuctDiameter;
-        if (h.DCTRSI(d) < 0.1f) h.DCTRSI(d) = kDuctInsulation;
-    }
-    return status;
 }
 
 int32_t prepareCalculationInputs() {
