@@ -95,6 +95,7 @@ bool noCorrectionMarkerPresent() {
         bool exists = false;
         inquireFileExists(kNoCorrectionMarker, exists);
         noCorrectionMarker = exists;
+        if (exists) ROUTSTR(" Bestest.Doc in the current folder: cooling loads without the utilisation correction");
     }
     return *noCorrectionMarker;
 }
@@ -314,8 +315,10 @@ int32_t coolBins(int m, const MonthTerms& terms, float Lcorr, const RunConstants
         const float a = rooms.QAIRBN(i);
         const Balance b = balanceAt(a, terms, k, CVH);
         const float qs = t >= b.Tbvent ? (t - b.Tbcool) * b.UL * Lcorr : 0.0f;
-        // A unit without capacity never runs.
-        if (ACCAPC <= 0.0f || qs / ACCAPC < kLeastRun) continue;
+        // A load on a unit without capacity goes to the model, which
+        // reports that the coil cannot be rated.
+        const bool runs = ACCAPC > 0.0f ? qs / ACCAPC >= kLeastRun : qs > 0.0f;
+        if (!runs) continue;
 
         const float minf = kAirDensity * CALDAT.VolHse * a / 3600.0f;
         const float wout = outdoorRatio(t, twb);

@@ -34,9 +34,11 @@ TEST_F(CoolMonthTest, TheUtilisationCorrectionComesFromTheTimeConstantUnlessTheM
     EXPECT_NEAR(COOLCM.CLMON1(7), kUncorrectedLoad * 0.927441f, 0.05f);
 
     placeNoCorrectionMarker();
+    startLog();
     ASSERT_EQ(coolMonth(1), 0);
     ASSERT_EQ(coolMonth(7), 0);
     EXPECT_NEAR(COOLCM.CLMON1(7), kUncorrectedLoad, 0.01f);
+    EXPECT_NE(log().find(" Bestest.Doc in the current folder"), std::string::npos) << "the marker is named";
 }
 
 TEST_F(CoolMonthTest, TheMonthsResults) {
@@ -199,14 +201,35 @@ TEST_F(CoolMonthTest, TheProjectLineOldSelectsTheEarlierModel) {
     EXPECT_GT(COOLCM.CLELEC(7), 0.0f);
 }
 
-TEST_F(CoolMonthTest, AModelFailureStoresNothing) {
+TEST_F(CoolMonthTest, AModelFailureStopsTheMonthAndStoresNothing) {
+    struct Case {
+        float capacity, flow, shrr;
+        const char* message;
+    };
+    // Both rating failures of the coil model: no apparatus dew point, and a
+    // negative bypass factor.
+    const Case cases[] = {
+        {5200.0f, 600.0f, 0.5f, "BYPASS_FACTOR_R : Sensible Heat Factor too high or too low"},
+        {10000.0f, 500.0f, 0.9f, "The Air Conditioner BYPASS FACTOR at rating conditions is too low ("},
+        {0.0f, 600.0f, 0.75f, nullptr},  // no capacity to rate: a diagnostic line only
+    };
     season(7, 7);
-    COOLCM.ACSHRR = 0.5f;
-    ASSERT_EQ(coolMonth(1), 0);
-    EXPECT_EQ(coolMonth(7), 234);
-    EXPECT_EQ(COOLCM.CLMON1(7), testing::CoolingTest::kUnset);
-    EXPECT_EQ(ROOMDAT.CLHRON, testing::CoolingTest::kUnset);
-    EXPECT_EQ(ROOMDAT.CLFANE, testing::CoolingTest::kUnset);
+    for (const Case& c : cases) {
+        boxes.clear();
+        COOLCM.ACCAPC = c.capacity;
+        COOLCM.ACFLWR = COOLCM.ACFLOW = c.flow;
+        COOLCM.ACSHRR = c.shrr;
+        ASSERT_EQ(coolMonth(1), 0);
+        EXPECT_EQ(coolMonth(7), 234) << c.shrr;
+        if (c.message != nullptr) {
+            EXPECT_TRUE(shownBox(c.message)) << c.shrr;
+        }
+        EXPECT_EQ(boxes.shown().size(), c.message != nullptr ? 1u : 0u) << "the first bin stops the month";
+        EXPECT_EQ(COOLCM.CLMON1(7), testing::CoolingTest::kUnset);
+        EXPECT_EQ(ROOMDAT.CLHRON, testing::CoolingTest::kUnset);
+        EXPECT_EQ(ROOMDAT.CLFANE, testing::CoolingTest::kUnset);
+        EXPECT_EQ(ROOMDAT.LDBIN(3), 0);
+    }
 }
 
 TEST_F(CoolMonthTest, TheYearSumsTheSeasonEvenWhenDecemberIsNotInIt) {

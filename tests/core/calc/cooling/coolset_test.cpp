@@ -131,6 +131,22 @@ TEST_F(CoolSeasonTest, AnEnteredUnitIsRatedAtItsOwnFlow) {
     }
 }
 
+TEST_F(CoolSeasonTest, AnEnteredFanStandsUnlessTheHouseHasNoAirConditioner) {
+    struct Case {
+        int16_t unit;
+        float fan;
+    };
+    RAWDAT.GenDes(105) = 1;
+    COOLCM.ACFLOW = 450.0f;
+    for (const Case c : {Case{1, 100.0f}, Case{-1, 387.5f}}) {
+        COOLCM.ACON = c.unit;
+        COOLCM.ACFAN = 100.0f;
+        ASSERT_EQ(coolSet(1), 0);
+        EXPECT_FLOAT_EQ(COOLCM.ACFAN, c.fan) << c.unit;
+        EXPECT_FLOAT_EQ(COOLCM.ACFLOW, 450.0f) << "the entered flow stands";
+    }
+}
+
 TEST_F(CoolSeasonTest, SeasonInputsOutOfRangeStopTheRun) {
     struct Case {
         int16_t start, end, design;
