@@ -255,6 +255,23 @@ TEST_F(RoomByRoom, FoundationWithoutRoomsFailsAfterTheSummary) {
     EXPECT_GT(ROOMDAT.TOTHL, ROOMDAT.ROOMHL(1));
 }
 
+TEST_F(RoomByRoom, ARoomOnASlabCarriesItsLossAndGain) {
+    ASSERT_EQ(run(), 0);
+    const float loss = ROOMDAT.ROOMHL(1);
+    const float gain = ROOMDAT.ROOMHG(1);
+    ROOMDAT.ROOMFN(1) = 1;
+    BSMT96.iFndatn(1, 1) = 3;
+    BSMT96.rFndatn(1, 3) = 40.0f;
+    BSMT96.rFndatn(1, 10) = 5.0f;
+    ASSERT_EQ(run(), 0);
+    const float slabLoss = kHeatingDifference * 5.0f + ROOMDAT.FHLmon(1, 1, 1);
+    const float slabGain = kCoolingDifference * 5.0f - ROOMDAT.FHLmon(1, 1, kJuly);
+    EXPECT_NEAR(ROOMDAT.ROOMFL(1), slabLoss, 0.01f);
+    EXPECT_NEAR(ROOMDAT.ROOMFG(1), slabGain, 0.01f);
+    EXPECT_NEAR(ROOMDAT.ROOMHL(1), loss + slabLoss, 0.05f);
+    EXPECT_NEAR(ROOMDAT.ROOMHG(1), gain + slabGain, 0.05f) << "the gain keeps the slab's share";
+}
+
 TEST_F(RoomByRoom, FailedRoomCheckEndsTheRoomLoopAndTablesComeBack) {
     ROOMDAT.NROOM = 3;
     room(2);
