@@ -338,12 +338,7 @@ TEST_F(RoomByRoom, EveryTraceFitsItsFormat) {
     EXPECT_EQ(run(), 0);
     DEVICE.IODFLT(42) = 0;
     format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
-    for (const std::string& p : formatProblems) {
-        // The AIM-2 model's own traces use the G descriptor, which the
-        // formatter does not read; they are not this routine's.
-        if (p.find("unknown descriptor 'G'") != std::string::npos) continue;
-        ADD_FAILURE() << p;
-    }
+    for (const std::string& p : formatProblems) ADD_FAILURE() << p;
 }
 
 class RoomSummary : public RoomByRoom {};
