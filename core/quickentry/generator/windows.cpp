@@ -103,7 +103,7 @@ bool windowTableCustomised() { return QEM001.QemOptFlg(1) != 0; }
 void setUpWindowCode(const GeneratorState& state) {
     Qem001Record& m = QEM001;
     Chars<10>& userCode = QEM002.QemCod(5);
-    int32_t wc = m.QemOpt(19) < 1 ? 2 : m.QemOpt(19);
+    int32_t wc = m.QemOpt(19) < 1 ? 2 : m.QemOpt(19).get();
     int32_t ws = m.QemOpt(20);
     if (wc == 1) {
         if (userCode.view().substr(0, 6) == kNoWindowCode) {

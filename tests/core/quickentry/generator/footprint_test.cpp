@@ -50,6 +50,7 @@ TEST_F(FootPrintTest, EquivalentRectangles) {
 }
 
 TEST_F(FootPrintTest, AreaAndPerimeterWithoutARectangle) {
+    if (!messageShipped(generator::kNoRectangle)) GTEST_SKIP() << "message 2193 ships with the quick-entry operations";
     QEM001.QemOpt(80) = 1;
     QEM001.QemRel(92) = 100.0f;
     QEM001.QemRel(93) = 39.0f;
@@ -57,10 +58,12 @@ TEST_F(FootPrintTest, AreaAndPerimeterWithoutARectangle) {
     int32_t status = 0;
     generator::FootPrint(1.0f, w, d, a, status);
     EXPECT_EQ(status, generator::kNoRectangle);
-    EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(w, 3.0f);
     EXPECT_EQ(a, 5.0f);
     EXPECT_EQ(QEM001.QemRel(97), 0.0f);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxHolds("39.0"));
+    EXPECT_TRUE(boxHolds("100.0"));
 }
 
 }  // namespace

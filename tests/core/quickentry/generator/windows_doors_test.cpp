@@ -109,7 +109,7 @@ TEST_F(WindowsTest, SmallSharesAndTheTenEntryCap) {
 TEST_F(WindowsTest, CustomisedRowsAreCopiedAndCompacted) {
     QEM001.QemOpt(9) = 3;  // front facing east
     // Facade 1: an empty row 1, a row of two 1200 x 1000 mm windows in row
-    // 2, a sliver of 0.01 m2 in row 3, one 600 x 900 window in row 4.
+    // 2, a sliver of 0.009 m2 in row 3, one 600 x 900 window in row 4.
     auto row = [](int i, int j, int storey, int count, float w, float h, const char* code) {
         QEM001.WinOpt(i, 1, j) = storey;
         QEM001.WinOpt(i, 2, j) = count;
@@ -120,7 +120,7 @@ TEST_F(WindowsTest, CustomisedRowsAreCopiedAndCompacted) {
         QEM002.WinCod(i, j).assign(code);
     };
     row(1, 2, 6, 2, 1200.0f, 1000.0f, "233004");
-    row(1, 3, 1, 1, 100.0f, 100.0f, "233005");
+    row(1, 3, 1, 1, 90.0f, 100.0f, "233005");
     row(1, 4, 12, 1, 600.0f, 900.0f, "233006");
     generator::copyWindowTable(state);
     EXPECT_EQ(RAWDAT.SectNum()(20), 2);  // east
@@ -168,7 +168,9 @@ TEST_F(WindowsTest, WindowCodeSetUp) {
         generator::setUpWindowCode(state);
         EXPECT_EQ(QEM001.QemOpt(19), c.frameAfter);
         EXPECT_EQ(QEM001.QemOpt(20), c.glazingAfter);
-        if (!c.built) EXPECT_EQ(QEM002.QemCod(5).view().substr(0, 6), c.userCode);
+        if (!c.built) {
+            EXPECT_EQ(QEM002.QemCod(5).view().substr(0, 6), c.userCode);
+        }
         EXPECT_GT(QEM001.QemRel(101), 0.0f);
     }
 }
