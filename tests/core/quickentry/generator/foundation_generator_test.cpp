@@ -335,7 +335,7 @@ TEST_F(FoundationGeneratorTest, SwitchFileShowsTheConfigurationChosen) {
     FILNAM.HOMDIR.assign(home.path().string());
     QEM001.QemOpt(7) = 10;
     QEM001.QemOpt(52) = 1;
-    QEM001.QemOpt(70) = 1;  // configuration 129 and up exist beyond the first 128
+    QEM001.QemOpt(70) = 1;  // the variant of the uninsulated slab: set 29
     DIRWTH.NPARM = 131;
     PARMCH.PRMNAM(29).assign("SCN_2");
     ASSERT_EQ(run(), 1);
