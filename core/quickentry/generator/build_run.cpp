@@ -6,7 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/ceilings.h"
 #include "core/quickentry/generator/doors.h"
 #include "core/quickentry/generator/footprint.h"
@@ -33,13 +34,7 @@ namespace {
 
 using generator::GeneratorState;
 
-// Quick-entry check and operation numbers the run calls.
-constexpr int32_t CHK_GARAGE = 10;
-constexpr int32_t CHK_WALKOUT = 15;
-constexpr int32_t CHK_GEODEF = 13;
-constexpr int32_t CHK_BSMSTR = 14;
-constexpr int32_t CHK_UNITS = 9;
-constexpr int32_t CHK_BACK = 8;
+// QEMFUN operation: the crawl-space wall code from its layers.
 constexpr int32_t QEM_CODLAY = 19;
 
 constexpr int32_t kDiagnosticsSwitch = 42;
@@ -77,7 +72,7 @@ bool modelAccepted() {
 bool codesAccepted() {
     Qem001Record& m = QEM001;
     int32_t status = 0;
-    QEMCHK(CHK_GEODEF, status);
+    QEMCHK(CHK_GEOCALC, status);
     QEMCHK(CHK_BSMSTR, status);
     m.QemOpt(50) = m.QemOpt(77);
     QEMFUN(QEM_FLRCOD, status);
@@ -97,7 +92,7 @@ void makeModelMetric(GeneratorState& state) {
     if (QEM001.QemOpt(6) > 1) {
         state.wasMetric = 0;
         int32_t status = 0;
-        QEMCHK(CHK_UNITS, status);
+        QEMCHK(CHK_TOMETRIC, status);
     }
 }
 
@@ -278,7 +273,7 @@ void closeRun(bool completed) {
     Qem001Record& m = QEM001;
     if (m.QemOpt(6) > 1) {
         int32_t status = 0;
-        QEMCHK(CHK_BACK, status);
+        QEMCHK(CHK_TOIMPERIAL, status);
     }
     for (int32_t n = 45; n <= 59; ++n)
         m.QemRel(n) = static_cast<float>(static_cast<int32_t>(10.0f * m.QemRel(n) + 0.5f)) * 0.1f;

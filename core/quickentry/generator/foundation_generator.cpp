@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/generator/foundation_configuration.h"
 #include "core/quickentry/generator/house_sections.h"
@@ -38,6 +39,7 @@ constexpr float kDefaultPonyHeight = 0.6f;  // m
 constexpr float kRsiMin = 0.1f;             // smallest resistance of a wall, m2K/W
 constexpr float kRounding = 0.05f;          // a user value within this of the computed one is ignored
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
+constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 
 enum class SwitchFile { Unknown, Absent, Present };
 SwitchFile switchFile = SwitchFile::Unknown;
@@ -139,7 +141,7 @@ std::string ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     if (!isNoCode(code)) {
         codes.QemCod(6).assign(code);
         int32_t status = 0;
-        QEMFUN(39, status);
+        QEMFUN(kPonyWallCode, status);
     }
     writeFoundationSection(kPonyWalls, height, perimeter, 2, area, Cnr);
     RawchrRecord& chr = RAWCHR;
@@ -325,7 +327,7 @@ void BuildFdn(const int32_t& mode, const float& W0, const float& D0, const Heigh
         if (perimeterTaken || areaTaken) {
             R4 width = plan.W, depth = plan.D, area = plan.A, perimeter = plan.P;
             int32_t sides = 0;
-            DIMENSIONSF(kSideFromAreaAndPerimeter, width, depth, area, perimeter, sides);
+            qem::footprint(kSideFromAreaAndPerimeter, width, depth, area, perimeter, sides);
             if (sides == 0) {
                 plan.W = width;
                 plan.D = depth;
