@@ -15,7 +15,11 @@
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/windows.h"
 #include "core/services/alerts/compose.h"
+#include "../../../platform/temporary_folder.h"
+#include "core/quickentry/generator/foundation_generator.h"
 #include "core/records/dirwth.h"
+#include "core/records/filnam.h"
+#include "core/records/parm.h"
 #include "generator_fixture.h"
 
 namespace ovt::testing {
@@ -41,6 +45,8 @@ protected:
     }
     HouseRestoredOnExit house;
     Kept<DirwthRecord> dirwth{DIRWTH};
+    Kept<ParmchRecord> parmch{PARMCH};
+    Kept<FilnamRecord> filnam{FILNAM};
 };
 
 TEST_F(DefaultHouseRunTest, StoreyModelsMakeTheirWalls) {
@@ -174,6 +180,44 @@ TEST_F(DefaultHouseRunTest, AttachedHouseGlazesNoPartyWall) {
     EXPECT_EQ(RAWDAT.SectNum()(17 + generator::facadeOrientation(2)), 0);
     EXPECT_GT(RAWDAT.SectNum()(17 + generator::facadeOrientation(4)), 0);
     EXPECT_EQ(QEM001.QemRel(30), 0.0f);
+}
+
+TEST_F(DefaultHouseRunTest, BasementConfigurationFromItsInsulation) {
+    struct Case {
+        const char* what;
+        int32_t interior, exterior, slab;
+        int32_t config;
+    };
+    const Case cases[] = {
+        {"interior above grade only", 4, 0, 0, 4},
+        {"exterior full height, perimeter slab", 1, 2, 2, 129},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QEM001.QemOpt(21) = c.interior;
+        QEM001.QemOpt(73) = c.exterior;
+        QEM001.QemOpt(74) = 4;
+        QEM001.QemOpt(52) = c.slab;
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+        EXPECT_EQ(BSMT96.iFndatn(1, 11), c.config);
+    }
+}
+
+TEST_F(DefaultHouseRunTest, SwitchFileNamesASetBeyondTheFirst128) {
+    TemporaryFolder home;
+    home.write("Quessel.OVT", "");
+    FILNAM.HOMDIR.assign(home.path().string());
+    generator::forgetParameterSetSwitch();
+    DIRWTH.NPARM = 131;
+    PARMCH.PRMNAM(129).assign("BCEB_9");
+    QEM001.QemOpt(21) = 1;
+    QEM001.QemOpt(73) = 2;
+    QEM001.QemOpt(74) = 4;
+    QEM001.QemOpt(52) = 2;
+    ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+    generator::forgetParameterSetSwitch();
+    EXPECT_TRUE(boxHolds("Quessel: Lumiva Parameter set #  129  BCEB_9  "));
 }
 
 TEST_F(BuildRunTest, AttachedHouseNeedsARectangularPlan) {
