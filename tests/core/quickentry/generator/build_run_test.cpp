@@ -220,6 +220,42 @@ TEST_F(DefaultHouseRunTest, SwitchFileNamesASetBeyondTheFirst128) {
     EXPECT_TRUE(boxHolds("Quessel: Lumiva Parameter set #  129  BCEB_9  "));
 }
 
+TEST_F(DefaultHouseRunTest, AttachedGarage) {
+    struct Case {
+        const char* what;
+        int32_t floorOverGarage;  // QemOpt(34): 2 the floor over the garage is exposed
+        float basementLess, firstStoreyLess;
+        int16_t garageWalls;
+    };
+    const Case cases[] = {
+        {"beside the basement", 1, 24.0f, 0.0f, 1},
+        {"under the first storey", 2, 24.0f, 24.0f, 0},
+    };
+    float basement = 0, firstStorey = 0;
+    {
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+        basement = QEM001.QemRel(45);
+        firstStorey = QEM001.QemRel(48);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QEM001.QemOpt(8) = 1;
+        QEM001.QemOpt(34) = c.floorOverGarage;
+        QEM001.QemRel(13) = 12.0f;
+        QEM001.QemRel(14) = 18.0f;
+        QEM001.QemRel(15) = 6.0f;
+        QEM001.QemRel(16) = 4.0f;
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0) << (boxTexts().empty() ? "" : boxTexts()[0]);
+        EXPECT_NEAR(QEM001.QemRel(45), basement - c.basementLess, 0.11f);
+        EXPECT_NEAR(QEM001.QemRel(48), firstStorey - c.firstStoreyLess, 0.11f);
+        EXPECT_NEAR(QEM001.QemRel(59), 24.0f, 1e-4);
+        EXPECT_EQ(RAWDAT.SectNum()(4), 1);
+        EXPECT_EQ(RAWDAT.SectNum()(9), c.garageWalls);
+        EXPECT_EQ(RAWDAT.SectNum()(3), 3);  // a third door to the garage
+    }
+}
+
 TEST_F(BuildRunTest, AttachedHouseNeedsARectangularPlan) {
     struct Case {
         int32_t attachment, shape;
