@@ -38,7 +38,6 @@ using generator::GeneratorState;
 constexpr int32_t QEM_CODLAY = 19;
 
 constexpr int32_t kDiagnosticsSwitch = 42;
-constexpr float kRounding = 0.05f;
 constexpr std::array<int32_t, 7> kStoreysOfModel = {1, 2, 2, 3, 3, 1, 1};
 constexpr std::array<float, 5> kShapeOfCorners = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};  // 4, 6, 8, 10, 12 corners
 

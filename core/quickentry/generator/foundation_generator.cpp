@@ -37,7 +37,7 @@ constexpr int32_t kFoundationNames = 954;
 constexpr std::string_view kSwitchFile = "Quessel.OVT";
 constexpr float kDefaultPonyHeight = 0.6f;  // m
 constexpr float kRsiMin = 0.1f;             // smallest resistance of a wall, m2K/W
-constexpr float kRounding = 0.05f;          // a user value within this of the computed one is ignored
+constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
 constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 
@@ -67,17 +67,6 @@ ClassColumns columnsOf(int32_t kind) {
     }
 }
 
-// A user value replaces the computed one when it is set and more than
-// 0.05 away; its flag says which was kept.
-bool honourUserValue(int32_t element, float& value) {
-    Qem001Record& m = QEM001;
-    const float user = m.QemRel(element);
-    const bool taken = user > kRounding && std::fabs(user - value) > kRounding;
-    m.QemRelFlg(element) = taken ? 1 : 0;
-    if (taken) value = user;
-    return taken;
-}
-
 std::string foundationName() {
     int32_t item = 1;
     Chars<64> label;
@@ -88,7 +77,7 @@ std::string foundationName() {
 void exposedFloorOverGarage(bool overlap, float garageArea) {
     Qem001Record& m = QEM001;
     if (!overlap) {
-        const bool kept = m.QemRel(59) > kRounding;
+        const bool kept = m.QemRel(59) > kSmallestExposedFloor;
         m.QemRelFlg(59) = kept ? 1 : 0;
         if (!kept) m.QemRel(59) = 0.0f;
     } else {
@@ -98,7 +87,7 @@ void exposedFloorOverGarage(bool overlap, float garageArea) {
     }
     const float ef = m.QemRel(59);
     ROUTSTR(composeLine("(a,2f10.2)", {" Bsm Garage Ovrhang floor", ef, garageArea}));
-    if (ef > kRounding) writeExposedFloor(ef, "EXPFloor-");
+    if (ef > kSmallestExposedFloor) writeExposedFloor(ef, "EXPFloor-");
 }
 
 struct Plan {
