@@ -214,12 +214,12 @@ TEST_F(StoreysTest, WallResistanceFromItsCode) {
 }
 
 TEST_F(StoreysTest, FootprintTooSmallForItsWalls) {
-    if (!messageShipped(generator::kStoreyTooSmallMessage)) GTEST_SKIP() << "message 2205 ships with the quick-entry operations";
     state.W = 0.3f;
     storeys(1, 1);
     float largest = 0;
     EXPECT_FALSE(generator::setStoreyAreas(state, largest));
     EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxHolds("The footprint is too narrow: width     -0.10"));
 }
 
 }  // namespace
