@@ -3,6 +3,7 @@
 // basement, 12 x 18 m), and of a model the check refuses.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -87,6 +88,23 @@ TEST_F(GeometryCommandTest, PrintsTheSummaryOfADescribedHouse) {
     EXPECT_GT(lines.at("first storey floor area").first, 100.0);
     EXPECT_GT(lines.at("window area").first, 0.0);
     EXPECT_EQ(lines.at("third storey floor area").first, 0.0);
+}
+
+TEST_F(GeometryCommandTest, AQuickEntryDescriptionOfAOneStoreyHouseOnASlab) {
+    const std::string plan = (outputs.path() / "plan.txt").string();
+    {
+        std::ofstream out(plan);
+        out << "QemOpt(3) = 1   # one storey\nQemOpt(7) = 10  # slab on grade\n";
+    }
+    const testing::HostRun result = run({"quick", plan, "geometry"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = summaryLines(result.out);
+    ASSERT_EQ(lines.count("slab area"), 1u) << result.out;
+    EXPECT_GT(lines.at("slab area").first, 100.0);
+    EXPECT_GT(lines.at("slab perimeter").first, 40.0);
+    EXPECT_EQ(lines.at("basement floor area").first, 0.0);
+    EXPECT_EQ(lines.at("second storey floor area").first, 0.0);
+    EXPECT_EQ(lines.at("heated floor area").first, lines.at("first storey floor area").first);
 }
 
 TEST_F(GeometryCommandTest, ARefusedModelShowsTheCoresMessageAndFails) {
