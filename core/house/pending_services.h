@@ -1,6 +1,6 @@
-// Routines of later subsystems (the house generator, the calculation run,
-// the case memory) that the house readers and the quick-entry operations
-// call where their steps say. Those not built yet do nothing and answer
+// Routines of later subsystems (the calculation run, the case memory) that
+// the house readers and the quick-entry operations call where their steps
+// say. Those not built yet do nothing and answer
 // "not done" in their own convention; the issue that builds a routine
 // replaces its entry here.
 #pragma once
@@ -16,10 +16,6 @@ inline constexpr int32_t MEMTRAN_SAVUPG = 2;
 
 // Not built yet: the case images unchanged, status = op ("not done").
 void MEMTRAN(int32_t op, int32_t& status);
-
-// The house generator: mode 1 a geometry check, 3 a full build; ok = 1
-// when the run completed. Not built yet: nothing generated, ok = 0.
-void BuildQ(int32_t mode, int32_t& ok);
 
 // The calculation run of the current house in run mode `mode`. Not built
 // yet: nothing calculated, the run result code GenDes(13) left as it is.
