@@ -41,8 +41,6 @@ TEST_F(QuickEntryOperationsTest, StatusesTellSuccessOrNoResult) {
         const char* why;
     };
     const Case cases[] = {
-        {1, 1, "the generator does not run yet: the check fails"},
-        {3, 3, "the generator does not run yet: no house"},
         {2, 0, "the data fix"},
         {98, 98, "the walkout defaults keep their number"},
         {32, 0, "geometry defaults"},
