@@ -1,6 +1,4 @@
-// Steps of the detailed house generator that are not built yet: the
-// systems of a full build (identification texts, weather, heating, base
-// loads, hot water, cooling, ventilation, fuel rates) and the walkout
+// Steps of the detailed house generator that are not built yet: the walkout
 // basement. Each answers its "not done" status and changes nothing; the
 // work that builds a step replaces its entry here.
 #pragma once
@@ -10,12 +8,6 @@
 #include "core/quickentry/generator/generator_state.h"
 
 namespace ovt::generator {
-
-// The systems, loads and weather of a full build, on the generator's work
-// state (wasMetric, notNH) and the metric model. status: 1 when done, 0 when
-// the run must end (through the closing step, with ok = 0).
-// Not built yet: status 0.
-void BuildSystems(GeneratorState& state, int32_t& status);
 
 // The walkout basement (foundation types 3..6) as foundation 1. Called by
 // the foundation generator with the generation mode (1 check, 3 build), the
