@@ -39,6 +39,8 @@ void QEMCHK(int32_t op, int32_t& status) { status = op; }
 
 void DIMENSIONSF(int32_t iFun, R4&, R4&, R4&, R4&, int32_t& status) { status = iFun; }
 
+void LVUTIL(int32_t, int32_t&) {}
+
 void MEMTRAN(int32_t op, int32_t& status) { status = op; }
 
 }  // namespace ovt

@@ -39,6 +39,12 @@ void QEMCHK(int32_t op, int32_t& status);
 // as they are, status = iFun ("not done").
 void DIMENSIONSF(int32_t iFun, R4& width, R4& depth, R4& area, R4& perimeter, int32_t& status);
 
+// LVUTIL operation LVU_INSPOS answers where the basement walls carry
+// insulation: 0 none, 1 interior, 2 exterior, 3 both. Not built yet: status
+// unchanged.
+inline constexpr int32_t LVU_INSPOS = 1;
+void LVUTIL(int32_t op, int32_t& status);
+
 // Not built yet: the case images unchanged, status = op ("not done").
 void MEMTRAN(int32_t op, int32_t& status);
 
