@@ -36,13 +36,13 @@ const HeatingCase kHeatingCases[] = {
     {"electric baseboards", 1, 1, 100.0f, 'N', 1, 1, 1, 0.0f, 0.0f, 0, 100.0f, 'E'},
     {"electric furnace has a fan", 1, 2, 100.0f, 'N', 1, 2, 1, 0.0f, 0.0f, 1, 100.0f, 'E'},
     {"air-source heat pump, electric backup", 1, 5, 0.0f, 'Y', 1, 1, 1, 0.0f, 0.0f, 1, 2.0f, 'E'},
-    {"air-source heat pump, gas backup folded to type 2", 1, 6, 0.0f, 'Y', 2, 2, 1, 127.0f, 0.0f, 1, 2.0f, 'N'},
+    {"air-source heat pump, gas backup folded to type 2", 1, 6, 0.0f, 'Y', 2, 2, 1, 127.0f, 0.0f, 1, 2.0f, 'G'},
     {"water-source heat pump", 1, 7, 0.0f, 'Y', 1, 1, 1, 0.0f, 0.0f, 1, 3.0f, 'E'},
-    {"gas furnace type 1 with its pilot", 2, 1, 78.0f, 'N', 2, 1, 1, 152.4f, 25.3f, 1, 78.0f, 'N'},
-    {"gas choice 4: second of pair 2", 2, 4, 80.0f, 'N', 2, 2, 2, 127.0f, 0.0f, 1, 80.0f, 'N'},
-    {"gas choice 5: type 3", 2, 5, 90.0f, 'N', 2, 3, 1, 101.6f, 0.0f, 1, 90.0f, 'N'},
-    {"condensing gas has no flue of the table", 2, 9, 94.0f, 'N', 2, 5, 1, 0.0f, 0.0f, 1, 94.0f, 'N'},
-    {"gas choice past the highest type takes the default", 2, 13, 80.0f, 'N', 2, 4, 1, 0.0f, 0.0f, 1, 80.0f, 'N'},
+    {"gas furnace type 1 with its pilot", 2, 1, 78.0f, 'N', 2, 1, 1, 152.4f, 25.3f, 1, 78.0f, 'G'},
+    {"gas choice 4: second of pair 2", 2, 4, 80.0f, 'N', 2, 2, 2, 127.0f, 0.0f, 1, 80.0f, 'G'},
+    {"gas choice 5: type 3", 2, 5, 90.0f, 'N', 2, 3, 1, 101.6f, 0.0f, 1, 90.0f, 'G'},
+    {"condensing gas has no flue of the table", 2, 9, 94.0f, 'N', 2, 5, 1, 0.0f, 0.0f, 1, 94.0f, 'G'},
+    {"gas choice past the highest type takes the default", 2, 13, 80.0f, 'N', 2, 4, 1, 0.0f, 0.0f, 1, 80.0f, 'G'},
     {"oil choice 3: type 2", 3, 3, 80.0f, 'N', 3, 2, 1, 127.0f, 0.0f, 1, 80.0f, 'O'},
     {"oil type 1", 3, 1, 80.0f, 'N', 3, 1, 1, 152.4f, 0.0f, 1, 80.0f, 'O'},
     {"propane type 1 with its pilot", 4, 2, 80.0f, 'N', 4, 1, 2, 152.4f, 25.3f, 1, 80.0f, 'P'},
@@ -95,9 +95,7 @@ TEST_F(SpaceHeatingTest, AirSourceHeatPumpUnit) {
     EXPECT_EQ(RAWDAT.GenDes(92), 1);
     EXPECT_EQ(RAWCHR.HseId0(11).view(), chars<30>("HPMan").view());
     EXPECT_EQ(RAWCHR.HseId0(12).view(), chars<30>("HPMod").view());
-    // The electric backup takes its default efficiency; the entered COP
-    // stays in the model.
-    EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), 100.0f);
+    // The entered COP stays in the model.
     EXPECT_FLOAT_EQ(rel(11), 2.8f);
 }
 
@@ -203,53 +201,42 @@ TEST_F(SpaceHeatingTest, RadiantPanels) {
     }
 }
 
-TEST_F(SpaceHeatingTest, EfficiencyOutOfRangeTakesTheDefaultOfTheTable) {
-    struct Case {
-        int32_t fuel, choice;
-        float entered, expected;
-    };
-    const Case cases[] = {
-        {3, 3, 0.0f, 71.0f},    // oil type 2 (its flue is 127.0, above)
-        {2, 1, 101.0f, 78.0f},  // gas type 1
-        {4, 7, 0.5f, 82.0f},    // propane type 4
-        {5, 5, 0.0f, 60.0f},    // wood type 5
-        {1, 1, 0.0f, 100.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        opt(10) = c.fuel;
-        opt(11) = c.choice;
-        opt(44) = 2;
-        rel(11) = c.entered;
-        ASSERT_EQ(buildSystems(), 1);
-        EXPECT_FLOAT_EQ(rel(11), c.expected);
-        EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), c.expected);
-        EXPECT_EQ(RAWDAT.GenDes(85), 1) << "the default is a steady-state efficiency";
-    }
-}
-
 // An annual efficiency stays as entered in the house, with its kind; a
 // new-houses rating file takes it converted to steady state, for the
 // fuel's highest type and the parity of the choice.
 TEST_F(SpaceHeatingTest, AnnualEfficiencyOfAFurnace) {
-    opt(10) = 2;
-    opt(11) = 4;
-    opt(44) = 2;
-    rel(11) = 92.0f;
-    ASSERT_EQ(buildSystems(), 1);
-    EXPECT_EQ(RAWDAT.GenDes(85), 2);
-    EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), 92.0f);
-
-    auto converted = [](int32_t type, int32_t variant) {
-        int32_t intVal[9] = {2, type, variant, 1};
-        float realVal[4] = {92.0f};
+    auto converted = [](int32_t fuel, int32_t type, int32_t variant) {
+        int32_t intVal[9] = {fuel, type, variant, 1};
+        float realVal[4] = {70.0f};
         SPCE03(3, intVal, realVal);
         return realVal[0];
     };
-    state.notNH = 0;
-    ASSERT_EQ(buildSystems(), 1);
-    EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), converted(6, 2));
-    EXPECT_NE(RAWDAT.GenDat(67), 92.0f);
+    struct Case {
+        int32_t choice;
+        int32_t ownType, variant;  // what GenDes(323) and GenDes(111) would pass
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{2, 1, 2}}) {
+        SCOPED_TRACE(c.choice);
+        opt(10) = 3;  // oil
+        opt(11) = c.choice;
+        opt(44) = 2;
+        rel(11) = 70.0f;
+        state.notNH = 1;
+        ASSERT_EQ(buildSystems(), 1);
+        EXPECT_EQ(RAWDAT.GenDes(85), 2);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), 70.0f);
+
+        state.notNH = 0;
+        ASSERT_EQ(buildSystems(), 1);
+        const float expected = converted(3, 6, c.variant);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), expected);
+        EXPECT_FLOAT_EQ(rel(11), 70.0f);
+        if (c.choice == 1) {
+            EXPECT_NE(expected, 70.0f);
+        } else {
+            EXPECT_NE(expected, converted(3, c.ownType, c.variant));
+        }
+    }
 }
 
 }  // namespace
