@@ -284,7 +284,7 @@ void closeRun(bool completed) {
         m.QemRel(n) = static_cast<float>(static_cast<int32_t>(10.0f * m.QemRel(n) + 0.5f)) * 0.1f;
     // A completed run restored the core's units with the house; a failed
     // one must not leave them metric.
-    if (!completed) METSET(0, generator::modelUnitsLetter());
+    if (!completed) generator::restoreCoreUnits();
 }
 
 }  // namespace

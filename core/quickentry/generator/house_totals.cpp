@@ -95,6 +95,11 @@ std::string_view modelUnitsLetter() {
     }
 }
 
+void restoreCoreUnits() {
+    const std::string_view letter = modelUnitsLetter();
+    METSET(letter == "M" ? 1 : 0, letter);
+}
+
 void exposedFloorWithoutGarage(const GeneratorState& state) {
     Qem001Record& m = QEM001;
     if (state.garage) return;
@@ -178,7 +183,7 @@ void writeSwitchesAndSummary(GeneratorState& state) {
         raw.GenDat(116) *= kSquareMetresPerSquareFoot;
         CVUNIT("M", letter);
     }
-    METSET(0, letter);
+    restoreCoreUnits();
     for (int32_t n = 21; n <= 59; ++n) m.QemRel(n) = r(n);
     raw.GenDes(26) = 0;
 }

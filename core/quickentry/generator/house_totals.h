@@ -30,4 +30,7 @@ void writeSwitchesAndSummary(GeneratorState& state);
 // The units letter of the model's QemOpt(6): "M", "I" or "U".
 std::string_view modelUnitsLetter();
 
+// The core's unit system back to the house's units (metric for "M").
+void restoreCoreUnits();
+
 }  // namespace ovt::generator
