@@ -223,7 +223,7 @@ void placeBasementWindows(int32_t mode, const Shape& s, const HeightsAbove& abov
                 const float Aw = static_cast<float>(n) * U;
                 if (n > 0 && r < kWindowEntries) {
                     ++r;
-                    Chars<10> code{};
+                    Chars<10> code = chars<10>("000000");
                     BLDCOD(j, 0, std::span<char>(code.c, code.size()));
                     const std::string windowCode(code.view().substr(0, 6));
                     writeWindow(o, r, {level, winW, winH, n, Aw, m.DFLTD01(3, 11), m.DFLTD01(3, 12) + above(4),
