@@ -14,18 +14,8 @@ namespace ovt {
 inline constexpr int32_t MEMTRAN_SAVBASE = 1;
 inline constexpr int32_t MEMTRAN_SAVUPG = 2;
 
-// LVUTIL operation LVU_INSPOS answers where the basement walls carry
-// insulation: 0 none, 1 interior, 2 exterior, 3 both. Not built yet: status
-// unchanged.
-inline constexpr int32_t LVU_INSPOS = 1;
-void LVUTIL(int32_t op, int32_t& status);
-
 // Not built yet: the case images unchanged, status = op ("not done").
 void MEMTRAN(int32_t op, int32_t& status);
-
-// The house generator: mode 1 a geometry check, 3 a full build; ok = 1
-// when the run completed. Not built yet: nothing generated, ok = 0.
-void BuildQ(int32_t mode, int32_t& ok);
 
 // The calculation run of the current house in run mode `mode`. Not built
 // yet: nothing calculated, the run result code GenDes(13) left as it is.

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/header_code_check.h"

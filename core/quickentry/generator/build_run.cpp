@@ -6,7 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/ceilings.h"
 #include "core/quickentry/generator/doors.h"
 #include "core/quickentry/generator/footprint.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/insulation_placement.h"
 #include "core/records/device.h"
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"

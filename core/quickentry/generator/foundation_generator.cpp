@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/generator/foundation_configuration.h"
 #include "core/quickentry/generator/house_sections.h"
@@ -333,7 +335,7 @@ void BuildFdn(const int32_t& mode, const float& W0, const float& D0, const Heigh
         const bool perimeterTaken = honourUserValue(cols.perimeterElement, plan.P);
         const bool areaTaken = honourUserValue(cols.areaElement, plan.A);
         if (perimeterTaken || areaTaken) {
-            R4 width = plan.W, depth = plan.D, area = plan.A, perimeter = plan.P;
+            float width = plan.W, depth = plan.D, area = plan.A, perimeter = plan.P;
             int32_t sides = 0;
             DIMENSIONSF(kSideFromAreaAndPerimeter, width, depth, area, perimeter, sides);
             if (sides == 0) {

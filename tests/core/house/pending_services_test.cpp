@@ -15,9 +15,6 @@ TEST(PendingServices, AnswerNotDoneInTheirOwnConvention) {
     int32_t status = 0;
     MEMTRAN(MEMTRAN_SAVBASE, status);
     EXPECT_EQ(status, MEMTRAN_SAVBASE);
-    int32_t ok = 1;
-    BuildQ(3, ok);
-    EXPECT_EQ(ok, 0) << "no house is generated";
     RAWDAT.GenDes(13) = -7;
     int32_t mode = 3;
     CALRPT(mode);

@@ -41,8 +41,6 @@ TEST_F(QuickEntryOperationsTest, StatusesTellSuccessOrNoResult) {
         const char* why;
     };
     const Case cases[] = {
-        {1, 1, "the generator does not run yet: the check fails"},
-        {3, 3, "the generator does not run yet: no house"},
         {2, 0, "the data fix"},
         {98, 98, "the walkout defaults keep their number"},
         {32, 0, "geometry defaults"},
@@ -50,6 +48,10 @@ TEST_F(QuickEntryOperationsTest, StatusesTellSuccessOrNoResult) {
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.op), c.status) << c.op << ": " << c.why;
     EXPECT_TRUE(boxes.shown().empty());
+    // The generator cannot build the cleared model: the check and the
+    // build answer their numbers.
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(run(3), 3);
 }
 
 TEST_F(QuickEntryOperationsTest, AnUnknownOperationIsShownAndChangesNothing) {

@@ -202,7 +202,7 @@ TEST_F(WalkoutGeneratorTest, NoWalkoutTypeShowsAlert1077) {
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(walkoutFlag, 0);
         ASSERT_EQ(boxTexts().size(), 1u);
-        EXPECT_NE(boxTexts()[0].find("walkout type"), std::string::npos) << boxTexts()[0];
+        EXPECT_NE(boxTexts()[0].find("walkout basement type"), std::string::npos) << boxTexts()[0];
         EXPECT_EQ(BSMT96.iFndatn(1, 1), 0) << "nothing written";
         EXPECT_EQ(BSMT96.iFndatn(1, 4), 0);
     }
