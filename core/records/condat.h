@@ -127,16 +127,15 @@ struct CondatRecord {
     R4 RHOCP;                           // CPAIR x RHOAIR / 3600
     I4 NF;                              // number of groups in groupValues
 
-    // Default efficiency, percent, of space-heating equipment type 1..10 of
-    // fuel 1..5 (I4 at byte 948 + 32 type + 4 fuel).
-    I4& defaultHeatingEfficiency(int type, int fuel) noexcept { return tables984(8 * type + fuel - 8); }
-
     // Names other units use for the same storage.
     R4& PIMON() noexcept { return PISIXT; }
     R4& DEGRAD() noexcept { return RADDEG; }
     Array<R4, 12>& EXTRAD() noexcept { return ETRMON; }
     // Default energy factor of hot-water fuel f = 1..6: fuels 5 and 6 read
     // the two values of pair 0, which lie right after those of fuels 1..4.
+    // Default seasonal heating efficiency, percent, of heating system t =
+    // 1..11 burning fuel f = 1..5: the word at byte 948 + 32t + 4f.
+    I4& heatingEfficiency(int t, int f) noexcept { return tables984(8 * t + f - 8); }
     R4& hotWaterDefaultFactor(int f) noexcept {
         return f <= 4 ? hotWaterDefaultFactors(f) : hotWaterFactorPairs(f - 4, 1);
     }

@@ -195,7 +195,7 @@ float flueDiameter(int32_t f, int32_t type, int32_t& index) {
 void writeEfficiency(const GeneratorState& state, Heating& h) {
     RawdatRecord& r = RAWDAT;
     const int32_t type = r.GenDes(323);
-    const float d = float(CONDAT.defaultHeatingEfficiency(type, h.f));
+    const float d = float(CONDAT.heatingEfficiency(type, h.f));
     float e = h.hp ? 0.0f : rel(11).get();
     int32_t integers[4] = {h.f, type, r.GenDes(111), kFromAnnual};
     if (state.notNH == 0) {
