@@ -95,7 +95,9 @@ TEST_F(SpaceHeatingTest, AirSourceHeatPumpUnit) {
     EXPECT_EQ(RAWDAT.GenDes(92), 1);
     EXPECT_EQ(RAWCHR.HseId0(11).view(), chars<30>("HPMan").view());
     EXPECT_EQ(RAWCHR.HseId0(12).view(), chars<30>("HPMod").view());
-    // The entered COP stays in the model.
+    // The electric backup takes its default efficiency; the entered COP
+    // stays in the model.
+    EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), 100.0f);
     EXPECT_FLOAT_EQ(rel(11), 2.8f);
 }
 
@@ -198,6 +200,31 @@ TEST_F(SpaceHeatingTest, RadiantPanels) {
             EXPECT_FLOAT_EQ(RAWDAT.radiantPanelTemperature(j), temperatures[j - 1]) << j;
             EXPECT_FLOAT_EQ(RAWDAT.radiantPanelShare(j), c.panels[j - 1] ? 90.0f : 0.0f) << j;
         }
+    }
+}
+
+TEST_F(SpaceHeatingTest, EfficiencyOutOfRangeTakesTheDefaultOfTheTable) {
+    struct Case {
+        int32_t fuel, choice;
+        float entered, expected;
+    };
+    const Case cases[] = {
+        {3, 3, 0.0f, 71.0f},    // oil type 2 (its flue is 127.0, above)
+        {2, 1, 101.0f, 78.0f},  // gas type 1
+        {4, 7, 0.5f, 82.0f},    // propane type 4
+        {5, 5, 0.0f, 60.0f},    // wood type 5
+        {1, 1, 0.0f, 100.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        opt(10) = c.fuel;
+        opt(11) = c.choice;
+        opt(44) = 2;
+        rel(11) = c.entered;
+        ASSERT_EQ(buildSystems(), 1);
+        EXPECT_FLOAT_EQ(rel(11), c.expected);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(67), c.expected);
+        EXPECT_EQ(RAWDAT.GenDes(85), 1) << "the default is a steady-state efficiency";
     }
 }
 
