@@ -9,6 +9,7 @@
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
+#include "host/quick_entry_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -18,8 +19,11 @@ namespace {
 constexpr std::array kCommands{
     Command{"stations", "", 0, 0, "lists the locations of the weather library in use",
             [](const Arguments&) { return listStations(); }},
-    Command{"new", "", 0, 0, "resets the house to a new house",
-            [](const Arguments&) { return newHouse(); }},
+    Command{"new", "", 0, 0, "resets the house to a new house with the default quick-entry house",
+            [](const Arguments&) { return newQuickEntryHouse(); }},
+    Command{"quick", "FILE", 1, 1,
+            "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
+            [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
     Command{"open", "FILE", 1, 1, "loads the house file FILE",
             [](const Arguments& a) { return openHouse(a.file(0)); }},
     Command{"save", "FILE", 1, 1, "saves the house into FILE",

@@ -99,3 +99,30 @@ TEST_F(TemporaryHouseTest, AHomeFolderTooLongForTheFileNameIsRefused) {
 
 }  // namespace
 }  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+using WeatherDirectoryTest = TemporaryHouseTest;
+
+// QEMFUN 5: the weather directory the host names becomes the active one;
+// a name longer than its field is refused, never cut.
+TEST_F(WeatherDirectoryTest, TheNamedDirectoryBecomesTheActiveOne) {
+    FILNAM.AltPath(1).assign(home.path().string() + "/Dat/");
+    FILNAM.CURFIL(2).assign("WTH910.DIR");
+    FILNAM.HFILN.assign(std::string(33, 'W'));
+    int32_t status = -1;
+    QEMFUN(5, status);
+    EXPECT_EQ(status, 5);
+    EXPECT_EQ(text(FILNAM.CURFIL(2)), "WTH910.DIR") << "the active directory stays";
+    FILNAM.HFILN.assign("wth910.dir");
+    FILNAM.HFILN(11) = '\0';
+    QEMFUN(5, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(text(FILNAM.CURFIL(2)), "wth910.dir");
+    EXPECT_EQ(text(FILNAM.OVTFIL(2)), "wth910.dir");
+    EXPECT_GT(DIRWTH.NUMCTY, 0);
+}
+
+}  // namespace
+}  // namespace ovt::testing
