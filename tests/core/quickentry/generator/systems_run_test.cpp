@@ -14,6 +14,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/services/alerts/diagnostic_router.h"
 #include "tests/core/quickentry/generator/systems_fixture.h"
 
 namespace ovt::testing {
@@ -182,6 +183,31 @@ TEST_F(SystemsRunTest, KnownAnnualValue) {
         }
         EXPECT_EQ(opt(49), c.kept);
         EXPECT_EQ(RAWDAT.GenDes(71), c.kept);
+    }
+}
+
+// With diagnostics on, the steps write their lines through the router,
+// each taking the values its format asks for.
+TEST_F(SystemsRunTest, DiagnosticLines) {
+    home.write("ROutStr.Ovt", "");
+    resetDiagnosticRouter();
+    DEVICE.IODFLT(42) = 1;
+    opt(38) = 2;   // an air conditioner
+    opt(4) = 4;    // middle of a row
+    opt(10) = 3;   // an oil furnace, type 2
+    opt(11) = 3;
+    rel(11) = 80.0f;
+    opt(44) = 1;
+    ASSERT_EQ(buildSystems(), 1);
+    const std::string log = home.read("ROutStr.Txt");
+    resetDiagnosticRouter();
+    for (const std::string& line : {std::string(" LVbuild House type    8    4\r\n"),
+                                   " BuildQ LODWTH ok = N" + std::string(RAWCHR.WTHCTY.view()) + "  55 " +
+                                       std::to_string(DIRWTH.NUMCTY) + "\r\n",
+                                   std::string(" LVbuild EFF/AFUE  3  2  1  1    80.0    80.0   T\r\n"),
+                                   std::string(" LVbuild FdDflt Debug   3   5   2   127.0\r\n"),
+                                   std::string(" A/C SysY   2  Y\r\n")}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\nin\n" << log;
     }
 }
 
