@@ -61,6 +61,20 @@ TEST_F(BuildCommandsTest, QuickDescriptionThenBuild) {
     EXPECT_EQ(run({"open", house()}).status, 0);
 }
 
+TEST_F(BuildCommandsTest, WalkoutHouse) {
+    const std::string description = file(
+        "walkout.txt",
+        "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2   # exposed on its length and ends, no upper wall\n"
+        "QemRel(230) = 12\nQemRel(231) = 9\nQemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\n"
+        "QemRel(235) = 1.3\nQemRel(238) = 1.3\n");
+    const testing::HostRun built = run({"quick", description, "build", "save", house()});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("foundation wall area above grade"), std::string::npos);
+    const testing::HostRun opened = run({"open", house(), "foundation-loss"});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_NE(opened.out.find("walkout basement (kind 7)"), std::string::npos) << opened.out;
+}
+
 TEST_F(BuildCommandsTest, BuildFailurePrintsTheCoreMessage) {
     // An end-of-row house whose plan is not a rectangle is refused.
     const std::string description = file("row.txt", "QemOpt(4) = 2\nQemOpt(5) = 4\n");
