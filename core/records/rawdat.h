@@ -192,6 +192,10 @@ struct RawdatRecord {
     R4& ATCROF() noexcept { return ceilingBlockC(4); }                   // roof area, m2
     R4& ATCVOL() noexcept { return ceilingBlockC(8); }                   // attic volume, m3
     R4& ATCACH() noexcept { return ceilingBlockC(9); }                   // attic air changes per hour
+    // Attic terms of the calculation: ATTTRM(m), the monthly attic
+    // temperature term, and the coefficients AtticC(1..6) after it.
+    R4& ATTTRM(std::size_t m) noexcept { assert(m >= 1 && m <= 12); return workValues34600(m); }
+    R4& AtticC(std::size_t k) noexcept { assert(k >= 1 && k <= 6); return workValues34600(12 + k); }
     // Layer resistance k: 1, 2 the gable ends' two layers, 3, 4 the roof's.
     R4& RSCLG(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockC(k <= 2 ? k + 1 : k + 2); }
     I2& NATCLG() noexcept { return ceilingBlockD(1); }                   // attic ceilings
@@ -317,6 +321,7 @@ static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 3 == 34572);     // AT
 static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 4 == 34576);     // RSCLG3
 static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 7 == 34588);     // ATCVOL
 static_assert(offsetof(RawdatRecord, ceilingBlockC) + 4 * 8 == 34592);     // ATCACH
+static_assert(offsetof(RawdatRecord, workValues34600) + 4 * 12 == 34648);  // AtticC(1)
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 2 == 47230);     // ATCCOD(1)
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 6 == 47238);     // ABSOP2
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 7 == 47240);     // ATCSW
