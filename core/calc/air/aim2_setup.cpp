@@ -33,14 +33,6 @@ void setExponent(Aim2Record& aim, float n) {
     aim.InvExp = 1.0f / n;
 }
 
-bool isStandardType() {
-    const char letter = RAWCHR.HSETYP(1);
-    for (std::size_t r = 1; r <= 4; ++r) {
-        if (CTLCHR.HSELET(r) == letter) return true;
-    }
-    return false;
-}
-
 int32_t hotWaterSystems() { return std::clamp<int32_t>(RAWDAT.NDHW(), 0, 2); }
 
 // Squares of the present supplementary heaters' flues.
@@ -134,7 +126,7 @@ CaseFactors caseFactors(float Cflue, float Cenv, bool hasFlue, float n, float np
     const float y = total > 0.0f ? Cflue / total : 0.0f;
     const float rr = (r.FRCCEL() + r.FRCFLR()) * (1.0f - y);
     const float x = (r.FRCCEL() - r.FRCFLR()) * (1.0f - y);
-    air::trace("(A,7G12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
+    air::trace("(A,7E12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
     float sw = shielding(3);
     CaseFactors f{};
     if (hasFlue) {
@@ -211,7 +203,7 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
             Cflue = flues;
         }
     }
-    air::trace("(A,I2,L2,4G12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
+    air::trace("(A,I2,L2,4E12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
                                    aim.FlowExp});
     if (aim.FlowExp < 0.5f || aim.FlowExp > 1.0f) {
         air::trace("(A,F8.4)", {" QBD n", aim.FlowExp});
@@ -225,7 +217,7 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status) {
     aim.Tmonth = PARM.TMON(std::clamp(month, 1, 12));
     aim.Tmain = r.TMAIN;
     setSchedule(aim);
-    const bool quick = !isStandardType() && r.GenDes(103) == 1;
+    const bool quick = air::houseTypeRow() == 0 && r.GenDes(103) == 1;
     const Diameters d = firingFlow(aim);
     const float volume = CALDAT.VolHse;
     float shieldingOfCase = 1.0f;

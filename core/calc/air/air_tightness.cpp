@@ -46,15 +46,6 @@ Reference referenceOf(int32_t code) {
     return {10.0f, 1.1155f, 0.373398f};
 }
 
-// Position of the house's type letter among the four type letters; 0 none.
-int32_t typeRow() {
-    const char letter = RAWCHR.HSETYP(1);
-    for (int32_t r = 1; r <= 4; ++r) {
-        if (CTLCHR.HSELET(r) == letter) return r;
-    }
-    return 0;
-}
-
 void settleReferenceCode(int32_t row) {
     I2& code = RAWDAT.GenDes(58);
     if (row == 0 && code != 1 && code != 2) code = 1;
@@ -76,7 +67,7 @@ CheckError exponentOutOfRange(int32_t op) {
     RawdatRecord& r = RAWDAT;
     trace("(A,2F12.5)", {" CALCHK C, E1 out of range", CALDAT.C, CALDAT.E1});
     if (diagnosticsOn()) {
-        COREMB(composeLine("(A,A2,I3,3G12.4)", {"' NatAir ERROR IN INPUTS --> HSETYP, GenDes(58), HSEVOL,  AIR50P, "
+        COREMB(composeLine("(A,A2,I3,3E12.4)", {"' NatAir ERROR IN INPUTS --> HSETYP, GenDes(58), HSEVOL,  AIR50P, "
                                                 "LEAKAR -==->'",
                                                 RAWCHR.HSETYP, r.GenDes(58), r.HSEVOL, r.AIR50P, r.LEAKAR}));
     }
@@ -95,7 +86,7 @@ CheckError airTightness(int32_t op) {
     CaldatRecord& cal = CALDAT;
     const UnitConstants u = unitConstants();
     trace("(A,2F12.4)", {" CALCHK Air50p, LeakAR", r.AIR50P, r.LEAKAR});
-    const int32_t row = typeRow();
+    const int32_t row = air::houseTypeRow();
     settleReferenceCode(row);
     const Reference ref = referenceOf(r.GenDes(58));
 
