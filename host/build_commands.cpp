@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "core/quickentry/quick_entry_operations.h"
-#include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "host/file_reasons.h"
+#include "host/geometry_command.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
 
@@ -20,23 +20,6 @@ namespace {
 
 constexpr int32_t kWizardBuild = 1;
 
-struct SummaryLine {
-    int element;
-    const char* label;
-    bool volume;
-};
-
-constexpr SummaryLine kSummary[] = {
-    {21, "footprint area", false},
-    {22, "heated floor area", false},
-    {23, "ceiling area", false},
-    {24, "main wall area", false},
-    {27, "foundation wall area above grade", false},
-    {28, "foundation wall area below grade", false},
-    {33, "window area", false},
-    {34, "foundation volume", true},
-};
-
 // The station name of the house without its trailing blanks.
 std::string stationName() {
     const std::string_view name = RAWCHR.WTHCTY.view();
@@ -44,17 +27,6 @@ std::string stationName() {
 }
 
 }  // namespace
-
-void printGeometrySummary() {
-    const bool metric = QEM001.QemOpt(6) < 2;
-    const char* area = metric ? "m2" : "ft2";
-    const char* volume = metric ? "m3" : "ft3";
-    for (const SummaryLine& line : kSummary) {
-        std::printf("  %-34s %10.2f %s\n", line.label, double(QEM001.QemRel(line.element)),
-                    line.volume ? volume : area);
-    }
-    std::printf("  %-34s %10.2f %s\n", "house volume", double(RAWDAT.HSEVOL), volume);
-}
 
 std::string buildHouse() {
     int32_t status = 0;

@@ -8,16 +8,12 @@
 namespace ovt::host {
 
 // The data fix and the full build of the quick-entry model; prints the
-// geometry summary of the house generated.
+// geometry summary of the house generated (as the geometry check does).
 std::string buildHouse();
 
 // Reads wizard answers (and optionally a library record) from a
 // quick-entry description FILE and runs the wizard's first function:
 // OVTWIZARD with the file's library record, OVTWIZ without one.
 std::string runWizard(const std::filesystem::path& file);
-
-// The geometry summary the last generation left in QemRel(21..59), in the
-// house's units.
-void printGeometrySummary();
 
 }  // namespace ovt::host

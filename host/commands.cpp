@@ -6,6 +6,7 @@
 #include "host/build_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
+#include "host/geometry_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -54,6 +55,9 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"geometry", "", 0, 0,
+            "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
+            [](const Arguments&) { return geometryCheck(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };

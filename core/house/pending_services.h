@@ -1,6 +1,6 @@
-// Routines of later subsystems (the house generator, the calculation run,
-// the case memory) that the house readers and the quick-entry operations
-// call where their steps say. Those not built yet do nothing and answer
+// Routines of later subsystems (the calculation run, the case memory) that
+// the house readers and the quick-entry operations call where their steps
+// say. Those not built yet do nothing and answer
 // "not done" in their own convention; the issue that builds a routine
 // replaces its entry here.
 #pragma once

@@ -225,7 +225,10 @@ void interiorInsulation() {
         return;
     }
     std::string code(cod(6).view().substr(0, 6));
-    if (c >= 4) code = section == 1 ? kInteriorInsulationFirst[std::size_t(c - 4)] : kInteriorInsulationOther[std::size_t(c - 4)];
+    if (c >= 4) {
+        const auto entry = std::size_t(c - 4);
+        code = section == 1 ? kInteriorInsulationFirst[entry] : kInteriorInsulationOther[entry];
+    }
     const float raw = BSMT96.rFndatn(1, 1);
     const float h = raw < 0.5f ? 2.5f : raw;
     const float p = nominalFootprint().perimeter;

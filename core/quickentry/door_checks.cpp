@@ -6,6 +6,8 @@
 
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/records/qem001.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt::qem {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr float kFeetPerMetre = 3.28084f;
 constexpr float kPresentSize = 0.1f;
 constexpr float kSameSize = 0.1f;
+constexpr int32_t kDoorTypes = 8;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
@@ -22,10 +25,15 @@ struct DefaultDoor {
     int32_t count, type;
 };
 
-// The default door in the model's units; a default type below 1 becomes 2.
+// The default door in the model's units. A default type below 1 becomes 2;
+// so does one beyond the eight door types (a file's or a host's value the
+// door table has no row for), with a diagnostic line.
 DefaultDoor defaultDoor() {
     const float toUnits = QEM001.QemOpt(6) == 1 ? 1.0f : kFeetPerMetre;
-    if (opt(41) < 1) opt(41) = 2;
+    if (opt(41) > kDoorTypes) {
+        ROUTSTR(composeLine("(a,i9)", {" Door type outside the door table, taken as 2:", opt(41)}));
+    }
+    if (opt(41) < 1 || opt(41) > kDoorTypes) opt(41) = 2;
     return {QEM001.DFLTD01(1, 11) * toUnits, QEM001.DFLTD01(2, 11) * toUnits, opt(8) == 1 ? 3 : 2, opt(41)};
 }
 
@@ -100,7 +108,6 @@ void reconcileDoors() {
 
 void resetDoors() {
     QEM001.QemOptFlg(2) = 0;
-    if (opt(41) < 1 || opt(41) > 8) opt(41) = 2;
     const DefaultDoor d = defaultDoor();
     opt(89) = d.type;
     count(1) = d.count;

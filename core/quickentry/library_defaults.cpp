@@ -209,7 +209,8 @@ float hotWaterFactor(int32_t fuel, int32_t system) {
     if (fuel > 4) return fuel <= equipment::kLastHotWaterFuel ? equipment::defaultEnergyFactor(fuel) : 0.0f;
     equipment::TableEntry entry{};
     if (!equipment::tableEntry(fuel, system, entry)) return 0.0f;
-    const float litres = entry.tankCode == equipment::kNoTank ? 0.0f : (fuel == equipment::kElectricity ? 189.3f : 151.4f);
+    const float tank = fuel == equipment::kElectricity ? 189.3f : 151.4f;
+    const float litres = entry.tankCode == equipment::kNoTank ? 0.0f : tank;
     return equipment::pairEnergyFactor(entry.pair, litres);
 }
 

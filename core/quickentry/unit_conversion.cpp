@@ -67,7 +67,9 @@ template <typename Table>
 void convertWindows(Table&& at, bool toImperial) {
     for (int32_t i = 1; i <= 4; ++i) {
         for (int32_t j = 1; j <= 10; ++j) {
-            for (int32_t k = 1; k <= 4; ++k) at(i, k, j) = converted(at(i, k, j), k <= 2 ? kThickness : kLength, toImperial);
+            for (int32_t k = 1; k <= 4; ++k) {
+                at(i, k, j) = converted(at(i, k, j), k <= 2 ? kThickness : kLength, toImperial);
+            }
         }
     }
 }

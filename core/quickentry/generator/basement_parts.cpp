@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/quickentry/generator/house_sections.h"
@@ -18,7 +17,6 @@
 namespace ovt::generator {
 namespace {
 
-constexpr int32_t kExteriorRsi = 15;  // QEMFUN: exterior basement wall insulation RSI into QemRel(94)
 constexpr int32_t kLibraryHeader = 1;
 constexpr int32_t kUserHeader = 3;
 constexpr int32_t kHeaderOfMainWall = 5;
@@ -59,7 +57,7 @@ void exteriorInsulation() {
         } else if (m.QemOpt(74) > 2) {
             m.QemOpt(50) = m.QemOpt(74);
             int32_t status = -1;
-            QEMFUN(kExteriorRsi, status);
+            QEMFUN(QEM_EXTRSI, status);
             if (status == 0) rsi = m.QemRel(94);
             character = CTLCHR.DIGITS(static_cast<std::size_t>(m.QemOpt(74) - 1));
         }

@@ -34,17 +34,10 @@ namespace {
 
 using generator::GeneratorState;
 
-// Quick-entry check and operation numbers the run calls.
-constexpr int32_t CHK_GARAGE = 10;
-constexpr int32_t CHK_WALKOUT = 15;
-constexpr int32_t CHK_GEODEF = 13;
-constexpr int32_t CHK_BSMSTR = 14;
-constexpr int32_t CHK_UNITS = 9;
-constexpr int32_t CHK_BACK = 8;
+// QEMFUN operation: the crawl-space wall code from its layers.
 constexpr int32_t QEM_CODLAY = 19;
 
 constexpr int32_t kDiagnosticsSwitch = 42;
-constexpr float kRounding = 0.05f;
 constexpr std::array<int32_t, 7> kStoreysOfModel = {1, 2, 2, 3, 3, 1, 1};
 constexpr std::array<float, 5> kShapeOfCorners = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};  // 4, 6, 8, 10, 12 corners
 
@@ -78,7 +71,7 @@ bool modelAccepted() {
 bool codesAccepted() {
     Qem001Record& m = QEM001;
     int32_t status = 0;
-    QEMCHK(CHK_GEODEF, status);
+    QEMCHK(CHK_GEOCALC, status);
     QEMCHK(CHK_BSMSTR, status);
     m.QemOpt(50) = m.QemOpt(77);
     QEMFUN(QEM_FLRCOD, status);
@@ -98,7 +91,7 @@ void makeModelMetric(GeneratorState& state) {
     if (QEM001.QemOpt(6) > 1) {
         state.wasMetric = 0;
         int32_t status = 0;
-        QEMCHK(CHK_UNITS, status);
+        QEMCHK(CHK_TOMETRIC, status);
     }
 }
 
@@ -279,7 +272,7 @@ void closeRun(bool completed) {
     Qem001Record& m = QEM001;
     if (m.QemOpt(6) > 1) {
         int32_t status = 0;
-        QEMCHK(CHK_BACK, status);
+        QEMCHK(CHK_TOIMPERIAL, status);
     }
     for (int32_t n = 45; n <= 59; ++n)
         m.QemRel(n) = static_cast<float>(static_cast<int32_t>(10.0f * m.QemRel(n) + 0.5f)) * 0.1f;

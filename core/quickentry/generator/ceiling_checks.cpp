@@ -4,6 +4,7 @@
 #include "core/quickentry/generator/ceilings.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/records/condat.h"
+#include "core/records/ctlchr.h"
 #include "core/records/energy_code.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -21,7 +22,6 @@ constexpr int32_t kStructureAlert = 493;   // the code's structure does not suit
 constexpr int32_t kInsulationAlert = 494;  // its insulation character does not suit the roof
 constexpr std::string_view kAtticInsulation = "012345678BCDGHIJKL";
 constexpr std::string_view kSlopedInsulation = "0123459AEGHIJKLMNOPQRST";
-constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
 constexpr float kCheckedArea = 0.19f;  // m2; smaller ceilings are not checked
 
 bool isAtticKind(int32_t kind) { return kind < 4 || kind == 6; }
@@ -40,7 +40,7 @@ CodeFault faultOf(std::string_view code, int32_t kind) {
     if (insulation != ' ' && (attic ? kAtticInsulation : kSlopedInsulation).find(insulation) == std::string_view::npos)
         fault = {kInsulationAlert, 5};
     if (code[1] == '4') {
-        const std::size_t at = kCodeAlphabet.find(code[2]);
+        const std::size_t at = CTLCHR.DIGITS.view().find(code[2]);
         const int32_t value = at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
         if (attic ? value >= 2 : value < 2) fault = {kStructureAlert, 3};
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kUnchosen = 22;  // the set kept when no rule applies
 constexpr int32_t kPlacementUnknown = -1;
+constexpr int32_t kInsulationPlacement = 1;  // LVUTIL operation
 constexpr int32_t kDiagnosticsSwitch = 42;
 constexpr float kOverlapOfPartCoverage = 0.6f;    // m
 constexpr float kInteriorPartShortening = 0.2f;   // m
@@ -255,10 +256,9 @@ void foundationConfiguration(int32_t mode, int32_t placement, int32_t& config, f
 }
 
 void FdnConfig(const int32_t& mode, int32_t& config, float& overlap) {
-    // No placement is known until LVUTIL answers; an unknown one picks no
-    // table row and keeps the default set.
+    // A placement LVUTIL leaves unknown picks no table row: the default set.
     int32_t placement = kPlacementUnknown;
-    if (mode == kWallsAndFloor) LVUTIL(LVU_INSPOS, placement);
+    if (mode == kWallsAndFloor) LVUTIL(kInsulationPlacement, placement);
     foundationConfiguration(mode, placement, config, overlap);
 }
 

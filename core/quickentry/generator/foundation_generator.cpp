@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/quickentry/quick_entry_checks.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/generator/foundation_configuration.h"
 #include "core/quickentry/generator/house_sections.h"
@@ -38,8 +37,9 @@ constexpr int32_t kFoundationNames = 954;
 constexpr std::string_view kSwitchFile = "Quessel.OVT";
 constexpr float kDefaultPonyHeight = 0.6f;  // m
 constexpr float kRsiMin = 0.1f;             // smallest resistance of a wall, m2K/W
-constexpr float kRounding = 0.05f;          // a user value within this of the computed one is ignored
+constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
+constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 
 enum class SwitchFile { Unknown, Absent, Present };
 SwitchFile switchFile = SwitchFile::Unknown;
@@ -67,21 +67,10 @@ ClassColumns columnsOf(int32_t kind) {
     }
 }
 
-// A user value replaces the computed one when it is set and more than
-// 0.05 away; its flag says which was kept.
-bool honourUserValue(int32_t element, float& value) {
-    Qem001Record& m = QEM001;
-    const float user = m.QemRel(element);
-    const bool taken = user > kRounding && std::fabs(user - value) > kRounding;
-    m.QemRelFlg(element) = taken ? 1 : 0;
-    if (taken) value = user;
-    return taken;
-}
-
 void exposedFloorOverGarage(bool overlap, float garageArea) {
     Qem001Record& m = QEM001;
     if (!overlap) {
-        const bool kept = m.QemRel(59) > kRounding;
+        const bool kept = m.QemRel(59) > kSmallestExposedFloor;
         m.QemRelFlg(59) = kept ? 1 : 0;
         if (!kept) m.QemRel(59) = 0.0f;
     } else {
@@ -91,7 +80,7 @@ void exposedFloorOverGarage(bool overlap, float garageArea) {
     }
     const float ef = m.QemRel(59);
     ROUTSTR(composeLine("(a,2f10.2)", {" Bsm Garage Ovrhang floor", ef, garageArea}));
-    if (ef > kRounding) writeExposedFloor(ef, "EXPFloor-");
+    if (ef > kSmallestExposedFloor) writeExposedFloor(ef, "EXPFloor-");
 }
 
 struct Plan {
@@ -266,7 +255,7 @@ std::string ponyWallCode() {
     if (!isNoCode(code)) {
         codes.QemCod(6).assign(code);
         int32_t status = 0;
-        QEMFUN(39, status);
+        QEMFUN(kPonyWallCode, status);
     }
     return code;
 }
@@ -335,9 +324,9 @@ void BuildFdn(const int32_t& mode, const float& W0, const float& D0, const Heigh
         const bool perimeterTaken = honourUserValue(cols.perimeterElement, plan.P);
         const bool areaTaken = honourUserValue(cols.areaElement, plan.A);
         if (perimeterTaken || areaTaken) {
-            float width = plan.W, depth = plan.D, area = plan.A, perimeter = plan.P;
+            R4 width = plan.W, depth = plan.D, area = plan.A, perimeter = plan.P;
             int32_t sides = 0;
-            DIMENSIONSF(kSideFromAreaAndPerimeter, width, depth, area, perimeter, sides);
+            qem::footprint(kSideFromAreaAndPerimeter, width, depth, area, perimeter, sides);
             if (sides == 0) {
                 plan.W = width;
                 plan.D = depth;

@@ -36,6 +36,16 @@ void writeMainWall(int32_t k, const MainWall& wall, bool addToTotal) {
     chr.SectLbl(kMainWalls, k).assign(wall.name);
 }
 
+bool honourUserValue(int32_t element, float& value) {
+    constexpr float kRounding = 0.05f;
+    Qem001Record& m = QEM001;
+    const float user = m.QemRel(element);
+    const bool taken = user > kRounding && std::fabs(user - value) > kRounding;
+    m.QemRelFlg(element) = taken ? 1 : 0;
+    if (taken) value = user;
+    return taken;
+}
+
 void writeExposedFloor(float area, std::string_view stem) {
     RawdatRecord& raw = RAWDAT;
     RawchrRecord& chr = RAWCHR;

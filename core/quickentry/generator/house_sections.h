@@ -52,6 +52,11 @@ void writeMainWall(int32_t k, const MainWall& wall, bool addToTotal);
 // section data row CONDAT maps to exposed floors.
 void writeExposedFloor(float area, std::string_view stem);
 
+// A value the user entered in QemRel(element) replaces the computed one
+// when it is above 0.05 and more than 0.05 away from it; QemRelFlg(element)
+// tells which was kept. True when the user's value was taken.
+bool honourUserValue(int32_t element, float& value);
+
 // True for the all-zero code that stands for "no code, the user's RSI".
 bool isNoCode(std::string_view code);
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/records/bsmt96.h"

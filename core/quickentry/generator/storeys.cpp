@@ -22,7 +22,6 @@
 namespace ovt::generator {
 namespace {
 
-constexpr float kRounding = 0.05f;
 constexpr int32_t kWindowRow = 12;
 constexpr int32_t kDoorRow = 11;
 
@@ -49,14 +48,9 @@ StoreyPlan storeyPlan(const GeneratorState& state, int32_t i) {
     return p;
 }
 
-// The user's value replaces the computed one when set and more than 0.05
-// away; its flag tells which was kept.
 float honoured(int32_t element, float computed) {
-    Qem001Record& m = QEM001;
-    const float user = m.QemRel(element);
-    const bool taken = user > kRounding && std::fabs(user - computed) > kRounding;
-    m.QemRelFlg(element) = taken ? 1 : 0;
-    return taken ? user : computed;
+    honourUserValue(element, computed);
+    return computed;
 }
 
 bool isHalfStorey(const GeneratorState& state, int32_t i) { return i == state.NumFlr && state.half; }

@@ -6,6 +6,7 @@
 
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/quick_entry_operations.h"
+#include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
@@ -71,6 +72,41 @@ TEST_F(FuelOperationsTest, NoTableNoList) {
     EXPECT_EQ(FUELC01.FCFLdd, 0);
     EXPECT_EQ(run(26), 26);
     EXPECT_EQ(FUELC01.FCFLdd, 0);
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+using ShippedFuelCostsTest = FuelOperationsTest;
+
+// The interactive program loads the house's fuel-cost file on demand: the
+// shipped default file gives every fuel its list of at most 16 blocks.
+TEST_F(ShippedFuelCostsTest, EachFuelListsTheShippedBlocks) {
+    Kept<FilnamRecord> filnam{FILNAM};
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    DEVICE.IODFLT(16) = 0;
+    FUELC01.NMAXFUEL = 80;
+    FUELC01.NUMFUEL = 0;
+    FILNAM.FCPTH.assign(std::string(OVT_PROGRAM_DIR) + "/Dat/FUELRATE.CST");
+    for (int32_t op = 20; op <= 24; ++op) {
+        const int32_t list = run(op);
+        ASSERT_GT(list, 0) << "fuel " << op - 19;
+        int32_t items = 0;
+        Chars<64> label{};
+        GETTGL(-list, items, label);
+        EXPECT_GE(items, 1);
+        EXPECT_LE(items, 16);
+        const std::string first = item(list, 1);
+        EXPECT_NE(first.find(" - "), std::string::npos) << first;
+    }
+    EXPECT_EQ(FUELC01.FCFLdd, 1);
+    EXPECT_NE(std::string(FUELC02.FCFiln.view()).find("FUELRATE.CST"), std::string::npos);
+    EXPECT_EQ(run(26), 26);
+    EXPECT_EQ(FUELC01.FCFLdd, 1) << "reloaded";
+    EXPECT_EQ(run(25), 0);
 }
 
 }  // namespace

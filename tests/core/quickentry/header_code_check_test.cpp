@@ -50,7 +50,8 @@ TEST_F(HeaderCodeCheckTest, AnyOtherCharacterFailsIsShownAndBecomesZero) {
         EXPECT_EQ(checked(code), 0) << c.code;
         EXPECT_EQ(std::string(code.view()), c.after) << c.code;
         ASSERT_EQ(boxes.shown().size(), 1u) << c.code;
-        const std::string expected = std::string(trimmed(messageText(1578))) + " " + c.code + " \"" + c.offending + "\"";
+        const std::string expected =
+            std::string(trimmed(messageText(1578))) + " " + c.code + " \"" + c.offending + "\"";
         EXPECT_NE(boxes.shown()[0].text.find(expected), std::string::npos) << boxes.shown()[0].text;
     }
 }

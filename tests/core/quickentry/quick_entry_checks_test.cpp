@@ -78,6 +78,11 @@ TEST_F(QuickEntryChecksTest, DoorDefaultsAndResetFollowTheGarageAndUnits) {
     QEM001.QemRel(74) = 9.0f;
     check(CHK_DOORDF);
     EXPECT_EQ(QEM001.QemRel(74), 9.0f) << "customised doors are left alone";
+    QEM001.QemOptFlg(2) = 0;
+    QEM001.QemOpt(41) = 40;  // beyond the door table
+    check(CHK_DOORDF);
+    EXPECT_EQ(QEM001.QemOpt(89), 2);
+    EXPECT_EQ(QEM001.QemOpt(41), 2);
     QEM001.QemOpt(41) = 12;
     QEM001.QemOpt(94) = 4;
     check(CHK_DOORRS);

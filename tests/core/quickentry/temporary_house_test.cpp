@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
+#include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -81,6 +83,27 @@ TEST_F(TemporaryHouseTest, SaveRestoreAndDelete) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("Programmer error"), std::string::npos);
     EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0);
+}
+
+TEST_F(TemporaryHouseTest, TheRestoredHouseIsTheSavedOne) {
+    QEM001.QemRel(12) = 0.61f;
+    QEM002.QemCod(3).assign("2311200000");
+    RAWDAT.HTGCAP = 12.5f;
+    // A first round trip brings the fixture's house into the form a load
+    // gives it (address regions, footprint area); the second must keep it.
+    ASSERT_EQ(run(34), 0);
+    ASSERT_EQ(run(35), 0);
+    ASSERT_EQ(run(34), 0);
+    const auto model = std::make_unique<Qem001Record>(QEM001);
+    const auto codes = std::make_unique<Qem002Record>(QEM002);
+    const auto house = std::make_unique<RawdatRecord>(RAWDAT);
+    QEM001.QemRel(12) = 0.9f;
+    QEM002.QemCod(3).assign("0000000000");
+    RAWDAT.HTGCAP = 3.0f;
+    ASSERT_EQ(run(35), 0);
+    EXPECT_EQ(std::memcmp(model.get(), &QEM001, sizeof QEM001), 0);
+    EXPECT_EQ(std::memcmp(codes.get(), &QEM002, sizeof QEM002), 0);
+    EXPECT_EQ(std::memcmp(house.get(), &RAWDAT, sizeof RAWDAT), 0);
 }
 
 TEST_F(TemporaryHouseTest, DeletingRemovesALinkNotItsTarget) {

@@ -50,7 +50,6 @@ TEST_F(FootPrintTest, EquivalentRectangles) {
 }
 
 TEST_F(FootPrintTest, AreaAndPerimeterWithoutARectangle) {
-    if (!messageShipped(generator::kNoRectangle)) GTEST_SKIP() << "message 2193 ships with the quick-entry operations";
     QEM001.QemOpt(80) = 1;
     QEM001.QemRel(92) = 100.0f;
     QEM001.QemRel(93) = 39.0f;

@@ -350,3 +350,51 @@ TEST_F(FoundationGeneratorTest, SwitchFileShowsTheConfigurationChosen) {
 
 }  // namespace
 }  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+TEST_F(FoundationGeneratorTest, ExteriorInsulationCodeAndResistance) {
+    struct Case {
+        const char* what;
+        int32_t coverage, choice, userFlag;
+        const char* code;
+        bool fromChoice;  // the RSI of the choice, else the value below
+        float rsi;
+    };
+    const Case cases[] = {
+        {"none", 1, 4, 0, "00", false, 0.0f},
+        {"full height, insulation choice 4", 2, 4, 0, "20", true, 0.0f},
+        {"full height, no insulation chosen", 2, 2, 0, "00", false, 0.0f},
+        {"the user's resistance", 2, 1, 0, "00", false, 1.9f},
+        {"the user's resistance over a choice", 3, 5, 1, "00", false, 1.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QEM001.QemOpt(73) = c.coverage;
+        QEM001.QemOpt(74) = c.choice;
+        QEM001.QemRelFlg(89) = c.userFlag;
+        QEM001.QemRel(89) = 1.9f;
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), c.code);
+        if (c.fromChoice) {
+            EXPECT_GT(BSMT96.rFndatn(1, 19), 0.5f);
+        } else {
+            EXPECT_EQ(BSMT96.rFndatn(1, 19), c.rsi);
+        }
+        EXPECT_EQ(QEM001.QemOpt(42), c.coverage);
+    }
+}
+
+TEST_F(FoundationGeneratorTest, WallCodeWithTheUsersResistance) {
+    QEM001.QemRelFlg(107) = 1;
+    QEM001.QemRel(107) = 1.76f;
+    QEM002.QemCod(4).assign("2121110000");
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(BSMT96C.cFnd7(1).view(), "0000000");
+    EXPECT_EQ(BSMT96C.FndNam(1, 2).view().substr(0, 7), "0000000");
+    EXPECT_NEAR(BSMT96.rFndatn(1, 15), 1.76f, 1e-6);
+}
+
+}  // namespace
+}  // namespace ovt::testing

@@ -12,7 +12,6 @@
 #include "core/records/energy_code.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt::testing {
 
@@ -30,14 +29,6 @@ protected:
         for (const std::string& text : boxTexts())
             if (text.find(part) != std::string::npos) return true;
         return false;
-    }
-
-    // True when the shipped texts hold message `number` (asking for a
-    // missing one shows boxes, which are forgotten here).
-    bool messageShipped(int32_t number) {
-        const bool shipped = !messageText(number).empty();
-        boxes.clear();
-        return shipped;
     }
 
     Kept<CaldatRecord> caldat{CALDAT};

@@ -214,12 +214,35 @@ TEST_F(StoreysTest, WallResistanceFromItsCode) {
 }
 
 TEST_F(StoreysTest, FootprintTooSmallForItsWalls) {
-    if (!messageShipped(generator::kStoreyTooSmallMessage)) GTEST_SKIP() << "message 2205 ships with the quick-entry operations";
     state.W = 0.3f;
     storeys(1, 1);
     float largest = 0;
     EXPECT_FALSE(generator::setStoreyAreas(state, largest));
     EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxHolds("The footprint is too narrow: width     -0.10"));
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+TEST_F(StoreysTest, SecondCeilingLevelOfWindowsNeedsTwoCeilings) {
+    struct Case {
+        int16_t ceilings;
+        const char* level;
+    };
+    for (const Case& c : {Case{1, "C1 "}, Case{2, "C2 "}}) {
+        SCOPED_TRACE(c.ceilings);
+        RAWDAT.SectNum()(1) = c.ceilings;
+        RAWCHR.LvlCod()(3, 2).assign("C2 ");
+        RAWCHR.LvlCod()(5, 1).assign("M1 ");
+        storeys(1, 1);
+        generator::buildStoreyWalls(state, 1);
+        EXPECT_EQ(RAWCHR.LvlCod()(3, 2).view(), c.level);
+        EXPECT_EQ(RAWCHR.LvlCod()(5, 1).view(), "M1 ");
+    }
 }
 
 }  // namespace
