@@ -13,6 +13,9 @@ namespace ovt::testing {
 namespace {
 
 using GeneratedOccupantLoadsTest = SystemsTest;
+
+// The occupants' own part x of the daily base load, kWh.
+float occupantPart(float n) { return ((1.5837f * n + 0.9801f) * 7 + (0.7442f * n + 1.6892f) * 5) * 0.03279f; }
 using GeneratedHotWaterTest = SystemsTest;
 
 TEST_F(GeneratedOccupantLoadsTest, AdultsAndChildrenByOccupants) {
@@ -45,7 +48,7 @@ TEST_F(GeneratedOccupantLoadsTest, DefaultBaseLoadAndItsParts) {
     EXPECT_FLOAT_EQ(rel(3), load);
     RawdatRecord& r = RAWDAT;
     EXPECT_FLOAT_EQ(r.BLDAY, load);
-    const float x = ((1.5837f * 4 + 0.9801f) * 7 + (0.7442f * 4 + 1.6892f) * 5) * 0.03279f;
+    const float x = occupantPart(4);
     EXPECT_FLOAT_EQ(r.BLXTRA, x + 1.556f);
     const float y = (load - (x + 1.556f)) * 0.05f;
     EXPECT_FLOAT_EQ(r.GenDat(12), 3 * y);
@@ -93,7 +96,7 @@ TEST_F(GeneratedOccupantLoadsTest, FuelFiredStoveByOccupantEquivalent) {
         ASSERT_EQ(buildSystems(), 1);
         RawdatRecord& r = RAWDAT;
         const float load = c.defaultLoad == 1 ? ARCBAS(3, 2, 2) : c.entered;
-        const float x = ((1.5837f * 3 + 0.9801f) * 7 + (0.7442f * 3 + 1.6892f) * 5) * 0.03279f;
+        const float x = occupantPart(3);
         float y = (load - (x + 1.556f)) * 0.05f;
         if (y < 0) y = 0.05f * load;
         float w = 0.4838f * c.q;
@@ -114,7 +117,7 @@ TEST_F(GeneratedOccupantLoadsTest, FuelFiredDryerRebuildsTheLoad) {
     opt(47) = 1;
     ASSERT_EQ(buildSystems(), 1);
     RawdatRecord& r = RAWDAT;
-    const float x = ((1.5837f * 4 + 0.9801f) * 7 + (0.7442f * 4 + 1.6892f) * 5) * 0.03279f;
+    const float x = occupantPart(4);
     EXPECT_FLOAT_EQ(r.BLXTRA, 0.075f * x + 1.556f);
     EXPECT_EQ(r.applianceSettings(2, 2), 7);
     EXPECT_FLOAT_EQ(r.APLMJD(2), 3.6f * 0.925f * x);
