@@ -31,6 +31,9 @@ void BM_FullBuildOfTheDefaultHouse(benchmark::State& state) {
         QEMFUN(QEM_BUILD, status);
         if (status != 0) state.SkipWithError("the default house was not generated");
     }
+    // The start-up's files go with the home folder: the benchmarks after
+    // this one find the process as before its first start-up.
+    home.prepareStartup();
 }
 BENCHMARK(BM_FullBuildOfTheDefaultHouse)->Unit(benchmark::kMillisecond);
 
