@@ -6,6 +6,7 @@
 #include "core/calc/case_runs/case_steps.h"
 #include "core/calc/case_runs/quick_entry_steps.h"
 #include "core/records/device.h"
+#include "core/records/economics.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
@@ -79,6 +80,36 @@ void measuresTogether(float factor, int32_t& r, int32_t& s) {
     writeRow(r, kCombinedRow, factor, cost);
 }
 
+// The savings table and the as-operated values of the upgrade image, kept
+// across the reload of the temporary house, which puts back every record
+// the house owns.
+struct KeptTable {
+    Array<I4, 32> flags;
+    Array<R4, 32> costs;
+    Array<R4, 16, 32> values;
+    Array<I4, 32> cases;
+    I4 correction;
+    R4 coefficient;
+    R4 exponent;
+
+    static KeptTable take() {
+        const Qem001Record& q = QEM001;
+        return {q.ECMflags, q.ECMopt2, q.ECMval, q.ECMopt3, ECODAT.CaseOpt(2, 152), ECODAT.CaseRel(2, 242),
+                ECODAT.CaseRel(2, 243)};
+    }
+
+    void putBack() const {
+        Qem001Record& q = QEM001;
+        q.ECMflags = flags;
+        q.ECMopt2 = costs;
+        q.ECMval = values;
+        q.ECMopt3 = cases;
+        ECODAT.CaseOpt(2, 152) = correction;
+        ECODAT.CaseRel(2, 242) = coefficient;
+        ECODAT.CaseRel(2, 243) = exponent;
+    }
+};
+
 }  // namespace
 
 float energyFactor() { return RAWCHR.IUNITS(1) == 'M' ? 1000.0f : 1.0f; }
@@ -140,7 +171,11 @@ void run(int32_t& s) {
     }
     QEMCHK(CHK_CALC, s);
     if (s == 0) s = failedRun;
-    if (saved) case_runs::restoreTemporaryHouse(t);
+    if (saved) {
+        const KeptTable table = KeptTable::take();
+        case_runs::restoreTemporaryHouse(t);
+        table.putBack();
+    }
     if (t != 0) s = t;
 }
 
