@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "core/calc/air/as_operated.h"
@@ -242,6 +243,42 @@ TEST_F(CaseRunsTest, SavingsWhoseBaseCaseCannotBeBuiltAnswerTheFailure) {
     EXPECT_NE(status, 0) << "a table without its base row is no success";
     for (int32_t r = 1; r <= 32; ++r) EXPECT_EQ(QEM001.ECMopt3(r), 0) << r;
     EXPECT_EQ(home.listing().find("LocalTmp.HDF"), std::string::npos);
+}
+
+// The default quick-entry house whose upgrade is tighter (air changes at
+// 50 Pa of a blower-door test halved): the base row, the measure alone
+// (with "individually" on) and all measures together, in that order.
+TEST_F(CaseRunsTest, SavingsRowsOfAnUpgradedDefaultHouse) {
+    struct Case { int32_t individually; std::vector<int32_t> cases; };
+    for (const Case& c : {Case{1, {1, 11, 18}}, Case{0, {1, 18}}}) {
+        int32_t status = 0;
+        QEMFUN(QEM_NEWHSE, status);
+        QEMFUN(QEM_DEFHSE, status);
+        Qem001Record& q = QEM001;
+        q.QemOpt(66) = 1;
+        q.QemOpt(65) = 2;
+        q.QemRel(5) = 4.0f;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        q.QemRel(5) = 2.0f;
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        MEMTRAN(MEMTRAN_GETBASE, status);
+        MEMTRAN(MEMTRAN_FLAGS0, status);
+        ASSERT_NE(q.ECMflags(11), 0);
+        q.ECMflags(32) = c.individually;
+        q.ECMopt2(11) = 1000.0f;
+        LVFUN(LVFUN_SAVINGS, status);
+        EXPECT_EQ(status, 0) << c.individually;
+        std::vector<int32_t> cases;
+        for (int32_t r = 1; r <= 32 && q.ECMopt3(r) != 0; ++r) cases.push_back(q.ECMopt3(r));
+        ASSERT_EQ(cases, c.cases) << c.individually;
+        const int32_t last = int32_t(cases.size());
+        EXPECT_FLOAT_EQ(q.ECMval(3, last), q.ECMval(1, 1) - q.ECMval(1, last));
+        EXPECT_EQ(q.ECMval(5, last), 1000.0f) << "the upgrade cost of the one measure";
+        if (last == 3) {
+            EXPECT_EQ(q.ECMval(1, 2), q.ECMval(1, 3)) << "one measure alone is all measures";
+        }
+        EXPECT_EQ(q.QemRel(5), 4.0f) << "the base case is working again";
+    }
 }
 
 TEST_F(CaseRunsTest, FlagOperationRoutesTheFlagsOfEveryMeasure) {
