@@ -19,6 +19,7 @@
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/energy_code.h"
+#include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
@@ -288,7 +289,7 @@ void Room_By_Room(Aim2Record& aim, BsmBalRecord& basement, int32_t& status) {
 
     RAWDAT.GenDat(121) = std::max(aim.Qtotal, kLeastDesignAirChange);
     R.VENTHL = RAWDAT.GenDat(121) * CALDAT.VolHse * CONDAT.RHOCP * dTh;
-    trace(on, "(a,5f10.2)", {" Aim2.FurnaceCapacity", aim.FurnaceCapacity, aim.FurnaceCapacity, roomLossSum,
+    trace(on, "(a,5f10.2)", {" Aim2.FurnaceCapacity", aim.FurnaceCapacity, HEATPM.FURCAP.get(), roomLossSum,
                              R.VENTHL.get(), RAWDAT.GenDat(121).get()});
 
     ROOMGAIN(temporaryRoom, kPeopleGain * occupants(), kKitchenGain, kLaundryGain);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calc/foundation/basement_design_load.h"
+
 #include "../foundation/foundation_fixture.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -215,6 +217,29 @@ TEST_F(FoundationDesignLoadsTest, ClassSumsOfTheHouse) {
     EXPECT_NEAR(RAWDAT.GenDat(111), 6.0f * 40.0f, 1e-2f);
     EXPECT_EQ(RAWDAT.GenDat(106), 0.0f);
     EXPECT_EQ(RAWDAT.GenDat(110), 0.0f);
+}
+
+TEST_F(FoundationDesignLoadsTest, EachBasementCountsOnceInItsClass) {
+    for (int k : {1, 2}) {
+        BSMT96.iFndatn(k, 1) = 2;
+        BSMT96.rFndatn(k, 31) = 1.0f;
+        ROOMDAT.FHLmon(1, k, 1) = 100.0f * static_cast<float>(k);
+    }
+    FoundationDesignLoads alone{};
+    BASEMENT2_Design_Heat_Loss_Gain(1, alone.v, 0);
+    BASEMENT2_Design_Heat_Loss_Gain(2, alone.v, 0);
+    ASSERT_NE(alone(1, 1), alone(2, 1));
+    FND_Design_Heat_Loss(W);
+    EXPECT_NEAR(RAWDAT.GenDat(106), alone(1, 1) + alone(2, 1), 1e-2f);
+    EXPECT_NEAR(RAWDAT.GenDat(110), alone(1, 2) + alone(2, 2), 1e-2f);
+}
+
+TEST_F(FoundationDesignLoadsTest, CrawlSpaceAttachmentsLongerThanItsPerimeter) {
+    crawlSpace(1, 4);
+    BSMT96.iSpecExposed(1) = 1;
+    BSMT96.rSpecExposed(1, 1) = -5.0f;
+    CRAWLDHL(1, W, false);
+    EXPECT_TRUE(shownBox("Crawl space, foundation #  1: the attached length (     45.00 m)"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../air/aim2_fixture.h"
 #include "core/calc/cooling/cooling.h"
@@ -15,6 +16,7 @@
 #include "core/calc/rooms/window_gain_factor.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/device.h"
 #include "core/records/energy_code.h"
 #include "core/records/hrvdat.h"
 #include "core/records/parm.h"
@@ -23,6 +25,8 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/format/format.h"
 #include "room_fixture.h"
 
 namespace ovt {
@@ -251,6 +255,23 @@ TEST_F(RoomByRoom, FoundationWithoutRoomsFailsAfterTheSummary) {
     EXPECT_GT(ROOMDAT.TOTHL, ROOMDAT.ROOMHL(1));
 }
 
+TEST_F(RoomByRoom, ARoomOnASlabCarriesItsLossAndGain) {
+    ASSERT_EQ(run(), 0);
+    const float loss = ROOMDAT.ROOMHL(1);
+    const float gain = ROOMDAT.ROOMHG(1);
+    ROOMDAT.ROOMFN(1) = 1;
+    BSMT96.iFndatn(1, 1) = 3;
+    BSMT96.rFndatn(1, 3) = 40.0f;
+    BSMT96.rFndatn(1, 10) = 5.0f;
+    ASSERT_EQ(run(), 0);
+    const float slabLoss = kHeatingDifference * 5.0f + ROOMDAT.FHLmon(1, 1, 1);
+    const float slabGain = kCoolingDifference * 5.0f - ROOMDAT.FHLmon(1, 1, kJuly);
+    EXPECT_NEAR(ROOMDAT.ROOMFL(1), slabLoss, 0.01f);
+    EXPECT_NEAR(ROOMDAT.ROOMFG(1), slabGain, 0.01f);
+    EXPECT_NEAR(ROOMDAT.ROOMHL(1), loss + slabLoss, 0.05f);
+    EXPECT_NEAR(ROOMDAT.ROOMHG(1), gain + slabGain, 0.05f) << "the gain keeps the slab's share";
+}
+
 TEST_F(RoomByRoom, FailedRoomCheckEndsTheRoomLoopAndTablesComeBack) {
     ROOMDAT.NROOM = 3;
     room(2);
@@ -287,6 +308,37 @@ TEST_F(RoomByRoom, FailedAirLeakageSetUpReturnsItsStatus) {
     EXPECT_EQ(ROOMDAT.NROOM, 0);
     EXPECT_EQ(std::string(RAWCHR.LocCod(1, 1).view()), "m1 ");
     EXPECT_TRUE(shownBox("n =  1.05"));
+}
+
+std::vector<std::string> formatProblems;
+
+TEST_F(RoomByRoom, EveryTraceFitsItsFormat) {
+    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
+    formatProblems.clear();
+    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    DEVICE.IODFLT(42) = 1;
+    ROOMDAT.NROOM = 2;
+    room(2);
+    ROOMDAT.ROOMKD(1) = 1;
+    ROOMDAT.ROOMKD(2) = 2;
+    ROOMDAT.ROOMFN(1) = 1;
+    ROOMDAT.ROOMFN(2) = 2;
+    BSMT96.iFndatn(1, 1) = 3;
+    BSMT96.rFndatn(1, 3) = 40.0f;
+    BSMT96.iFndatn(2, 1) = 5;
+    BSMT96.rFndatn(2, 3) = 40.0f;
+    BSMT96.rFndatn(2, 5) = 80.0f;
+    BSMT96.iSpecExposed(2) = 2;
+    BSMT96.iAttach(2, 1) = 1;
+    BSMT96.rAttachLen(2, 1) = 10.0f;
+    RAWDAT.GenDes(128) = 1;
+    RAWDAT.GenDes(129) = 2;
+    EXPECT_EQ(run(), 0);
+    ROOMDAT.NROOM = 0;
+    EXPECT_EQ(run(), 0);
+    DEVICE.IODFLT(42) = 0;
+    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+    for (const std::string& p : formatProblems) ADD_FAILURE() << p;
 }
 
 class RoomSummary : public RoomByRoom {};

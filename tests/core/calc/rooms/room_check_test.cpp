@@ -205,6 +205,17 @@ TEST_F(RoomCheck, OpeningsLargerThanTheirHost) {
     }
 }
 
+TEST_F(RoomCheck, SectionsWhoseNetAreaIsAlmostGone) {
+    // 0.995 m2 of window in a 1 m2 wall leaves 0.005 m2: the check stops
+    // with status 2 and no box.
+    roomEntry(kRoom, 2, 1, 1.0f, 2.0f);
+    roomWindow(kRoom, 1, 1, "M1", 1, 0.995f, 1.0f);
+    markBorrowedTables();
+    EXPECT_EQ(check(), 2);
+    EXPECT_TRUE(boxes.shown().empty());
+    expectBorrowedTablesBack();
+}
+
 class RoomWindows : public testing::RoomTest {
 protected:
     int32_t prepare(int g, int units = 1) {
