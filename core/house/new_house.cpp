@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/calc/calzer.h"
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"

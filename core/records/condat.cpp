@@ -67,6 +67,18 @@ constexpr ovt::CondatRecord shippedCondat() {
     // the exponent 0.65: a row's C x 50^n x 3600 gives its rate per m3.
     condat.airTightnessACH50 = {10.35f, 4.55f, 3.57f, 1.5f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};
+    // Default seasonal efficiencies, percent, of heating systems 1..11 (rows)
+    // burning electricity, natural gas, oil, propane and wood (columns), as
+    // the library defaults give them; 0 where the system does not burn the
+    // fuel. Systems 9 and 10 share a row of values. Element (t, f) is the
+    // word heatingEfficiency(t, f) reads.
+    constexpr int32_t kHeatingEfficiency[11][5] = {
+        {100, 78, 71, 80, 70}, {100, 78, 71, 80, 75}, {100, 78, 83, 80, 50}, {100, 80, 85, 82, 50},
+        {100, 90, 93, 91, 60}, {100, 0, 87, 0, 75},   {100, 0, 0, 0, 70},    {100, 0, 0, 0, 35},
+        {100, 0, 0, 0, 70},    {100, 0, 0, 0, 70},    {100, 0, 0, 0, 0}};
+    for (int t = 1; t <= 11; ++t) {
+        for (int f = 1; f <= 5; ++f) condat.tables984.v[8 * t + f - 9] = kHeatingEfficiency[t - 1][f - 1];
+    }
     // The hot-water equipment table of the equipment functions: rows, tank
     // codes (4: the electric tank, 3: the fuel-fired tank, 7: no tank),
     // default factors and energy-factor pairs (k, c) as the rating rules give

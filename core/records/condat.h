@@ -119,6 +119,9 @@ struct CondatRecord {
     Array<R4, 12>& EXTRAD() noexcept { return ETRMON; }
     // Default energy factor of hot-water fuel f = 1..6: fuels 5 and 6 read
     // the two values of pair 0, which lie right after those of fuels 1..4.
+    // Default seasonal heating efficiency, percent, of heating system t =
+    // 1..11 burning fuel f = 1..5: the word at byte 948 + 32t + 4f.
+    I4& heatingEfficiency(int t, int f) noexcept { return tables984(8 * t + f - 8); }
     R4& hotWaterDefaultFactor(int f) noexcept {
         return f <= 4 ? hotWaterDefaultFactors(f) : hotWaterFactorPairs(f - 4, 1);
     }
