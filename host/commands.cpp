@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
@@ -26,6 +27,11 @@ constexpr std::array kCommands{
     Command{"quick", "FILE", 1, 1,
             "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
             [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
+    Command{"build", "", 0, 0, "generates the detailed house from the quick-entry model and prints its geometry",
+            [](const Arguments&) { return buildHouse(); }},
+    Command{"wizard", "FILE", 1, 1,
+            "generates a house from the wizard answers of FILE (iWizard, rWizard, optionally a library record)",
+            [](const Arguments& a) { return runWizard(a.file(0)); }},
     Command{"open", "FILE", 1, 1, "loads the house file FILE",
             [](const Arguments& a) { return openHouse(a.file(0)); }},
     Command{"save", "FILE", 1, 1, "saves the house into FILE",

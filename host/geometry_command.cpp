@@ -62,10 +62,7 @@ constexpr SummaryLine kSummary[] = {
 
 }  // namespace
 
-std::string geometryCheck() {
-    int32_t status = 0;
-    QEMFUN(QEM_GEOCHK, status);
-    if (status != 0) return "the geometry check of the house failed (status " + std::to_string(status) + ")";
+void printGeometrySummary() {
     const Qem001Record& m = QEM001;
     const int32_t system = m.QemOpt(6) < 2 ? 1 : 2;
     for (const SummaryLine& line : kSummary) {
@@ -74,6 +71,13 @@ std::string geometryCheck() {
         std::printf("%-34.*s %10.1f %.*s\n", int(line.label.size()), line.label.data(), m.QemRel(line.element).get(),
                     int(unit.size()), unit.data());
     }
+}
+
+std::string geometryCheck() {
+    int32_t status = 0;
+    QEMFUN(QEM_GEOCHK, status);
+    if (status != 0) return "the geometry check of the house failed (status " + std::to_string(status) + ")";
+    printGeometrySummary();
     return {};
 }
 

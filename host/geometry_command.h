@@ -12,4 +12,8 @@ namespace ovt::host {
 // message).
 std::string geometryCheck();
 
+// The summary the last generation left in QemRel(21..59), one line each,
+// in the house's units.
+void printGeometrySummary();
+
 }  // namespace ovt::host

@@ -334,7 +334,7 @@ void resetCooling() {
     cooling.ACFANM = 1;
     cooling.DesACa = 3;
     cooling.ACFANL = 1;
-    storeAt(cooling.reserved694, 0, I2(3));
+    cooling.word694 = 3;
     cooling.ACTYPE = 4;
 }
 

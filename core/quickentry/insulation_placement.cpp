@@ -10,7 +10,6 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kInsulationPlacement = 1;
 constexpr float kRValuePerRsi = 5.67826f;
 constexpr float kPresentResistance = 0.099f;
 
@@ -29,7 +28,7 @@ float resistanceOf(int32_t op) {
 
 void LVUTIL(const int32_t& op, int32_t& status) {
     using namespace ovt;
-    if (op != kInsulationPlacement) {
+    if (op != LVU_INSPOS) {
         COREMB(composeLine("(a,i3)", {" ILL LVUTIL call #", op}));
         return;
     }

@@ -7,6 +7,8 @@
 
 #include "core/export.h"
 
+inline constexpr int32_t LVU_INSPOS = 1;
+
 // Operation 1: status = 0 no insulation, 1 interior only, 2 exterior only,
 // 3 both. The component slots of QEMFUN (QemOpt(42), (43), (50), QemCod(6),
 // QemRel(94)) are left as QEMFUN 10 and 15 leave them. Any other operation

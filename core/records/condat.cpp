@@ -119,6 +119,20 @@ constexpr ovt::CondatRecord shippedCondat() {
                                 0, 0,   // 9
                                 1, 1};  // 10
     condat.hotWaterPilot = 17.7f;
+    // Space heating as the house generator sets it up: types per fuel (the
+    // items of the heating-system lists: electricity 4, gas, oil and propane
+    // 6 once paired choices are folded, wood 10) and the type a choice out
+    // of range falls back to (baseboards, a mid-efficiency furnace, a wood
+    // stove). A standing pilot of a conventional gas or propane furnace
+    // burns 25.3 MJ a day (about 293 W).
+    condat.highestHeatingType = {4, 6, 6, 6, 10};
+    condat.defaultHeatingType = {1, 4, 4, 4, 1};
+    condat.furnacePilot = 25.3f;
+    // Flue diameters of fuel-fired furnaces, mm: 6, 5 and 4 in for gas and
+    // propane types 1..3; oil 6, 5, 5 in; wood 5, 4 and 8 in; a fuel-fired
+    // heat pump vents through 4 in.
+    condat.gasFurnaceFlue = {152.4f, 127.0f, 101.6f};
+    condat.fuelFlue = {0.0f, 101.6f, 152.4f, 127.0f, 127.0f, 101.6f, 127.0f, 203.2f};
     condat.hotWaterFlue = {0.0f, 76.2f, 76.2f, 0.0f, 0.0f, 76.2f, 76.2f, 76.2f, 0.0f, 25.4f};
     condat.oilHotWaterFlue = 101.6f;   // 4 in
     condat.woodHotWaterFlue = 127.0f;  // 5 in

@@ -36,6 +36,13 @@ TEST(ExportedEntries, QuickEntryChecksAreExportedByName) {
     EXPECT_EQ(status, 0);
 }
 
+TEST(ExportedEntries, HouseWizardEntriesAreExportedByName) {
+    void* core = ovt::testing::coreLibrary();
+    for (const char* name : {"OVTWIZARD", "OVTWIZ", "WIZARD", "LIBREC1", "LIBREC2"}) {
+        EXPECT_NE(dlsym(core, name), nullptr) << name;
+    }
+}
+
 }  // namespace
 
 namespace {

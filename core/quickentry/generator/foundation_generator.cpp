@@ -9,7 +9,7 @@
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/generator/foundation_configuration.h"
 #include "core/quickentry/generator/house_sections.h"
-#include "core/quickentry/generator/pending_generator_steps.h"
+#include "core/quickentry/generator/walkout.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -67,13 +67,6 @@ ClassColumns columnsOf(int32_t kind) {
     }
 }
 
-std::string foundationName() {
-    int32_t item = 1;
-    Chars<64> label;
-    GETTGL(kFoundationNames, item, label);
-    return composeLine("(2a)", {trimmed(label.view()), " - 1"}).substr(0, 16);
-}
-
 void exposedFloorOverGarage(bool overlap, float garageArea) {
     Qem001Record& m = QEM001;
     if (!overlap) {
@@ -94,22 +87,9 @@ struct Plan {
     float W, D, A, P;
 };
 
-// Component 1 of a foundation section: height, length, descriptors, area.
-void writeFoundationSection(int32_t t, float height, float length, int16_t third, float area, int32_t Cnr) {
-    RawdatRecord& raw = RAWDAT;
-    raw.SectDim()(t, 1, 1) = height;
-    raw.SectDim()(t, 2, 1) = length;
-    raw.SectInt()(t, 1, 1) = 1;
-    raw.SectInt()(t, 2, 1) = static_cast<int16_t>(Cnr);
-    raw.SectInt()(t, 3, 1) = third;
-    ARNET(t, 4) = area;
-    ARNET(t, 2) = area;
-}
-
 // The pony wall of a basement; its code, or empty without one.
 std::string ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     Qem001Record& m = QEM001;
-    Qem002Record& codes = QEM002;
     height = 0;
     if (m.QemOpt(83) != 2) return {};
     if (m.QemRel(96) < 0.01f) m.QemRel(96) = kDefaultPonyHeight;
@@ -118,32 +98,8 @@ std::string ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     const float perimeter = 2 * ((plan.W + plan.D) - 4 * m.DFLTD01(2, 4));
     const float area = height * perimeter;
     m.QemRel(91) = area;
-    std::string code;
-    if (m.QemOpt(75) == 3) {
-        code = std::string(codes.QemCod(3).view());
-        if (isNoCode(code)) m.QemRel(90) = m.QemRel(106);
-        codes.QemCod(11).assign(code);
-        m.QemRelFlg(90) = 0;
-    } else {
-        code = m.QemRelFlg(90) != 0 ? std::string(qem::kNoCode) : std::string(codes.QemCod(11).view());
-    }
-    if (!isNoCode(code)) {
-        codes.QemCod(6).assign(code);
-        int32_t status = 0;
-        QEMFUN(kPonyWallCode, status);
-    }
-    writeFoundationSection(kPonyWalls, height, perimeter, 2, area, Cnr);
-    RawchrRecord& chr = RAWCHR;
-    chr.SectCod()(kPonyWalls, 1).assign(code);
-    chr.SectLbl(6, 1).assign(numberedName("PonyWall-", 1));
-    chr.SectLbl(14, 1).assign(code);
-    CALDAT.SectRSI(kPonyWalls, 1) = m.QemRel(90);
-    const std::string lintel(codes.QemCod(16).view().substr(0, 3));
-    chr.LinCod(3, 1).assign(lintel);
-    chr.ponyWallLintelName(1).assign(lintel + "-PW");
-    RAWDAT.LinRef(1) = 1;
-    if (area > 0.1f) RAWDAT.SectNum()(kPonyWalls) = 1;
-    ROUTSTR(composeLine("(a,3f10.2,2x,a)", {" Pony Wall", height, perimeter, area, code}));
+    const std::string code = ponyWallCode();
+    writePonyWall(height, perimeter, area, code, Cnr, "-PW");
     return code;
 }
 
@@ -160,13 +116,6 @@ float garageWall(const std::string& ponyCode, int32_t Cnr) {
     CALDAT.SectRSI(kGarageWall, 1) = pony ? static_cast<float>(m.QemRel(90)) : std::max(kRsiMin, static_cast<float>(m.QemRel(107)));
     RAWDAT.SectNum()(kGarageWall) = 1;
     return area;
-}
-
-void writeFoundationTexts(bool crawl) {
-    Bsmt96cRecord& texts = BSMT96C;
-    texts.FndNam(1, 1).assign(foundationName());
-    texts.cFnd3(1).assign(QEM002.QemCod(16).view().substr(0, 3));
-    texts.FndNam(1, 5).assign(crawl ? "Crawl Lintel" : "Bsmnt Lintel");
 }
 
 void crawlSpace(const Plan& plan, int32_t type, int32_t Cnr, WorkResults& rQemRel) {
@@ -272,6 +221,67 @@ void showParameterSet() {
 }
 
 }  // namespace
+
+std::string foundationName() {
+    int32_t item = 1;
+    Chars<64> label;
+    GETTGL(kFoundationNames, item, label);
+    return composeLine("(2a)", {trimmed(label.view()), " - 1"}).substr(0, 16);
+}
+
+void writeFoundationSection(int32_t t, float height, float length, int16_t third, float area, int32_t Cnr) {
+    RawdatRecord& raw = RAWDAT;
+    raw.SectDim()(t, 1, 1) = height;
+    raw.SectDim()(t, 2, 1) = length;
+    raw.SectInt()(t, 1, 1) = 1;
+    raw.SectInt()(t, 2, 1) = static_cast<int16_t>(Cnr);
+    raw.SectInt()(t, 3, 1) = third;
+    ARNET(t, 4) = area;
+    ARNET(t, 2) = area;
+}
+
+std::string ponyWallCode() {
+    Qem001Record& m = QEM001;
+    Qem002Record& codes = QEM002;
+    std::string code;
+    if (m.QemOpt(75) == 3) {
+        code = std::string(codes.QemCod(3).view());
+        if (isNoCode(code)) m.QemRel(90) = m.QemRel(106);
+        codes.QemCod(11).assign(code);
+        m.QemRelFlg(90) = 0;
+    } else {
+        code = m.QemRelFlg(90) != 0 ? std::string(qem::kNoCode) : std::string(codes.QemCod(11).view());
+    }
+    if (!isNoCode(code)) {
+        codes.QemCod(6).assign(code);
+        int32_t status = 0;
+        QEMFUN(kPonyWallCode, status);
+    }
+    return code;
+}
+
+void writePonyWall(float height, float perimeter, float area, const std::string& code, int32_t Cnr,
+                   std::string_view lintelSuffix) {
+    writeFoundationSection(kPonyWalls, height, perimeter, 2, area, Cnr);
+    RawchrRecord& chr = RAWCHR;
+    chr.SectCod()(kPonyWalls, 1).assign(code);
+    chr.SectLbl(6, 1).assign(numberedName("PonyWall-", 1));
+    chr.SectLbl(14, 1).assign(code);
+    CALDAT.SectRSI(kPonyWalls, 1) = QEM001.QemRel(90);
+    const std::string lintel(QEM002.QemCod(16).view().substr(0, 3));
+    chr.LinCod(3, 1).assign(lintel);
+    chr.ponyWallLintelName(1).assign(lintel + std::string(lintelSuffix));
+    RAWDAT.LinRef(1) = 1;
+    if (area > 0.1f) RAWDAT.SectNum()(kPonyWalls) = 1;
+    ROUTSTR(composeLine("(a,3f10.2,2x,a)", {" Pony Wall", height, perimeter, area, code}));
+}
+
+void writeFoundationTexts(bool crawl) {
+    Bsmt96cRecord& texts = BSMT96C;
+    texts.FndNam(1, 1).assign(foundationName());
+    texts.cFnd3(1).assign(QEM002.QemCod(16).view().substr(0, 3));
+    texts.FndNam(1, 5).assign(crawl ? "Crawl Lintel" : "Bsmnt Lintel");
+}
 
 void forgetParameterSetSwitch() { switchFile = SwitchFile::Unknown; }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/quickentry/generator/generator_state.h"
 
@@ -31,6 +33,23 @@ void BsmParts(int32_t& status);
 
 // The slab insulation of foundation 1: code, label, RSI, skirt.
 void slabStep(SlabOwner owner);
+
+// Parts of foundation 1 that the basements and the walkouts share.
+// The foundation name: the first label of list 954 followed by " - 1".
+std::string foundationName();
+// Component 1 of foundation section t: height, length, the descriptors 1,
+// Cnr and `third`, and its area as the section's.
+void writeFoundationSection(int32_t t, float height, float length, int16_t third, float area, int32_t Cnr);
+// The pony wall's code: the main wall's when QemOpt(75) = 3, else
+// QemCod(11) or no code when its RSI is the user's; a real code has its RSI
+// worked out into QemRel(90).
+std::string ponyWallCode();
+// Section 15, the pony wall, with its code, RSI QemRel(90), name and the
+// basement lintel code followed by `lintelSuffix` as its lintel name.
+void writePonyWall(float height, float perimeter, float area, const std::string& code, int32_t Cnr,
+                   std::string_view lintelSuffix);
+// The name, lintel code and lintel label of foundation 1.
+void writeFoundationTexts(bool crawl);
 
 // The first BuildFdn of a process looks once for the switch file that shows
 // the configuration chosen; this forgets the answer.

@@ -27,39 +27,6 @@ std::string storeyCodeOfTable(int32_t k) {
     return std::string(kStoreyCodes.substr(static_cast<std::size_t>(2 * k - 2), 2)) + " ";
 }
 
-// The name of window entry n of orientation o: the section's label and n in
-// four digits.
-std::string windowName(int32_t o, int32_t n) {
-    const std::string_view label = REPTCHC.RESC40(17 + o).view();
-    return composeLine("(a,i4.4)", {label.substr(0, label.find_last_not_of(' ') + 1), n});
-}
-
-struct WindowEntry {
-    std::string_view storeyCode;
-    float width, height;
-    int32_t count;
-    float area;
-    float overhang, eaves;
-    std::string_view code;
-};
-
-void writeWindow(int32_t o, int32_t n, const WindowEntry& e) {
-    RawdatRecord& raw = RAWDAT;
-    RawchrRecord& chr = RAWCHR;
-    chr.LvlCod()(o, n).assign(e.storeyCode);
-    raw.WinDim()(o, 2, n) = 1.0f;
-    raw.WinDim()(o, 3, n) = e.width;
-    raw.WinDim()(o, 4, n) = 0.0f;
-    raw.WinDim()(o, 6, n) = e.height;
-    raw.WinDim()(o, 7, n) = e.overhang;
-    raw.WinDim()(o, 8, n) = e.eaves;
-    raw.WinNum()(o, n) = static_cast<int16_t>(e.count);
-    ARNET(17 + o, n + 3) = e.area;
-    chr.WinCodH()(o, n).assign(e.code);
-    chr.WinLbl(o + 8, n).assign(e.code);
-    chr.WinLbl(o, n).assign(windowName(o, n));
-}
-
 void moveTableRow(int32_t i, int32_t from, int32_t to) {
     Qem001Record& m = QEM001;
     for (int c = 1; c <= 4; ++c) {
@@ -92,6 +59,28 @@ std::string standardCode(int32_t pass) {
 }
 
 }  // namespace
+
+std::string windowName(int32_t o, int32_t n) {
+    const std::string_view label = REPTCHC.RESC40(17 + o).view();
+    return composeLine("(a,i4.4)", {label.substr(0, label.find_last_not_of(' ') + 1), n});
+}
+
+void writeWindow(int32_t o, int32_t n, const WindowEntry& e) {
+    RawdatRecord& raw = RAWDAT;
+    RawchrRecord& chr = RAWCHR;
+    chr.LvlCod()(o, n).assign(e.storeyCode);
+    raw.WinDim()(o, 2, n) = 1.0f;
+    raw.WinDim()(o, 3, n) = e.width;
+    raw.WinDim()(o, 4, n) = 0.0f;
+    raw.WinDim()(o, 6, n) = e.height;
+    raw.WinDim()(o, 7, n) = e.overhang;
+    raw.WinDim()(o, 8, n) = e.eaves;
+    raw.WinNum()(o, n) = static_cast<int16_t>(e.count);
+    ARNET(17 + o, n + 3) = e.area;
+    chr.WinCodH()(o, n).assign(e.code);
+    chr.WinLbl(o + 8, n).assign(e.code);
+    chr.WinLbl(o, n).assign(windowName(o, n));
+}
 
 int32_t facadeOrientation(int32_t facade) {
     const int32_t o = QEM001.QemOpt(9) + 2 * (facade - 1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/quickentry/generator/generator_state.h"
@@ -13,6 +14,22 @@
 namespace ovt::generator {
 
 inline constexpr int32_t kWindowEntries = 10;
+
+// The name of window entry n of orientation o: the section's label and n in
+// four digits.
+std::string windowName(int32_t o, int32_t n);
+
+// Window entry n of orientation o: `count` windows of one size and code on
+// the storey (or basement level) `storeyCode`, of total `area`.
+struct WindowEntry {
+    std::string_view storeyCode;
+    float width, height;
+    int32_t count;
+    float area;
+    float overhang, eaves;
+    std::string_view code;
+};
+void writeWindow(int32_t o, int32_t n, const WindowEntry& e);
 
 // Orientation 1..8 of facade 1..4.
 int32_t facadeOrientation(int32_t facade);

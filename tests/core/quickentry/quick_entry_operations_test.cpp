@@ -48,6 +48,10 @@ TEST_F(QuickEntryOperationsTest, StatusesTellSuccessOrNoResult) {
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.op), c.status) << c.op << ": " << c.why;
     EXPECT_TRUE(boxes.shown().empty());
+    // The generator cannot build the cleared model: the check and the
+    // build answer their numbers.
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(run(3), 3);
 }
 
 TEST_F(QuickEntryOperationsTest, AnUnknownOperationIsShownAndChangesNothing) {
