@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/build_commands.h"
+#include "host/calculation_command.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/geometry_command.h"
@@ -55,6 +56,9 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"calc", "", 0, 0,
+            "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
+            [](const Arguments&) { return calculate(); }},
     Command{"geometry", "", 0, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
             [](const Arguments&) { return geometryCheck(); }},

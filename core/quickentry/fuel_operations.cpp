@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/house/pending_services.h"
+#include "core/calc/run/calculation_run.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"

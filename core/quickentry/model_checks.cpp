@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/house/pending_services.h"
+#include "core/calc/run/calculation_run.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/walkout_geometry.h"

@@ -5,7 +5,6 @@
 
 #include "core/house/house_snapshot.h"
 #include "core/house/pending_services.h"
-#include "core/records/rawdat.h"
 
 namespace ovt {
 namespace {
@@ -15,10 +14,6 @@ TEST(PendingServices, AnswerNotDoneInTheirOwnConvention) {
     int32_t status = 0;
     MEMTRAN(MEMTRAN_SAVBASE, status);
     EXPECT_EQ(status, MEMTRAN_SAVBASE);
-    RAWDAT.GenDes(13) = -7;
-    int32_t mode = 3;
-    CALRPT(mode);
-    EXPECT_EQ(RAWDAT.GenDes(13), -7) << "no run result is made up";
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// One calculation run (CALRPT without the report) of the reference house of
+// the calculation tests, on a cold station of the shipped library: the house
+// check, the set-up, the room loads and the twelve months of the balance with
+// their models, and the annual summary. Diagnostics off, so no trace line is
+// formatted.
+#include <benchmark/benchmark.h>
+
+#include "bench/shipped_home.h"
+#include "core/calc/run/calculation_run.h"
+#include "core/records/device.h"
+#include "core/records/rawdat.h"
+#include "core/records/summr1.h"
+#include "support/reference_house.h"
+
+namespace {
+
+using namespace ovt;
+
+void BM_AnnualCalculationOfTheReferenceHouse(benchmark::State& state) {
+    bench::ShippedHome home;
+    home.prepareStartup();
+    int32_t started = 0;
+    BOOTIT(started);
+    if (started != 1) {
+        state.SkipWithError("the core did not start on the shipped data");
+        return;
+    }
+    testing::buildReferenceHouse();
+    DEVICE.IODFLT(42) = 0;
+    for (auto _ : state) {
+        int32_t op = 3;
+        CALRPT(op);
+        benchmark::DoNotOptimize(RAWDAT.GenDes(13));
+    }
+    if (RAWDAT.GenDes(13) != 1) state.SkipWithError("the reference house was not calculated");
+    state.counters["space_heating_MJ"] = SUMMR1.SPCON.get();
+    state.counters["total_GJ"] = RAWDAT.GenDat(77).get();
+    state.counters["rating"] = RAWDAT.GenDat(71).get();
+}
+BENCHMARK(BM_AnnualCalculationOfTheReferenceHouse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

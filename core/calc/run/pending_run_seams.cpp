@@ -1,0 +1,19 @@
+#include "core/calc/run/pending_run_seams.h"
+
+#include "core/records/rawdat.h"
+
+namespace ovt {
+
+void CHKPGMODE(int32_t& reset) { reset = 0; }
+
+void CHECKF326(int32_t&) {}
+
+void BHB() { RAWDAT.GenDes(13) = 0; }
+
+void GARAGE_MANAGER(int32_t, int32_t& status) { status = 0; }
+
+void HSERPT(int32_t) {}
+
+void ExportEE() {}
+
+}  // namespace ovt

@@ -1,0 +1,68 @@
+#include "host/calculation_command.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "core/calc/run/calculation_run.h"
+#include "core/records/condat.h"
+#include "core/records/energy_code.h"
+#include "core/records/fuelc.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/records/summr1.h"
+
+namespace ovt::host {
+namespace {
+
+constexpr int kFirstFuelLabel = 13;  // kWh, m3, L, L, tonne in the unit-label table
+constexpr int kCapacityRaised = -522;
+
+std::string_view trimmedText(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+bool afterRatingRuns() {
+    const int mode = RAWDAT.GenDes(87);
+    return mode == 2 || mode == 3 || mode == 5 || mode == 7;
+}
+
+void printSummary() {
+    const bool metric = RAWCHR.IUNITS(1) == 'M';
+    const int system = ECODEA.UNTSYS == 2 ? 2 : 1;
+    if (metric) {
+        std::printf("Annual space heat + DHW energy consumption = %.1f MJ, Z-7700 target = %.1f MJ, %.1f\n",
+                    SUMMR1.ASDHEC.get(), SUMMR1.Z7KTAR.get(), SUMMR1.FULCON(1, 2).get());
+    } else {
+        const float f = CONDAT.CNVFAC(12);
+        std::printf("Annual space heat + DHW energy consumption = %.3f MBtu, Z-7700 target = %.3f MBtu\n",
+                    SUMMR1.ASDHEC * f, SUMMR1.Z7KTAR * f);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const std::string label(trimmedText(REPTCHC.UNTLBL(system, kFirstFuelLabel + k - 1).view()));
+        const std::string name(trimmedText(REPTCHC.RESC11(k).view()));
+        std::printf("%-11s %12.2f %-6s %10.2f\n", name.c_str(), RAWDAT.GenDat(71 + k).get(), label.c_str(),
+                    FUELC01.FCTOT(k).get());
+    }
+    std::printf("%-11s %12.2f %-6s %10.2f\n", "Total", RAWDAT.GenDat(77).get(), metric ? "GJ" : "MBtu",
+                FUELC01.FCTOT(6).get());
+    std::printf("Rating %.1f\n", afterRatingRuns() ? RAWDAT.GenDat(78).get() : RAWDAT.GenDat(71).get());
+}
+
+}  // namespace
+
+std::string calculate() {
+    int32_t op = 3;
+    CALRPT(op);
+    const int status = RAWDAT.GenDes(13);
+    if (status == kCapacityRaised) {
+        printSummary();
+        return "the heating capacity entered is too small: the calculation used the design capacity";
+    }
+    if (status <= 0) return "the calculation produced no results (see the house check's messages)";
+    printSummary();
+    return {};
+}
+
+}  // namespace ovt::host

@@ -1,0 +1,16 @@
+// The calculation command of ovthost:
+//   calc        runs the calculation of the open house (CALRPT, without the
+//               house report) and prints the annual summary line, each
+//               fuel's annual consumption in the house's units with its cost,
+//               the total and the rating. A run without valid results fails;
+//               one that had to raise the heating capacity prints its summary
+//               first.
+#pragma once
+
+#include <string>
+
+namespace ovt::host {
+
+std::string calculate();
+
+}  // namespace ovt::host

@@ -1,0 +1,48 @@
+// The calculation fixture with the reference house entered, and the records
+// a calculation run writes beyond those the calculation fixture keeps put
+// back afterwards.
+#pragma once
+
+#include <memory>
+
+#include "../calc_fixture.h"
+#include "core/calc/run/calculation_run.h"
+#include "core/records/garagedat.h"
+#include "core/records/qem005.h"
+#include "core/records/rawdat.h"
+#include "core/records/retscr.h"
+#include "support/reference_house.h"
+
+namespace ovt::testing {
+
+class ReferenceHouseTest : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        buildReferenceHouse();
+    }
+
+    // The run of a calculation without the report; GenDes(13) after it.
+    static int32_t calculate() {
+        int32_t op = 3;
+        CALRPT(op);
+        return RAWDAT.GenDes(13);
+    }
+
+private:
+    struct Kept {
+        GaragedatRecord garage = GARAGEDAT;
+        RetscrRecord retscr = RETSCR;
+        Qem005Record qem005 = QEM005;
+    };
+    std::unique_ptr<Kept> kept_ = std::make_unique<Kept>();
+
+public:
+    ~ReferenceHouseTest() override {
+        GARAGEDAT = kept_->garage;
+        RETSCR = kept_->retscr;
+        QEM005 = kept_->qem005;
+    }
+};
+
+}  // namespace ovt::testing

@@ -1,0 +1,183 @@
+// The calculation run end to end on the reference house: the balance of
+// each month, the annual totals, and how the results move when the house or
+// its climate changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reference_house_fixture.h"
+#include "core/records/caldat.h"
+#include "core/records/condat.h"
+#include "core/records/fuelc.h"
+#include "core/records/coolcm.h"
+#include "core/records/device.h"
+#include "core/records/garagedat.h"
+#include "core/records/heatpm.h"
+#include "core/records/parm.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/summr1.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "support/reference_house.h"
+
+namespace ovt {
+namespace {
+
+using ReferenceHouseRun = testing::ReferenceHouseTest;
+
+TEST_F(ReferenceHouseRun, EachMonthBalancesItsLossGainsAndHeating) {
+    ASSERT_EQ(calculate(), 1);
+    int heatedMonths = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const float loss = CALDAT.TmHLR(m), aux = CALDAT.AUXHT(m);
+        EXPECT_GE(aux, -0.01f);
+        EXPECT_NEAR(aux, loss - CALDAT.INTGN(m) - CALDAT.SOLGN(m), 0.001f * std::max(loss, 1.0f));
+        // The furnace serves the auxiliary requirement over the month's hours
+        // and burns it at its steady-state efficiency (no part-load loss).
+        const float served = HEATPM.HTLODM(m);
+        EXPECT_NEAR(served, aux * CONDAT.HRSMON(m) * 0.001f, 0.005f * std::max(served, 1.0f));
+        EXPECT_NEAR(HEATPM.BKENRG(m) * RAWDAT.FUREFF() / 100.0f, served, 0.001f * std::max(served, 1.0f));
+        if (served > 1.0f) ++heatedMonths;
+    }
+    EXPECT_GE(heatedMonths, 6) << "a cold station heats most of the year";
+    // The main walls lose, besides the sol-air rise, their conductance times
+    // the effective temperature difference of each month.
+    double walls = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        walls += (RAWDAT.TMAIN - PARM.TEFFM(m) - CALDAT.TSOLAR(m)) * CALDAT.ARNET(2) / CALDAT.RSITYP(2) *
+                 CONDAT.SECMON(m);
+    }
+    EXPECT_NEAR(CALDAT.CMPANN(2), walls, 1e-4 * walls);
+}
+
+TEST_F(ReferenceHouseRun, AnnualTotalsAddUp) {
+    ASSERT_EQ(calculate(), 1);
+    double endUses = 0.0, fuels = 0.0;
+    for (int k = 1; k <= 22; ++k) endUses += SUMMR1.ENDUSE(k);
+    for (int f = 1; f <= 5; ++f) fuels += SUMMR1.FULANN(f) / SUMMR1.FULCNV(f);
+    EXPECT_NEAR(fuels, endUses, 1e-3 * endUses);
+    EXPECT_NEAR(RAWDAT.GenDat(77) * 1000.0, endUses, 1e-3 * endUses);
+    EXPECT_NEAR(SUMMR1.ENDUSE(1), 1314.0f * RAWDAT.BLDAY, 0.5f) << "base loads, kWh a day over a year in MJ";
+    double costs = 0.0;
+    for (int f = 1; f <= 5; ++f) costs += FUELC01.FCTOT(f);
+    EXPECT_GT(FUELC01.FCTOT(2), 0.0f) << "the furnace and the water heater burn natural gas";
+    EXPECT_NEAR(FUELC01.FCTOT(6), costs, 0.01);
+    EXPECT_FLOAT_EQ(RAWDAT.GenDat(71), 100.0f - 20.0f * RAWDAT.GenDat(69) / std::max(RAWDAT.GenDat(70).get(), 100.0f));
+    for (int f = 1; f <= 5; ++f) EXPECT_FLOAT_EQ(RAWDAT.GenDat(71 + f), SUMMR1.FULANN(f)) << "metric: as summed";
+    EXPECT_GT(SUMMR1.SPCON, 0.0f);
+}
+
+TEST_F(ReferenceHouseRun, TheResultsMoveWithTheHouseAndItsClimate) {
+    ASSERT_EQ(calculate(), 1);
+    const float spcon = SUMMR1.SPCON, hotWater = SUMMR1.ENDUSE(3), solar = CALDAT.ANNBAL(3);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int spaceHeating;  // sign of the change of SPCON
+        int solarGains;    // sign of the change of the used solar gains; 2 = not looked at
+        bool hotWaterUnchanged;
+    };
+    const Case cases[] = {
+        {"more wall insulation", [] { testing::setMainWallRsi(5.0f); }, -1, 2, true},
+        {"a warmer thermostat", [] { RAWDAT.TMAIN = 23.0f; }, +1, 2, false},
+        {"a colder station", [this] { loadStation(testing::kIqaluit); }, +1, 2, false},
+        {"fewer south windows", [] { testing::setSouthWindows(1); }, 2, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        testing::buildReferenceHouse();
+        c.apply();
+        ASSERT_EQ(calculate(), 1);
+        if (c.spaceHeating != 2) {
+            EXPECT_EQ(SUMMR1.SPCON > spcon ? 1 : -1, c.spaceHeating);
+        }
+        if (c.solarGains != 2) {
+            EXPECT_LT(CALDAT.ANNBAL(3), solar);
+        }
+        if (c.hotWaterUnchanged) {
+            EXPECT_FLOAT_EQ(SUMMR1.ENDUSE(3), hotWater);
+        }
+    }
+}
+
+TEST_F(ReferenceHouseRun, AnAirConditionerCoolsOnlyInItsSeason) {
+    constexpr int16_t kToronto = 64;
+    loadStation(kToronto);
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.COOLCAP = 0.0f;  // sized from the house's design gain
+    COOLCM.COP = 3.0f;
+    COOLCM.COOLTS = 24.0f;
+    COOLCM.ACSHRU = 0.75f;
+    COOLCM.DesACa = 1;
+    COOLCM.ACFAN = 300.0f;
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_GT(COOLCM.CLMON1(7), 0.0f) << "July";
+    for (const int m : {1, 2, 12}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(COOLCM.ACMON(m), 0);
+        EXPECT_FLOAT_EQ(COOLCM.CLMON1(m), 0.0f);
+    }
+    EXPECT_GT(COOLCM.CLETOT(13), 0.0f);
+    EXPECT_FLOAT_EQ(FUELC01.DEVMON(7, 1), 0.0f);
+}
+
+// A water heater gives its tank loss to the zone it stands in; one outdoors
+// gives none, and its tank sees the outdoor temperature.
+TEST_F(ReferenceHouseRun, TheTankLossWarmsTheZoneOfTheTank) {
+    ASSERT_EQ(calculate(), 1);
+    const float basementGain = CALDAT.HGRINT(2, 1), mainGain = CALDAT.HGRINT(1, 1);
+    EXPECT_NEAR(RAWDAT.DHWMON(4, 1), PARM.TBSMON(1), 0.05f) << "the tank stands in the basement";
+    testing::buildReferenceHouse();
+    RAWDAT.nDHWtyp(7) = 7;
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_FLOAT_EQ(RAWDAT.DHWMON(4, 1), PARM.TMON(1));
+    EXPECT_LT(CALDAT.HGRINT(2, 1), basementGain);
+    EXPECT_FLOAT_EQ(CALDAT.HGRINT(1, 1), mainGain);
+}
+
+// The year is calculated once without a garage; with one at least twice,
+// and a year that settles at once stops at the second pass.
+TEST_F(ReferenceHouseRun, AGarageRepeatsTheYearUntilItSettles) {
+    home.write("ROutStr.Ovt", "");
+    resetDiagnosticRouter();
+    DEVICE.IODFLT(42) = 1;
+    const auto passes = [this] {
+        const std::string before = home.read("ROutStr.Txt");
+        EXPECT_EQ(calculate(), 1);
+        const std::string log = home.read("ROutStr.Txt").substr(before.size());
+        int count = 0;
+        for (std::size_t at = log.find(" Iteration#"); at != std::string::npos; at = log.find(" Iteration#", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    GARAGEDAT.GARNUM = 0;
+    EXPECT_EQ(passes(), 1);
+    GARAGEDAT.GARNUM = 1;
+    EXPECT_EQ(passes(), 2);
+    DEVICE.IODFLT(42) = 0;
+}
+
+TEST_F(ReferenceHouseRun, ASecondRunGivesTheSameRecords) {
+    ASSERT_EQ(calculate(), 1);
+    const auto caldat = std::make_unique<CaldatRecord>(CALDAT);
+    const auto summr1 = std::make_unique<Summr1Record>(SUMMR1);
+    const auto heatpm = std::make_unique<HeatpmRecord>(HEATPM);
+    const auto rawdat = std::make_unique<RawdatRecord>(RAWDAT);
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_EQ(std::memcmp(caldat.get(), &CALDAT, sizeof(CALDAT)), 0);
+    EXPECT_EQ(std::memcmp(summr1.get(), &SUMMR1, sizeof(SUMMR1)), 0);
+    EXPECT_EQ(std::memcmp(heatpm.get(), &HEATPM, sizeof(HEATPM)), 0);
+    // Only the duration of the run may differ.
+    rawdat->GenDat(68) = RAWDAT.GenDat(68);
+    EXPECT_EQ(std::memcmp(rawdat.get(), &RAWDAT, sizeof(RAWDAT)), 0);
+}
+
+}  // namespace
+}  // namespace ovt
