@@ -104,6 +104,7 @@ void hotWater() {
     RAWDAT.DHWVOL(1) = 151.0f;
     RAWDAT.DHWEF(1) = 0.6f;
     RAWDAT.nDHWtyp(7) = 2;   // tank in the basement
+    RAWDAT.DHWFUL(2) = 7;    // no second system
 }
 
 // One flat rate per fuel, in the fuel's own unit: electricity per kWh,

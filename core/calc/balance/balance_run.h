@@ -114,6 +114,9 @@ void ventilatorSupplyTemperatures(const BalanceRun& run);
 bool roomLoads(BalanceRun& run);
 void designCapacity(BalanceRun& run);
 
+// Indoor temperatures of the month's bins and the month's first cooling bin.
+void indoorBins(BalanceRun& run);
+
 // One month: false when a model failed and the balance must end.
 bool monthBalance(BalanceRun& run, int m);
 void monthTotals(BalanceRun& run, int m);

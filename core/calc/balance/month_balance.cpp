@@ -75,19 +75,6 @@ void clearMonthModels(int m) {
     for (int r = 2; r <= 15; ++r) SUMMR1.MONTAB(r, m) = 0.0f;
 }
 
-// Indoor bin temperatures: the thermostat below it, floating up to the
-// cooling set point; the month's first cooling bin is the last counted bin
-// warmer than the set point.
-void indoorBins(BalanceRun& run) {
-    run.coolingBin = 1;
-    const float Ts = run.coolingSetPoint;
-    for (int i = 1; i <= binCount(); ++i) {
-        const float Tb = ROOMDAT.TBIN(i);
-        ROOMDAT.TINBIN(i) = Tb <= RAWDAT.TMAIN ? RAWDAT.TMAIN.get() : std::min(Tb, Ts);
-        if (Tb > Ts && PAGBRK.FBIN(i) > kCountedBin) run.coolingBin = i;
-    }
-}
-
 void balanceTerms(const BalanceRun& run, int m) {
     CALDAT.F2WG(m) = (RAWDAT.TMAIN - CALDAT.TSOLAR(m)) * run.Uw + (CALDAT.QSUNX(m) + run.Uo) * RAWDAT.TMAIN +
                      atticCeilingConstant(run, m) + CALDAT.CMPMON(m, 8) + CALDAT.CMPMON(m, 9);
@@ -269,6 +256,19 @@ void basementGains(BalanceRun& run, int m) {
 }
 
 }  // namespace
+
+// Indoor bin temperatures: the thermostat below it, floating up to the
+// cooling set point; the month's first cooling bin is the last counted bin
+// warmer than the set point.
+void indoorBins(BalanceRun& run) {
+    run.coolingBin = 1;
+    const float Ts = run.coolingSetPoint;
+    for (int i = 1; i <= binCount(); ++i) {
+        const float Tb = ROOMDAT.TBIN(i);
+        ROOMDAT.TINBIN(i) = Tb <= RAWDAT.TMAIN ? RAWDAT.TMAIN.get() : std::min(Tb, Ts);
+        if (Tb > Ts && PAGBRK.FBIN(i) > kCountedBin) run.coolingBin = i;
+    }
+}
 
 bool monthBalance(BalanceRun& run, int m) {
     const float hours = CONDAT.HRSMON(m);

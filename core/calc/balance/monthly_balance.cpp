@@ -33,11 +33,8 @@ bool coolingDesignMonth(BalanceRun& run) {
     if (m < 1 || m > 12) return true;
     BINSET(m, CONDAT.SIGMON(m));
     const float Ts = run.coolingSetPoint;
-    const int bins = PAGBRK.NBIN;
-    for (int i = 1; i <= bins && i <= kMaxBins; ++i) {
-        const float Tb = ROOMDAT.TBIN(i);
-        ROOMDAT.TINBIN(i) = Tb <= RAWDAT.TMAIN ? RAWDAT.TMAIN.get() : std::min(Tb, Ts);
-    }
+    const int bins = std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins);
+    indoorBins(run);
     if (RAWDAT.VNTACH > 0.0001f) {
         float power = 0.0f;
         if (RAWDAT.VNTTYP == 2) {
@@ -54,7 +51,7 @@ bool coolingDesignMonth(BalanceRun& run) {
     Aim2MN(month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     int aboveSetPoint = 0, aboveDesign = 0;
-    for (int i = 1; i <= bins && i <= kMaxBins; ++i) {
+    for (int i = 1; i <= bins; ++i) {
         if (PAGBRK.FBIN(i) <= 0.001f) continue;
         if (ROOMDAT.TBIN(i) > Ts) aboveSetPoint = i;
         if (ROOMDAT.TBIN(i) > PARM.DCDBT) aboveDesign = i;

@@ -100,21 +100,12 @@ void additionalVentilation(float extraFlow, float extraRate, float target, const
     RAWDAT.GenDes(42) = 2;
 }
 
-// A ventilator with a pre-heater keeps its pre-heat rise: its powers scale
-// with the new flow.
 void scaleVentilator(const Ventilator& kept, float extraFlow, float fanPower) {
-    if (kept.PRE <= 1.0f || kept.SUP <= 0.0f) {
-        HRVDAT.HRVPW1 = fanPower;
-        HRVDAT.HRVPW2 = fanPower;
-        return;
-    }
-    trace("(a)", {" Hey, this HRV has a Pre-heater"});
-    const float k = kAirSpecificHeat * kAirDensity * kept.SUP / 1000.0f;
-    const float x = (kept.PW2 - kept.PW1) / k + kept.T2;
-    const float r = extraFlow / kept.SUP;
-    HRVDAT.HRVPW1 = r * kept.PW1;
-    HRVDAT.HRVPW2 = (x - kept.T2) * r * k + HRVDAT.HRVPW1;
-    trace("(a,3f10.2)", {"' Adjusted PreCap'", HRVDAT.HRVPW1, HRVDAT.HRVPW2, r});
+    if (kept.PRE > 1.0f && kept.SUP > 0.0f) trace("(a)", {" Hey, this HRV has a Pre-heater"});
+    const VentilatorPowers p = ventilatorPowers(kept.T2, kept.PW1, kept.PW2, kept.PRE, kept.SUP, extraFlow, fanPower);
+    HRVDAT.HRVPW1 = p.first;
+    HRVDAT.HRVPW2 = p.second;
+    if (kept.PRE > 1.0f && kept.SUP > 0.0f) trace("(a,2f10.2)", {"' Adjusted PreCap'", p.first, p.second});
 }
 
 struct CaseResult {
@@ -163,6 +154,16 @@ VentilationTarget ventilationTarget(float rate, float volume) {
         t.limited = true;
     }
     return t;
+}
+
+VentilatorPowers ventilatorPowers(float T2, float PW1, float PW2, float preheater, float supply, float extraFlow,
+                                  float fanPower) {
+    if (preheater <= 1.0f || supply <= 0.0f) return {fanPower, fanPower};
+    const float k = kAirSpecificHeat * kAirDensity * supply / 1000.0f;
+    const float x = (PW2 - PW1) / k + T2;
+    const float r = extraFlow / supply;
+    const float first = r * PW1;
+    return {first, (x - T2) * r * k + first};
 }
 
 float additionalFanPower(bool ventilator, float extraFlow) {

@@ -44,4 +44,15 @@ VentilationTarget ventilationTarget(float rate, float volume);
 // a ventilator 2 W per L/s, fans the flow plus 15, at least 40 W.
 float additionalFanPower(bool ventilator, float extraFlow);
 
+// The powers at the two rating points of a heat-recovery ventilator giving
+// the extra flow: the fan power at both, or, for a ventilator with a
+// pre-heater (above 1 W), its own powers scaled to the new flow so that the
+// pre-heat rise stays. A ventilator without a supply flow to scale from
+// counts as one without a pre-heater.
+struct VentilatorPowers {
+    float first, second;
+};
+VentilatorPowers ventilatorPowers(float T2, float PW1, float PW2, float preheater, float supply, float extraFlow,
+                                  float fanPower);
+
 }  // namespace ovt

@@ -61,5 +61,20 @@ TEST(RatingRuns, AdditionalFanPower) {
     EXPECT_FLOAT_EQ(additionalFanPower(true, 30.0f), 60.0f);
 }
 
+TEST(RatingRuns, AVentilatorsPreheaterScalesWithTheNewFlow) {
+    struct Case {
+        float preheater, supply, first, second;
+    };
+    // Rated at 50 L/s with 30 W and 1030 W (a 1000 W pre-heater); the run
+    // needs 25 L/s with 50 W of fans.
+    for (const Case c : {Case{1000.0f, 50.0f, 15.0f, 515.0f}, Case{1.0f, 50.0f, 50.0f, 50.0f},
+                         Case{1000.0f, 0.0f, 50.0f, 50.0f}}) {
+        SCOPED_TRACE(c.preheater + c.supply);
+        const VentilatorPowers p = ventilatorPowers(-25.0f, 30.0f, 1030.0f, c.preheater, c.supply, 25.0f, 50.0f);
+        EXPECT_NEAR(p.first, c.first, 1e-3f);
+        EXPECT_NEAR(p.second, c.second, 1e-2f);
+    }
+}
+
 }  // namespace
 }  // namespace ovt
