@@ -5,6 +5,7 @@
 
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
+#include "host/case_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/geometry_command.h"
@@ -59,6 +60,15 @@ constexpr std::array kCommands{
     Command{"calc", "", 0, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
+    Command{"case", "base|upgrade", 1, 1,
+            "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
+            [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},
+    Command{"savings", "", 0, 0,
+            "runs the energy savings calculator and prints each row's case and its seven columns",
+            [](const Arguments&) { return runSavings(); }},
+    Command{"savings-reset", "", 0, 0,
+            "makes the upgrade case a copy of the base case and clears the savings table",
+            [](const Arguments&) { return resetSavings(); }},
     Command{"geometry", "", 0, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
             [](const Arguments&) { return geometryCheck(); }},

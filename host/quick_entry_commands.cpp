@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/calc/case_memory/memtran.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "host/file_reasons.h"
@@ -63,6 +64,9 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     for (const QuickAssignment& line : description.lines) {
         if (!isLibraryRecord(line)) assign(line);
     }
+    // The model described is the house's base case, as the house builder keeps it.
+    int32_t ignored = 0;
+    MEMTRAN(MEMTRAN_SAVBASE, ignored);
     std::printf("Quick-entry house from %s: %zu values%s\n", file.c_str(), description.lines.size(),
                 library ? ", over the library defaults" : "");
     return {};

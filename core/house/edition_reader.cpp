@@ -27,7 +27,7 @@
 #include "core/house/house_items.h"
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
-#include "core/house/pending_services.h"
+#include "core/calc/case_memory/memtran.h"
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"

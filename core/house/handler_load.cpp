@@ -2,11 +2,11 @@
 // house into line with the program's libraries.
 #include <string>
 
+#include "core/calc/air/as_operated.h"
 #include "core/codes/interior_wall_details.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_load.h"
 #include "core/house/keep_user_codes.h"
-#include "core/house/pending_house_checks.h"
 #include "core/house/stored_paths.h"
 #include "core/house/weather_mapping.h"
 #include "core/quickentry/ceiling_height_check.h"

@@ -7,7 +7,7 @@
 
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
-#include "core/house/pending_services.h"
+#include "core/calc/case_memory/memtran.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/house/completion_steps.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/house/pending_services.h"
 #include "core/quickentry/generator/build_run.h"
 #include "core/quickentry/temporary_house.h"
 #include "core/records/device.h"

@@ -12,6 +12,7 @@
 #include "core/calc/run/pending_run_seams.h"
 #include "core/calc/run/rating_runs.h"
 #include "core/calc/run/result_summary.h"
+#include "core/calc/run_checks/run_checks.h"
 #include "core/calc/standard_inputs.h"
 #include "core/house/batch_save.h"
 #include "core/records/caldat.h"

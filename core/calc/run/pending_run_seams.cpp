@@ -4,10 +4,6 @@
 
 namespace ovt {
 
-void CHKPGMODE(int32_t& reset) { reset = 0; }
-
-void CHECKF326(int32_t&) {}
-
 void BHB() { RAWDAT.GenDes(13) = 0; }
 
 void GARAGE_MANAGER(int32_t, int32_t& status) { status = 0; }

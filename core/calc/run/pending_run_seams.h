@@ -1,7 +1,6 @@
 // Routines of the calculation run whose own work comes later. Each answers
 // the neutral status and changes nothing, so a run goes on as if the house
-// needed none of them: the program mode is accepted, the ventilation-capacity
-// check leaves its pass flag as it was, the attached-zone balance produces no
+// needed none of them: the attached-zone balance produces no
 // results (GenDes(13) stays 0), the garage manager reports no failed check,
 // and the house report and the research export write nothing.
 #pragma once
@@ -10,10 +9,6 @@
 
 namespace ovt {
 
-// reset = 0: the program mode was not changed.
-void CHKPGMODE(int32_t& reset);
-// pass is left as it was.
-void CHECKF326(int32_t& pass);
 // The attached-zone balance: no results, GenDes(13) left at 0.
 void BHB();
 // status = 0: no garage check failed.

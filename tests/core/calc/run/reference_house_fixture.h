@@ -7,6 +7,7 @@
 
 #include "../calc_fixture.h"
 #include "core/calc/run/calculation_run.h"
+#include "core/records/device.h"
 #include "core/records/garagedat.h"
 #include "core/records/qem005.h"
 #include "core/records/rawdat.h"
@@ -15,10 +16,15 @@
 
 namespace ovt::testing {
 
+// The new-houses edition: it offers the rating mode 2 that the run checks
+// refuse in the general editions.
+inline constexpr int32_t kNewHousesEdition = 5;
+
 class ReferenceHouseTest : public CalcTest {
 protected:
     void SetUp() override {
         CalcTest::SetUp();
+        DEVICE.IODFLT(17) = kNewHousesEdition;
         buildReferenceHouse();
     }
 

@@ -1,0 +1,24 @@
+// The steps MEMTRAN dispatches to.
+#pragma once
+
+#include <cstdint>
+
+namespace ovt::case_memory {
+
+inline constexpr int32_t kBaseSlot = 1;
+inline constexpr int32_t kUpgradeSlot = 2;
+
+// The working case into image `slot` (operations 1 and 2).
+void saveCase(int32_t slot);
+// Image `slot` into the working case (operations 3 and 4).
+void restoreCase(int32_t slot);
+// The fields that describe the house itself, from the base image.
+void takeHouseFieldsFromBase();
+
+// Operations 5 and 6.
+void flagMeasures(bool clearFirst);
+
+// Measure `measure` (2..17) from the upgrade image into the working case.
+void applyMeasure(int32_t measure);
+
+}  // namespace ovt::case_memory

@@ -1,0 +1,83 @@
+// CHKPGMODE: the interactive program refuses the rating mode 2 in editions
+// below 10 other than the new-houses edition 5, and the modes 4, 5 and 7 in
+// every edition; other hosts refuse only mode 2 in those editions.
+#include <string>
+
+#include "core/calc/run_checks/run_checks.h"
+#include "core/records/device.h"
+#include "core/records/economics.h"
+#include "core/records/qem001.h"
+#include "core/records/rawdat.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/texts/text_store.h"
+
+namespace {
+
+using namespace ovt;
+
+constexpr int32_t kGeneralMode = 1;
+constexpr int32_t kRatingMode = 2;
+constexpr int32_t kModeList = 37;
+constexpr int32_t kRefusedModeMessage = 1602;
+constexpr int32_t kNewHousesEdition = 5;
+constexpr int32_t kFirstCustomEdition = 10;
+constexpr int32_t kQuickModeOption = 62;
+constexpr int32_t kModeResetOption = 162;
+constexpr int16_t kModeWasReset = 2;
+
+bool ratingModeRefused(int32_t mode, int32_t edition) {
+    return mode == kRatingMode && edition < kFirstCustomEdition && edition != kNewHousesEdition;
+}
+
+bool refused(int32_t mode, int32_t edition, bool interactive) {
+    if (ratingModeRefused(mode, edition)) return true;
+    return interactive && (mode == 4 || mode == 5 || mode == 7);
+}
+
+std::string modeLabel(int32_t mode) {
+    int32_t item = mode;
+    Chars<64> label{};
+    GETTGL(kModeList, item, label);
+    return std::string(trimmed(label.view()));
+}
+
+void tellRefusal(int32_t mode) {
+    COREMB(composeLine(messageText(kRefusedModeMessage), {modeLabel(mode), modeLabel(kGeneralMode)}));
+}
+
+void traceRefusal(int32_t mode, bool interactive) {
+    if (DEVICE.IODFLT(42) == 0) return;
+    const char* label = interactive && mode == kRatingMode ? "#2 GenDes(87), IODFLT(17)" : "#1 GenDes(87), IODFLT(17)";
+    const std::string line = composeLine("(a,2i5)", {label, RAWDAT.GenDes(87), DEVICE.IODFLT(17)});
+    COREMB(line);
+    ROUTSTR(line);
+}
+
+}  // namespace
+
+OVT_API void CHKPGMODE(int32_t& reset) {
+    reset = 0;
+    RawdatRecord& house = RAWDAT;
+    const bool interactive = DEVICE.IODFLT(23) == kInteractiveProgram;
+    const int32_t mode = house.GenDes(87);
+    if (refused(mode, DEVICE.IODFLT(17), interactive)) {
+        if (interactive) {
+            tellRefusal(mode);
+            traceRefusal(mode, interactive);
+        } else {
+            traceRefusal(mode, interactive);
+            tellRefusal(mode);
+        }
+        house.GenDes(87) = kGeneralMode;
+        house.GenDes(166) = kModeWasReset;
+        reset = 1;
+        if (interactive) {
+            QEM001.QemOpt(kModeResetOption) = kModeWasReset;
+            ECODAT.CaseOpt(1, kModeResetOption) = kModeWasReset;
+            ECODAT.CaseOpt(2, kModeResetOption) = kModeWasReset;
+        }
+    }
+    if (interactive) QEM001.QemOpt(kQuickModeOption) = house.GenDes(87);
+}

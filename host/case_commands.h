@@ -1,0 +1,20 @@
+// The case commands of ovthost, over the quick-entry model of the open house:
+//   case base|upgrade  makes that case the working one: checked, its
+//                      geometry checked and the detailed house generated
+//   savings            runs the energy savings calculator and prints each
+//                      row's case and its seven columns
+//   savings-reset      makes the upgrade case a copy of the base case and
+//                      clears the savings table
+// A step that fails returns its message with the status it answered.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ovt::host {
+
+std::string makeCaseWorking(std::string_view which);
+std::string runSavings();
+std::string resetSavings();
+
+}  // namespace ovt::host
