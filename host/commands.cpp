@@ -5,6 +5,7 @@
 
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
+#include "host/garage_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -44,6 +45,10 @@ constexpr std::array kCommands{
     Command{"check", "", 0, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"garage", "", 0, 0,
+            "runs the garage check on the house and prints its status and each garage component type's items, "
+            "net area and RSI",
+            [](const Arguments&) { return garageCheck(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };
