@@ -16,8 +16,9 @@ OVT_API void GARAGE_MANAGER(const int32_t& op, int32_t& status);
 // problem, 2 for areas that do not add up, or minus the number of a window
 // without usable values.
 OVT_API void GARAGE_CHECK(int32_t& status);
-// The windows of orientation `group` (1..8): packed, with their tilt,
-// resistance and solar coefficient. metric 0: sizes in feet and R-values.
+// The windows of orientation `group` (1..8): packed, every value of a window
+// (and its row of the placement table ATTACH) moving together, with their
+// tilt, resistance and solar coefficient. metric 0: sizes in feet and R-values.
 // check nonzero: tilted windows interpolated and unusable values alerted,
 // `group` becoming minus the failing window's number.
 OVT_API void GARAGE_WINDOWS(int32_t& group, const int32_t& metric, const int32_t& check);

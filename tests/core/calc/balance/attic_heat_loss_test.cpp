@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/calc/foundation/foundation_fixture.h"
 #include "core/records/caldat.h"
+#include "core/records/device.h"
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/format/format.h"
 
 namespace ovt {
 namespace {
@@ -123,6 +128,21 @@ TEST_F(AtticTest, ZeroResistancesGiveZeroTermsNotInfinities) {
     EXPECT_FLOAT_EQ(RAWDAT.ATSOL(1), 0.0f);
     EXPECT_FLOAT_EQ(SUMMR1.MONTAB(1, 1), 0.0f);  // Ta = 0 x Tmean + 0 x Ti + 0
     EXPECT_NEAR(CALDAT.QCOMPM(1, 1), 31.0f * 22.0f, 1e-3);
+}
+
+std::vector<std::string> formatProblems;
+
+// The January traces and the zero-division lines fit their formats.
+TEST_F(AtticTest, DiagnosticLinesFitTheirFormats) {
+    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
+    formatProblems.clear();
+    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    DEVICE.IODFLT(42) = 1;
+    run();
+    RAWDAT.GenDat(5) = 0.0f;
+    run();
+    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+    EXPECT_TRUE(formatProblems.empty()) << formatProblems.front();
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/codes/window_values.h"
 #include "core/records/device.h"
+#include "core/records/bsmt96.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/format/format.h"
 #include "core/records/summr1.h"
 #include "garage_fixture.h"
 
@@ -304,6 +308,33 @@ TEST_F(GarageCheck, TheManagerRunsTheCheckAndReportsAFailure) {
     ASSERT_EQ(boxes.shown().size(), 3u);
     EXPECT_EQ(boxes.shown()[0].text, "\r Garage Manager");  // core boxes begin with a line break
     EXPECT_EQ(boxes.shown()[2].text, "\r Garage Failed Check, status =   142");
+}
+
+std::vector<std::string> formatProblems;
+
+// With the diagnostics switch on, every line of the check fits its format:
+// the formatter reports no bad format and no mismatched item.
+TEST_F(GarageCheck, DiagnosticLinesFitTheirFormats) {
+    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
+    formatProblems.clear();
+    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    DEVICE.IODFLT(42) = 1;
+    boxes.setDefaultAnswer(kButtonOk);
+    item(2, 1, 2.0f, 2.0f, 1.0f, 2.0f);
+    window(1, 1, "M1", 1, 1.5f, 1.5f);   // larger than its wall: the Alert 76 lines
+    window(1, 2, "M7", 1, 0.5f, 0.5f);   // no such wall: the trace of the counts
+    window(1, 3, "Q1", 1, 0.5f, 0.5f);   // unreadable: the error trace
+    int32_t status = 0;
+    GARAGE_MANAGER(1, status);
+    EXPECT_EQ(status, 142);
+    GARAGEDAT.GRSI(2, 1) = 2.0f;
+    GARAGEDATC.GATTCODE(1, 2).assign("M1");
+    GARAGEDATC.GATTCODE(1, 3).assign("M1");
+    GARAGEDAT.GAREA(2, 1) = 20.0f;
+    GARAGE_MANAGER(1, status);  // the type summaries
+    EXPECT_EQ(status, 0);
+    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+    EXPECT_TRUE(formatProblems.empty()) << formatProblems.front();
 }
 
 }  // namespace
