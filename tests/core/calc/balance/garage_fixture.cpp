@@ -55,8 +55,9 @@ int32_t GarageTest::check() {
 std::vector<unsigned char> GarageTest::borrowedBytes() {
     std::vector<unsigned char> bytes;
     auto add = [&bytes](const auto& field) {
-        const auto* p = reinterpret_cast<const unsigned char*>(&field);
-        bytes.insert(bytes.end(), p, p + sizeof field);
+        const std::size_t at = bytes.size();
+        bytes.resize(at + sizeof field);
+        std::memcpy(bytes.data() + at, &field, sizeof field);
     };
     add(SUMMR1.WHSTYP);
     add(SUMMR1.WHSENT);
