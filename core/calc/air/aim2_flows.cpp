@@ -34,7 +34,7 @@ float caseFlow(const Aim2Record& aim, int k, float rho, float rise, float unbala
     const float q = unbalanced > kLeastUnbalanced
                         ? std::pow(sum + std::pow(unbalanced / 2.0f, aim.InvExp), n) + unbalanced / 2.0f + balanced
                         : std::pow(sum, n) + balanced;
-    if (traceOn) trace("(A,I2,5G12.4)", {" Cy", k + 1, qs, qw, sum, unbalanced, q});
+    if (traceOn) trace("(A,I2,5E12.4)", {" Cy", k + 1, qs, qw, sum, unbalanced, q});
     return q;
 }
 
@@ -70,8 +70,8 @@ Aim2Flows flowsAt(const Aim2Record& aim, float ventilatorFlow, float outdoor, fl
     f.Qbal = std::min(e, s);
     f.Qun = std::abs(e - s);
     if (traceOn) {
-        trace("(A,4G12.4)", {" cQunBal0", aim.CntSup, aim.CntExh, exhaustSide, supplySide});
-        trace("(A,6G12.4)", {" cQunBal1", fanFactor, e, s, f.Qbal, f.Qun, aim.IqFon});
+        trace("(A,4E12.4)", {" cQunBal0", aim.CntSup, aim.CntExh, exhaustSide, supplySide});
+        trace("(A,6E12.4)", {" cQunBal1", fanFactor, e, s, f.Qbal, f.Qun, aim.IqFon});
     }
     const float rho = kDensityTimesKelvin / (outdoor + 273.15f);
     const float rise = indoor - outdoor;

@@ -104,7 +104,7 @@ void AIM2CALC(int32_t month, int32_t& setUp, Aim2Record& aim, int32_t& status) {
     aim.Qinf = f.Qair - f.Qbal - f.Qun;
     aim.QinfSch = aim.Qinf + f.Sched;
     if (traceOn) {
-        air::trace("(A,5G12.4)", {"AIM2CALC", aim.Qbal, aim.Qunbal, aim.Qinf, aim.Qtotal, aim.QinfSch});
+        air::trace("(A,5E12.4)", {"AIM2CALC", aim.Qbal, aim.Qunbal, aim.Qinf, aim.Qtotal, aim.QinfSch});
     }
 }
 

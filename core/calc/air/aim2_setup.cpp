@@ -134,7 +134,7 @@ CaseFactors caseFactors(float Cflue, float Cenv, bool hasFlue, float n, float np
     const float y = total > 0.0f ? Cflue / total : 0.0f;
     const float rr = (r.FRCCEL() + r.FRCFLR()) * (1.0f - y);
     const float x = (r.FRCCEL() - r.FRCFLR()) * (1.0f - y);
-    air::trace("(A,7G12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
+    air::trace("(A,7E12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
     float sw = shielding(3);
     CaseFactors f{};
     if (hasFlue) {
@@ -211,7 +211,7 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
             Cflue = flues;
         }
     }
-    air::trace("(A,I2,L2,4G12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
+    air::trace("(A,I2,L2,4E12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
                                    aim.FlowExp});
     if (aim.FlowExp < 0.5f || aim.FlowExp > 1.0f) {
         air::trace("(A,F8.4)", {" QBD n", aim.FlowExp});

@@ -76,7 +76,7 @@ CheckError exponentOutOfRange(int32_t op) {
     RawdatRecord& r = RAWDAT;
     trace("(A,2F12.5)", {" CALCHK C, E1 out of range", CALDAT.C, CALDAT.E1});
     if (diagnosticsOn()) {
-        COREMB(composeLine("(A,A2,I3,3G12.4)", {"' NatAir ERROR IN INPUTS --> HSETYP, GenDes(58), HSEVOL,  AIR50P, "
+        COREMB(composeLine("(A,A2,I3,3E12.4)", {"' NatAir ERROR IN INPUTS --> HSETYP, GenDes(58), HSEVOL,  AIR50P, "
                                                 "LEAKAR -==->'",
                                                 RAWCHR.HSETYP, r.GenDes(58), r.HSEVOL, r.AIR50P, r.LEAKAR}));
     }

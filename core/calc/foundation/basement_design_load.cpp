@@ -5,6 +5,7 @@
 #include "core/calc/foundation/basement_envelope.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/periodic_loss.h"
+#include "core/calc/foundation/radiant_design.h"
 #include "core/records/bsmt96.h"
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
@@ -20,16 +21,6 @@ constexpr float kAirConductancePerAch = 0.328579f;  // 1005 x 1.177 / 3600, W/K 
 constexpr int kListCapacity = 266;                  // surfaces of a foundation in BSMT96
 constexpr int kClosingEntries = 3;
 constexpr int kRsiValue = 1, kGrossValue = 2, kNetValue = 3, kLossValue = 4, kGainValue = 5;
-
-// Temperature a radiant entry (5 above the basement, 6 in its floor) brings
-// the heated side to at design.
-float radiantTemperature(int entry, float Th) {
-    const float share = 0.01f * RAWDAT.radiantPanelShare(entry);
-    if (RAWDAT.GenDes(62) != 2 || share <= 0.0001f) return Th;
-    float panel = RAWDAT.radiantPanelTemperature(entry);
-    if (panel < 21.0f) panel = 33.0f;
-    return Th + (panel - Th) * share;
-}
 
 void setEntry(int i, int n, const std::string& name, float rsi, float gross, float net) {
     BSMT96C.surfaceNames(i, n).assign(name);
@@ -102,7 +93,7 @@ void BASEMENT2_Design_Heat_Loss_Gain(const int32_t& i, float* res, const int32_t
     auto r = [i](int k) -> R4& { return BSMT96.rFndatn(i, k); };
     const float Th = RAWDAT.GenDat(10), Tc = RAWDAT.GenDat(11);
     const float Tdes = PARM.DHDBT, TcDes = PARM.DCDBT, Tg = PARM.TGRND;
-    const float Tf6 = radiantTemperature(6, Th), Tf5 = radiantTemperature(5, Th);
+    const float Tf6 = foundation::radiantTemperature(6, Th), Tf5 = foundation::radiantTemperature(5, Th);
 
     const BasementEnvelope e = foundation::basementEnvelope(i, foundation::EnvelopeUse::Design, on);
     const int listed = storeComponentList(i, e);

@@ -68,7 +68,7 @@ float solarShare() {
     const float x = station / annual;
     const float y = (16622.1f - (117281000.0f - 330858987520.0f * x) * x) * x;
     const float share = RAWDAT.CSIARA() * station * y / (x * 12439.2f);
-    trace("(A,4G13.5)", {" CSIA.. x, y, CSIA, share", x, y, RAWDAT.CSIARA().get(), share});
+    trace("(A,4E13.5)", {" CSIA.. x, y, CSIA, share", x, y, RAWDAT.CSIARA().get(), share});
     return share;
 }
 
