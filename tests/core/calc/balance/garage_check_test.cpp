@@ -179,6 +179,39 @@ TEST_F(GarageCheck, WindowsInFoundationsAndCrawlSpaces) {
     EXPECT_NEAR(GARAGEDAT.netTotal(2), 30.0f, 1e-5f);  // foundation openings leave the garage walls whole
 }
 
+TEST_F(GarageCheck, OpeningsInEachFoundationKind) {
+    // Basements and walkouts hold doors and windows; crawl spaces (closed,
+    // vented, open) windows only; a slab or no foundation neither.
+    struct Case {
+        int32_t kind;
+        bool door, accepted;
+    };
+    const Case cases[] = {
+        {2, false, true}, {2, true, true},   {7, false, true},  {7, true, true},   {4, false, true},
+        {4, true, false}, {5, false, true},  {5, true, false},  {6, false, true},  {6, true, false},
+        {3, false, false}, {3, true, false}, {0, false, false}, {0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.door ? " door" : " window"));
+        GARAGEDAT = GaragedatRecord{};
+        item(2, 1, 30.0f, 2.0f, 2.4f, 12.5f);
+        foundation(2, c.kind, 1, 1);
+        if (c.door) {
+            door(1, "B2", 0.9f, 2.0f, 0.5f);
+        } else {
+            window(1, 1, "B2", 1, 1.0f, 1.0f);
+        }
+        boxes.clear();
+        boxes.script({kButtonOk, kButtonCancel});
+        EXPECT_EQ(check(), c.accepted ? 0 : 683);
+        EXPECT_EQ(alerts().size(), c.accepted ? 0u : 1u);
+        // Openings in a foundation leave the garage walls whole.
+        if (c.accepted) {
+            EXPECT_FLOAT_EQ(GARAGEDAT.netTotal(2), 30.0f);
+        }
+    }
+}
+
 TEST_F(GarageCheck, OpeningsOfOneWallUpToTheLimit) {
     for (const int32_t count : {180, 181}) {
         SCOPED_TRACE(count);
