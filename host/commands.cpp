@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "host/build_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
+#include "host/geometry_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
 #include "host/pv_command.h"
+#include "host/quick_entry_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -19,8 +22,16 @@ namespace {
 constexpr std::array kCommands{
     Command{"stations", "", 0, 0, "lists the locations of the weather library in use",
             [](const Arguments&) { return listStations(); }},
-    Command{"new", "", 0, 0, "resets the house to a new house",
-            [](const Arguments&) { return newHouse(); }},
+    Command{"new", "", 0, 0, "resets the house to a new house with the default quick-entry house",
+            [](const Arguments&) { return newQuickEntryHouse(); }},
+    Command{"quick", "FILE", 1, 1,
+            "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
+            [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
+    Command{"build", "", 0, 0, "generates the detailed house from the quick-entry model and prints its geometry",
+            [](const Arguments&) { return buildHouse(); }},
+    Command{"wizard", "FILE", 1, 1,
+            "generates a house from the wizard answers of FILE (iWizard, rWizard, optionally a library record)",
+            [](const Arguments& a) { return runWizard(a.file(0)); }},
     Command{"open", "FILE", 1, 1, "loads the house file FILE",
             [](const Arguments& a) { return openHouse(a.file(0)); }},
     Command{"save", "FILE", 1, 1, "saves the house into FILE",
@@ -49,6 +60,9 @@ constexpr std::array kCommands{
             "runs the garage check on the house and prints its status and each garage component type's items, "
             "net area and RSI",
             [](const Arguments&) { return garageCheck(); }},
+    Command{"geometry", "", 0, 0,
+            "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
+            [](const Arguments&) { return geometryCheck(); }},
     Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.word(0)); }},
 };

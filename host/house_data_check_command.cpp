@@ -17,7 +17,7 @@ std::string houseDataCheck() {
     if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
     int32_t mode = 1;
     int32_t status = userUnits == 'M' ? 1 : userUnits == 'I' ? 2 : 3;
-    HSECHK(mode, status);
+    OVTHOST_HSECHK(mode, status);
     std::printf("status %d\n", status);
     std::printf("type count    gross m2      net m2      RSI\n");
     for (int t = 1; t <= 26; ++t) {

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/air/aim2.h"
+#include "core/calc/air/air_common.h"
 #include "core/calc/air/calchk.h"
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/calc/foundation/crawl_space.h"
 #include "core/codes/above_grade_check.h"
 #include "core/codes/foundation_check.h"
+#include "core/codes/house_check_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -31,7 +34,35 @@
 #include "core/services/weather/weather.h"
 
 namespace ovt {
+namespace house_check {
+
+bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
+
+void boxAndTrace(const std::string& line) {
+    COREMB(line);
+    ROUTSTR(line);
+}
+
+// An OK alert with `text` below its own lines.
+void alertWith(int32_t number, const std::string& text) {
+    REPTCHC.MSGTXT.assign(text);
+    int32_t answer = 0;
+    ALERT(number, -kAlertOk, answer);
+}
+
+float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
+
+std::string listLabel(int32_t list, int32_t item) {
+    Chars<64> label{};
+    GETTGL(list, item, label);
+    return std::string(trimmed(label.view()));
+}
+
+}  // namespace house_check
+
 namespace {
+
+using namespace house_check;
 
 constexpr int32_t kCeilings = 1;
 constexpr int32_t kDoors = 3;
@@ -49,28 +80,13 @@ constexpr int32_t kBadInputs = 4;
 constexpr int32_t kVolumeBelowZones = 198;
 constexpr int32_t kBadMassFraction = 20000617;
 
-// Messages.
+// Messages and lists.
 constexpr int32_t kMassFractionLine = 1069;
 constexpr int32_t kVolumeLine = 1107;
 
 // A house volume may fall this far below the zone volumes (rounding).
 constexpr float kVolumeTolerance = -0.3f;
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
-
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
-float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
-
-void boxAndTrace(const std::string& line) {
-    COREMB(line);
-    ROUTSTR(line);
-}
-
-// An OK alert with `line` below its own text.
-void alertWith(int32_t number, const std::string& line) {
-    REPTCHC.MSGTXT.assign(line);
-    int32_t answer = 0;
-    ALERT(number, -kAlertOk, answer);
-}
 
 void alertOk(int32_t number) {
     int32_t answer = 0;
@@ -123,13 +139,17 @@ void resetPlacement() {
 int32_t runComponentChecks(int32_t units) {
     int32_t status = 0;
     int32_t op = 1;
+    tracePonyWalls("before the foundation check");
     BsmChk(op, units, status);
+    tracePonyWalls("after the foundation check");
     if (status != 0) return status;
     int32_t messages = DEVICE.IODFLT(7) != 0 ? 1 : 0;
     ABVCHK(messages, status);
+    tracePonyWalls("after the above-grade check");
     if (status != 0) return status;
     op = 2;
     BsmChk(op, units, status);
+    tracePonyWalls("after the foundation resistances");
     return status;
 }
 
@@ -188,12 +208,18 @@ void sumFoundationAreas() {
     RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
     RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
     CRAWLHL(-1, 0.0f);
+    if (diagnostics()) {
+        std::string line = "HSECHK GD 136-142  =";
+        for (int k = 136; k <= 142; ++k) line += composeLine("(f10.2)", {RAWDAT.GenDat(k).get()});
+        ROUTSTR(line);
+    }
 }
 
 void sumSurface() {
     float area = RAWDAT.GenDat(136) + RAWDAT.GenDat(138) + RAWDAT.GenDat(140) + RAWDAT.GenDat(141);
     for (const int t : {14, 1, 2, 4, 8, 9}) area += CALDAT.ARGROS(t);
     CALDAT.Sarea = area;
+    if (diagnostics()) ROUTSTR(composeLine("(a,f10.2)", {"HSECHK Sarea correction", area}));
 }
 
 int32_t checkVentilationFlows() {
@@ -360,7 +386,7 @@ void rateHeatPumpAndAirConditioner() {
 }
 
 // An air conditioner with a COP below 0.5 cannot be real: it is removed.
-void checkCooling() {
+void checkCooling(const Spaces& spaces) {
     const bool airConditioner = RAWCHR.AIRCON.view() == "Y";
     if (!airConditioner) {
         COOLCM.COOLTS = 24.0f;
@@ -376,6 +402,7 @@ void checkCooling() {
         RAWCHR.AIRCON.assign("N");
     }
     if (COOLCM.COOLTS < RAWDAT.TMAIN) COOLCM.COOLTS = RAWDAT.TMAIN + 3.0f;
+    checkBasementCooling(spaces);
 }
 
 int32_t checkMassFraction(int32_t status) {
@@ -388,7 +415,19 @@ int32_t checkMassFraction(int32_t status) {
     return status;
 }
 
+// A quick blower-door house (no standard air-tightness type) has its flue
+// openings reduced until its leakage set-up passes. A failure is the
+// check's last problem; a pass keeps the problems found before.
+int32_t adjustAsOperated(int32_t status) {
+    if (air::houseTypeRow() != 0 || RAWDAT.GenDes(103) != 1) return status;
+    int32_t adjusted = 0;
+    Adjust_As_OP_BlowerDoor(adjusted);
+    return adjusted != 0 ? adjusted : status;
+}
+
 int32_t runChecks(int32_t mode, int32_t units) {
+    if (const int32_t s = applyProjectLineSwitches(); s != 0) return s;
+    traceHouse();
     int32_t status = checkWeatherChoice(mode);
     correctHouseType();
     resetPlacement();
@@ -399,32 +438,53 @@ int32_t runChecks(int32_t mode, int32_t units) {
     int32_t ok = 1;
     int32_t error = 0;
     CALCHK(8, ok, error);  // the attic defaults; its verdict is taken later
+    Spaces spaces;
+    spaces.attic = sumCeilings();
+    spaces.basement = CALDAT.BSMTFL != 0;
+    spaces.crawlSpace = RAWCHR.CRWLTR() != ' ';
     sumSurface();
     if (const int32_t s = checkVentilationFlows(); s != 0) return s;
     if (const int32_t s = prepareCalculationInputs(); s != 0) return s;
+    if (const int32_t s = checkDucts(spaces); s != 0) status = s;
     defaultFloorsAbove();
     if (const int32_t s = checkVolume(units); s != 0) return s;
+    status += placeSupplementaryHeaters(spaces, CALDAT.VolHse, RAWDAT.GenDat(2) + RAWDAT.GenDat(3));
     correctHotWaterTemperature();
     matchHotWaterOccupants();
+    if (const int32_t s = checkHotWater(spaces); s != 0) status = s;
+    setHeatingWords();
     rateFurnace();
     rateHeatPumpAndAirConditioner();
     setFanPowers();
-    checkCooling();
-    return checkMassFraction(status);
+    setCombinationSystem();
+    coolWithHeatPump();
+    checkCooling(spaces);
+    setSupplementaryShares();
+    status = checkMassFraction(status);
+    reportSpecialRooms();
+    return adjustAsOperated(status);
 }
 
 }  // namespace
 }  // namespace ovt
 
-OVT_API void HSECHK(int32_t& mode, int32_t& units_status) {
+void HSECHK(int32_t& mode, int32_t& units_status) {
     using namespace ovt;
+    using house_check::boxAndTrace;
     const int32_t units = std::clamp(units_status, 1, 3);
     const int32_t level = enterCheck();
     units_status = runChecks(mode, units);
-    if (diagnostics() && units_status != 0) {
-        const char letter = "MIU"[units - 1];
-        boxAndTrace(composeLine("(a,i10,f9.4,a,a1)", {"HseChk ERROR Warning #", units_status, CALDAT.EffMF.get(),
-                                                       " IUnits = ", std::string(1, letter)}));
+    if (house_check::diagnostics()) {
+        if (units_status == 0) {
+            boxAndTrace(composeLine("(a,3f10.2)", {"HseChk HseVol,VolHse,EffMF", RAWDAT.HSEVOL.get(),
+                                                   CALDAT.VolHse.get(), CALDAT.EffMF.get()}));
+        } else {
+            const char letter = "MIU"[units - 1];
+            boxAndTrace(composeLine("(a,i10,f9.4,a,a1)", {"HseChk ERROR Warning #", units_status,
+                                                           CALDAT.EffMF.get(), " IUnits = ", std::string(1, letter)}));
+        }
     }
     DEVICE.IODFLT(7) = level;
 }
+
+void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status) { HSECHK(mode, units_status); }

@@ -11,6 +11,11 @@
 // mode 1 also checks that a weather location was chosen. units_status: on
 // entry the unit system the house was entered in (1 metric, 2 and 3 the
 // others), used only to show volumes; on return 0 or the number of the last
-// problem. The house must be in metric units. The library names it for its
-// plain host's `check` command, which links only what the library exports.
-OVT_API void HSECHK(int32_t& mode, int32_t& units_status);
+// problem. The house must be in metric units. Internal to the library: the
+// calculation runs call it.
+extern "C" void HSECHK(int32_t& mode, int32_t& units_status);
+
+// The same check under a name the library exports only for its plain host's
+// `check` command; interactive hosts reach the check through the
+// calculation runs.
+OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);

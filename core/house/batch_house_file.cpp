@@ -322,7 +322,7 @@ void writeCooling(BatchRecordWriter& out) {
     if (RAWCHR.AIRCON(1) != 'Y') return;
     auto& r = RAWDAT;
     auto& c = COOLCM;
-    out.line("(2A30,4I1,3I3)", {RAWCHR.HseId0(13), RAWCHR.HseId0(14), c.ACTYPE, integerAt(c.reserved694.v),
+    out.line("(2A30,4I1,3I3)", {RAWCHR.HseId0(13), RAWCHR.HseId0(14), c.ACTYPE, c.word694,
                                 c.ACFANL, c.ACFANM, r.GenDes(10), r.GenDes(11), r.GenDes(12)});
     if (r.GenDes(93) != 2) r.GenDes(93) = int16_t{1};
     const float efficiency = r.GenDes(93) == 2 ? r.GenDat(81).get() : c.COP.get();

@@ -28,6 +28,9 @@
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
 #include "core/house/pending_services.h"
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
@@ -316,9 +319,9 @@ private:
     void placeFootprint() const {
         int32_t ignored = 0;
         const bool byArea = QEM001.QemOpt(80) == 1;
-        if (!byArea) DIMENSIONSF(1, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
+        if (!byArea) qem::footprint(1, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
         if (byArea || edition_ != Edition::Old87x) {
-            DIMENSIONSF(2, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
+            qem::footprint(2, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
         }
     }
 

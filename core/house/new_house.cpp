@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/calc/calzer.h"
-#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -334,7 +334,7 @@ void resetCooling() {
     cooling.ACFANM = 1;
     cooling.DesACa = 3;
     cooling.ACFANL = 1;
-    storeAt(cooling.reserved694, 0, I2(3));
+    cooling.word694 = 3;
     cooling.ACTYPE = 4;
 }
 

@@ -8,6 +8,8 @@
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
 #include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/house/completion_steps.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"

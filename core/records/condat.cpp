@@ -67,6 +67,18 @@ constexpr ovt::CondatRecord shippedCondat() {
     // the exponent 0.65: a row's C x 50^n x 3600 gives its rate per m3.
     condat.airTightnessACH50 = {10.35f, 4.55f, 3.57f, 1.5f};
     condat.DHWNTY = {6, 11, 3, 11, 6, 2};
+    // Default seasonal efficiencies, percent, of heating systems 1..11 (rows)
+    // burning electricity, natural gas, oil, propane and wood (columns), as
+    // the library defaults give them; 0 where the system does not burn the
+    // fuel. Systems 9 and 10 share a row of values. Element (t, f) is the
+    // word heatingEfficiency(t, f) reads.
+    constexpr int32_t kHeatingEfficiency[11][5] = {
+        {100, 78, 71, 80, 70}, {100, 78, 71, 80, 75}, {100, 78, 83, 80, 50}, {100, 80, 85, 82, 50},
+        {100, 90, 93, 91, 60}, {100, 0, 87, 0, 75},   {100, 0, 0, 0, 70},    {100, 0, 0, 0, 35},
+        {100, 0, 0, 0, 70},    {100, 0, 0, 0, 70},    {100, 0, 0, 0, 0}};
+    for (int t = 1; t <= 11; ++t) {
+        for (int f = 1; f <= 5; ++f) condat.tables984.v[8 * t + f - 9] = kHeatingEfficiency[t - 1][f - 1];
+    }
     // The hot-water equipment table of the equipment functions: rows, tank
     // codes (4: the electric tank, 3: the fuel-fired tank, 7: no tank),
     // default factors and energy-factor pairs (k, c) as the rating rules give
@@ -107,6 +119,20 @@ constexpr ovt::CondatRecord shippedCondat() {
                                 0, 0,   // 9
                                 1, 1};  // 10
     condat.hotWaterPilot = 17.7f;
+    // Space heating as the house generator sets it up: types per fuel (the
+    // items of the heating-system lists: electricity 4, gas, oil and propane
+    // 6 once paired choices are folded, wood 10) and the type a choice out
+    // of range falls back to (baseboards, a mid-efficiency furnace, a wood
+    // stove). A standing pilot of a conventional gas or propane furnace
+    // burns 25.3 MJ a day (about 293 W).
+    condat.highestHeatingType = {4, 6, 6, 6, 10};
+    condat.defaultHeatingType = {1, 4, 4, 4, 1};
+    condat.furnacePilot = 25.3f;
+    // Flue diameters of fuel-fired furnaces, mm: 6, 5 and 4 in for gas and
+    // propane types 1..3; oil 6, 5, 5 in; wood 5, 4 and 8 in; a fuel-fired
+    // heat pump vents through 4 in.
+    condat.gasFurnaceFlue = {152.4f, 127.0f, 101.6f};
+    condat.fuelFlue = {0.0f, 101.6f, 152.4f, 127.0f, 127.0f, 101.6f, 127.0f, 203.2f};
     condat.hotWaterFlue = {0.0f, 76.2f, 76.2f, 0.0f, 0.0f, 76.2f, 76.2f, 76.2f, 0.0f, 25.4f};
     condat.oilHotWaterFlue = 101.6f;   // 4 in
     condat.woodHotWaterFlue = 127.0f;  // 5 in

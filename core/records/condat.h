@@ -51,9 +51,23 @@ struct CondatRecord {
     // Values of groups i = 1..NF from the text index file; element (i, k) for
     // the file's k = 0..4 is indexed (i, k + 1).
     Array<R4, 96, 5> groupValues;
-    Array<I4, 22> tables6000;
+    // Space-heating equipment types of fuel f = 1..5 (electricity, natural
+    // gas, oil, propane, wood): the highest type and the type a choice out of
+    // range takes.
+    Array<I4, 5> highestHeatingType;
+    Array<I4, 5> defaultHeatingType;
+    Array<I4, 10> tables6040;
+    R4 furnacePilot;                    // pilot of a gas or propane furnace of type 1, MJ a day
+    I4 word6084;
     R4 hotWaterPilot;                   // pilot of gas and propane water heaters, MJ a day
-    Array<I4, 39> tables6092;
+    I4 word6092;
+    Array<R4, 3> gasFurnaceFlue;        // flue diameter of gas and propane furnace types 1..3, mm
+    I4 word6108;
+    // Flue diameters, mm, (k) for k = 2 type + (fuel - 1) / 2: oil furnace
+    // types 1..3 at k = 3, 5, 7, wood types 1..3 at k = 4, 6, 8; (2) is the
+    // fuel-fired heat pump's.
+    Array<R4, 8> fuelFlue;
+    Array<I4, 26> tables6144;
     Array<R4, 10> hotWaterFlue;         // flue diameter of gas and propane equipment j, mm
     R4 oilHotWaterFlue;                 // mm
     R4 woodHotWaterFlue;                // mm
@@ -119,6 +133,9 @@ struct CondatRecord {
     Array<R4, 12>& EXTRAD() noexcept { return ETRMON; }
     // Default energy factor of hot-water fuel f = 1..6: fuels 5 and 6 read
     // the two values of pair 0, which lie right after those of fuels 1..4.
+    // Default seasonal heating efficiency, percent, of heating system t =
+    // 1..11 burning fuel f = 1..5: the word at byte 948 + 32t + 4f.
+    I4& heatingEfficiency(int t, int f) noexcept { return tables984(8 * t + f - 8); }
     R4& hotWaterDefaultFactor(int f) noexcept {
         return f <= 4 ? hotWaterDefaultFactors(f) : hotWaterFactorPairs(f - 4, 1);
     }
@@ -147,7 +164,13 @@ static_assert(offsetof(CondatRecord, doorResistance) == 3932);
 static_assert(offsetof(CondatRecord, atticLayerResistances) == 3960 + 4);
 static_assert(offsetof(CondatRecord, wallClassValues) == 4064);
 static_assert(offsetof(CondatRecord, groupValues) == 4080);
+static_assert(offsetof(CondatRecord, highestHeatingType) == 5996 + 4);
+static_assert(offsetof(CondatRecord, defaultHeatingType) == 6016 + 4);
+static_assert(offsetof(CondatRecord, furnacePilot) == 6080);
 static_assert(offsetof(CondatRecord, hotWaterPilot) == 6088);
+static_assert(offsetof(CondatRecord, gasFurnaceFlue) == 6092 + 4);
+static_assert(offsetof(CondatRecord, fuelFlue) == 6108 + 4);
+static_assert(offsetof(CondatRecord, fuelFlue) + 4 == 6116);  // fuel-fired heat pump
 static_assert(offsetof(CondatRecord, hotWaterFlue) == 6244 + 4);
 static_assert(offsetof(CondatRecord, oilHotWaterFlue) == 6288);
 static_assert(offsetof(CondatRecord, woodHotWaterFlue) == 6292);

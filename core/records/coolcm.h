@@ -56,7 +56,7 @@ struct CoolcmRecord {
     I2 ACFANM;                        // cooling fan mode
     I2 DesACa;                        // air-conditioner design kind
     I2 ACFANL;                        // where the indoor fan heat goes; 2 = continuous fan
-    Array<unsigned char, 2> reserved694;
+    I2 word694;                       // 3 for a generated air conditioner
     I2 ACTYPE;                        // air-conditioner type code
     I2 ACON;                          // negative when the house has no air conditioner
     Array<I2, 12> ACMON;              // 1 when month m is a cooling month
@@ -110,6 +110,7 @@ static_assert(offsetof(CoolcmRecord, ACMFLW) == 684);
 static_assert(offsetof(CoolcmRecord, ACFANM) == 688);
 static_assert(offsetof(CoolcmRecord, DesACa) == 690);
 static_assert(offsetof(CoolcmRecord, ACFANL) == 692);
+static_assert(offsetof(CoolcmRecord, word694) == 694);
 static_assert(offsetof(CoolcmRecord, ACTYPE) == 696);
 static_assert(offsetof(CoolcmRecord, ACON) == 698);
 static_assert(offsetof(CoolcmRecord, ACMON) == 700);

@@ -68,6 +68,9 @@ struct RawchrRecord {
     // Identification lines (15) and (16) by their own names.
     Chars<30>& BLDNAM() noexcept { return HseId0(15); }
     Chars<30>& MALADR() noexcept { return HseId0(16); }
+    // The heating system's manufacturer and model.
+    Chars<30>& HTGMAN() noexcept { return HseId0(11); }
+    Chars<30>& HTGMOD() noexcept { return HseId0(12); }
 
     // Views of the entry texts as 16 columns per entry, the way other units
     // number them: column j of entry n is entryTexts((j - 1) % 8 + 1, (j - 1) / 8 + 1, n).
@@ -98,6 +101,8 @@ private:
 static_assert(sizeof(RawchrRecord) == 54608);
 static_assert(offsetof(RawchrRecord, HseId0) == 0);
 static_assert(offsetof(RawchrRecord, HseId0) + 30 * 14 == 420);  // BLDNAM
+static_assert(offsetof(RawchrRecord, HseId0) + 30 * 10 == 300);  // HTGMAN
+static_assert(offsetof(RawchrRecord, HseId0) + 30 * 11 == 330);  // HTGMOD
 static_assert(offsetof(RawchrRecord, HseId0) + 30 * 15 == 450);  // MALADR
 static_assert(offsetof(RawchrRecord, CLTCTY) == 480);
 static_assert(offsetof(RawchrRecord, CLTPRV) == 500);

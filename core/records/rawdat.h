@@ -150,7 +150,8 @@ struct RawdatRecord {
     R4& FP1() noexcept { return houseValues35144(8); }                   // flue diameter, mm
     R4& wallLeakageShare() noexcept { return houseValues35144(5); }      // share of the leakage area in the walls
     R4& floorLeakageShare() noexcept { return houseValues35144(6); }     // share in the floor
-    R4& SUPARE(std::size_t s) noexcept { return supplementaryHeaters(s, 1); }
+    R4& SUPARE(std::size_t s) noexcept { return supplementaryHeaters(s, 1); }  // floor area served
+    R4& SUPCAP(std::size_t s) noexcept { return supplementaryHeaters(s, 2); }  // capacity, kW or Btu/h (SUPUNT)
     R4& SUPPIL(std::size_t s) noexcept { return supplementaryHeaters(s, 4); }
     R4& SUPFLU(std::size_t s) noexcept { return supplementaryHeaters(s, 5); }  // flue diameter, mm
     // Hot-water system s: equipment type, fuel, system order, energy factor
@@ -159,6 +160,7 @@ struct RawdatRecord {
     I2& DHWEQP(std::size_t s) noexcept { return nDHWtyp(s); }
     I2& DHWFUL(std::size_t s) noexcept { return nDHWtyp(2 + s); }
     I2& DHWIDX(std::size_t s) noexcept { return heatingSettings(2 + s); }
+    I2& DHWLOC(std::size_t s) noexcept { return nDHWtyp(6 + s); }       // location, list 100
     R4& DHWEF(std::size_t s) noexcept { return DHWdat(10 + s); }
     R4& DHWEFF(std::size_t s) noexcept { return DHWdat(2 + s); }
     R4& CSIARA() noexcept { return value47298; }
@@ -166,6 +168,11 @@ struct RawdatRecord {
     // fuel and daily energy, MJ.
     R4& SUPEFF(std::size_t s) noexcept { return supplementaryHeaters(s, 3); }
     I2& SUPFUL(std::size_t s) noexcept { return supplementaryHeaterSettings(s, 1); }
+    // Supplementary heater s: system type (1..6 give its monthly share),
+    // location (1 main floors, 2 basement; list 305), capacity unit (2 Btu/h).
+    I2& SUPTYP(std::size_t s) noexcept { return supplementaryHeaterSettings(s, 4); }
+    I2& SUPLOC(std::size_t s) noexcept { return supplementaryHeaterSettings(s, 5); }
+    I2& SUPUNT(std::size_t s) noexcept { return supplementaryHeaterSettings(s, 6); }
     I2& APLFUL(std::size_t a) noexcept { return applianceSettings(1, a); }
     R4& APLMJD(std::size_t a) noexcept { return applianceValues(1, a); }
     R4& radiantPanelTemperature(std::size_t e) noexcept { return radiantValues(1, 1, e); }
@@ -199,6 +206,10 @@ struct RawdatRecord {
     R4& AtticC(std::size_t k) noexcept { assert(k >= 1 && k <= 6); return workValues34600(12 + k); }
     // Layer resistance k: 1, 2 the gable ends' two layers, 3, 4 the roof's.
     R4& RSCLG(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockC(k <= 2 ? k + 1 : k + 2); }
+    // Flat and cathedral ceilings: conductance with their outer layers, W/K,
+    // and their mean RSI.
+    R4& CATUA() noexcept { return workValues34600(17); }
+    R4& CATRSI() noexcept { return workValues34600(18); }
     I2& NATCLG() noexcept { return ceilingBlockD(1); }                   // attic ceilings
     I2& NFLCLG() noexcept { return ceilingBlockD(2); }                   // flat ceilings
     I2& ATCCOD(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockD(2 + k); }
@@ -299,6 +310,13 @@ static_assert(offsetof(RawdatRecord, workValues48390) == 48390);
 static_assert(offsetof(RawdatRecord, nDHWtyp) == 39274);                   // DHWEQP(1)
 static_assert(offsetof(RawdatRecord, nDHWtyp) + 4 == 39278);               // DHWFUL(1)
 static_assert(offsetof(RawdatRecord, heatingSettings) + 4 == 47402);       // DHWIDX(1)
+static_assert(offsetof(RawdatRecord, nDHWtyp) + 12 == 39286);              // DHWLOC(1)
+static_assert(offsetof(RawdatRecord, supplementaryHeaters) + 8 == 36604 + 4);      // SUPCAP(1)
+static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) + 12 == 36730 + 2);  // SUPTYP(1)
+static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) + 16 == 36734 + 2);  // SUPLOC(1)
+static_assert(offsetof(RawdatRecord, supplementaryHeaterSettings) + 20 == 36738 + 2);  // SUPUNT(1)
+static_assert(offsetof(RawdatRecord, workValues34600) + 4 * 16 == 34664);  // CATUA
+static_assert(offsetof(RawdatRecord, workValues34600) + 4 * 17 == 34668);  // CATRSI
 static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 10 == 34736);           // DHWEF(1)
 static_assert(offsetof(RawdatRecord, DHWdat) + 4 * 2 == 34704);            // DHWEFF(1)
 static_assert(offsetof(RawdatRecord, value47298) == 47298);                // CSIARA

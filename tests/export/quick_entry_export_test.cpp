@@ -36,4 +36,40 @@ TEST(ExportedEntries, QuickEntryChecksAreExportedByName) {
     EXPECT_EQ(status, 0);
 }
 
+TEST(ExportedEntries, HouseWizardEntriesAreExportedByName) {
+    void* core = ovt::testing::coreLibrary();
+    for (const char* name : {"OVTWIZARD", "OVTWIZ", "WIZARD", "LIBREC1", "LIBREC2"}) {
+        EXPECT_NE(dlsym(core, name), nullptr) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Operation = void (*)(const int32_t*, int32_t*);
+using Dimensions = void (*)(const int32_t*, float*, float*, float*, float*, int32_t*);
+
+// The quick-entry operations, checks, library defaults and footprint
+// service, reached by name with their arguments by address.
+TEST(ExportedEntries, QuickEntryOperationsAreExportedByName) {
+    void* core = ovt::testing::coreLibrary();
+    for (const char* name : {"QEMFUN", "QEMCHK", "QEMDFLT", "LVUTIL", "DIMENSIONSF", "CHKLIBSTR"}) {
+        EXPECT_NE(dlsym(core, name), nullptr) << name;
+    }
+    const int32_t function = 3;  // silent: area and perimeter from the sides
+    float width = 10.0f, depth = 8.0f, area = 0.0f, perimeter = 0.0f;
+    int32_t status = -1;
+    reinterpret_cast<Dimensions>(dlsym(core, "DIMENSIONSF"))(&function, &width, &depth, &area, &perimeter, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(area, 0.0f);
+
+    const int32_t walkoutDefaults = 98;
+    reinterpret_cast<Operation>(dlsym(core, "QEMFUN"))(&walkoutDefaults, &status);
+    EXPECT_EQ(status, 98);
+    const int32_t disabled = 4;
+    reinterpret_cast<Operation>(dlsym(core, "QEMDFLT"))(&disabled, &status);
+    EXPECT_EQ(status, 4);
+}
+
 }  // namespace

@@ -83,7 +83,10 @@ TEST_F(OvthostTest, HelpShowsTheCommandShapeAndEveryCommand) {
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(run.out.starts_with("Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n")) << run.out;
         EXPECT_TRUE(showsCommand(run.out, "stations", "lists the locations of the weather library in use"));
-        EXPECT_TRUE(showsCommand(run.out, "new", "resets the house to a new house"));
+        EXPECT_TRUE(showsCommand(run.out, "new", "resets the house to a new house with the default quick-entry house"));
+        EXPECT_TRUE(showsCommand(run.out, "quick FILE",
+                                 "makes a new house and sets its quick-entry model from the description FILE "
+                                 "(Name(index) = value)"));
         EXPECT_TRUE(showsCommand(run.out, "open FILE", "loads the house file FILE")) << run.out;
         EXPECT_TRUE(showsCommand(run.out, "save FILE", "saves the house into FILE"));
         EXPECT_TRUE(showsCommand(run.out, "import FILE",

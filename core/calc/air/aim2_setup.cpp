@@ -33,14 +33,6 @@ void setExponent(Aim2Record& aim, float n) {
     aim.InvExp = 1.0f / n;
 }
 
-bool isStandardType() {
-    const char letter = RAWCHR.HSETYP(1);
-    for (std::size_t r = 1; r <= 4; ++r) {
-        if (CTLCHR.HSELET(r) == letter) return true;
-    }
-    return false;
-}
-
 int32_t hotWaterSystems() { return std::clamp<int32_t>(RAWDAT.NDHW(), 0, 2); }
 
 // Squares of the present supplementary heaters' flues.
@@ -225,7 +217,7 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status) {
     aim.Tmonth = PARM.TMON(std::clamp(month, 1, 12));
     aim.Tmain = r.TMAIN;
     setSchedule(aim);
-    const bool quick = !isStandardType() && r.GenDes(103) == 1;
+    const bool quick = air::houseTypeRow() == 0 && r.GenDes(103) == 1;
     const Diameters d = firingFlow(aim);
     const float volume = CALDAT.VolHse;
     float shieldingOfCase = 1.0f;

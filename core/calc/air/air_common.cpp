@@ -1,7 +1,9 @@
 #include "core/calc/air/air_common.h"
 
+#include "core/records/ctlchr.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
+#include "core/records/rawchr.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 
@@ -17,6 +19,14 @@ UnitConstants unitConstants() {
 }
 
 bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
+
+int32_t houseTypeRow() {
+    const char letter = RAWCHR.HSETYP(1);
+    for (int32_t r = 1; r <= 4; ++r) {
+        if (CTLCHR.HSELET(r) == letter) return r;
+    }
+    return 0;
+}
 
 void trace(std::string_view format, std::initializer_list<format::Value> items) {
     if (diagnosticsOn()) ROUTSTR(composeLine(format, items));

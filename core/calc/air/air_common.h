@@ -2,6 +2,7 @@
 // the house's unit system and their diagnostic lines.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct UnitConstants {
 UnitConstants unitConstants();
 
 bool diagnosticsOn();
+
+// Position 1..4 of the house's air-tightness letter HSETYP among the four
+// house-type letters of the core's constants; 0 for a custom (tested) house.
+int32_t houseTypeRow();
 
 // A diagnostic line, formatted only while diagnostics are on.
 void trace(std::string_view format, std::initializer_list<format::Value> items);

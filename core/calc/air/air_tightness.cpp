@@ -46,15 +46,6 @@ Reference referenceOf(int32_t code) {
     return {10.0f, 1.1155f, 0.373398f};
 }
 
-// Position of the house's type letter among the four type letters; 0 none.
-int32_t typeRow() {
-    const char letter = RAWCHR.HSETYP(1);
-    for (int32_t r = 1; r <= 4; ++r) {
-        if (CTLCHR.HSELET(r) == letter) return r;
-    }
-    return 0;
-}
-
 void settleReferenceCode(int32_t row) {
     I2& code = RAWDAT.GenDes(58);
     if (row == 0 && code != 1 && code != 2) code = 1;
@@ -95,7 +86,7 @@ CheckError airTightness(int32_t op) {
     CaldatRecord& cal = CALDAT;
     const UnitConstants u = unitConstants();
     trace("(A,2F12.4)", {" CALCHK Air50p, LeakAR", r.AIR50P, r.LEAKAR});
-    const int32_t row = typeRow();
+    const int32_t row = air::houseTypeRow();
     settleReferenceCode(row);
     const Reference ref = referenceOf(r.GenDes(58));
 

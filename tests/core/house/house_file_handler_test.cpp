@@ -11,6 +11,7 @@
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
+#include "core/records/qem001.h"
 #include "core/records/fuelc.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
@@ -36,6 +37,14 @@ protected:
         FUELC01.NMAXFUEL = 80;
         FUELC01.NUMFUEL = 0;
         NEWHSE();
+        // A model whose ceilings the load's ceiling check accepts,
+        QEM001.QemOpt(27) = 2;
+        QEM001.QemOpt(15) = 2;
+        QEM001.QemOpt(39) = 2;
+        QEM001.QemOpt(135) = 4;
+        QEM001.QemOpt(6) = 1;  // and a metric footprint its footprint step accepts
+        QEM001.QemRel(1) = 8.0f;
+        QEM001.QemRel(2) = 10.0f;
         setLocation(3);
         std::filesystem::create_directories(home / "Houses");
     }

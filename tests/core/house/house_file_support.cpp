@@ -100,6 +100,21 @@ void setQuickEntry() {
     QEM001.QemOpt(150) = 3;
     QEM001.QemOpt(154) = 2;
     QEM001.QemOpt(165) = 2;
+    // Ceilings the load's ceiling check accepts as they are: flat and
+    // sloped with a roof type each, and the floors choice entered.
+    QEM001.QemOpt(27) = 2;
+    QEM001.QemOpt(15) = 2;
+    QEM001.QemOpt(39) = 2;
+    QEM001.QemOpt(135) = 4;
+    // A rectangular metric footprint whose area and perimeter give back its
+    // width and depth exactly: 8 x 10 m, 80 m2, 36 m.
+    QEM001.QemOpt(5) = 1;
+    QEM001.QemOpt(6) = 1;
+    QEM001.QemOpt(7) = 1;
+    QEM001.QemRel(1) = 8.0f;
+    QEM001.QemRel(2) = 10.0f;
+    QEM001.QemRel(92) = 80.0f;
+    QEM001.QemRel(93) = 36.0f;
     METER01.MTRNRD(1) = 3;
     METER01.MTRNRD(2) = 0;
     METER01.MTRNRD(3) = 2;

@@ -56,6 +56,12 @@ protected:
         QemOpt(63) = 1;
         QemOpt(149) = 1;  // client and mailing regions of the library
         QemOpt(150) = 1;
+        QemOpt(27) = 1;  // all flat, under a roof the ceiling check accepts
+        QemOpt(15) = 2;
+        QemOpt(39) = 1;
+        QemOpt(135) = 2;
+        QEM001.QemRel(1) = 8.0f;  // a footprint the load's footprint step accepts
+        QEM001.QemRel(2) = 10.0f;
         QEM001.QemRel(176) = 0.6f;
         QEM001.QemRel(130) = 0.25f;
         QEM001.QemRel(131) = 0.2f;

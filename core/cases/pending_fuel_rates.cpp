@@ -1,0 +1,7 @@
+#include "core/cases/pending_fuel_rates.h"
+
+namespace ovt {
+
+void FuelRates() {}
+
+}  // namespace ovt

@@ -1,0 +1,162 @@
+// The quick-entry operations on fuel costs: the fuel-cost data loaded on
+// demand, the selection lists of the rate blocks of each fuel that the rate
+// dialog offers, and the calculation of the generated house for the
+// heating-capacity dialog.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/records/qem001.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/fuel/fuel_load.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt::qem {
+namespace {
+
+constexpr int32_t kFuels = 5;
+constexpr int32_t kMostRateBlocks = 16;
+constexpr int32_t kCalculation = 27;
+constexpr int32_t kCapacityAlertResult = -522;
+constexpr float kKilowattsPerBtuHour = 0.0002930711f;
+constexpr float kBtuHourPerKilowatt = 3412.141f;
+
+// The lists made for fuels 1 to 5 by the last rate-list operations.
+std::array<int32_t, kFuels>& fuelLists() {
+    static std::array<int32_t, kFuels> lists{};
+    return lists;
+}
+
+bool namesCostFile(std::string_view name) {
+    const std::size_t at = name.find(".CST");
+    return at != std::string_view::npos && at + 1 >= 4;
+}
+
+void loadFuelCosts() {
+    Chars<256> name = FILNAM.FCPTH;
+    int32_t ok = 0;
+    FuelLD(name, 0, ok);
+    if (ok == 0) {
+        name.assign(FILNAM.CURFIL(3).view());
+        FuelLD(name, 0, ok);
+    }
+    FUELC01.FCFLdd = int16_t(ok != 0 ? 1 : 0);
+    if (ok != 0) {
+        Chars<256> loaded = FILNAM.HFILE1;
+        std::transform(loaded.c, loaded.c + loaded.size(), loaded.c,
+                       [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+        FUELC02.FCFiln = loaded;
+        FILNAM.FCPTH = loaded;
+    } else {
+        FUELC02.FCFiln.blank();
+    }
+    fuelLists().fill(0);
+    DEVICE.IODFLT(16) = FUELC01.NUMFUEL;
+}
+
+// Fuel-cost data loaded unless it is already, from the house's fuel-cost
+// file or else the active fuel library.
+void ensureFuelCosts(int32_t op) {
+    if ((op == kCalculation && FUELC01.FCFLdd == 0) || op == 26) DEVICE.IODFLT(16) = 0;
+    if (DEVICE.IODFLT(16) != 0 && !namesCostFile(FUELC02.FCFiln.view())) {
+        DEVICE.IODFLT(16) = 0;
+        FUELC01.FCFLdd = 0;
+    }
+    if (DEVICE.IODFLT(16) == 0 && DEVICE.IODFLT(23) == kInteractiveProgram) loadFuelCosts();
+}
+
+void rateList(int32_t fuel, int32_t& status) {
+    status = 0;
+    if (DEVICE.IODFLT(16) < 1) return;
+    std::vector<Chars<64>> lines;
+    const int32_t blocks = std::clamp<int32_t>(FUELC01.NUMFUEL, 0, int32_t(fuelBlockCapacity));
+    for (int32_t i = 1; i <= blocks && int32_t(lines.size()) < kMostRateBlocks; ++i) {
+        if (FUELC01.FUELTYP(i) != fuel) continue;
+        const std::string_view name = trimmed(FUELC02.FUELNM(i).view());
+        std::string line = composeLine("(a,a,a)", {std::string(FUELC02.FuelID(i).view()), " - ", std::string(name)});
+        line.resize(std::min(line.size(), name.size() + 11));
+        Chars<64> label{};
+        label.assign(line);
+        lines.push_back(label);
+    }
+    if (lines.empty()) ROUTSTR(" LVbuild QEMFUN Stop @ Fuel Lib Incomplete");
+    for (std::size_t k = 0; k < lines.size(); ++k) FILNAM.FILTXT(int32_t(k + 1)).assign(lines[k].view());
+    int32_t number = 0;
+    SetQue(number, lines);
+    fuelLists()[std::size_t(fuel - 1)] = number;
+    status = number;
+}
+
+void removeRateLists() {
+    for (int32_t& number : fuelLists()) {
+        if (number == 0) continue;
+        for (int32_t slot = std::max<int32_t>(REPTCH.NaxQue, 0) + 1; slot <= REPTCH.MaxQue; ++slot) {
+            if (REPTCH.QUENUM(slot) == number) {
+                REPTCH.QUENUM(slot) = 0;
+                break;
+            }
+        }
+        number = 0;
+    }
+}
+
+void setMonthlyRates() {
+    bool any = false;
+    for (int32_t f = 1; f <= kFuels; ++f) any = any || QEM001.QemOpt(102 + f) > 0;
+    if (!any) {
+        RAWDAT.GenDes(21) = 0;
+        return;
+    }
+    for (int32_t f = 1; f <= kFuels; ++f) {
+        const int16_t rate = int16_t(std::max<int32_t>(QEM001.QemOpt(102 + f), 1));
+        for (int32_t m = 1; m <= 12; ++m) RAWDAT.GenDes(std::size_t(254 + 5 * m + f)) = rate;
+    }
+    FUELC01.FRSet = 1;
+    FUELC01.FCCalc = 1;
+    RAWDAT.GenDes(21) = 1;
+}
+
+void calculate(int32_t& status) {
+    if (FUELC01.FCFLdd != 0) setMonthlyRates();
+    int32_t mode = 3;
+    CALRPT(mode);
+    const int32_t result = RAWDAT.GenDes(13);
+    if (result > 0) status = 0;
+    if (result == kCapacityAlertResult || QEM001.QemOpt(49) != 1) {
+        float v = RAWDAT.HTGCAP;
+        if (RAWCHR.IUNITS(1) != 'M') v *= kKilowattsPerBtuHour;
+        QEM001.QemRel(69) = v;
+        QEM001.QemRel(70) = v * kBtuHourPerKilowatt;
+    }
+}
+
+}  // namespace
+
+bool fuelOperation(int32_t op) { return op >= 20 && op <= 27; }
+
+void fuelCosts(int32_t op, int32_t& status) {
+    ensureFuelCosts(op);
+    if (op <= 24) {
+        rateList(op - 19, status);
+    } else if (op == 25) {
+        removeRateLists();
+        status = 0;
+    } else if (op == 26) {
+        FUELC01.FCFLdd = int16_t(DEVICE.IODFLT(16) >= 1 ? 1 : 0);
+    } else {
+        calculate(status);
+    }
+}
+
+}  // namespace ovt::qem

@@ -1,0 +1,383 @@
+#include "core/quickentry/library_defaults.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/calc/equipment/hot_water_table.h"
+#include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/library_record_map.h"
+#include "core/quickentry/model_conventions.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/records/condat.h"
+#include "core/records/device.h"
+#include "core/records/librec.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/rawchr.h"
+#include "core/services/alerts/alert.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+
+namespace ovt {
+namespace {
+
+constexpr std::string_view kLibraryCodeAlphabet = "0123456789ABCDEFGH";
+constexpr int32_t kNoFlatRoofAlert = 942;
+constexpr int32_t kNoSlopedRoofAlert = 943;
+constexpr float kFeetToMetres = 0.3048f;
+constexpr float kRsiPerR = 0.1761101f;
+constexpr float kRPerRsi = 5.678263f;
+
+I4& opt(int32_t n) { return QEM001.QemOpt(n); }
+R4& rel(int32_t n) { return QEM001.QemRel(n); }
+int32_t libOpt(int32_t n) { return LIBREC1.LibOpt(n); }
+int32_t libFnd(int32_t c, int32_t j) { return LIBREC1.LibFnd(c, j); }
+Chars<10>& libCode(int32_t k) { return LIBREC2.LIBSTR(k); }
+
+enum class Kind { None, Temperature, Resistance };
+
+Kind kindOf(int32_t n) {
+    if (n >= 1 && n <= 3) return Kind::Temperature;
+    if (n == 4 || n == 7 || n == 12 || n == 13 || n == 16) return Kind::Resistance;
+    return Kind::None;
+}
+
+// The record's values, converted to the model's units.
+struct WorkingCopy {
+    std::array<float, 68> W{};     // W(1..67)
+    std::array<float, 25> F{};     // F(i, j) at 5(j - 1) + i - 1
+    float ponyHeight = 0.6f;       // the pony wall height default
+
+    float& fnd(int32_t i, int32_t j) { return F[std::size_t(5 * (j - 1) + i - 1)]; }
+};
+
+float temperature(float v, bool toMetric) {
+    const float t = toMetric ? (v - 32.0f) / 1.8f : v * 1.8f + 32.0f;
+    return std::fabs(t) < 0.02f ? 0.0f : t;
+}
+
+WorkingCopy workingCopy() {
+    WorkingCopy w;
+    for (int32_t n = 1; n <= 67; ++n) w.W[std::size_t(n)] = LIBREC1.LibRel(n);
+    for (int32_t i = 1; i <= 5; ++i) {
+        for (int32_t j = 1; j <= 5; ++j) w.fnd(i, j) = LIBREC1.LibFndRel(i, j);
+    }
+    const bool modelImperial = opt(6) == 2 || opt(6) == 3;
+    if (modelImperial) w.ponyHeight /= kFeetToMetres;
+    auto convertByKind = [&w](bool toMetric) {
+        for (int32_t n = 1; n <= 20; ++n) {
+            float& v = w.W[std::size_t(n)];
+            if (kindOf(n) == Kind::Temperature) v = temperature(v, toMetric);
+            if (kindOf(n) == Kind::Resistance) v *= toMetric ? kRsiPerR : kRPerRsi;
+        }
+    };
+    const int32_t recordUnits = libOpt(20);
+    if (recordUnits == 2 || recordUnits == 3) {
+        for (int32_t n : {6, 9, 14, 15, 17, 18, 19, 20}) w.W[std::size_t(n)] *= kFeetToMetres;
+        for (int32_t n = 21; n <= 40; ++n) w.W[std::size_t(n)] *= kFeetToMetres;
+        w.W[51] *= kFeetToMetres / 12.0f;
+        w.W[52] *= kFeetToMetres / 12.0f;
+        if (!modelImperial) {
+            convertByKind(true);
+            w.W[65] *= kFeetToMetres;
+            w.W[66] *= kFeetToMetres;
+            for (float& f : w.F) f *= kRsiPerR;
+            opt(6) = 1;
+        }
+    } else {
+        if (modelImperial) {
+            convertByKind(false);
+            w.W[65] /= kFeetToMetres;
+            w.W[66] /= kFeetToMetres;
+            for (float& f : w.F) f /= kRsiPerR;
+        } else {
+            opt(6) = 1;
+        }
+        w.W[51] *= 0.001f;
+        w.W[52] *= 0.001f;
+    }
+    return w;
+}
+
+void applyFlatCeiling(const WorkingCopy& w) {
+    opt(15) = libOpt(3);
+    opt(16) = libOpt(4);
+    if (libOpt(4) == 2) libCode(1).assign(qem::kNoCode);
+    rel(104) = w.W[4];
+    rel(120) = w.W[5];
+    rel(121) = w.W[6];
+}
+
+void applySlopedCeiling(const WorkingCopy& w) {
+    opt(39) = libOpt(5);
+    opt(40) = libOpt(6);
+    if (libOpt(6) == 2) libCode(2).assign(qem::kNoCode);
+    rel(105) = w.W[7];
+    rel(122) = w.W[8];
+    rel(123) = w.W[9];
+}
+
+void applyCeilings(const WorkingCopy& w) {
+    const int32_t floors = opt(135);
+    const bool halfStorey = floors == 2 || floors == 3 || floors == 5 || floors == 6;
+    if (opt(27) >= 12 && !halfStorey) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
+    if (opt(27) != 11) applyFlatCeiling(w);
+    if (opt(27) != 1) applySlopedCeiling(w);
+}
+
+void applyBasement(WorkingCopy& w, int32_t c) {
+    opt(72) = libFnd(c, 1);
+    opt(69) = libFnd(c, 2);
+    opt(21) = libFnd(c, 3);
+    opt(22) = libFnd(c, 4);
+    rel(107) = rel(170) = w.fnd(c, 1);
+    QEM002.QemCod(4) = libCode(qem::basementWallLibraryCode(c));
+    opt(73) = libFnd(c, 5);
+    opt(74) = libFnd(c, 6);
+    rel(89) = rel(171) = w.fnd(c, 2);
+    if ((c == qem::kWalkoutColumn && opt(81) == 2) || opt(83) == 2) {
+        opt(75) = libFnd(c, 7);
+        opt(76) = libFnd(c, 8);
+        rel(90) = rel(172) = w.fnd(c, 3);
+        QEM002.QemCod(11) = libCode(qem::ponyWallLibraryCode(c));
+        rel(96) = w.ponyHeight;
+    } else {
+        opt(75) = opt(76) = 1;
+        rel(90) = rel(172) = 0.0f;
+        QEM002.QemCod(11).assign(qem::kNoCode);
+        rel(96) = 0.0f;
+    }
+    opt(54) = libFnd(c, 9);
+    rel(72) = rel(173) = w.fnd(c, 4);
+    QEM002.QemCod(27) = libCode(qem::floorHeaderLibraryCode(c));
+    QEM002.QemCod(17) = libCode(qem::floorHeaderLibraryCode(c));
+    opt(52) = libFnd(c, 10);
+    opt(51) = libFnd(c, 11);
+    opt(68) = 2;
+    opt(53) = 2;
+    rel(71) = rel(174) = w.fnd(c, 5);
+    QEM002.QemCod(10) = libCode(qem::slabLibraryCode(c));
+}
+
+void applyFoundation(WorkingCopy& w) {
+    rel(96) = 0.0f;
+    const int32_t type = opt(7);
+    if (type == 10) {
+        const int32_t c = qem::kSlabColumn;
+        opt(52) = libFnd(c, 10);
+        opt(51) = libFnd(c, 11);
+        opt(68) = libFnd(c, 9);
+        opt(53) = libFnd(c, 8);
+        rel(71) = rel(174) = w.fnd(c, 5);
+        QEM002.QemCod(10) = libCode(44);
+    } else if (type >= 7 && type <= 9) {
+        const int32_t c = qem::kCrawlSpaceColumn;
+        opt(21) = libFnd(c, 1);
+        opt(22) = libFnd(c, 2);
+        rel(107) = rel(170) = w.fnd(c, 1);
+        QEM002.QemCod(4) = libCode(qem::kCrawlSpaceWallLibraryCode);
+        opt(52) = libFnd(c, 10);
+        opt(51) = libFnd(c, 11);
+        opt(68) = libFnd(c, 9);
+        opt(53) = libFnd(c, 8);
+        rel(71) = rel(174) = w.fnd(c, 5);
+        QEM002.QemCod(10) = libCode(43);
+        opt(71) = libFnd(c, 12);
+        rel(88) = rel(171) = w.fnd(c, 2);
+        QEM002.QemCod(8) = libCode(qem::kCrawlSpaceFloorLibraryCode);
+    } else if (type >= 1 && type <= 6) {
+        applyBasement(w, std::min(type, 3));
+    }
+}
+
+// Default seasonal efficiency of heating system t burning fuel f, percent.
+float heatingEfficiency(int32_t fuel, int32_t system) {
+    if (fuel == 1) return system == 5 || system == 6 ? 2.0f : (system == 7 ? 3.0f : 100.0f);
+    if (system < 1 || system > 11 || fuel < 1 || fuel > 5) return 0.0f;
+    return float(CONDAT.heatingEfficiency(system, fuel));
+}
+
+// Energy factor of a water heater of system t burning fuel f, with the
+// tank the rating assumes (none for a tankless system); 0 for a system the
+// fuel does not offer.
+float hotWaterFactor(int32_t fuel, int32_t system) {
+    if (fuel > 4) return fuel <= equipment::kLastHotWaterFuel ? equipment::defaultEnergyFactor(fuel) : 0.0f;
+    equipment::TableEntry entry{};
+    if (!equipment::tableEntry(fuel, system, entry)) return 0.0f;
+    const float tank = fuel == equipment::kElectricity ? 189.3f : 151.4f;
+    const float litres = entry.tankCode == equipment::kNoTank ? 0.0f : tank;
+    return equipment::pairEnergyFactor(entry.pair, litres);
+}
+
+void applySystems(const WorkingCopy& w) {
+    const int32_t a = libOpt(15) < 1 ? 5 : libOpt(15);
+    if (a == 1) {
+        opt(28) = 1;
+        rel(5) = w.W[64];
+        rel(6) = 0.0f;
+        rel(4) = 0.0f;
+    }
+    opt(23) = a;
+    for (int32_t k = 0; k < 4; ++k) opt(10 + k) = libOpt(16 + k);
+    rel(11) = heatingEfficiency(opt(10), opt(11));
+    rel(12) = std::trunc(hotWaterFactor(opt(12), opt(13)) * 100.0f + 0.5f) * 0.01f;
+}
+
+void applyRecord(int32_t function) {
+    const std::string_view title = trimmed(LIBREC2.LibTtl.view());
+    std::string name(title);
+    if (title.size() < 2 && LIBREC2.LibTtl(1) == ' ') name = "unNamed record";
+    if (function == 1) {
+        if (title.size() >= 3 && trimmed(RAWCHR.BLDNAM().view()).empty()) RAWCHR.BLDNAM().assign(title.substr(0, 30));
+        ROUTSTR(composeLine("(I4,' Record =',A,'  Year Ending',I5)", {function, name, libOpt(1)}));
+    }
+    WorkingCopy w = workingCopy();
+    const auto& W = w.W;
+    if (LIBREC1.LibRel(1) > 0.1f) rel(7) = W[1];
+    if (LIBREC1.LibRel(2) > 0.1f) rel(8) = W[2];
+    if (LIBREC1.LibRel(3) > 0.1f) rel(10) = W[3];
+    opt(108) = libOpt(2);
+    applyCeilings(w);
+    rel(62) = W[65];
+    rel(63) = W[66];
+    rel(64) = W[67];
+    opt(48) = libOpt(21);
+    opt(17) = libOpt(8);
+    opt(18) = libOpt(9);
+    if (libOpt(8) == 2) libCode(3).assign(qem::kNoCode);
+    rel(106) = W[12];
+    opt(41) = libOpt(10);
+    rel(116) = W[13];
+    QEM001.DFLTD01(1, 11) = W[14];
+    QEM001.DFLTD01(2, 11) = W[15];
+    applyFoundation(w);
+    opt(19) = libOpt(13);
+    opt(20) = libOpt(14);
+    rel(101) = W[16];
+    QEM001.DFLTD01(1, 12) = W[18];
+    QEM001.DFLTD01(2, 12) = W[17];
+    QEM001.DFLTD01(3, 11) = W[19];
+    QEM001.DFLTD01(3, 12) = W[20];
+    float shares = 0.0f;
+    for (int32_t k = 0; k < 6; ++k) {
+        rel(124 + k) = W[std::size_t(58 + k)] * 0.01f;
+        shares += rel(124 + k);
+    }
+    if (opt(37) == 7 && shares < 0.1f) opt(37) = 2;
+    for (int32_t i = 1; i <= 10; ++i) {
+        for (int32_t k = 1; k <= 3; ++k) {
+            const float v = W[std::size_t(10 * (k + 1) + i)];
+            if (v > 0.001f) QEM001.DFLTD01(k, i) = v;
+        }
+    }
+    QEM001.DFLTD01(1, 13) = QEM001.DFLTD01(1, 3) - 0.6f;
+    if (DEVICE.IODFLT(42) != 0) {
+        ROUTSTR(composeLine("(a,13f8.1)", {"Qem DFLTD01(1,1..13)", QEM001.DFLTD01(1, 1), QEM001.DFLTD01(1, 2),
+                                           QEM001.DFLTD01(1, 3), QEM001.DFLTD01(1, 4), QEM001.DFLTD01(1, 5),
+                                           QEM001.DFLTD01(1, 6), QEM001.DFLTD01(1, 7), QEM001.DFLTD01(1, 8),
+                                           QEM001.DFLTD01(1, 9), QEM001.DFLTD01(1, 10), QEM001.DFLTD01(1, 11),
+                                           QEM001.DFLTD01(1, 12), QEM001.DFLTD01(1, 13)}));
+    }
+    rel(130) = W[51];
+    rel(131) = W[52];
+    for (int32_t k = 1; k <= qem::kCopiedLibraryCodes; ++k) {
+        const int32_t m = qem::libraryCodeModelCode(k);
+        if (m != 0) QEM002.QemCod(m) = libCode(k);
+    }
+    float w0 = 0.0f;
+    qem::FdnWallThick(opt(7), w0);
+    const int32_t attachment = opt(4);
+    rel(240) = attachment == 2 || attachment == 3 ? rel(2) - 2.0f * w0
+                                                  : (attachment == 4 ? 2.0f * rel(2) - 4.0f * w0 : 0.0f);
+    applySystems(w);
+    std::fill(QEM001.QemRelFlg.begin(), QEM001.QemRelFlg.end(), I4(0));
+    std::fill(QEM001.QemOptFlg.begin(), QEM001.QemOptFlg.end(), I4(0));
+    for (int32_t n = 45; n <= 59; ++n) rel(n) = 0.0f;
+    rel(132) = rel(133) = 0.0f;
+    int32_t ignored = 0;
+    QEMCHK(CHK_GEODEF, ignored);
+    QEMFUN(QEM_STOREY, ignored);
+    opt(65) = 1;
+    opt(63) = 1;
+}
+
+// Ceiling type 12: the library's roof of a ceiling whose area was entered
+// but that has no roof type.
+void fillMissingRoofs() {
+    WorkingCopy w = workingCopy();
+    if (opt(27) != 12) return;
+    int32_t message = 0;
+    if (opt(15) < 2 && rel(57) > 0.1f) {
+        applyFlatCeiling(w);
+        message = kNoFlatRoofAlert;
+    }
+    if (opt(39) < 2 && rel(58) > 0.1f) {
+        applySlopedCeiling(w);
+        message = kNoSlopedRoofAlert;
+    }
+    if (message == 0) return;
+    int32_t answer = 0;
+    ALERT(message, kAlertOk, answer);
+}
+
+bool codeChecked(int32_t k) {
+    if (k == 1) return libOpt(4) == 12 || libOpt(4) < 1;
+    if (k == 2) return libOpt(6) == 12 || libOpt(6) < 1;
+    if (k == 3) return libOpt(8) < 2;
+    if (k == 7) return libOpt(11) < 2;
+    return k == 5 || k == 6 || (k >= 10 && k <= 19);
+}
+
+bool badCode(int32_t k) {
+    const std::string_view code = trimmed(libCode(k).view());
+    const int32_t expected = qem::libraryCodeLength(k);
+    if (int32_t(code.size()) != expected) return true;
+    if (code.find_first_not_of(kLibraryCodeAlphabet) != std::string_view::npos) return true;
+    return expected == 10 && code[0] != qem::libraryCodeFirstCharacter(k);
+}
+
+}  // namespace
+}  // namespace ovt
+
+void CHKLIBSTR(int32_t& bad) {
+    using namespace ovt;
+    bad = 0;
+    for (int32_t k = 1; k <= qem::kCopiedLibraryCodes; ++k) {
+        if (!codeChecked(k) || !badCode(k)) continue;
+        const std::string_view code = trimmed(libCode(k).view());
+        COREMB(composeLine("(3i5,2x,2a)", {k, k, int32_t(code.size()), "Bad LIBSTR = ", std::string(code)}));
+        bad = k;
+        return;
+    }
+}
+
+void QEMDFLT(const int32_t& function, int32_t& status) {
+    using namespace ovt;
+    const int32_t f = function;
+    status = 0;
+    switch (f) {
+    case 1: {
+        int32_t bad = 0;
+        CHKLIBSTR(bad);
+        if (bad != 0) {
+            status = bad;
+            COREMB("Library failure - Load a good one");
+            return;
+        }
+        applyRecord(f);
+        break;
+    }
+    case 2: applyRecord(f); break;
+    case 3: fillMissingRoofs(); break;
+    case 4:
+        COREMB("Library Default Function #4 is disabled - Who calls ?");
+        status = f;
+        break;
+    default: status = f; break;
+    }
+}

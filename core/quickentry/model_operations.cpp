@@ -1,0 +1,284 @@
+// The operations that set the quick-entry model as a whole: the data fix,
+// the new, cleared and default house, the garage, geometry and walkout
+// defaults, and the check of a loaded house.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/quickentry/dimension_defaults.h"
+#include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/model_conventions.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/temporary_house.h"
+#include "core/records/ctlchr.h"
+#include "core/records/device.h"
+#include "core/records/dirwth.h"
+#include "core/records/filnam.h"
+#include "core/records/justifydlg.h"
+#include "core/records/meters.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/services/alerts/alert.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kNotGeneratedAlert = 940;
+constexpr float kFeetPerMetre = 3.28084f;
+constexpr int32_t kDefaultStationCap = 30;
+
+I4& opt(int32_t n) { return QEM001.QemOpt(n); }
+R4& rel(int32_t n) { return QEM001.QemRel(n); }
+
+struct DataFixRange {
+    int32_t element, fallback, minimum, maximum;
+};
+
+// The selections QemOpt(1..38) that have a default, with their ranges.
+constexpr std::array<DataFixRange, 30> kDataFix = {{
+    {3, 1, 1, 7},   {4, 1, 1, 4},   {5, 1, 1, 8},   {6, 1, 1, 3},   {7, 1, 1, 10},  {8, 2, 1, 2},
+    {9, 1, 1, 8},   {14, 1, 1, 5},  {15, 1, 1, 5},  {16, 1, 1, 15}, {17, 1, 1, 12}, {18, 1, 1, 10},
+    {19, 1, 1, 7},  {20, 1, 1, 14}, {21, 1, 1, 7},  {22, 1, 1, 10}, {23, 6, 1, 7},  {24, 4, 1, 9},
+    {25, 1, 1, 2},  {27, 1, 1, 13}, {28, 1, 1, 2},  {29, 2, 1, 2},  {30, 2, 1, 2},  {31, 2, 1, 2},
+    {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
+}};
+
+// QemOpt(2..41) of the default house; 26 and 36 come from the weather station.
+constexpr std::array<int32_t, 40> kDefaultOptions = {
+    0, 3, 1, 2, 1, 1, 2, 1, 2, 4, 2, 7, 1, 2, 9, 4, 8, 3, 10, 4,  // 2..21
+    5, 7, 4, 1, 0, 1, 1, 1, 2, 2, 2, 1, 2, 1, 0, 2, 4, 1, 1, 2,   // 22..41
+};
+
+// Garage attached lengths as shares of the garage width and depth, by layout.
+constexpr std::array<float, 6> kGarageWidthShare = {0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.5f};
+constexpr std::array<float, 6> kGarageDepthShare = {1.0f, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f};
+
+void replaceNul(Chars<30>& text, char by) { std::replace(text.c, text.c + 30, '\0', by); }
+void replaceNul(Chars<32>& text, char by) { std::replace(text.c, text.c + 32, '\0', by); }
+
+void clearMeters() {
+    for (int m = 1; m <= Meter01Record::kMeters; ++m) {
+        for (int r = 1; r <= Meter01Record::kReadings; ++r) {
+            METER01.MTRDTE(m, r) = 0;
+            METER01.MTRVAL(m, r) = 0.0f;
+        }
+        for (int k = 1; k <= 5; ++k) METER01.MTRSET(m, k) = 0;
+    }
+    for (auto& name : METER02.MTRNAM) name.blank();
+}
+
+void clearSavings() {
+    Qem001Record& m = QEM001;
+    std::fill(m.ECMflags.begin(), m.ECMflags.end(), I4(0));
+    std::fill(m.ECMopt2.begin(), m.ECMopt2.end(), R4(0.0f));
+    std::fill(m.ECMopt3.begin(), m.ECMopt3.end(), I4(0));
+    std::fill(m.ECMval.begin(), m.ECMval.end(), R4(0.0f));
+}
+
+void clearAddresses() {
+    RAWCHR.CLTCTY.blank();
+    RAWCHR.CLTPRV.blank();
+    RAWCHR.MALCTY.blank();
+    RAWCHR.MALPRV.blank();
+    RAWCHR.HSEREF.blank();
+    RAWCHR.BLDCOD.blank();
+    RAWCHR.CLTPC.blank();
+    RAWCHR.MALPC.blank();
+}
+
+}  // namespace
+
+void qem::dataFix(int32_t& status) {
+    ROUTSTR(" QEMfun #2 - data check");
+    for (const DataFixRange& r : kDataFix) {
+        const int32_t value = opt(r.element);
+        if (value >= r.minimum && value <= r.maximum) continue;
+        ROUTSTR(composeLine("(a,5i5)", {" Data fix", r.element, value, r.minimum, r.maximum, r.fallback}));
+        opt(r.element) = r.fallback;
+    }
+    status = 0;
+}
+
+// The choices, values, flags, codes, window table and meter data; the
+// savings table with them.
+void qem::clearModel() {
+    Qem001Record& m = QEM001;
+    std::fill(m.QemOpt.begin(), m.QemOpt.end(), I4(0));
+    std::fill(m.QemRel.begin(), m.QemRel.end(), R4(0.0f));
+    std::fill(m.QemOptFlg.begin(), m.QemOptFlg.end(), I4(0));
+    std::fill(m.QemRelFlg.begin(), m.QemRelFlg.end(), I4(0));
+    std::fill(QEM002.QemCod.begin(), QEM002.QemCod.end(), chars<10>(kNoCode));
+    clearSavings();
+    opt(161) = -1;
+    opt(166) = 2;
+    std::fill(m.WinOpt.begin(), m.WinOpt.end(), I4(0));
+    std::fill(m.WinRel.begin(), m.WinRel.end(), R4(0.0f));
+    std::fill(QEM002.WinCod.begin(), QEM002.WinCod.end(), chars<6>("000000"));
+    clearMeters();
+}
+
+void qem::newHouse(int32_t& status) {
+    clearModel();
+    QEM001.ECMflags(32) = 1;
+    for (auto& line : QEM002.QemInfo) line.blank();
+    QEM005.BldrName.blank();
+    QEM005.PrjCod10.blank();
+    QEM005.TaxRoll.blank();
+    QEM005.QemInfo5.blank();
+    QEM005.QemInfo6.blank();
+    QEM005.HtgModel.blank();
+    for (auto& line : RAWCHR.HseId0) line.blank();
+    setBuiltInDimensionDefaults();
+    clearAddresses();
+    replaceNul(CTLCHR.USRFID, '~');
+    replaceNul(CTLCHR.USRNAM, '\\');
+    RAWCHR.FileID = CTLCHR.USRFID;
+    RAWCHR.PreviousFileID.blank();
+    RAWCHR.BLDNAM() = CTLCHR.USRNAM;
+    RAWCHR.CLTPHN.blank();
+    for (int k = 1; k <= 16; ++k) {
+        JUSTIFYDLG.Justify(k) = 2;
+        JUSTIFYDLG.Justify_Txt(k).blank();
+    }
+    RAWCHR.JSTTXT.blank();
+    JUSTIFYDLG.Justify(12) = 1;
+    DEVICE.NOHSE = 1;
+    FILNAM.HFILN.assign("Untitled.Hdf");
+    FILNAM.HFILE1 = FILNAM.HFILN;
+    forgetTemporaryHouse();
+    if (DEVICE.IODFLT(23) == kInteractiveProgram) {
+        const int32_t edition = DEVICE.IODFLT(17);
+        const int16_t mode = (edition == 5 || edition >= 10) ? 2 : 1;
+        opt(62) = mode;
+        RAWDAT.GenDes(87) = mode;
+    }
+    status = 0;
+}
+
+void qem::garageDefaults(int32_t& status) {
+    status = 0;
+    if (opt(8) != 1) {
+        opt(8) = 2;
+        opt(32) = 2;
+        opt(33) = 1;
+        opt(34) = 2;
+        opt(35) = 1;
+        for (int n = 13; n <= 16; ++n) rel(n) = 0.0f;
+        return;
+    }
+    if (opt(33) < 1 || opt(33) > 3) opt(33) = 1;
+    if (opt(33) <= 2) {
+        const float toUnits = metricModel() ? 1.0f : kFeetPerMetre;
+        rel(13) = (opt(33) == 1 ? 3.048f : 6.096f) * toUnits;
+        rel(14) = 6.096f * toUnits;
+    }
+    if (opt(34) < 1 || opt(34) > 2) opt(34) = 2;
+    if (opt(35) < 1 || opt(35) > 7) opt(35) = 1;
+    if (opt(35) <= 6) {
+        const auto layout = std::size_t(opt(35) - 1);
+        rel(15) = kGarageWidthShare[layout] * rel(13);
+        rel(16) = kGarageDepthShare[layout] * rel(14);
+    }
+}
+
+void qem::geometryDefaults(int32_t& status) {
+    for (int n = 45; n <= 59; ++n) rel(n) = 0.0f;
+    for (int n : {96, 176, 177, 240}) QEM001.QemRelFlg(n) = 0;
+    rel(96) = rel(186);
+    rel(176) = rel(183);
+    rel(177) = rel(184);
+    float w = 0.0f;
+    FdnWallThick(opt(7), w);
+    const int32_t attachment = opt(4);
+    if (attachment == 2 || attachment == 3) {
+        rel(240) = rel(98) - 2.0f * w;
+    } else if (attachment == 4) {
+        rel(240) = 2.0f * rel(98) - 4.0f * w;
+    } else {
+        rel(240) = 0.0f;
+    }
+    status = 0;
+}
+
+void qem::loadedHouseCheck(int32_t& status) {
+    status = 0;
+    if (RAWDAT.GenDes(86) >= 1) return;
+    int32_t answer = 0;
+    ALERT(kNotGeneratedAlert, kAlertOk, answer);
+    status = kNotGeneratedAlert;
+}
+
+void qem::walkoutDefaults() {
+    constexpr std::array<float, 10> kWalkout = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
+    for (int k = 0; k < 10; ++k) rel(230 + k) = kWalkout[std::size_t(k)];
+    opt(81) = 1;
+    opt(82) = 1;
+    opt(83) = 0;
+}
+
+void qem::defaultHouse(int32_t& status) {
+    status = 0;
+    const int32_t stations = DIRWTH.NUMCTY;
+    int32_t s = DEVICE.IODFLT(9);
+    if (s < 1 || s > stations) {
+        s = std::min(stations, kDefaultStationCap);
+        DEVICE.IODFLT(9) = s;
+    }
+    // With no weather library loaded there is no station to take a region from.
+    const int32_t region = s >= 1 ? int32_t(DIRWTH.LOCREG(s)) : 0;
+    int32_t index = 0;
+    for (int32_t k = 1; k <= s; ++k) {
+        if (DIRWTH.LOCREG(k) == region) ++index;
+    }
+    opt(1) = region;
+    opt(26) = std::max(index, 1);
+    opt(36) = s;
+    if (region >= 1 && region <= int32_t(regionSlots)) {
+        RAWCHR.CLTPRV = DIRWTHC.REGNAM(region);
+        RAWCHR.MALPRV = DIRWTHC.REGNAM(region);
+    }
+    for (int32_t i = 2; i <= 41; ++i) {
+        if (i == 26 || i == 36) continue;
+        opt(i) = kDefaultOptions[std::size_t(i - 2)];
+    }
+    for (int32_t i = 42; i <= 256; ++i) opt(i) = 0;
+    opt(44) = 1;
+    opt(45) = 1;
+    opt(60) = opt(19);
+    opt(61) = opt(20);
+    opt(64) = 256;
+    opt(98) = 1;
+    opt(101) = 2;
+    opt(135) = 4;
+    opt(136) = 0;
+    opt(161) = -1;
+    // The region of the client's and the mailing address, set with the
+    // station above; kept past the clearing of QemOpt(42..256).
+    opt(149) = region;
+    opt(150) = region;
+    rel(1) = 12.0f;
+    rel(2) = 18.0f;
+    rel(7) = 21.0f;
+    rel(8) = 19.0f;
+    rel(11) = 81.0f;
+    rel(12) = 0.572f;
+    for (int32_t i = 13; i <= 256; ++i) rel(i) = 0.0f;
+    for (int32_t k = 6; k <= 32; ++k) QEM002.QemCod(k).assign(kNoCode);
+    rel(102) = rel(103) = 50.0f;
+    rel(110) = rel(115) = 16.0f;
+    rel(120) = rel(122) = 0.333f;
+    rel(121) = rel(123) = 0.13f;
+    rel(130) = 0.25f;
+    rel(131) = 0.2f;
+    QEM002.QemCod(13).assign("001");
+    QEM002.QemCod(16).assign("001");
+    QEM002.QemCod(17).assign("1800100000");
+    QEM002.QemCod(18).assign("1800100000");
+}
+
+}  // namespace ovt

@@ -1,0 +1,55 @@
+// QEMCHK: the checks that keep the quick-entry model consistent as the
+// user moves between the builder's pages - door rows, ceiling type against
+// roof types, the window package, the whole model's unit conversion, the
+// attached garage, a failed calculation, the storey and foundation height
+// defaults, the code strings and the walkout geometry. A check that finds a
+// problem answers the number of the message it showed.
+#pragma once
+
+#include <cstdint>
+
+#include "core/export.h"
+
+namespace ovt {
+
+inline constexpr int32_t CHK_DOORDF = 1;
+inline constexpr int32_t CHK_DOORS = 2;
+inline constexpr int32_t CHK_CEILTY = 3;
+inline constexpr int32_t CHK_DOORRS = 4;
+inline constexpr int32_t CHK_WINSAV = 5;
+inline constexpr int32_t CHK_WINCUS = 6;
+inline constexpr int32_t CHK_WINRST = 7;
+inline constexpr int32_t CHK_TOIMPERIAL = 8;
+inline constexpr int32_t CHK_TOMETRIC = 9;
+inline constexpr int32_t CHK_GARAGE = 10;
+inline constexpr int32_t CHK_CALC = 11;
+inline constexpr int32_t CHK_GEODEF = 12;
+inline constexpr int32_t CHK_GEOCALC = 13;
+inline constexpr int32_t CHK_BSMSTR = 14;
+inline constexpr int32_t CHK_WALKOUT = 15;
+
+namespace qem {
+
+// The unit kind of QemRel(n) (0: not converted).
+int32_t unitKindOfValue(int32_t n);
+
+void doorDefaults();
+void reconcileDoors();
+void resetDoors();
+void ceilingType(int32_t& status);
+void keepWindowPackage();
+void compareWindowTable();
+void restoreWindowPackage();
+void convertUnits(bool toImperial);
+void garage(int32_t& status);
+void calculationReport();
+void heightDefaults(bool resetEntered);
+void codeStrings();
+void walkout(int32_t& status);
+
+}  // namespace qem
+}  // namespace ovt
+
+// status = 0, or the number of the message a check showed. An operation
+// outside 1..15 is reported and answers its own number.
+OVT_API void QEMCHK(const int32_t& op, int32_t& status);

@@ -1,0 +1,123 @@
+// The main-selector change check: when the user leaves the main selectors,
+// a change to a selector that shapes the house, or to the footprint, is
+// confirmed with the user, who may default everything, reset only the
+// geometry, or undo the change.
+#include <array>
+#include <cmath>
+
+#include "core/house/pending_services.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/records/qem001.h"
+#include "core/services/callbacks/host_callbacks.h"
+
+namespace ovt {
+namespace {
+
+constexpr float kMetresPerFoot = 0.3048f;
+constexpr float kFeetPerMetre = 3.28084f;
+constexpr int32_t kCancelled = 1;
+constexpr int32_t kGeometryKept = 2;
+constexpr int32_t kAllDefaulted = 3;
+
+struct Slot {
+    int32_t selector;
+    int32_t keptCopy;
+    bool counts;
+    bool forcesGeometryReset;
+};
+
+constexpr std::array<Slot, 10> kSlots = {{
+    {1, 122, false, false},   // region
+    {2, 123, true, false},    // year built
+    {3, 124, true, false},    // storey model
+    {4, 125, true, true},     // attachment
+    {5, 126, true, true},     // plan shape
+    {7, 127, true, true},     // foundation type
+    {9, 128, false, false},   // front orientation
+    {26, 129, false, false},  // weather location
+    {27, 130, false, false},  // ceiling type
+    {135, 131, true, false},  // floors as entered
+}};
+
+I4& opt(int32_t n) { return QEM001.QemOpt(n); }
+R4& rel(int32_t n) { return QEM001.QemRel(n); }
+
+void keep(float w, float d) {
+    rel(132) = w;
+    rel(133) = d;
+    for (const Slot& s : kSlots) opt(s.keptCopy) = opt(s.selector);
+}
+
+void resetGeometry(bool everything) {
+    for (int32_t n = 45; n <= 59; ++n) {
+        rel(n) = 0.0f;
+        QEM001.QemRelFlg(n) = 0;
+    }
+    for (int32_t n = 104; n <= 107; ++n) QEM001.QemRelFlg(n) = 0;
+    rel(241) = 0.0f;
+    QEM001.QemRelFlg(241) = 0;
+    int32_t ignored = 0;
+    if (everything) {
+        if (QEM001.QemOptFlg(1) != 0) QEMCHK(CHK_WINRST, ignored);
+        if (QEM001.QemOptFlg(2) != 0) QEMCHK(CHK_DOORRS, ignored);
+        QEM001.QemOptFlg(1) = 0;
+        QEM001.QemOptFlg(2) = 0;
+    }
+    QEMCHK(CHK_GEODEF, ignored);
+    QEM001.QemOptFlg(3) = 0;
+    QEM001.QemRelFlg(96) = 0;
+    QEM001.QemRelFlg(176) = 0;
+}
+
+void dropUpgradeCase() {
+    opt(66) = 0;
+    opt(67) = 0;
+    int32_t ignored = 0;
+    MEMTRAN(MEMTRAN_SAVUPG, ignored);
+    for (auto& f : QEM001.ECMflags) f = 0;
+    for (auto& c : QEM001.ECMopt2) c = 0.0f;
+    QEM001.ECMflags(32) = 1;
+}
+
+}  // namespace
+
+void qem::selectorChangeCheck(bool metric, int32_t& status) {
+    const float toMetres = metric ? 1.0f : kMetresPerFoot;
+    const float w = rel(1) * toMetres, d = rel(2) * toMetres;
+    if (rel(132) + rel(133) < 0.1f) {
+        keep(w, d);
+        status = kGeometryKept;
+        return;
+    }
+    const bool footprintChanged = std::fabs(rel(133) - d) + std::fabs(rel(132) - w) > 0.1f;
+    bool changed = footprintChanged;
+    bool geometryReset = footprintChanged;
+    if (opt(131) < 1) opt(131) = opt(135);
+    for (const Slot& s : kSlots) {
+        if (!s.counts || opt(s.selector) == opt(s.keptCopy)) continue;
+        changed = true;
+        if (s.forcesGeometryReset) geometryReset = true;
+    }
+    if (!changed) {
+        status = kGeometryKept;
+        return;
+    }
+    int32_t answer = 0;
+    SELCHG(answer);
+    if (answer == 1 || answer == 2) {
+        if (answer == 1 || geometryReset) resetGeometry(answer == 1);
+        keep(w, d);
+        dropUpgradeCase();
+        status = answer == 1 ? kAllDefaulted : kGeometryKept;
+        return;
+    }
+    const float toUnits = metric ? 1.0f : kFeetPerMetre;
+    rel(1) = rel(132) * toUnits;
+    rel(2) = rel(133) * toUnits;
+    opt(80) = 0;
+    for (const Slot& s : kSlots) opt(s.selector) = opt(s.keptCopy);
+    status = kCancelled;
+}
+
+}  // namespace ovt

@@ -1,0 +1,224 @@
+// Function 1 of the house wizard: the answers into a new quick-entry model,
+// the library defaults, the footprint, foundation heights and ventilation
+// flows, then the data fix and the generation of the house; the values
+// function 2 needs are saved into WIZARD.
+#include <algorithm>
+
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/library_defaults.h"
+#include "core/quickentry/model_conventions.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/wizard/wizard_steps.h"
+#include "core/records/condat.h"
+#include "core/records/device.h"
+#include "core/records/dirwth.h"
+#include "core/records/qem001.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+
+namespace ovt::wizard {
+namespace {
+
+I4& opt(int n) { return QEM001.QemOpt(n); }
+R4& rel(int n) { return QEM001.QemRel(n); }
+bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
+
+constexpr int32_t kFlowFactor = 24;  // CNVFAC element: L/s to cfm
+constexpr float kPonyHeight = 0.6f;    // m
+constexpr float kWalkoutHeight = 2.6f; // m
+
+// QemOpt element of answers 1..22 (0: none).
+constexpr int32_t kAnswerElements[22] = {36, 9, 24, 6, 135, 5, 4, 7, 27, 37, 10, 11,
+                                         12, 13, 79, 38, 14, 33, 34, 35, 0,  8};
+
+bool ponyWalls() { return answer(25) == 1; }
+int32_t ponyFlag() { return ponyWalls() ? 2 : 1; }
+bool givenByPerimeter() { return answer(24) == 2; }
+
+// A metric length in the model's units.
+float modelLength(float metres) { return imperialModel() ? metres / qem::kMetresPerFoot : metres; }
+
+void writeFloors() {
+    int32_t choice = answer(5);
+    if (choice < 1 || choice > 7) choice = 1;
+    constexpr int32_t storeyModels[7] = {1, 2, 2, 3, 4, 4, 5};
+    opt(135) = choice;
+    opt(136) = choice == 2 || choice == 5 ? 1 : choice == 3 || choice == 6 ? 2 : 0;
+    opt(3) = storeyModels[choice - 1];
+}
+
+void writeFoundationOptions() {
+    const int32_t type = opt(7);
+    if (type == 1 || type == 2) {
+        opt(83) = ponyFlag();
+    } else if (type >= 3 && type <= 6) {
+        opt(81) = ponyFlag();
+        opt(82) = 2;
+        opt(84) = givenByPerimeter() ? 1 : 2;
+    } else if (type >= 7 && type <= 9) {
+        opt(29) = 2;
+    }
+}
+
+// Answer 1, a station of the weather library: its number, name and region.
+void writeStation() {
+    const int32_t station = answer(1);
+    if (station < 1 || station > DIRWTH.NUMCTY) return;
+    opt(36) = station;
+    RAWCHR.WTHCTY = DIRWTHC.CTYNAM(station);
+    opt(1) = DIRWTH.LOCREG(station);
+}
+
+void writeAnswers() {
+    for (int n = 13; n <= 32; ++n) opt(n) = 1;
+    opt(15) = 2;
+    opt(16) = 14;
+    opt(23) = 7;
+    opt(31) = 2;
+    opt(39) = 4;
+    opt(40) = 14;
+    for (int i = 1; i <= 22; ++i) {
+        const int32_t element = kAnswerElements[i - 1];
+        if (i == 1) {
+            writeStation();
+        } else if (i == 5) {
+            writeFloors();
+        } else if (element != 0) {
+            opt(element) = answer(i);
+        }
+    }
+}
+
+void writeFootprint(const char* dimensionsLine) {
+    writeFloors();
+    opt(62) = 3;
+    opt(5) += 1;
+    opt(7) = 1;  // the footprint service works on a plain basement
+    float width = value(1), depth = value(2), area = 0, perimeter = 0;
+    int32_t status = 0;
+    if (givenByPerimeter()) {
+        perimeter = value(71);
+        area = value(72);
+        DIMENSIONSF(2, width, depth, area, perimeter, status);
+    } else {
+        DIMENSIONSF(1, width, depth, area, perimeter, status);
+    }
+    rel(1) = width;
+    rel(2) = depth;
+    rel(92) = area;
+    rel(93) = perimeter;
+    opt(7) = answer(8);
+    opt(2) = answer(23);
+    ROUTSTR(dimensionsLine);
+    for (int k = 0; k < 4; ++k) rel(13 + k) = value(3 + k);
+    opt(80) = givenByPerimeter() ? 1 : 0;
+}
+
+// Basement heights rWizard(11), (12) (full) or (69), (70) (shallow) are
+// metres; walkouts take a fixed shape from the footprint.
+void writeFoundationHeights() {
+    const int32_t type = opt(7);
+    if (type == 1 || type == 2) {
+        float h = type == 1 ? value(11) : value(69);
+        float z = type == 1 ? value(12) : value(70);
+        if (imperialModel()) {
+            h /= qem::kMetresPerFoot;
+            z /= qem::kMetresPerFoot;
+            if (ponyWalls()) z -= 0.01f;
+        }
+        rel(176) = h - z;
+        rel(177) = h;
+        if (ponyWalls()) value(88) = modelLength(kPonyHeight);
+    } else if (type >= 3 && type <= 6) {
+        ROUTSTR(composeLine("(a,3i4)", {" Walkout Assumed", ponyFlag(), 2, opt(84)}));
+        const float L3 = value(2) / 3.0f;
+        const float H = modelLength(kWalkoutHeight);
+        rel(230) = value(2);
+        rel(231) = value(1);
+        rel(232) = L3;
+        rel(233) = L3;
+        rel(234) = H;
+        rel(235) = H / 2;
+        rel(238) = H / 2;
+        rel(236) = 0.0f;
+        rel(237) = 0.0f;
+        rel(239) = ponyWalls() ? H / 2 : 0.0f;
+    } else if (type >= 7 && type <= 9) {
+        opt(29) = 2;
+    }
+}
+
+void writeVentilationFlows() {
+    const float factor = imperialModel() ? CONDAT.CNVFAC(kFlowFactor).get() : 1.0f;
+    const float a = 60.0f * factor;
+    const float b = 10.0f * factor;
+    switch (answer(17)) {
+        case 2:
+        case 3: rel(102) = a; rel(103) = a; break;
+        case 4: rel(102) = 0.0f; rel(103) = b; break;
+        case 5: rel(102) = a; rel(103) = a + b; break;
+        default: rel(102) = 0.0f; rel(103) = 0.0f; break;
+    }
+}
+
+void traceAnswers(Entry entry) {
+    if (!diagnosticsOn()) return;
+    const int count = entry == Entry::Ovtwizard ? 28 : 26;
+    std::string line = "iWizard";
+    for (int i = 1; i <= count; ++i) line += composeLine("(i5)", {answer(i)});
+    ROUTSTR(line);
+    ROUTSTR(composeLine("(a,7f10.2)", {"rWizard", value(1), value(2), value(3), value(4), value(5), value(71),
+                                       value(72)}));
+    std::string tens = "rWizard (10..19)";
+    for (int j = 10; j <= 19; ++j) tens += composeLine("(f10.2)", {value(j)});
+    ROUTSTR(tens);
+}
+
+}  // namespace
+
+bool imperialModel() { return answer(4) == 2 || answer(4) == 3; }
+
+void build(Entry entry, int32_t& status) {
+    const bool ovtwizard = entry == Entry::Ovtwizard;
+    traceAnswers(entry);
+    QEMFUN(QEM_NEWHSE, status);
+    // The shallow-basement heights first: the default library record reads them.
+    value(69) = value(11);
+    value(70) = value(11) - 2 * (value(11) - value(12));
+    if (!ovtwizard) fillDefaultLibraryRecord();
+    writeFloors();
+    opt(7) = answer(8);
+    opt(6) = answer(4);
+    writeFoundationOptions();
+
+    QEMDFLT(1, status);
+    rel(11) = 0.0f;
+    rel(12) = 0.0f;
+    RAWDAT.GenDes(56) = 1;
+    if (status != 0) {
+        COREMB(composeLine("(a,i5)", {" ILL QEMDFLT call =", status}));
+        return;
+    }
+    writeAnswers();
+    writeFootprint(ovtwizard ? " OVTWIZARD Dimensions" : " OvtWiz Dimensions");
+    writeFoundationHeights();
+    writeVentilationFlows();
+    if (ovtwizard) {
+        opt(156) = answer(27);
+        opt(157) = answer(28);
+        ROUTSTR(composeLine("(a,3i5)", {"OVTWIZARD iWiz 26,27,28 =", answer(26), answer(27), answer(28)}));
+    }
+
+    QEMFUN(QEM_DATFIX, status);
+    if (status == 0) QEMFUN(QEM_BUILD, status);
+    if (status == 0) saveModelValues();
+    if (diagnosticsOn()) {
+        ROUTSTR(composeLine("(a,4f10.2,i5)", {"Wizard 18, 69, 70, Pony", value(18), value(69), value(70), rel(96),
+                                              RAWDAT.SectNum()(15)}));
+    }
+}
+
+}  // namespace ovt::wizard

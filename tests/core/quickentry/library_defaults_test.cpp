@@ -1,0 +1,225 @@
+// QEMDFLT and CHKLIBSTR: a default-library record applied to the model in
+// each combination of record and model units, by foundation column, with
+// its systems' default efficiencies; the code check; the roof fill of
+// ceiling type 12.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/house/house_snapshot.h"
+#include "core/quickentry/library_defaults.h"
+#include "core/records/librec.h"
+#include "core/records/rawchr.h"
+#include "core/services/alerts/compose.h"
+#include "quick_entry_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+constexpr float kRPerRsi = 5.678263f;
+
+class LibraryDefaultsTest : public QuickEntryTest {
+protected:
+    void SetUp() override {
+        QuickEntryTest::SetUp();
+        validRecord();
+        QEM001.QemOpt(6) = 1;
+        QEM001.QemOpt(7) = 1;
+        QEM001.QemOpt(27) = 2;
+        QEM001.QemOpt(135) = 4;
+        QEM001.QemRel(1) = 12.0f;
+        QEM001.QemRel(2) = 9.0f;
+    }
+    // A metric record whose codes all pass the check.
+    static void validRecord() {
+        LIBREC1 = Librec1Record{};
+        LIBREC2 = Librec2Record{};
+        const char* codes[19] = {"2101010000", "2201010000", "1311200000", "001",        "3101000000",
+                                 "4101000000", "1200000000", "001",        "200004",     "1100000000",
+                                 "1100000000", "3100000000", "3100000000", "3100000000", "3100000000",
+                                 "3100000000", "3100000000", "3100000000", "1100000000"};
+        for (int k = 1; k <= 44; ++k) LIBREC2.LIBSTR(k).assign(k <= 19 ? codes[k - 1] : "2B4C0A");
+        LIBREC2.LibTtl.assign("Ottawa 1980");
+        LIBREC1.LibOpt(4) = 3;
+        LIBREC1.LibOpt(6) = 3;
+        LIBREC1.LibOpt(8) = 3;
+        LIBREC1.LibOpt(11) = 3;
+        LIBREC1.LibOpt(20) = 1;
+        LIBREC1.LibRel(1) = 21.0f;
+        LIBREC1.LibRel(12) = 3.52f;
+        LIBREC1.LibRel(14) = 2.07f;
+        LIBREC1.LibRel(51) = 250.0f;  // header height, mm
+        LIBREC1.LibRel(23) = 2.4f;    // DFLTD01(1, 3)
+    }
+    static int32_t apply(int32_t function) {
+        int32_t status = -1;
+        QEMDFLT(function, status);
+        return status;
+    }
+    HouseRestoredOnExit house;
+    Kept<Librec1Record> librec1{LIBREC1};
+    Kept<Librec2Record> librec2{LIBREC2};
+};
+
+TEST_F(LibraryDefaultsTest, UnitsOfRecordAndModel) {
+    struct Case {
+        int32_t recordUnits, modelUnits;
+        float setPoint, wallResistance, doorHeight, headerHeight;
+        float expectedSetPoint, expectedWall, expectedDoor, expectedHeader;
+        int32_t modelUnitsAfter;
+    };
+    const Case cases[] = {
+        {1, 1, 21.0f, 3.52f, 2.07f, 250.0f, 21.0f, 3.52f, 2.07f, 0.25f, 1},
+        {2, 1, 70.0f, 20.0f, 6.79f, 9.84f, 21.111f, 20.0f / kRPerRsi, 2.0696f, 0.24994f, 1},
+        {1, 2, 21.0f, 3.52f, 2.07f, 250.0f, 69.8f, 3.52f * kRPerRsi, 2.07f, 0.25f, 2},
+        {3, 2, 70.0f, 20.0f, 6.79f, 9.84f, 70.0f, 20.0f, 2.0696f, 0.24994f, 2},
+    };
+    for (const Case& c : cases) {
+        validRecord();
+        LIBREC1.LibOpt(20) = c.recordUnits;
+        LIBREC1.LibRel(1) = c.setPoint;
+        LIBREC1.LibRel(12) = c.wallResistance;
+        LIBREC1.LibRel(14) = c.doorHeight;
+        LIBREC1.LibRel(51) = c.headerHeight;
+        QEM001.QemOpt(6) = c.modelUnits;
+        EXPECT_EQ(apply(2), 0);
+        const std::string what = std::to_string(c.recordUnits) + " on " + std::to_string(c.modelUnits);
+        EXPECT_NEAR(QEM001.QemRel(7), c.expectedSetPoint, 2e-3f) << what;
+        EXPECT_NEAR(QEM001.QemRel(106), c.expectedWall, 2e-3f) << what;
+        EXPECT_NEAR(QEM001.DFLTD01(1, 11), c.expectedDoor, 1e-3f) << what << ": DFLTD01 stays in metres";
+        EXPECT_NEAR(QEM001.QemRel(130), c.expectedHeader, 1e-4f) << what;
+        EXPECT_EQ(QEM001.QemOpt(6), c.modelUnitsAfter) << what;
+        EXPECT_EQ(QEM001.QemOpt(65), 1);
+        EXPECT_EQ(QEM001.QemOpt(63), 1);
+    }
+}
+
+TEST_F(LibraryDefaultsTest, FoundationColumnByFoundationType) {
+    for (int c = 1; c <= 5; ++c) {
+        LIBREC1.LibFndRel(c, 1) = 1.0f + float(c);  // wall
+        LIBREC1.LibFndRel(c, 5) = 0.1f * float(c);  // slab
+        LIBREC1.LibFnd(c, 10) = 10 + c;
+        LIBREC1.LibFnd(c, 7) = 20 + c;
+    }
+    LIBREC2.LIBSTR(33).assign("3231004700");
+    struct Case {
+        int32_t type, ponySide, ponyChoice;
+        float wall, slab;
+        int32_t slabOption, ponyType;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2.0f, 0.1f, 11, 1},  {2, 1, 1, 3.0f, 0.2f, 12, 1},  {4, 1, 1, 4.0f, 0.3f, 13, 1},
+        {4, 2, 1, 4.0f, 0.3f, 13, 23}, {1, 1, 2, 2.0f, 0.1f, 11, 21}, {8, 1, 1, 5.0f, 0.4f, 14, 0},
+        {10, 1, 1, -1.0f, 0.5f, 15, 0},
+    };
+    for (const Case& c : cases) {
+        QEM001.QemOpt(7) = c.type;
+        QEM001.QemOpt(81) = c.ponySide;
+        QEM001.QemOpt(83) = c.ponyChoice;
+        QEM001.QemOpt(75) = 0;
+        QEM001.QemRel(107) = -1.0f;
+        EXPECT_EQ(apply(2), 0);
+        EXPECT_NEAR(QEM001.QemRel(107), c.wall, 1e-5f) << c.type;
+        EXPECT_NEAR(QEM001.QemRel(71), c.slab, 1e-5f) << c.type;
+        EXPECT_NEAR(QEM001.QemRel(174), c.slab, 1e-5f) << c.type;
+        EXPECT_EQ(QEM001.QemOpt(52), c.slabOption) << c.type;
+        if (c.ponyType != 0) {
+            EXPECT_EQ(QEM001.QemOpt(75), c.ponyType) << c.type;
+        }
+    }
+    EXPECT_EQ(QEM002.QemCod(8).view(), LIBREC2.LIBSTR(13).view()) << "the code copy replaces the crawl floor";
+}
+
+TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {
+    struct Case {
+        int32_t heatingFuel, heatingSystem, waterFuel, waterSystem;
+        float efficiency, energyFactor;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2, 100.0f, 0.82f},  // an electric tank: 0.879 (1 - 189.3 x 0.0003443) = 0.822
+        {1, 6, 2, 2, 2.0f, 0.55f},    // a gas tank: 0.63 (1 - 151.4 x 0.0007936) = 0.554
+        {1, 7, 5, 1, 3.0f, 0.3f},     // wood: the fuel's default factor
+        {2, 5, 2, 4, 90.0f, 0.72f},   // a tankless heater
+        {3, 3, 3, 2, 83.0f, 0.53f},
+        {5, 8, 1, 9, 35.0f, 0.0f},    // a system the fuel does not offer
+    };
+    for (const Case& c : cases) {
+        LIBREC1.LibOpt(16) = c.heatingFuel;
+        LIBREC1.LibOpt(17) = c.heatingSystem;
+        LIBREC1.LibOpt(18) = c.waterFuel;
+        LIBREC1.LibOpt(19) = c.waterSystem;
+        apply(2);
+        EXPECT_EQ(QEM001.QemRel(11), c.efficiency) << c.heatingFuel << " " << c.heatingSystem;
+        EXPECT_NEAR(QEM001.QemRel(12), c.energyFactor, 1e-4f) << c.waterFuel << " " << c.waterSystem;
+    }
+}
+
+TEST_F(LibraryDefaultsTest, CodeCheck) {
+    int32_t bad = -1;
+    CHKLIBSTR(bad);
+    EXPECT_EQ(bad, 0);
+    LIBREC2.LIBSTR(4).assign("ZZZZ");
+    CHKLIBSTR(bad);
+    EXPECT_EQ(bad, 0) << "code 4 is never checked";
+    LIBREC1.LibOpt(8) = 1;
+    LIBREC2.LIBSTR(3).assign("2311200000");
+    CHKLIBSTR(bad);
+    EXPECT_EQ(bad, 3) << "a main wall code begins with 1";
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    LIBREC1.LibOpt(8) = 3;  // a wall type from the list: its code is not checked
+    LIBREC2.LIBSTR(12).assign("31000");
+    CHKLIBSTR(bad);
+    EXPECT_EQ(bad, 12) << "too short";
+    LIBREC2.LIBSTR(12).assign("310000000J");
+    CHKLIBSTR(bad);
+    EXPECT_EQ(bad, 12) << "J is outside the alphabet";
+}
+
+TEST_F(LibraryDefaultsTest, ABadRecordChangesNothing) {
+    LIBREC2.LIBSTR(5).assign("9999999999");
+    QEM001.QemRel(7) = 18.0f;
+    const Qem001Record before = QEM001;
+    EXPECT_EQ(apply(1), 5);
+    EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find("Library failure - Load a good one"), std::string::npos);
+}
+
+TEST_F(LibraryDefaultsTest, TheRecordTitleNamesAnUnnamedHouse) {
+    RAWCHR.BLDNAM().blank();
+    EXPECT_EQ(apply(1), 0);
+    EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "Ottawa 1980");
+    RAWCHR.BLDNAM().assign("Kept");
+    apply(1);
+    EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "Kept");
+}
+
+TEST_F(LibraryDefaultsTest, CeilingTypeOfAHouseWithoutHalfStorey) {
+    QEM001.QemOpt(27) = 13;
+    QEM001.QemRel(57) = 0.0f;
+    QEM001.QemRel(58) = 0.0f;
+    apply(2);
+    EXPECT_EQ(QEM001.QemOpt(27), 1);
+}
+
+TEST_F(LibraryDefaultsTest, RoofsOfEnteredCeilingAreasAndTheDisabledFunction) {
+    LIBREC1.LibOpt(3) = 3;
+    LIBREC1.LibOpt(5) = 4;
+    QEM001.QemOpt(27) = 12;
+    QEM001.QemOpt(15) = 1;
+    QEM001.QemOpt(39) = 1;
+    QEM001.QemRel(57) = 40.0f;
+    QEM001.QemRel(58) = 0.0f;
+    EXPECT_EQ(apply(3), 0);
+    EXPECT_EQ(QEM001.QemOpt(15), 3);
+    EXPECT_EQ(QEM001.QemOpt(39), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const Qem001Record before = QEM001;
+    for (int32_t function : {4, 0, 7}) EXPECT_EQ(apply(function), function);
+    EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0);
+}
+
+}  // namespace
+}  // namespace ovt::testing

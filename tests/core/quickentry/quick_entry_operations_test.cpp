@@ -1,0 +1,243 @@
+// QEMFUN: the statuses of its operations, the model-wide operations (data
+// fix, new, cleared and default house, garage, geometry and walkout
+// defaults, loaded-house check) and the main-selector change check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/house/house_snapshot.h"
+#include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/services/alerts/compose.h"
+#include "core/records/ctlchr.h"
+#include "core/records/dirwth.h"
+#include "core/records/filnam.h"
+#include "core/records/justifydlg.h"
+#include "core/records/meters.h"
+#include "core/records/rawchr.h"
+#include "quick_entry_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+class QuickEntryOperationsTest : public QuickEntryTest {
+protected:
+    int32_t run(int32_t op) {
+        int32_t status = -5;
+        QEMFUN(op, status);
+        return status;
+    }
+    HouseRestoredOnExit house;
+    Kept<DirwthRecord> dirwth{DIRWTH};
+    Kept<DirwthcRecord> dirwthc{DIRWTHC};
+};
+
+TEST_F(QuickEntryOperationsTest, StatusesTellSuccessOrNoResult) {
+    struct Case {
+        int32_t op, status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, 0, "the data fix"},
+        {98, 98, "the walkout defaults keep their number"},
+        {32, 0, "geometry defaults"},
+        {7, 0, "garage defaults"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.op), c.status) << c.op << ": " << c.why;
+    EXPECT_TRUE(boxes.shown().empty());
+    // The generator cannot build the cleared model: the check and the
+    // build answer their numbers.
+    EXPECT_EQ(run(1), 1);
+    EXPECT_EQ(run(3), 3);
+}
+
+TEST_F(QuickEntryOperationsTest, AnUnknownOperationIsShownAndChangesNothing) {
+    for (int32_t op : {0, -3, 38, 40, 97, 100}) {
+        boxes.clear();
+        const Qem001Record before = QEM001;
+        EXPECT_EQ(run(op), op);
+        ASSERT_EQ(boxes.shown().size(), 1u) << op;
+        EXPECT_NE(boxes.shown()[0].text.find("ILL QemFun call #"), std::string::npos);
+        EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << op;
+    }
+}
+
+TEST_F(QuickEntryOperationsTest, DataFixResetsOnlyOutOfRangeSelectionsWithADefault) {
+    for (int n = 1; n <= 38; ++n) QEM001.QemOpt(n) = 1;
+    QEM001.QemOpt(7) = 11;   // above 10
+    QEM001.QemOpt(23) = 0;   // below 1, default 6
+    QEM001.QemOpt(38) = 5;   // above 4, default 4
+    QEM001.QemOpt(27) = 13;  // the data fix's maximum
+    QEM001.QemOpt(10) = 0;   // no default: left alone
+    QEM001.QemOpt(26) = 99;  // no default
+    EXPECT_EQ(run(QEM_DATFIX), 0);
+    EXPECT_EQ(QEM001.QemOpt(7), 1);
+    EXPECT_EQ(QEM001.QemOpt(23), 6);
+    EXPECT_EQ(QEM001.QemOpt(38), 4);
+    EXPECT_EQ(QEM001.QemOpt(27), 13);
+    EXPECT_EQ(QEM001.QemOpt(10), 0);
+    EXPECT_EQ(QEM001.QemOpt(26), 99);
+}
+
+TEST_F(QuickEntryOperationsTest, ClearingTheModelLeavesNothingOfTheLastOne) {
+    QEM001.QemOpt(7) = 3;
+    QEM001.QemRel(2) = 8.0f;
+    QEM001.QemRelFlg(2) = 1;
+    QEM001.WinRel(1, 2, 3) = 1.5f;
+    QEM001.ECMflags(32) = 1;
+    QEM002.QemCod(5).assign("2123400000");
+    QEM002.WinCod(1, 1).assign("200004");
+    QEM001.QemLst(1, 1) = 4;  // the wall lists start-up filled stay
+    METER01.MTRVAL(2, 3) = 41.0f;
+    METER02.MTRNAM(1).assign("Hydro");
+    QEM002.QemInfo(1).assign("kept by a clear");
+    EXPECT_EQ(run(QEM_CLEAR), 0);
+    EXPECT_EQ(QEM001.QemOpt(7), 0);
+    EXPECT_EQ(QEM001.QemRel(2), 0.0f);
+    EXPECT_EQ(QEM001.QemRelFlg(2), 0);
+    EXPECT_EQ(QEM001.WinRel(1, 2, 3), 0.0f);
+    EXPECT_EQ(QEM001.ECMflags(32), 0) << "only a new house flags the last measure";
+    EXPECT_EQ(QEM002.QemCod(5).view(), "0000000000");
+    EXPECT_EQ(QEM002.WinCod(1, 1).view(), "000000");
+    EXPECT_EQ(QEM001.QemOpt(161), -1);
+    EXPECT_EQ(QEM001.QemOpt(166), 2);
+    EXPECT_EQ(QEM001.QemLst(1, 1), 4);
+    EXPECT_EQ(METER01.MTRVAL(2, 3), 0.0f);
+    EXPECT_EQ(trimmed(METER02.MTRNAM(1).view()), "");
+    EXPECT_EQ(trimmed(QEM002.QemInfo(1).view()), "kept by a clear");
+}
+
+TEST_F(QuickEntryOperationsTest, ANewHouseIsUntitledWithTheUsersNameAndDefaultJustifications) {
+    CTLCHR.USRNAM.assign("A. Builder");
+    CTLCHR.USRNAM(3) = '\0';
+    CTLCHR.USRFID.assign("ID");
+    CTLCHR.USRFID(3) = '\0';
+    RAWCHR.CLTPC.assign("H0H 0H0");
+    QEM002.QemInfo(2).assign("old project");
+    QEM001.DFLTD01(1, 11) = 0.0f;
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    DEVICE.IODFLT(17) = 10;
+    EXPECT_EQ(run(QEM_NEWHSE), 0);
+    EXPECT_EQ(QEM001.ECMflags(32), 1);
+    EXPECT_EQ(trimmed(QEM002.QemInfo(2).view()), "");
+    EXPECT_EQ(trimmed(RAWCHR.CLTPC.view()), "");
+    EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "A.\\Builder");
+    EXPECT_EQ(trimmed(RAWCHR.FileID.view()), "ID~");
+    EXPECT_EQ(JUSTIFYDLG.Justify(1), 2);
+    EXPECT_EQ(JUSTIFYDLG.Justify(12), 1);
+    EXPECT_EQ(DEVICE.NOHSE, 1);
+    EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), "Untitled.Hdf");
+    EXPECT_NEAR(QEM001.DFLTD01(1, 11), 2.07f, 1e-4f) << "the built-in dimension defaults";
+    EXPECT_EQ(QEM001.QemOpt(62), 2) << "edition 10";
+    EXPECT_EQ(RAWDAT.GenDes(87), 2);
+}
+
+TEST_F(QuickEntryOperationsTest, TheDefaultHouseTakesItsRegionFromTheStation) {
+    DIRWTH.NUMCTY = 50;
+    for (int s = 1; s <= 50; ++s) DIRWTH.LOCREG(s) = s <= 20 ? 1 : 4;
+    DIRWTHC.REGNAM(4).assign("Ontario");
+    DEVICE.IODFLT(9) = 0;
+    QEM001.QemRel(200) = 7.0f;
+    EXPECT_EQ(run(QEM_DEFHSE), 0);
+    EXPECT_EQ(DEVICE.IODFLT(9), 30) << "at most the 30th station";
+    EXPECT_EQ(QEM001.QemOpt(1), 4);
+    EXPECT_EQ(QEM001.QemOpt(26), 10) << "the 10th station of region 4";
+    EXPECT_EQ(QEM001.QemOpt(36), 30);
+    EXPECT_EQ(QEM001.QemOpt(149), 4);
+    EXPECT_EQ(QEM001.QemOpt(150), 4);
+    EXPECT_EQ(trimmed(RAWCHR.CLTPRV.view()), "Ontario");
+    EXPECT_EQ(QEM001.QemOpt(3), 3);
+    EXPECT_EQ(QEM001.QemOpt(7), 1);
+    EXPECT_EQ(QEM001.QemOpt(41), 2);
+    EXPECT_EQ(QEM001.QemOpt(60), QEM001.QemOpt(19));
+    EXPECT_EQ(QEM001.QemOpt(135), 4);
+    EXPECT_EQ(QEM001.QemRel(1), 12.0f);
+    EXPECT_EQ(QEM001.QemRel(2), 18.0f);
+    EXPECT_EQ(QEM001.QemRel(200), 0.0f);
+    EXPECT_EQ(QEM001.QemRel(130), 0.25f);
+    EXPECT_EQ(QEM002.QemCod(17).view(), "1800100000");
+    EXPECT_EQ(trimmed(QEM002.QemCod(13).view()), "001");
+}
+
+TEST_F(QuickEntryOperationsTest, GarageLayoutsSetTheAttachedLengths) {
+    struct Case {
+        int32_t size, layout;
+        float width, depth, attachedWidth, attachedDepth;
+    };
+    const Case cases[] = {
+        {1, 1, 3.048f, 6.096f, 0.0f, 6.096f},      {2, 2, 6.096f, 6.096f, 0.0f, 3.048f},
+        {1, 3, 3.048f, 6.096f, 3.048f, 0.0f},      {2, 4, 6.096f, 6.096f, 6.096f, 6.096f},
+        {1, 5, 3.048f, 6.096f, 3.048f, 3.048f},    {2, 6, 6.096f, 6.096f, 3.048f, 6.096f},
+        {3, 7, 5.0f, 7.0f, 1.5f, 2.5f},            // entered size and lengths kept
+        {0, 9, 3.048f, 6.096f, 0.0f, 6.096f},      // size and layout out of range become 1
+    };
+    for (const Case& c : cases) {
+        QEM001.QemOpt(6) = 1;
+        QEM001.QemOpt(8) = 1;
+        QEM001.QemOpt(33) = c.size;
+        QEM001.QemOpt(35) = c.layout;
+        QEM001.QemOpt(34) = 5;
+        QEM001.QemRel(13) = 5.0f;
+        QEM001.QemRel(14) = 7.0f;
+        QEM001.QemRel(15) = 1.5f;
+        QEM001.QemRel(16) = 2.5f;
+        EXPECT_EQ(run(QEM_GARAGE), 0);
+        EXPECT_NEAR(QEM001.QemRel(13), c.width, 1e-4f) << c.size << "/" << c.layout;
+        EXPECT_NEAR(QEM001.QemRel(14), c.depth, 1e-4f) << c.size << "/" << c.layout;
+        EXPECT_NEAR(QEM001.QemRel(15), c.attachedWidth, 1e-4f) << c.size << "/" << c.layout;
+        EXPECT_NEAR(QEM001.QemRel(16), c.attachedDepth, 1e-4f) << c.size << "/" << c.layout;
+        EXPECT_EQ(QEM001.QemOpt(34), 2);
+    }
+    QEM001.QemOpt(6) = 2;
+    QEM001.QemOpt(33) = 2;
+    QEM001.QemOpt(35) = 1;
+    run(QEM_GARAGE);
+    EXPECT_NEAR(QEM001.QemRel(13), 20.0f, 1e-3f) << "a double garage is 20 ft wide";
+    QEM001.QemOpt(8) = 0;
+    run(QEM_GARAGE);
+    EXPECT_EQ(QEM001.QemOpt(8), 2);
+    EXPECT_EQ(QEM001.QemRel(13), 0.0f);
+    EXPECT_EQ(QEM001.QemRel(16), 0.0f);
+}
+
+TEST_F(QuickEntryOperationsTest, GeometryAndWalkoutDefaults) {
+    QEM001.QemOpt(7) = 1;
+    QEM001.QemRel(186) = 0.4f;
+    QEM001.QemRel(183) = 0.6f;
+    QEM001.QemRel(184) = 2.5f;
+    QEM001.QemRel(98) = 10.0f;
+    QEM001.QemRel(50) = 3.0f;
+    QEM001.QemRelFlg(176) = 1;
+    float w = 0.0f;
+    qem::FdnWallThick(1, w);
+    for (auto [attachment, expected] : {std::pair{2, 10.0f - 2 * w}, {4, 20.0f - 4 * w}, {1, 0.0f}}) {
+        QEM001.QemOpt(4) = attachment;
+        EXPECT_EQ(run(QEM_GEODEF), 0);
+        EXPECT_NEAR(QEM001.QemRel(240), expected, 1e-4f) << attachment;
+    }
+    EXPECT_EQ(QEM001.QemRel(50), 0.0f);
+    EXPECT_EQ(QEM001.QemRel(96), 0.4f);
+    EXPECT_EQ(QEM001.QemRel(177), 2.5f);
+    EXPECT_EQ(QEM001.QemRelFlg(176), 0);
+    EXPECT_EQ(run(QEM_OUTDIM), QEM_OUTDIM);
+    EXPECT_EQ(QEM001.QemRel(230), 18.0f);
+    EXPECT_EQ(QEM001.QemRel(234), 2.24f);
+    EXPECT_EQ(QEM001.QemRel(239), 0.3f);
+    EXPECT_EQ(QEM001.QemOpt(81), 1);
+    EXPECT_EQ(QEM001.QemOpt(83), 0);
+}
+
+TEST_F(QuickEntryOperationsTest, ALoadedHouseNotGeneratedFromAModelIsAnnounced) {
+    RAWDAT.GenDes(86) = 1;
+    EXPECT_EQ(run(QEM_LODCHK), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    RAWDAT.GenDes(86) = 0;
+    EXPECT_EQ(run(QEM_LODCHK), 940);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ovt::testing

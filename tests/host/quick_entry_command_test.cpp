@@ -1,0 +1,109 @@
+// ovthost's quick-entry commands and the reader of quick-entry
+// descriptions: lines that set the records, and files refused whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/records/librec.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
+#include "host/quick_entry_description.h"
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+TEST(QuickDescription, LinesSetTheirElements) {
+    const Qem001Record model = QEM001;
+    const Qem002Record codes = QEM002;
+    const Qem005Record texts = QEM005;
+    const host::QuickDescription d = host::readQuickDescription(
+        "# comment line\r\n"
+        "QemOpt(7) = 10   # a slab\n"
+        "\n"
+        "DFLTD01(2, 11) = 0.9\n"
+        "WinOpt(4,4,10) = -3\n"
+        "QemCod(3) = \"2311200000\"\n"
+        "BldrName = \"Énergie \"\"Nord\"\" # not a comment\"\n");
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.lines.size(), 5u);
+    EXPECT_EQ(d.lines[0].line, 2u);
+    for (const host::QuickAssignment& line : d.lines) host::assign(line);
+    EXPECT_EQ(QEM001.QemOpt(7), 10);
+    EXPECT_FLOAT_EQ(QEM001.DFLTD01(2, 11), 0.9f);
+    EXPECT_EQ(QEM001.WinOpt(4, 4, 10), -3);
+    EXPECT_EQ(QEM002.QemCod(3).view(), "2311200000");
+    EXPECT_EQ(QEM005.BldrName.view(), std::string_view("\xC9nergie \"Nord\" # not a comment  "));
+    QEM001 = model;
+    QEM002 = codes;
+    QEM005 = texts;
+}
+
+TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"QemOpt(1) = 1\nQemOpts(2) = 1\n", "line 2: unknown name QemOpts"},
+        {"QemOpt(257) = 1\n", "line 1: index out of range for QemOpt"},
+        {"QemOpt(0) = 1\n", "line 1: index out of range for QemOpt"},
+        {"DFLTD01(2) = 1\n", "line 1: wrong number of indexes for DFLTD01"},
+        {"QemRel(1) = 1,5\n", "line 1: bad number 1,5"},
+        {"QemOpt(1) = 1.5\n", "line 1: bad integer 1.5"},
+        {"QemCod(1) = 2311200000\n", "line 1: a text must stand in double quotes"},
+        {"QemCod(1) = \"23112000001\"\n", "line 1: the text is longer than 10"},
+        {"LibTtl = \"\xE2\x82\xAC\xE2\x88\x9E\"\n", "line 1: a character of the text has no Windows-1252 form"},
+        {"QemOpt(1) 5\n", "line 1: no \"=\""},
+    };
+    for (const Case& c : cases) {
+        const host::QuickDescription d = host::readQuickDescription(c.text);
+        EXPECT_EQ(d.failure, c.failure) << c.text;
+        EXPECT_TRUE(d.lines.empty());
+    }
+}
+
+class QuickCommandTest : public ::testing::Test {
+protected:
+    QuickCommandTest() { testing::copyShippedData(home.path()); }
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string description(const std::string& name, const std::string& text) const {
+        return files.write(name, text).string();
+    }
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder files;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(QuickCommandTest, ANewHouseAndADescription) {
+    const std::string good = description("good.txt", "QemOpt(3) = 2\nQemRel(1) = 10.5\nQemInfo(1) = \"Lot 7\"\n");
+    const testing::HostRun result = run({"new", "quick", good});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Quick-entry house from " + good + ": 3 values\n"), std::string::npos) << result.out;
+}
+
+TEST_F(QuickCommandTest, RefusedFilesAndRefusedLibraryRecords) {
+    const std::string bad = description("bad.txt", "QemOpt(3) = 2\nQemRel(1) = ten\n");
+    testing::HostRun result = run({"quick", bad});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("line 2: bad number ten"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find("New house"), std::string::npos) << "nothing changed before the check";
+
+    const std::string library = description("library.txt", "LIBSTR(5) = \"9999999999\"\n");
+    result = run({"quick", library});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("library record"), std::string::npos) << result.err;
+
+    result = run({"quick", (files.path() / "missing.txt").string()});
+    EXPECT_EQ(result.status, 1);
+}
+
+}  // namespace
+}  // namespace ovt
