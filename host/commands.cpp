@@ -8,6 +8,7 @@
 #include "host/case_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
+#include "host/garage_command.h"
 #include "host/geometry_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
@@ -69,6 +70,10 @@ constexpr std::array kCommands{
     Command{"savings-reset", "", 0, 0,
             "makes the upgrade case a copy of the base case and clears the savings table",
             [](const Arguments&) { return resetSavings(); }},
+    Command{"garage", "", 0, 0,
+            "runs the garage check on the house and prints its status and each garage component type's items, "
+            "net area and RSI",
+            [](const Arguments&) { return garageCheck(); }},
     Command{"geometry", "", 0, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
             [](const Arguments&) { return geometryCheck(); }},

@@ -55,19 +55,6 @@ float ceilingSlope(Chars<3> address) {
     return std::atan(RAWDAT.RoofSlp(entry).get()) * 180.0f / std::numbers::pi_v<float>;
 }
 
-// The tilt of a window in degrees from horizontal (0) to vertical (90).
-float windowTilt(float value, Chars<3> address) {
-    if (value > kSpecialTilt) {
-        const int32_t code = static_cast<int32_t>(value - kSpecialTilt);
-        if (code == kHorizontalCode) return 0.0f;
-        if (code == kCeilingSlopeCode) return ceilingSlope(address);
-        return kVertical;
-    }
-    if (std::fabs(value - kVertical) <= 1.0f) return kVertical;
-    if (std::fabs(value) <= 1.0f || std::fabs(value - kSpecialTilt) <= 1.0f) return 0.0f;
-    return value;
-}
-
 // The kind of window n of group g: its host type, with a foundation or pony
 // wall (or a door in one) making it a special opening (4) or a door window
 // (3); 0 for a door window elsewhere. Kinds 3 to 5 count to GenDat(17..19);
@@ -109,6 +96,18 @@ struct Sums {
 
 }  // namespace
 
+float windowTiltDegrees(float value, float hostCeilingSlope) {
+    if (value > kSpecialTilt) {
+        const int32_t code = static_cast<int32_t>(value - kSpecialTilt);
+        if (code == kHorizontalCode) return 0.0f;
+        if (code == kCeilingSlopeCode) return hostCeilingSlope;
+        return kVertical;
+    }
+    if (std::fabs(value - kVertical) <= 1.0f) return kVertical;
+    if (std::fabs(value) <= 1.0f || std::fabs(value - kSpecialTilt) <= 1.0f) return 0.0f;
+    return value;
+}
+
 void WINLST(int32_t& group, int32_t units, int32_t mode) {
     const int32_t g = group;
     if (g < 1 || g > static_cast<int32_t>(windowGroups)) return;
@@ -129,7 +128,7 @@ void WINLST(int32_t& group, int32_t units, int32_t mode) {
         CALDAT.ARENT(type, n) = a;
         total += a;
 
-        const float tilt = windowTilt(RAWDAT.WndRel(g, 1, n), RAWCHR.LocCod(g, n));
+        const float tilt = windowTiltDegrees(RAWDAT.WndRel(g, 1, n), ceilingSlope(RAWCHR.LocCod(g, n)));
         Chars<6>& code = RAWCHR.WndCod(g, n);
         WindowValues values;
         if (code(1) == '0') {

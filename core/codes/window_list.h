@@ -18,4 +18,11 @@ namespace ovt {
 // interpolation, alerts and window kinds), 0 for a plain listing.
 void WINLST(int32_t& group, int32_t units, int32_t mode);
 
+// The tilt of a window in degrees from horizontal (0) to vertical (90) from
+// its entered value: up to 180 a tilt, snapped to 90 within 1 degree of
+// vertical and to 0 within 1 degree of 0 or 180; above 180 a kind code (182
+// horizontal, 183 the slope of its host ceiling, given in degrees, any other
+// vertical).
+float windowTiltDegrees(float value, float hostCeilingSlope);
+
 }  // namespace ovt

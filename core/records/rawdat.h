@@ -202,6 +202,7 @@ struct RawdatRecord {
     // Attic terms of the calculation: ATTTRM(m), the monthly attic
     // temperature term, and the coefficients AtticC(1..6) after it.
     R4& ATTTRM(std::size_t m) noexcept { assert(m >= 1 && m <= 12); return workValues34600(m); }
+    R4& ATSOL(std::size_t m) noexcept { return ATTTRM(m); }             // the attic's solar term
     R4& AtticC(std::size_t k) noexcept { assert(k >= 1 && k <= 6); return workValues34600(12 + k); }
     // Layer resistance k: 1, 2 the gable ends' two layers, 3, 4 the roof's.
     R4& RSCLG(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockC(k <= 2 ? k + 1 : k + 2); }

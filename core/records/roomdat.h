@@ -172,6 +172,12 @@ struct RoomdatRecord {
     R4& QSUN2(int m) { return OPNWID(m); }
     R4& AZGNCM(int m) { return OPNWID(18 + m); }
     R4& AZUACL() { return OPNWID(31); }
+    // The building heat balance's conductances of the above-grade components
+    // n = 1..4 and of the foundations, and the roof's monthly solar reduction
+    // of a house without attic (the same words as AZGNCM).
+    R4& componentConductance(int n) { return OPNWID(12 + n); }
+    R4& foundationConductance() { return OPNWID(17); }
+    R4& roofSolarReduction(int m) { return OPNWID(18 + m); }
     R4& AZGNCL() { return OPNWID(32); }
     // The zone temperature table of the month, ZONET(1..48), over TDUCTM and
     // zoneValues; the basement and crawl-space models leave their monthly
@@ -274,6 +280,9 @@ static_assert(offsetof(RoomdatRecord, LDBIN) == 1958360);
 static_assert(offsetof(RoomdatRecord, QVBIN) == 1958560);
 static_assert(offsetof(RoomdatRecord, OPNWID) == 1958760);
 static_assert(offsetof(RoomdatRecord, OPNHGT) == 1959480);
+static_assert(offsetof(RoomdatRecord, OPNWID) + 4 * 12 == 1958808);  // componentConductance(1)
+static_assert(offsetof(RoomdatRecord, OPNWID) + 4 * 16 == 1958824);  // foundationConductance
+static_assert(offsetof(RoomdatRecord, OPNWID) + 4 * 18 == 1958832);  // roofSolarReduction(1)
 static_assert(offsetof(RoomdatRecord, TDUCTM) == 1960200);
 static_assert(offsetof(RoomdatRecord, zoneValues) == 1960296);
 static_assert(offsetof(RoomdatRecord, FANHT) == 1960392);

@@ -6,8 +6,6 @@ namespace ovt {
 
 void BHB() { RAWDAT.GenDes(13) = 0; }
 
-void GARAGE_MANAGER(int32_t, int32_t& status) { status = 0; }
-
 void HSERPT(int32_t) {}
 
 void ExportEE() {}
