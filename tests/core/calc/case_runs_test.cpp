@@ -257,9 +257,13 @@ TEST_F(CaseRunsTest, SavingsRowsOfAnUpgradedDefaultHouse) {
         Qem001Record& q = QEM001;
         q.QemOpt(66) = 1;
         q.QemOpt(65) = 2;
+        q.QemOpt(23) = 1;  // air tightness measured: the generator takes QemRel(5) and (6)
+        q.QemRel(4) = 1342.0f;  // the test's volume, which the upgrade's leakage area is worked from
         q.QemRel(5) = 4.0f;
+        q.QemRel(6) = 2000.0f;
         MEMTRAN(MEMTRAN_SAVBASE, status);
         q.QemRel(5) = 2.0f;
+        q.QemRel(6) = 1000.0f;  // the same flow exponent
         MEMTRAN(MEMTRAN_SAVUPG, status);
         MEMTRAN(MEMTRAN_GETBASE, status);
         MEMTRAN(MEMTRAN_FLAGS0, status);
@@ -273,9 +277,12 @@ TEST_F(CaseRunsTest, SavingsRowsOfAnUpgradedDefaultHouse) {
         ASSERT_EQ(cases, c.cases) << c.individually;
         const int32_t last = int32_t(cases.size());
         EXPECT_FLOAT_EQ(q.ECMval(3, last), q.ECMval(1, 1) - q.ECMval(1, last));
+        EXPECT_GT(q.ECMval(3, last), 0.01f * q.ECMval(1, 1)) << "the tighter house saves energy";
         EXPECT_EQ(q.ECMval(5, last), 1000.0f) << "the upgrade cost of the one measure";
         if (last == 3) {
-            EXPECT_EQ(q.ECMval(1, 2), q.ECMval(1, 3)) << "one measure alone is all measures";
+            // Only the combined run works its leakage area out again from the
+            // base case's exponent, so the two differ by that rounding.
+            EXPECT_NEAR(q.ECMval(1, 2), q.ECMval(1, 3), 0.001f * q.ECMval(1, 3)) << "one measure alone is all measures";
         }
         EXPECT_EQ(q.QemRel(5), 4.0f) << "the base case is working again";
     }
