@@ -89,28 +89,37 @@ bool roomLoads(BalanceRun& run) {
     return false;
 }
 
-// The design capacity is the next multiple of 500 W above the sized design
-// loss; an entered capacity below 90 % of it is replaced, with the fan
-// powers that go with the new capacity.
-void designCapacity(BalanceRun& run) {
+float sizeDesignCapacity() {
     CALDAT.DSGNHL() = ROOMDAT.TOTHL;
     const float load = CALDAT.DSGNHL() * RAWDAT.GenDat(117) + kCapacityStep;
     const float sized = std::trunc(load / kCapacityStep) * kCapacityStep;
     RAWDAT.GenDat(56) = sized * 0.001f;
+    return sized;
+}
+
+void sizeFans(BalanceRun& run, float capacityKW, bool heatPumpFan) {
+    const bool efficient = RAWDAT.GenDes(122) == 2;
+    const float P = capacityKW * (efficient ? kEfficientFanPerKW : kFanPerKW);
+    RAWDAT.GenDat(97) = HEATPM.FURFANY == 3 ? P * (efficient ? 0.510625f : 0.8f) : 0.0f;
+    if (!heatPumpFan || P <= HEATPM.QHPFAN) {
+        if (HEATPM.FURFANY > 0) HEATPM.QFFAN = P;
+    } else {
+        HEATPM.QHPFAN = P;
+        HEATPM.QFFAN = P;
+    }
+    if (HEATPM.FURFANY == 2) run.furnaceFan = HEATPM.QFFAN;
+}
+
+// The design capacity is the next multiple of 500 W above the sized design
+// loss; an entered capacity below 90 % of it is replaced, with the fan
+// powers that go with the new capacity.
+void designCapacity(BalanceRun& run) {
+    sizeDesignCapacity();
     if (RAWDAT.GenDes(71) == 2) RAWDAT.HTGCAP = 0.0f;
     float capacity = RAWDAT.HTGCAP;
     if (RAWDAT.HTGCAP <= 0.9f * RAWDAT.GenDat(56)) {
         capacity = RAWDAT.GenDat(56);
-        const bool efficient = RAWDAT.GenDes(122) == 2;
-        const float P = capacity * (efficient ? kEfficientFanPerKW : kFanPerKW);
-        RAWDAT.GenDat(97) = HEATPM.FURFANY == 3 ? P * (efficient ? 0.510625f : 0.8f) : 0.0f;
-        if (!run.heatPump || RAWDAT.GenDes(163) != 0 || P <= HEATPM.QHPFAN) {
-            if (HEATPM.FURFANY > 0) HEATPM.QFFAN = P;
-        } else {
-            HEATPM.QHPFAN = P;
-            HEATPM.QFFAN = P;
-        }
-        if (HEATPM.FURFANY == 2) run.furnaceFan = HEATPM.QFFAN;
+        sizeFans(run, capacity, run.heatPump && RAWDAT.GenDes(163) == 0);
     }
     HEATPM.FURCAP = capacity;
     RAWDAT.HTGCAP = capacity;

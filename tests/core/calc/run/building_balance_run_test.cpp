@@ -1,0 +1,100 @@
+// The building heat balance end to end on the reference house: against the
+// monthly balance on the same house, repeated runs, the outputs only it
+// writes, and a model failure that must leave no results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "reference_house_fixture.h"
+#include "core/calc/balance/building_balance.h"
+#include "core/records/caldat.h"
+#include "core/records/coolcm.h"
+#include "core/records/heatpm.h"
+#include "core/records/hrvdat.h"
+#include "core/records/parm.h"
+#include "core/records/qem005.h"
+#include "core/records/rawdat.h"
+#include "core/records/roomdat.h"
+#include "core/records/summr1.h"
+
+namespace ovt {
+namespace {
+
+class BuildingBalanceRun : public testing::ReferenceHouseTest {
+protected:
+    // One run of the calculation with the building heat balance.
+    static int32_t calculateBuilding() {
+        QEM005.QemInfo5.assign("Garage house");
+        return calculate();
+    }
+};
+
+float deliveredHeat() {
+    float sum = 0.0f;
+    for (int m = 1; m <= 12; ++m) sum += HEATPM.HTLODM(m);
+    return sum;
+}
+
+template <typename Record>
+bool sameBytes(const Record& a, const Record& b) {
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
+}
+
+TEST_F(BuildingBalanceRun, ItsResultsAreCloseToTheMonthlyBalanceButItsOwn) {
+    ASSERT_EQ(calculate(), 1);
+    const float monthlyLoss = CALDAT.ANNBAL(4);
+    const float monthlyHeat = deliveredHeat();
+    const float monthlyJanuary = CALDAT.TmHLR(1);
+
+    ASSERT_EQ(calculateBuilding(), 1);
+    EXPECT_EQ(RAWDAT.GenDes(61), 1);
+    const float loss = CALDAT.ANNBAL(4);
+    // Without cooling, a heat-recovery ventilator or a heat pump the two
+    // set-ups give this house the same conductances and plant.
+    EXPECT_NEAR(loss, monthlyLoss, 0.1f * monthlyLoss);
+    EXPECT_NEAR(deliveredHeat(), monthlyHeat, 0.15f * monthlyHeat);
+    EXPECT_NEAR(CALDAT.TmHLR(1), monthlyJanuary, 0.1f * monthlyJanuary);
+
+    // The conductances kept for the room and basement models.
+    EXPECT_NEAR(ROOMDAT.componentConductance(2), CALDAT.ARNET(2) / CALDAT.RSITYP(2), 1e-3f);
+    EXPECT_FLOAT_EQ(ROOMDAT.componentConductance(1), RAWDAT.AtticC(5));
+    EXPECT_FLOAT_EQ(ROOMDAT.foundationConductance(), 0.0f) << "the basement has no edge conductance entered";
+    EXPECT_FLOAT_EQ(ROOMDAT.sizedCapacityW(), RAWDAT.GenDat(56) * 1000.0f);
+    EXPECT_FLOAT_EQ(SUMMR1.QWINORI(1, 9), CALDAT.CMPANN(3));
+
+    // A heated month fills the utilisation rows and its balance temperature.
+    for (int r : {2, 3, 4, 8, 9}) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(SUMMR1.MONTAB(r, 1), 0.0f);
+    }
+    EXPECT_LT(SUMMR1.MONTAB(9, 1), RAWDAT.TMAIN) << "the balance temperature lies below the set point";
+    EXPECT_GT(SUMMR1.MONTAB(1, 1), PARM.TMPMON(1)) << "the attic is warmer than the outdoor air";
+}
+
+TEST_F(BuildingBalanceRun, ARepeatedRunGivesTheSameRecords) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    const auto caldat = std::make_unique<CaldatRecord>(CALDAT);
+    const auto heatpm = std::make_unique<HeatpmRecord>(HEATPM);
+    const auto coolcm = std::make_unique<CoolcmRecord>(COOLCM);
+    const auto summr1 = std::make_unique<Summr1Record>(SUMMR1);
+    const auto hrvdat = std::make_unique<HrvdatRecord>(HRVDAT);
+    ASSERT_EQ(calculateBuilding(), 1);
+    EXPECT_TRUE(sameBytes(*caldat, CALDAT));
+    EXPECT_TRUE(sameBytes(*heatpm, HEATPM));
+    EXPECT_TRUE(sameBytes(*coolcm, COOLCM));
+    EXPECT_TRUE(sameBytes(*summr1, SUMMR1));
+    EXPECT_TRUE(sameBytes(*hrvdat, HRVDAT));
+}
+
+TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    // A month whose temperature spread the set-up cannot use.
+    PARM.TSIG(3) = 0.0f;
+    BHB();
+    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+}
+
+}  // namespace
+}  // namespace ovt
