@@ -42,7 +42,7 @@ bool sameBytes(const Record& a, const Record& b) {
     return std::memcmp(&a, &b, sizeof(Record)) == 0;
 }
 
-TEST_F(BuildingBalanceRun, ItsResultsAreCloseToTheMonthlyBalanceButItsOwn) {
+TEST_F(BuildingBalanceRun, ItAgreesWithTheMonthlyBalanceAndFillsItsOwnOutputs) {
     ASSERT_EQ(calculate(), 1);
     const float monthlyLoss = CALDAT.ANNBAL(4);
     const float monthlyHeat = deliveredHeat();
@@ -86,6 +86,31 @@ TEST_F(BuildingBalanceRun, ARepeatedRunGivesTheSameRecords) {
     EXPECT_TRUE(sameBytes(*coolcm, COOLCM));
     EXPECT_TRUE(sameBytes(*summr1, SUMMR1));
     EXPECT_TRUE(sameBytes(*hrvdat, HRVDAT));
+}
+
+TEST_F(BuildingBalanceRun, JanuaryRunsEveryPassAndOtherMonthsStopWhenTheHeatSettles) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    balance::BuildingBalance b;
+    b.run.building = true;
+    ASSERT_TRUE(balance::buildingBalanceSetUp(b));
+    int settled = 0, unheated = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        ASSERT_TRUE(balance::monthBalance(b.run, m));
+        const int passes = b.run.passes[m - 1];
+        if (CALDAT.AUXHT(m) <= 0.1f) {
+            EXPECT_EQ(passes, 1) << "a month without auxiliary heat ends after its first pass";
+            EXPECT_FLOAT_EQ(HEATPM.HTLODM(m), 0.0f);
+            ++unheated;
+        } else if (m == 1) {
+            EXPECT_EQ(passes, 8) << "January never stops early";
+        } else {
+            EXPECT_GE(passes, 2) << "a settled month compares two passes";
+            if (passes < 8) ++settled;
+        }
+    }
+    EXPECT_GE(settled, 3);
+    EXPECT_GE(unheated, 1) << "the summer needs no heat";
 }
 
 TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
