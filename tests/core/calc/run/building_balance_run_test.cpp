@@ -15,6 +15,7 @@
 #include "core/records/hrvdat.h"
 #include "core/records/parm.h"
 #include "core/records/qem005.h"
+#include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
@@ -111,6 +112,25 @@ TEST_F(BuildingBalanceRun, JanuaryRunsEveryPassAndOtherMonthsStopWhenTheHeatSett
     }
     EXPECT_GE(settled, 3);
     EXPECT_GE(unheated, 1) << "the summer needs no heat";
+}
+
+TEST_F(BuildingBalanceRun, AnAirConditionerRunsTheDesignCoolingMonth) {
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.COOLTS = 25.0f;
+    ASSERT_EQ(calculateBuilding(), 1);
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NEAR(COOLCM.CLUAM(m),
+                    CALDAT.UAWIN(m) + ROOMDAT.componentConductance(1) + ROOMDAT.componentConductance(2) +
+                        ROOMDAT.componentConductance(3) + ROOMDAT.componentConductance(4),
+                    1e-3f * COOLCM.CLUAM(m));
+    }
+    balance::BuildingBalance b;
+    ASSERT_TRUE(balance::buildingStart(b));
+    balance::buildingComponentLosses(b);
+    ASSERT_TRUE(balance::buildingCoolingDesign(b));
+    EXPECT_FLOAT_EQ(b.run.coolingSetPoint, 25.0f);
+    EXPECT_TRUE(b.run.airConditioner);
 }
 
 TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
