@@ -114,6 +114,29 @@ TEST_F(BuildingBalanceRun, JanuaryRunsEveryPassAndOtherMonthsStopWhenTheHeatSett
     EXPECT_GE(unheated, 1) << "the summer needs no heat";
 }
 
+TEST_F(BuildingBalanceRun, AHouseWithoutConductanceHasTheDefaultBalanceTemperature) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    balance::BuildingBalance b;
+    b.run.building = true;
+    ASSERT_TRUE(balance::buildingBalanceSetUp(b));
+    // A month without heat, whose balance temperature the heating
+    // equipment does not refine.
+    int m = 1;
+    for (; m <= 12; ++m) {
+        ASSERT_TRUE(balance::monthBalance(b.run, m));
+        if (CALDAT.AUXHT(m) <= 0.1f) break;
+    }
+    ASSERT_LE(m, 12);
+    EXPECT_FLOAT_EQ(SUMMR1.TBALM(m), CALDAT.YUCON(1, m) / CALDAT.YUCON(2, m));
+    // No window, wall, other or attic conductance: no balance to divide.
+    CALDAT.QSUNX(m) = 0.0f;
+    b.run.Uw = b.run.Uo = 0.0f;
+    b.run.attic.present = false;
+    ASSERT_TRUE(balance::monthBalance(b.run, m));
+    EXPECT_FLOAT_EQ(CALDAT.YUCON(2, m), 0.0f);
+    EXPECT_FLOAT_EQ(SUMMR1.TBALM(m), 18.0f);
+}
+
 TEST_F(BuildingBalanceRun, AnAirConditionerRunsTheDesignCoolingMonth) {
     RAWCHR.AIRCON.assign("Y");
     COOLCM.COOLTS = 25.0f;
