@@ -42,11 +42,17 @@ void heatingFan(BalanceRun& run) {
 
 void internalGains(BalanceRun& run) {
     float kWhDay = RAWDAT.BLDAY + RAWDAT.BLFAC - RAWDAT.BLXTRA;
+    float pilots = 0.0f;
     for (int i = 1; i <= 2; ++i) {
         if (RAWDAT.GenDes(23 + i) != 1) continue;
         const float pilot = 0.25f * RAWDAT.GenDat(362 + i) / 3.6f;
         kWhDay += pilot;
-        trace("(a,i3,f10.3)", {"Supp Heat Pilot Gains", i, pilot});
+        pilots += pilot;
+        if (run.building) {
+            trace("(a,i4,3f9.2)", {"Supp Heat Pilot Gains", i, RAWDAT.GenDat(362 + i), pilot, pilots});
+        } else {
+            trace("(a,i3,f10.3)", {"Supp Heat Pilot Gains", i, pilot});
+        }
     }
     run.internalGains = std::max(kWhDay / 0.024f, 0.0f);
     const float supplementary = RAWDAT.GenDat(63) + HRVDAT.HRVSUP2;
@@ -60,6 +66,13 @@ void effectiveMass(BalanceRun& run) {
     const float factor = CALDAT.EffMF * CALDAT.MASSTB / 2.5f;
     run.mainMass = (CALDAT.VolHse - basementVolume) * factor;
     run.basementMass = basementVolume * factor;
+    if (run.building) {
+        trace("(a,1p3e14.5,0pf8.3,f8.1)",
+              {" EffMf", CALDAT.MASSTB, run.mainMass, run.basementMass, CALDAT.EffMF, CALDAT.VolHse});
+        trace("(a,9f8.1)", {" Gains", CALDAT.VolHse, basementVolume, run.internalGains, run.mainAppliances,
+                            run.basementAppliances, run.furnaceFan, RAWDAT.BLDAY, RAWDAT.BLFAC, RAWDAT.BLXTRA});
+        return;
+    }
     trace("(a,4f12.3)", {" EffMf", CALDAT.EffMF, CALDAT.MASSTB, run.mainMass, run.basementMass});
     trace("(a,3f12.3)", {" Gains", run.internalGains, run.mainAppliances, run.basementAppliances});
 }

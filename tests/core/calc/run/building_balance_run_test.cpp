@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "reference_house_fixture.h"
 #include "core/calc/balance/building_balance.h"
@@ -19,6 +22,9 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/records/device.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/format/format.h"
 
 namespace ovt {
 namespace {
@@ -154,6 +160,25 @@ TEST_F(BuildingBalanceRun, AnAirConditionerRunsTheDesignCoolingMonth) {
     ASSERT_TRUE(balance::buildingCoolingDesign(b));
     EXPECT_FLOAT_EQ(b.run.coolingSetPoint, 25.0f);
     EXPECT_TRUE(b.run.airConditioner);
+}
+
+std::vector<std::string> formatProblems;
+
+// Every trace line of a run, with the heat-pump months and the supplementary
+// heaters' pilots, fits its format.
+TEST_F(BuildingBalanceRun, ItsTraceLinesFitTheirFormats) {
+    RAWDAT.GenDes(24) = 1;
+    RAWDAT.GenDat(363) = 1.5f;
+    ASSERT_EQ(calculateBuilding(), 1);
+    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
+    formatProblems.clear();
+    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    DEVICE.IODFLT(42) = 1;
+    BHB();
+    DEVICE.IODFLT(42) = 0;
+    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    for (const std::string& p : formatProblems) ADD_FAILURE() << p;
 }
 
 TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
