@@ -162,6 +162,63 @@ TEST_F(BuildingBalanceRun, AnAirConditionerRunsTheDesignCoolingMonth) {
     EXPECT_TRUE(b.run.airConditioner);
 }
 
+TEST_F(BuildingBalanceRun, TheYearsSumsBecomeItsAnnualElements) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    struct Case {
+        bool heatPump;
+        float delivered, pumpEnergy;
+        float efficiency, pumpRatio;  // RAWDAT 47310 without a heat pump; HEATPM ratio 13 with one
+    };
+    // Energy E = auxiliary 10 + fans 5 + main heating 50 (+ 0.00001).
+    const Case cases[] = {
+        {false, 50.0f, 0.0f, 50.0f / 65.0f, 0.0f},
+        {false, 100.0f, 0.0f, 1.0f, 0.0f},  // at most 1
+        {true, 100.0f, 20.0f, 0.0f, 100.0f / 85.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.heatPump << " " << c.delivered);
+        balance::BalanceRun run;
+        run.heatPump = c.heatPump;
+        run.year.hours = 8760.0f;
+        run.year.delivered = c.delivered;
+        run.year.auxiliary = 10.0f;
+        run.year.equipmentFans = 5.0f;
+        run.year.mainHeating = 50.0f;
+        run.year.heatPump = c.pumpEnergy;
+        run.year.achHours = 0.3f * 8760.0f;
+        run.year.efficiencyWeight = 3.0f;  // no bin weight: the divisor is 0.001
+        run.year.ventilationHours = 876.0f;
+        RAWDAT.values47310(1) = 0.0f;
+        HEATPM.heatingRatio(13) = 0.0f;
+        balance::annualResults(run);
+        if (c.heatPump) {
+            EXPECT_NEAR(HEATPM.heatingRatio(13), c.pumpRatio, 1e-5f);
+            EXPECT_FLOAT_EQ(HEATPM.HPENRG(13), c.pumpEnergy);
+        } else {
+            EXPECT_NEAR(RAWDAT.values47310(1), c.efficiency, 1e-5f);
+        }
+        EXPECT_FLOAT_EQ(HEATPM.BKENRG(13), 50.0f);
+        EXPECT_NEAR(CALDAT.MONACH(13), 0.3f, 1e-6f) << "over the 8760 hours of every year";
+        EXPECT_NEAR(HRVDAT.HRVEFM(13), 3000.0f, 1e-2f);
+        EXPECT_NEAR(HRVDAT.ventilationShare(), 10.0f, 1e-4f) << "percent of the year";
+    }
+}
+
+TEST_F(BuildingBalanceRun, CrawlSpaceWindowSharesNeedACrawlSpaceConductance) {
+    ASSERT_EQ(calculateBuilding(), 1);
+    for (int j = 1; j <= 8; ++j) SUMMR1.QWINORI(3, j) = 7.0f;
+    RAWDAT.GenDat(42) = 500.0f;  // a crawl-space loss without conductance to share it by
+    RAWDAT.GenDat(19) = 0.0f;
+    balance::BalanceRun run;
+    balance::annualResults(run);
+    for (int j = 1; j <= 8; ++j) EXPECT_FLOAT_EQ(SUMMR1.QWINORI(3, j), 7.0f) << j;
+    RAWDAT.GenDat(42) = 500.0f;
+    RAWDAT.GenDat(19) = 2.0f;
+    balance::annualResults(run);
+    for (int j = 1; j <= 8; ++j) EXPECT_FLOAT_EQ(SUMMR1.QWINORI(3, j), 0.0f) << "no window in the crawl space";
+    EXPECT_TRUE(std::isfinite(CALDAT.ANNBAL(4)));
+}
+
 std::vector<std::string> formatProblems;
 
 // Every trace line of a run, with the heat-pump months and the supplementary
