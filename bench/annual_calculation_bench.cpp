@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shipped_home.h"
+#include "core/calc/balance/building_balance.h"
 #include "core/calc/run/calculation_run.h"
+#include "core/records/caldat.h"
 #include "core/records/device.h"
+#include "core/records/qem005.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "support/reference_house.h"
@@ -38,5 +41,31 @@ void BM_AnnualCalculationOfTheReferenceHouse(benchmark::State& state) {
     state.counters["rating"] = RAWDAT.GenDat(71).get();
 }
 BENCHMARK(BM_AnnualCalculationOfTheReferenceHouse)->Unit(benchmark::kMicrosecond);
+
+// One run of the building heat balance alone on the reference house (with
+// its attic and basement) as a "Garage" project, after one calculation has
+// checked the house: 11 such runs make one calculation.
+void BM_BuildingHeatBalanceOfTheReferenceHouse(benchmark::State& state) {
+    bench::ShippedHome home;
+    home.prepareStartup();
+    int32_t started = 0;
+    BOOTIT(started);
+    if (started != 1) {
+        state.SkipWithError("the core did not start on the shipped data");
+        return;
+    }
+    testing::buildReferenceHouse();
+    DEVICE.IODFLT(42) = 0;
+    QEM005.QemInfo5.assign("Garage");
+    int32_t op = 3;
+    CALRPT(op);
+    for (auto _ : state) {
+        BHB();
+        benchmark::DoNotOptimize(RAWDAT.GenDes(13));
+    }
+    if (RAWDAT.GenDes(13) != 1) state.SkipWithError("the building heat balance did not complete");
+    state.counters["total_loss_MJ"] = CALDAT.ANNBAL(4).get();
+}
+BENCHMARK(BM_BuildingHeatBalanceOfTheReferenceHouse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -179,6 +179,8 @@ struct RoomdatRecord {
     R4& foundationConductance() { return OPNWID(17); }
     R4& roofSolarReduction(int m) { return OPNWID(18 + m); }
     R4& AZGNCL() { return OPNWID(32); }
+    // The heating capacity sized by the building heat balance, W.
+    R4& sizedCapacityW() { return *reinterpret_cast<R4*>(&reserved2172016(29)); }
     // The zone temperature table of the month, ZONET(1..48), over TDUCTM and
     // zoneValues; the basement and crawl-space models leave their monthly
     // sums in some of its words.

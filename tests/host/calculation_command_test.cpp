@@ -9,6 +9,7 @@
 
 #include "core/calc/run/calculation_run.h"
 #include "core/records/device.h"
+#include "core/records/qem005.h"
 #include "core/records/rawdat.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/startup.h"
@@ -54,6 +55,26 @@ TEST_F(CalculationCommandTest, PrintsTheTotalsOfTheCalculation) {
     EXPECT_NE(calc.out.find("Total       " + formatted("%12.2f", RAWDAT.GenDat(77))), std::string::npos) << calc.out;
     EXPECT_NE(calc.out.find("Rating " + formatted("%.1f", RAWDAT.GenDat(71))), std::string::npos) << calc.out;
     EXPECT_NE(calc.out.find("Annual space heat + DHW energy consumption"), std::string::npos);
+}
+
+TEST_F(CalculationCommandTest, AGarageProjectCalculatesWithTheBuildingHeatBalance) {
+    DEVICE.IODFLT(23) = 2000;
+    int32_t started = 0;
+    BOOTIT(started);
+    ASSERT_EQ(started, 1);
+    testing::buildReferenceHouse();
+    QEM005.QemInfo5.assign("Garage reference house");
+    const std::string file = (outputs.path() / "garage.hdf").string();
+    ASSERT_TRUE(testing::saveHouse(file));
+    int32_t op = 3;
+    CALRPT(op);
+    ASSERT_EQ(RAWDAT.GenDes(13), 1);
+    const float total = RAWDAT.GenDat(77);
+    QEM005.QemInfo5.blank();
+
+    const testing::HostRun calc = run({"open", file, "calc"});
+    EXPECT_EQ(calc.status, 0) << calc.err;
+    EXPECT_NE(calc.out.find("Total       " + formatted("%12.2f", total)), std::string::npos) << calc.out;
 }
 
 TEST_F(CalculationCommandTest, ANewHouseHasNothingToCalculate) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -50,6 +51,10 @@ struct YearSums {
 };
 
 struct BalanceRun {
+    // The building heat balance: each month also clears the heating
+    // models' bin tables, and a used gain whose step does not run in a pass
+    // keeps the value of the month's earlier pass.
+    bool building = false;
     bool quiet = false;            // IODFLT(10) is not 1
     bool basementFactor = false;   // GenDes(1) is neither 6 nor 8
     bool heatPump = false;         // HTPUMP is "Y"
@@ -99,6 +104,18 @@ void ventilatorDuctZones(BalanceRun& run);
 void atticCoefficients(BalanceRun& run);
 void radiantPanels(BalanceRun& run);
 void aboveGradeLosses(BalanceRun& run);
+// The month's loss of the ceilings of conductance U for the indoor-outdoor
+// difference dT; it may leave further attic values of the month behind.
+using CeilingLoss = std::function<float(float U, int m, float dT)>;
+// Conductances and monthly and annual losses of the above-grade components
+// 1..4 (walls, ceilings, doors, exposed floors); element k of the answer is
+// the conductance of component k, 0 when it has no area.
+std::array<float, 5> aboveGradeComponents(BalanceRun& run, const CeilingLoss& ceiling);
+struct FoundationEdge {
+    float weighted = 0.0f;  // conductance of the basement walls above grade, W/K
+    float plain = 0.0f;     // sum of the plain edge conductances of the basements
+};
+FoundationEdge foundationEdge(const BalanceRun& run);
 // The attic ceilings' loss of month m as a constant part and a part per
 // degree of outdoor temperature: at the month's mean temperature they give
 // the loss of the attic ceilings in CMPMON(m, 1).
@@ -113,6 +130,14 @@ void effectiveMass(BalanceRun& run);
 void ventilatorSupplyTemperatures(const BalanceRun& run);
 bool roomLoads(BalanceRun& run);
 void designCapacity(BalanceRun& run);
+// The design heat loss of the room loads and the capacity sized from it, the
+// next multiple of 500 W above the loss times the sizing factor: DSGNHL and
+// GenDat(56) in kW are set, the capacity in W answered.
+float sizeDesignCapacity();
+// The heating fans for a plant of the sized capacity: the fan power per kW,
+// the low-speed power GenDat(97) of a two-speed fan, and the furnace fan or,
+// when the heat pump's own fan is weaker and heatPumpFan is set, both fans.
+void sizeFans(BalanceRun& run, float capacityKW, bool heatPumpFan);
 
 // Indoor temperatures of the month's bins and the month's first cooling bin.
 void indoorBins(BalanceRun& run);
@@ -120,6 +145,9 @@ void indoorBins(BalanceRun& run);
 // One month: false when a model failed and the balance must end.
 bool monthBalance(BalanceRun& run, int m);
 void monthTotals(BalanceRun& run, int m);
+// The month's cooling with an air conditioner: false when the cooling model
+// failed, which voids the year's loss and ends the balance.
+bool monthCooling(BalanceRun& run, int m);
 void monthEnergies(BalanceRun& run, int m);
 
 void annualResults(BalanceRun& run);

@@ -42,11 +42,17 @@ void heatingFan(BalanceRun& run) {
 
 void internalGains(BalanceRun& run) {
     float kWhDay = RAWDAT.BLDAY + RAWDAT.BLFAC - RAWDAT.BLXTRA;
+    float pilots = 0.0f;
     for (int i = 1; i <= 2; ++i) {
         if (RAWDAT.GenDes(23 + i) != 1) continue;
         const float pilot = 0.25f * RAWDAT.GenDat(362 + i) / 3.6f;
         kWhDay += pilot;
-        trace("(a,i3,f10.3)", {"Supp Heat Pilot Gains", i, pilot});
+        pilots += pilot;
+        if (run.building) {
+            trace("(a,i4,3f9.2)", {"Supp Heat Pilot Gains", i, RAWDAT.GenDat(362 + i), pilot, pilots});
+        } else {
+            trace("(a,i3,f10.3)", {"Supp Heat Pilot Gains", i, pilot});
+        }
     }
     run.internalGains = std::max(kWhDay / 0.024f, 0.0f);
     const float supplementary = RAWDAT.GenDat(63) + HRVDAT.HRVSUP2;
@@ -60,6 +66,13 @@ void effectiveMass(BalanceRun& run) {
     const float factor = CALDAT.EffMF * CALDAT.MASSTB / 2.5f;
     run.mainMass = (CALDAT.VolHse - basementVolume) * factor;
     run.basementMass = basementVolume * factor;
+    if (run.building) {
+        trace("(a,1p3e14.5,0pf8.3,f8.1)",
+              {" EffMf", CALDAT.MASSTB, run.mainMass, run.basementMass, CALDAT.EffMF, CALDAT.VolHse});
+        trace("(a,9f8.1)", {" Gains", CALDAT.VolHse, basementVolume, run.internalGains, run.mainAppliances,
+                            run.basementAppliances, run.furnaceFan, RAWDAT.BLDAY, RAWDAT.BLFAC, RAWDAT.BLXTRA});
+        return;
+    }
     trace("(a,4f12.3)", {" EffMf", CALDAT.EffMF, CALDAT.MASSTB, run.mainMass, run.basementMass});
     trace("(a,3f12.3)", {" Gains", run.internalGains, run.mainAppliances, run.basementAppliances});
 }
@@ -89,28 +102,37 @@ bool roomLoads(BalanceRun& run) {
     return false;
 }
 
-// The design capacity is the next multiple of 500 W above the sized design
-// loss; an entered capacity below 90 % of it is replaced, with the fan
-// powers that go with the new capacity.
-void designCapacity(BalanceRun& run) {
+float sizeDesignCapacity() {
     CALDAT.DSGNHL() = ROOMDAT.TOTHL;
     const float load = CALDAT.DSGNHL() * RAWDAT.GenDat(117) + kCapacityStep;
     const float sized = std::trunc(load / kCapacityStep) * kCapacityStep;
     RAWDAT.GenDat(56) = sized * 0.001f;
+    return sized;
+}
+
+void sizeFans(BalanceRun& run, float capacityKW, bool heatPumpFan) {
+    const bool efficient = RAWDAT.GenDes(122) == 2;
+    const float P = capacityKW * (efficient ? kEfficientFanPerKW : kFanPerKW);
+    RAWDAT.GenDat(97) = HEATPM.FURFANY == 3 ? P * (efficient ? 0.510625f : 0.8f) : 0.0f;
+    if (!heatPumpFan || P <= HEATPM.QHPFAN) {
+        if (HEATPM.FURFANY > 0) HEATPM.QFFAN = P;
+    } else {
+        HEATPM.QHPFAN = P;
+        HEATPM.QFFAN = P;
+    }
+    if (HEATPM.FURFANY == 2) run.furnaceFan = HEATPM.QFFAN;
+}
+
+// The design capacity is the next multiple of 500 W above the sized design
+// loss; an entered capacity below 90 % of it is replaced, with the fan
+// powers that go with the new capacity.
+void designCapacity(BalanceRun& run) {
+    sizeDesignCapacity();
     if (RAWDAT.GenDes(71) == 2) RAWDAT.HTGCAP = 0.0f;
     float capacity = RAWDAT.HTGCAP;
     if (RAWDAT.HTGCAP <= 0.9f * RAWDAT.GenDat(56)) {
         capacity = RAWDAT.GenDat(56);
-        const bool efficient = RAWDAT.GenDes(122) == 2;
-        const float P = capacity * (efficient ? kEfficientFanPerKW : kFanPerKW);
-        RAWDAT.GenDat(97) = HEATPM.FURFANY == 3 ? P * (efficient ? 0.510625f : 0.8f) : 0.0f;
-        if (!run.heatPump || RAWDAT.GenDes(163) != 0 || P <= HEATPM.QHPFAN) {
-            if (HEATPM.FURFANY > 0) HEATPM.QFFAN = P;
-        } else {
-            HEATPM.QHPFAN = P;
-            HEATPM.QFFAN = P;
-        }
-        if (HEATPM.FURFANY == 2) run.furnaceFan = HEATPM.QFFAN;
+        sizeFans(run, capacity, run.heatPump && RAWDAT.GenDes(163) == 0);
     }
     HEATPM.FURCAP = capacity;
     RAWDAT.HTGCAP = capacity;

@@ -2,6 +2,7 @@
 // gains, ventilator duct zones, attic coefficients, radiant panels, the
 // monthly losses of the above-grade components and of the windows, and the
 // conductance part of the cooling loss coefficient.
+#include <array>
 #include <cmath>
 
 #include "core/calc/balance/balance_run.h"
@@ -135,11 +136,13 @@ float ceilingLoss(const BalanceRun& run, float U, int m, float dT) {
     return (dT + r2) * U + (RAWDAT.TMAIN + r1 - Ta) * t.ceilings;
 }
 
-void aboveGradeLosses(BalanceRun& run) {
+std::array<float, 5> aboveGradeComponents(BalanceRun& run, const CeilingLoss& ceiling) {
+    std::array<float, 5> conductance{};
     for (int k = 1; k <= 4; ++k) {
         if (CALDAT.ARNET(k) <= kLeastArea) continue;
         float U = k == 1 ? AtticC(5).get()
                          : CALDAT.ARNET(k) / (CALDAT.RSITYP(k) + (k == 4 ? kFlatCeilingFilm : 0.0f));
+        conductance[k] = U;
         if (k == 2) run.Uw += U;
         else run.Uo += U;
         float annual = 0.0f;
@@ -147,31 +150,52 @@ void aboveGradeLosses(BalanceRun& run) {
             const float dT = RAWDAT.TMAIN - PARM.TEFFM(m);
             float loss = dT * U;
             if (k == 2) loss = (dT - CALDAT.TSOLAR(m)) * U;
-            if (k == 1) loss = ceilingLoss(run, U, m, dT);
+            if (k == 1) loss = ceiling(U, m, dT);
             CALDAT.CMPMON(m, k) = loss;
             annual += loss * CONDAT.SECMON(m);
         }
         CALDAT.CMPANN(k) = annual;
     }
+    return conductance;
+}
+
+void aboveGradeLosses(BalanceRun& run) {
+    aboveGradeComponents(run, [&run](float U, int m, float dT) { return ceilingLoss(run, U, m, dT); });
     if (RAWCHR.foundationLetters(2) != ' ') SLABHL();
 }
 
-void basementWallsAboveGrade(const BalanceRun& run) {
-    if (CALDAT.ARNET(10) <= kLeastArea) return;
-    float sum = 0.0f, basements = 0.0f;
+// The above-grade walls of the basements: their edge conductances, each
+// weighted by its foundation factor unless the house type excludes it, over
+// the exposed share of the basement wall area.
+FoundationEdge foundationEdge(const BalanceRun& run) {
+    FoundationEdge edge;
+    if (CALDAT.ARNET(10) <= kLeastArea) return edge;
+    float sum = 0.0f;
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
         const int kind = BSMT96.iFndatn(i, 1);
         if (kind == kBasement) {
             float u = BSMT96.rFndatn(i, 10);
             if (run.basementFactor) u *= BSMT96.rFndatn(i, 24);
             sum += u;
-            basements += BSMT96.rFndatn(i, 10);
+            edge.plain += BSMT96.rFndatn(i, 10);
         } else if (kind == kWalkoutBasement) {
             sum += BSMT96.rFndatn(i, 10);
         }
     }
-    const float U10 = sum * CALDAT.ARNET(10) / CALDAT.ARGROS(10);
-    trace("(a,2f10.3,i5)", {" U10z", U10, basements, RAWDAT.GenDes(78)});
+    // A basement wall of no gross area above grade has no share to weight by.
+    const float gross = CALDAT.ARGROS(10);
+    if (gross > 0.0f) {
+        edge.weighted = sum * CALDAT.ARNET(10) / gross;
+    } else {
+        ROUTSTR(composeLine("(a,f12.4)", {" U10z: no division by the basement wall area", gross}));
+    }
+    return edge;
+}
+
+void basementWallsAboveGrade(const BalanceRun& run) {
+    if (CALDAT.ARNET(10) <= kLeastArea) return;
+    const FoundationEdge edge = foundationEdge(run);
+    trace("(a,2f10.3,i5)", {" U10z", edge.weighted, edge.plain, RAWDAT.GenDes(78)});
 }
 
 // Windows lose through their night cover in the hours after sunset and

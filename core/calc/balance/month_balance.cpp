@@ -58,7 +58,7 @@ void zoneTemperatures(int m) {
     ROOMDAT.ZONET(31) = Tout;
 }
 
-void clearMonthModels(int m) {
+void clearMonthModels(const BalanceRun& run, int m) {
     ROOMDAT.VKWHC = 0.0f;
     ROOMDAT.VEFSUM = 0.0f;
     ROOMDAT.VHRSUM = 0.0f;
@@ -73,6 +73,15 @@ void clearMonthModels(int m) {
         ROOMDAT.QXBIN(i) = 0.0f;
     }
     for (int r = 2; r <= 15; ++r) SUMMR1.MONTAB(r, m) = 0.0f;
+    if (!run.building) return;
+    for (int i = 1; i <= kMaxBins; ++i) {
+        ROOMDAT.BPLBIN(i) = 0.0f;
+        ROOMDAT.QVBIN(i) = 0.0f;
+        ROOMDAT.SEFBIN(i) = 0.0f;
+        ROOMDAT.QHBIN(i) = 0.0f;
+        ROOMDAT.FANBIN(i) = 0.0f;
+        ROOMDAT.PLRBIN(i) = 0.0f;
+    }
 }
 
 void balanceTerms(const BalanceRun& run, int m) {
@@ -192,31 +201,34 @@ float monthLoss(const BalanceRun& run, int m) {
 }
 
 // The used internal and then solar gains of the main floors and the
-// auxiliary heat they leave. Every pass works them afresh, so a gain whose
-// step does not run in this pass counts 0 rather than an earlier pass's
-// value. Returns the month's solar gain S, MJ a day.
+// auxiliary heat they leave. The monthly balance works them afresh in every
+// pass, so a gain whose step does not run counts 0; the building balance
+// keeps the month's earlier pass's value instead. Returns the month's solar
+// gain S, MJ a day.
 float usedGains(BalanceRun& run, int m, float loss) {
-    float internal = 0.0f, solar = 0.0f, S = 0.0f;
-    if (loss > 0.0f) {
-        const float Gi = CALDAT.HGRINT(1, m);
-        if (Gi > 0.00001f) {
-            internal = UTILF(1, Gi, loss, run.mainMass);
-            SUMMR1.MONTAB(8, m) = internal / std::max(loss, 0.0001f);
-        }
-        if (internal < loss) {
-            S = std::max(CALDAT.TotSG(m).get(), 0.0f);
-            if (S > 0.0f) {
-                const float rest = loss - internal;
-                SUMMR1.MONTAB(3, m) = S * kWattsPerMJday / rest;
-                SUMMR1.MONTAB(4, m) = run.mainMass * 24.0f / S;
-                solar = UTILF(2, S, rest, run.mainMass);
-                SUMMR1.MONTAB(2, m) = solar / std::max(S * kWattsPerMJday, 0.0001f);
-            }
+    float S = 0.0f;
+    if (!run.building) {
+        CALDAT.INTGN(m) = 0.0f;
+        CALDAT.SOLGN(m) = 0.0f;
+        CALDAT.AUXHT(m) = loss;
+    }
+    if (loss <= 0.0f) return S;
+    const float Gi = CALDAT.HGRINT(1, m);
+    if (Gi > 0.00001f) {
+        CALDAT.INTGN(m) = UTILF(1, Gi, loss, run.mainMass);
+        SUMMR1.MONTAB(8, m) = CALDAT.INTGN(m) / std::max(loss, 0.0001f);
+    }
+    if (CALDAT.INTGN(m) < loss) {
+        S = std::max(CALDAT.TotSG(m).get(), 0.0f);
+        if (S > 0.0f) {
+            const float rest = loss - CALDAT.INTGN(m);
+            SUMMR1.MONTAB(3, m) = S * kWattsPerMJday / rest;
+            SUMMR1.MONTAB(4, m) = run.mainMass * 24.0f / S;
+            CALDAT.SOLGN(m) = UTILF(2, S, rest, run.mainMass);
+            SUMMR1.MONTAB(2, m) = CALDAT.SOLGN(m) / std::max(S * kWattsPerMJday, 0.0001f);
         }
     }
-    CALDAT.INTGN(m) = internal;
-    CALDAT.SOLGN(m) = solar;
-    CALDAT.AUXHT(m) = loss - internal - solar;
+    CALDAT.AUXHT(m) = loss - CALDAT.INTGN(m) - CALDAT.SOLGN(m);
     return S;
 }
 
@@ -273,7 +285,7 @@ void indoorBins(BalanceRun& run) {
 bool monthBalance(BalanceRun& run, int m) {
     const float hours = CONDAT.HRSMON(m);
     run.year.hours += hours;
-    clearMonthModels(m);
+    clearMonthModels(run, m);
     zoneTemperatures(m);
     BINSET(m, CONDAT.SIGMON(m));
     indoorBins(run);

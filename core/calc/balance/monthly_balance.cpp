@@ -86,6 +86,8 @@ void houseCoefficients(BalanceRun& run) {
     coolingConductances(run);
 }
 
+}  // namespace
+
 // With the cooling model a status other than 0 voids the year's loss.
 bool monthCooling(BalanceRun& run, int m) {
     if (!run.airConditioner) return true;
@@ -96,8 +98,6 @@ bool monthCooling(BalanceRun& run, int m) {
     CALDAT.ANNBAL(4) = 0.0f;
     return false;
 }
-
-}  // namespace
 
 }  // namespace balance
 

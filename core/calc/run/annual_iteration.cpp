@@ -3,10 +3,10 @@
 // the house, so the year is calculated again until its total settles.
 #include <cmath>
 
+#include "core/calc/balance/building_balance.h"
 #include "core/calc/balance/garage.h"
 #include "core/calc/balance/monthly_balance.h"
 #include "core/calc/run/annual_calculation.h"
-#include "core/calc/run/pending_run_seams.h"
 #include "core/records/device.h"
 #include "core/records/garagedat.h"
 #include "core/records/qem005.h"

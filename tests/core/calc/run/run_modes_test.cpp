@@ -226,14 +226,13 @@ TEST_F(RunModes, RunsThatCalculateNothingLeaveNoResults) {
     EXPECT_TRUE(shownBox("Wrong App Mode"));
     EXPECT_TRUE(Inputs::now() == before);
 
-    // The attached-zone balance gives no results yet.
+    // A "Garage" project runs the building heat balance, which completes.
     testing::buildReferenceHouse();
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.GenDes(13) = 0;
     QEM005.QemInfo5.assign("Garage");
     op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
-    EXPECT_TRUE(shownBox("could not be completed"));
+    EXPECT_EQ(RAWDAT.GenDes(13), 1);
     QEM005.QemInfo5.blank();
 
     // A gas dryer vented indoors is refused by the base loads.
