@@ -159,7 +159,7 @@ void correlate(int32_t i, int32_t p, const Geometry& g) {
     const float f = std::exp((basementSet ? 2.29f : 1.77f) * g.rsi);
     for (int32_t k = 0; k < 4; ++k) r(i, 10 + k) = insulated[k] + (bare[k] - insulated[k]) / f;
     if (diagnostics()) {
-        ROUTSTR(composeLine("(a,i3,4g12.4)", {"Interpolation of basement parameters", i, r(i, 10).get(),
+        ROUTSTR(composeLine("(a,i3,4e12.4)", {"Interpolation of basement parameters", i, r(i, 10).get(),
                                                r(i, 11).get(), r(i, 12).get(), r(i, 13).get()}));
     }
 }

@@ -75,7 +75,7 @@ void traceHouse() {
     tracePonyWalls("as entered");
     traceUserCodes();
     traceRows(" GenDes from", 1, 120, 20, "(i6)", [](std::size_t k) { return int32_t{RAWDAT.GenDes(k)}; });
-    traceRows(" GenDat from", 1, 80, 10, "(g12.4)", [](std::size_t k) { return RAWDAT.GenDat(k).get(); });
+    traceRows(" GenDat from", 1, 80, 10, "(e12.4)", [](std::size_t k) { return RAWDAT.GenDat(k).get(); });
     repairWeatherLibraryName();
 }
 

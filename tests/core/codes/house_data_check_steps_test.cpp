@@ -458,6 +458,8 @@ TEST_F(HouseCheckSteps, TheHouseIsListedUnderDiagnostics) {
     check();
     resetDiagnosticRouter();
     const std::string lines = home.read("ROutStr.Txt");
+    // The formatter reports a line it cannot write into the same log.
+    EXPECT_EQ(lines.find("Format \""), std::string::npos) << lines;
     for (const char* line : {" GenDes from   1", " GenDat from  71", " NTRIES from  14",
                              " Pony walls after the above-grade check", "HSECHK GD 136-142  =",
                              "HSECHK Sarea correction    220.00", " SupCal HSECHK", " Number of special rooms",
