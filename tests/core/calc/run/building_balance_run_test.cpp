@@ -12,7 +12,10 @@
 
 #include "reference_house_fixture.h"
 #include "core/calc/balance/building_balance.h"
+#include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/foundation_kinds.h"
+#include "core/records/garagedat.h"
 #include "core/records/coolcm.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
@@ -244,6 +247,123 @@ TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
     PARM.TSIG(3) = 0.0f;
     BHB();
     EXPECT_EQ(RAWDAT.GenDes(13), 0);
+}
+
+// A cooling set point below the heating one stops the cooling model in
+// January: the year's results are not marked complete.
+TEST_F(BuildingBalanceRun, AFailedCoolingModelLeavesNoResults) {
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.COOLTS = 25.0f;
+    ASSERT_EQ(calculateBuilding(), 1);
+    boxes.clear();
+    COOLCM.COOLTS = RAWDAT.TMAIN - 1.0f;
+    BHB();
+    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_TRUE(shownBox("CoolTS inputs"));
+    EXPECT_FLOAT_EQ(CALDAT.ANNBAL(4), 0.0f) << "the year's loss is void";
+}
+
+// Window entry 2 of group g in the wall `address`: one window of the
+// library's double glazing, vertical.
+void foundationWindow(int g, const char* address, float width, float height) {
+    RAWDAT.NCOMP(17 + g) = 2;
+    RAWCHR.LocCod(g, 2).assign(address);
+    RAWCHR.WndCod(g, 2).assign("200000");
+    RAWDAT.WndInt(g, 2) = 1;
+    RAWDAT.WndRel(g, 1, 2) = 181.1f;
+    RAWDAT.WndRel(g, 3, 2) = width;
+    RAWDAT.WndRel(g, 6, 2) = height;
+    CALDAT.ARENT(17 + g, 2) = width * height;
+}
+
+// The foundation configuration of an uninsulated slab or crawl-space floor.
+constexpr int32_t kUninsulatedSlab = 28;
+
+// The garage texts, which the fixture does not keep, put back after a test.
+struct KeptGarageTexts {
+    std::unique_ptr<GaragedatcRecord> texts = std::make_unique<GaragedatcRecord>(GARAGEDATC);
+    ~KeptGarageTexts() { GARAGEDATC = *texts; }
+};
+
+// The reference house with every zone the building balance models: its
+// basement with a window, a closed crawl space with a window in its wall, a
+// slab, the attic, a continuous furnace fan, and a garage with a wall and a
+// ceiling of its own.
+void garageHouse() {
+    QEM005.QemInfo5.assign("Garage house");
+    BSMT96.iFndatn(2, 1) = kClosedCrawlSpace;
+    BSMT96.iFndatn(2, 10) = 1;
+    BSMT96.iFndatn(2, 11) = kUninsulatedSlab;
+    BSMT96.rFndatn(2, 1) = 1.0f;   // height, m
+    BSMT96.rFndatn(2, 3) = 16.0f;  // perimeter, m
+    BSMT96.rFndatn(2, 4) = 4.0f;
+    BSMT96.rFndatn(2, 18) = 4.0f;
+    BSMT96.rFndatn(2, 5) = 16.0f;  // floor, m2
+    BSMT96.rFndatn(2, 16) = 2.0f;  // floor RSI
+    BSMT96C.cFnd10(2, 2).assign("0000000000");
+    RAWDAT.NCOMP(5) = 1;
+    CALDAT.ARENT(5, 1) = 16.0f;
+    CALDAT.ELANET(5, 1) = 1.5f;
+    RAWCHR.CmpCod(5, 1).assign("0000000000");
+    RAWCHR.CRWLTR() = 'C';
+    BSMT96.iFndatn(3, 1) = kSlabOnGrade;
+    BSMT96.iFndatn(3, 11) = kUninsulatedSlab;
+    BSMT96.rFndatn(3, 3) = 12.0f;  // perimeter, m
+    BSMT96.rFndatn(3, 4) = 3.0f;
+    BSMT96.rFndatn(3, 18) = 3.0f;
+    BSMT96C.cFnd10(3, 2).assign("0000000000");
+    RAWCHR.foundationLetters(2) = 'S';
+    foundationWindow(1, "B1", 0.9f, 0.6f);
+    foundationWindow(3, "V1", 0.6f, 0.4f);
+    RAWDAT.GenDes(71) = 2;  // a sized plant, whose fan is sized with it
+    HEATPM.FURFANY = 2;     // the furnace fan runs continuously
+    std::memset(static_cast<void*>(&GARAGEDAT), 0, sizeof GARAGEDAT);
+    std::memset(static_cast<void*>(&GARAGEDATC), ' ', sizeof GARAGEDATC);
+    for (int o = 1; o <= 8; ++o) {
+        for (int k = 1; k <= 64; ++k) GARAGEDATC.windowCode(o, k).assign("000000");
+    }
+    GARAGEDAT.GARNUM = 1;
+    for (int t : {1, 2}) {
+        GARAGEDAT.GNCOMP(t) = 1;
+        GARAGEDAT.GAREA(t, 1) = t == 1 ? 36.0f : 15.0f;
+        GARAGEDAT.GRSI(t, 1) = t == 1 ? 5.0f : 2.0f;
+        GARAGEDATC.constructionCode(t, 1).assign("0000000000");
+    }
+}
+
+TEST_F(BuildingBalanceRun, AGarageHouseWithEveryZoneFillsItsOutputsTheSameOnEveryRun) {
+    const KeptGarageTexts kept;
+    garageHouse();
+    const int32_t complete = calculate();
+    // The only boxes are the garage's main-wall line of each pass.
+    for (const auto& box : boxes.shown()) EXPECT_EQ(box.text.rfind("\rMain walls ", 0), 0u) << box.text;
+    ASSERT_EQ(complete, 1);
+    for (int r = 2; r <= 9; ++r) {
+        float sum = 0.0f;
+        for (int m = 1; m <= 12; ++m) sum += std::fabs(SUMMR1.MONTAB(r, m));
+        EXPECT_GT(sum, 0.0f) << "MONTAB row " << r;
+    }
+    for (int r : {2, 3}) {
+        float sum = 0.0f;
+        for (int j = 1; j <= 8; ++j) sum += std::fabs(SUMMR1.QWINORI(r, j));
+        EXPECT_GT(sum, 0.0f) << "QWINORI row " << r;
+    }
+    EXPECT_GT(SUMMR1.FANTB(4, 2), 0.0f) << "the furnace fan";
+    for (int b = 1; b <= 3; ++b) {
+        EXPECT_FLOAT_EQ(SUMMR1.FANTB(4, b), SUMMR1.FANTB(1, b) + SUMMR1.FANTB(2, b) + SUMMR1.FANTB(3, b)) << b;
+    }
+
+    const auto caldat = std::make_unique<CaldatRecord>(CALDAT);
+    const auto heatpm = std::make_unique<HeatpmRecord>(HEATPM);
+    const auto summr1 = std::make_unique<Summr1Record>(SUMMR1);
+    const auto hrvdat = std::make_unique<HrvdatRecord>(HRVDAT);
+    const auto rawdat = std::make_unique<RawdatRecord>(RAWDAT);
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_TRUE(sameBytes(*caldat, CALDAT));
+    EXPECT_TRUE(sameBytes(*heatpm, HEATPM));
+    EXPECT_TRUE(sameBytes(*summr1, SUMMR1));
+    EXPECT_TRUE(sameBytes(*hrvdat, HRVDAT));
+    EXPECT_TRUE(sameBytes(*rawdat, RAWDAT));
 }
 
 }  // namespace
