@@ -6,6 +6,7 @@
 
 #include "core/calc/balance/garage.h"
 #include "core/calc/balance/garage_items.h"
+#include "core/calc/rooms/borrowed_opening_tables.h"
 #include "core/codes/assembly_resistance.h"
 #include "core/records/bsmt96.h"
 #include "core/records/condat.h"
@@ -74,38 +75,19 @@ bool confirmed(int32_t problem, const std::string& line) {
     return answer == 1;
 }
 
-// The house's placement table, the main-wall opening lists, the two
-// opening-size lists and the assembly table the layer calculation writes:
-// saved when the check starts and put back on every way out.
+// The house's placement table and opening lists, and the assembly table the
+// layer calculation writes under the garage's numbers: saved when the check
+// starts and put back on every way out.
 class BorrowedWorkSpace {
 public:
-    BorrowedWorkSpace()
-        : placedType_(SUMMR1.WHSTYP), placedItem_(SUMMR1.WHSENT), placedGroup_(SUMMR1.WGROUP),
-          assemblies_(std::make_unique<decltype(SUMMR1.BldAss)>(SUMMR1.BldAss)),
-          wallSizes_(std::make_unique<decltype(ROOMDAT.OPNWAL)>(ROOMDAT.OPNWAL)), counts_(ROOMDAT.OPNCNT),
-          widths_(ROOMDAT.OPNWID), heights_(ROOMDAT.OPNHGT) {}
-    ~BorrowedWorkSpace() {
-        SUMMR1.WHSTYP = placedType_;
-        SUMMR1.WHSENT = placedItem_;
-        SUMMR1.WGROUP = placedGroup_;
-        SUMMR1.BldAss = *assemblies_;
-        ROOMDAT.OPNWAL = *wallSizes_;
-        ROOMDAT.OPNCNT = counts_;
-        ROOMDAT.OPNWID = widths_;
-        ROOMDAT.OPNHGT = heights_;
-    }
+    BorrowedWorkSpace() : assemblies_(std::make_unique<decltype(SUMMR1.BldAss)>(SUMMR1.BldAss)) {}
+    ~BorrowedWorkSpace() { SUMMR1.BldAss = *assemblies_; }
     BorrowedWorkSpace(const BorrowedWorkSpace&) = delete;
     BorrowedWorkSpace& operator=(const BorrowedWorkSpace&) = delete;
 
 private:
-    decltype(SUMMR1.WHSTYP) placedType_;
-    decltype(SUMMR1.WHSENT) placedItem_;
-    decltype(SUMMR1.WGROUP) placedGroup_;
+    BorrowedOpeningTables openings_;
     std::unique_ptr<decltype(SUMMR1.BldAss)> assemblies_;
-    std::unique_ptr<decltype(ROOMDAT.OPNWAL)> wallSizes_;
-    decltype(ROOMDAT.OPNCNT) counts_;
-    decltype(ROOMDAT.OPNWID) widths_;
-    decltype(ROOMDAT.OPNHGT) heights_;
 };
 
 // Keeps the items of type t with an area, packed to the front, and forms

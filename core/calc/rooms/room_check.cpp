@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/rooms/borrowed_opening_tables.h"
 #include "core/calc/rooms/room_entries.h"
 #include "core/codes/assembly_resistance.h"
 #include "core/codes/section_data.h"
@@ -68,32 +69,6 @@ bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 float rsiMin() { return ECODEA.RSIMIN; }
 std::string label(int t) { return std::string(trimmed(REPTCHC.RESC40(t).view())); }
 int sectionOfRow(int g) { return g == kDoorRow ? kDoors : g + 17; }
-
-// The house tables the check fills while it works, put back on destruction.
-class BorrowedTables {
-public:
-    BorrowedTables()
-        : whstyp_(SUMMR1.WHSTYP), whsent_(SUMMR1.WHSENT), wgroup_(SUMMR1.WGROUP),
-          walls_(std::make_unique<Array<R4, 64, 360>>(ROOMDAT.OPNWAL)), counts_(ROOMDAT.OPNCNT),
-          widths_(ROOMDAT.OPNWID), heights_(ROOMDAT.OPNHGT) {}
-    ~BorrowedTables() {
-        SUMMR1.WHSTYP = whstyp_;
-        SUMMR1.WHSENT = whsent_;
-        SUMMR1.WGROUP = wgroup_;
-        ROOMDAT.OPNWAL = *walls_;
-        ROOMDAT.OPNCNT = counts_;
-        ROOMDAT.OPNWID = widths_;
-        ROOMDAT.OPNHGT = heights_;
-    }
-    BorrowedTables(const BorrowedTables&) = delete;
-    BorrowedTables& operator=(const BorrowedTables&) = delete;
-
-private:
-    Array<I2, 9, 64> whstyp_, whsent_, wgroup_;
-    std::unique_ptr<Array<R4, 64, 360>> walls_;
-    Array<I4, 3, 64> counts_;
-    Array<R4, 180> widths_, heights_;
-};
 
 // The alert of a problem with `line` below its own text; true on OK.
 bool confirmed(int32_t problem, const std::string& line) {
@@ -340,7 +315,7 @@ void ROOMCHK(int32_t r, int32_t& status) {
         status = kSectionProblem;
         return;
     }
-    const BorrowedTables borrowed;
+    const BorrowedOpeningTables borrowed;
     status = RoomCheck(r).run();
 }
 
