@@ -363,6 +363,8 @@ TEST_F(BuildingBalanceRun, AGarageHouseWithEveryZoneFillsItsOutputsTheSameOnEver
     EXPECT_TRUE(sameBytes(*heatpm, HEATPM));
     EXPECT_TRUE(sameBytes(*summr1, SUMMR1));
     EXPECT_TRUE(sameBytes(*hrvdat, HRVDAT));
+    // Only the duration of the run may differ.
+    rawdat->GenDat(68) = RAWDAT.GenDat(68);
     EXPECT_TRUE(sameBytes(*rawdat, RAWDAT));
 }
 
