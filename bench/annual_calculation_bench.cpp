@@ -7,12 +7,12 @@
 
 #include "bench/shipped_home.h"
 #include "core/calc/balance/building_balance.h"
-#include "core/calc/run/calculation_run.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/qem005.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/calculation_run.h"
 #include "support/reference_house.h"
 
 namespace {

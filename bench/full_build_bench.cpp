@@ -7,7 +7,7 @@
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
-#include "core/services/startup/startup.h"
+#include "core/runs/startup/startup.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "bench/shipped_home.h"
-#include "core/codes/house_data_check.h"
 #include "core/house/new_house.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
-#include "core/services/startup/startup.h"
+#include "core/runs/house_check/house_data_check.h"
+#include "core/runs/startup/startup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
 #include "core/records/filnam.h"
-#include "core/services/startup/startup.h"
+#include "core/runs/startup/startup.h"
 
 namespace {
 

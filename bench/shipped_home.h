@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/cases/range_table.h"
-#include "core/codes/foundation_configurations.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/config/configuration_file.h"
-#include "core/services/startup/startup.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::bench {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shipped_home.h"
-#include "core/services/startup/startup.h"
+#include "core/runs/startup/startup.h"
 
 namespace {
 

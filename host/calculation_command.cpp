@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/calc/run/calculation_run.h"
 #include "core/records/condat.h"
 #include "core/records/energy_code.h"
 #include "core/records/fuelc.h"
@@ -11,6 +10,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/calculation_run.h"
 
 namespace ovt::host {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "core/calc/case_runs/case_runs.h"
-#include "core/calc/case_runs/savings.h"
 #include "core/records/qem001.h"
+#include "core/runs/case_runs/case_runs.h"
+#include "core/runs/case_runs/savings.h"
 
 namespace ovt::host {
 namespace {

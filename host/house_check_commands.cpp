@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/codes/foundation_configurations.h"
+#include "core/services/params/foundation_configurations.h"
 
 namespace ovt::host {
 namespace {

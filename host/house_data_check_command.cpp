@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/codes/house_data_check.h"
 #include "core/records/caldat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/house_check/house_data_check.h"
 #include "core/services/units/units.h"
 
 namespace ovt::host {

@@ -15,8 +15,8 @@
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/message_box_hook.h"
-#include "core/services/startup/startup.h"
 #include "host/commands.h"
 #include "host/console_message_boxes.h"
 #include "host/startup_report.h"

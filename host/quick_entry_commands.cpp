@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "host/file_reasons.h"

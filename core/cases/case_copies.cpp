@@ -2,7 +2,7 @@
 // the imaged fields serves both directions.
 #include <cstdint>
 
-#include "core/calc/case_memory/case_memory_steps.h"
+#include "core/cases/case_memory_steps.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"

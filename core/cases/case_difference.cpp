@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/calc/case_memory/case_memory_steps.h"
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/case_memory_steps.h"
+#include "core/cases/memtran.h"
 #include "core/records/economics.h"
 
 namespace ovt {

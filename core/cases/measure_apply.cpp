@@ -4,8 +4,8 @@
 // (the air-tightness measure also carries the as-operated fields).
 #include <cstdint>
 
-#include "core/calc/case_memory/case_memory_steps.h"
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/case_memory_steps.h"
+#include "core/cases/memtran.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"

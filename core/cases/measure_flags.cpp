@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/case_memory/case_memory_steps.h"
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/case_memory_steps.h"
+#include "core/cases/memtran.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"

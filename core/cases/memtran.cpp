@@ -1,7 +1,7 @@
 // MEMTRAN: the dispatcher of the case memory by operation number.
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 
-#include "core/calc/case_memory/case_memory_steps.h"
+#include "core/cases/case_memory_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/message_boxes.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/house/case_images.h"
+#include "core/records/case_images.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/services/alerts/compose.h"

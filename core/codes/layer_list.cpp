@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/codes/layer_generation.h"
-#include "core/codes/layer_selection_table.h"
 #include "core/codes/material_values.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
+#include "core/records/layer_selection_table.h"
 
 namespace ovt {
 namespace {

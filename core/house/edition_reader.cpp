@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cases/memtran.h"
 #include "core/house/basement_wall_types.h"
 #include "core/house/completion_steps.h"
 #include "core/house/current_reader.h"
@@ -27,15 +28,14 @@
 #include "core/house/house_items.h"
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
-#include "core/calc/case_memory/memtran.h"
-#include "core/quickentry/footprint_dimensions.h"
-#include "core/quickentry/quick_entry_checks.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
 #include "core/house/save_preparation.h"
 #include "core/house/weather_location.h"
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"

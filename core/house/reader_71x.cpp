@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/cases/memtran.h"
+#include "core/house/completion_steps.h"
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
-#include "core/calc/case_memory/memtran.h"
-#include "core/quickentry/quick_entry_checks.h"
-#include "core/quickentry/quick_entry_operations.h"
-#include "core/house/completion_steps.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
 #include "core/house/weather_location.h"
+#include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/house/case_images.h"
+#include "core/records/case_images.h"
 #include "core/records/dirwth.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/run/calculation_run.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -17,6 +16,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/runs/calculation/calculation_run.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/fuel/fuel_load.h"

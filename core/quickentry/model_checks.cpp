@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/run/calculation_run.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/walkout_geometry.h"
@@ -15,6 +14,7 @@
 #include "core/records/qem002.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/runs/calculation/calculation_run.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"

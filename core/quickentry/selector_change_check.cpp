@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"

@@ -3,7 +3,7 @@
 // the text index file fills the tables it carries.
 #include "core/records/condat.h"
 
-#include "core/codes/layer_selection_table.h"
+#include "core/records/layer_selection_table.h"
 
 namespace {
 

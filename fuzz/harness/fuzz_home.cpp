@@ -8,8 +8,8 @@
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/message_box_hook.h"
-#include "core/services/startup/startup.h"
 
 namespace ovt::fuzz {
 namespace {

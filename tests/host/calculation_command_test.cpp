@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/run/calculation_run.h"
 #include "core/records/device.h"
 #include "core/records/qem005.h"
 #include "core/records/rawdat.h"
+#include "core/runs/calculation/calculation_run.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/startup/core_state_fixture.h"
-#include "core/services/startup/startup.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "support/reference_house.h"

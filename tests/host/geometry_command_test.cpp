@@ -15,8 +15,8 @@
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/startup/core_state_fixture.h"
-#include "core/services/startup/startup.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 

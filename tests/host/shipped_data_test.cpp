@@ -10,8 +10,8 @@
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/parm.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/startup/core_state_fixture.h"
-#include "core/services/startup/startup.h"
 #include "host/shipped_data.h"
 
 namespace ovt {

@@ -1,18 +1,18 @@
 // CALANN: one annual calculation of the current house.
-#include "core/calc/run/annual_calculation.h"
+#include "core/runs/calculation/annual_calculation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/calc/run/pending_run_seams.h"
-#include "core/codes/house_data_check.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/pending_run_seams.h"
+#include "core/runs/house_check/house_data_check.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"

@@ -6,12 +6,12 @@
 #include "core/calc/balance/building_balance.h"
 #include "core/calc/balance/garage.h"
 #include "core/calc/balance/monthly_balance.h"
-#include "core/calc/run/annual_calculation.h"
 #include "core/records/device.h"
 #include "core/records/garagedat.h"
 #include "core/records/qem005.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 

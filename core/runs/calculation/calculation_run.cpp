@@ -1,4 +1,4 @@
-#include "core/calc/run/calculation_run.h"
+#include "core/runs/calculation/calculation_run.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,12 +7,6 @@
 
 #include "core/calc/air/air_common.h"
 #include "core/calc/base_loads.h"
-#include "core/calc/run/annual_calculation.h"
-#include "core/calc/run/entered_inputs.h"
-#include "core/calc/run/pending_run_seams.h"
-#include "core/calc/run/rating_runs.h"
-#include "core/calc/run/result_summary.h"
-#include "core/calc/run_checks/run_checks.h"
 #include "core/calc/standard_inputs.h"
 #include "core/house/batch_save.h"
 #include "core/records/caldat.h"
@@ -27,6 +21,12 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/annual_calculation.h"
+#include "core/runs/calculation/entered_inputs.h"
+#include "core/runs/calculation/pending_run_seams.h"
+#include "core/runs/calculation/rating_runs.h"
+#include "core/runs/calculation/result_summary.h"
+#include "core/runs/run_checks/run_checks.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

@@ -1,4 +1,4 @@
-#include "core/calc/run/entered_inputs.h"
+#include "core/runs/calculation/entered_inputs.h"
 
 #include <cstring>
 

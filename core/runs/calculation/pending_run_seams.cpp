@@ -1,4 +1,4 @@
-#include "core/calc/run/pending_run_seams.h"
+#include "core/runs/calculation/pending_run_seams.h"
 
 namespace ovt {
 

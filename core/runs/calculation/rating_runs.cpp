@@ -1,10 +1,9 @@
-#include "core/calc/run/rating_runs.h"
+#include "core/runs/calculation/rating_runs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/calc/run/annual_calculation.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
@@ -15,6 +14,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_store.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/calc/run/annual_calculation.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/heatpm.h"
+#include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_store.h"

@@ -1,4 +1,4 @@
-#include "core/calc/run/result_summary.h"
+#include "core/runs/calculation/result_summary.h"
 
 #include "core/records/energy_code.h"
 #include "core/records/fuelc.h"

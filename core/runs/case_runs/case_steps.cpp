@@ -1,13 +1,13 @@
-#include "core/calc/case_runs/case_steps.h"
+#include "core/runs/case_runs/case_steps.h"
 
 #include "core/calc/air/as_operated.h"
-#include "core/calc/case_runs/quick_entry_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/case_runs/quick_entry_steps.h"
 
 namespace ovt::case_runs {
 namespace {

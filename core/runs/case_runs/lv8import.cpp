@@ -5,10 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/case_memory/memtran.h"
-#include "core/calc/case_runs/case_runs.h"
-#include "core/calc/case_runs/case_steps.h"
-#include "core/calc/case_runs/quick_entry_steps.h"
+#include "core/cases/memtran.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/record_placer.h"
 #include "core/records/device.h"
@@ -18,6 +15,9 @@
 #include "core/records/justifydlg.h"
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
+#include "core/runs/case_runs/case_runs.h"
+#include "core/runs/case_runs/case_steps.h"
+#include "core/runs/case_runs/quick_entry_steps.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"

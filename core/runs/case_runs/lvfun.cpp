@@ -2,17 +2,17 @@
 // were, and resetting the savings calculator.
 #include <string>
 
-#include "core/calc/case_memory/memtran.h"
-#include "core/calc/case_runs/case_runs.h"
-#include "core/calc/case_runs/case_steps.h"
-#include "core/calc/case_runs/quick_entry_steps.h"
-#include "core/calc/case_runs/savings.h"
+#include "core/cases/memtran.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/case_runs/case_runs.h"
+#include "core/runs/case_runs/case_steps.h"
+#include "core/runs/case_runs/quick_entry_steps.h"
+#include "core/runs/case_runs/savings.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/message_boxes.h"

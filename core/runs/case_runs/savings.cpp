@@ -1,10 +1,8 @@
-#include "core/calc/case_runs/savings.h"
+#include "core/runs/case_runs/savings.h"
 
 #include <cmath>
 
-#include "core/calc/case_memory/memtran.h"
-#include "core/calc/case_runs/case_steps.h"
-#include "core/calc/case_runs/quick_entry_steps.h"
+#include "core/cases/memtran.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/fuelc.h"
@@ -12,6 +10,8 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/case_runs/case_steps.h"
+#include "core/runs/case_runs/quick_entry_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 

@@ -1,4 +1,4 @@
-#include "core/codes/foundation_check.h"
+#include "core/runs/foundation/foundation_check.h"
 
 #include <algorithm>
 #include <array>
@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "core/codes/assembly_entry_points.h"
-#include "core/codes/foundation_resistances.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "core/records/foundation_kinds.h"
+#include "core/runs/foundation/foundation_resistances.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

@@ -1,4 +1,4 @@
-#include "core/codes/foundation_resistances.h"
+#include "core/runs/foundation/foundation_resistances.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,6 @@
 #include "core/calc/foundation/basesimp.h"
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/code_alphabet.h"
-#include "core/codes/foundation_check.h"
 #include "core/codes/foundation_layers.h"
 #include "core/codes/foundation_resistance.h"
 #include "core/codes/layer_generation.h"
@@ -18,12 +17,13 @@
 #include "core/records/codat.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/roomdat.h"
-#include "core/records/foundation_kinds.h"
+#include "core/runs/foundation/foundation_check.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

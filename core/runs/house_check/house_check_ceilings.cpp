@@ -3,9 +3,9 @@
 // ceilings' conductance through their roof layers.
 #include <algorithm>
 
-#include "core/codes/house_check_steps.h"
 #include "core/records/caldat.h"
 #include "core/records/rawdat.h"
+#include "core/runs/house_check/house_check_steps.h"
 
 namespace ovt::house_check {
 namespace {

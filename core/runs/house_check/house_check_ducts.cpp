@@ -1,8 +1,8 @@
 // The ducts of a balanced ventilator: where they run and the sizes they
 // take when none were entered.
-#include "core/codes/house_check_steps.h"
 #include "core/records/hrvdat.h"
 #include "core/records/rawdat.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
 

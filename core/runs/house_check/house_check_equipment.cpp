@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "core/codes/house_check_steps.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
@@ -16,6 +15,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

@@ -7,13 +7,13 @@
 #include <array>
 #include <string_view>
 
-#include "core/codes/house_check_steps.h"
 #include "core/records/heatpm.h"
 #include "core/records/qem002.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/retscr.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/message_boxes.h"
 

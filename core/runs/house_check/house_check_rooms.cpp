@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/codes/house_check_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/codes/house_check_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/codat.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 

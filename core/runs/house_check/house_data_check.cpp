@@ -1,4 +1,4 @@
-#include "core/codes/house_data_check.h"
+#include "core/runs/house_check/house_data_check.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,6 @@
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/calc/foundation/crawl_space.h"
 #include "core/codes/above_grade_check.h"
-#include "core/codes/foundation_check.h"
-#include "core/codes/house_check_steps.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -25,6 +23,8 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/runs/foundation/foundation_check.h"
+#include "core/runs/house_check/house_check_steps.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"

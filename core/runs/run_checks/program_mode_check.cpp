@@ -3,11 +3,11 @@
 // every edition; other hosts refuse only mode 2 in those editions.
 #include <string>
 
-#include "core/calc/run_checks/run_checks.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
+#include "core/runs/run_checks/run_checks.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/run_checks/run_checks.h"
-#include "core/codes/house_data_check.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/device.h"
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/house_check/house_data_check.h"
+#include "core/runs/run_checks/run_checks.h"
 #include "core/services/units/units.h"
 
 namespace {

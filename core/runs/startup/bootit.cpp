@@ -15,12 +15,12 @@
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/files/file_units.h"
-#include "core/services/startup/startup.h"
 #include "platform/paths.h"
 
 namespace ovt {

@@ -6,13 +6,13 @@
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/files/file_units.h"
 #include "core/services/path_helpers.h"
-#include "core/services/startup/startup.h"
 #include "core/services/text_helpers.h"
 #include "platform/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "core/codes/foundation_configurations.h"
+#include "core/services/params/foundation_configurations.h"
 
 #include <algorithm>
 #include <array>

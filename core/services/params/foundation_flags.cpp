@@ -15,9 +15,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/codes/foundation_configurations.h"
 #include "core/records/dirwth.h"
 #include "core/records/parm.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/params/parameter_file.h"
 
 namespace ovt {

@@ -16,7 +16,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
-#include "core/services/startup/startup.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/weather/weather.h"
 
 namespace ovt::testing {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 
 namespace ovt::testing {
 

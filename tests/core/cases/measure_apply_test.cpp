@@ -7,7 +7,7 @@
 #include <string>
 
 #include "case_memory_fixture.h"
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 
 namespace ovt::testing {
 namespace {

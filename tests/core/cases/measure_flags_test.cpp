@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "case_memory_fixture.h"
-#include "core/calc/case_memory/memtran.h"
+#include "core/cases/memtran.h"
 #include "core/records/device.h"
 
 namespace ovt::testing {

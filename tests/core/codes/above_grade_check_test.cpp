@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "house_check_fixture.h"
+#include "core/runs/house_check/house_check_fixture.h"
 
 namespace ovt {
 namespace {

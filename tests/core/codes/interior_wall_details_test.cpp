@@ -7,7 +7,7 @@
 #include <string>
 
 #include "construction_fixture.h"
-#include "core/house/case_images.h"
+#include "core/records/case_images.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/house/case_images.h"
 #include "core/house/house_file_format.h"
 #include "core/house/older_readers.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/case_images.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"

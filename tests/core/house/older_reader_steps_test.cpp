@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/house/basement_wall_types.h"
-#include "core/house/case_images.h"
+#include "core/house/completion_steps.h"
 #include "core/house/foundation_fixups.h"
 #include "core/house/kept_record.h"
-#include "core/house/completion_steps.h"
 #include "core/records/bsmt96.h"
+#include "core/records/case_images.h"
 #include "core/records/codat.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"

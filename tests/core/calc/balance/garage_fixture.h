@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/codes/house_check_fixture.h"
 #include "core/records/garagedat.h"
+#include "core/runs/house_check/house_check_fixture.h"
 
 namespace ovt::testing {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "../../codes/house_check_fixture.h"
 #include "core/records/roomdat.h"
+#include "core/runs/house_check/house_check_fixture.h"
 
 namespace ovt::testing {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "../calc_fixture.h"
 #include "core/calc/balance/balance_run.h"
+#include "core/calc/calc_fixture.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/heatpm.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/calc/case_runs/case_runs.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
+#include "core/runs/case_runs/case_runs.h"
 #include "reference_house_fixture.h"
 
 namespace ovt {

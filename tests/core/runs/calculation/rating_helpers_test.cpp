@@ -3,7 +3,7 @@
 // power of the additional ventilation.
 #include <gtest/gtest.h>
 
-#include "core/calc/run/rating_runs.h"
+#include "core/runs/calculation/rating_runs.h"
 
 namespace ovt {
 namespace {

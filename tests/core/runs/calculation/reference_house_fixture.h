@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "../calc_fixture.h"
-#include "core/calc/run/calculation_run.h"
+#include "core/calc/calc_fixture.h"
 #include "core/records/device.h"
 #include "core/records/garagedat.h"
 #include "core/records/qem005.h"
 #include "core/records/rawdat.h"
 #include "core/records/retscr.h"
+#include "core/runs/calculation/calculation_run.h"
 #include "support/reference_house.h"
 
 namespace ovt::testing {

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "reference_house_fixture.h"
-#include "core/calc/run/calculation_run.h"
-#include "core/services/units/units.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
@@ -28,6 +25,9 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/calculation_run.h"
+#include "core/services/units/units.h"
+#include "reference_house_fixture.h"
 #include "support/reference_house.h"
 #include "support/text_file_lines.h"
 

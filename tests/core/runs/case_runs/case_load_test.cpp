@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "../house/house_fixture.h"
-#include "core/calc/case_runs/case_runs.h"
 #include "core/house/house_file_handler.h"
+#include "core/house/house_fixture.h"
 #include "core/house/new_house.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
+#include "core/records/economics.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
-#include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/case_runs/case_runs.h"
 
 namespace ovt::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The case runs: making a case working, the batch marker, the savings
 // calculator's reset and unknown operations.
-#include "core/calc/case_runs/case_runs.h"
+#include "core/runs/case_runs/case_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calc_fixture.h"
 #include "core/calc/air/as_operated.h"
-#include "core/calc/case_memory/memtran.h"
-#include "core/calc/case_runs/case_steps.h"
+#include "core/calc/calc_fixture.h"
+#include "core/cases/memtran.h"
 #include "core/house/house_snapshot.h"
 #include "core/house/record_placer.h"
 #include "core/quickentry/quick_entry_operations.h"
@@ -23,6 +22,7 @@
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/case_runs/case_steps.h"
 #include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {

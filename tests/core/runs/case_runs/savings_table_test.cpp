@@ -1,6 +1,6 @@
 // The savings table's rows: what each column holds, the energy unit, the
 // payback guard, and which measures count.
-#include "core/calc/case_runs/savings.h"
+#include "core/runs/case_runs/savings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/codes/foundation_check.h"
+#include "core/runs/foundation/foundation_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/dirwth.h"
-#include "house_check_fixture.h"
+#include "core/runs/house_check/house_check_fixture.h"
 
 namespace ovt {
 namespace {

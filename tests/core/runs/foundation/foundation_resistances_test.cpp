@@ -1,4 +1,4 @@
-#include "core/codes/foundation_resistances.h"
+#include "core/runs/foundation/foundation_resistances.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/codes/above_grade_check.h"
-#include "core/codes/foundation_check.h"
 #include "core/records/dirwth.h"
-#include "house_check_fixture.h"
+#include "core/runs/foundation/foundation_check.h"
+#include "core/runs/house_check/house_check_fixture.h"
 
 namespace ovt {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "construction_fixture.h"
+#include "core/codes/construction_fixture.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/ctlchr.h"

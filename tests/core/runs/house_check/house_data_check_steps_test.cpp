@@ -7,8 +7,6 @@
 #include <memory>
 
 #include "core/calc/air/aim2.h"
-#include "core/codes/foundation_check.h"
-#include "core/codes/house_data_check.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
@@ -21,12 +19,14 @@
 #include "core/records/rawdat.h"
 #include "core/records/retscr.h"
 #include "core/records/summr1.h"
+#include "core/runs/foundation/foundation_check.h"
+#include "core/runs/house_check/house_data_check.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/startup/startup_constants.h"
 #include "house_check_fixture.h"
-#include "platform/testing/scripted_message_boxes.h"
 #include "platform/temporary_folder.h"
+#include "platform/testing/scripted_message_boxes.h"
 
 namespace ovt {
 namespace {

@@ -1,10 +1,9 @@
-#include "core/codes/house_data_check.h"
+#include "core/runs/house_check/house_data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/codes/foundation_check.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
 #include "core/records/heatpm.h"
@@ -13,6 +12,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/foundation/foundation_check.h"
 #include "house_check_fixture.h"
 
 namespace ovt {

@@ -1,6 +1,6 @@
 // The checks at the start of a calculation run: the program mode the
 // edition offers, and the F326 ventilation capacity check.
-#include "core/calc/run_checks/run_checks.h"
+#include "core/runs/run_checks/run_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc_fixture.h"
+#include "core/calc/calc_fixture.h"
 #include "core/house/house_snapshot.h"
 #include "core/house/new_house.h"
 #include "core/records/caldat.h"

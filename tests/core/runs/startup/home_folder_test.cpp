@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/startup/core_state_fixture.h"
-#include "core/services/startup/startup.h"
 
 namespace ovt {
 namespace {

@@ -1,12 +1,12 @@
-#include "core/services/startup/startup_fixture.h"
+#include "startup_fixture.h"
 
 #include <filesystem>
 
 #include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/config/configuration_file.h"
-#include "core/services/startup/startup.h"
 #include "platform/paths.h"
 
 namespace ovt::testing {

@@ -1,4 +1,4 @@
-#include "core/services/startup/startup.h"
+#include "core/runs/startup/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/config/favourites.h"
-#include "core/services/startup/startup_fixture.h"
+#include "startup_fixture.h"
 
 namespace ovt {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "construction_fixture.h"
-#include "core/codes/foundation_configurations.h"
+#include "core/codes/construction_fixture.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/parm.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/codes/foundation_configurations.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/params/parameter_file.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/cases/range_table.h"
-#include "core/codes/foundation_configurations.h"
 #include "core/records/case_list.h"
 #include "core/records/comparison.h"
 #include "core/records/condat.h"
@@ -19,10 +18,11 @@
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/reptch.h"
+#include "core/runs/startup/startup.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "core/services/config/configuration_file.h"
-#include "core/services/startup/startup.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::testing {
