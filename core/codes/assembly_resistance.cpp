@@ -11,7 +11,6 @@
 #include "core/codes/layer_generation.h"
 #include "core/codes/layer_slots.h"
 #include "core/codes/lintel_correction.h"
-#include "core/house/house_entries.h"
 #include "core/records/device.h"
 #include "core/records/reptch.h"
 #include "core/records/roomdat.h"

@@ -7,7 +7,6 @@
 #include "core/codes/code_lists.h"
 #include "core/codes/layer_slots.h"
 #include "core/codes/material_values.h"
-#include "core/house/house_entries.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"

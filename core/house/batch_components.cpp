@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/house/house_entries.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/rawchr.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/house/reader_steps.h"
-#include "core/house/record_placer.h"
+#include "core/records/byte_positions.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/economics.h"
@@ -87,7 +87,7 @@ void defaultWindowFactors() {
 void defaultGenDes85() {
     if (RAWDAT.GenDes(85) >= 1) return;
     RAWDAT.GenDes(85) = 1;
-    RAWDAT.GenDat(67) = house::peek<R4>(RAWDAT, kSavedValue47322);
+    RAWDAT.GenDat(67) = peek<R4>(RAWDAT, kSavedValue47322);
 }
 
 void finishReadHouse(bool setLintelCodes) {

@@ -11,7 +11,6 @@
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/window_values.h"
-#include "core/house/house_entries.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <string>
 
-#include "core/house/house_entries.h"
 #include "core/house/import_listing.h"
 #include "core/house/import_log.h"
 #include "core/records/bsmt96.h"

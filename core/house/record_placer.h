@@ -4,9 +4,7 @@
 // inside their records).
 #pragma once
 
-#include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <initializer_list>
 #include <span>
 
@@ -14,21 +12,6 @@
 #include "core/services/files/record_items.h"
 
 namespace ovt::house {
-
-// The value of type T at byte `at` of a record.
-template <typename T, typename Record>
-T peek(const Record& record, std::size_t at) {
-    assert(at + sizeof(T) <= sizeof(Record));
-    T value;
-    std::memcpy(static_cast<void*>(&value), reinterpret_cast<const std::byte*>(&record) + at, sizeof(T));
-    return value;
-}
-
-template <typename T, typename Record>
-void poke(Record& record, std::size_t at, const T& value) {
-    assert(at + sizeof(T) <= sizeof(Record));
-    std::memcpy(reinterpret_cast<std::byte*>(&record) + at, static_cast<const void*>(&value), sizeof(T));
-}
 
 // Each `to` copies the next `count` bytes of the record to byte `at` of a
 // shared record. A record too short for what is asked fails with

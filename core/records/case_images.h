@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/house/record_placer.h"
+#include "core/records/byte_positions.h"
 #include "core/records/economics.h"
 
 namespace ovt {
@@ -16,10 +16,10 @@ inline constexpr std::size_t kUpgradeCase = 2;
 
 inline std::size_t caseOptionByte(std::size_t c, std::size_t m) { return 3488 + 4 * (c - 1) + 8 * (m - 1); }
 
-inline int32_t caseOption(std::size_t c, std::size_t m) { return house::peek<int32_t>(ECODAT, caseOptionByte(c, m)); }
+inline int32_t caseOption(std::size_t c, std::size_t m) { return peek<int32_t>(ECODAT, caseOptionByte(c, m)); }
 
 inline void setCaseOption(std::size_t c, std::size_t m, int32_t value) {
-    house::poke<int32_t>(ECODAT, caseOptionByte(c, m), value);
+    poke<int32_t>(ECODAT, caseOptionByte(c, m), value);
 }
 
 }  // namespace ovt
@@ -32,26 +32,26 @@ namespace ovt {
 // characters at byte 2304 + 10(2(n - 1) + (c - 1)).
 inline std::size_t caseValueOffset(std::size_t c, std::size_t n) { return 4 * (c - 1) + 8 * (n - 1); }
 
-inline float caseValue(std::size_t c, std::size_t n) { return house::peek<float>(ECODAT, 5536 + caseValueOffset(c, n)); }
+inline float caseValue(std::size_t c, std::size_t n) { return peek<float>(ECODAT, 5536 + caseValueOffset(c, n)); }
 
 inline void setCaseValue(std::size_t c, std::size_t n, float value) {
-    house::poke<float>(ECODAT, 5536 + caseValueOffset(c, n), value);
+    poke<float>(ECODAT, 5536 + caseValueOffset(c, n), value);
 }
 
 inline int32_t caseValueFlag(std::size_t c, std::size_t n) {
-    return house::peek<int32_t>(ECODAT, 10016 + caseValueOffset(c, n));
+    return peek<int32_t>(ECODAT, 10016 + caseValueOffset(c, n));
 }
 
 inline void setCaseValueFlag(std::size_t c, std::size_t n, int32_t value) {
-    house::poke<int32_t>(ECODAT, 10016 + caseValueOffset(c, n), value);
+    poke<int32_t>(ECODAT, 10016 + caseValueOffset(c, n), value);
 }
 
 inline Chars<10> caseCode(std::size_t c, std::size_t n) {
-    return house::peek<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)));
+    return peek<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)));
 }
 
 inline void setCaseCode(std::size_t c, std::size_t n, const Chars<10>& code) {
-    house::poke<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)), code);
+    poke<Chars<10>>(ECODAT, 2304 + 10 * (2 * (n - 1) + (c - 1)), code);
 }
 
 }  // namespace ovt

@@ -10,6 +10,7 @@
 // code slot 18); NCOMP(t) counts them.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -348,3 +349,11 @@ static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 7 == 47240);     // AT
 }  // namespace ovt
 
 OVT_API ovt::RawdatRecord RAWDAT;
+
+namespace ovt {
+
+// NCOMP(t) within 0..64: a count read from a file never reaches past the
+// entries the records hold.
+inline int entryCount(int t) { return std::clamp<int>(RAWDAT.NCOMP(t), 0, maxEntries); }
+
+}  // namespace ovt

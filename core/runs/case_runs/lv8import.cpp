@@ -7,7 +7,7 @@
 
 #include "core/cases/memtran.h"
 #include "core/house/house_file_handler.h"
-#include "core/house/record_placer.h"
+#include "core/records/byte_positions.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/filnam.h"
@@ -81,7 +81,7 @@ void takeBatchMarker() {
     device.IODFLT(27) = device.IODFLT(26);
     device.IODFLT(26) = 0;
     showAndTrace("(' Batch8/9 Import Debug message: File version read was',I6,'  Eave ht=',F8.1)",
-                 {device.IVERRD, house::peek<float>(RAWDAT, kEaveHeightByte)});
+                 {device.IVERRD, peek<float>(RAWDAT, kEaveHeightByte)});
     RawdatRecord& r = RAWDAT;
     if (r.GenDes(320) < 1) {
         COREMB(composeLine(messageText(kWeatherLibraryMessage), {trimmed(FILNAM.WTHPTH.view())}));

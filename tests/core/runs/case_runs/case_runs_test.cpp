@@ -12,9 +12,9 @@
 #include "core/calc/calc_fixture.h"
 #include "core/cases/memtran.h"
 #include "core/house/house_snapshot.h"
-#include "core/house/record_placer.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
+#include "core/records/byte_positions.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
@@ -115,9 +115,9 @@ TEST_F(CaseRunsTest, OtherHostsTakeTheBasementHeightAndPonyWallLintelIntoTheFoun
         case_runs::carryModelIntoFoundation();
         EXPECT_EQ(BSMT96.rFndatn(1, 1), c.height) << c.what;
         // The lintel name lands at byte 3960 of BSMT96C, its code at 144.
-        EXPECT_EQ(house::peek<Chars<16>>(BSMT96C, 3960).view(), c.named ? "Lintel PW-01    " : "                ")
+        EXPECT_EQ(peek<Chars<16>>(BSMT96C, 3960).view(), c.named ? "Lintel PW-01    " : "                ")
             << c.what;
-        EXPECT_EQ(house::peek<Chars<3>>(BSMT96C, 144).view(), c.named ? "L12" : "000") << c.what;
+        EXPECT_EQ(peek<Chars<3>>(BSMT96C, 144).view(), c.named ? "L12" : "000") << c.what;
     }
 }
 
