@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shipped_home.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/runs/startup/startup.h"
 
 namespace {

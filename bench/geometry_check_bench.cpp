@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shipped_texts.h"
-#include "core/quickentry/quick_entry_operations.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 
 namespace {
 

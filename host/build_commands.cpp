@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "host/file_reasons.h"
 #include "host/geometry_command.h"
 #include "host/house_commands.h"

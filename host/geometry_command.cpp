@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/reptch.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 
 namespace ovt::host {
 namespace {

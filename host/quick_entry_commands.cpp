@@ -9,7 +9,7 @@
 
 #include "core/cases/memtran.h"
 #include "core/quickentry/library_defaults.h"
-#include "core/quickentry/quick_entry_operations.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "host/file_reasons.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"

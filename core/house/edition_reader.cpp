@@ -281,8 +281,8 @@ private:
         int32_t ignored = 0;
         if (RAWDAT.GenDes(86) <= 0) {
             if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-                QEMFUN(QEM_CLEAR, ignored);
-                QEMFUN(QEM_DEFHSE, ignored);
+                qem::operation(QEM_CLEAR, ignored);
+                qem::operation(QEM_DEFHSE, ignored);
                 for (int k = 95; k <= 97; ++k) QEM001.QemOpt(k) = RAWDAT.GenDes(k - 30);
             }
             return true;
@@ -299,7 +299,7 @@ private:
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);
         if (!stream_.ok()) return false;
-        QEMCHK(CHK_CEILTY, ignored);
+        qem::check(CHK_CEILTY, ignored);
         stream_.at(kReadingCaseImages);
         if (QEM001.QemOpt(66) > 0) {
             stream_.move(caseImageItems);

@@ -438,7 +438,7 @@ void resetEnergyCodeValues() {
 // every energy-code option entry and the header foundation words.
 void clearHouseModels() {
     int32_t ignored = 0;
-    QEMFUN(QEM_CLEAR, ignored);
+    qem::operation(QEM_CLEAR, ignored);
     Qem001Record& model = QEM001;
     fill(model.DFLTD01, R4(0.0f));
     fill(model.ECMflags, I4(0));

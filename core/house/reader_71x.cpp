@@ -485,8 +485,8 @@ bool Reader71x::readQuickEntry() {
         if (RAWDAT.GenDes(110) > 0 && !readMeters()) return false;
     } else if (interactive_) {
         int32_t ignored = 0;
-        QEMFUN(QEM_CLEAR, ignored);
-        QEMFUN(QEM_DEFHSE, ignored);
+        qem::operation(QEM_CLEAR, ignored);
+        qem::operation(QEM_DEFHSE, ignored);
         for (std::size_t k = 0; k < 3; ++k) QEM001.QemOpt(95 + k) = RAWDAT.GenDes(65 + k);
     }
     if (RAWDAT.GenDes(89) > 0) {
@@ -593,14 +593,14 @@ void Reader71x::repairQuickEntry() {
     }
     if (QEM001.QemOpt(51) < 1) {
         QEM001.QemOpt(50) = 1;
-        QEMFUN(QEM_FDNCOD, ignored);
-        QEMFUN(QEM_HDRCOD, ignored);
+        qem::operation(QEM_FDNCOD, ignored);
+        qem::operation(QEM_HDRCOD, ignored);
     }
     if (QEM001.QemOpt(68) < 1) {
         QEM001.QemOpt(50) = 1;
-        QEMFUN(QEM_FLRCOD, ignored);
+        qem::operation(QEM_FLRCOD, ignored);
     }
-    QEMCHK(CHK_CEILTY, ignored);
+    qem::check(CHK_CEILTY, ignored);
 }
 
 void Reader71x::read() {

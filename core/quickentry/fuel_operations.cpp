@@ -1,7 +1,7 @@
 // The quick-entry operations on fuel costs: the fuel-cost data loaded on
 // demand, the selection lists of the rate blocks of each fuel that the rate
-// dialog offers, and the calculation of the generated house for the
-// heating-capacity dialog.
+// dialog offers, and the fuel costs that the calculation of the generated
+// house for the heating-capacity dialog needs (QEMFUN runs that calculation).
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,10 +13,8 @@
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
-#include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
-#include "core/runs/calculation/calculation_run.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/fuel/fuel_load.h"
@@ -27,10 +25,6 @@ namespace {
 
 constexpr int32_t kFuels = 5;
 constexpr int32_t kMostRateBlocks = 16;
-constexpr int32_t kCalculation = 27;
-constexpr int32_t kCapacityAlertResult = -522;
-constexpr float kKilowattsPerBtuHour = 0.0002930711f;
-constexpr float kBtuHourPerKilowatt = 3412.141f;
 
 // The lists made for fuels 1 to 5 by the last rate-list operations.
 std::array<int32_t, kFuels>& fuelLists() {
@@ -68,7 +62,7 @@ void loadFuelCosts() {
 // Fuel-cost data loaded unless it is already, from the house's fuel-cost
 // file or else the active fuel library.
 void ensureFuelCosts(int32_t op) {
-    if ((op == kCalculation && FUELC01.FCFLdd == 0) || op == 26) DEVICE.IODFLT(16) = 0;
+    if ((op == QEM_CALC && FUELC01.FCFLdd == 0) || op == 26) DEVICE.IODFLT(16) = 0;
     if (DEVICE.IODFLT(16) != 0 && !namesCostFile(FUELC02.FCFiln.view())) {
         DEVICE.IODFLT(16) = 0;
         FUELC01.FCFLdd = 0;
@@ -127,20 +121,6 @@ void setMonthlyRates() {
     RAWDAT.GenDes(21) = 1;
 }
 
-void calculate(int32_t& status) {
-    if (FUELC01.FCFLdd != 0) setMonthlyRates();
-    int32_t mode = 3;
-    CALRPT(mode);
-    const int32_t result = RAWDAT.GenDes(13);
-    if (result > 0) status = 0;
-    if (result == kCapacityAlertResult || QEM001.QemOpt(49) != 1) {
-        float v = RAWDAT.HTGCAP;
-        if (RAWCHR.IUNITS(1) != 'M') v *= kKilowattsPerBtuHour;
-        QEM001.QemRel(69) = v;
-        QEM001.QemRel(70) = v * kBtuHourPerKilowatt;
-    }
-}
-
 }  // namespace
 
 bool fuelOperation(int32_t op) { return op >= 20 && op <= 27; }
@@ -154,8 +134,8 @@ void fuelCosts(int32_t op, int32_t& status) {
         status = 0;
     } else if (op == 26) {
         FUELC01.FCFLdd = int16_t(DEVICE.IODFLT(16) >= 1 ? 1 : 0);
-    } else {
-        calculate(status);
+    } else if (FUELC01.FCFLdd != 0) {
+        setMonthlyRates();
     }
 }
 

@@ -18,7 +18,7 @@ constexpr float kPresentResistance = 0.099f;
 // an RSI (nor convert a second time).
 float resistanceOf(int32_t op) {
     int32_t ignored = 0;
-    QEMFUN(op, ignored);
+    qem::operation(op, ignored);
     const float value = QEM001.QemRel(94);
     return QEM001.QemOpt(6) == 1 ? value : value / kRValuePerRsi;
 }

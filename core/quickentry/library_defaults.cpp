@@ -300,8 +300,8 @@ void applyRecord(int32_t function) {
     for (int32_t n = 45; n <= 59; ++n) rel(n) = 0.0f;
     rel(132) = rel(133) = 0.0f;
     int32_t ignored = 0;
-    QEMCHK(CHK_GEODEF, ignored);
-    QEMFUN(QEM_STOREY, ignored);
+    qem::check(CHK_GEODEF, ignored);
+    qem::operation(QEM_STOREY, ignored);
     opt(65) = 1;
     opt(63) = 1;
 }

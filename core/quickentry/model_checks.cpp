@@ -1,7 +1,7 @@
 // The checks of the quick-entry model that compare choices with each other:
 // the ceiling type against the roof types, the attached garage against the
-// house, a failed calculation, the storey and foundation height defaults,
-// the code strings and the walkout geometry.
+// house, the storey and foundation height defaults, the code strings and the
+// walkout geometry.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -14,7 +14,6 @@
 #include "core/records/qem002.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
-#include "core/runs/calculation/calculation_run.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -31,9 +30,7 @@ constexpr int32_t kGarageTooLargeAlert = 946;
 constexpr int32_t kHouseTooSmallAlert = 947;
 constexpr int32_t kGarageRemovedAlert = 949;
 constexpr int32_t kGarageReasons = 948;
-constexpr int32_t kFailedRunMessage = 1082;
 constexpr int32_t kWalkoutKindAlert = 1077;
-constexpr int32_t kReportPassMode = 2;
 constexpr float kFeetPerMetre = 3.28084f;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
@@ -120,15 +117,6 @@ void garage(int32_t& status) {
     if (reason == 0) return;
     status = alertWithReason(kGarageRemovedAlert, reason);
     opt(8) = 2;
-}
-
-void calculationReport() {
-    if (RAWDAT.GenDes(13) < 1) COREMB(messageText(kFailedRunMessage));
-    if (RAWDAT.GenDes(99) < 2) {
-        int32_t mode = kReportPassMode;
-        CALRPT(mode);
-    }
-    RAWDAT.GenDes(99) = 0;
 }
 
 void heightDefaults(bool resetEntered) {

@@ -1,14 +1,13 @@
-// QEMCHK: the checks that keep the quick-entry model consistent as the
-// user moves between the builder's pages - door rows, ceiling type against
-// roof types, the window package, the whole model's unit conversion, the
-// attached garage, a failed calculation, the storey and foundation height
-// defaults, the code strings and the walkout geometry. A check that finds a
-// problem answers the number of the message it showed.
+// The checks that keep the quick-entry model consistent as the user moves
+// between the builder's pages, by number as QEMCHK runs them
+// (runs/quick_entry): door rows, ceiling type against roof types, the window
+// package, the whole model's unit conversion, the attached garage, the
+// storey and foundation height defaults, the code strings and the walkout
+// geometry. A check that finds a problem answers the number of the message
+// it showed.
 #pragma once
 
 #include <cstdint>
-
-#include "core/export.h"
 
 namespace ovt {
 
@@ -30,6 +29,12 @@ inline constexpr int32_t CHK_WALKOUT = 15;
 
 namespace qem {
 
+// Check `op` of the model; status = 0, or the number of the message it
+// showed. CHK_CALC, the report of a calculation, is QEMCHK's own. An
+// operation outside 1..15 is reported and answers its own number. The caller
+// may pass its status as op.
+void check(const int32_t& op, int32_t& status);
+
 // The unit kind of QemRel(n) (0: not converted).
 int32_t unitKindOfValue(int32_t n);
 
@@ -42,14 +47,9 @@ void compareWindowTable();
 void restoreWindowPackage();
 void convertUnits(bool toImperial);
 void garage(int32_t& status);
-void calculationReport();
 void heightDefaults(bool resetEntered);
 void codeStrings();
 void walkout(int32_t& status);
 
 }  // namespace qem
 }  // namespace ovt
-
-// status = 0, or the number of the message a check showed. An operation
-// outside 1..15 is reported and answers its own number.
-OVT_API void QEMCHK(const int32_t& op, int32_t& status);

@@ -123,26 +123,23 @@ void weatherDirectory(int32_t& status) {
     CONFIG(1, written);
 }
 
-}  // namespace ovt::qem
-
-void QEMFUN(const int32_t& op, int32_t& status) {
-    using namespace ovt;
-    const int32_t operation = op;  // the caller may pass its status as op
+void operation(const int32_t& op, int32_t& status) {
+    const int32_t number = op;  // the caller may pass its status as op
     const int32_t callerStatus = status;
-    status = operation;
-    if ((operation >= 1 && operation <= 3) || operation == 18 || operation == 19) qem::pickWallCodes(operation);
-    if (operation == 39) qem::pickPonyWallCode();
-    if (qem::componentOperation(operation)) {
-        qem::componentResistance(operation, callerStatus, status);
+    status = number;
+    if ((number >= 1 && number <= 3) || number == 18 || number == 19) qem::pickWallCodes(number);
+    if (number == 39) qem::pickPonyWallCode();
+    if (qem::componentOperation(number)) {
+        qem::componentResistance(number, callerStatus, status);
         return;
     }
-    if (qem::fuelOperation(operation)) {
-        qem::fuelCosts(operation, status);
+    if (qem::fuelOperation(number)) {
+        qem::fuelCosts(number, status);
         return;
     }
-    switch (operation) {
+    switch (number) {
     case QEM_GEOCHK:
-    case QEM_BUILD: qem::generate(operation, status); break;
+    case QEM_BUILD: qem::generate(number, status); break;
     case QEM_DATFIX: qem::dataFix(status); break;
     case QEM_NEWHSE: qem::newHouse(status); break;
     case 5: qem::weatherDirectory(status); break;
@@ -155,10 +152,12 @@ void QEMFUN(const int32_t& op, int32_t& status) {
     case QEM_LODCHK: qem::loadedHouseCheck(status); break;
     case qem::QEM_TMPSAVE:
     case qem::QEM_TMPRESTORE:
-    case qem::QEM_TMPDELETE: qem::temporaryHouse(operation, status); break;
+    case qem::QEM_TMPDELETE: qem::temporaryHouse(number, status); break;
     case QEM_STOREY: qem::selectorChangeCheck(QEM001.QemOpt(6) == 1, status); break;
     case QEM_OUTDIM: qem::walkoutDefaults(); break;
     case QEM_DEFHSE: qem::defaultHouse(status); break;
-    default: COREMB(composeLine("(a,i3)", {" ILL QemFun call #", operation})); break;
+    default: COREMB(composeLine("(a,i3)", {" ILL QemFun call #", number})); break;
     }
 }
+
+}  // namespace ovt::qem

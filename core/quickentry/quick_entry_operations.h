@@ -1,14 +1,12 @@
-// QEMFUN: the operations on the quick-entry model that the host's pages and
-// dialogs and the core's own builders call by number - new, cleared and
-// default house, the data fix, the garage defaults, the component codes
-// and their resistances, the loaded-house check, the geometry defaults and
-// the main-selector change check. On return the status is 0 on success; a
-// status equal to the operation number means failure or "no result".
+// The operations on the quick-entry model by number, as QEMFUN runs them
+// (runs/quick_entry): new, cleared and default house, the data fix, the
+// garage defaults, the component codes and their resistances, the fuel-cost
+// lists, the loaded-house check, the geometry defaults and the main-selector
+// change check. On return the status is 0 on success; a status equal to the
+// operation number means failure or "no result".
 #pragma once
 
 #include <cstdint>
-
-#include "core/export.h"
 
 namespace ovt {
 
@@ -22,6 +20,7 @@ inline constexpr int32_t QEM_FDNCOD = 10;   // interior foundation wall insulati
 inline constexpr int32_t QEM_HDRCOD = 11;   // basement floor header
 inline constexpr int32_t QEM_FLRCOD = 12;   // exposed floor
 inline constexpr int32_t QEM_EXTRSI = 15;   // exterior foundation wall insulation
+inline constexpr int32_t QEM_CALC = 27;     // the calculation run of the working house
 inline constexpr int32_t QEM_GEODEF = 32;   // geometry details to defaults
 inline constexpr int32_t QEM_LODCHK = 33;   // loaded house generated from a model?
 inline constexpr int32_t QEM_STOREY = 37;   // main-selector change check
@@ -29,6 +28,11 @@ inline constexpr int32_t QEM_OUTDIM = 98;   // walkout dimensions to defaults
 inline constexpr int32_t QEM_DEFHSE = 99;   // fills the model with the default house
 
 namespace qem {
+
+// Operation `op` of the model. For QEM_CALC it loads the fuel costs and sets
+// the monthly rates the calculation needs; QEMFUN then runs the calculation.
+// The caller may pass its status as op.
+void operation(const int32_t& op, int32_t& status);
 
 // The groups of operations, each in its own file; `op` is the operation,
 // status already holds it.
@@ -53,5 +57,3 @@ void weatherDirectory(int32_t& status);
 
 }  // namespace qem
 }  // namespace ovt
-
-OVT_API void QEMFUN(const int32_t& op, int32_t& status);

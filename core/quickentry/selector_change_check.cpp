@@ -59,12 +59,12 @@ void resetGeometry(bool everything) {
     QEM001.QemRelFlg(241) = 0;
     int32_t ignored = 0;
     if (everything) {
-        if (QEM001.QemOptFlg(1) != 0) QEMCHK(CHK_WINRST, ignored);
-        if (QEM001.QemOptFlg(2) != 0) QEMCHK(CHK_DOORRS, ignored);
+        if (QEM001.QemOptFlg(1) != 0) qem::check(CHK_WINRST, ignored);
+        if (QEM001.QemOptFlg(2) != 0) qem::check(CHK_DOORRS, ignored);
         QEM001.QemOptFlg(1) = 0;
         QEM001.QemOptFlg(2) = 0;
     }
-    QEMCHK(CHK_GEODEF, ignored);
+    qem::check(CHK_GEODEF, ignored);
     QEM001.QemOptFlg(3) = 0;
     QEM001.QemRelFlg(96) = 0;
     QEM001.QemRelFlg(176) = 0;

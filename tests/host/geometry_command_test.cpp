@@ -11,10 +11,10 @@
 
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/runs/startup/startup.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"

@@ -33,7 +33,7 @@ void wallAndInteriorInsulation() {
         m.QemOpt(43) = m.QemOpt(72);
         codes.QemCod(6) = codes.QemCod(4);
         int32_t status = -1;
-        QEMFUN(QEM_FDNCOD, status);
+        qem::operation(QEM_FDNCOD, status);
         codes.QemCod(4) = codes.QemCod(6);
         m.QemOpt(22) = m.QemOpt(50);
         m.QemOpt(21) = m.QemOpt(42);
@@ -57,7 +57,7 @@ void exteriorInsulation() {
         } else if (m.QemOpt(74) > 2) {
             m.QemOpt(50) = m.QemOpt(74);
             int32_t status = -1;
-            QEMFUN(QEM_EXTRSI, status);
+            qem::operation(QEM_EXTRSI, status);
             if (status == 0) rsi = m.QemRel(94);
             character = CTLCHR.DIGITS(static_cast<std::size_t>(m.QemOpt(74) - 1));
         }

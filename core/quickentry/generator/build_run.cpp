@@ -57,30 +57,30 @@ void markRatingFile(GeneratorState& state) {
 bool modelAccepted() {
     Qem001Record& m = QEM001;
     int32_t status = 0;
-    QEMCHK(CHK_CEILTY, status);
-    if (status == 0) QEMCHK(CHK_GARAGE, status);
+    qem::check(CHK_CEILTY, status);
+    if (status == 0) qem::check(CHK_GARAGE, status);
     if (m.QemOpt(4) > 1 && m.QemOpt(5) > 2) {
         int32_t answer = 0;
         ALERT(kAttachedNeedsRectangleAlert, kAlertOk, answer);
         return false;
     }
-    if (status == 0) QEMCHK(CHK_WALKOUT, status);
+    if (status == 0) qem::check(CHK_WALKOUT, status);
     return status == 0;
 }
 
 bool codesAccepted() {
     Qem001Record& m = QEM001;
     int32_t status = 0;
-    QEMCHK(CHK_GEOCALC, status);
-    QEMCHK(CHK_BSMSTR, status);
+    qem::check(CHK_GEOCALC, status);
+    qem::check(CHK_BSMSTR, status);
     m.QemOpt(50) = m.QemOpt(77);
-    QEMFUN(QEM_FLRCOD, status);
+    qem::operation(QEM_FLRCOD, status);
     const int32_t type = m.QemOpt(7);
     if (type >= 7 && type <= 9) {
-        QEMFUN(QEM_CODLAY, status);
+        qem::operation(QEM_CODLAY, status);
     } else if (type < 7) {
         m.QemOpt(50) = m.QemOpt(54);
-        QEMFUN(QEM_HDRCOD, status);
+        qem::operation(QEM_HDRCOD, status);
     }
     return status == 0;
 }
@@ -91,7 +91,7 @@ void makeModelMetric(GeneratorState& state) {
     if (QEM001.QemOpt(6) > 1) {
         state.wasMetric = 0;
         int32_t status = 0;
-        QEMCHK(CHK_TOMETRIC, status);
+        qem::check(CHK_TOMETRIC, status);
     }
 }
 
@@ -272,7 +272,7 @@ void closeRun(bool completed) {
     Qem001Record& m = QEM001;
     if (m.QemOpt(6) > 1) {
         int32_t status = 0;
-        QEMCHK(CHK_TOIMPERIAL, status);
+        qem::check(CHK_TOIMPERIAL, status);
     }
     for (int32_t n = 45; n <= 59; ++n)
         m.QemRel(n) = static_cast<float>(static_cast<int32_t>(10.0f * m.QemRel(n) + 0.5f)) * 0.1f;

@@ -255,7 +255,7 @@ std::string ponyWallCode() {
     if (!isNoCode(code)) {
         codes.QemCod(6).assign(code);
         int32_t status = 0;
-        QEMFUN(kPonyWallCode, status);
+        qem::operation(kPonyWallCode, status);
     }
     return code;
 }

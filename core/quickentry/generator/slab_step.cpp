@@ -26,7 +26,7 @@ std::string slabCode(int32_t n) {
 // QemRel(71), when the operation answers it.
 void insulationRsi() {
     int32_t status = -1;
-    QEMFUN(kInsulationRsi, status);
+    qem::operation(kInsulationRsi, status);
     if (status == 0) QEM001.QemRel(71) = QEM001.QemRel(94);
 }
 

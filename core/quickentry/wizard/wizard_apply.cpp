@@ -55,7 +55,7 @@ void writeStandardInputs(Entry entry) {
 
 void apply(Entry entry, int32_t& status) {
     restoreModelValues();
-    QEMFUN(QEM_BUILD, status);
+    qem::operation(QEM_BUILD, status);
     if (status != 0) return;
     if (RAWDAT.SectNum()(15) > 0) {
         BSMT96.rFndatn(1, 1) = QEM001.QemRel(177);

@@ -184,7 +184,7 @@ bool imperialModel() { return answer(4) == 2 || answer(4) == 3; }
 void build(Entry entry, int32_t& status) {
     const bool ovtwizard = entry == Entry::Ovtwizard;
     traceAnswers(entry);
-    QEMFUN(QEM_NEWHSE, status);
+    qem::operation(QEM_NEWHSE, status);
     // The shallow-basement heights first: the default library record reads them.
     value(69) = value(11);
     value(70) = value(11) - 2 * (value(11) - value(12));
@@ -212,8 +212,8 @@ void build(Entry entry, int32_t& status) {
         ROUTSTR(composeLine("(a,3i5)", {"OVTWIZARD iWiz 26,27,28 =", answer(26), answer(27), answer(28)}));
     }
 
-    QEMFUN(QEM_DATFIX, status);
-    if (status == 0) QEMFUN(QEM_BUILD, status);
+    qem::operation(QEM_DATFIX, status);
+    if (status == 0) qem::operation(QEM_BUILD, status);
     if (status == 0) saveModelValues();
     if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,4f10.2,i5)", {"Wizard 18, 69, 70, Pony", value(18), value(69), value(70), rel(96),

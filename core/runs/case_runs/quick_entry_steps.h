@@ -4,13 +4,10 @@
 
 #include <cstdint>
 
-#include "core/quickentry/quick_entry_checks.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/temporary_house.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 
 namespace ovt {
-
-inline constexpr int32_t QEM_CALC = 27;  // the calculation run of the working house
 
 using qem::QEM_TMPDELETE;
 using qem::QEM_TMPRESTORE;

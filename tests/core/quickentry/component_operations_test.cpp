@@ -8,9 +8,9 @@
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/insulation_placement.h"
 #include "core/quickentry/model_conventions.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/librec.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/startup/startup_steps.h"
 #include "quick_entry_fixture.h"
 

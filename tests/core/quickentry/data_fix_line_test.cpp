@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/house/house_fixture.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 
 namespace ovt::testing {
 namespace {

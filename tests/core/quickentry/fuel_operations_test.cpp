@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/house/house_snapshot.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/reptch.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
 #include "quick_entry_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/house/house_snapshot.h"
-#include "core/quickentry/quick_entry_checks.h"
 #include "core/records/rawchr.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "quick_entry_fixture.h"
 
 namespace ovt::testing {

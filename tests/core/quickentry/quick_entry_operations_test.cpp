@@ -10,14 +10,14 @@
 
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/foundation_kinds.h"
-#include "core/quickentry/quick_entry_operations.h"
-#include "core/services/alerts/compose.h"
 #include "core/records/ctlchr.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/justifydlg.h"
 #include "core/records/meters.h"
 #include "core/records/rawchr.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/services/alerts/compose.h"
 #include "quick_entry_fixture.h"
 
 namespace ovt::testing {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/house/house_snapshot.h"
-#include "core/quickentry/quick_entry_operations.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "quick_entry_fixture.h"
 

@@ -9,7 +9,6 @@
 
 #include "core/house/house_fixture.h"
 #include "core/house/new_house.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
@@ -18,6 +17,7 @@
 #include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 namespace ovt::testing {

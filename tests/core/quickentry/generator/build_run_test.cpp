@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "../../../platform/temporary_folder.h"
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/generator/build_run.h"
-#include "core/quickentry/generator/house_sections.h"
-#include "core/quickentry/quick_entry_checks.h"
-#include "core/quickentry/quick_entry_operations.h"
-#include "core/quickentry/generator/windows.h"
-#include "core/services/alerts/compose.h"
-#include "../../../platform/temporary_folder.h"
 #include "core/quickentry/generator/foundation_generator.h"
+#include "core/quickentry/generator/house_sections.h"
+#include "core/quickentry/generator/windows.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/services/alerts/compose.h"
 #include "generator_fixture.h"
 
 namespace ovt::testing {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/house/house_file_handler.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/coolcm.h"
 #include "core/records/filnam.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "tests/core/quickentry/generator/systems_fixture.h"
 
 namespace ovt::testing {

@@ -12,7 +12,6 @@
 #include "core/calc/calc_fixture.h"
 #include "core/cases/memtran.h"
 #include "core/house/house_snapshot.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/byte_positions.h"
 #include "core/records/caldat.h"
@@ -23,6 +22,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/runs/case_runs/case_steps.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {
