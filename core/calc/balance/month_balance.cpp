@@ -241,12 +241,52 @@ void balanceTemperature(int m, float S) {
                             CALDAT.F2WG(m), CALDAT.YUCON(1, m), CALDAT.YUCON(2, m), CALDAT.AGR(m)});
 }
 
+// A month without heat: nothing is delivered, and its bins carry no heating
+// load and no running heating system into the basement and crawl-space
+// models of a later pass or month.
 void clearHeating(int m) {
     HEATPM.HTLODM(m) = 0.0f;
     HEATPM.BKENRG(m) = 0.0f;
     HEATPM.HPENRG(m) = 0.0f;
     HEATPM.HPSTAT(m) = 0;
     for (int k = 32; k <= 34; ++k) ROOMDAT.ZONET(k) = 0.0f;
+    for (int i = 1; i <= kMaxBins; ++i) {
+        ROOMDAT.QHBIN(i) = 0.0f;
+        ROOMDAT.PLRBIN(i) = 0.0f;
+    }
+}
+
+// The models of one pass up to the month's requirement and balance
+// temperature; false when the infiltration model failed.
+bool passRequirement(BalanceRun& run, int m, int32_t pass) {
+    hotWater(run, m);
+    zoneGains(run, m);
+    ventilation(run, m);
+    if (!airAndFoundations(run, m, pass)) return false;
+    const float loss = monthLoss(run, m);
+    const float S = usedGains(run, m, loss);
+    balanceTemperature(m, S);
+    ROOMDAT.FANEM = 0.0f;
+    ROOMDAT.HPRUNF = 0.0f;
+    ROOMDAT.HPSBEM = 0.0f;
+    return true;
+}
+
+// No requirement of the main floors, and none of a basement with its own
+// thermostat.
+bool needsNoHeat(const BalanceRun& run, int m) {
+    return CALDAT.AUXHT(m) <= kNoHeat && !(RAWDAT.GenDes(22) == 1 && run.foundationExtra > kNoHeat);
+}
+
+// The bins still carry heating from an earlier pass or month: a heating
+// load (a basement heated by a share of the house's load takes its share of
+// it) or a running heating system (radiant panels warm by its operating
+// fraction).
+bool binsCarryHeating() {
+    for (int i = 1; i <= kMaxBins; ++i) {
+        if (ROOMDAT.QHBIN(i) != 0.0f || ROOMDAT.PLRBIN(i) != 0.0f) return true;
+    }
+    return false;
 }
 
 // The used gains of the basement, with its loss the foundation loss
@@ -294,17 +334,17 @@ bool monthBalance(BalanceRun& run, int m) {
     float previous = 0.0f;
     int pass = 1;
     for (; pass <= kMaxPasses; ++pass) {
-        hotWater(run, m);
-        zoneGains(run, m);
-        ventilation(run, m);
-        if (!airAndFoundations(run, m, pass)) return false;
-        const float loss = monthLoss(run, m);
-        const float S = usedGains(run, m, loss);
-        balanceTemperature(m, S);
-        ROOMDAT.FANEM = 0.0f;
-        ROOMDAT.HPRUNF = 0.0f;
-        ROOMDAT.HPSBEM = 0.0f;
-        if (CALDAT.AUXHT(m) <= kNoHeat && !(RAWDAT.GenDes(22) == 1 && run.foundationExtra > kNoHeat)) {
+        if (!passRequirement(run, m, pass)) return false;
+        bool noHeat = needsNoHeat(run, m);
+        if (noHeat && binsCarryHeating()) {
+            // A month without heat is one that needs none while the system
+            // delivers none: a pass that started from heating the month does
+            // not have is worked again without it.
+            clearHeating(m);
+            if (!passRequirement(run, m, pass)) return false;
+            noHeat = needsNoHeat(run, m);
+        }
+        if (noHeat) {
             clearHeating(m);
             break;
         }
