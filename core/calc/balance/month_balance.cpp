@@ -34,6 +34,7 @@ constexpr float kNoHeat = 0.1f;           // W
 constexpr float kCountedBin = 0.001f;     // share of the month's hours
 constexpr float kLeastVentilation = 0.0001f;
 constexpr float kBasementGainShare = 0.8f;
+constexpr int kRadiantHeating = 2;        // GenDes(62): the house has radiant panels
 
 float& rx(BalanceRun& run, int word) { return run.realXfr[word - 1]; }
 
@@ -278,13 +279,16 @@ bool needsNoHeat(const BalanceRun& run, int m) {
     return CALDAT.AUXHT(m) <= kNoHeat && !(RAWDAT.GenDes(22) == 1 && run.foundationExtra > kNoHeat);
 }
 
-// The bins still carry heating from an earlier pass or month: a heating
-// load (a basement heated by a share of the house's load takes its share of
-// it) or a running heating system (radiant panels warm by its operating
-// fraction).
-bool binsCarryHeating() {
+// The pass took up heating that the bins carried in from an earlier pass or
+// month: a basement heated by a share of the house's load took its share of
+// the carried load, or radiant panels warmed by the carried operating
+// fraction of the heating system.
+bool tookCarriedHeating(const BalanceRun& run) {
+    const bool shareTaken = run.basement && run.basementZone.SHARED && run.foundationExtra > kNoHeat;
+    if (shareTaken) return true;
+    if (RAWDAT.GenDes(62) != kRadiantHeating) return false;
     for (int i = 1; i <= kMaxBins; ++i) {
-        if (ROOMDAT.QHBIN(i) != 0.0f || ROOMDAT.PLRBIN(i) != 0.0f) return true;
+        if (ROOMDAT.PLRBIN(i) != 0.0f) return true;
     }
     return false;
 }
@@ -336,10 +340,10 @@ bool monthBalance(BalanceRun& run, int m) {
     for (; pass <= kMaxPasses; ++pass) {
         if (!passRequirement(run, m, pass)) return false;
         bool noHeat = needsNoHeat(run, m);
-        if (noHeat && binsCarryHeating()) {
+        if (noHeat && tookCarriedHeating(run)) {
             // A month without heat is one that needs none while the system
-            // delivers none: a pass that started from heating the month does
-            // not have is worked again without it.
+            // delivers none: a pass that took up heating the month does not
+            // have is worked again without it.
             clearHeating(m);
             if (!passRequirement(run, m, pass)) return false;
             noHeat = needsNoHeat(run, m);

@@ -180,7 +180,8 @@ TEST_F(ReferenceHouseRun, AWarmerSharedBasementTakesItsHeatFromTheHeatingSystem)
         double delivered = 0.0;
         for (int m = 1; m <= 12; ++m) {
             const float basementKWh = CALDAT.AUXADD(1, m) * CONDAT.HRSMON(m) * 0.001f;
-            EXPECT_GE(HEATPM.HTLODM(m), 0.99f * basementKWh) << "month " << m;
+            const float negligibleKWh = 0.1f * CONDAT.HRSMON(m) * 0.001f;  // 0.1 W, no heat to the balance
+            EXPECT_GE(HEATPM.HTLODM(m), 0.99f * basementKWh - negligibleKWh) << "month " << m;
             delivered += HEATPM.HTLODM(m);
         }
         EXPECT_GE(delivered, previous * (1.0 - 1e-5));
@@ -190,14 +191,15 @@ TEST_F(ReferenceHouseRun, AWarmerSharedBasementTakesItsHeatFromTheHeatingSystem)
 
 // Radiant panels above the basement warm the main floors it sees by the
 // heating system's operating fraction: in a month without heat they give
-// nothing, and the basement is as warm as without them.
+// nothing, and the basement is as warm as under panels that give no heat.
 TEST_F(ReferenceHouseRun, RadiantPanelsAreColdInAMonthWithoutHeat) {
+    RAWDAT.GenDes(62) = 2;
+    RAWDAT.radiantPanelTemperature(5) = 35.0f;
+    RAWDAT.radiantPanelShare(5) = 0.0f;
     ASSERT_EQ(calculate(), 1);
     std::array<float, 12> plain{};
     for (int m = 1; m <= 12; ++m) plain[m - 1] = HEATPM.HTLODM(m) > 0.0f ? -1.0f : PARM.TBSMON(m).get();
-    RAWDAT.GenDes(62) = 2;
     RAWDAT.radiantPanelShare(5) = 50.0f;
-    RAWDAT.radiantPanelTemperature(5) = 35.0f;
     ASSERT_EQ(calculate(), 1);
     EXPECT_GT(PARM.TBSMON(1), 21.5f) << "the panels warm the basement's ceiling while the heating runs";
     int withoutHeat = 0;
