@@ -30,13 +30,18 @@ TEST(ExportedRecords, OtherSharedRecordsAreExportedByNameWithTheirSize) {
     }
 }
 
+// On a copy of the library loaded afresh in a namespace of its own: the
+// copy the test program runs with holds what earlier tests left in it.
 TEST(ExportedRecords, OtherSharedRecordsAreZeroAtLoad) {
+    void* fresh = dlmopen(LM_ID_NEWLM, OVT_CORE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(fresh, nullptr) << dlerror();
     for (const auto& record : kRecords) {
-        const auto* bytes = static_cast<const unsigned char*>(dlsym(ovt::testing::coreLibrary(), record.name));
+        const auto* bytes = static_cast<const unsigned char*>(dlsym(fresh, record.name));
         ASSERT_NE(bytes, nullptr) << record.name;
         EXPECT_TRUE(std::all_of(bytes, bytes + record.size, [](unsigned char b) { return b == 0; }))
             << record.name;
     }
+    dlclose(fresh);
 }
 
 }  // namespace

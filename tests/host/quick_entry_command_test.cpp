@@ -2,6 +2,7 @@
 // descriptions: lines that set the records, and files refused whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,24 @@ TEST_F(QuickCommandTest, RefusedFilesAndRefusedLibraryRecords) {
 
     result = run({"quick", (files.path() / "missing.txt").string()});
     EXPECT_EQ(result.status, 1);
+}
+
+// Over an open crawl space the floor above is the model's floor code
+// QemCod(8), or the code of zeros with its RSI in QemRel(88); the
+// crawl-space page's insulation choice QemOpt(71) is only the list position
+// that the page turns into them, and alone changes nothing.
+TEST_F(QuickCommandTest, TheFloorOverAnOpenCrawlSpaceIsItsCodeOrItsRsi) {
+    const auto total = [this](const std::string& name, const std::string& lines) {
+        const testing::HostRun result = run({"quick", description(name, "QemOpt(7) = 7\n" + lines), "build", "calc"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::size_t at = result.out.find("\nTotal ");
+        return at == std::string::npos ? -1.0f : std::strtof(result.out.c_str() + at + 7, nullptr);
+    };
+    const float bare = total("bare.txt", "");
+    ASSERT_GT(bare, 0.0f);
+    EXPECT_EQ(total("choice.txt", "QemOpt(71) = 6\n"), bare);
+    EXPECT_LT(total("code.txt", "QemCod(8) = \"3231300600\"\n"), bare);
+    EXPECT_LT(total("rsi.txt", "QemCod(8) = \"0000000000\"\nQemRel(88) = 3.5\n"), bare);
 }
 
 }  // namespace

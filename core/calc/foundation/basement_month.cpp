@@ -35,6 +35,11 @@ constexpr float kMainPerOpening = 50.0f;
 constexpr float kMainPerFanWatt = 0.25f;
 constexpr float kMainPerCirculation = 250.0f;
 constexpr int kMaxBins = 31;
+// The basement's share of the house heating load is a part of what the
+// heating system delivers: a basement set warm enough to need more than the
+// whole load at the design bin (its need includes the heat it passes up to
+// the main floors) takes the whole load, not more than the system makes.
+constexpr float kWholeHouseLoad = 1.0f;
 
 float& rx(float* RealXFR, int word) { return RealXFR[word - 1]; }
 
@@ -72,7 +77,7 @@ void shareOfCentralHeating(int m, bool on, float* RealXFR, float* AIRXFR, BsmBal
     const float Tb = b.TSET;
     b.QHEAT = (b.DTRAD + Tb - Tg) * b.GFLOOR + (b.GAIR + b.GAG) * (Tb - Tout) + (Tb - Tg) * b.GWALL + b.QVAR -
               ((Tin - Tb) * b.GMAIN + b.QSOL + b.QINT);
-    b.SHARE = b.QHEAT / Qd;
+    b.SHARE = std::min(b.QHEAT / Qd, kWholeHouseLoad);
     rx(RealXFR, 4) = b.SHARE;
     trace(on, "(a,2i3,4f8.1,f9.3)", {" CofQbin1", m, kd, Tin, Qd, Tout, b.QHEAT, b.SHARE});
     trace(on, "(a,9f9.3)", {" kofQb", b.GAG, b.GAIR, b.QVAR, b.GWALL, b.GFLOOR, b.DTRAD, b.GMAIN, b.QSOL, b.QINT});
