@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/records/ctlchr.h"
+#include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 
 namespace ovt::host {

@@ -2,16 +2,11 @@
 
 #include <cstdio>
 
-#include "core/records/rawchr.h"
-#include "core/records/rawdat.h"
-#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/include/ovtcore.h"
 #include "host/geometry_command.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
 #include "host/whole_file.h"
-
-extern "C" void OVTWIZARD(const int32_t& iFun, int32_t& status);
-extern "C" void OVTWIZ(const int32_t& iFun, int32_t& status);
 
 namespace ovt::host {
 namespace {

@@ -3,14 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/records/condat.h"
-#include "core/records/energy_code.h"
-#include "core/records/fuelc.h"
-#include "core/records/rawchr.h"
-#include "core/records/rawdat.h"
-#include "core/records/reptch.h"
-#include "core/records/summr1.h"
-#include "core/runs/calculation/calculation_run.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "core/records/qem001.h"
-#include "core/runs/case_runs/case_runs.h"
-#include "core/runs/case_runs/savings.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

@@ -5,10 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/codes/assembly_entry_points.h"
-#include "core/codes/layer_generation.h"
-#include "core/records/codat.h"
-#include "core/records/summr1.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/records/bsmt96.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

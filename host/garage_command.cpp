@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "core/calc/balance/garage.h"
-#include "core/records/garagedat.h"
-#include "core/records/rawchr.h"
-#include "core/services/units/units.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

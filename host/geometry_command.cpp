@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/qem001.h"
-#include "core/records/reptch.h"
-#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

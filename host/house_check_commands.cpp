@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/services/params/foundation_configurations.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

@@ -3,10 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/house/house_file_handler.h"
-#include "core/house/import.h"
-#include "core/house/new_house.h"
-#include "core/records/filnam.h"
+#include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 #include "platform/cp1252.h"
 

@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "core/records/caldat.h"
-#include "core/records/rawchr.h"
-#include "core/records/rawdat.h"
-#include "core/runs/house_check/house_data_check.h"
-#include "core/services/units/units.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 

@@ -18,10 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/device.h"
-#include "core/records/filnam.h"
-#include "core/runs/startup/startup.h"
-#include "core/services/message_box_hook.h"
+#include "core/include/ovtcore.h"
 #include "host/commands.h"
 #include "host/console_message_boxes.h"
 #include "host/startup_report.h"

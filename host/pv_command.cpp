@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "core/calc/calzer.h"
-#include "core/calc/pv/photovoltaic.h"
-#include "core/records/rawchr.h"
-#include "core/records/retscr.h"
-#include "core/services/units/units.h"
+#include "core/include/ovtcore.h"
 
 namespace ovt::host {
 namespace {

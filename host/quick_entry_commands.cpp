@@ -4,9 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/cases/memtran.h"
-#include "core/quickentry/library_defaults.h"
-#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/include/ovtcore.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
 #include "host/whole_file.h"

@@ -5,11 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "core/records/librec.h"
-#include "core/records/qem001.h"
-#include "core/records/qem002.h"
-#include "core/records/qem005.h"
-#include "core/records/wizard.h"
+#include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {

@@ -3,11 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/case_list.h"
-#include "core/records/device.h"
-#include "core/records/dirwth.h"
-#include "core/records/filnam.h"
-#include "core/records/reptch.h"
+#include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 

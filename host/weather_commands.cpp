@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/records/dirwth.h"
+#include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {

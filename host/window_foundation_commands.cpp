@@ -3,14 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/codes/code_alphabet.h"
-#include "core/codes/foundation_resistance.h"
-#include "core/codes/window_rating.h"
-#include "core/codes/window_values.h"
-#include "core/records/bsmt96.h"
-#include "core/records/parm.h"
-#include "core/records/rawdat.h"
-#include "core/services/weather/weather.h"
+#include "core/include/ovtcore.h"
 #include "host/construction_commands.h"
 
 namespace ovt::host {

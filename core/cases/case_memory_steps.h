@@ -22,3 +22,13 @@ void flagMeasures(bool clearFirst);
 void applyMeasure(int32_t measure);
 
 }  // namespace ovt::case_memory
+
+namespace ovt {
+
+// Compares one value of the two images and sets `flag` to 1 when they
+// differ, leaving it as it was otherwise: kind 1 CaseOpt(s, index), kind 2
+// CaseRel(s, index) (a difference above 0.01), kind 3 CaseCod(s, index)
+// after every "#" of both codes was blanked in the images.
+void CASEDIF(int32_t kind, int32_t index, int32_t& flag);
+
+}  // namespace ovt

@@ -48,12 +48,6 @@ inline constexpr int32_t kMeasureOperationOffset = 10;
 // The status of an operation outside 1..6 and 12..27.
 inline constexpr int32_t kUnknownCaseOperation = 234;
 
-// Compares one value of the two images and sets `flag` to 1 when they
-// differ, leaving it as it was otherwise: kind 1 CaseOpt(s, index), kind 2
-// CaseRel(s, index) (a difference above 0.01), kind 3 CaseCod(s, index)
-// after every "#" of both codes was blanked in the images.
-void CASEDIF(int32_t kind, int32_t index, int32_t& flag);
-
 }  // namespace ovt
 
 // status 0, or kUnknownCaseOperation (after a core message box) for an

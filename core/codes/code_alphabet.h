@@ -12,9 +12,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/records/codat.h"
+
 namespace ovt {
 
-inline constexpr int32_t kWorkingSlot = 32;
 inline constexpr std::string_view kNoAssembly = "0000000000";
 
 using CodeDigits = std::array<int32_t, 10>;  // D1..D10 at [0]..[9]

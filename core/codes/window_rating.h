@@ -10,10 +10,9 @@
 #include <string_view>
 
 #include "core/export.h"
+#include "core/records/condat.h"
 
 namespace ovt {
-
-inline constexpr float kDefaultLeakage = 2.79f;
 
 struct WindowRating {
     float rsi = 0.0f;   // R-value when imperial

@@ -4,6 +4,7 @@
 
 #include "core/calc/air/as_operated.h"
 #include "core/codes/interior_wall_details.h"
+#include "core/house/handler_steps.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_load.h"
 #include "core/house/keep_user_codes.h"

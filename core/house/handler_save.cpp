@@ -1,5 +1,6 @@
 // The save operation of HSEHND: refresh the weather names and the fuel-rate
 // ids, then write the house file.
+#include "core/house/handler_steps.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_file_writer.h"
 #include "core/house/stored_paths.h"

@@ -1,3 +1,4 @@
+#include "core/house/handler_steps.h"
 #include "core/house/house_file_handler.h"
 
 #include "core/records/device.h"

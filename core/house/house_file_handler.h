@@ -25,13 +25,6 @@ enum HouseFileOperation : int32_t {
 // Status of a save refused for a blank file name.
 inline constexpr int32_t kBlankHouseFileName = 3844;
 
-// The I/O status of the last load or save (0 when it succeeded).
-int32_t houseFileStatus();
-
-// The two operations; status = their I/O status.
-void loadHouse(int32_t& success, int32_t& status);
-void saveHouse(int32_t& success, int32_t& status);
-
 }  // namespace ovt
 
 // op 2 loads, op 3 saves; any other op only sets RPTTYP. success = 1 when the

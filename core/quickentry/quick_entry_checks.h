@@ -9,24 +9,9 @@
 
 #include <cstdint>
 
+#include "core/quickentry/quick_entry_numbers.h"
+
 namespace ovt {
-
-inline constexpr int32_t CHK_DOORDF = 1;
-inline constexpr int32_t CHK_DOORS = 2;
-inline constexpr int32_t CHK_CEILTY = 3;
-inline constexpr int32_t CHK_DOORRS = 4;
-inline constexpr int32_t CHK_WINSAV = 5;
-inline constexpr int32_t CHK_WINCUS = 6;
-inline constexpr int32_t CHK_WINRST = 7;
-inline constexpr int32_t CHK_TOIMPERIAL = 8;
-inline constexpr int32_t CHK_TOMETRIC = 9;
-inline constexpr int32_t CHK_GARAGE = 10;
-inline constexpr int32_t CHK_CALC = 11;
-inline constexpr int32_t CHK_GEODEF = 12;
-inline constexpr int32_t CHK_GEOCALC = 13;
-inline constexpr int32_t CHK_BSMSTR = 14;
-inline constexpr int32_t CHK_WALKOUT = 15;
-
 namespace qem {
 
 // Check `op` of the model; status = 0, or the number of the message it

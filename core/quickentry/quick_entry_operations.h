@@ -8,25 +8,9 @@
 
 #include <cstdint>
 
+#include "core/quickentry/quick_entry_numbers.h"
+
 namespace ovt {
-
-inline constexpr int32_t QEM_GEOCHK = 1;    // generate in check mode
-inline constexpr int32_t QEM_DATFIX = 2;    // out-of-range selections to defaults
-inline constexpr int32_t QEM_BUILD = 3;     // generate the detailed house
-inline constexpr int32_t QEM_NEWHSE = 4;    // new untitled house
-inline constexpr int32_t QEM_CLEAR = 6;     // clears the quick-entry model
-inline constexpr int32_t QEM_GARAGE = 7;    // attached-garage defaults
-inline constexpr int32_t QEM_FDNCOD = 10;   // interior foundation wall insulation
-inline constexpr int32_t QEM_HDRCOD = 11;   // basement floor header
-inline constexpr int32_t QEM_FLRCOD = 12;   // exposed floor
-inline constexpr int32_t QEM_EXTRSI = 15;   // exterior foundation wall insulation
-inline constexpr int32_t QEM_CALC = 27;     // the calculation run of the working house
-inline constexpr int32_t QEM_GEODEF = 32;   // geometry details to defaults
-inline constexpr int32_t QEM_LODCHK = 33;   // loaded house generated from a model?
-inline constexpr int32_t QEM_STOREY = 37;   // main-selector change check
-inline constexpr int32_t QEM_OUTDIM = 98;   // walkout dimensions to defaults
-inline constexpr int32_t QEM_DEFHSE = 99;   // fills the model with the default house
-
 namespace qem {
 
 // Operation `op` of the model. For QEM_CALC it loads the fuel costs and sets

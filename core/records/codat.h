@@ -11,6 +11,9 @@
 namespace ovt {
 
 inline constexpr std::size_t userCodeEntries = 32;
+// The slot of the code tables that LAYTAB1, LAYTAB2 and GENLAY fill as their
+// working slot, the last one.
+inline constexpr int32_t kWorkingSlot = 32;
 inline constexpr std::size_t codeLayers = 10;
 inline constexpr std::size_t userLintels = 8;
 

@@ -17,6 +17,10 @@ namespace ovt {
 inline constexpr float kShippedDeclinationDegrees[12] = {
     -20.9f, -13.0f, -2.4f, 9.4f, 18.8f, 23.1f, 21.2f, 13.5f, 2.2f, -9.6f, -18.9f, -23.0f};
 
+// The air leakage a window rating takes when the one given is out of range
+// (WINDOWCALC).
+inline constexpr float kDefaultLeakage = 2.79f;
+
 struct CondatRecord {
     Array<R4, 12> DAYMON;               // days per month
     Array<R4, 12> HRSMON;               // hours per month (start-up)

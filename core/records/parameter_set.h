@@ -5,12 +5,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/records/fields.h"
 
 namespace ovt {
 
 inline constexpr std::size_t maxParameterSets = 256;  // room of the sets in PARM and PARMCH
+
+// The length of a line of a configuration's description (BSMCFG).
+inline constexpr int32_t kDescriptionLineSize = 80;
 
 struct ParameterSetRecord {
     Chars<8> PRMNAM;       // configuration name; a leading "B" marks a basement

@@ -44,3 +44,12 @@ static_assert(offsetof(Qem001Record, ECMopt3) == 8256);
 }  // namespace ovt
 
 OVT_API ovt::Qem001Record QEM001;
+
+namespace ovt::savings {
+
+// The case of a row of the savings table (ECMopt3): 1 the base case, 2..17
+// measure m alone, 18 the selected measures together.
+inline constexpr int32_t kBaseRow = 1;
+inline constexpr int32_t kCombinedRow = 18;
+
+}  // namespace ovt::savings

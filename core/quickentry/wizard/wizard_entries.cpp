@@ -4,7 +4,7 @@
 // house's file ids and stamping the first project line.
 #include <string>
 
-#include "core/export.h"
+#include "core/quickentry/wizard/house_wizard.h"
 #include "core/quickentry/wizard/wizard_steps.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -69,14 +69,10 @@ void run(Entry entry, const int32_t& iFun, int32_t& status) {
 }  // namespace
 }  // namespace ovt::wizard
 
-extern "C" {
-
-OVT_EXPORT void OVTWIZARD(const int32_t& iFun, int32_t& status) {
+void OVTWIZARD(const int32_t& iFun, int32_t& status) {
     ovt::wizard::run(ovt::wizard::Entry::Ovtwizard, iFun, status);
 }
 
-OVT_EXPORT void OVTWIZ(const int32_t& iFun, int32_t& status) {
+void OVTWIZ(const int32_t& iFun, int32_t& status) {
     ovt::wizard::run(ovt::wizard::Entry::Ovtwiz, iFun, status);
 }
-
-}  // extern "C"

@@ -5,12 +5,9 @@
 
 #include <cstdint>
 
-namespace ovt::savings {
+#include "core/records/qem001.h"
 
-// The case of a row in ECMopt3: 1 the base case, 2..17 measure m alone,
-// 18 the selected measures together.
-inline constexpr int32_t kBaseRow = 1;
-inline constexpr int32_t kCombinedRow = 18;
+namespace ovt::savings {
 
 // Payback shown when the cost saving is too small to divide by.
 inline constexpr float kNoPayback = 999.0f;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/export.h"
+#include "core/records/parameter_set.h"
 
 namespace ovt {
 
@@ -27,11 +28,10 @@ void resetFoundationConfigurations();
 // n is 0), which every call answers until the language changes.
 OVT_API void BSMCFGL(const int32_t& iBsm, int32_t& n, int32_t* codes, int32_t& status);
 
-// The description of configuration iBsm in `text`, lines of 80 characters
-// (room for at least 9): the title and one line per feature code; n the
+// The description of configuration iBsm in `text`, lines of
+// kDescriptionLineSize characters (room for at least 9): the title and one line per feature code; n the
 // lines written. status 0; the status of BSMCFGL; or 234 (iBsm itself when
 // that is 235 or more) for a configuration without features, whose title
 // line stays written with n = 0, and for a number outside 1..NPARM, answered
 // with the two error lines (n = 2).
-inline constexpr int32_t kDescriptionLineSize = 80;
 OVT_API void BSMCFG(int32_t* iBsm, int32_t* n, char* text, int32_t* status);

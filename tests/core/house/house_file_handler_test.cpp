@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/house/handler_steps.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
 #include "core/house/weather_mapping.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/quickentry/wizard/house_wizard.h"
 #include "core/quickentry/wizard/wizard_steps.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
@@ -13,9 +14,6 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "tests/core/quickentry/wizard/wizard_fixture.h"
-
-extern "C" void OVTWIZARD(const int32_t& iFun, int32_t& status);
-extern "C" void OVTWIZ(const int32_t& iFun, int32_t& status);
 
 namespace ovt::testing {
 namespace {

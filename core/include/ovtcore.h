@@ -1,0 +1,247 @@
+// Ovtcore for hosts: every routine and record that libovtcore.so exports,
+// with its C signature. A host includes this header alone and links the
+// library; the routines take their arguments by reference or pointer, as the
+// core's callers always passed them, and report through status arguments and
+// the records. The records come with their layouts (core/records), the only
+// C++ a host needs beyond the declarations below, and the operation numbers
+// and sizes the routines take (the headers of those numbers hold nothing
+// else).
+//
+// Kept in step with the library by a test: each name the library exports is
+// declared here, each name declared here is exported, and the declarations
+// compile together with the core's own.
+#pragma once
+
+#include <cstdint>
+
+#include "core/cases/memtran.h"
+#include "core/export.h"
+#include "core/house/house_file_handler.h"
+#include "core/quickentry/quick_entry_numbers.h"
+#include "core/records/bsmbal.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/case_list.h"
+#include "core/records/codat.h"
+#include "core/records/comparison.h"
+#include "core/records/condat.h"
+#include "core/records/coolcm.h"
+#include "core/records/ctlchr.h"
+#include "core/records/device.h"
+#include "core/records/dirwth.h"
+#include "core/records/economics.h"
+#include "core/records/energy_code.h"
+#include "core/records/fcstrec.h"
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/records/garagedat.h"
+#include "core/records/graphics_exchange.h"
+#include "core/records/heatpm.h"
+#include "core/records/hrvdat.h"
+#include "core/records/justifydlg.h"
+#include "core/records/librec.h"
+#include "core/records/meters.h"
+#include "core/records/pagbrk.h"
+#include "core/records/parameter_set.h"
+#include "core/records/parm.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reconciliation_tables.h"
+#include "core/records/reptch.h"
+#include "core/records/retscr.h"
+#include "core/records/roomdat.h"
+#include "core/records/summr1.h"
+#include "core/records/weather_station.h"
+#include "core/records/wizard.h"
+#include "core/runs/case_runs/case_runs.h"
+#include "core/services/callbacks/host_receivers.h"
+#include "platform/message_box.h"
+
+// Start-up, configuration and the host's hooks.
+OVT_API void BOOTIT(int32_t& success);
+OVT_API void CONFIG(const int32_t& op, int32_t& status);
+OVT_API void FAVFIL(const int32_t& op, int32_t& status);
+OVT_API void PREFER();
+OVT_API void OvtSetMessageBoxHook(ovt::platform::MessageBoxHook hook, void* context);
+OVT_API void OvtRegisterGraphicsReceiver(OvtGraphicsReceiver receiver);
+OVT_API void OvtRegisterQuestionReceiver(OvtQuestionReceiver receiver);
+OVT_API void OvtRegisterFuelCostReceiver(OvtFuelCostReceiver receiver);
+OVT_API void OvtRegisterOutputLogReceiver(OvtOutputLogReceiver receiver);
+OVT_API void COREMEMTEST(const int32_t& n);
+
+// Texts, alerts and dates.
+OVT_API void CANGETSTR(const int32_t& number, int32_t& index);
+OVT_API void CANGETZQU(const int32_t& number, int32_t& index);
+OVT_API void FORSTR(const int32_t& kind, const int32_t& number, int32_t& count, char* text);
+OVT_API void ALERTC(const int32_t& msgno, const int32_t& kind, char* text, int32_t& answer);
+OVT_API void WINMSGC(char* text);
+OVT_API void JGDATE(const int32_t& op, int32_t& dayno, int32_t& year, int32_t& month, int32_t& day);
+OVT_API int32_t NDOM(const int32_t& year, const int32_t& month);
+OVT_API void CHECK_DATE_STRING(const char* text, int32_t& status);
+OVT_API void EDATESTR(const int32_t& op, int32_t& status, char* text);
+
+// Units.
+OVT_API void CVUNIT(const char* from, int32_t fromLength, const char* to, int32_t toLength);
+OVT_API void METSET(const int32_t& metric, const char* letter, int32_t letterLength);
+
+// Weather and fuel costs.
+OVT_API void LODWTH(const int32_t& op, int32_t& status);
+OVT_API void CNVRTW(const int32_t& code);
+OVT_API void WTHFUN(const int32_t& op, char* fileName, ovt::WthrecRecord& record, const int32_t& recordNumber,
+                    int32_t& status);
+OVT_API void WTHAND(const int32_t& op, int32_t& status);
+OVT_API void FUELHAND(const int32_t& op, int32_t& status);
+OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer, int32_t& status);
+
+// Foundation configurations.
+OVT_API void BSMCFGL(const int32_t& iBsm, int32_t& n, int32_t* codes, int32_t& status);
+OVT_API void BSMCFG(int32_t* iBsm, int32_t* n, char* text, int32_t* status);
+
+// Construction codes, windows and foundation layers.
+OVT_API void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char* lintel16, char* name16);
+OVT_API void LAYTAB1(int32_t* slot, char* code10);
+OVT_API void LAYTAB2(int32_t* slot, char* code10);
+OVT_API void GENLAY(int32_t* slot, char* code10);
+OVT_API void MLVAL(char* code8, float* value, float* thickness);
+OVT_API void NBSMLAY(int32_t* IntVal, float* RealVal, char* CodVal30, int32_t* CRWFLG);
+OVT_API void BSMLAY(int32_t* component, int32_t* foundation, int32_t* kind, int32_t* openings, float* gross,
+                    float* net, float* rsi);
+OVT_API void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30);
+OVT_API void WINDOWCALC(char* code6, int32_t* units, float* width, float* height, float* tilt, float* leakage,
+                        float* rsi, float* shgc, float* rating);
+OVT_API int32_t Z7KERPASS(char* code6, float* rating, float* required, int32_t* applies);
+OVT_API void WINPAR(char* code6, float* width, float* height, int32_t* horizontal, float* rsi, float* shgc);
+OVT_API void WINPARM(char* code6, int32_t* units, float* width, float* height, int32_t* horizontal, float* rsi,
+                     float* shgc);
+
+// Calculation models: air leakage and ventilation.
+OVT_API void CALCHK(const int32_t& op, int32_t& ok, int32_t& error);
+OVT_API void CHECK_AS_OP();
+OVT_API void FIX_AS_OP(float& area);
+OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel, int32_t& vent,
+                       float& BLDAY, float& part12, float& part13, float& part14, float& BLXTRA, float& stoveEnergy,
+                       float& dryerEnergy);
+OVT_API float ARCBAS(const int32_t& n, const int32_t& stoveOption, const int32_t& dryerOption);
+
+// Calculation models: the balance, its zones and foundations.
+OVT_API void CALZER();
+OVT_API void BHB();
+OVT_API void ATTICHL(const int32_t& m);
+OVT_API void GARAGE_MANAGER(const int32_t& op, int32_t& status);
+OVT_API void GARAGE_CHECK(int32_t& status);
+OVT_API void GARAGE_WINDOWS(int32_t& group, const int32_t& metric, const int32_t& check);
+OVT_API void BASEMENT_AREAS(const int32_t& i, const int32_t& trace);
+OVT_API void BASEMENTHL(const int32_t& month, const int32_t& pass, int32_t& found, int32_t& init, float* RealXFR,
+                        float* AIRXFR, ovt::BsmBalRecord& BSMBAL);
+OVT_API void INIT_BASEMENTHL(float* RealXFR, ovt::BsmBalRecord& BSMBAL);
+OVT_API void BASEMENT_BIN(const int32_t& trace, const float* AIRXFR, ovt::BsmBalRecord& BSMBAL);
+OVT_API void BASEMENT2_Design_Heat_Loss_Gain(const int32_t& i, float* res, const int32_t& trace);
+OVT_API void BasementU_Values(const int32_t& i, float& uAll, float& uFloor, float& gWall, float& gFloor,
+                              const int32_t& trace);
+OVT_API void BASESIMP(const int32_t& FndNum, const int32_t& NumCC, const float& Height, const float& Depth,
+                      const float& Length, const float& Width, const float& OverLap, float& Rsi, const float& SoilK,
+                      const float& Wtable);
+OVT_API void CRAWLHL(const int32_t& month, const float& Qtank);
+OVT_API void SLABHL();
+
+// Calculation models: heating, hot water and equipment.
+OVT_API void SpaceHT(const int32_t& m, const float& ua, int32_t& nbins, float& qsum);
+OVT_API void HTEQUIP(int32_t& m, int32_t& hpflag, float& hours, float& ua);
+OVT_API void HPBINS(int32_t& m, int32_t& hpflag, float& hours, float& ua);
+OVT_API void BIENRG(int32_t& m, int32_t& hpflag, float& hours, float& ua);
+OVT_API void DHWSYS(const int32_t& m);
+OVT_API void DHWONE(const int32_t& m, const int32_t& s, const int32_t& kind, const int32_t& tank, const float& share,
+                    const float& height);
+OVT_API void DHWTWO(const int32_t& m, const int32_t& s1, const int32_t& s2, const int32_t& tank1, const int32_t& tank2,
+                    const float& height);
+OVT_API void SPCE03(const int32_t& function, int32_t* IntVal, float* RealVal);
+OVT_API int32_t DHWCOMPLY(const int32_t& fuel, const int32_t& equipment, const float& EF, const float& V,
+                          const float& R, const int32_t& units, float& loss, float& allowed);
+
+// Calculation models: cooling and moist air.
+OVT_API float HGVAP(const float& T);
+OVT_API float HAIR(const float& T, const float& W);
+OVT_API float CPAIR(const float& W);
+OVT_API float PATM(const float& z);
+OVT_API float PDRY(const float& W, const float& P);
+OVT_API float RHOAIR(const float& T, const float& W, const float& z);
+OVT_API float WFRWB(const float& twb, const float& tdb);
+OVT_API void BYPASS_FACTOR_R(const float& vr, const float& capr, const float& shrr, float& bf, int32_t& ierr);
+OVT_API float SENS_HEAT_RATIO(const float& cap, const float& v, const float& te, const float& we, const float& rho,
+                              const float& bf, float& wl);
+OVT_API float PART_LOAD_RATIO(const float& q, const float& cap, const float& fanq, const int32_t& mode);
+OVT_API float Plf_Heat_Pump(const int32_t& k, const float& p);
+OVT_API void ACPERF(const int32_t& ibin, const int32_t& dbg, const float& tin, float& wunused, const float& tout,
+                    float& win, const float& qsens, const float& qlatg, const float& qfan, const int32_t& src,
+                    const float& wout, const float& hfg, const float& minf, float& qlat, float& cap, float& rtf,
+                    float& copx, const float& ewt);
+OVT_API void ACPOLD(const int32_t& ibin, const int32_t& dbg, const float& tin, float& wunused, const float& tout,
+                    float& wdry, float& win, float& shr, float& shr2, const float& qsens, const float& qlatg,
+                    const float& qfan, const int32_t& src, const float& wout, const float& hfg, const float& minf,
+                    const float& wfree, float& qlat, float& cap, float& rtf, float& copx, const float& ewt);
+OVT_API void COILRT(const float& ratio, const float& flowr, const float& capr, const float& shrr, float& flow,
+                    const float& fan, float& cap, float& shr, float& bf, float& fanh, float& dhad, float& mflow,
+                    const int32_t& fanmode, int32_t& status);
+OVT_API void COOLSET(int32_t& flag0, int32_t& m, int32_t& status);
+OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status);
+OVT_API float PSYPSAT(const float& T);
+OVT_API float PSYTSAT(const float& P);
+OVT_API float PSYWRH(const float& TDB, const float& RH, const float& PB);
+OVT_API float PSYTDP(const float& W, const float& PB);
+OVT_API float PSYWTP(const float& TDB, float& TWB, const float& PB);
+OVT_API float PSYTWD(const float& TDB, float& W, const float& PB);
+OVT_API void PSYDBW(const int32_t& trace, const float& TDB, const float& PB, float& W, float& TWB, float& TDP);
+
+// Calculation models: photovoltaics and the annual summary.
+OVT_API void PVCALC();
+OVT_API void PVMONRAD();
+OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& omega, const int32_t& trace,
+                    float& result);
+OVT_API void PVSUNPOS(const int32_t& month, const float& omega, float& zenith, float& direction);
+OVT_API float PVCOSINC(const float& zenith, const float& direction, const float& slope, const float& psiP);
+OVT_API float PVACOS(const float& x);
+OVT_API void FULSUM(int32_t& status);
+OVT_API void GHGSUM(const int32_t& hf);
+
+// The base and upgrade cases.
+OVT_API void MEMTRAN(const int32_t& op, int32_t& status);
+
+// The quick-entry model and the house wizard.
+OVT_API void QEMFUN(const int32_t& op, int32_t& status);
+OVT_API void QEMCHK(const int32_t& op, int32_t& status);
+OVT_API void QEMDFLT(const int32_t& function, int32_t& status);
+OVT_API void CHKLIBSTR(int32_t& bad);
+OVT_API void LVUTIL(const int32_t& op, int32_t& status);
+OVT_API void CHECKFOUNDATIONDETAILS(const int32_t& type);
+OVT_API void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, int32_t& ok);
+OVT_API void DIMENSIONSF(const int32_t& function, float& width, float& depth, float& area, float& perimeter,
+                         int32_t& status);
+OVT_API void TESTWALKOUT(const int32_t& iTyp, const float& L1, const float& L2, const float& L3, const float& L4,
+                         const float& d1, const float& d2, const float& d3, const float& d4, const float& d5,
+                         const float& H, int32_t& status);
+OVT_API void WALKAREA(const int32_t& iTyp, const float& L1, const float& L2, const float& L3, const float& L4,
+                      const float& d1, const float& d2, const float& d3, const float& d4, const float& d5,
+                      const float& H, float* area, int32_t& status);
+OVT_API void OVTWIZARD(const int32_t& iFun, int32_t& status);
+OVT_API void OVTWIZ(const int32_t& iFun, int32_t& status);
+
+// House files.
+OVT_API void NEWHSE();
+OVT_API void HSEHND(const int32_t& op, int32_t& success);
+OVT_API void WHATVER(int32_t& result);
+OVT_API void IMPORTDHF(int32_t& ok);
+OVT_API void IMPORTHDF(int32_t& ok);
+
+// Runs: the calculation, its checks and the case runs.
+OVT_API void CALRPT(int32_t& op);
+OVT_API void CHKPGMODE(int32_t& reset);
+OVT_API void CHECKF326(int32_t& pass);
+OVT_API void LV8IMPORT(const int32_t& op, int32_t& status);
+OVT_API void LVFUN(const int32_t& op, int32_t& status);
+
+// For the plain host alone: the house data check as the calculation run
+// makes it.
+OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
