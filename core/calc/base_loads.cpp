@@ -6,6 +6,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt {
@@ -125,7 +126,7 @@ OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t
         }
     }
 
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         const std::string line = composeLine(
             "('NewBaseLoads',3I8,9F9.4)",
             {n, stoveFuel, dryerFuel, BLDAY, part12, part13, part14, BLXTRA, stoveEnergy,

@@ -23,6 +23,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -41,12 +42,6 @@ constexpr float kWaterHeat = 0.004187f;       // MJ per litre and K
 constexpr float kMegasecondsPerDay = 0.0864f;
 constexpr float kLeastResistance = 0.1f;      // RSI
 constexpr int kWindowGroupTypes = 25;         // component types 1..25
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 void settleAbsorptances() {
     RawdatRecord& r = RAWDAT;

@@ -9,6 +9,7 @@
 #include "core/records/roomdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int32_t kFirstType = 2;     // basement
 constexpr int32_t kLastType = 7;      // walkout
 constexpr int32_t kWalkout = 7;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 // The mean over each month of a w sin(t w + p), t the day of the year, into
 // FHLmon(row, i, m), in closed form: (cos at the month's start - cos at its

@@ -14,6 +14,7 @@
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt::case_memory {
@@ -308,7 +309,7 @@ bool anyFlag(const Array<I4, 32>& flags) {
 }
 
 void endUpgrade() {
-    if (DEVICE.IODFLT(42) != 0) COREMB("No Flags set == NoUpgrade");
+    if (diagnosticsOn()) COREMB("No Flags set == NoUpgrade");
     QEM001.QemOpt(kUpgradeOption) = 0;
     QEM001.QemOpt(kMeasuresOption) = 0;
     for (const int32_t s : {kBaseSlot, kUpgradeSlot}) {

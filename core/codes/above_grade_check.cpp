@@ -23,6 +23,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
@@ -89,8 +90,6 @@ constexpr float kLeastResistance = 1.0e-4f;
 
 float rsiMin() { return ECODEA.RSIMIN; }
 float usableRsi(float r) { return std::max({r, rsiMin(), kLeastResistance}); }
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
-
 std::string typeName(int32_t type) {
     if (type < 1 || type > 25) return std::to_string(type);
     return std::string(trimmed(REPTCHC.RESC40(type).view()));
@@ -368,7 +367,7 @@ private:
         }
         CALDAT.ARNET(h) = area;
         CALDAT.RSITYP(h) = area / (conductance + 1.0e-12f);
-        if (messages_ != 0 || diagnostics()) ROUTSTR(composeLine(messageText(kTypeSummary), {typeName(h)}));
+        if (messages_ != 0 || diagnosticsOn()) ROUTSTR(composeLine(messageText(kTypeSummary), {typeName(h)}));
         return 0;
     }
 
@@ -391,7 +390,7 @@ private:
         R4& r = CALDAT.ELANET(kFoundationWalls, e);
         if (r < least) {
             r = least;
-            if (diagnostics()) ROUTSTR(composeLine("(a,i4,f10.3)", {" ELANET", e, least}));
+            if (diagnosticsOn()) ROUTSTR(composeLine("(a,i4,f10.3)", {" ELANET", e, least}));
         }
     }
 

@@ -14,6 +14,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt {
@@ -137,7 +138,7 @@ void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char
     NCALLAY(std::span<const int32_t>(LAYIP8, 8), work, *crawl != 0, code, lintel, name);
     DEVICE.IODFLT(7) = level;
     LAYRP8[2] = imperial ? work[2] * CONDAT.CNVFAC(8).get() : work[2];
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,8i5,8f10.3,a,a,a)",
                             {"NCALLAYX", LAYIP8[0], LAYIP8[1], LAYIP8[2], LAYIP8[3], LAYIP8[4], LAYIP8[5], LAYIP8[6],
                              LAYIP8[7], work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7],

@@ -18,6 +18,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -122,7 +123,7 @@ public:
         heel_ = kind_ == kCeilingAssembly && (shape_ == 2 || shape_ == 3 || shape_ == 6);
         if (!validFirstCharacter()) return;
         if (!resolveSlot()) return;
-        trace("(a,a,2i4)", {" CalLay code, slot, layers", code_, slot_, slotLayers(slot_)});
+        codeTrace("(a,a,2i4)", {" CalLay code, slot, layers", code_, slot_, slotLayers(slot_)});
         HeelScan heelScan;
         if (heel_) heelScan = scanHeel(slot_, rp_[3], heelMinimum_);
         setGeometry();
@@ -130,7 +131,7 @@ public:
         const float effective = steelWeighted(sums);
         SUMMR1.BldAss(1, c_, n_) = sums.nominal;
         SUMMR1.BldAss(2, c_, n_) = effective;
-        trace("(a,2f10.4)", {"CalLay BldAss = ", sums.nominal, effective});
+        codeTrace("(a,2f10.4)", {"CalLay BldAss = ", sums.nominal, effective});
         float result = effective;
         if (lintels_) {
             if (!applyLintels(sums, result)) return;
@@ -173,7 +174,7 @@ private:
                         {basementFloor ? std::string() : typeName(c_), n_, componentName(type_, name_), code_});
         alertWith(kUnknownUserCode, line);
         rp_[2] = kReportedFailure;
-        if (DEVICE.IODFLT(42) != 0) {
+        if (diagnosticsOn()) {
             const std::string text = composeLine(
                 "(a,i4,1x,a,1x,a)", {"CalLay # User Def Codes=", CODAT1.NumCds(), code_, CODAT2.uStrCd(1)});
             ROUTSTR(text);
@@ -206,7 +207,7 @@ private:
         g_.height = g_.heightAsGiven;
         g_.perimeter = rp_[4] * 1000.0f;
         if (g_.height < 10.0f || g_.perimeter < 10.0f) {
-            trace("(a/7i6/6f10.3)", {"nCalLay Wall H or P zero", ip_[0], ip_[1], ip_[2], ip_[3], ip_[4], ip_[5], ip_[6],
+            codeTrace("(a/7i6/6f10.3)", {"nCalLay Wall H or P zero", ip_[0], ip_[1], ip_[2], ip_[3], ip_[4], ip_[5], ip_[6],
                                      rp_[0], rp_[1], rp_[2], rp_[3], rp_[4], rp_[5]});
             g_.height = std::max(g_.height, 10.0f);
             g_.perimeter = std::max(g_.perimeter, 10.0f);
@@ -335,7 +336,7 @@ private:
         f = std::clamp(f, 0.0f, 1.0f);
         const float layer = 1.0f / ((1.0f - f) / cavity + f / framing) + above;
         sums.nominal += insulation + above;
-        trace("(a,i3,6f10.4)", {" CalLay framed layer", l, f, framing, cavity, insulation, above, layer});
+        codeTrace("(a,i3,6f10.4)", {" CalLay framed layer", l, f, framing, cavity, insulation, above, layer});
         const bool lintelLayer = kind_ != kWallAssembly || CODAT1.uCodInt(e, l, kFrameType) == 1;
         if (!sums.haveFramed && lintelLayer) {
             sums.haveFramed = true;
@@ -378,11 +379,11 @@ private:
                 case kSteelFramedLayer: layer = framedLayer(e, l, sums, heelLayerDone); break;
                 default: break;
             }
-            trace("(a,2i3,a,3f10.4)", {" CalLay layer", l, type, CODAT2.uCodID(e, l, kLayerMaterial), d, own, layer});
+            codeTrace("(a,2i3,a,3f10.4)", {" CalLay layer", l, type, CODAT2.uCodID(e, l, kLayerMaterial), d, own, layer});
             sums.isothermal += layer;
         }
         if (!sums.log) sums.isothermal += films_.inside + films_.outside;
-        trace("(a,3f8.3)", {" CalLay films Ro, Ri, air", films_.outside, films_.inside, films_.air});
+        codeTrace("(a,3f8.3)", {" CalLay films Ro, Ri, air", films_.outside, films_.inside, films_.air});
         return sums;
     }
 
@@ -400,7 +401,7 @@ private:
             share = 0.4f;
         }
         const float result = share * parallel + (1.0f - share) * S;
-        trace("(a,3f10.4)", {" CalLay steel Rp, S, R", parallel, S, result});
+        codeTrace("(a,3f10.4)", {" CalLay steel Rp, S, R", parallel, S, result});
         return result;
     }
 
@@ -412,7 +413,7 @@ private:
             findLintel(field, sums.framedCavityResistivity, kAboveGradeSteelResistivity, lintel);
         if (found != LintelLookup::Found) {
             if (found == LintelLookup::UnknownUserLintel) ROUTSTR(unknownLintelLine(field));
-            trace("(a,a)", {" CalLay lintel not found: ", field});
+            codeTrace("(a,a)", {" CalLay lintel not found: ", field});
             alertWith(kUnknownLintel,
                       composeLine(messageText(kComponentLine), {typeName(c_), n_, componentName(type_, name_), field}));
             rp_[2] = kReportedFailure;
@@ -425,7 +426,7 @@ private:
         wall.netArea = rp_[1];
         wall.openingWidths = widths_;
         result = lintelCorrected(lintel, wall);
-        trace("(a,i3,l2,4f10.4)", {" CalLay lintel m, steel, tL, kL, ki, R", lintel.members,
+        codeTrace("(a,i3,l2,4f10.4)", {" CalLay lintel m, steel, tL, kL, ki, R", lintel.members,
                                    format::Value::logical(lintel.steel), lintel.memberThickness,
                                    lintel.memberResistivity, lintel.insulationResistivity, result});
         return true;

@@ -210,7 +210,7 @@ private:
 void CODCHK(int32_t& status) {
     status = 0;
     const int32_t count = std::clamp<int32_t>(CODAT1.NumCds(), 0, kWorkingSlot - 1);
-    trace("(a,i4)", {"Check Wall ceiling floor codes, Total # =", count});
+    codeTrace("(a,i4)", {"Check Wall ceiling floor codes, Total # =", count});
     for (int32_t i = 1; i <= count; ++i) {
         if (CODAT1.NumLay()(i) < 1) continue;
         SlotCheck(i, status).run();

@@ -17,7 +17,7 @@ int32_t readListNumbers(int32_t list, int32_t item, std::string_view format,
 
 bool tracing() { return DEVICE.IODFLT(7) != 0; }
 
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
+void codeTrace(std::string_view format, std::initializer_list<format::Value> items) {
     if (tracing()) ROUTSTR(composeLine(format, items));
 }
 

@@ -19,6 +19,6 @@ int32_t readListNumbers(int32_t list, int32_t item, std::string_view format,
 // Trace lines of the construction-code routines go out only while the
 // message level IODFLT(7) is raised.
 bool tracing();
-void trace(std::string_view format, std::initializer_list<format::Value> items);
+void codeTrace(std::string_view format, std::initializer_list<format::Value> items);
 
 }  // namespace ovt

@@ -64,11 +64,11 @@ HeelScan scanHeel(int32_t e, float heelHeight, float minimumThickness) {
         } else {
             heel.aboveResistance += t * k;
         }
-        trace("(a,i3,3f10.3)", {" Heel layer", l, t, heel.insulation, heel.available});
+        codeTrace("(a,i3,3f10.3)", {" Heel layer", l, t, heel.insulation, heel.available});
     }
     heel.applies = heel.insulation > heel.available && heel.heelResistance >= kLeastHeelResistance &&
                    heel.aboveResistance > 0.0f;
-    trace("(a,l2,4f10.3)", {" Heel Ha, St, Rh, SR", format::Value::logical(heel.applies), heel.available,
+    codeTrace("(a,l2,4f10.3)", {" Heel Ha, St, Rh, SR", format::Value::logical(heel.applies), heel.available,
                             heel.insulation, heel.heelResistance, heel.aboveResistance});
     return heel;
 }
@@ -81,7 +81,7 @@ float eaveCorrected(const HeelScan& heel, float resistance, float slope, float e
     const float stripArea = (heel.insulation - heel.available) * eave / slope;
     const float rest = std::max(netArea * 1.0e6f - stripArea, 0.1f);
     const float corrected = (rest + stripArea) / (stripArea / strip + rest / resistance);
-    trace("(a,4f12.4)", {" Compressed strip Rk, Ak, R, Rc", strip, stripArea, resistance, corrected});
+    codeTrace("(a,4f12.4)", {" Compressed strip Rk, Ak, R, Rc", strip, stripArea, resistance, corrected});
     return corrected;
 }
 

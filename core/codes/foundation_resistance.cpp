@@ -22,6 +22,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -154,7 +155,7 @@ private:
             code_[7] = f[4];
             LAYTAB2(kWorkingSlot, code_);
         }
-        trace("(a,a,a,3i4)", {c_.routine, " Code = ", code_, kWorkingSlot, slotLayers(kWorkingSlot), c_.component});
+        codeTrace("(a,a,a,3i4)", {c_.routine, " Code = ", code_, kWorkingSlot, slotLayers(kWorkingSlot), c_.component});
     }
 
     void setUp() {
@@ -176,7 +177,7 @@ private:
         }
         if (lintels_) {
             for (int32_t k = 1; k <= c_.openings; ++k) Wo_ += ROOMDAT.OPNWID(k);
-            trace("(a,a,f12.1)", {c_.routine, " opening width sum", Wo_});
+            codeTrace("(a,a,f12.1)", {c_.routine, " opening width sum", Wo_});
         }
     }
 
@@ -272,12 +273,12 @@ private:
                 const float conductance = f / Rs + (1.0f - f) / Rc;
                 Rj = conductance > 0.0f ? 1.0f / conductance : Rs;
                 if (framed) noteFramedLayer(j, t, rc, Rj, Rs, Rc, f);
-                trace("(a,a,i3,6e12.4)", {c_.routine, " layer, f, Rs, Rc, Rj", j, f, Rs, Rc, Rj, w, s});
+                codeTrace("(a,a,i3,6e12.4)", {c_.routine, " layer, f, Rs, Rc, Rj", j, f, Rs, Rc, Rj, w, s});
             }
             sum_ += Rj;
         }
         sum_ += A1_ + A2_;
-        trace("(a,a,3f10.4)", {c_.routine, " series sum, additions", sum_, A1_, A2_});
+        codeTrace("(a,a,3f10.4)", {c_.routine, " series sum, additions", sum_, A1_, A2_});
     }
 
     void noteFramedLayer(int32_t j, float t, float rc, float Rj, float Rs, float Rc, float f) {
@@ -302,7 +303,7 @@ private:
         const float RA = std::max(sum_ - sumRj_ + sumRs_, kLeastResistance);
         const float RB = std::max(sum_ - sumRj_ + sumRc_, kLeastResistance);
         const float RC = std::max(1.0f / (fm / RA + (1.0f - fm) / RB), kLeastResistance);
-        trace("(a,a,3f10.4)", {c_.routine, " steel paths RA, RB, RC", RA, RB, RC});
+        codeTrace("(a,a,3f10.4)", {c_.routine, " steel paths RA, RB, RC", RA, RB, RC});
         return (2.0f * sum_ + RC) / 3.0f;
     }
 
@@ -323,7 +324,7 @@ private:
         for (int32_t k = 1; k <= c_.openings; ++k) widths.push_back(ROOMDAT.OPNWID(k));
         wall.openingWidths = widths;
         result = lintelCorrected(lintel, wall);
-        trace("(a,a,i3,4f10.4)", {c_.routine, " lintel members, tm, rm, ri, R", lintel.members, lintel.memberThickness,
+        codeTrace("(a,a,i3,4f10.4)", {c_.routine, " lintel members, tm, rm, ri, R", lintel.members, lintel.memberThickness,
                                   lintel.memberResistivity, lintel.insulationResistivity, result});
         return true;
     }
@@ -355,7 +356,7 @@ private:
             if (c_.exteriorCode == "00") exterior = *c_.exterior;
         }
         result += interior + exterior;
-        trace("(a,a,3f10.4)", {c_.routine, " additions and result", interior, exterior, result});
+        codeTrace("(a,a,3f10.4)", {c_.routine, " additions and result", interior, exterior, result});
         return result;
     }
 
@@ -483,7 +484,7 @@ void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30) {
     }
     RealVal10[9] = imperial ? rsi * kRPerRsi : rsi;
     if (imperial) ROUTSTR(composeLine("(a,3f12.4)", {" NBSMLAYX R per RSI, RSI, R", kRPerRsi, rsi, RealVal10[9]}));
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,10i6/10e12.4/3(1x,a))",
                             {"NBSMLAYX", IntVal10[0], IntVal10[1], IntVal10[2], IntVal10[3], IntVal10[4], IntVal10[5],
                              IntVal10[6], IntVal10[7], IntVal10[8], IntVal10[9], RealVal10[0], RealVal10[1],

@@ -137,7 +137,7 @@ private:
         const int32_t test = same ? D(5) : D(6);
         if (test < 1) return;
         addItem(item, kInsulationLayer);
-        trace("(a,a,i4)", {"IL2 code -->", code_, item});
+        codeTrace("(a,a,i4)", {"IL2 code -->", code_, item});
     }
 
     // Truss type of an engineered structure by its size digit.
@@ -193,7 +193,7 @@ private:
     void solidStructure() {
         const int32_t k = D(3) + 1;
         addItem(69 + k, kHomogeneousLayer);
-        trace("(a,i4,a)", {"Solid Str. Layer=", 69 + k, layerMaterial(69 + k)});
+        codeTrace("(a,i4,a)", {"Solid Str. Layer=", 69 + k, layerMaterial(69 + k)});
         if (k >= 7 && k <= 9) {
             const std::string_view material = k == 7 ? "MLB34" : "MLB33";
             const float first = k == 7 ? 50.0f : k == 8 ? 65.0f : 64.0f;
@@ -213,7 +213,7 @@ private:
         if (k == 16) {
             add(airSpaceMaterial(D(1) - 1), 11.9f, kHomogeneousLayer);
             addItem(85, kHomogeneousLayer);
-            trace("(a,a)", {"Double Brick=", code_});
+            codeTrace("(a,a)", {"Double Brick=", code_});
         }
         if (k < 1 || (k > 6 && k < 10)) return;
         framingBehindSolid();
@@ -223,7 +223,7 @@ private:
         if (D(4) == 0) {
             if (D(5) < 1) return;
             addItem(31 + D(5), kInsulationLayer);
-            trace("(a,i4)", {"SolidFrIL1=", 31 + D(5)});
+            codeTrace("(a,i4)", {"SolidFrIL1=", 31 + D(5)});
             return;
         }
         if (D(4) < 1) return;
@@ -240,7 +240,7 @@ private:
         } else {
             itemCavity(layer, 31 + D(5), false);
         }
-        trace("(a,2f8.1)", {"Solid Fr. Lay=", width, depth});
+        codeTrace("(a,2f8.1)", {"Solid Fr. Lay=", width, depth});
     }
 
     void sandwichPanel() {

@@ -49,6 +49,7 @@
 #include "core/records/roomdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/format/format.h"
@@ -231,7 +232,7 @@ private:
         stream_.at(kReadingDesignWords);
         if (!stream_.move(designItems65)) return false;
         stream_.at(kReadDesignWords);
-        if (current() && DEVICE.IODFLT(42) != 0) {
+        if (current() && diagnosticsOn()) {
             COREMB(composeLine("(a,i5,2f9.3)",
                                {" InBufs A/C", RAWDAT.GenDes(93), COOLCM.COP, RAWDAT.GenDat(81)}));
         }

@@ -24,6 +24,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/format/format.h"
@@ -56,8 +57,6 @@ constexpr float kFirstCurrentEdition = 2.51f;
 constexpr std::string_view kRetiredCostFile = ".CST";
 constexpr int32_t kLibraryStation = 1;  // LODWTH ops
 constexpr int32_t kUserStation = 2;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void showAndRoute(const std::string& line) {
     COREMB(line);

@@ -13,6 +13,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/format/format.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kHouseChannel = 6;  // LUNTAB entry of the house-file unit
 constexpr int32_t kShortestName = 5;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 format::Value logical(int32_t word) { return format::Value::logical(word != 0); }
 

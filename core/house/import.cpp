@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/house/house_file_handler.h"
 #include "core/house/import_adjustments.h"
 #include "core/house/import_listing.h"
 #include "core/house/import_log.h"
 #include "core/house/older_house_conversion.h"
-#include "core/house/house_file_handler.h"
 #include "core/house/reader_steps.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -15,6 +15,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
@@ -31,11 +32,10 @@ constexpr std::string_view kImportSwitchFile = "Import.OVT";
 std::optional<bool> importSwitch;
 
 bool interactive() { return DEVICE.IODFLT(23) == kInteractiveProgram; }
-bool diagnosing() { return DEVICE.IODFLT(42) != 0; }
 std::string_view houseFile() { return trimmed(FILNAM.HFILE1.view()); }
 
 void reportLoad(std::string_view label, int32_t ok) {
-    if (!diagnosing()) return;
+    if (!diagnosticsOn()) return;
     const std::string text = composeLine("(a,a,a,L4,2i5)", {label, houseFile(), " Done is.",
                                                             format::Value::logical(ok != 0), RAWDAT.GenDes(86),
                                                             RAWDAT.GenDes(78)});
@@ -67,7 +67,7 @@ using namespace ovt;
 void IMPORTHDF(int32_t& ok) {
     ok = 0;
     if (interactive()) DEVICE.IODFLT(25) = 1;
-    if (diagnosing()) ROUTSTR(composeLine("(a,i5)", {"ImportHDF Start->", DEVICE.IODFLT(23)}));
+    if (diagnosticsOn()) ROUTSTR(composeLine("(a,i5)", {"ImportHDF Start->", DEVICE.IODFLT(23)}));
     HSEHND(HSEHND_LOAD, ok);
     DEVICE.IODFLT(25) = 0;
     reportLoad("HDF Import Legacy file -->", ok);

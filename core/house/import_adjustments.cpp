@@ -13,6 +13,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 
@@ -32,8 +33,6 @@ constexpr std::string_view kInsulatedCrawlFloorCode = "4232000500";
 constexpr int kFirstCrawlSpaceType = 7;
 constexpr int kFirstSlabType = 10;
 constexpr int kFirstWalkoutType = 3;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void routeWhenDiagnosing(std::string_view format, std::initializer_list<format::Value> items) {
     if (diagnosticsOn()) ROUTSTR(composeLine(format, items));

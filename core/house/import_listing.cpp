@@ -26,6 +26,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/format/format.h"
 #include "core/services/text_helpers.h"
@@ -341,7 +342,7 @@ void IMPLST() {
     listFoundations();
     listWindows();
     listComponents(notApplicable);
-    if (DEVICE.IODFLT(42) != 0) listDiagnostics();
+    if (diagnosticsOn()) listDiagnostics();
 }
 
 }  // namespace ovt

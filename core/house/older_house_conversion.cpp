@@ -20,6 +20,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/formatted_io.h"
@@ -275,7 +276,7 @@ bool wrongHotWaterPair(int fuel, int equipment) {
 }
 
 void logHotWaterPair(std::string_view label, int fuel, int equipment) {
-    if (DEVICE.IODFLT(42) != 0) writeFormatted(DEVICE.LO, "(/a,2i5)", {label, fuel, equipment});
+    if (diagnosticsOn()) writeFormatted(DEVICE.LO, "(/a,2i5)", {label, fuel, equipment});
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/fuel/rate_picks.h"
@@ -610,7 +611,7 @@ void Reader71x::read() {
     const bool headerRead = readMarker(2001);
     version_ = fileVersion_;
     DEVICE.IVERRD = fileVersion_;
-    if (DEVICE.IODFLT(42) != 0)
+    if (diagnosticsOn())
         ROUTSTR(composeLine("(a,a5,a,i6,i6)", {" In71x  Root >", tag_.view(), "<", int32_t{fileVersion_}, status_}));
     if (!headerRead) {
         reportVersion();
@@ -634,7 +635,7 @@ void Reader71x::read() {
     if (interactive_) {
         repairQuickEntry();
         if (!readCaseImages()) return close(false);
-        renumberOldLocation(DEVICE.IODFLT(42) != 0);
+        renumberOldLocation(diagnosticsOn());
     }
     if (!readFoundations() || !readClosingRecord()) return close(false);
     close(true);

@@ -13,6 +13,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/files/file_units.h"
 
 namespace ovt {
@@ -48,7 +49,7 @@ void useFirstLocation() {
 void RdUsrWth(int32_t unit, int32_t& status) {
     Chars<256> path;
     status = readRecord(unit, path);
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,2i6,1x,a)",
                             {" GenDes 63 =>", RAWDAT.GenDes(63), status, trimmed(path.view())}));
     }

@@ -12,6 +12,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/format/format.h"
@@ -54,7 +55,7 @@ int32_t readHeader(int32_t unit, Header& header) {
 }
 
 void diagnostic(std::string_view line) {
-    if (DEVICE.IODFLT(42) != 0) ROUTSTR(line);
+    if (diagnosticsOn()) ROUTSTR(line);
 }
 
 // The edition letter: the tag's first character, or "x" for a tag that
@@ -96,7 +97,7 @@ bool readVersion7(int32_t unit, const Header& header, int32_t& status) {
         In71x(unit, version, status);
         const std::string line = composeLine("(a,2i5)", {" In71x called", header.version(), status});
         diagnostic(line);
-        if (DEVICE.IODFLT(42) != 0 && DEVICE.IODFLT(43) != 0) COREMB(line);
+        if (diagnosticsOn() && DEVICE.IODFLT(43) != 0) COREMB(line);
         return true;
     }
     int32_t answer = 0;

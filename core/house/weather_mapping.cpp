@@ -12,6 +12,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -64,8 +65,6 @@ constexpr int32_t kRetiredRegionB = 13;
 constexpr int32_t kRetiredBLocations = 14;
 constexpr int32_t kLastRetiredProvince = 12;
 constexpr int32_t kProvinceOutsideLibrary = 14;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 bool frenchLists() { return DEVICE.IODFLT(6) == 1; }
 

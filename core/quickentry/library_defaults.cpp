@@ -21,6 +21,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt {
@@ -276,7 +277,7 @@ void applyRecord(int32_t function) {
         }
     }
     QEM001.DFLTD01(1, 13) = QEM001.DFLTD01(1, 3) - 0.6f;
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,13f8.1)", {"Qem DFLTD01(1,1..13)", QEM001.DFLTD01(1, 1), QEM001.DFLTD01(1, 2),
                                            QEM001.DFLTD01(1, 3), QEM001.DFLTD01(1, 4), QEM001.DFLTD01(1, 5),
                                            QEM001.DFLTD01(1, 6), QEM001.DFLTD01(1, 7), QEM001.DFLTD01(1, 8),

@@ -12,6 +12,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -157,7 +158,7 @@ void TESTWALKOUT(const int32_t& iTyp, const float& L1, const float& L2, const fl
     }
     const bool silent = iTyp < 1;
     const Walkout w{L1, L2, L3, L4, d1, d2, d3, d4, d5, H};
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,i4,10f10.4)", {"TESTWALKOUT", iTyp, L1, L2, L3, L4, d1, d2, d3, d4, d5, H}));
     }
     ShownValues shown(w);

@@ -40,6 +40,11 @@ struct DeviceRecord {
     I4 PAGCUR;             // page length in effect for the current report
     I4 PAGNUM;             // page number of the current report
     I4 noReader420;
+
+    // IODFLT(42): nonzero turns on the extra diagnostic lines of the
+    // diagnostic router (services/alerts/diagnostics.h).
+    I4& diagnosticsSwitch() noexcept { return IODFLT(42); }
+    const I4& diagnosticsSwitch() const noexcept { return IODFLT(42); }
 };
 
 static_assert(sizeof(DeviceRecord) == 424);

@@ -10,6 +10,7 @@
 #include "core/records/heatpm.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -39,7 +40,7 @@ public:
             diameter = std::max(diameter - kStep, 0.0f);
             if (diameter <= kClosed) return false;
             const bool ok = passes();
-            air::trace("(A,I6,2F10.3)", {label, status_, diameter, aim_.FlowExp});
+            trace("(A,I6,2F10.3)", {label, status_, diameter, aim_.FlowExp});
             if (ok) return true;
         }
     }
@@ -69,7 +70,7 @@ bool adjustOpenings(Adjustment& a) {
 void Adjust_As_OP_BlowerDoor(int32_t& status) {
     Adjustment a;
     a.passes();
-    air::trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
+    trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
     status = a.status();
     if (a.status() == 0) return;
     adjustOpenings(a);

@@ -9,6 +9,7 @@
 #include "core/records/heatpm.h"
 #include "core/records/pagbrk.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -86,7 +87,7 @@ void Aim2MN(int32_t& month, float spread, float& result, int32_t& status) {
 }
 
 void AIM2CALC(int32_t month, int32_t& setUp, Aim2Record& aim, int32_t& status) {
-    const bool traceOn = air::diagnosticsOn() && (month == kTracedMonth || status == kTraceRequest);
+    const bool traceOn = diagnosticsOn() && (month == kTracedMonth || status == kTraceRequest);
     if (setUp != 0) {
         AIM2SET(month, aim, status);
         if (status != 0) {
@@ -104,7 +105,7 @@ void AIM2CALC(int32_t month, int32_t& setUp, Aim2Record& aim, int32_t& status) {
     aim.Qinf = f.Qair - f.Qbal - f.Qun;
     aim.QinfSch = aim.Qinf + f.Sched;
     if (traceOn) {
-        air::trace("(A,5E12.4)", {"AIM2CALC", aim.Qbal, aim.Qunbal, aim.Qinf, aim.Qtotal, aim.QinfSch});
+        trace("(A,5E12.4)", {"AIM2CALC", aim.Qbal, aim.Qunbal, aim.Qinf, aim.Qtotal, aim.QinfSch});
     }
 }
 

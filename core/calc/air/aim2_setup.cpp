@@ -14,6 +14,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -42,7 +43,7 @@ float supplementaryFlues() {
     for (std::size_t j = 1; j <= 2; ++j) {
         if (r.GenDes(23 + j) != 1) continue;
         sum += r.SUPFLU(j) * r.SUPFLU(j);
-        air::trace("(A,I2,F8.1)", {"Supp.flue", int32_t(j), r.SUPFLU(j)});
+        trace("(A,I2,F8.1)", {"Supp.flue", int32_t(j), r.SUPFLU(j)});
     }
     return sum;
 }
@@ -52,7 +53,7 @@ float supplementaryFlues() {
 std::size_t siteClass(std::size_t k, std::size_t classes) {
     const int32_t value = RAWDAT.AIMSIT(k);
     const int32_t clamped = std::clamp<int32_t>(value, 1, int32_t(classes));
-    if (clamped != value) air::trace("(A,I2,A,I4)", {" AIM2SET site class", int32_t(k), " out of range:", value});
+    if (clamped != value) trace("(A,I2,A,I4)", {" AIM2SET site class", int32_t(k), " out of range:", value});
     return std::size_t(clamped);
 }
 
@@ -93,7 +94,7 @@ Diameters firingFlow(Aim2Record& aim) {
     } else if (type == 5) {
         aim.IqFon = std::pow(d.full, 1.6f) * g * 7.81647e-6f;
     }
-    air::trace("(A,2I3,2F12.6)", {" Aim2.IqFon", type, sub, aim.FurnaceCapacity, aim.IqFon});
+    trace("(A,2I3,2F12.6)", {" Aim2.IqFon", type, sub, aim.FurnaceCapacity, aim.IqFon});
     return d;
 }
 
@@ -126,7 +127,7 @@ CaseFactors caseFactors(float Cflue, float Cenv, bool hasFlue, float n, float np
     const float y = total > 0.0f ? Cflue / total : 0.0f;
     const float rr = (r.FRCCEL() + r.FRCFLR()) * (1.0f - y);
     const float x = (r.FRCCEL() - r.FRCFLR()) * (1.0f - y);
-    air::trace("(A,7E12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
+    trace("(A,7E12.4)", {" Flue", CALDAT.C, total, Cflue, y, rr, x, n});
     float sw = shielding(3);
     CaseFactors f{};
     if (hasFlue) {
@@ -160,7 +161,7 @@ void setSchedule(Aim2Record& aim) {
     aim.CntExh = HRVDAT.HRVACE;
     aim.SchFlow1 = HRVDAT.HRVSUP2 * kLitresToCubicMetresPerHour / volume;
     aim.SchFlow2 = r.GenDat(63) * kLitresToCubicMetresPerHour / volume;
-    air::trace("(A,2F10.4)", {" CntSup, CntExh", aim.CntSup, aim.CntExh});
+    trace("(A,2F10.4)", {" CntSup, CntExh", aim.CntSup, aim.CntExh});
     aim.MonthSched = r.GenDes(43) == 2 ? 1 : 0;
     if (r.GenDes(43) == 3) {
         aim.SchFrac = 1.0f;
@@ -203,10 +204,10 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
             Cflue = flues;
         }
     }
-    air::trace("(A,I2,L2,4E12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
+    trace("(A,I2,L2,4E12.4)", {"AIM2-QBD", flueCase, format::Value::logical(hasFlue), sum, Cflue, Cenv,
                                    aim.FlowExp});
     if (aim.FlowExp < 0.5f || aim.FlowExp > 1.0f) {
-        air::trace("(A,F8.4)", {" QBD n", aim.FlowExp});
+        trace("(A,F8.4)", {" QBD n", aim.FlowExp});
         status = kAim2ExponentOutOfRange;
     }
 }
@@ -247,7 +248,7 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status) {
     const float house = roughness(2);
     aim.Cdaven = std::log(aim.Height / house) * std::log(kReferenceHeight / station) * shieldingOfCase /
                  (std::log(r.AIMHGT() / station) * std::log(kReferenceHeight / house));
-    air::trace("(A,2F10.4)", {" Swind,Aim2.Cdaven", shieldingOfCase, aim.Cdaven});
+    trace("(A,2F10.4)", {" Swind,Aim2.Cdaven", shieldingOfCase, aim.Cdaven});
 }
 
 }  // namespace ovt

@@ -18,18 +18,12 @@ UnitConstants unitConstants() {
     return {false, 35.3147f, 0.155f, 3.28084f, 2.11888f};
 }
 
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
 int32_t houseTypeRow() {
     const char letter = RAWCHR.HSETYP(1);
     for (int32_t r = 1; r <= 4; ++r) {
         if (CTLCHR.HSELET(r) == letter) return r;
     }
     return 0;
-}
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
 }
 
 }  // namespace ovt::air

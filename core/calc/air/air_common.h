@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
 namespace ovt::air {
@@ -23,13 +24,8 @@ struct UnitConstants {
 // The constants of the unit system METSET last set.
 UnitConstants unitConstants();
 
-bool diagnosticsOn();
-
 // Position 1..4 of the house's air-tightness letter HSETYP among the four
 // house-type letters of the core's constants; 0 for a custom (tested) house.
 int32_t houseTypeRow();
-
-// A diagnostic line, formatted only while diagnostics are on.
-void trace(std::string_view format, std::initializer_list<format::Value> items);
 
 }  // namespace ovt::air

@@ -9,6 +9,7 @@
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ OVT_API void CHECK_AS_OP() {
     Qem001Record& q = QEM001;
     if (q.QemOpt(kBlowerDoorOption) != kBlowerDoorTest || q.QemOpt(kUpgradeOption) <= 0) return;
     const float n = q.QemRel(kExponent);
-    air::trace("(a,2f10.2,f10.4)", {"CHECK_AS_OP", q.QemRel(kAirChanges), q.QemRel(kVolume), n});
+    trace("(a,2f10.2,f10.4)", {"CHECK_AS_OP", q.QemRel(kAirChanges), q.QemRel(kVolume), n});
     if (n >= 0.01f && n <= 0.99f) return;
 
     float volume = metricVolume();
@@ -65,7 +66,7 @@ OVT_API void CHECK_AS_OP() {
     float airChanges = q.QemRel(kAirChanges);
     float area = q.QemRel(kLeakageArea);
     if (!metric()) area /= kSquareInchesPerSquareCentimetre;
-    air::trace("(a,2f10.3)", {" ChkAsOp Air50p, LeakAR", airChanges, area});
+    trace("(a,2f10.3)", {" ChkAsOp Air50p, LeakAR", airChanges, area});
 
     const float pressure = referencePressure();
     const float k = pressure == 4.0f ? 1.76376f : 1.1155f;
@@ -75,7 +76,7 @@ OVT_API void CHECK_AS_OP() {
     float exponent = std::log(k * volume * airChanges / area) / std::log(50.0f / pressure);
     CALDAT.C = area / (std::pow(pressure, exponent - 0.5f) * kAreaPerCoefficient);
     CALDAT.E1 = exponent;
-    air::trace("(a,2f10.4)", {"CHECK_AS_OP fix", exponent, CALDAT.C});
+    trace("(a,2f10.4)", {"CHECK_AS_OP fix", exponent, CALDAT.C});
     if (exponent > 1.0f || exponent < 0.5f) {
         exponent = kFallbackExponent;
         CALDAT.E1 = exponent;

@@ -7,6 +7,7 @@
 #include "core/calc/air/ventilation.h"
 #include "core/records/hrvdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -75,7 +76,7 @@ float DUCTHG(int32_t mode, int32_t m, float inlet, float& outlet, bool traceOn) 
         outlet = end;
         leak = duct.leakage * (ambient - inlet) * kAirHeatPerLitre;
     }
-    if (traceOn) air::trace("(A,I2,4F9.2)", {" DuctHG", mode, inlet, outlet, conduction, leak});
+    if (traceOn) trace("(A,I2,4F9.2)", {" DuctHG", mode, inlet, outlet, conduction, leak});
     return conduction + leak;
 }
 

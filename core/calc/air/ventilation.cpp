@@ -15,6 +15,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -115,9 +116,9 @@ void setUpRecovery(bool traceOn) {
     DUCTHG(0, 1, 0.0f, unused, false);
     schedule = scheduleOf();
     if (traceOn) {
-        air::trace("(A,L2,6F9.3)", {" Hrv ini", format::Value::logical(s.preheater), s.halfFan, s.fanSlope,
+        trace("(A,L2,6F9.3)", {" Hrv ini", format::Value::logical(s.preheater), s.halfFan, s.fanSlope,
                                     s.setPoint, s.efficiencySlope, s.cap, span});
-        air::trace("(A,3F9.2)", {" OpTime", schedule.fraction, schedule.low, schedule.high});
+        trace("(A,3F9.2)", {" OpTime", schedule.fraction, schedule.low, schedule.high});
     }
 }
 
@@ -176,7 +177,7 @@ void recoveryBin(int32_t m, int32_t i, float fraction, float& efficiency, float&
     }
     room.FANBIN(i) = fraction;
     if (traceOn) {
-        air::trace("(I3,14F9.2)", {i, w, t, tp, tc, pre, efficiency, float(room.SEFBIN(i)), fan, ts,
+        trace("(I3,14F9.2)", {i, w, t, tp, tc, pre, efficiency, float(room.SEFBIN(i)), fan, ts,
                                    tc + rise, tin, tx, tex, qs, qe});
     }
 }
@@ -205,7 +206,7 @@ void monthTotals(int32_t m, const MonthSums& sums) {
 }  // namespace
 
 void HRVMOD(int32_t m, float s, float& fanHeat) {
-    const bool traceOn = air::diagnosticsOn() && std::abs(m) == 1;
+    const bool traceOn = diagnosticsOn() && std::abs(m) == 1;
     if (m < 0 || m == 1) {
         m = std::abs(m);
         setUpRecovery(traceOn);
@@ -213,7 +214,7 @@ void HRVMOD(int32_t m, float s, float& fanHeat) {
     coldHours(m, s);
     const float fraction = fractionOf(m);
     if (traceOn) {
-        air::trace("(A)", {"   BinHR   Tod  Tpre    T7 PrePwr  eHRV SenEff FanPwr   Ts    T2    Te    Tx   Tex "
+        trace("(A)", {"   BinHR   Tod  Tpre    T7 PrePwr  eHRV SenEff FanPwr   Ts    T2    Te    Tx   Tex "
                            "sDuctHG eDuctHG"});
     }
     float efficiency = HRVDAT.HRVEF1;

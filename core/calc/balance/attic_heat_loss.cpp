@@ -6,6 +6,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void ATTICHL(const int32_t& m) {
     const bool attic = RAWDAT.GenDat(4) > 0.001f;
     const float Kv = RAWDAT.ABSVL2() * kSolAirFactor;
     Conductances U;
-    if (attic) U = atticCoefficients(Kv, m == 1 && foundation::diagnosticsOn());
+    if (attic) U = atticCoefficients(Kv, m == 1 && diagnosticsOn());
 
     const Panel p1 = panel(317, 319);
     const Panel p2 = panel(321, 323);

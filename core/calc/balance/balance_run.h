@@ -11,6 +11,7 @@
 
 #include "core/calc/air/aim2.h"
 #include "core/calc/foundation/basement_balance.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
 namespace ovt::balance {
@@ -95,9 +96,6 @@ struct BalanceRun {
     YearSums year;
 };
 
-bool diagnosticsOn();
-void trace(std::string_view format, std::initializer_list<format::Value> items);
-
 // The steps of the balance, in the order MONBAL runs them.
 void applianceGains(BalanceRun& run);
 void ventilatorDuctZones(BalanceRun& run);
@@ -151,5 +149,9 @@ bool monthCooling(BalanceRun& run, int m);
 void monthEnergies(BalanceRun& run, int m);
 
 void annualResults(BalanceRun& run);
+
+// The twelve months one after another, then the year's results; a model
+// that fails in a month ends the balance there, without results.
+void balanceYear(BalanceRun& run);
 
 }  // namespace ovt::balance

@@ -13,12 +13,5 @@ OVT_API void BHB() {
     BalanceRun& run = b.run;
     run.building = true;
     if (!buildingBalanceSetUp(b)) return;
-    for (int m = 1; m <= 12; ++m) {
-        if (diagnosticsOn() && (m == 1 || m == 7)) trace("(a,i3)", {" Month", m});
-        if (!monthBalance(run, m)) return;
-        if (!monthCooling(run, m)) return;
-        monthEnergies(run, m);
-        monthTotals(run, m);
-    }
-    annualResults(run);
+    balanceYear(run);
 }

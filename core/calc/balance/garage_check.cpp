@@ -19,6 +19,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
@@ -58,7 +59,6 @@ constexpr float kSkylightTilt = 183.0f;
 constexpr float kLeastResistance = 1.0e-4f;
 constexpr std::string_view kNoCode = "0000000000";
 
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 float rsiMin() { return ECODEA.RSIMIN; }
 std::string typeName(int32_t type) { return std::string(trimmed(REPTCHC.CMPNAM()(type).view())); }
 
@@ -135,7 +135,7 @@ int32_t placeItem(int32_t h, int32_t k) {
             return kBadFoundationHost;
         }
     } else if (type < 1 || type > 26 || item < 1 || item > GARAGEDAT.GNCOMP(type)) {
-        if (diagnostics()) {
+        if (diagnosticsOn()) {
             ROUTSTR(composeLine("(5x,a,3i3,5i5)", {std::string(address.view()), k, type, item, GARAGEDAT.GNCOMP(1),
                                                    GARAGEDAT.GNCOMP(2), GARAGEDAT.GNCOMP(3), GARAGEDAT.GNCOMP(4)}));
         }
@@ -155,7 +155,7 @@ int32_t placeOpenings() {
         const int32_t type = groupType(h);
         const bool door = h == kDoorGroup;
         const int32_t items = GARAGEDAT.GNCOMP(type);
-        if (diagnostics() && items > 1) ROUTSTR(composeLine("(2x,a,a/)", {"Checking --> ", typeName(type)}));
+        if (diagnosticsOn() && items > 1) ROUTSTR(composeLine("(2x,a,a/)", {"Checking --> ", typeName(type)}));
         for (int32_t k = 1; k <= items; ++k) {
             const int32_t problem = placeItem(h, k);
             if (problem == 0) continue;
@@ -245,7 +245,7 @@ int32_t netAreas(int32_t t) {
         return kAreaStatus;
     }
     GARAGEDAT.netTotal(t) = area;
-    if (diagnostics()) ROUTSTR(composeLine(messageText(kTypeSummary), {name}));
+    if (diagnosticsOn()) ROUTSTR(composeLine(messageText(kTypeSummary), {name}));
     return 0;
 }
 
@@ -336,11 +336,11 @@ void GARAGE_CHECK(int32_t& status) {
 }
 
 void GARAGE_MANAGER(const int32_t& op, int32_t& status) {
-    if (diagnostics()) routeAndShow(composeLine("(a,i3,L4)", {" Garage Manager"}));
+    if (diagnosticsOn()) routeAndShow(composeLine("(a,i3,L4)", {" Garage Manager"}));
     status = 0;
     if (op == 0) return;
     GARAGE_CHECK(status);
-    if (status != 0 && diagnostics()) {
+    if (status != 0 && diagnosticsOn()) {
         routeAndShow(composeLine("(2a,i6)", {" Garage", " Failed Check, status =", status}));
     }
 }

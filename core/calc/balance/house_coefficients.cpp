@@ -21,6 +21,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt::balance {
 
@@ -59,12 +60,6 @@ R4& ATTTRM(int m) { return RAWDAT.workValues34600(m); }
 }  // namespace
 
 R4& AtticC(int k) { return RAWDAT.workValues34600(12 + k); }
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 void applianceGains(BalanceRun& run) {
     for (int a = 1; a <= 12; ++a) {

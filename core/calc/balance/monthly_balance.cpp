@@ -99,6 +99,17 @@ bool monthCooling(BalanceRun& run, int m) {
     return false;
 }
 
+void balanceYear(BalanceRun& run) {
+    for (int m = 1; m <= 12; ++m) {
+        if (diagnosticsOn() && (m == 1 || m == 7)) trace("(a,i3)", {" Month", m});
+        if (!monthBalance(run, m)) return;
+        if (!monthCooling(run, m)) return;
+        monthEnergies(run, m);
+        monthTotals(run, m);
+    }
+    annualResults(run);
+}
+
 }  // namespace balance
 
 void MONBAL() {
@@ -118,15 +129,7 @@ void MONBAL() {
     ventilatorSupplyTemperatures(run);
     if (!roomLoads(run)) return;
     designCapacity(run);
-
-    for (int m = 1; m <= 12; ++m) {
-        if (diagnosticsOn() && (m == 1 || m == 7)) trace("(a,i3)", {" Month", m});
-        if (!monthBalance(run, m)) return;
-        if (!monthCooling(run, m)) return;
-        monthEnergies(run, m);
-        monthTotals(run, m);
-    }
-    annualResults(run);
+    balanceYear(run);
 }
 
 }  // namespace ovt

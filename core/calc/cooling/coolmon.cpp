@@ -29,6 +29,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/files/file_units.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/weather_functions.h"
@@ -377,7 +378,7 @@ OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status) {
     using namespace ovt;
     (void)flag0;
     status = 0;
-    const bool trace = m == kTracedMonth && DEVICE.IODFLT(42) != 0;
+    const bool trace = m == kTracedMonth && diagnosticsOn();
     const float CVH = kVolumetricHeat * CALDAT.VolHse;
     if (m == 1) run = RunState{runConstants(CVH), Sums{}};
     const RunConstants& k = run.constants;

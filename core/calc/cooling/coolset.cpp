@@ -14,6 +14,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -41,8 +42,6 @@ constexpr float kLeastEnteredFlow = 0.1f;       // L/s
 
 // The month-1 status of the run in progress; later months repeat a failure.
 int32_t seasonStatus = 0;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 bool validMonth(int32_t m) { return m >= 1 && m <= 12; }
 

@@ -9,6 +9,7 @@
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/units/units.h"
 
 namespace ovt::equipment {
@@ -26,7 +27,7 @@ char unitsLetter(int32_t system) {
 }  // namespace
 
 void airTightnessForValues(const Values& v) {
-    air::trace("('SPCE03, Function #2 --> RealVal(1..3), IntVal(1..9)',F8.1,2F9.2,9I5)",
+    trace("('SPCE03, Function #2 --> RealVal(1..3), IntVal(1..9)',F8.1,2F9.2,9I5)",
                {v.R(1), v.R(2), v.R(3), v.I(1), v.I(2), v.I(3), v.I(4), v.I(5), v.I(6), v.I(7), v.I(8), v.I(9)});
     RawdatRecord& house = RAWDAT;
     RawchrRecord& texts = RAWCHR;

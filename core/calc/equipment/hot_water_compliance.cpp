@@ -12,6 +12,7 @@
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt::equipment {
@@ -96,7 +97,7 @@ OVT_API int32_t DHWCOMPLY(const int32_t& fuel, const int32_t& equipment, const f
     loss = result.loss * toUnits;
     allowed = result.allowed * toUnits;
 
-    if (DEVICE.IODFLT(42) != 0 || illArguments) {
+    if (ovt::diagnosticsOn() || illArguments) {
         const std::string line = ovt::composeLine(
             "(a, L4,3i9,f8.4,4f9.1)",
             {illArguments ? " ill Arguments in Call to DHWCOMPLY" : " DHWCOMPLY",

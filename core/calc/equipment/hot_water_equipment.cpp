@@ -13,6 +13,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt::equipment {
@@ -40,8 +41,6 @@ constexpr int32_t kNoFuel = 7;
 constexpr int32_t kGasDefaultEquipment = 7;
 
 constexpr float kInchesPerMillimetre = 0.0393701f;
-
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 
 // Alerts are silenced by the second diagnostics switch.
 void alert(int32_t number) {
@@ -233,7 +232,7 @@ void HotWaterPage::pilotAndFlue() {
 }
 
 void HotWaterPage::trace(const char* label) const {
-    if (!diagnostics()) return;
+    if (!diagnosticsOn()) return;
     ROUTSTR(composeLine("(a,9i3,f8.1,3f8.3)", {label, v_.I(1), v_.I(2), v_.I(3), v_.I(4), v_.I(5), v_.I(6),
                                                 v_.I(7), v_.I(8), v_.I(9), v_.R(1), v_.R(2), work_.litres,
                                                 work_.factor}));
@@ -257,7 +256,7 @@ void HotWaterPage::resetWhenOutOfRange() {
 }  // namespace
 
 void hotWaterEquipment(const Values& v) {
-    if (diagnostics()) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,9i3,f8.1,f8.3)", {"inSpCe03 - DHW", v.I(1), v.I(2), v.I(3), v.I(4), v.I(5),
                                                    v.I(6), v.I(7), v.I(8), v.I(9), v.R(1), v.R(2)}));
     }

@@ -7,6 +7,7 @@
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt::equipment {
 namespace {
@@ -30,7 +31,7 @@ void tankEnergyFactor(const Values& v) {
     const float referenceEf = pairEnergyFactor(c.pair, kReferenceTankLitres);
     const float litres = v.R(1) * litresPerUnit(v.I(9));
     v.R(2) = c.referenceFactor * (pairEnergyFactor(c.pair, litres) / referenceEf);
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("('SPCE03, Function #6 -->',F8.1,F9.4,9I5)",
                             {v.R(1), v.R(2), v.I(1), v.I(2), v.I(3), v.I(4), v.I(5), v.I(6), v.I(7),
                              v.I(8), v.I(9)}));

@@ -4,19 +4,20 @@
 
 #include "core/calc/foundation/basement_balance.h"
 #include "core/calc/foundation/basement_u_values.h"
-#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/heatpm.h"
 #include "core/records/pagbrk.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 using namespace ovt;
 using foundation::arnet;
@@ -101,7 +102,7 @@ struct MonthSums {
 }  // namespace
 
 void INIT_BASEMENTHL(float* RealXFR, BsmBalRecord& b) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     b.COOLED = RAWCHR.AIRCON.view() == "Y" && RAWDAT.GenDes(19) == 1;
     b.HEATED = CALDAT.BSMTFL != 0 && RAWDAT.GenDes(18) == 1;
     b.SHARED = RAWDAT.GenDes(22) == 2 && b.HEATED;
@@ -167,7 +168,7 @@ void BASEMENTHL(const int32_t& month, const int32_t& pass, int32_t& found, int32
         init = 0;
     }
     const float airCap = CALDAT.VolHse * kAirConductancePerAch;
-    const bool on = foundation::diagnosticsOn() && (m == 1 || (m == 7 && b.COOLED));
+    const bool on = diagnosticsOn() && (m == 1 || (m == 7 && b.COOLED));
     b.TCOOLB = rx(RealXFR, 1);
     b.QSOL = rx(RealXFR, 2);
     b.QINT = rx(RealXFR, 3);

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "core/calc/foundation/corner_correction.h"
-#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/records/bsmt96.h"
 #include "core/records/dirwth.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/parm.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ float cornerFactor(int col, const CornerVariables& v, std::string_view label, bo
 void BASESIMP(const int32_t& FndNum, const int32_t& NumCC, const float& Height, const float& Depth,
               const float& Length, const float& Width, const float& OverLap, float& Rsi, const float& SoilK,
               const float& Wtable) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     trace(on, "(A)", {"Caller  FndNum NumCC Height Depth Length Width OverLap Rsi SoilK Wtable"});
     trace(on, kArgumentFormat, {FndNum, NumCC, Height, Depth, Length, Width, OverLap, Rsi, SoilK, Wtable});
     if (FndNum < 1 || FndNum > static_cast<int32_t>(maxFoundations)) {

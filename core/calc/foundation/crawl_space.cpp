@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/net_areas.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/pagbrk.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void floorsAbove(int month, bool on) {
 }
 
 void setUp(int month) {
-    const bool on = foundation::diagnosticsOn() && (std::abs(month) == 1 || std::abs(month) == 7);
+    const bool on = diagnosticsOn() && (std::abs(month) == 1 || std::abs(month) == 7);
     zone = CrawlZone{};
     zone.heated = RAWCHR.crawlSpaceLetters(1) == 'H';
     zone.open = RAWCHR.crawlSpaceLetters(2) == 'O';
@@ -179,7 +180,7 @@ void setUp(int month) {
 }
 
 void month(int m, float Qtank) {
-    const bool on = foundation::diagnosticsOn() && (m == 1 || m == 7);
+    const bool on = diagnosticsOn() && (m == 1 || m == 7);
     float QVc = 0.0f;
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
         if (isEnclosedCrawlSpace(BSMT96.iFndatn(i, 1))) QVc += foundation::periodicLoss(1, i, m) * BSMT96.rFndatn(i, 25);

@@ -5,12 +5,11 @@
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::foundation {
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void trace(bool on, std::string_view format, std::initializer_list<format::Value> items) {
     if (on) ROUTSTR(composeLine(format, items));

@@ -7,12 +7,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
 namespace ovt::foundation {
-
-// The diagnostics switch IODFLT(42).
-bool diagnosticsOn();
 
 // A trace line, routed only when `on`.
 void trace(bool on, std::string_view format, std::initializer_list<format::Value> items);

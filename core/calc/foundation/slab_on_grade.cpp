@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "core/records/foundation_kinds.h"
 #include "core/calc/foundation/foundation_lines.h"
 #include "core/calc/foundation/periodic_loss.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void exposedShare(int i, bool on) {
 }  // namespace
 
 void SLABHL() {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
         const int kind = BSMT96.iFndatn(i, 1);
         if (kind >= kBasement && kind <= kWalkoutBasement) exposedShare(i, on);

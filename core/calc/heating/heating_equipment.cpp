@@ -12,6 +12,7 @@
 #include "core/records/roomdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -76,8 +77,6 @@ struct Month {
     const RunConstants* run = nullptr;
     Primary primary;
 };
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 float hoursIn(int i) { return PAGBRK.FBIN(i); }
 

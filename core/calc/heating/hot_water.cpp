@@ -13,6 +13,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -52,12 +53,6 @@ struct HotWaterRun {
 };
 
 HotWaterRun run;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 // Solar share of a rated solar hot-water system for the station's solar
 // value and the year's hot-water energy; 0 without draw or solar value.

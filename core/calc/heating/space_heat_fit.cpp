@@ -11,6 +11,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt {
@@ -41,7 +42,7 @@ bool searchBalancePoint(int m, const Loads& raw, int jBP, int nbins, float ratio
         shiftBins(raw, jBP, nbins, -raw[jBP]);
         if (weightedSum(jBP, nbins) >= need) break;
         if (--jBP < 1) {
-            if (DEVICE.IODFLT(42) != 0) {
+            if (diagnosticsOn()) {
                 const std::string line =
                     composeLine("(A,I3,F10.3)", {"Ran out of jBP in month j = ", int32_t(m), ratio});
                 ROUTSTR(line);

@@ -12,6 +12,7 @@
 #include "core/records/retscr.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& ome
 OVT_API void PVMONRAD() {
     const float pi = CONDAT.PI;
     for (int32_t m = 1; m <= 12; ++m) {
-        const int32_t trace = (DEVICE.IODFLT(42) != 0 && m == 1) || m == 7;
+        const int32_t trace = (ovt::diagnosticsOn() && m == 1) || m == 7;
         const float omegaS = PARM.SUNSET(m);
         const float L = omegaS * 24.0f / pi;
         if (L < 0.1f || PARM.SOLHOR(m) < 0.1f) {

@@ -11,6 +11,7 @@
 #include "core/records/retscr.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace {
@@ -38,8 +39,6 @@ constexpr float kReferenceCellTemperature = 25.0f;  // °C
 constexpr float kMegajoulesPerDayPerWatt = 0.0864f;
 constexpr float kDaysOfYear = 365.0f;
 
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
-
 // Efficiency of the array in month m, as a fraction.
 float monthEfficiency(int32_t m, float Tc, float& y) {
     float eta = RETSCR.PV_RefEff * 0.01f *
@@ -66,7 +65,7 @@ void takeModuleCharacteristics() {
 }  // namespace
 
 OVT_API void PVCALC() {
-    if (diagnostics()) {
+    if (ovt::diagnosticsOn()) {
         const std::string line =
             composeLine("(a,2f8.0)", {" PV PV_Slope, PV_Azimuth", RETSCR.PV_Slope(), RETSCR.PV_Azimuth()});
         ROUTSTR(line);
@@ -79,7 +78,7 @@ OVT_API void PVCALC() {
     RETSCR.PV_AnnPower = 0.0f;
     RETSCR.PV_AnnEnergy() = 0.0f;
     takeModuleCharacteristics();
-    if (diagnostics()) {
+    if (ovt::diagnosticsOn()) {
         ROUTSTR(composeLine("(a,2f8.1,f8.2)",
                             {" PV module characteristics", RETSCR.PV_RefEff, RETSCR.PV_NOCT, RETSCR.PV_TempCoef}));
     }
@@ -100,7 +99,7 @@ OVT_API void PVCALC() {
         RETSCR.PV_MonOut(2, m) = E;
         RETSCR.PV_AnnPower += P * N;
         RETSCR.PV_AnnEnergy() += E;
-        if (diagnostics()) {
+        if (ovt::diagnosticsOn()) {
             ROUTSTR(composeLine("(i4,4f9.2,2f9.4,2f8.1)",
                                 {m, PARM.SOLHOR(m), Ta, RETSCR.PV_MonRad(m), Tc, y, eta, P, E}));
         }
@@ -109,7 +108,7 @@ OVT_API void PVCALC() {
     RETSCR.PV_AnnTemp /= kDaysOfYear;
     RETSCR.PV_AnnRad /= kDaysOfYear;
     RETSCR.PV_AnnPower /= kDaysOfYear;
-    if (diagnostics()) {
+    if (ovt::diagnosticsOn()) {
         ROUTSTR(composeLine("(a,2f8.2,f9.3,2f8.1)", {"PV annual", RETSCR.PV_AnnHorRad, RETSCR.PV_AnnTemp,
                                                       RETSCR.PV_AnnRad, RETSCR.PV_AnnPower, RETSCR.PV_AnnEnergy()}));
     }

@@ -15,6 +15,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 namespace {
@@ -203,7 +204,7 @@ void CRAWLDHL(int32_t k, FoundationDesignLoads& W, bool on) {
 }
 
 void FND_Design_Heat_Loss(FoundationDesignLoads& W) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     trace(on, "(a)", {"*** FND_Design_Heat_Loss 2004 ***"});
     std::array<float, 3> loss{};
     std::array<float, 3> gain{};

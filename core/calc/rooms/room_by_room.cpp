@@ -27,6 +27,7 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt {
@@ -249,7 +250,7 @@ int designMonth() {
 }  // namespace
 
 void Room_By_Room(Aim2Record& aim, BsmBalRecord& basement, int32_t& status) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     auto& R = ROOMDAT;
     const bool temporaryRoom = R.NROOM < 1;
     const KeptHouseTables kept(temporaryRoom);

@@ -21,6 +21,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
 
@@ -65,7 +66,6 @@ constexpr float kLeastNetSum = 0.01f;
 constexpr float kLeastResistance = 1.0e-4f;
 constexpr std::string_view kNoCode = "0000000000";
 
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 float rsiMin() { return ECODEA.RSIMIN; }
 std::string label(int t) { return std::string(trimmed(REPTCHC.RESC40(t).view())); }
 int sectionOfRow(int g) { return g == kDoorRow ? kDoors : g + 17; }
@@ -156,7 +156,7 @@ private:
             const int t = sectionOfRow(g);
             const bool door = g == kDoorRow;
             const int n = count(t);
-            if (n > 1 && diagnostics()) ROUTSTR(composeLine("(2a)", {"Checking --> ", label(t)}));
+            if (n > 1 && diagnosticsOn()) ROUTSTR(composeLine("(2a)", {"Checking --> ", label(t)}));
             for (int c = 1; c <= n; ++c) {
                 const int32_t problem = placeOpening(g, c);
                 if (problem == 0) continue;
@@ -251,7 +251,7 @@ private:
             return false;
         }
         R.hostNetArea(r_, h) = area;
-        if (diagnostics()) {
+        if (diagnosticsOn()) {
             ROUTSTR(composeLine(messageText(kSectionSummary), {label(h)}));
             ROUTSTR(composeLine("(a,i4,f12.3)", {" Entries, net area", count(h), area}));
         }

@@ -10,6 +10,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 namespace {
@@ -122,7 +123,7 @@ void addShare(int r, int k, float share, const FoundationDesignLoads& W, bool te
 }  // namespace
 
 void ROOMGAIN(bool temporaryRoom, float people, float kitchen, float laundry) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     for (int r = 1; r <= kRooms; ++r) ROOMDAT.ROOMPG(r) = ROOMDAT.ROOMAG(r) = 0.0f;
     for (int k = 1; k <= kFoundations; ++k) BSMT96.rFndatn(k, kPeopleWord) = BSMT96.rFndatn(k, kApplianceWord) = 0.0f;
     const Special kitchens = specialOf(kKitchen);
@@ -149,7 +150,7 @@ void ROOMGAIN(bool temporaryRoom, float people, float kitchen, float laundry) {
 }
 
 void FNDROOM(const FoundationDesignLoads& W, bool temporaryRoom, int32_t& status) {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     for (int r = 1; r <= kRooms; ++r) ROOMDAT.ROOMFL(r) = ROOMDAT.ROOMFG(r) = 0.0f;
     std::array<float, kFoundations> covered{};
     int counted = 0;

@@ -8,6 +8,7 @@
 #include "core/records/foundation_kinds.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 namespace {
@@ -43,7 +44,7 @@ float foundationSum(int word) {
 }  // namespace
 
 void ROOMSUM() {
-    const bool on = foundation::diagnosticsOn();
+    const bool on = diagnosticsOn();
     auto& R = ROOMDAT;
     const int rooms = std::clamp<int>(R.NROOM, 0, kRooms);
     R.FNDTHL = foundationSum(39);

@@ -11,6 +11,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/fuel/fuel_defaults.h"
 #include "core/services/texts/text_store.h"
@@ -28,8 +29,6 @@ constexpr int32_t kDefaultRateMessage = 2208;
 constexpr int kFuels = 5;
 constexpr int kBlocksPerFuel = 16;
 constexpr float kOpenLimit = 99999.0f;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 std::string fuelName(int f) { return std::string(trimmed(REPTCHC.RESC11(f).view())); }
 

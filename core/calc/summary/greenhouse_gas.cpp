@@ -8,6 +8,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -19,8 +20,6 @@ constexpr std::array<float, 14> kElectricityFactors = {150.6f, 150.6f, 150.6f, 1
                                                        150.6f, 150.6f, 224.4f, 252.5f, 252.5f, 252.5f, 252.5f};
 constexpr std::array<float, 4> kFuelFactors = {50.3239f, 73.37052f, 60.59478f, 87.7632f};
 constexpr int kDefaultRegion = 2;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 // The electricity region: the house's region in a library of 13 or 14
 // regions, else region 2. A region beyond the table also uses region 2.

@@ -17,6 +17,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt::wizard {
@@ -24,8 +25,6 @@ namespace {
 
 I4& opt(int n) { return QEM001.QemOpt(n); }
 R4& rel(int n) { return QEM001.QemRel(n); }
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
 constexpr int32_t kFlowFactor = 24;  // CNVFAC element: L/s to cfm
 constexpr float kPonyHeight = 0.6f;    // m
 constexpr float kWalkoutHeight = 2.6f; // m

@@ -16,6 +16,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/path_helpers.h"
 #include "core/services/reports/report_driver.h"
@@ -36,8 +37,6 @@ constexpr int32_t kCapacityAlert = 522;
 constexpr int32_t kCalculationFailed = 234;
 constexpr int32_t kCapacityRaised = -522;
 constexpr float kSecondsPerDay = 86400.0f;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void diagnostic(const std::string& line) {
     if (diagnosticsOn()) ROUTSTR(line);

@@ -14,6 +14,7 @@
 #include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt {
 
@@ -34,7 +35,7 @@ float endUseSum() {
 void ANNUAL_CALCULATIONS() {
     const bool garage = GARAGEDAT.GARNUM > 0;
     const bool attachedZone = QEM005.QemInfo5.view().substr(0, 6) == "Garage";
-    const bool diagnostics = DEVICE.IODFLT(42) != 0;
+    const bool diagnostics = diagnosticsOn();
     if (diagnostics || attachedZone) {
         ROUTSTR(composeLine("(a,i4,2l3)", {" ANNUAL_CALCULATIONS", GARAGEDAT.GARNUM,
                                            format::Value::logical(garage), format::Value::logical(attachedZone)}));

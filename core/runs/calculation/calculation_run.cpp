@@ -29,6 +29,7 @@
 #include "core/runs/run_checks/run_checks.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/fuel/fuel_defaults.h"
 #include "core/services/text_helpers.h"
@@ -41,12 +42,6 @@ constexpr int kFlowLabel = 20;        // "L/s" or "cfm" in the unit-label table
 constexpr int kEnergyLabel = 7;       // "MJ" or "MBtu"
 constexpr float kLeastTarget = 0.01f; // ACH; a target below it becomes 0.3
 constexpr float kDefaultTarget = 0.3f;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 void traceLines(const std::vector<std::string>& lines) {
     if (!diagnosticsOn()) return;

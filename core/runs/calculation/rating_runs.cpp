@@ -17,6 +17,7 @@
 #include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -30,12 +31,6 @@ constexpr float kLeastFlow = 25.0f;       // L/s at the reference rate
 constexpr float kMostFlow = 100.0f;       // L/s at the reference rate
 constexpr float kAirSpecificHeat = 1005.0f;
 constexpr float kAirDensity = 1.177f;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 std::array<int, 7> seasonMonths(float degreeDays, int& count) {
     if (degreeDays >= kColdClimate) {

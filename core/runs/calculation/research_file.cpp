@@ -12,6 +12,7 @@
 #include "core/runs/calculation/annual_calculation.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/texts/text_store.h"
 #include "platform/paths.h"
 #include "platform/replacement_file.h"
@@ -35,7 +36,7 @@ void writeResearchFile() {
     if (!platform::resolveExisting(folder + std::string(kSwitchFile))) return;
     std::string name = folder + std::string(kSwitchFile);
     name.replace(name.size() - 3, 3, "DAT");
-    if (DEVICE.IODFLT(42) != 0) ROUTSTR(composeLine(messageText(kResearchFileMessage), {name}));
+    if (diagnosticsOn()) ROUTSTR(composeLine(messageText(kResearchFileMessage), {name}));
     auto file = platform::ReplacementFile::begin(platform::resolveForWriting(name));
     if (!file) return;
     bool ok = writeLine(file->stream(), composeLine("(2(F10.1,F10.3))", {HEATPM.HPcap * 1000.0f, HEATPM.Cop,

@@ -21,6 +21,7 @@
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -33,12 +34,6 @@ constexpr int32_t kWeatherLibraryMessage = 1585;
 constexpr int32_t kCorrectionOption = 152;
 constexpr int32_t kNoCorrection = 2;
 constexpr std::size_t kEaveHeightByte = 35148;  // RAWDAT, R4 of no field name of its own
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
-
-void trace(std::string_view format, std::initializer_list<format::Value> items) {
-    if (diagnosticsOn()) ROUTSTR(composeLine(format, items));
-}
 
 void showAndTrace(std::string_view format, std::initializer_list<format::Value> items) {
     if (!diagnosticsOn()) return;

@@ -14,6 +14,7 @@
 #include "core/runs/case_runs/quick_entry_steps.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt::savings {
 namespace {
@@ -33,7 +34,7 @@ void calculateWorkingCase(int32_t& s) {
 }
 
 void traceRow(int32_t label, int32_t r) {
-    if (DEVICE.IODFLT(42) == 0) return;
+    if (!diagnosticsOn()) return;
     const Qem001Record& q = QEM001;
     ROUTSTR(composeLine("(a,i3,7f10.1)", {"ECM case", label, SUMMR1.ASDHEC, q.ECMval(kEnergy, r),
                                           q.ECMval(kCost, r), q.ECMval(kRating, r)}));

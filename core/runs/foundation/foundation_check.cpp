@@ -18,6 +18,7 @@
 #include "core/runs/foundation/foundation_resistances.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/format/format.h"
 #include "core/services/texts/text_store.h"
@@ -69,8 +70,6 @@ bool categoriesKnown = false;
 R4& r(int32_t i, int32_t k) { return BSMT96.rFndatn(i, k); }
 int32_t type(int32_t i) { return BSMT96.iFndatn(i, 1); }
 bool crawlSpace(int32_t t) { return t >= kClosedCrawlSpace && t <= kOpenCrawlSpace; }
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
-
 void boxAndTrace(const std::string& line) {
     COREMB(line);
     ROUTSTR(line);
@@ -383,7 +382,7 @@ private:
             b.abovePerimeter = b.belowPerimeter = 2.0f * (r(i, 28) + w);
         }
         if (kind == 3 || kind == 4) RAWDAT.LinRef(i) = static_cast<int16_t>(i);
-        if (diagnostics()) {
+        if (diagnosticsOn()) {
             COREMB(composeLine("(a,i3,5f10.2)", {" Walkout areas", i, areas[0], areas[1], areas[2], areas[3], areas[4]}));
         }
         return 0;

@@ -26,6 +26,7 @@
 #include "core/runs/foundation/foundation_check.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -76,7 +77,6 @@ CorrelationCall correlation = nullptr;
 R4& r(int32_t i, int32_t k) { return BSMT96.rFndatn(i, k); }
 int32_t type(int32_t i) { return BSMT96.iFndatn(i, 1); }
 bool crawlSpace(int32_t t) { return t >= kClosedCrawlSpace && t <= kOpenCrawlSpace; }
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 float rsiMin() { return ECODEA.RSIMIN; }
 float atLeastMin(float rsi) { return std::max(rsi, rsiMin()); }
 bool validEntry(int32_t e) { return e >= 1 && e <= kEntries; }
@@ -158,7 +158,7 @@ void correlate(int32_t i, int32_t p, const Geometry& g) {
     const bool basementSet = p >= 1 && p <= kParameterSets && PARMCH.PRMNAM(p)(1) == 'B';
     const float f = std::exp((basementSet ? 2.29f : 1.77f) * g.rsi);
     for (int32_t k = 0; k < 4; ++k) r(i, 10 + k) = insulated[k] + (bare[k] - insulated[k]) / f;
-    if (diagnostics()) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,i3,4e12.4)", {"Interpolation of basement parameters", i, r(i, 10).get(),
                                                r(i, 11).get(), r(i, 12).get(), r(i, 13).get()}));
     }
@@ -493,7 +493,7 @@ int32_t foundationResistances() {
     for (int32_t i = 1; i <= kFoundations; ++i) {
         const int32_t t = type(i);
         if (t < kBasement || t > kWalkoutBasement) continue;
-        if (t == kBasement || t == kWalkoutBasement) BASEMENT_AREAS(i, diagnostics() ? 1 : 0);
+        if (t == kBasement || t == kWalkoutBasement) BASEMENT_AREAS(i, diagnosticsOn() ? 1 : 0);
         const int32_t way = BSMT96.iFndatn(i, 2);
         if (way == 1) {
             InputWayOne(i, t).run();

@@ -39,7 +39,7 @@ int32_t checkDucts(const Spaces& spaces) {
     for (int32_t d = 1; d <= 2; ++d) {
         const int32_t location = h.DCTLOC(d);
         if (spaceMissing(location, spaces)) {
-            alertWith(kDuctAlert, composeLine(messageText(kFirstDuctLine + d - 1), {listLabel(kDuctLocations, location)}));
+            alertWith(kDuctAlert, composeLine(messageText(kFirstDuctLine + d - 1), {listItemText(kDuctLocations, location)}));
             status = kDuctWithoutSpace;
         }
     }

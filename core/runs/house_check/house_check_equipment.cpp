@@ -67,7 +67,7 @@ void reportHeater(int32_t code, int32_t s, float area) {
         code == kHeaterWithoutBasement
             ? composeLine(messageText(kHeaterLine), {s})
             : composeLine(messageText(kHeaterLine),
-                          {s, listLabel(kHeaterLocations, RAWDAT.SUPLOC(s)), area, RAWDAT.SUPARE(s).get()});
+                          {s, listItemText(kHeaterLocations, RAWDAT.SUPLOC(s)), area, RAWDAT.SUPARE(s).get()});
     alertWith(code, line);
 }
 
@@ -94,7 +94,7 @@ void resetHotWater(int32_t s) {
 
 void checkHotWaterEquipment() {
     if (const std::string fault = hotWaterFault(1); !fault.empty()) {
-        if (DEVICE.IODFLT(23) != kInteractiveProgram || diagnostics()) COREMB(fault);
+        if (DEVICE.IODFLT(23) != kInteractiveProgram || diagnosticsOn()) COREMB(fault);
         resetHotWater(1);
         resetHotWater(2);
         RAWDAT.NDHW() = 0;
@@ -151,7 +151,7 @@ int32_t placeSupplementaryHeaters(const Spaces& spaces, float houseVolume, float
         const float share = area > 0.0f ? std::min(served / area, 1.0f) : 1.0f;
         ROOMDAT.SupCal(location, s) = share * heaterCapacity(s);
     }
-    if (diagnostics()) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,4f10.1)", {" SupCal HSECHK", ROOMDAT.SupCal(1, 1).get(), ROOMDAT.SupCal(2, 1).get(),
                                           ROOMDAT.SupCal(1, 2).get(), ROOMDAT.SupCal(2, 2).get()}));
     }
@@ -171,7 +171,7 @@ int32_t checkHotWater(const Spaces& spaces) {
     const int32_t system = examinedSystem(failing);
     alertWith(kTankWithoutSpace, composeLine(messageText(kTankLine),
                                              {messageText(kFirstSystemLine + failing - 1),
-                                              listLabel(kTankLocations, RAWDAT.DHWLOC(system))}));
+                                              listItemText(kTankLocations, RAWDAT.DHWLOC(system))}));
     return kTankWithoutSpace;
 }
 

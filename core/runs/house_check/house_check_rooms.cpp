@@ -74,7 +74,7 @@ void reportLaundry(const SpecialRooms& found) {
 
 void reportSpecialRooms() {
     const SpecialRooms found = countSpecialRooms();
-    if (diagnostics()) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,5i4)", {" Number of special rooms", found.kitchens, found.livingRooms,
                                        found.diningRooms, found.basements, found.laundry}));
     }

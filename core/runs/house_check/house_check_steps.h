@@ -7,15 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/services/alerts/diagnostics.h"
+
 namespace ovt::house_check {
 
 // Alerts with a built text below their own lines, plain OK alerts, and lines
 // that go both to a message box and to the diagnostics.
 void alertWith(int32_t number, const std::string& text);
 void boxAndTrace(const std::string& line);
-bool diagnostics();
-// Label of item `item` of list `list`, trimmed; item 1 when out of range.
-std::string listLabel(int32_t list, int32_t item);
 // The lowest RSI a division by a component's resistance may use.
 float rsiFloor();
 

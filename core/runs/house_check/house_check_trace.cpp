@@ -47,7 +47,7 @@ void traceUserCodes() {
 }  // namespace
 
 void tracePonyWalls(const char* when) {
-    if (!diagnostics()) return;
+    if (!diagnosticsOn()) return;
     ROUTSTR(composeLine("(a,a)", {" Pony walls ", when}));
     const int32_t walls = std::clamp<int32_t>(RAWDAT.NTRIES()(kPonyWalls), 0, static_cast<int32_t>(maxEntries));
     for (int32_t j = 1; j <= walls; ++j) {
@@ -67,7 +67,7 @@ void repairWeatherLibraryName() {
 }  // namespace
 
 void traceHouse() {
-    if (!diagnostics()) return;
+    if (!diagnosticsOn()) return;
     traceRows(" iFndatn(i,11) from", 1, maxFoundations, 12, "(i4)",
               [](std::size_t i) { return int32_t{BSMT96.iFndatn(i, 11)}; });
     traceRows(" NTRIES from", 1, componentTypes, 13, "(i4)",

@@ -28,6 +28,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/units/units.h"
@@ -35,8 +36,6 @@
 
 namespace ovt {
 namespace house_check {
-
-bool diagnostics() { return DEVICE.IODFLT(42) != 0; }
 
 void boxAndTrace(const std::string& line) {
     COREMB(line);
@@ -51,12 +50,6 @@ void alertWith(int32_t number, const std::string& text) {
 }
 
 float rsiFloor() { return std::max(ECODEA.RSIMIN.get(), 1e-6f); }
-
-std::string listLabel(int32_t list, int32_t item) {
-    Chars<64> label{};
-    GETTGL(list, item, label);
-    return std::string(trimmed(label.view()));
-}
 
 }  // namespace house_check
 
@@ -98,7 +91,7 @@ void alertOk(int32_t number) {
 int32_t enterCheck() {
     METSET(1, "M");
     const int32_t level = DEVICE.IODFLT(7);
-    if (diagnostics() && QEM005.QemInfo6.view().starts_with("HSECHK")) DEVICE.IODFLT(7) = 7;
+    if (diagnosticsOn() && QEM005.QemInfo6.view().starts_with("HSECHK")) DEVICE.IODFLT(7) = 7;
     return level;
 }
 
@@ -208,7 +201,7 @@ void sumFoundationAreas() {
     RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
     RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
     CRAWLHL(-1, 0.0f);
-    if (diagnostics()) {
+    if (diagnosticsOn()) {
         std::string line = "HSECHK GD 136-142  =";
         for (int k = 136; k <= 142; ++k) line += composeLine("(f10.2)", {RAWDAT.GenDat(k).get()});
         ROUTSTR(line);
@@ -219,7 +212,7 @@ void sumSurface() {
     float area = RAWDAT.GenDat(136) + RAWDAT.GenDat(138) + RAWDAT.GenDat(140) + RAWDAT.GenDat(141);
     for (const int t : {14, 1, 2, 4, 8, 9}) area += CALDAT.ARGROS(t);
     CALDAT.Sarea = area;
-    if (diagnostics()) ROUTSTR(composeLine("(a,f10.2)", {"HSECHK Sarea correction", area}));
+    if (diagnosticsOn()) ROUTSTR(composeLine("(a,f10.2)", {"HSECHK Sarea correction", area}));
 }
 
 int32_t checkVentilationFlows() {
@@ -324,7 +317,7 @@ void rateFurnace() {
             std::array<float, 4> reals{rated};
             SPCE03(3, ints.data(), reals.data());
             RAWDAT.FUREFF() = reals[0];
-            if (diagnostics()) ROUTSTR(composeLine("(a,2f9.2)", {" HSECHK EFF/AFUE", RAWDAT.FUREFF().get(), rated.get()}));
+            if (diagnosticsOn()) ROUTSTR(composeLine("(a,2f9.2)", {" HSECHK EFF/AFUE", RAWDAT.FUREFF().get(), rated.get()}));
         } else {
             RAWDAT.GenDes(85) = 1;
             RAWDAT.FUREFF() = rated.get();
@@ -474,7 +467,7 @@ void HSECHK(int32_t& mode, int32_t& units_status) {
     const int32_t units = std::clamp(units_status, 1, 3);
     const int32_t level = enterCheck();
     units_status = runChecks(mode, units);
-    if (house_check::diagnostics()) {
+    if (diagnosticsOn()) {
         if (units_status == 0) {
             boxAndTrace(composeLine("(a,3f10.2)", {"HseChk HseVol,VolHse,EffMF", RAWDAT.HSEVOL.get(),
                                                    CALDAT.VolHse.get(), CALDAT.EffMF.get()}));

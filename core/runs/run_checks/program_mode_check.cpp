@@ -10,6 +10,7 @@
 #include "core/runs/run_checks/run_checks.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 
@@ -48,7 +49,7 @@ void tellRefusal(int32_t mode) {
 }
 
 void traceRefusal(int32_t mode, bool interactive) {
-    if (DEVICE.IODFLT(42) == 0) return;
+    if (!diagnosticsOn()) return;
     const char* label = interactive && mode == kRatingMode ? "#2 GenDes(87), IODFLT(17)" : "#1 GenDes(87), IODFLT(17)";
     const std::string line = composeLine("(a,2i5)", {label, RAWDAT.GenDes(87), DEVICE.IODFLT(17)});
     COREMB(line);

@@ -18,6 +18,7 @@
 #include "core/runs/startup/startup.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/files/file_units.h"
@@ -84,7 +85,7 @@ void BOOTIT(int32_t& success) {
                       configurationPresent);
     keepConfigurationFile(!readsConfiguration && configurationPresent);
     const bool homeConfiguration = CFGCHK(home) == 1 && readsConfiguration;
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(homeConfiguration ? "Ovt-Core start-up Found a HOME config file////////////"
                                   : "Ovt-Core start-up Failed to find a HOME config file////////////");
     }

@@ -13,6 +13,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/config/language_file.h"
@@ -185,7 +186,7 @@ StartupStop WINBOOT(int32_t& success, int32_t& cfgfound, int32_t ignorecfg) {
         home = std::string(trimmed(FILNAM.AltPath(3).view()));
     }
     state.firstRun = false;
-    if (DEVICE.IODFLT(42) != 0) ROUTSTR(" Start-up Directory=" + std::string(trimmed(FILNAM.STRDIR.view())));
+    if (diagnosticsOn()) ROUTSTR(" Start-up Directory=" + std::string(trimmed(FILNAM.STRDIR.view())));
     DEVICE.IODFLT(7) = 0;
     DEVICE.IODFLT(6) = languageOfLanguageFile();
 

@@ -75,7 +75,7 @@ void lookAtSwitchFile() {
     const auto logPath = platform::resolveForWriting(home + std::string(kLogFile));
     router.log.reset(std::fopen(logPath.c_str(), "wb"));
     router.active = router.log != nullptr;
-    DEVICE.IODFLT(42) = router.active ? 1 : 0;
+    DEVICE.diagnosticsSwitch() = router.active ? 1 : 0;
     if (router.active) {
         COREMB(composeLine("(a,2L4)",
                            {" ROutStr.Ovt - Diagnostics will  be issued to  File ROUTSTR.txt"}));

@@ -4,6 +4,7 @@
 
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "platform/message_box.h"
 
 namespace ovt {
@@ -34,7 +35,7 @@ void STYLMB(std::string_view text, int32_t style, int32_t& button) {
 }
 
 void DBGMB(std::string_view text) {
-    if (DEVICE.IODFLT(42) != 0) COREMB(text);
+    if (diagnosticsOn()) COREMB(text);
 }
 
 }  // namespace ovt

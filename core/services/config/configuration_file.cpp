@@ -153,10 +153,10 @@ int32_t writeConfiguration(int32_t unit) {
 }
 
 int32_t readConfiguration(int32_t unit, const Array<I4, 6>& hostWords) {
-    const int32_t diagnostics = DEVICE.IODFLT(42);
+    const int32_t diagnostics = DEVICE.diagnosticsSwitch();
     const int32_t secondDiagnostics = DEVICE.IODFLT(44);
     int32_t status = readRecord1(unit);
-    DEVICE.IODFLT(42) = diagnostics;
+    DEVICE.diagnosticsSwitch() = diagnostics;
     DEVICE.IODFLT(44) = secondDiagnostics;
     for (int k = 18; k <= 23; ++k) DEVICE.IODFLT(k) = hostWords(k - 17);
     if (status == kIoOk && DEVICE.IODFLT(38) != 0) {

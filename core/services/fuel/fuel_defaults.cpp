@@ -9,6 +9,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/texts/text_store.h"
@@ -26,8 +27,6 @@ constexpr int32_t kFuelRatePeriodsWord = 21;  // GenDes(21)
 // withholds the costs it would give.
 constexpr std::string_view kDefaultBlockName = "Default rate $50/GJ !!!!!!!!!!";
 constexpr float kDefaultPrice = 50.0f;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void reportDefaultForFuel(int32_t k) {
     const std::string text = "Default rate of $50/GJ has been assumed for \r" +

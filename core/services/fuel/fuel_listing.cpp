@@ -7,6 +7,7 @@
 #include "core/records/filnam.h"
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/fuel/fuel_blocks.h"
 #include "core/services/reports/new_page.h"
@@ -85,7 +86,7 @@ void writeBlock(int32_t g, int32_t k, std::string_view c2) {
         writeFormatted(DEVICE.LO, messageText(kStepMessage),
                        {p, FUELC01.FUELRT(g, 2 * p + 1), FUELC01.FUELRT(g, 2 * p + 2)});
     }
-    if (DEVICE.IODFLT(42) != 0 && k == kFuelTypes) {
+    if (diagnosticsOn() && k == kFuelTypes) {
         writeFormatted(DEVICE.LO, "(a,3i5,2x,a)", {" Wood k, FUELUNT,FUELTYP FuelID", g,
                                                     FUELC01.FUELUNT(g), FUELC01.FUELTYP(g), label});
     }

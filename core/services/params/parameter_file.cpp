@@ -8,6 +8,7 @@
 #include "core/records/parm.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/params/parameter_file.h"
@@ -76,7 +77,7 @@ void GetPrm(int32_t ch, const Chars<256>& dir, Chars<256>& path, int32_t& status
         return;
     }
     RDPARM(ch, status);
-    if (DEVICE.IODFLT(42) != 0) ROUTSTR(composeLine(messageText(kReadMessage), {file, DIRWTH.NPARM}));
+    if (diagnosticsOn()) ROUTSTR(composeLine(messageText(kReadMessage), {file, DIRWTH.NPARM}));
     if (status != 0) ROUTSTR(composeLine("(a,2i6)", {" RDPARM failed, status, NPARM=", status, DIRWTH.NPARM}));
     closeUnit(ch);
 }

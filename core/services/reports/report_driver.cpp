@@ -10,6 +10,7 @@
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/file_units.h"
@@ -38,8 +39,6 @@ inline constexpr int32_t kTextCopyUnit = 41;
 std::string reportPath;
 std::string textCopyPath;
 int32_t lastResult = 0;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 void route(std::string_view format, std::initializer_list<format::Value> items) {
     ROUTSTR(composeLine(format, items));

@@ -11,6 +11,7 @@
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/config/favourites.h"
 #include "core/services/files/file_units.h"
@@ -115,7 +116,7 @@ ConfigurationUse useConfigurationFile(std::string_view home, int32_t ignorecfg, 
         return ConfigurationUse::NotRead;
     }
     cfgfound = 1;
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(1x,4a,i5)", {FILNAM.PRGNAM, " ConFig=", FILNAM.CFGPTH, " App type=",
                                            DEVICE.IODFLT(23)}));
     }

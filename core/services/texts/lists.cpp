@@ -146,7 +146,7 @@ void GETTGL(int32_t list, int32_t& item, Chars<64>& label) {
 }
 
 std::string listItemText(int32_t list, int32_t item) {
-    Chars<64> label;
+    Chars<64> label{};
     GETTGL(list, item, label);
     return std::string(trimmed(label.view()));
 }

@@ -18,6 +18,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/path_helpers.h"
@@ -148,7 +149,7 @@ int32_t readMenusAndCatalogue(int32_t unit) {
 }
 
 void reportLoaded(std::string_view path, int32_t messages) {
-    if (DEVICE.IODFLT(7) <= 1 && DEVICE.IODFLT(42) == 0) return;
+    if (DEVICE.IODFLT(7) <= 1 && !diagnosticsOn()) return;
     ROUTSTR(composeLine("(1X,A,' Loaded with',I5,' Strings',I5,' Questions')",
                         {path, messages, REPTCH.NaxQue}));
     const auto& c = texts::menuDialogTables().counts;

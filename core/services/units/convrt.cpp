@@ -3,6 +3,7 @@
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/units/house_conversion.h"
 #include "core/services/units/units.h"
@@ -32,7 +33,7 @@ void CONVRT(int32_t code, int32_t& status) {
     }
     const units::Converter to(toMetric(code) ? units::Direction::ImperialToMetric
                                              : units::Direction::MetricToImperial);
-    if (DEVICE.IODFLT(42) != 0) traceStart(code);
+    if (diagnosticsOn()) traceStart(code);
     switch (code) {
         case kResultsToMetric:
         case kResultsToImperial:

@@ -3,12 +3,12 @@
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::weather {
 
 namespace {
-bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 }  // namespace
 
 void diagnostic(std::string_view format, std::initializer_list<format::Value> items) {

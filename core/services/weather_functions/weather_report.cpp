@@ -18,6 +18,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
@@ -205,7 +206,7 @@ void writeRadiation(ReportLines& out, std::string_view c2, int system) {
 }  // namespace
 
 void writeWeatherReport(HouseLocation& house) {
-    if (DEVICE.IODFLT(42) != 0) diagnosticBox(house);
+    if (diagnosticsOn()) diagnosticBox(house);
     const bool metric = toReportUnits();
     const bool ownFile = DEVICE.IODFLT(10) != 0;
     Chars<256> name = reportName(house);
@@ -220,7 +221,7 @@ void writeWeatherReport(HouseLocation& house) {
     const bool printer = DEVICE.LISTUN == kPrinterDestination;
     const std::string_view c1 = printer ? "p" : " ";
     const std::string_view c2 = printer ? "s" : " ";
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,3i5,L4,2x,a)",
                             {"WthRpt LISTUN =", DEVICE.LISTUN, house.location, house.region,
                              format::Value::logical(isLibraryLocation(house)), RAWCHR.WTHCTY}));

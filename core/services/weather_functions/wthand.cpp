@@ -14,6 +14,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather/weather.h"
@@ -85,7 +86,7 @@ int32_t saveStation() {
     int32_t saved = 0;
     WTHSAV(FILNAM.HFILE1, saved, DEVICE.IODFLT(36));
     const int32_t status = saved == 0 ? 1 : 0;
-    if (DEVICE.IODFLT(42) != 0) {
+    if (diagnosticsOn()) {
         const std::string line =
             composeLine(kSaveDiagnosticFormat,
                         {trimmed(FILNAM.HFILE1.view()), FILNAM.USECTY, FILNAM.USEPRV,

@@ -10,12 +10,12 @@
 #include "core/quickentry/generator/generator_state.h"
 #include "core/records/device.h"
 #include "core/records/qem001.h"
+#include "core/services/alerts/diagnostics.h"
 
 namespace ovt::generator::systems {
 
 inline I4& opt(int n) { return QEM001.QemOpt(n); }
 inline R4& rel(int n) { return QEM001.QemRel(n); }
-inline bool diagnosticsOn() { return DEVICE.IODFLT(42) != 0; }
 
 // Fuels of the heating and hot-water choices.
 inline constexpr int32_t kElectricity = 1;
