@@ -40,6 +40,12 @@ struct DeviceRecord {
     I4 PAGCUR;             // page length in effect for the current report
     I4 PAGNUM;             // page number of the current report
     I4 noReader420;
+
+    // The second output unit that every caller hands the house report (9
+    // after loading): the report writes its brief heading there when the
+    // interactive-report switch IODFLT(10) is off. It is the word the
+    // weather files' channel occupies.
+    I4& AUXUN() noexcept { return WTHLUN; }
 };
 
 static_assert(sizeof(DeviceRecord) == 424);

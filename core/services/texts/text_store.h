@@ -53,6 +53,9 @@ void DFLSTR(int32_t number, int32_t& length);
 // Message `number` fetched with GETSTR, copied out of MSGTXT.
 std::string messageText(int32_t number);
 
+// Item `item` of list `list` fetched with GETTGL, without trailing blanks.
+std::string listItemText(int32_t list, int32_t item);
+
 // True once a text file pair is loaded (NUMSTR of 2 or more).
 bool textsLoaded();
 
