@@ -6,9 +6,7 @@
 #include "core/records/ctlchr.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "core/services/alerts/compose.h"
 #include "core/services/reports/text_integer.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt::report {
 namespace {

@@ -45,11 +45,12 @@ protected:
 TEST_F(ReportCommandTest, TheFullReportOfAGeneratedHouseInBothLanguages) {
     struct Case {
         const char* language;
-        const char* heading;
+        const char* heading;   // as shown, and in the report file with its section mark
+        const char* marked;
         const char* accented;  // a Windows-1252 byte the language's texts use
     };
-    const Case cases[] = {{"en", " BUILDING ENVELOPE COMPONENTS", ""},
-                          {"fr", " COMPOSANTES DE L'ENVELOPPE", "\xE9"}};
+    const Case cases[] = {{"en", "BUILDING ENVELOPE COMPONENTS", "sBUILDING ENVELOPE COMPONENTS", ""},
+                          {"fr", "COMPOSANTES DE L'ENVELOPPE", "sCOMPOSANTES DE L'ENVELOPPE", "\xE9"}};
     for (const Case& c : cases) {
         const testing::HostRun result = run({"language", c.language, "new", "build", "save", output("h.hdf"), "calc",
                                              "report-option", "4", "report", output("h.txt")});
@@ -64,7 +65,7 @@ TEST_F(ReportCommandTest, TheFullReportOfAGeneratedHouseInBothLanguages) {
         if (*c.accented) {
             EXPECT_NE(bytes.find(c.accented), std::string::npos) << c.language;
         }
-        EXPECT_NE(std::find(text.begin(), text.end(), c.heading + 1), text.end()) << c.language;
+        EXPECT_NE(std::find(text.begin(), text.end(), c.heading), text.end()) << c.language;
 
         // The report file keeps its marks; a page holds at most 58 lines
         // under its heading, the title made of the house file's name (its
@@ -83,7 +84,7 @@ TEST_F(ReportCommandTest, TheFullReportOfAGeneratedHouseInBothLanguages) {
             }
         }
         EXPECT_GT(headings, 2u) << c.language;
-        EXPECT_NE(std::find(report.begin(), report.end(), "s" + std::string(c.heading + 1)), report.end());
+        EXPECT_NE(std::find(report.begin(), report.end(), c.marked), report.end()) << c.language;
         EXPECT_EQ(report.back().substr(1), text.back());
     }
 }

@@ -300,7 +300,13 @@ TEST_F(HouseDescriptionTest, IndexesBeyondTheirTablesAreHeldWithinThem) {
     RAWCHR.WndCod(1, 1).assign("000000");
     element(kPonyWallsKind, 1, "Pony", "0000000000", "");
     RAWDAT.PonyFnd(1) = 30;  // no foundation slot
+    element(kCeilingsKind, 1, "Ceiling", "2100000000", "Mine");
+    CODAT1.NumCds() = 99;   // more user codes than the table holds
+    CODAT1.LNumCds() = 99;  // and more user lintels
+    CODAT2.uStrCd(31).assign("2100000000");
+    RAWCHR.LntRef(1, 1).assign("L99");
     const std::vector<RecordedLine> lines = describe();
+    EXPECT_EQ(items(lines, 1511, 1), std::vector<std::string>{"2100000000"});
     for (int32_t n = 2017; n <= 2020; ++n) EXPECT_FALSE(has(lines, n)) << n;
     EXPECT_EQ(linesOf(lines, 1021).size(), 64u);
     EXPECT_EQ(items(lines, 1017, 1), std::vector<std::string>{std::string(16, ' ')});
