@@ -15,8 +15,8 @@
 //
 // An item the records declare as reals (R4, or an array of them) is checked
 // when it is read: a statement holding a NaN or an infinity is refused with
-// kRealNotFinite before any of its items changes, as a damaged count is. The
-// calculation cannot use such a value, and no run of the core writes one.
+// kRealNotFinite before any of its items changes, as a damaged count is: no
+// house holds such a value, and the calculation cannot work with one.
 #pragma once
 
 #include <cstddef>

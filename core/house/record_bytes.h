@@ -2,7 +2,9 @@
 // file statement. The house file carries many ranges of other subsystems'
 // records whose inner layout it does not interpret; naming them by their
 // first and last byte keeps the statements checkable against the layout,
-// and the compile-time bounds keep every range inside its record.
+// and the compile-time bounds keep every range inside its record. A range
+// the records declare as reals is named as reals, so that a reader checks
+// them; the rest are bytes (integers, texts, unused slots).
 #pragma once
 
 #include <cassert>

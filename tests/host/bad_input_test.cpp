@@ -118,6 +118,13 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     }
 }
 
+TEST_F(BadInputTest, ADescriptionWhoseHouseIsBeyondEveryNumberGeneratesNone) {
+    const testing::HostRun build = run({"quick", file("ratio.txt", "DFLTD01(3,4) = 3.4e38\n"), "build"});
+    EXPECT_EQ(build.status, 1);
+    EXPECT_NE(build.err.find("The house could not be generated"), std::string::npos) << build.err;
+    EXPECT_TRUE(printsNoNan(build)) << build.out;
+}
+
 TEST_F(BadInputTest, ADescriptionWithANumberThatIsNotFiniteIsRefusedByLine) {
     for (const char* value : {"nan", "inf", "1e39"}) {
         SCOPED_TRACE(value);
