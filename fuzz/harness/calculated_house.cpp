@@ -6,6 +6,7 @@
 
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
+#include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "harness/fuzz_home.h"
@@ -61,6 +62,10 @@ void requireSavedHouseOpens() {
 void quietHost() {
     static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
     (void)quiet;
+}
+
+void requireSoundGeometry() {
+    for (int n = 21; n <= 59; ++n) requireFinite("a value of the geometry summary", QEM001.QemRel(n));
 }
 
 void requireSoundRun(const std::string& failure) {

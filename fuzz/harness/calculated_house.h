@@ -12,6 +12,10 @@ namespace ovt::fuzz {
 // Runs the plain host's commands quietly (their printing goes nowhere).
 void quietHost();
 
+// After a house was generated: the geometry summary the host prints holds
+// no NaN or infinity.
+void requireSoundGeometry();
+
 // After ovthost's calc returned `failure`: when it reported success, the
 // printed results must be sound and the house must save and open again.
 void requireSoundRun(const std::string& failure);

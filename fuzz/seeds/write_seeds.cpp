@@ -4,7 +4,7 @@
 //                   edition-2 files of 32 and 10 entries written from it by
 //                   the tests' own writer; a 7.1x file by the tests' writer
 //   house_calculation/  the default quick-entry house, generated and saved
-//   quick_description/  a quick-entry description and wizard answers
+//   quick_description/  quick-entry descriptions and wizard answers
 //   configuration/  the configuration file a start-up writes
 //   user_weather/   a library station written as a user weather file
 //
@@ -106,10 +106,11 @@ bool writeText(const fs::path& file, std::string_view text) {
     return std::fclose(out) == 0 && written;
 }
 
-// A slab-on-grade house of 10 by 14 m, and the wizard answers of a
-// two-storey house over a basement.
+// A slab-on-grade house of 10 by 14 m, a storey ratio beyond any house, and
+// the wizard answers of a two-storey house over a basement.
 constexpr std::string_view kDescription =
     "QemOpt(7) = 10\nQemRel(1) = 10\nQemRel(2) = 14\nQemRel(8) = 19\nDFLTD01(3,4) = 1\n";
+constexpr std::string_view kHugeStoreyRatio = "DFLTD01(3,4) = 3.4e38\n";
 constexpr std::string_view kWizardAnswers =
     "iWizard(1) = 55\niWizard(2) = 1\niWizard(3) = 3\niWizard(4) = 1\niWizard(5) = 1\niWizard(6) = 1\n"
     "iWizard(7) = 1\niWizard(8) = 1\niWizard(9) = 1\niWizard(10) = 1\niWizard(11) = 2\niWizard(12) = 1\n"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     ok = writeUserWeather(seeds / "user_weather/STATION1.WTH") && ok;
     ok = saveDefaultHouse(seeds / "house_calculation/default.HDF") && ok;
     ok = writeText(seeds / "quick_description/slab.txt", kDescription) && ok;
+    ok = writeText(seeds / "quick_description/ratio.txt", kHugeStoreyRatio) && ok;
     ok = writeText(seeds / "quick_description/wizard.txt", kWizardAnswers) && ok;
     if (!ok) std::fprintf(stderr, "write_seeds: a seed could not be written\n");
     return ok ? 0 : 1;

@@ -1,8 +1,8 @@
 // A quick-entry description, or wizard answers (a text naming iWizard or
 // rWizard), read, generated into a house and calculated as ovthost's
-// "quick FILE build calc" and "wizard FILE calc" do; a calculation that
-// reports success must print sound results, and its house must save and
-// open again.
+// "quick FILE build calc" and "wizard FILE calc" do; a generated house must
+// print a sound geometry summary, a calculation that reports success sound
+// results, and its house must save and open again.
 #include <string_view>
 
 #include "harness/calculated_house.h"
@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string made = wizard ? host::runWizard(plan) : host::quickEntryHouse(plan);
     if (!made.empty()) return 0;
     if (!wizard && !host::buildHouse().empty()) return 0;
+    fuzz::requireSoundGeometry();
     fuzz::requireSoundRun(host::calculate());
     return 0;
 }
