@@ -440,6 +440,7 @@ private:
     std::string_view tag() const { return trailer_.checkPoint.tag.view(); }
 
     void reportFailure(int32_t status) const {
+        if (status == kRealNotFinite) ROUTSTR(composeLine(messageText(kRealRefusedMessage), {stream_.location()}));
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag(), stream_.location(), status}));
     }
 

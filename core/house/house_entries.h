@@ -1,6 +1,6 @@
 // Small readers shared by the house's listings and conversions: the number
-// of entries of a component type as far as its table holds them, and an
-// item of a numbered list as trimmed text.
+// of entries of a component type as far as its table holds them, and (from
+// the text store) an item of a numbered list as trimmed text.
 #pragma once
 
 #include <algorithm>
@@ -16,11 +16,5 @@ namespace ovt {
 // NCOMP(t) within 0..64: a count read from a file never reaches past the
 // entries the records hold.
 inline int entryCount(int t) { return std::clamp<int>(RAWDAT.NCOMP(t), 0, maxEntries); }
-
-inline std::string listItemText(int32_t list, int32_t item) {
-    Chars<64> label;
-    GETTGL(list, item, label);
-    return std::string(trimmed(label.view()));
-}
 
 }  // namespace ovt

@@ -145,6 +145,12 @@ void GETTGL(int32_t list, int32_t& item, Chars<64>& label) {
     pickItem(list, item, label);
 }
 
+std::string listItemText(int32_t list, int32_t item) {
+    Chars<64> label;
+    GETTGL(list, item, label);
+    return std::string(trimmed(label.view()));
+}
+
 }  // namespace ovt
 
 void CANGETZQU(const int32_t& number, int32_t& index) {
