@@ -101,8 +101,6 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     };
     const std::vector<Case> cases = {
         {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}},
-        {"a basement set point of 100000",
-         {"quick", file("basement.txt", "QemRel(8) = 100000\n"), "build", "calc"}},
         {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}},
         {"wizard answers of a house 1e30 m wide",
          {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}},
@@ -116,6 +114,18 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     }
+}
+
+// A shared basement set far above the main floors takes at most the whole
+// house's heating load, so the year stays a real, positive figure.
+TEST_F(BadInputTest, ABasementSetFarAboveTheMainFloorsGivesARealPositiveYear) {
+    const testing::HostRun calc =
+        run({"quick", file("basement.txt", "QemRel(8) = 100000\n"), "build", "calc"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    EXPECT_TRUE(printsNoNan(calc)) << calc.out;
+    const std::size_t total = calc.out.find("Total");
+    ASSERT_NE(total, std::string::npos) << calc.out;
+    EXPECT_GT(std::stod(calc.out.substr(total + 5)), 0.0) << calc.out;
 }
 
 TEST_F(BadInputTest, ADescriptionWhoseHouseIsBeyondEveryNumberGeneratesNone) {
