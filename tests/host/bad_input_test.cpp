@@ -104,6 +104,9 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         {"a basement set point of 100000",
          {"quick", file("basement.txt", "QemRel(8) = 100000\n"), "build", "calc"}},
         {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}},
+        // Found by the description fuzz target: finite totals over a NaN
+        // design heat loss.
+        {"a storey ratio of 3.4e30", {"quick", file("ratio.txt", "DFLTD01(3,4) = 3.4e30\n"), "build", "calc"}},
         {"wizard answers of a house 1e30 m wide",
          {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}},
     };
