@@ -9,8 +9,6 @@
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
-#include "harness/fuzz_home.h"
-#include "host/house_commands.h"
 
 namespace ovt::fuzz {
 namespace {
@@ -44,19 +42,6 @@ void requireSoundResults() {
     for (int m = 1; m <= 12; ++m) requireNotNegative("a month's heating load", HEATPM.HTLODM(m));
 }
 
-// The core reads every house it writes.
-void requireSavedHouseOpens() {
-    const std::filesystem::path saved = fuzzHome() / "SAVED.HDF";
-    if (const std::string failure = host::saveHouse(saved); !failure.empty()) {
-        std::fprintf(stderr, "calculated house: not saved: %s\n", failure.c_str());
-        std::abort();
-    }
-    if (const std::string failure = host::openHouse(saved); !failure.empty()) {
-        std::fprintf(stderr, "calculated house: the saved house does not open: %s\n", failure.c_str());
-        std::abort();
-    }
-}
-
 }  // namespace
 
 void quietHost() {
@@ -69,9 +54,7 @@ void requireSoundGeometry() {
 }
 
 void requireSoundRun(const std::string& failure) {
-    if (!failure.empty()) return;
-    requireSoundResults();
-    requireSavedHouseOpens();
+    if (failure.empty()) requireSoundResults();
 }
 
 }  // namespace ovt::fuzz

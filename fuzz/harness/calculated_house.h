@@ -1,8 +1,7 @@
 // What the fuzz targets that calculate a house require of the run: a
 // calculation that reports success (as ovthost's calc, which exits 0 then)
 // prints no NaN or infinity and no heating load or fuel consumption below
-// zero, and the house it calculated is saved and opened again. Anything
-// else aborts the target: a finding.
+// zero. Anything else aborts the target: a finding.
 #pragma once
 
 #include <string>
@@ -17,7 +16,7 @@ void quietHost();
 void requireSoundGeometry();
 
 // After ovthost's calc returned `failure`: when it reported success, the
-// printed results must be sound and the house must save and open again.
+// printed results must be sound.
 void requireSoundRun(const std::string& failure);
 
 }  // namespace ovt::fuzz

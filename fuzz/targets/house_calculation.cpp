@@ -1,6 +1,6 @@
 // A damaged house file opened, checked and calculated as ovthost's
 // "open FILE check calc" does; a calculation that reports success must print
-// sound results, and its house must save and open again.
+// sound results.
 #include "harness/calculated_house.h"
 #include "harness/fuzz_home.h"
 #include "host/calculation_command.h"

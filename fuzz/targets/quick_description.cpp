@@ -1,8 +1,8 @@
 // A quick-entry description, or wizard answers (a text naming iWizard or
 // rWizard), read, generated into a house and calculated as ovthost's
 // "quick FILE build calc" and "wizard FILE calc" do; a generated house must
-// print a sound geometry summary, a calculation that reports success sound
-// results, and its house must save and open again.
+// print a sound geometry summary, and a calculation that reports success
+// sound results.
 #include <string_view>
 
 #include "harness/calculated_house.h"

@@ -102,6 +102,11 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     const std::vector<Case> cases = {
         {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}},
         {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}},
+        // Found by the description fuzz target: finite totals over a NaN
+        // design heat loss, and storey areas whose rounding to one decimal
+        // overflowed.
+        {"a storey ratio of 3.4e30", {"quick", file("ratio.txt", "DFLTD01(3,4) = 3.4e30\n"), "build", "calc"}},
+        {"a storey ratio of 3.0e35", {"quick", file("ratio35.txt", "DFLTD01(3,4) = 3.0e35\n"), "build", "calc"}},
         {"wizard answers of a house 1e30 m wide",
          {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}},
     };

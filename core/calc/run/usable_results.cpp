@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/calzer.h"
+#include "core/records/caldat.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawdat.h"
@@ -26,6 +27,7 @@ constexpr int kBaseLoadsLessPv = 1;  // the end use of the base loads, less the 
 constexpr int kFuels = 5;
 constexpr int kFuelCategories = 4;
 constexpr int kMonths = 12;
+constexpr int kBalanceSums = 5;
 constexpr int32_t kSpaceHeatingCategory = 1;
 
 // Items of list 1436.
@@ -40,6 +42,9 @@ enum Name : int32_t {
     kTarget,
     kRatingTerms,
     kFuelCost,
+    kDesignHeatLoss,
+    kDesignCapacity,
+    kBalanceSum,
 };
 
 struct Result {
@@ -48,8 +53,8 @@ struct Result {
     bool notNegative;  // a load or an energy no model gives below zero
 };
 
-// The results of the run that the house's figures, reports and ratings are
-// made of. Each end use is the energy its fuel supplies, so none is below
+// The results of the run that the house's figures, reports, ratings and
+// design values are made of. Each end use is the energy its fuel supplies, so none is below
 // zero but the base loads', which a photovoltaic credit may take there. The
 // fuel tables take the positive end uses only and so are never below zero.
 std::vector<Result> checkedResults() {
@@ -69,6 +74,9 @@ std::vector<Result> checkedResults() {
     results.push_back({kRatingTerms, &RAWDAT.GenDat(69), false});
     results.push_back({kRatingTerms, &RAWDAT.GenDat(70), false});
     for (int f = 1; f <= kFuels + 1; ++f) results.push_back({kFuelCost, &FUELC01.FCTOT(f), false});
+    results.push_back({kDesignHeatLoss, &CALDAT.DSGNHL(), false});
+    results.push_back({kDesignCapacity, &RAWDAT.GenDat(56), false});
+    for (int k = 1; k <= kBalanceSums; ++k) results.push_back({kBalanceSum, &CALDAT.ANNBAL(k), false});
     return results;
 }
 

@@ -272,6 +272,14 @@ bool buildHouse(GeneratorState& state, int32_t mode) {
     return true;
 }
 
+// Truncated as a real, not as an integer: a value beyond the integers (from
+// a described dimension far beyond any house) has no decimals to lose, and
+// one too large for ten times itself stays as it is.
+float toOneDecimal(float value) {
+    const float tenths = 10.0f * value + 0.5f;
+    return std::isfinite(tenths) ? std::trunc(tenths) * 0.1f : value;
+}
+
 // The closing step of every run past the metric conversion: the model back
 // in the user's units with its storey and foundation entries to one decimal.
 void closeRun(bool completed) {
@@ -280,9 +288,7 @@ void closeRun(bool completed) {
         int32_t status = 0;
         QEMCHK(CHK_TOIMPERIAL, status);
     }
-    // Truncated as a real: a value beyond the integers (from a described
-    // dimension far beyond any house) has no decimals to lose.
-    for (int32_t n = 45; n <= 59; ++n) m.QemRel(n) = std::trunc(10.0f * m.QemRel(n) + 0.5f) * 0.1f;
+    for (int32_t n = 45; n <= 59; ++n) m.QemRel(n) = toOneDecimal(m.QemRel(n));
     // A completed run restored the core's units with the house; a failed
     // one must not leave them metric.
     if (!completed) generator::restoreCoreUnits();
@@ -312,9 +318,9 @@ void BuildQ(const int32_t& mode, int32_t& ok) {
     if (!modelAccepted()) return;
     if (!codesAccepted()) return;
     makeModelMetric(state);
-    const bool completed = buildHouse(state, mode) && summaryFinite();
+    const bool completed = buildHouse(state, mode);
     closeRun(completed);
-    if (completed) ok = 1;
+    if (completed && summaryFinite()) ok = 1;
 }
 
 }  // namespace ovt

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "core/records/caldat.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawdat.h"
@@ -55,6 +56,9 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
         {"the target infinite", [] { SUMMR1.Z7KTAR = -kInfinity; }, 8},
         {"a rating term not a number", [] { RAWDAT.GenDat(70) = kNan; }, 9},
         {"the fuel costs not a number", [] { FUELC01.FCTOT(6) = kNan; }, 10},
+        {"the design heat loss not a number", [] { CALDAT.DSGNHL() = kNan; }, 11},
+        {"the design capacity infinite", [] { RAWDAT.GenDat(56) = kInfinity; }, 12},
+        {"an annual balance sum not a number", [] { CALDAT.ANNBAL(5) = kNan; }, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +73,8 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
         // Nothing is left that a house file could not hold.
         for (const float value : {HEATPM.HTLODM(3).get(), SUMMR1.SPCON.get(), SUMMR1.ENDUSE(2).get(),
                                   SUMMR1.FULANN(2).get(), SUMMR1.ENDUSE(3).get(), SUMMR1.ASDHEC.get(),
-                                  SUMMR1.Z7KTAR.get(), RAWDAT.GenDat(70).get(), FUELC01.FCTOT(6).get()}) {
+                                  SUMMR1.Z7KTAR.get(), RAWDAT.GenDat(70).get(), FUELC01.FCTOT(6).get(),
+                                  CALDAT.DSGNHL().get(), RAWDAT.GenDat(56).get(), CALDAT.ANNBAL(5).get()}) {
             EXPECT_EQ(value, 0.0f);
         }
     }
