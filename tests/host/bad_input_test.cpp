@@ -87,6 +87,24 @@ TEST_F(BadInputTest, AHouseFileHoldingARealThatIsNotANumberIsNotOpened) {
     EXPECT_EQ(whole.status, 0) << whole.err;
 }
 
+// The three occupant counts are 2-byte words whose sum the house holds in
+// one more: a count below zero, or counts whose sum does not fit, are a
+// damaged file (the sum wrapped to a negative number of occupants).
+TEST_F(BadInputTest, AHouseFileWhoseOccupantCountsCannotBeSummedIsNotOpened) {
+    const std::string house = defaultHouse();
+    constexpr std::size_t kSecondCount = 786;
+    struct Case {
+        int16_t count;
+        bool opens;
+    };
+    for (const Case& c : {Case{32767, false}, Case{-1, false}, Case{32765, true}, Case{0, true}}) {
+        SCOPED_TRACE(c.count);
+        const testing::HostRun open = run({"open", patched(house, kSecondCount, c.count), "check"});
+        EXPECT_EQ(open.status, c.opens ? 0 : 1) << open.err;
+        EXPECT_EQ(open.err.find("it could not be read as a house file") == std::string::npos, c.opens) << open.err;
+    }
+}
+
 TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     const std::string house = defaultHouse();
     const std::string answers =
