@@ -1,8 +1,10 @@
-// The shipped texts of the build's program folder (with the window tables of
-// the index file), loaded once for the benchmarks that read them.
+// The shipped texts of the build's program folder (its Dat/ folder, with the
+// window tables of the index file), loaded afresh for each benchmark that
+// reads them: the text store keeps the folder its first load found the text
+// file in, and an earlier benchmark may have started the core in a home
+// folder that is gone by now.
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -14,18 +16,16 @@
 namespace ovt::bench {
 
 inline bool loadShippedTexts() {
-    static const bool loaded = [] {
-        const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-        FILNAM.HOMDIR.assign(folder);
-        FILNAM.AltPath(3).assign(folder);
-        DEVICE.IODFLT(6) = 0;
-        REPTCH.TXTREC = 256;
-        Chars<36> names = chars<36>("<EOVTNDX8.DAT    ><EOVTres8.DAT    >");
-        int32_t ok = 0;
-        LODLANG(std::span<char, 36>(names.c, 36), ok);
-        return ok == 1;
-    }();
-    return loaded;
+    const std::string folder = std::string(OVT_PROGRAM_DIR) + "/";
+    FILNAM.HOMDIR.assign(folder);
+    FILNAM.AltPath(3).assign(folder);
+    DEVICE.IODFLT(6) = 0;
+    REPTCH.TXTREC = 256;  // bytes of a text-file record, as start-up sets it
+    resetTextStore();
+    Chars<36> names = chars<36>("<EOVTNDX8.DAT    ><EOVTres8.DAT    >");
+    int32_t ok = 0;
+    LODLANG(std::span<char, 36>(names.c, 36), ok);
+    return ok == 1;
 }
 
 }  // namespace ovt::bench

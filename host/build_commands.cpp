@@ -1,16 +1,14 @@
 #include "host/build_commands.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "host/file_reasons.h"
 #include "host/geometry_command.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
+#include "host/whole_file.h"
 
 extern "C" void OVTWIZARD(const int32_t& iFun, int32_t& status);
 extern "C" void OVTWIZ(const int32_t& iFun, int32_t& status);
@@ -39,10 +37,9 @@ std::string buildHouse() {
 }
 
 std::string runWizard(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read the wizard answers " + file.string() + ": " + whyUnreadable(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const QuickDescription answers = readQuickDescription(text);
+    const WholeFile whole = readWholeFile(file);
+    if (!whole.failure.empty()) return "cannot read the wizard answers " + file.string() + ": " + whole.failure;
+    const QuickDescription answers = readQuickDescription(whole.bytes);
     if (!answers.failure.empty()) return "the wizard answers " + file.string() + " are refused, " + answers.failure;
     // The wizard makes a new house of the answers.
     if (std::string failure = newHouse(); !failure.empty()) return failure;

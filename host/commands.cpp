@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/argument_kinds.h"
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
@@ -22,75 +23,92 @@
 namespace ovt::host {
 namespace {
 
+using enum ArgumentKind;
+
+constexpr Parameter kConstructionCode{
+    "CODE", ConstructionCode,
+    "a construction code (10 characters of 0-9 and A-V, the first 1 to 4; a user code of the house has 1 second)"};
+
 constexpr std::array kCommands{
-    Command{"stations", "", 0, 0, "lists the locations of the weather library in use",
+    Command{"stations", {}, 0, "lists the locations of the weather library in use",
             [](const Arguments&) { return listStations(); }},
-    Command{"new", "", 0, 0, "resets the house to a new house with the default quick-entry house",
+    Command{"new", {}, 0, "resets the house to a new house with the default quick-entry house",
             [](const Arguments&) { return newQuickEntryHouse(); }},
-    Command{"quick", "FILE", 1, 1,
+    Command{"quick", {{{"FILE", FileToRead, "cannot read the quick-entry description"}}}, 1,
             "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
             [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
-    Command{"build", "", 0, 0, "generates the detailed house from the quick-entry model and prints its geometry",
+    Command{"build", {}, 0, "generates the detailed house from the quick-entry model and prints its geometry",
             [](const Arguments&) { return buildHouse(); }},
-    Command{"wizard", "FILE", 1, 1,
+    Command{"wizard", {{{"FILE", FileToRead, "cannot read the wizard answers"}}}, 1,
             "generates a house from the wizard answers of FILE (iWizard, rWizard, optionally a library record)",
             [](const Arguments& a) { return runWizard(a.file(0)); }},
-    Command{"open", "FILE", 1, 1, "loads the house file FILE",
+    Command{"open", {{{"FILE", FileToRead, "cannot open the house file"}}}, 1, "loads the house file FILE",
             [](const Arguments& a) { return openHouse(a.file(0)); }},
-    Command{"save", "FILE", 1, 1, "saves the house into FILE",
+    Command{"save", {{{"FILE", FileToWrite, "a file name"}}}, 1, "saves the house into FILE",
             [](const Arguments& a) { return saveHouse(a.file(0)); }},
-    Command{"import", "FILE", 1, 1, "imports the house file FILE of an older product, writing its import log",
+    Command{"import", {{{"FILE", FileToRead, "cannot import the house file"}}}, 1,
+            "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
-    Command{"foundation-loss", "", 0, 0,
+    Command{"foundation-loss", {}, 0,
             "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
             [](const Arguments&) { return foundationLoss(); }},
-    Command{"pv", "", 0, 0, "runs the photovoltaic model on the house and prints its months and year",
+    Command{"pv", {}, 0, "runs the photovoltaic model on the house and prints its months and year",
             [](const Arguments&) { return photovoltaics(); }},
-    Command{"layers", "CODE", 1, 1, "lists the layers of a library code, or of a user code of the open house",
-            [](const Arguments& a) { return constructionCommand("layers", a); }},
-    Command{"rsi", "CODE AREA [HEIGHT PERIMETER]", 2, 4,
-            "gives the nominal and effective RSI of a component of that code and area (m2)",
-            [](const Arguments& a) { return constructionCommand("rsi", a); }},
-    Command{"window", "CODE WIDTH HEIGHT [TILT]", 3, 4,
-            "gives the RSI, SHGC and energy rating of a window (mm, tilt in degrees) and its pass test",
+    Command{"layers", {{kConstructionCode}}, 1,
+            "lists the layers of a library code, or of a user code of the open house",
+            [](const Arguments& a) { return listLayers(a); }},
+    Command{"rsi",
+            {{kConstructionCode,
+              {"AREA", PositiveNumber, "an area in m2 above 0"},
+              {"HEIGHT", PositiveNumber, "a wall height in m above 0"},
+              {"PERIMETER", PositiveNumber, "a wall perimeter in m above 0"}}},
+            2, "gives the nominal and effective RSI of a component of that code and area (m2)",
+            [](const Arguments& a) { return componentResistance(a); }},
+    Command{"window",
+            {{{"CODE", WindowCode, "a window code of 6 characters"},
+              {"WIDTH", PositiveNumber, "a width in mm above 0"},
+              {"HEIGHT", PositiveNumber, "a height in mm above 0"},
+              {"TILT", Number, "a tilt in degrees"}}},
+            3, "gives the RSI, SHGC and energy rating of a window (mm, tilt in degrees) and its pass test",
             [](const Arguments& a) { return windowValues(a); }},
-    Command{"foundation", "F", 1, 1, "lists the layers and RSI of the wall and floor of foundation F",
+    Command{"foundation", {{{"F", WholeNumber, "a foundation number from 1 to 24"}}}, 1,
+            "lists the layers and RSI of the wall and floor of foundation F",
             [](const Arguments& a) { return foundationLayers(a); }},
-    Command{"check", "", 0, 0,
+    Command{"check", {}, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
-    Command{"calc", "", 0, 0,
+    Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
-    Command{"report", "FILE", 1, 1,
+    Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},
-    Command{"report-option", "N", 1, 1,
+    Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",
             [](const Arguments& a) { return setReportOption(a.word(0)); }},
-    Command{"units", "M|I|U|house", 1, 1, "writes the report in metric, imperial, US or the house's own units",
+    Command{"units", {{{"M|I|U|house", Word, "M, I, U or house"}}}, 1,
+            "writes the report in metric, imperial, US or the house's own units",
             [](const Arguments& a) { return setReportUnits(a.word(0)); }},
-    Command{"language", "en|fr", 1, 1, "switches the core's texts to English or French",
+    Command{"language", {{{"en|fr", Word, "en or fr"}}}, 1, "switches the core's texts to English or French",
             [](const Arguments& a) { return setLanguage(a.word(0)); }},
-    Command{"case", "base|upgrade", 1, 1,
+    Command{"case", {{{"base|upgrade", Word, "base or upgrade"}}}, 1,
             "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
             [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},
-    Command{"savings", "", 0, 0,
-            "runs the energy savings calculator and prints each row's case and its seven columns",
+    Command{"savings", {}, 0, "runs the energy savings calculator and prints each row's case and its seven columns",
             [](const Arguments&) { return runSavings(); }},
-    Command{"savings-reset", "", 0, 0,
-            "makes the upgrade case a copy of the base case and clears the savings table",
+    Command{"savings-reset", {}, 0, "makes the upgrade case a copy of the base case and clears the savings table",
             [](const Arguments&) { return resetSavings(); }},
-    Command{"garage", "", 0, 0,
+    Command{"garage", {}, 0,
             "runs the garage check on the house and prints its status and each garage component type's items, "
             "net area and RSI",
             [](const Arguments&) { return garageCheck(); }},
-    Command{"geometry", "", 0, 0,
+    Command{"geometry", {}, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
             [](const Arguments&) { return geometryCheck(); }},
-    Command{"configuration", "N", 1, 1, "prints the description of foundation configuration N and its status",
-            [](const Arguments& a) { return configurationDescription(a.word(0)); }},
+    Command{"configuration", {{{"N", WholeNumber, "a whole number"}}}, 1,
+            "prints the description of foundation configuration N and its status",
+            [](const Arguments& a) { return configurationDescription(a.wholeNumber(0)); }},
 };
 
 const Command* commandNamed(std::string_view name) {
@@ -99,39 +117,82 @@ const Command* commandNamed(std::string_view name) {
     return found == kCommands.end() ? nullptr : &*found;
 }
 
+std::size_t parameterCount(const Command& command) {
+    return std::size_t(std::count_if(command.parameters.begin(), command.parameters.end(),
+                                     [](const Parameter& p) { return !p.name.empty(); }));
+}
+
+// The names of parameters [first, last) joined by blanks.
+std::string names(const Command& command, std::size_t first, std::size_t last) {
+    std::string joined;
+    for (std::size_t k = first; k < last; ++k) {
+        if (!joined.empty()) joined += ' ';
+        joined += command.parameters[k].name;
+    }
+    return joined;
+}
+
+// "rsi CODE AREA [HEIGHT PERIMETER]"
+std::string shapeOf(const Command& command) {
+    std::string shape(command.name);
+    const std::size_t all = parameterCount(command);
+    if (command.required > 0) shape += ' ' + names(command, 0, command.required);
+    if (all > command.required) shape += " [" + names(command, command.required, all) + ']';
+    return shape;
+}
+
 }  // namespace
 
 std::filesystem::path Arguments::file(std::size_t k) const {
     return (context_.callerFolder / words_[k]).lexically_normal();
 }
 
+float Arguments::number(std::size_t k) const { return finiteNumber(words_[k]).value_or(0.0f); }
+
+int32_t Arguments::wholeNumber(std::size_t k) const { return host::wholeNumber(words_[k]).value_or(0); }
+
 CommandOutcome runCommand(std::span<const std::string_view> words, const CommandContext& context) {
     const std::string_view name = words.front();
     const Command* command = commandNamed(name);
     if (command == nullptr) return {1, "unknown command " + std::string(name) + " (ovthost --help lists them)"};
     const std::span<const std::string_view> rest = words.subspan(1);
-    if (rest.size() < command->fewest) {
-        return {1, std::string(name) + " needs " + std::string(command->arguments)};
+    const std::size_t all = parameterCount(*command);
+    std::size_t taken = 0;
+    while (taken < all && taken < rest.size() && commandNamed(rest[taken]) == nullptr) ++taken;
+    if (taken < command->required) {
+        return {1 + taken, std::string(name) + " needs " + names(*command, 0, command->required)};
     }
-    std::size_t taken = command->fewest;
-    while (taken < command->most && taken < rest.size() && commandNamed(rest[taken]) == nullptr) ++taken;
-    return {1 + taken, command->run(Arguments(rest.first(taken), context))};
+    if (taken != command->required && taken != all) {
+        return {1 + taken, std::string(name) + " takes " + names(*command, command->required, all) +
+                               " together or not at all"};
+    }
+    const Arguments arguments(rest.first(taken), context);
+    for (std::size_t k = 0; k < taken; ++k) {
+        const std::string refused = refusal(name, command->parameters[k], arguments.word(k), arguments.file(k));
+        if (!refused.empty()) return {1 + taken, refused};
+    }
+    return {1 + taken, command->run(arguments)};
 }
 
 void printUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n"
+                 "Usage: ovthost [--home FOLDER] [--type 2000|2001|2002] [COMMAND [ARGS]]...\n"
                  "\n"
                  "Starts the calculation core in FOLDER (by default the program's folder, where\n"
                  "its data files lie) and runs the commands in order; the first that fails ends\n"
                  "the program with status 1. Without a command it shows what start-up loaded.\n"
                  "\n"
+                 "--type gives the application type the core is started for:\n"
+                 "  2000  the plain core host (the default): house files are saved without\n"
+                 "        the quick-entry model\n"
+                 "  2001  as the interactive program Lumiva: house files carry the quick-entry\n"
+                 "        model and open in Lumiva, opening one restores its model, and\n"
+                 "        start-up reads the configuration file of the home folder\n"
+                 "  2002  as the energy-code application: the core uses its weather library\n"
+                 "        WTHECOD.DIR, which the program folder does not hold: give a home\n"
+                 "        folder whose Dat folder does\n"
+                 "\n"
                  "Commands:\n");
-    const auto shapeOf = [](const Command& command) {
-        std::string shape(command.name);
-        if (!command.arguments.empty()) shape.append(1, ' ').append(command.arguments);
-        return shape;
-    };
     std::size_t width = 0;
     for (const Command& command : kCommands) width = std::max(width, shapeOf(command).size());
     for (const Command& command : kCommands) {

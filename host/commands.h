@@ -1,12 +1,17 @@
 // The commands of ovthost, each named after what the user would call it,
 // run in the order given after start-up.
 //
-// Each command declares how many arguments it takes (a range: the ones after
-// the fewest are optional) and one line on what it does; the usage is made
-// from the table, so a command added there is documented.
+// Each command declares its arguments: the name the usage shows, what kind
+// of word it must be and what it means. Arguments after the required ones
+// are optional and come all together or not at all. The usage is made from
+// the table, so a command added there is documented, and every argument is
+// checked against its kind before the command runs, so a command reads only
+// words it can use.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -21,7 +26,29 @@ struct CommandContext {
     std::filesystem::path callerFolder;
 };
 
-// The words a command was given.
+enum class ArgumentKind {
+    Word,              // any word; the command reads it
+    FileToWrite,       // a file name
+    FileToRead,        // the name of a file that can be read (no folder)
+    ConstructionCode,  // a construction code: 10 characters, 1 to 4 first
+    WindowCode,        // a window code: 6 characters
+    Number,            // a finite number
+    PositiveNumber,    // a finite number above 0
+    WholeNumber,       // an integer
+};
+
+struct Parameter {
+    std::string_view name;  // as the usage shows it: FILE, CODE, AREA
+    ArgumentKind kind = ArgumentKind::Word;
+    // What the word must be, for its refusal ("configuration needs a whole
+    // number, not x"); for a file to read, what cannot be done with it
+    // ("cannot open the house file FILE: Is a directory").
+    std::string_view meaning;
+};
+
+inline constexpr std::size_t kMostArguments = 4;
+
+// The words a command was given, each of its parameter's kind.
 class Arguments {
 public:
     Arguments(std::span<const std::string_view> words, const CommandContext& context)
@@ -31,6 +58,9 @@ public:
     std::string_view word(std::size_t k) const { return words_[k]; }
     // Word k as a file name, a relative one taken from the caller's folder.
     std::filesystem::path file(std::size_t k) const;
+    // Word k as the number or whole number its kind says it is.
+    float number(std::size_t k) const;
+    int32_t wholeNumber(std::size_t k) const;
 
 private:
     std::span<const std::string_view> words_;
@@ -39,18 +69,18 @@ private:
 
 struct Command {
     std::string_view name;
-    std::string_view arguments;  // as the usage shows them: "FILE", "CODE AREA [HEIGHT PERIMETER]"
-    std::size_t fewest;
-    std::size_t most;
-    std::string_view help;  // one line on what it does
+    std::array<Parameter, kMostArguments> parameters;  // the unused ones have no name
+    std::size_t required;                              // the first `required` parameters
+    std::string_view help;                             // one line on what it does
     // Empty when it succeeded, else the message of its failure.
     std::string (*run)(const Arguments& arguments);
 };
 
-// Runs the command that `words` begin with. It takes its fewest arguments,
-// then optional ones up to its most, stopping at a word that names a
-// command. used = the number of words taken; failure = the message of a
-// failed or unknown command (empty when it succeeded).
+// Runs the command that `words` begin with. It takes the words up to its
+// last parameter, stopping at a word that names a command, and runs when
+// they are its required arguments, or all of them, each of its kind.
+// used = the number of words taken; failure = the message of a failed,
+// refused or unknown command (empty when it succeeded).
 struct CommandOutcome {
     std::size_t used = 0;
     std::string failure;

@@ -1,11 +1,9 @@
 #include "host/construction_commands.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/layer_generation.h"
@@ -24,11 +22,6 @@ std::string codeOf(std::string_view word) {
     std::string code(word.substr(0, 10));
     code.resize(10, ' ');
     return code;
-}
-
-bool number(std::string_view word, float& value) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size();
 }
 
 // The slot of a user code of the open house, 0 when it has none.
@@ -62,30 +55,25 @@ void printSlotLayers(std::string_view code, int32_t slot) {
     }
 }
 
-namespace {
-
-CommandOutcome listLayers(std::string_view word) {
-    std::string code = codeOf(word);
+std::string listLayers(const Arguments& arguments) {
+    std::string code = codeOf(arguments.word(0));
     int32_t slot = kWorkingSlot;
     if (code[1] == '1') {
         slot = userSlot(code);
-        if (slot == 0) return {2, "the open house has no user code " + code};
+        if (slot == 0) return "the open house has no user code " + code;
     } else {
         GENLAY(&slot, code.data());
     }
     printSlotLayers(code, slot);
-    return {2, ""};
+    return {};
 }
 
-CommandOutcome componentResistance(std::span<const std::string_view> words) {
-    if (words.size() < 3) return {words.size(), "rsi needs a code and an area"};
-    std::string code = codeOf(words[1]);
-    float area = 0.0f;
-    if (!number(words[2], area) || area <= 0.0f) return {3, "rsi needs an area in m2 above 0"};
-    std::size_t used = 3;
-    float height = kStoreyHeight;
-    float perimeter = area / kStoreyHeight;
-    if (words.size() >= 5 && number(words[3], height) && number(words[4], perimeter)) used = 5;
+std::string componentResistance(const Arguments& arguments) {
+    std::string code = codeOf(arguments.word(0));
+    const float area = arguments.number(1);
+    const bool wallGiven = arguments.count() == 4;
+    const float height = wallGiven ? arguments.number(2) : kStoreyHeight;
+    const float perimeter = wallGiven ? arguments.number(3) : area / kStoreyHeight;
     // The component type and assembly kind of the code's construction type.
     int32_t type = 2, kind = 2;
     if (code[0] == '2') type = 1, kind = 1;
@@ -99,29 +87,11 @@ CommandOutcome componentResistance(std::span<const std::string_view> words) {
     Chars<16> lintel = chars<16>("N/A");
     Chars<16> name = chars<16>("ovthost");
     NCALLAYX(integers.data(), reals.data(), &crawl, code.data(), lintel.c, name.c);
-    if (reals[2] < 0.0f) return {used, "no resistance for code " + code};
+    if (reals[2] < 0.0f) return "no resistance for code " + code;
     const float nominal = SUMMR1.BldAss(1, type, 1);
     std::printf("%s: %.2f m2, nominal RSI %.3f, effective RSI %.3f (R %.2f)\n", code.c_str(), area, nominal,
                 reals[2], reals[2] * 5.678263f);
-    return {used, ""};
-}
-
-}  // namespace
-
-std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string_view> words) {
-    if (words.front() == "layers") {
-        if (words.size() < 2) return CommandOutcome{1, "layers needs a code"};
-        return listLayers(words[1]);
-    }
-    if (words.front() == "rsi") return componentResistance(words);
-    return std::nullopt;
-}
-
-std::string constructionCommand(std::string_view name, const Arguments& arguments) {
-    std::vector<std::string_view> words{name};
-    for (std::size_t k = 0; k < arguments.count(); ++k) words.push_back(arguments.word(k));
-    const std::optional<CommandOutcome> outcome = runConstructionCommand(words);
-    return outcome ? outcome->failure : "unknown command " + std::string(name);
+    return {};
 }
 
 }  // namespace ovt::host

@@ -7,12 +7,11 @@
 //                                      openings; a wall is HEIGHT m high
 //                                      (2.44 when not given) and PERIMETER m
 //                                      long (AREA / HEIGHT when not given)
+// Their arguments are of the kinds the command table gives.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <span>
 #include <string_view>
 
 #include "host/commands.h"
@@ -22,11 +21,8 @@ namespace ovt::host {
 // Prints the layers of a code slot under the code.
 void printSlotLayers(std::string_view code, int32_t slot);
 
-// The outcome when `words` begin with one of these commands, else nothing.
-std::optional<CommandOutcome> runConstructionCommand(std::span<const std::string_view> words);
-
-// Command `name` with its arguments: empty when it succeeded, else the
-// message of its failure.
-std::string constructionCommand(std::string_view name, const Arguments& arguments);
+// Empty when they succeeded, else the message of the failure.
+std::string listLayers(const Arguments& arguments);
+std::string componentResistance(const Arguments& arguments);
 
 }  // namespace ovt::host

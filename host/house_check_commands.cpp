@@ -1,6 +1,5 @@
 #include "host/house_check_commands.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -13,10 +12,7 @@ constexpr int32_t kDescriptionLines = 9;
 
 }  // namespace
 
-std::string configurationDescription(std::string_view number) {
-    int32_t set = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), set);
-    if (error != std::errc() || end != number.data() + number.size()) return "configuration needs a whole number";
+std::string configurationDescription(int32_t set) {
     std::string text(kDescriptionLines * kDescriptionLineSize, ' ');
     int32_t lines = 0;
     int32_t status = 0;
@@ -26,7 +22,11 @@ std::string configurationDescription(std::string_view number) {
         line.erase(line.find_last_not_of(' ') + 1);
         std::printf("%s\n", line.c_str());
     }
-    std::printf("status %d\n", status);
+    if (status != 0) {
+        return "foundation configuration " + std::to_string(set) + " has no description (status " +
+               std::to_string(status) + ")";
+    }
+    std::printf("status 0\n");
     return {};
 }
 

@@ -1,14 +1,19 @@
 // ovthost, the plain core host:
 //
-//   ovthost [--home FOLDER] [COMMAND [ARGS]]...
+//   ovthost [--home FOLDER] [--type 2000|2001|2002] [COMMAND [ARGS]]...
 //
-// starts the core as an application of type 2000 in FOLDER (by default the
-// folder of this program, where the build lays out the data files), then
-// runs the commands in order. With no command it prints what start-up
-// loaded; with --help (or -h) it prints its usage. The first failure prints
-// its message on standard error and ends the program with status 1.
+// starts the core as a host of that application type (2000 by default) in
+// FOLDER (by default the folder of this program, where the build lays out
+// the data files), then runs the commands in order. The core behaves
+// towards each type as it does towards that program: 2001 is the
+// interactive program, whose house files carry the quick-entry model, 2002
+// the energy-code application with its own weather library. With no command
+// it prints what start-up loaded; with --help (or -h) it prints its usage.
+// The first failure prints its message on standard error and ends the
+// program with status 1.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,20 +45,26 @@ std::filesystem::path programFolder() {
     return error ? std::filesystem::current_path() : program.parent_path();
 }
 
+std::optional<int32_t> applicationType(std::string_view word) {
+    for (const int32_t type : {ovt::kPlainHost, ovt::kInteractiveProgram, ovt::kEnergyCodeApplication}) {
+        if (word == std::to_string(type)) return type;
+    }
+    return std::nullopt;
+}
+
 // Starts the core in `home`, the current folder of the process as well (the
-// core looks there first for its language and configuration files). The
-// home folder is also where the host's configuration file lives, and the
-// core looks for its text file there.
-bool startCore(const std::filesystem::path& home) {
+// core looks there first for its language and configuration files), as a
+// host of `type`. The home folder is also where the host's configuration
+// file lives, and the core looks for its text file there. `stored` is the
+// folder as the core stores it, in the house file's code page.
+bool startCore(const std::filesystem::path& home, const std::string& stored, int32_t type) {
     std::error_code error;
     std::filesystem::current_path(home, error);
     if (error) return false;
-    const std::string folder = home.string() + "/";
-    const std::string stored = ovt::platform::utf8ToCp1252(folder).bytes;
     FILNAM.HOMDIR.assign(stored);
     FILNAM.AltPath(3).assign(stored);
-    DEVICE.LINCNT = int32_t(folder.size());
-    DEVICE.IODFLT(23) = ovt::kPlainHost;
+    DEVICE.LINCNT = int32_t(home.string().size() + 1);
+    DEVICE.IODFLT(23) = type;
     int32_t success = 0;
     BOOTIT(success);
     return success == 1;
@@ -64,10 +75,21 @@ bool startCore(const std::filesystem::path& home) {
 int main(int argc, char** argv) {
     int next = 1;
     std::filesystem::path home = programFolder();
-    if (next < argc && std::string_view(argv[next]) == "--home") {
-        if (next + 1 >= argc) return fail("--home needs a folder");
-        home = argv[next + 1];
-        next += 2;
+    int32_t type = ovt::kPlainHost;
+    for (bool option = true; option && next < argc;) {
+        const std::string_view word = argv[next];
+        if (word == "--home") {
+            if (next + 1 >= argc) return fail("--home needs a folder");
+            home = argv[next + 1];
+            next += 2;
+        } else if (word == "--type") {
+            const std::optional<int32_t> given = next + 1 < argc ? applicationType(argv[next + 1]) : std::nullopt;
+            if (!given) return fail("--type needs 2000, 2001 or 2002");
+            type = *given;
+            next += 2;
+        } else {
+            option = false;
+        }
     }
     if (next < argc && asksForHelp(argv[next])) {
         ovt::host::printUsage(stdout);
@@ -77,6 +99,12 @@ int main(int argc, char** argv) {
     home = std::filesystem::absolute(home, error).lexically_normal();
     if (!home.empty() && !home.has_filename()) home = home.parent_path();
     if (error || !std::filesystem::is_directory(home, error)) return fail("no folder " + home.string());
+    const ovt::platform::Cp1252Text stored = ovt::platform::utf8ToCp1252(home.string() + "/");
+    if (stored.unmapped != 0) {
+        return fail("the name of the home folder " + home.string() +
+                    " cannot be stored: the core keeps folder names in the house file's code page "
+                    "(Windows-1252), which lacks some of its characters");
+    }
     // The core writes its configuration and work files in its home folder.
     if (!ovt::platform::permitsWriting(home)) {
         return fail("the home folder " + home.string() +
@@ -85,10 +113,14 @@ int main(int argc, char** argv) {
 
     const ovt::host::CommandContext context{std::filesystem::current_path(error)};
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
-    if (!startCore(home)) {
+    if (!startCore(home, stored.bytes, type)) {
         return fail("the core could not start in " + home.string() +
                     ": its data files are missing or damaged (see the messages above); --home FOLDER "
                     "must name the program folder or a copy of it");
+    }
+    if (const std::string unread = ovt::host::dataFilesNotLoaded(); !unread.empty()) {
+        return fail("the core started in " + home.string() + " without its data: " + unread +
+                    " (start-up looks in the folder and in its Dat and User folders)");
     }
 
     if (next == argc) {

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "core/calc/case_memory/memtran.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/quick_entry_operations.h"
-#include "host/file_reasons.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
+#include "host/whole_file.h"
 
 namespace ovt::host {
 namespace {
@@ -40,10 +37,11 @@ std::string newQuickEntryHouse() {
 }
 
 std::string quickEntryHouse(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read the quick-entry description " + file.string() + ": " + whyUnreadable(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const QuickDescription description = readQuickDescription(text);
+    const WholeFile whole = readWholeFile(file);
+    if (!whole.failure.empty()) {
+        return "cannot read the quick-entry description " + file.string() + ": " + whole.failure;
+    }
+    const QuickDescription description = readQuickDescription(whole.bytes);
     if (!description.failure.empty()) {
         return "the quick-entry description " + file.string() + " is refused, " + description.failure;
     }

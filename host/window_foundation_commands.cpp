@@ -1,6 +1,5 @@
 #include "host/window_foundation_commands.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -18,26 +17,18 @@ namespace ovt::host {
 namespace {
 
 constexpr float kRPerRsi = 5.678263f;
+constexpr float kVertical = 90.0f;  // degrees from horizontal
 constexpr int32_t kLibraryStation = 1, kUserWeatherFile = 2;  // station loading ops
 // Foundation types of crawl spaces; their components are 5 (wall) and 6
 // (floor), those of basements 11 and 12.
 constexpr int32_t kFirstCrawlSpace = 4, kLastCrawlSpace = 5;
-
-bool number(std::string_view word, float& value) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size();
-}
 
 }  // namespace
 
 std::string windowValues(const Arguments& a) {
     std::string code(a.word(0).substr(0, 6));
     code.resize(6, ' ');
-    float width = 0.0f, height = 0.0f, tilt = 90.0f;
-    if (!number(a.word(1), width) || !number(a.word(2), height) || width <= 0.0f || height <= 0.0f) {
-        return "window needs a width and a height in mm above 0";
-    }
-    if (a.count() == 4 && !number(a.word(3), tilt)) return "window needs a tilt in degrees";
+    float width = a.number(1), height = a.number(2), tilt = a.count() == 4 ? a.number(3) : kVertical;
     float leakage = kDefaultLeakage, rsi = 0.0f, shgc = 0.0f, rating = 0.0f;
     int32_t metric = 1;
     ::WINDOWCALC(code.data(), &metric, &width, &height, &tilt, &leakage, &rsi, &shgc, &rating);
@@ -61,11 +52,9 @@ std::string windowValues(const Arguments& a) {
 }
 
 std::string foundationLayers(const Arguments& a) {
-    const std::string_view word = a.word(0);
-    int32_t F = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), F);
-    if (error != std::errc() || end != word.data() + word.size() || F < 1 || F > int32_t(maxFoundations)) {
-        return "foundation needs a number from 1 to 24";
+    int32_t F = a.wholeNumber(0);
+    if (F < 1 || F > int32_t(maxFoundations)) {
+        return "foundation needs a foundation number from 1 to 24, not " + std::to_string(F);
     }
     const int32_t type = BSMT96.iFndatn(F, 1);
     const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;

@@ -6,6 +6,7 @@
 #include "core/calc/calzer.h"
 #include "core/calc/climate_waves.h"
 #include "core/calc/foundation_waves.h"
+#include "core/calc/monthly_degrees.h"
 #include "core/calc/surface_absorptance.h"
 #include "core/calc/window_gains.h"
 #include "core/calc/window_solar.h"
@@ -34,8 +35,6 @@ constexpr int32_t kLeakageMessage = 1160;
 constexpr int32_t kSpreadMessage = 1593;
 
 constexpr float kSolAirConductance = 34.08f;  // W/(m2 K): absorptance over it gives K per W/m2
-constexpr float kLeastSpread = 0.2f;          // K, of the daily mean temperature
-constexpr float kLogistic = 3.396f;           // normal distribution as a logistic
 constexpr float kDrawTemperature = 60.0f;     // C, of the draw the load is sized for
 constexpr float kLeastTankRise = 1.0f;        // K above the mains
 constexpr float kWaterHeat = 0.004187f;       // MJ per litre and K
@@ -105,20 +104,15 @@ void hotWaterOfMonth(const ClimateWaves& waves, int m) {
     trace("(A,I3,3F10.3)", {" CALSET DHW", int32_t(m), mains, volume, r.DHWMON(3, m)});
 }
 
-// The degree-day distribution at base TMAIN: the daily mean temperatures
-// of the month as a logistic of spread SIGMON. ln(e^h + e^-h) is taken as
-// |h| + ln(1 + e^-2|h|), which cannot overflow. False when the month's
-// spread is unusable.
+// The degree-day distribution at base TMAIN. False when the month's spread
+// is unusable.
 bool degreeDaysOfMonth(int m) {
     const float spread = PARM.TSIG(m);
-    if (spread < kLeastSpread) return false;
+    if (spread < kLeastMonthSpread) return false;
     CONDAT.SIGMON(m) = spread * std::sqrt(CONDAT.DAYMON(m));
-    const float c = kLogistic / CONDAT.SIGMON(m);
-    const float h = (RAWDAT.TMAIN - PARM.TMON(m)) * c * 0.5f;
-    ROOMDAT.FCOLD(m) = 1.0f / (1.0f + std::exp(-2.0f * h));
-    const float magnitude = std::fabs(h);
-    const float heating = (magnitude + std::log1p(std::exp(-2.0f * magnitude)) + h) / c;
-    PARM.TEFFM(m) = RAWDAT.TMAIN - heating;
+    const MonthDegrees degrees = monthDegreesBelow(RAWDAT.TMAIN, PARM.TMON(m), CONDAT.SIGMON(m));
+    ROOMDAT.FCOLD(m) = degrees.coldFraction;
+    PARM.TEFFM(m) = RAWDAT.TMAIN - degrees.degreesPerDay;
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/foundation_resistances.h"
@@ -91,12 +90,6 @@ int32_t categoryOf(int32_t p) {
     if (!a) return c ? 3 : 2;
     if (!b) return c ? 3 : 2;
     return 4;
-}
-
-// The two characters of a configuration class 1..27: "13" except for the
-// classes 13..18, "00".
-std::string_view configurationCharacters(int32_t configuration) {
-    return configuration >= 13 && configuration <= 18 ? "00" : "13";
 }
 
 void entry(int32_t t, int32_t n, float area) { CALDAT.ARENT(t, n) = area; }
@@ -204,7 +197,9 @@ private:
     }
 
     // A part of the insulation that the foundation's parameter set does not
-    // have carries no resistance and no code.
+    // have carries no resistance and no code. Otherwise the codes stand as
+    // entered: iFndatn(i,2) is the input form (1 full, 2 short), so no
+    // exterior code is derived from it.
     static void setPresence() {
         for (int32_t i = 1; i <= kFoundations; ++i) {
             const int32_t p = BSMT96.iFndatn(i, 11);
@@ -347,11 +342,6 @@ private:
             r(i, 33) = r(i, 34) = r(i, 35) = r(i, 37) = 0.0f;
             total += a;
         }
-        for (int32_t i = 1; i <= kFoundations; ++i) {
-            if (type(i) == kSlabOnGrade || crawlSpace(type(i))) {
-                BSMT96C.cFnd2(i, 2).assign(configurationCharacters(BSMT96.iFndatn(i, 2)));
-            }
-        }
         if (total <= 0.1f) return;
         RAWCHR.foundationLetters(2) = 'I';
         RAWDAT.NTRIES()(kSlabs) = static_cast<int16_t>(m);
@@ -443,9 +433,6 @@ private:
                 r(i, 25) = volume;
                 CALDAT.ELANET(kFloorsAbove, n) = floorAboveRsi(i, n, b.floor);
             }
-            const std::string_view chars = configurationCharacters(BSMT96.iFndatn(i, 2));
-            BSMT96C.cFnd2(i, 1).assign(std::string(2, chars[0]));
-            BSMT96C.cFnd2(i, 2).assign(chars);
             above += b.above;
             below += b.below;
             floors += b.floor;

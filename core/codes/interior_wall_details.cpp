@@ -44,12 +44,6 @@ constexpr std::size_t kCrawlWallCode = 4;
 constexpr std::size_t kSlabCode = 10;
 constexpr std::size_t kUpgradeOption = 66;
 
-std::string listLabel(int32_t list, int32_t item) {
-    Chars<64> label;
-    GETTGL(list, item, label);
-    return std::string(trimmed(label.view()));
-}
-
 struct Block {
     int32_t first;    // detail number of the first percentage
     float film;       // surface film, RSI
@@ -72,7 +66,7 @@ public:
             if (p > 0.0f && r > 0.0f && r < least) {
                 changed_ = 1;
                 if (show_) {
-                    CAPMB(title(), composeLine(messageText(b.message), {listLabel(kCaseLabels, section_), i, r, least}));
+                    CAPMB(title(), composeLine(messageText(b.message), {listItemText(kCaseLabels, section_), i, r, least}));
                 }
                 r = 0.0f;
             }
@@ -83,7 +77,7 @@ public:
 
 private:
     float& at(int32_t n) { return values_[static_cast<std::size_t>(n - 1)]; }
-    std::string title() const { return "OvtCore - " + listLabel(kFoundationTypeLabels, type_); }
+    std::string title() const { return "OvtCore - " + listItemText(kFoundationTypeLabels, type_); }
 
     int32_t section_;
     int32_t type_;

@@ -1,6 +1,6 @@
 // Small readers shared by the house's listings and conversions: the number
-// of entries of a component type as far as its table holds them (and, from
-// the text store, an item of a numbered list as trimmed text).
+// of entries of a component type as far as its table holds them, and (from
+// the text store) an item of a numbered list as trimmed text.
 #pragma once
 
 #include <algorithm>

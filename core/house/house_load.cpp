@@ -7,6 +7,7 @@
 namespace ovt::house {
 
 void loadHouseFile(int32_t unit, int32_t& status) {
+    populateHouseRecords();
     const HouseSnapshot open;
     NEWHSE();
     InBufs(unit, status);

@@ -1,6 +1,9 @@
 #include "core/house/house_snapshot.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -27,9 +30,17 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/fuel/rate_picks.h"
+#include "platform/memory_pages.h"
 
 namespace ovt {
 namespace {
+
+constexpr std::size_t kBlockBytes = 4096;
+
+bool allZero(std::span<const std::byte> block) {
+    static constexpr std::array<std::byte, kBlockBytes> zeros{};
+    return std::memcmp(block.data(), zeros.data(), block.size()) == 0;
+}
 
 template <typename T>
 std::span<std::byte> whole(T& record) {
@@ -53,14 +64,41 @@ std::vector<std::span<std::byte>> houseOwnedRecords() {
             whole(names.USEPRV),  whole(names.OSNAME), whole(DEVICE.IVERRD)};
 }
 
+void populateHouseRecords() {
+    static const bool populated = [] {
+        for (const std::span<std::byte> record : houseOwnedRecords()) platform::populateForWriting(record);
+        return true;
+    }();
+    (void)populated;
+}
+
 HouseSnapshot::HouseSnapshot() : records_(houseOwnedRecords()) {
-    saved_.reserve(records_.size());
-    for (const auto& record : records_) saved_.emplace_back(record.begin(), record.end());
+    std::size_t keptBytes = 0;
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+        const std::span<const std::byte> record = records_[k];
+        for (std::size_t offset = 0; offset < record.size(); offset += kBlockBytes) {
+            const std::size_t size = std::min(kBlockBytes, record.size() - offset);
+            if (allZero(record.subspan(offset, size))) continue;
+            blocks_.push_back({k, offset, size});
+            keptBytes += size;
+        }
+    }
+    // Allocated at its full size: grown block by block, its reallocations
+    // would take fresh pages from the system on every snapshot.
+    bytes_ = std::make_unique_for_overwrite<std::byte[]>(keptBytes);
+    std::byte* kept = bytes_.get();
+    for (const KeptBlock& block : blocks_) {
+        std::memcpy(kept, records_[block.record].data() + block.offset, block.size);
+        kept += block.size;
+    }
 }
 
 void HouseSnapshot::restore() const {
-    for (std::size_t k = 0; k < records_.size(); ++k) {
-        std::memcpy(records_[k].data(), saved_[k].data(), saved_[k].size());
+    for (const std::span<std::byte> record : records_) std::memset(record.data(), 0, record.size());
+    const std::byte* kept = bytes_.get();
+    for (const KeptBlock& block : blocks_) {
+        std::memcpy(records_[block.record].data() + block.offset, kept, block.size);
+        kept += block.size;
     }
 }
 

@@ -7,9 +7,15 @@
 // A load that fails puts the open house back with it; work that prepares
 // the house for an output of its own (the batch files) restores the house
 // when it is done.
+//
+// The snapshot keeps only the blocks of 4 KB that hold something: the
+// records are zero as a process starts (the room tables alone are 3 MB), so
+// the first open of a process copies almost nothing, and a house keeps few
+// rows of its room tables besides their placeholder texts.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,14 +24,27 @@ namespace ovt {
 // The bytes of every record and field the snapshot copies.
 std::vector<std::span<std::byte>> houseOwnedRecords();
 
+// Brings in the pages of every record the house owns, once a process, in one
+// call each: a new house or a loaded one writes megabytes of them, which
+// would otherwise come one page fault at a time at the first reset.
+void populateHouseRecords();
+
 class HouseSnapshot {
 public:
     HouseSnapshot();  // copies the records as they are now
     void restore() const;
 
 private:
+    // A block of a record that holds something: its record and first byte.
+    struct KeptBlock {
+        std::size_t record;
+        std::size_t offset;
+        std::size_t size;
+    };
+
     std::vector<std::span<std::byte>> records_;
-    std::vector<std::vector<std::byte>> saved_;
+    std::vector<KeptBlock> blocks_;
+    std::unique_ptr<std::byte[]> bytes_;  // the kept blocks, one after another
 };
 
 // Puts the house back as it was when it goes out of scope.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calc/calzer.h"
+#include "core/house/house_snapshot.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -466,6 +467,7 @@ void resetEnergyCodeTexts() {
 
 void NEWHSE() {
     using namespace ovt;
+    populateHouseRecords();
     clearHouseModels();
     resetHouseTexts();
     resetHouseNumbers();

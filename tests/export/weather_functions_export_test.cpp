@@ -16,6 +16,7 @@ constexpr std::size_t kJanuaryTemperatureAt = 96;  // TMPMON(1)
 constexpr std::size_t kLatitudeAt = 348;           // WLAT
 constexpr std::size_t kUnitsLetterAt = 404;
 constexpr std::size_t kHouseWeatherAt = 48060;     // WTHRF and WTHREG in RAWDAT
+constexpr std::size_t kUnitsWordAt = 145680;       // in ECODEA
 
 float realAt(const unsigned char* bytes, std::size_t at) {
     float value;
@@ -52,9 +53,13 @@ TEST(WeatherFunctionExports, TheHostsStationRecordIsConvertedInPlace) {
 
 TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownOperation) {
     auto* rawdat = static_cast<unsigned char*>(dlsym(ovt::testing::coreLibrary(), "RAWDAT"));
-    ASSERT_NE(rawdat, nullptr);
+    auto* ecodea = static_cast<unsigned char*>(dlsym(ovt::testing::coreLibrary(), "ECODEA"));
+    ASSERT_TRUE(rawdat && ecodea);
     std::array<unsigned char, 4> savedHouseWeather;
     std::memcpy(savedHouseWeather.data(), rawdat + kHouseWeatherAt, savedHouseWeather.size());
+    // The handler sets the units word from the units of the weather.
+    std::array<unsigned char, 4> savedUnitsWord;
+    std::memcpy(savedUnitsWord.data(), ecodea + kUnitsWordAt, savedUnitsWord.size());
     const ovt::DeviceRecord savedDevice = DEVICE;
     int32_t status = 42;
     WTHAND(0, status);
@@ -62,6 +67,7 @@ TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownO
     EXPECT_EQ(DEVICE.RPTTYP, 2);
     DEVICE = savedDevice;
     std::memcpy(rawdat + kHouseWeatherAt, savedHouseWeather.data(), savedHouseWeather.size());
+    std::memcpy(ecodea + kUnitsWordAt, savedUnitsWord.data(), savedUnitsWord.size());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// ovthost's configuration: the description of a foundation configuration.
+// ovthost's configuration: the description of a foundation configuration,
+// and the failure of a number without one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,8 @@ TEST(ConfigurationCommand, PrintsTheDescriptionAndItsStatus) {
 
     const testing::HostRun bad =
         testing::runHost({"--home", home.path().string(), "configuration", "0"}, outputs.path());
-    EXPECT_EQ(bad.out, "ERROR in call to BSMCFG\n Nparm, iBsm  145    0 <--Bad iBsm\nstatus 234\n");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "ERROR in call to BSMCFG\n Nparm, iBsm  145    0 <--Bad iBsm\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
+#include "support/file_size_limit.h"
 
 namespace ovt {
 namespace {
@@ -146,6 +147,33 @@ TEST_F(HouseCommandsTest, AReadOnlyHouseFileIsRefusedAndKept) {
     EXPECT_EQ(testing::readWhole(file), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(houses.path()), std::filesystem::directory_iterator()),
               1);
+}
+
+// A disk that fills during the save: the save fails, and the user is told
+// truthfully that the house file that was there is kept, as it is.
+TEST_F(HouseCommandsTest, ASaveOnAFullDiskKeepsThePreviousFileAndSaysSo) {
+    const std::string file = houseFile("kept.hdf");
+    ASSERT_EQ(run({"new", "save", file}).status, 0);
+    const std::string before = testing::readWhole(file);
+    testing::HostRun result;
+    {
+        const testing::FileSizeLimit fullDisk(kNewHouseFileBytes / 4);
+        result = run({"open", file, "save", file});
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("The file could not be written; a file of that name that was\n"
+                              "there before is kept unchanged."),
+              std::string::npos)
+        << "the core's box\n"
+        << result.err;
+    EXPECT_EQ(result.err.find("removed"), std::string::npos) << result.err;
+    EXPECT_TRUE(result.err.ends_with("ovthost: cannot save the house into " + file +
+                                     ": it could not be written (see the messages above)\n"))
+        << result.err;
+    EXPECT_EQ(testing::readWhole(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(houses.path()), std::filesystem::directory_iterator()),
+              1)
+        << "no partial file is left";
 }
 
 TEST_F(HouseCommandsTest, ASaveThroughALinkWritesTheFileItLeadsTo) {

@@ -81,7 +81,13 @@ TEST_F(OvthostTest, HelpShowsTheCommandShapeAndEveryCommand) {
         const testing::HostRun run = runHost({help}, outputs.path());
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out.starts_with("Usage: ovthost [--home FOLDER] [COMMAND [ARGS]]...\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("Usage: ovthost [--home FOLDER] [--type 2000|2001|2002] [COMMAND [ARGS]]...\n"))
+            << run.out;
+        EXPECT_NE(run.out.find("  2001  as the interactive program Lumiva: house files carry the quick-entry\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_TRUE(showsCommand(run.out, "rsi CODE AREA [HEIGHT PERIMETER]",
+                                 "gives the nominal and effective RSI of a component of that code and area (m2)"));
         EXPECT_TRUE(showsCommand(run.out, "stations", "lists the locations of the weather library in use"));
         EXPECT_TRUE(showsCommand(run.out, "new", "resets the house to a new house with the default quick-entry house"));
         EXPECT_TRUE(showsCommand(run.out, "quick FILE",
@@ -131,6 +137,49 @@ TEST_F(OvthostTest, AnEmptyOrIncompleteHomeIsRefusedWithoutLeavingAConfiguration
         EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.Ovt"));
         EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.OVT"));
     }
+}
+
+// Start-up goes on without the foundation parameter file or the weather
+// library; the host names what is missing instead of failing at a build.
+TEST_F(OvthostTest, AStartUpWithoutADataFileNamesIt) {
+    struct Case {
+        std::string removed, damaged, named;
+    };
+    for (const Case& c : {Case{"Dat/PARAM8.DAT", "", "the foundation parameter file PARAM8.DAT is missing"},
+                          Case{"Dat/WTH910.DIR", "", "the weather directory WTH910.DIR is missing"},
+                          Case{"Dat/WTH910.DAT", "", "the weather data file WTH910.DAT is missing"},
+                          Case{"", "Dat/WTH910.DAT", "the weather library WTH910.DIR could not be read"},
+                          Case{"", "Dat/PARAM8.DAT", "the foundation parameter file PARAM8.DAT could not be read"}}) {
+        testing::TemporaryFolder incomplete;
+        testing::copyShippedData(incomplete.path());
+        if (!c.removed.empty()) std::filesystem::remove(incomplete / c.removed);
+        if (!c.damaged.empty()) incomplete.write(c.damaged, "damaged");
+        const testing::HostRun run =
+            runHost({"--home", incomplete.path().string(), "new", "build"}, outputs.path());
+        EXPECT_EQ(run.status, 1) << c.named;
+        EXPECT_TRUE(run.err.ends_with("ovthost: the core started in " + incomplete.path().string() +
+                                      " without its data: " + c.named +
+                                      " (start-up looks in the folder and in its Dat and User folders)\n"))
+            << run.err;
+        EXPECT_EQ(run.out, "") << "no command runs: " << c.named;
+    }
+}
+
+// The core keeps its home folder in the house file's code page.
+TEST_F(OvthostTest, AHomeFolderNameTheCodePageLacksIsRefusedAsSuch) {
+    const std::filesystem::path accented = outputs / "maison-été";
+    const std::filesystem::path foreign = outputs / "дом";
+    for (const std::filesystem::path& folder : {accented, foreign}) {
+        std::filesystem::create_directory(folder);
+        testing::copyShippedData(folder);
+    }
+    EXPECT_EQ(runHost({"--home", accented.string(), "new"}, outputs.path()).status, 0);
+    const testing::HostRun refused = runHost({"--home", foreign.string(), "new"}, outputs.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "ovthost: the name of the home folder " + foreign.string() +
+                               " cannot be stored: the core keeps folder names in the house file's code page "
+                               "(Windows-1252), which lacks some of its characters\n");
+    EXPECT_FALSE(std::filesystem::exists(foreign / "CONFIG.OVT")) << "the core was not started";
 }
 
 TEST_F(OvthostTest, TheInteractiveProgramsConfigurationIsLeftAsItIs) {

@@ -2,7 +2,9 @@
 // descriptions: lines that set the records, and files refused whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/records/librec.h"
@@ -43,6 +45,16 @@ TEST(QuickDescription, LinesSetTheirElements) {
     QEM005 = texts;
 }
 
+TEST(QuickDescription, RealsUpToTheLargestFiniteOneAreTaken) {
+    const host::QuickDescription d =
+        host::readQuickDescription("QemRel(1) = 3.4e38\nQemRel(2) = -3.4e38\nQemRel(3) = 1e-50\n");
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.lines.size(), 3U);
+    EXPECT_FLOAT_EQ(std::get<float>(d.lines[0].value), 3.4e38f);
+    EXPECT_FLOAT_EQ(std::get<float>(d.lines[1].value), -3.4e38f);
+    EXPECT_EQ(std::get<float>(d.lines[2].value), 0.0f);
+}
+
 TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
     struct Case {
         const char* text;
@@ -59,6 +71,12 @@ TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
         {"QemCod(1) = \"23112000001\"\n", "line 1: the text is longer than 10"},
         {"LibTtl = \"\xE2\x82\xAC\xE2\x88\x9E\"\n", "line 1: a character of the text has no Windows-1252 form"},
         {"QemOpt(1) 5\n", "line 1: no \"=\""},
+        {"QemRel(1) = 12\nQemRel(8) = nan\n", "line 2: the number nan is not a finite 4-byte real"},
+        {"rWizard(1) = inf\n", "line 1: the number inf is not a finite 4-byte real"},
+        {"WinRel(1,1,1) = -Infinity\n", "line 1: the number -Infinity is not a finite 4-byte real"},
+        {"# a comment\nDFLTD01(3,4) = 1e39\n", "line 2: the number 1e39 is not a finite 4-byte real"},
+        {"LibRel(2) = -4e38\n", "line 1: the number -4e38 is not a finite 4-byte real"},
+        {"ECMopt2(1) = 1e400\n", "line 1: the number 1e400 is not a finite 4-byte real"},
     };
     for (const Case& c : cases) {
         const host::QuickDescription d = host::readQuickDescription(c.text);
@@ -103,6 +121,24 @@ TEST_F(QuickCommandTest, RefusedFilesAndRefusedLibraryRecords) {
 
     result = run({"quick", (files.path() / "missing.txt").string()});
     EXPECT_EQ(result.status, 1);
+}
+
+// Over an open crawl space the floor above is the model's floor code
+// QemCod(8), or the code of zeros with its RSI in QemRel(88); the
+// crawl-space page's insulation choice QemOpt(71) is only the list position
+// that the page turns into them, and alone changes nothing.
+TEST_F(QuickCommandTest, TheFloorOverAnOpenCrawlSpaceIsItsCodeOrItsRsi) {
+    const auto total = [this](const std::string& name, const std::string& lines) {
+        const testing::HostRun result = run({"quick", description(name, "QemOpt(7) = 7\n" + lines), "build", "calc"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::size_t at = result.out.find("\nTotal ");
+        return at == std::string::npos ? -1.0f : std::strtof(result.out.c_str() + at + 7, nullptr);
+    };
+    const float bare = total("bare.txt", "");
+    ASSERT_GT(bare, 0.0f);
+    EXPECT_EQ(total("choice.txt", "QemOpt(71) = 6\n"), bare);
+    EXPECT_LT(total("code.txt", "QemCod(8) = \"3231300600\"\n"), bare);
+    EXPECT_LT(total("rsi.txt", "QemCod(8) = \"0000000000\"\nQemRel(88) = 3.5\n"), bare);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/calc/monthly_degrees.h"
 #include "core/services/solar/solar_geometry.h"
 
 namespace ovt::weather_tool {
@@ -129,10 +130,24 @@ bool fillFromNearest(const Candidate& target, const std::vector<Candidate>& cand
     return true;
 }
 
+// The station's heating degree-days from its own monthly temperatures and
+// spreads, in whole degree-days as published ones are, or nothing when a
+// month's spread is too small for the method.
+std::optional<float> ownDegreeDays(const CompleteStation& s) {
+    const Monthly& spreads = s.series[TDIFM1];
+    if (std::any_of(spreads.begin(), spreads.end(),
+                    [](float tsig) { return !(tsig >= kLeastMonthSpread); })) {
+        return std::nullopt;
+    }
+    return std::round(annualDegreeDaysBelow(kDegreeDayBase, s.series[TMPMON], spreads));
+}
+
 // The station with every field, or why it cannot have them; the values it
-// took from other stations go to `fills`.
+// took from other stations go to `fills`, those worked out from its own data
+// to `worked`.
 std::optional<std::string> complete(const Candidate& c, const std::vector<Candidate>& candidates,
-                                    CompleteStation& out, std::vector<Fill>& fills) {
+                                    CompleteStation& out, std::vector<Fill>& fills,
+                                    std::vector<WorkedValue>& worked) {
     const SourceStation& s = *c.station;
     out = {s.key, s.english, s.french, c.region, *s.latitude, *s.longitude, *s.elevation, {}, {}};
     for (std::size_t i = 0; i < kSeriesCount; ++i) {
@@ -154,6 +169,11 @@ std::optional<std::string> complete(const Candidate& c, const std::vector<Candid
     for (std::size_t i = 0; i < kValueCount; ++i) {
         if (s.values[i]) {
             out.values[i] = *s.values[i];
+        } else if (i == DEGDAY) {
+            const auto degreeDays = ownDegreeDays(out);
+            if (!degreeDays) return "a TDIFM1 below 0.2 K leaves no degree-days";
+            out.values[i] = *degreeDays;
+            worked.push_back({s.key, kValueNames[i], *degreeDays});
         } else if (!fillFromNearest(
                        c, candidates, kValueNames[i], false,
                        [i](const SourceStation& d) { return d.values[i].has_value(); },
@@ -191,12 +211,14 @@ Completion completeStations(const LibrarySource& source) {
     for (const Candidate& c : candidates) {
         CompleteStation station;
         std::vector<Fill> fills;
-        if (const auto why = complete(c, candidates, station, fills)) {
+        std::vector<WorkedValue> worked;
+        if (const auto why = complete(c, candidates, station, fills, worked)) {
             result.exclusions.push_back({c.station->key, *why});
             continue;
         }
         result.stations.push_back(std::move(station));
         result.fills.insert(result.fills.end(), fills.begin(), fills.end());
+        result.worked.insert(result.worked.end(), worked.begin(), worked.end());
     }
     return result;
 }

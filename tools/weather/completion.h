@@ -2,9 +2,12 @@
 // field takes it from the nearest station that has it in its own data (the
 // same region first; great-circle distance), global radiation scaled by the
 // ratio of the two stations' extraterrestrial radiation of the month. A
-// station that lacks what nothing can stand in for (its names, region,
-// position or temperatures), or whose names the library cannot hold, is
-// left out. The diffuse series is not filled: without it the core derives it.
+// station without degree-days gets its own, worked out from its monthly
+// temperatures and spreads with the calculation's degree-day method: a
+// neighbour's differ by the climate between the two places. A station that
+// lacks what nothing can stand in for (its names, region, position or
+// temperatures), or whose names the library cannot hold, is left out. The
+// diffuse series is not filled: without it the core derives it.
 #pragma once
 
 #include <string>
@@ -35,6 +38,13 @@ struct Fill {
     std::vector<float> values;
 };
 
+// A value worked out from the station's own monthly data.
+struct WorkedValue {
+    std::string station;  // key
+    std::string field;
+    float value = 0;
+};
+
 struct Exclusion {
     std::string station;  // key
     std::string reason;
@@ -43,10 +53,15 @@ struct Exclusion {
 struct Completion {
     std::vector<CompleteStation> stations;  // in the source's order, without those left out
     std::vector<Fill> fills;
+    std::vector<WorkedValue> worked;
     std::vector<Exclusion> exclusions;
 };
 
-// Needs the start-up constants of CONDAT (the extraterrestrial radiation).
+// The base of the library's degree-days, C.
+inline constexpr float kDegreeDayBase = 18.0f;
+
+// Needs the start-up constants of CONDAT (the extraterrestrial radiation and
+// the days of the months).
 Completion completeStations(const LibrarySource& source);
 
 // Great-circle distance between two points given in degrees, km.

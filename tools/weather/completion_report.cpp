@@ -67,6 +67,17 @@ public:
         if (fills.empty()) line("  none");
     }
 
+    void worked(const std::vector<WorkedValue>& worked) {
+        line("");
+        line("Values worked out from the station's own monthly data:");
+        for (const WorkedValue& w : worked) {
+            line("  " + station(w.station) + " " + w.field + " = " + fixed(w.value, 0) +
+                 ", degree-days below " + fixed(kDegreeDayBase, 0) +
+                 " C from its monthly TMPMON and TDIFM1");
+        }
+        if (worked.empty()) line("  none");
+    }
+
     void exclusions(const std::vector<Exclusion>& exclusions) {
         line("");
         line("Stations left out:");
@@ -95,6 +106,7 @@ std::string completionReport(const LibrarySource& source, const Completion& comp
     report.locations(stations);
     report.substitutes();
     report.fills(completion.fills);
+    report.worked(completion.worked);
     report.exclusions(completion.exclusions);
     return report.text();
 }

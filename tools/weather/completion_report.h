@@ -1,7 +1,8 @@
 // The report of how the library was completed: its locations, the values
-// that stand in for missing data (the station's own substitutes and the
-// values taken from other stations, each with its source), and the stations
-// left out with the reason. UTF-8 text.
+// that stand in for missing data (the station's own substitutes, the values
+// taken from other stations, each with its source, and those worked out from
+// the station's own monthly data), and the stations left out with the
+// reason. UTF-8 text.
 #pragma once
 
 #include <string>

@@ -56,8 +56,28 @@ MONTHLY = [
     ("HUMIDITY", "rh", "mean relative humidity, % (input of the wet-bulb series TMPMN2)"),
 ]
 
+# Written for degree-days the generator works out from the station's own
+# monthly temperatures and spreads.
+OWN_DEGREE_DAYS = ("worked out from the station's own monthly temperatures and "
+                   "spreads (the calculation's degree-day method, base 18 C)")
+
+# Degree-days of the table that do not describe the station's own monthly
+# temperatures, and why: they are left to the generator, as where the table
+# has none. data/weather/README.md lists every station whose table value and
+# own-temperature value differ by more than 5 % and what was decided.
+DEGREE_DAYS_NOT_USED = {
+    "CWEC_MONTREAL_MIRABEL": "the table's 4541 is the typical year of the station's CWEC 2016 "
+                             "file; its temperatures are the pre-2016 typical year, whose "
+                             "degree-days the CWEC typical-year table gives as 4861",
+    "CWEC_SABLE_ISLAND": "the table's 3497 is one typical year; the station's temperatures are "
+                         "long-term means (long-term HDD below 18.3 C: 3741)",
+}
+
 # Station values: library field, then the columns tried in order, each with
 # the note written when it is not the first (the station's own substitute).
+# A station lacking all of them is written "-", and the generator fills the
+# field from the nearest station that has it (degree-days: from its own
+# monthly data, noted with OWN_DEGREE_DAYS).
 SINGLE = [
     ("DHDBT", [("design_jan_2p5", None),
                ("dc_heat_db_99p6", "annual 99.6 % heating dry-bulb of the station's "
@@ -96,7 +116,9 @@ HEADER = """\
 #   TMPMON .. HUMIDITY                 twelve monthly values, January first
 #   DHDBT .. DCWBT                     one value
 #   origin FIELD "text"                the field holds a substitute from the
-#                                      station's own data, explained by text
+#                                      station's own data, explained by text;
+#                                      for DEGDAY "-", the generator works it
+#                                      out from the station's monthly data
 #   source "URL"                       where the row's values come from
 #
 # Fields and units (metric, as the library stores them):
@@ -112,7 +134,13 @@ def monthly(row, prefix):
     return values if all(values) else None
 
 
-def single(row, columns):
+def single(row, field, columns):
+    if field == "DEGDAY":
+        not_used = DEGREE_DAYS_NOT_USED.get(row["station_key"])
+        if not_used:
+            return None, f"{OWN_DEGREE_DAYS}: {not_used}"
+        if not row["hdd18"]:
+            return None, f"{OWN_DEGREE_DAYS}: the table has none"
     for column, note in columns:
         if row[column]:
             return row[column], note
@@ -143,7 +171,7 @@ def write_station(out, row):
         out.write(f"{field:<9} {' '.join(values) if values else '-'}\n")
     notes = []
     for field, columns in SINGLE:
-        value, note = single(row, columns)
+        value, note = single(row, field, columns)
         out.write(f"{field:<9} {value if value is not None else '-'}\n")
         if note:
             notes.append((field, note))

@@ -23,6 +23,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/integer_part.h"
 
 namespace ovt::balance {
 
@@ -34,6 +35,7 @@ constexpr float kNoHeat = 0.1f;           // W
 constexpr float kCountedBin = 0.001f;     // share of the month's hours
 constexpr float kLeastVentilation = 0.0001f;
 constexpr float kBasementGainShare = 0.8f;
+constexpr int kRadiantHeating = 2;        // GenDes(62): the house has radiant panels
 
 float& rx(BalanceRun& run, int word) { return run.realXfr[word - 1]; }
 
@@ -241,12 +243,55 @@ void balanceTemperature(int m, float S) {
                             CALDAT.F2WG(m), CALDAT.YUCON(1, m), CALDAT.YUCON(2, m), CALDAT.AGR(m)});
 }
 
+// A month without heat: nothing is delivered, and its bins carry no heating
+// load and no running heating system into the basement and crawl-space
+// models of a later pass or month.
 void clearHeating(int m) {
     HEATPM.HTLODM(m) = 0.0f;
     HEATPM.BKENRG(m) = 0.0f;
     HEATPM.HPENRG(m) = 0.0f;
     HEATPM.HPSTAT(m) = 0;
     for (int k = 32; k <= 34; ++k) ROOMDAT.ZONET(k) = 0.0f;
+    for (int i = 1; i <= kMaxBins; ++i) {
+        ROOMDAT.QHBIN(i) = 0.0f;
+        ROOMDAT.PLRBIN(i) = 0.0f;
+    }
+}
+
+// The models of one pass up to the month's requirement and balance
+// temperature; false when the infiltration model failed.
+bool passRequirement(BalanceRun& run, int m, int32_t pass) {
+    hotWater(run, m);
+    zoneGains(run, m);
+    ventilation(run, m);
+    if (!airAndFoundations(run, m, pass)) return false;
+    const float loss = monthLoss(run, m);
+    const float S = usedGains(run, m, loss);
+    balanceTemperature(m, S);
+    ROOMDAT.FANEM = 0.0f;
+    ROOMDAT.HPRUNF = 0.0f;
+    ROOMDAT.HPSBEM = 0.0f;
+    return true;
+}
+
+// No requirement of the main floors, and none of a basement with its own
+// thermostat.
+bool needsNoHeat(const BalanceRun& run, int m) {
+    return CALDAT.AUXHT(m) <= kNoHeat && !(RAWDAT.GenDes(22) == 1 && run.foundationExtra > kNoHeat);
+}
+
+// The pass took up heating that the bins carried in from an earlier pass or
+// month: a basement heated by a share of the house's load took its share of
+// the carried load, or radiant panels warmed by the carried operating
+// fraction of the heating system.
+bool tookCarriedHeating(const BalanceRun& run) {
+    const bool shareTaken = run.basement && run.basementZone.SHARED && run.foundationExtra > kNoHeat;
+    if (shareTaken) return true;
+    if (RAWDAT.GenDes(62) != kRadiantHeating) return false;
+    for (int i = 1; i <= kMaxBins; ++i) {
+        if (ROOMDAT.PLRBIN(i) != 0.0f) return true;
+    }
+    return false;
 }
 
 // The used gains of the basement, with its loss the foundation loss
@@ -294,17 +339,17 @@ bool monthBalance(BalanceRun& run, int m) {
     float previous = 0.0f;
     int pass = 1;
     for (; pass <= kMaxPasses; ++pass) {
-        hotWater(run, m);
-        zoneGains(run, m);
-        ventilation(run, m);
-        if (!airAndFoundations(run, m, pass)) return false;
-        const float loss = monthLoss(run, m);
-        const float S = usedGains(run, m, loss);
-        balanceTemperature(m, S);
-        ROOMDAT.FANEM = 0.0f;
-        ROOMDAT.HPRUNF = 0.0f;
-        ROOMDAT.HPSBEM = 0.0f;
-        if (CALDAT.AUXHT(m) <= kNoHeat && !(RAWDAT.GenDes(22) == 1 && run.foundationExtra > kNoHeat)) {
+        if (!passRequirement(run, m, pass)) return false;
+        bool noHeat = needsNoHeat(run, m);
+        if (noHeat && tookCarriedHeating(run)) {
+            // A month without heat is one that needs none while the system
+            // delivers none: a pass that took up heating the month does not
+            // have is worked again without it.
+            clearHeating(m);
+            if (!passRequirement(run, m, pass)) return false;
+            noHeat = needsNoHeat(run, m);
+        }
+        if (noHeat) {
             clearHeating(m);
             break;
         }
@@ -313,7 +358,7 @@ bool monthBalance(BalanceRun& run, int m) {
         HTEQUIP(month, heatPump, h, ua);
         const float delivered = HEATPM.HTLODM(m);
         if (m == 1) {
-            const int kb = std::clamp(static_cast<int>(rx(run, 15)), 1, kMaxBins);
+            const int kb = std::clamp(integerPart(rx(run, 15)), 1, kMaxBins);
             const float q = ROOMDAT.QHBIN(kb);
             rx(run, 16) = q < 1.0f ? 1.0e9f : q;
         }

@@ -17,6 +17,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/services/integer_part.h"
 
 using namespace ovt;
 using foundation::arnet;
@@ -35,6 +36,11 @@ constexpr float kMainPerOpening = 50.0f;
 constexpr float kMainPerFanWatt = 0.25f;
 constexpr float kMainPerCirculation = 250.0f;
 constexpr int kMaxBins = 31;
+// The basement's share of the house heating load is a part of what the
+// heating system delivers: a basement set warm enough to need more than the
+// whole load at the design bin (its need includes the heat it passes up to
+// the main floors) takes the whole load, not more than the system makes.
+constexpr float kWholeHouseLoad = 1.0f;
 
 float& rx(float* RealXFR, int word) { return RealXFR[word - 1]; }
 
@@ -61,7 +67,7 @@ Radiant radiantEntry(int e) {
 // The basement's share of the central heating, fixed in January's later
 // passes from the design bin of the previous pass.
 void shareOfCentralHeating(int m, bool on, float* RealXFR, float* AIRXFR, BsmBalRecord& b) {
-    const int kd = std::clamp(static_cast<int>(rx(RealXFR, 15)), 1, kMaxBins);
+    const int kd = std::clamp(integerPart(rx(RealXFR, 15)), 1, kMaxBins);
     b.GAIR = rx(RealXFR, 12);
     float Qd = rx(RealXFR, 16);
     if (Qd < 1.0f) Qd = 1.0e9f;
@@ -72,7 +78,7 @@ void shareOfCentralHeating(int m, bool on, float* RealXFR, float* AIRXFR, BsmBal
     const float Tb = b.TSET;
     b.QHEAT = (b.DTRAD + Tb - Tg) * b.GFLOOR + (b.GAIR + b.GAG) * (Tb - Tout) + (Tb - Tg) * b.GWALL + b.QVAR -
               ((Tin - Tb) * b.GMAIN + b.QSOL + b.QINT);
-    b.SHARE = b.QHEAT / Qd;
+    b.SHARE = std::min(b.QHEAT / Qd, kWholeHouseLoad);
     rx(RealXFR, 4) = b.SHARE;
     trace(on, "(a,2i3,4f8.1,f9.3)", {" CofQbin1", m, kd, Tin, Qd, Tout, b.QHEAT, b.SHARE});
     trace(on, "(a,9f9.3)", {" kofQb", b.GAG, b.GAIR, b.QVAR, b.GWALL, b.GFLOOR, b.DTRAD, b.GMAIN, b.QSOL, b.QINT});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calc/run/pending_run_seams.h"
+#include "core/calc/run/usable_results.h"
 #include "core/codes/house_data_check.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"
@@ -131,7 +132,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     float started = 0.0f;
     SECDAY(started);
     ANNUAL_CALCULATIONS();
-    if (RAWDAT.GenDes(13) < 1) {
+    if (RAWDAT.GenDes(13) < 1 || !resultsUsable()) {
         const std::string text = messageText(kCalculationFailedMessage);
         COREMB(text);
         ROUTSTR(text);

@@ -50,7 +50,8 @@ int32_t CFGCHK(const Chars<256>& home);
 // drive letters, so for any other drive).
 void GCPATH(int32_t drive, Chars<256>& path, int32_t& status);
 
-// The core as a process starts: not started, first run pending.
+// The core as a process starts: not started, first run pending, and no
+// units system remembered by METSET.
 void resetStartup();
 
 }  // namespace ovt

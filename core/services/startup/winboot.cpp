@@ -150,7 +150,12 @@ int32_t loadRangeTable() {
 
 }  // namespace
 
-void resetStartup() { state = StartupState{}; }
+void resetStartup() {
+    state = StartupState{};
+    // Start-up ends by setting the metric display factors: a start-up after
+    // this one sets them again.
+    resetUnitsDisplay();
+}
 
 StartupStop WINBOOT(int32_t& success, int32_t& cfgfound, int32_t ignorecfg) {
     if (state.bootCount > 0) {

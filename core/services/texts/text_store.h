@@ -34,6 +34,9 @@ void GETSTR(int32_t number);
 // corrected.
 void GETTGL(int32_t list, int32_t& item, Chars<64>& label);
 
+// Item `item` of list `list` as GETTGL gives it, without trailing blanks.
+std::string listItemText(int32_t list, int32_t item);
+
 // As GETTGL for one list entry, without continuation.
 void GETTG1(int32_t list, int32_t& item, Chars<64>& label);
 

@@ -68,6 +68,8 @@ void METSET(int32_t metric, std::string_view letter) {
     }
 }
 
+void resetUnitsDisplay() { rememberedWord = 0; }
+
 }  // namespace ovt
 
 void METSET(const int32_t& metric, const char* letter, int32_t letterLength) {

@@ -49,6 +49,10 @@ void CVUNIT(std::string_view from, std::string_view to);
 // energy-code report and the output units letter.
 void METSET(int32_t metric, std::string_view letter);
 
+// METSET as a process first calls it: no units word remembered, so its next
+// call sets the display factors whatever the records hold.
+void resetUnitsDisplay();
+
 }  // namespace ovt
 
 // Entries for hosts: each text is followed by its length.

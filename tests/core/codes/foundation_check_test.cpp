@@ -45,6 +45,16 @@ protected:
         BSMT96.rFndatn(f, 2) = depth;
         BSMT96C.cFnd10(f, 2).assign("0000000000");
     }
+    // A walkout of the given kind: W 10, L2 8, L3 3, L4 2, D 1, then the
+    // walkout's own heights, H 2.5.
+    static void walkout(int32_t f, int32_t kind) {
+        BSMT96.iFndatn(f, 1) = 7;
+        BSMT96.iFndatn(f, 4) = kind;
+        BSMT96.iFndatn(f, 11) = 3;
+        const float values[][2] = {{18, 10.0f}, {28, 8.0f}, {29, 3.0f}, {30, 2.0f}, {2, 1.0f}, {3, 1.5f},
+                                   {4, 2.0f},   {5, 0.5f},  {9, 0.5f},  {1, 2.5f}};
+        for (const auto& v : values) BSMT96.rFndatn(f, static_cast<int32_t>(v[0])) = v[1];
+    }
     static void shares(int32_t f, int32_t other, float length) {
         BSMT96.iFndatn(f, 8) = other;
         BSMT96.rFndatn(f, 8) = length;
@@ -93,8 +103,32 @@ TEST_F(FoundationCheckOp1, APlainBasementsAreasAndEntries) {
     EXPECT_NEAR(rf(1, 38), 96.0f * 2.4f, 1e-3f);
     EXPECT_NEAR(RAWDAT.GenDat(2), 96.0f * 2.4f, 1e-3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(115), 96.0f);
-    EXPECT_EQ(BSMT96C.cFnd2(1, 1).view(), "11");
-    EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), "13");
+}
+
+// iFndatn(i,2) is the input form (1 full, 2 short), not a configuration: no
+// foundation gets an exterior code from it; each keeps the codes entered.
+TEST_F(FoundationCheckOp1, EveryFoundationKeepsTheCodesEntered) {
+    for (const int32_t t : {2, 3, 4, 5, 6, 7}) {
+        for (const int32_t form : {1, 2}) {
+            for (const char* exterior : {"00", "30", "F0"}) {
+                SCOPED_TRACE(::testing::Message() << "type " << t << ", form " << form << ", exterior " << exterior);
+                BSMT96 = Bsmt96Record{};
+                if (t == 7) {
+                    walkout(1, 2);
+                } else {
+                    rectangle(1, t, 12.0f, 8.0f, 2.4f, t == 2 ? 1.8f : 0.0f);
+                }
+                BSMT96.iFndatn(1, 2) = form;
+                BSMT96C.cFnd2(1, 1).assign("A1");
+                BSMT96C.cFnd2(1, 2).assign(exterior);
+                BSMT96.rFndatn(1, 19) = 1.76f;
+                EXPECT_EQ(check(), 0);
+                EXPECT_EQ(BSMT96C.cFnd2(1, 1).view(), "A1");
+                EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), exterior);
+                EXPECT_FLOAT_EQ(rf(1, 19), 1.76f);
+            }
+        }
+    }
 }
 
 TEST_F(FoundationCheckOp1, SharedWallsOfTwoFoundations) {
@@ -145,17 +179,21 @@ TEST_F(FoundationCheckOp1, OpenAndVentedCrawlSpacesTogetherStop) {
 TEST_F(FoundationCheckOp1, PartsTheSetLacksLoseTheirValuesUpToTheLastSet) {
     for (const int32_t set : {4, 5}) {
         rectangle(1, 2, 12.0f, 8.0f, 2.4f, 1.8f);
+        BSMT96.iFndatn(1, 2) = 1;
         BSMT96.iFndatn(1, 11) = set;
-        PARM.partPresent(set, 1) = 0;
-        PARM.partPresent(set, 3) = 0;
+        for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(set, k) = 0;
         BSMT96.rFndatn(1, 15) = 2.0f;
+        BSMT96.rFndatn(1, 19) = 1.76f;
         BSMT96.rFndatn(1, 14) = 1.0f;
         BSMT96C.cFnd7(1).assign("1234567");
+        BSMT96C.cFnd2(1, 2).assign("30");
         BSMT96C.cFnd5(1).assign("12345");
         EXPECT_EQ(check(), 0);
         EXPECT_FLOAT_EQ(rf(1, 15), 0.0f) << set;
+        EXPECT_FLOAT_EQ(rf(1, 19), 0.0f) << set;
         EXPECT_FLOAT_EQ(rf(1, 14), 0.0f) << set;
         EXPECT_EQ(BSMT96C.cFnd7(1).view(), "0000000");
+        EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), "00");
         EXPECT_EQ(BSMT96C.cFnd5(1).view(), "00000");
     }
     BSMT96.iFndatn(1, 11) = 6;  // past NPARM
@@ -185,14 +223,8 @@ TEST_F(FoundationCheckOp1, PonyWallsTakeTheBasementsOpenings) {
 TEST_F(FoundationCheckOp1, WalkoutsWithASlabPart) {
     for (const int32_t kind : {2, 4}) {
         SCOPED_TRACE(kind);
-        // W 10, L2 8, L3 3, L4 2, D 1, then the walkout's own heights, H 2.5.
-        BSMT96.iFndatn(1, 1) = 7;
-        BSMT96.iFndatn(1, 4) = kind;
-        BSMT96.iFndatn(1, 11) = 3;
+        walkout(1, kind);
         PARM.walkoutWord(3) = 17;
-        const float values[][2] = {{18, 10.0f}, {28, 8.0f}, {29, 3.0f}, {30, 2.0f}, {2, 1.0f}, {3, 1.5f},
-                                   {4, 2.0f},   {5, 0.5f},  {9, 0.5f},  {1, 2.5f}};
-        for (const auto& v : values) BSMT96.rFndatn(1, static_cast<int32_t>(v[0])) = v[1];
         std::array<float, kWalkoutAreas> areas{};
         int32_t status = 0;
         WALKAREA(kind, 10.0f, 8.0f, 3.0f, 2.0f, 1.0f, 1.5f, 2.0f, 0.5f, 0.5f, 2.5f, areas.data(), status);

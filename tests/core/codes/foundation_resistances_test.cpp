@@ -152,6 +152,8 @@ TEST_F(FoundationResistances, FloorCodeOptions) {
     }
 }
 
+// The entered exterior code, through the check and the resistances: "00"
+// with the typed RSI, an option of the insulation table, a letter.
 TEST_F(FoundationResistances, AddedExteriorInsulationOfTheBelowGradeWall) {
     struct Case {
         const char* code;
@@ -166,9 +168,8 @@ TEST_F(FoundationResistances, AddedExteriorInsulationOfTheBelowGradeWall) {
         BSMT96.rFndatn(1, 15) = 1.0f;
         BSMT96.rFndatn(1, 19) = 0.7f;
         PARM.partPresent(40, 2) = 1;
-        EXPECT_EQ(run(1), 0);
-        BSMT96C.cFnd2(1, 2).assign(c.code);  // the check rebuilt it from the configuration
-        EXPECT_EQ(aboveGradeAndResistances(), 0);
+        EXPECT_EQ(both(), 0);
+        EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), c.code);
         EXPECT_FLOAT_EQ(rf(1, 19), c.added) << c.code;
         EXPECT_FLOAT_EQ(CALDAT.ELANET(11, 1), 1.0f + c.added) << c.code;
         EXPECT_FLOAT_EQ(CALDAT.ELANET(10, 1), 1.0f + c.added) << c.code;
@@ -210,6 +211,22 @@ TEST_F(FoundationResistances, ThicknessOfACode) {
     layer(3, 1, 1, "MLA01", 0.01f, 90.0f);
     layer(3, 2, 1, "MLA01", 0.01f, 13.0f);
     EXPECT_FLOAT_EQ(FNDTHK("21MyWall"), 0.103f);
+}
+
+// The short form reads no exterior code: the code and the typed RSI stand,
+// and the below-grade wall keeps the RSI entered for it.
+TEST_F(FoundationResistances, TheShortFormOfABasementKeepsItsEntries) {
+    foundation(1, 2, 40, 12.0f, 8.0f, 2.4f, 1.8f);
+    BSMT96.iFndatn(1, 2) = 2;
+    BSMT96C.cFnd2(1, 2).assign("30");
+    BSMT96.rFndatn(1, 19) = 0.7f;
+    EXPECT_EQ(run(1), 0);
+    CALDAT.ELANET(11, 1) = 2.5f;
+    EXPECT_EQ(aboveGradeAndResistances(), 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), "30");
+    EXPECT_FLOAT_EQ(rf(1, 19), 0.7f);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(11, 1), 2.5f);
 }
 
 TEST_F(FoundationResistances, InputWayTwoMakesNoCorrelation) {

@@ -118,6 +118,38 @@ TEST_F(StationCompletion, StationsThatCannotBeCompletedAreLeftOutWithTheReason) 
     EXPECT_TRUE(result.fills.empty());
 }
 
+TEST_F(StationCompletion, AStationWithoutDegreeDaysGetsItsOwnNotANeighbours) {
+    // B lacks degree-days; A, 18 km away, has 4500.
+    const Completion result =
+        complete(sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +
+                 sourceStation("B", "Gatineau", "ON", 45.48, -75.70, {"DEGDAY"}));
+    ASSERT_EQ(result.stations.size(), 2u);
+    EXPECT_TRUE(result.fills.empty());
+    ASSERT_EQ(result.worked.size(), 1u);
+    EXPECT_EQ(result.worked[0].station, "B");
+    EXPECT_EQ(result.worked[0].field, "DEGDAY");
+    const CompleteStation& b = result.stations[1];
+    const double own = ownDegreeDays(b.series[TMPMON], b.series[TDIFM1]);
+    EXPECT_NEAR(b.values[DEGDAY], own, 0.51);
+    EXPECT_EQ(b.values[DEGDAY], std::round(b.values[DEGDAY]));  // whole degree-days
+    EXPECT_EQ(result.worked[0].value, b.values[DEGDAY]);
+    // The plain sum of the monthly deficits is 4502.8: June, July and August
+    // average 18.3 C and above and still have cold days.
+    EXPECT_NEAR(own, 4607.9, 0.1);
+    EXPECT_EQ(result.stations[0].values[DEGDAY], 4500.0f);  // a station's own value stays
+}
+
+TEST_F(StationCompletion, WithoutAUsableSpreadNoDegreeDaysCanBeWorkedOut) {
+    std::string thin = sourceStation("A", "Thin spread", "ON", 45.32, -75.67, {"DEGDAY"});
+    const std::string spreads = "2.9 2.7 2.4 1.9 1.9 1.3 1.1 1.1 1.3 1.5 1.7 3.2";
+    thin.replace(thin.find(spreads), spreads.size(),
+                 "2.9 2.7 2.4 1.9 1.9 1.3 0.1 1.1 1.3 1.5 1.7 3.2");  // July 0.1
+    const Completion result = complete(thin);
+    ASSERT_EQ(result.exclusions.size(), 1u);
+    EXPECT_EQ(result.exclusions[0].reason, "a TDIFM1 below 0.2 K leaves no degree-days");
+    EXPECT_TRUE(result.stations.empty());
+}
+
 TEST(GreatCircle, DistanceBetweenTwoStations) {
     EXPECT_NEAR(greatCircleKm(45.32, -75.67, 45.47, -73.75), 151.0, 1.0);  // Ottawa, Montreal
     EXPECT_NEAR(greatCircleKm(0, 0, 0, 180), std::numbers::pi * 6371.0, 1e-6);

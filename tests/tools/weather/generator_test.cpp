@@ -107,19 +107,24 @@ TEST_F(WeatherLibraryGenerator, LibraryRadiationIsWhatTheCoreDerivesForTheStatio
     }
 }
 
-TEST_F(WeatherLibraryGenerator, TheReportListsSubstitutesFillsAndStationsLeftOut) {
+TEST_F(WeatherLibraryGenerator, TheReportListsSubstitutesFillsWorkedValuesAndStationsLeftOut) {
     const std::vector<std::string> problems = generateFrom(sourceWithRegions(
         sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +
         "origin DHDBT \"annual 99.6 % design value\"\n" +
-        sourceStation("B", "Gatineau", "QC", 45.48, -75.70, {"DEGDAY"}) +
+        sourceStation("B", "Gatineau", "QC", 45.48, -75.70, {"WNDSPD", "DEGDAY"}) +
         sourceStation("C", "Nameless", "ON", 45.40, -75.60, {"TMPMON"})));
     ASSERT_TRUE(problems.empty()) << problems.front();
     const std::string text = report();
     EXPECT_NE(text.find("Weather library: 2 locations in 2 regions."), std::string::npos) << text;
     EXPECT_NE(text.find("  2  QC  B  Gatineau | Gatineau"), std::string::npos) << text;
     EXPECT_NE(text.find("  Ottawa (A) DHDBT: annual 99.6 % design value"), std::string::npos);
-    EXPECT_NE(text.find("  Gatineau (B) DEGDAY = 4500.00\n      from Ottawa (A), 18 km, "
-                        "another region"),
+    EXPECT_NE(text.find("  Gatineau (B) WNDSPD = 14.80 14.80 14.80 15.50 13.70 11.90 11.20 10.80 "
+                        "11.50 13.30 14.00 14.40\n      from Ottawa (A), 18 km, another region\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Values worked out from the station's own monthly data:\n"
+                        "  Gatineau (B) DEGDAY = 4608, degree-days below 18 C from its monthly "
+                        "TMPMON and TDIFM1\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("  Nameless (C): no monthly temperatures"), std::string::npos);

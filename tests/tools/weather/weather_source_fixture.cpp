@@ -1,6 +1,7 @@
 #include "weather_source_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tools/texts/source_lines.h"
 
@@ -29,6 +30,16 @@ std::string sourceStation(const std::string& key, const std::string& name,
 
 std::string sourceWithRegions(const std::string& text) {
     return "region 1 ON \"Ontario\" \"Ontario\"\nregion 2 QC \"Quebec\" \"Québec\"\n" + text;
+}
+
+double ownDegreeDays(const std::array<float, 12>& means, const std::array<float, 12>& tdifm1) {
+    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double total = 0.0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double k = 3.396 / (tdifm1[m] * std::sqrt(double(kDays[m])));
+        total += kDays[m] * std::log1p(std::exp((18.0 - means[m]) * k)) / k;
+    }
+    return total;
 }
 
 weather_tool::LibrarySource parseSource(const std::string& text,

@@ -287,6 +287,24 @@ TEST_F(BasementMonthTest, JanuaryFixesTheShareFromItsSecondPass) {
     EXPECT_NEAR(rx(4), need / 1.0e9f, 1e-9f);
 }
 
+// Set far above the main floors, the basement would need more than the whole
+// house load at the design bin (most of it passed up to the main floors):
+// its share is the whole load, and in every bin it takes the house's load,
+// not more than the heating system delivers.
+TEST_F(BasementMonthTest, AShareIsAtMostTheWholeHouseLoad) {
+    RAWDAT.GenDes(22) = 2;
+    RAWDAT.TBSMNT = 30.0f;
+    month(1, 1);
+    xfr[15] = 500.0f;  // house load at the design bin
+    month(1, 2);
+    const float Tb = 30.0f, GAIR = rx(12);
+    const float need = (GAIR + b.GAG) * (Tb + 6) + (Tb - 8) * 60 + 30 - ((21 - Tb) * b.GMAIN + 150 + 250);
+    ASSERT_GT(need, 500.0f);
+    EXPECT_EQ(rx(4), 1.0f);
+    EXPECT_EQ(b.SHARE, 1.0f);
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(ROOMDAT.QXBIN(k), ROOMDAT.QHBIN(k), 0.5f) << k;
+}
+
 TEST_F(BasementMonthTest, CirculationCouplesTheMainFloorsAfterTheFirstPass) {
     HEATPM.FURFANY = 1;
     ROOMDAT.FANEM = 10.0f;

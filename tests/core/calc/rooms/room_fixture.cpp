@@ -37,6 +37,7 @@ void roomEntry(int r, int t, int c, float area, float rsi) {
     ROOMDAT.ROOMAR(r, t, c) = area;
     ROOMDAT.ROOMRS(r, t, c) = rsi;
     ROOMDATC.roomCodes(r, t, c).assign("0000000000");
+    if (t == 2) ROOMDATC.mainWallCodes(r, c).assign("000");  // lintels of no insulation, as a new wall entry
 }
 
 void roomWindow(int r, int g, int c, std::string_view address, int count, float width, float height,

@@ -13,7 +13,8 @@ namespace ovt::testing {
 
 // No rooms: every room array the room routines read cleared.
 void clearRooms();
-// Entry c of section t (1..4) of room r: area, RSI, code "0000000000".
+// Entry c of section t (1..4) of room r: area, RSI, code "0000000000" (and
+// a main wall the lintel code "000").
 void roomEntry(int r, int t, int c, float area, float rsi);
 // Window c of group g of room r: a double-glazed library window at its
 // address, count x width x height, tilt.

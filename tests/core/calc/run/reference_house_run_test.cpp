@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -162,6 +163,52 @@ TEST_F(ReferenceHouseRun, AGarageRepeatsTheYearUntilItSettles) {
     GARAGEDAT.GARNUM = 1;
     EXPECT_EQ(passes(), 2);
     DEVICE.IODFLT(42) = 0;
+}
+
+// A basement heated by a share of the central heating, without a thermostat
+// of its own. Set warmer than the main floors it passes heat up to them, but
+// that heat is the heating system's: the heat delivered grows with the set
+// point, and each month's delivered heat covers what the basement took.
+TEST_F(ReferenceHouseRun, AWarmerSharedBasementTakesItsHeatFromTheHeatingSystem) {
+    ASSERT_EQ(RAWDAT.GenDes(18), 1) << "heated";
+    RAWDAT.GenDes(22) = 2;
+    double previous = 0.0;
+    for (const float setPoint : {19.0f, 21.0f, 22.0f, 23.0f, 24.0f, 25.0f, 27.0f, 30.0f}) {
+        SCOPED_TRACE(setPoint);
+        RAWDAT.TBSMNT = setPoint;
+        ASSERT_EQ(calculate(), 1);
+        double delivered = 0.0;
+        for (int m = 1; m <= 12; ++m) {
+            const float basementKWh = CALDAT.AUXADD(1, m) * CONDAT.HRSMON(m) * 0.001f;
+            const float negligibleKWh = 0.1f * CONDAT.HRSMON(m) * 0.001f;  // 0.1 W, no heat to the balance
+            EXPECT_GE(HEATPM.HTLODM(m), 0.99f * basementKWh - negligibleKWh) << "month " << m;
+            delivered += HEATPM.HTLODM(m);
+        }
+        EXPECT_GE(delivered, previous * (1.0 - 1e-5));
+        previous = delivered;
+    }
+}
+
+// Radiant panels above the basement warm the main floors it sees by the
+// heating system's operating fraction: in a month without heat they give
+// nothing, and the basement is as warm as under panels that give no heat.
+TEST_F(ReferenceHouseRun, RadiantPanelsAreColdInAMonthWithoutHeat) {
+    RAWDAT.GenDes(62) = 2;
+    RAWDAT.radiantPanelTemperature(5) = 35.0f;
+    RAWDAT.radiantPanelShare(5) = 0.0f;
+    ASSERT_EQ(calculate(), 1);
+    std::array<float, 12> plain{};
+    for (int m = 1; m <= 12; ++m) plain[m - 1] = HEATPM.HTLODM(m) > 0.0f ? -1.0f : PARM.TBSMON(m).get();
+    RAWDAT.radiantPanelShare(5) = 50.0f;
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_GT(PARM.TBSMON(1), 21.5f) << "the panels warm the basement's ceiling while the heating runs";
+    int withoutHeat = 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (plain[m - 1] < 0.0f || HEATPM.HTLODM(m) > 0.0f) continue;
+        ++withoutHeat;
+        EXPECT_NEAR(PARM.TBSMON(m), plain[m - 1], 1e-3f) << "month " << m;
+    }
+    EXPECT_GE(withoutHeat, 2) << "summer months need no heat";
 }
 
 TEST_F(ReferenceHouseRun, ASecondRunGivesTheSameRecords) {

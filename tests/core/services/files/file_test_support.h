@@ -1,5 +1,6 @@
 // What the file-layer tests share: a temporary folder, the units they use
-// (closed after every test) and byte conversions.
+// (free before and closed after every test: the core keeps its weather
+// library open on a unit between calls) and byte conversions.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +29,10 @@ protected:
     static constexpr int32_t kUnit = 2;
     static constexpr int32_t kOtherUnit = 3;
 
-    void TearDown() override {
+    void SetUp() override { closeUnits(); }
+    void TearDown() override { closeUnits(); }
+
+    static void closeUnits() {
         closeUnit(kUnit);
         closeUnit(kOtherUnit);
     }

@@ -1,9 +1,7 @@
 // The host's commands on the table: clear, load and save, with the status
 // each answers and what a failed save leaves on disk.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <string>
 
 #include "core/records/device.h"
@@ -11,6 +9,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/fuel/fuelhand.h"
 #include "fuel_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace ovt::testing {
 namespace {
@@ -82,26 +81,6 @@ TEST_F(FuelhandTest, SaveIntoAFolderThatDoesNotExistFails) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"\r Fuel-cost file not found or unreadable: " +
                                                    pathOf("gone/saved.cst")});
 }
-
-// Files may grow to `bytes` at most while this lives; a longer write fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(FuelhandTest, AFailedWriteRaisesTheAlertAnswersFailureAndKeepsThePreviousFile) {
     home.write("kept.cst", "previous\r\n");

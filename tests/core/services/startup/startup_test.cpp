@@ -152,6 +152,26 @@ TEST_F(StartupTest, LaterCallsOnlyCountThemselves) {
     EXPECT_EQ(DEVICE.PAGLEN, 12);
 }
 
+// A host that puts the records back as the process found them and resets the
+// core, as one test program does between its tests, gets the start-up of a
+// fresh process: the metric display factors are set again. On the shipped
+// data, whose metric letter is the one start-up passes to METSET.
+TEST_F(StartupTest, AStartUpAfterAResetSetsTheDisplayFactorsAgain) {
+    const std::filesystem::path program = OVT_PROGRAM_DIR;
+    std::filesystem::copy(program / "Dat", home / "Dat", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(program / "LANGUAGE.OVT", home / "LANGUAGE.OVT");
+    ASSERT_EQ(boot(), 1);
+    const int32_t labelLength = ECODEA.unitLabelLength(1);
+    ECODEA = EcodeaRecord{};
+    resetStartup();
+    ASSERT_EQ(boot(), 1);
+    EXPECT_FLOAT_EQ(ECODEA.RSIMIN, 0.1f);
+    EXPECT_FLOAT_EQ(ECODEA.FLOWCF, 1.0f);
+    EXPECT_FLOAT_EQ(ECODEA.HPRTMP, 8.3f);
+    EXPECT_GT(labelLength, 0);
+    EXPECT_EQ(ECODEA.unitLabelLength(1), labelLength);
+}
+
 TEST_F(StartupTest, AFailedStartUpLeavesTheCoreNotStarted) {
     writeDataFiles();
     std::filesystem::remove(home / "Dat/EFTRange.Dat");

@@ -1,0 +1,153 @@
+// ovthost --type: the core started as a host of the plain host's type
+// (2000), the interactive program's (2001) or the energy-code
+// application's (2002), and what each changes, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class ApplicationTypeTest : public ::testing::Test {
+protected:
+    ApplicationTypeTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(const std::string& type, std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string(), "--type", type});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string file(const std::string& name) const { return (files.path() / name).string(); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+    testing::TemporaryFolder files;
+};
+
+// Every savings row has its case and seven columns.
+std::size_t savingsRows(const std::string& out) {
+    const std::size_t table = out.find("Row  Case");
+    if (table == std::string::npos) return 0;
+    std::size_t rows = 0;
+    for (std::size_t at = out.find('\n', table); at != std::string::npos && at + 1 < out.size();
+         at = out.find('\n', at + 1)) {
+        ++rows;
+    }
+    return rows;
+}
+
+TEST_F(ApplicationTypeTest, AHouseSavedForTheInteractiveProgramCarriesItsQuickEntryModel) {
+    const std::string house = file("h.hdf");
+    const testing::HostRun built = run("2001", {"new", "build", "save", house});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const testing::HostRun opened = run("2001", {"open", house, "savings"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(savingsRows(opened.out), 2u) << "the base row and the combined row: " << opened.out;
+
+    // The plain host saves no model, so the house opened has none to run on.
+    const std::string plain = file("plain.hdf");
+    ASSERT_EQ(run("2000", {"new", "build", "save", plain}).status, 0);
+    const testing::HostRun without = run("2000", {"open", plain, "savings"});
+    EXPECT_EQ(without.status, 1);
+    EXPECT_NE(without.err.find("the savings calculation stopped"), std::string::npos) << without.err;
+}
+
+// The value of a line of the geometry summary ("slab area   120.0 m2").
+double summaryValue(const std::string& out, const std::string& label) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(label + "  ")) return std::stod(line.substr(label.size()));
+    }
+    return -1.0;
+}
+
+// The model restored on open is the one saved: a slab on grade, where the
+// default quick-entry house has a basement.
+TEST_F(ApplicationTypeTest, TheModelSavedIsTheOneRestored) {
+    const std::string slab = files.write("slab.txt", "QemOpt(7) = 10   # a slab on grade\n").string();
+    const std::string house = file("slab.hdf");
+    ASSERT_EQ(run("2001", {"quick", slab, "build", "save", house}).status, 0);
+    const testing::HostRun opened = run("2001", {"open", house, "geometry"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_GT(summaryValue(opened.out, "slab area"), 0.0) << opened.out;
+    EXPECT_EQ(summaryValue(opened.out, "basement floor area"), 0.0) << opened.out;
+
+    const testing::HostRun fresh = run("2001", {"new", "geometry"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(summaryValue(fresh.out, "slab area"), 0.0) << fresh.out;
+    EXPECT_GT(summaryValue(fresh.out, "basement floor area"), 0.0) << fresh.out;
+}
+
+TEST_F(ApplicationTypeTest, TheStartUpReportNamesTheType) {
+    struct Case {
+        std::string type, shown;
+    };
+    for (const Case& c : {Case{"2000", "2000, the plain core host"}, Case{"2001", "2001, the interactive program"}}) {
+        const testing::HostRun started = run(c.type, {});
+        ASSERT_EQ(started.status, 0) << started.err;
+        EXPECT_NE(started.out.find("Application type:            " + c.shown + "\n"), std::string::npos)
+            << started.out;
+    }
+    const testing::HostRun plain = testing::runHost({"--home", home.path().string()}, outputs.path());
+    EXPECT_NE(plain.out.find("Application type:            2000, the plain core host\n"), std::string::npos)
+        << "the default type: " << plain.out;
+}
+
+// Only the interactive program uses the configuration file of its home
+// folder: a file it cannot use it replaces, where the plain host leaves it.
+TEST_F(ApplicationTypeTest, OnlyTheInteractiveProgramTakesOverTheConfigurationFile) {
+    const std::string foreign = "settings of another installation";
+    for (const char* type : {"2000", "2001"}) {
+        home.write("CONFIG.OVT", foreign);
+        ASSERT_EQ(run(type, {"new"}).status, 0) << type;
+        EXPECT_EQ(testing::readWhole(home / "CONFIG.OVT") == foreign, std::string(type) == "2000") << type;
+    }
+}
+
+// A small library of the energy-code application: two locations of the
+// shipped data file, under names of its own.
+constexpr const char* kEnergyCodeDirectory =
+    "    2    1     WTH910.DAT\n"
+    "British Columbia    \n"
+    "    1    1\n"
+    "Code city one       Code city two       \n";
+
+TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
+    const testing::HostRun without = run("2002", {"stations"});
+    EXPECT_EQ(without.status, 1);
+    EXPECT_NE(without.err.find("without its data: the weather directory WTHECOD.DIR is missing"),
+              std::string::npos)
+        << without.err;
+
+    home.write("Dat/WTHECOD.DIR", kEnergyCodeDirectory);
+    const testing::HostRun energyCode = run("2002", {"stations"});
+    ASSERT_EQ(energyCode.status, 0) << energyCode.err;
+    EXPECT_NE(energyCode.out.find("Code city one"), std::string::npos) << energyCode.out;
+    EXPECT_NE(energyCode.out.find("Code city two"), std::string::npos) << energyCode.out;
+    EXPECT_NE(energyCode.err.find("NECH8004.bin"), std::string::npos)
+        << "the energy-code application is told its code tables are missing: " << energyCode.err;
+
+    const testing::HostRun plain = run("2000", {"stations"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("Code city one"), std::string::npos);
+    EXPECT_EQ(plain.err.find("NECH8004.bin"), std::string::npos) << plain.err;
+}
+
+TEST_F(ApplicationTypeTest, OnlyTheThreeTypesAreAccepted) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--type"}, {"--type", "1999"}, {"--type", "2003"}, {"--type", "lumiva"},
+          {"--home", home.path().string(), "--type", "new"}}) {
+        const testing::HostRun refused = testing::runHost(arguments, outputs.path());
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "ovthost: --type needs 2000, 2001 or 2002\n");
+    }
+}
+
+}  // namespace
+}  // namespace ovt
