@@ -53,7 +53,7 @@ std::string calculate() {
         printSummary();
         return "the heating capacity entered is too small: the calculation used the design capacity";
     }
-    if (status <= 0) return "the calculation produced no results (see the house check's messages)";
+    if (status <= 0) return "the calculation produced no results (see the core's messages above)";
     printSummary();
     return {};
 }

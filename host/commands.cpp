@@ -16,6 +16,7 @@
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
+#include "host/report_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -79,6 +80,18 @@ constexpr std::array kCommands{
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
+    Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
+            [](const Arguments& a) { return writeReport(a.file(0)); }},
+    Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
+            "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
+            "tables, 5 brief, 6 selective with a check, 7 selective",
+            [](const Arguments& a) { return setReportOption(a.word(0)); }},
+    Command{"units", {{{"M|I|U|house", Word, "M, I, U or house"}}}, 1,
+            "writes the report in metric, imperial, US or the house's own units",
+            [](const Arguments& a) { return setReportUnits(a.word(0)); }},
+    Command{"language", {{{"en|fr", Word, "en or fr"}}}, 1, "switches the core's texts to English or French",
+            [](const Arguments& a) { return setLanguage(a.word(0)); }},
     Command{"case", {{{"base|upgrade", Word, "base or upgrade"}}}, 1,
             "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
             [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},

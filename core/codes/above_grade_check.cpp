@@ -25,6 +25,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/integer_part.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
 
@@ -232,7 +233,7 @@ private:
         SUMMR1.WHSENT(i, j) = static_cast<int16_t>(entry);
         if (!door && host != kCeilings) {
             const float tilt = RAWDAT.WndRel(i, 1, j);
-            if (tilt > kSpecialTilt && static_cast<int32_t>(tilt - kSpecialTilt) == kCeilingSlopeCode) {
+            if (tilt > kSpecialTilt && integerPart(tilt - kSpecialTilt) == kCeilingSlopeCode) {
                 return kCeilingSlopeOffCeiling;
             }
         }

@@ -14,6 +14,7 @@
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/integer_part.h"
 #include "core/services/weather_functions/component_address.h"
 
 namespace ovt {
@@ -98,7 +99,7 @@ struct Sums {
 
 float windowTiltDegrees(float value, float hostCeilingSlope) {
     if (value > kSpecialTilt) {
-        const int32_t code = static_cast<int32_t>(value - kSpecialTilt);
+        const int32_t code = integerPart(value - kSpecialTilt);
         if (code == kHorizontalCode) return 0.0f;
         if (code == kCeilingSlopeCode) return hostCeilingSlope;
         return kVertical;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "core/house/reader_steps.h"
 #include "core/records/byte_positions.h"
@@ -45,6 +46,15 @@ void moveLintel(std::size_t from, std::size_t to) {
 void setBasementWord() {
     const bool basement = RAWCHR.foundationLetters(3) != ' ' || RAWCHR.foundationLetters(4) != ' ';
     CALDAT.BSMTFL = basement ? 1 : 0;
+}
+
+bool occupantCountsFit() {
+    int32_t sum = 0;
+    for (int k = 257; k <= 259; ++k) {
+        if (RAWDAT.GenDes(k) < 0) return false;
+        sum += RAWDAT.GenDes(k);
+    }
+    return sum <= std::numeric_limits<int16_t>::max();
 }
 
 void sumOccupants() {

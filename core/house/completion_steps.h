@@ -13,6 +13,11 @@ void setBasementWord();
 // GenDes(32): the occupants, the sum of GenDes(257..259).
 void sumOccupants();
 
+// Whether the three occupant counts GenDes(257..259) are none below zero and
+// their sum fits GenDes(32): a file whose counts break either is damaged
+// (the sum would wrap to a negative count of occupants).
+bool occupantCountsFit();
+
 // User codes whose kind is not positive and user lintels whose first word is
 // not positive are dropped; the others move down in order with all their
 // fields. GenDes(46) and GenDes(47) take the two counts, and the slots

@@ -72,7 +72,7 @@ void sectionItems(Statement& s, int type) {
 // places (the reader of the shortest layout moves the second half).
 void ceilingItems(Statement& s) {
     const auto places = static_cast<std::size_t>(2 * s.held().entries);
-    s << bytes<34560, 34599>(RAWDAT) << bytes<47226, 47241>(RAWDAT) << bytesAt(RAWDAT, 8448, 4 * places);
+    s << reals<34560, 34599>(RAWDAT) << bytes<47226, 47241>(RAWDAT) << realsAt(RAWDAT, 8448, places);
 }
 
 void wallCodeItems(Statement& s) {

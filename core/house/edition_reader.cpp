@@ -159,6 +159,10 @@ private:
     Outcome readStatements() {
         stream_.at(kReadingHeader);
         if (!stream_.move(headerItems)) return Outcome::Failed;
+        if (!occupantCountsFit()) {
+            stream_.fail(kCountOutOfRange);
+            return Outcome::Failed;
+        }
         if (current() && RAWDAT.GenDes(63) < kFormatLevel) return handOver();
         if (edition_ == Edition::EarlySecond && RAWDAT.GenDes(63) <= kFirstLayoutsEnd) {
             stream_.hold(kFirstLayoutTables);
@@ -441,6 +445,7 @@ private:
     std::string_view tag() const { return trailer_.checkPoint.tag.view(); }
 
     void reportFailure(int32_t status) const {
+        if (status == kRealNotFinite) ROUTSTR(composeLine(messageText(kRealRefusedMessage), {stream_.location()}));
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag(), stream_.location(), status}));
     }
 

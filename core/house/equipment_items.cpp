@@ -16,23 +16,23 @@
 namespace ovt::house {
 
 void ventilationItems(Statement& s) {
-    s << bytes<32, 79>(HRVDAT) << r4<340>(HRVDAT) << r4<344>(HRVDAT) << i2<352>(HRVDAT)
+    s << reals<32, 79>(HRVDAT) << bytes<340, 343>(HRVDAT) << r4<344>(HRVDAT) << i2<352>(HRVDAT)
       << i2<354>(HRVDAT) << r4<348>(HRVDAT) << r4<336>(HRVDAT);
 }
 
-void siteItems(Statement& s) { s << bytes<35128, 35135>(RAWDAT) << bytes<35144, 35175>(RAWDAT); }
+void siteItems(Statement& s) { s << bytes<35128, 35135>(RAWDAT) << reals<35144, 35175>(RAWDAT); }
 
-void hotWaterItems(Statement& s) { s << bytes<39274, 39289>(RAWDAT) << bytes<34696, 34743>(RAWDAT); }
+void hotWaterItems(Statement& s) { s << bytes<39274, 39289>(RAWDAT) << reals<34696, 34743>(RAWDAT); }
 
 void userWeatherItems(Statement& s) { s << FILNAM.WTHPTH << FILNAM.USECTY << FILNAM.USEPRV; }
 
 void ventilatorItems(Statement& s) {
-    s << r4<280>(HRVDAT) << r4<284>(HRVDAT) << bytes<0, 31>(HRVDAT) << r4<300>(HRVDAT)
-      << bytes<236, 247>(HRVDAT) << bytes<248, 279>(HRVDAT);
+    s << r4<280>(HRVDAT) << r4<284>(HRVDAT) << reals<0, 15>(HRVDAT) << bytes<16, 23>(HRVDAT)
+      << reals<24, 31>(HRVDAT) << r4<300>(HRVDAT) << bytes<236, 247>(HRVDAT) << reals<248, 279>(HRVDAT);
 }
 
 void ventilatorMonthItems(Statement& s) {
-    s << bytes<80, 131>(HRVDAT) << bytes<132, 183>(HRVDAT) << bytes<184, 235>(HRVDAT);
+    s << reals<80, 131>(HRVDAT) << reals<132, 183>(HRVDAT) << reals<184, 235>(HRVDAT);
 }
 
 void heatingItems(Statement& s) {
@@ -44,9 +44,9 @@ void heatingItems(Statement& s) {
 }
 
 void heatingMonthItems(Statement& s) {
-    s << bytes<0, 51>(HEATPM) << bytes<52, 103>(HEATPM) << bytes<104, 155>(HEATPM)
-      << bytes<260, 307>(HEATPM) << bytes<156, 207>(HEATPM) << bytes<208, 259>(HEATPM)
-      << bytes<308, 355>(HEATPM) << bytes<456, 479>(HEATPM);
+    s << reals<0, 51>(HEATPM) << reals<52, 103>(HEATPM) << reals<104, 155>(HEATPM)
+      << reals<260, 307>(HEATPM) << reals<156, 207>(HEATPM) << reals<208, 259>(HEATPM)
+      << reals<308, 355>(HEATPM) << bytes<456, 479>(HEATPM);
 }
 
 void coolingItems(Statement& s) {
@@ -59,21 +59,21 @@ void coolingItems(Statement& s) {
 
 void coolingMonthItems(Statement& s) {
     s << r4<588>(COOLCM) << r4<592>(COOLCM)
-      << bytes<252, 303>(COOLCM) << bytes<304, 355>(COOLCM) << bytes<356, 407>(COOLCM)
-      << bytes<408, 459>(COOLCM) << bytes<460, 511>(COOLCM) << bytes<148, 199>(COOLCM)
-      << bytes<200, 251>(COOLCM) << bytes<512, 563>(COOLCM);
+      << reals<252, 303>(COOLCM) << reals<304, 355>(COOLCM) << reals<356, 407>(COOLCM)
+      << reals<408, 459>(COOLCM) << reals<460, 511>(COOLCM) << reals<148, 199>(COOLCM)
+      << reals<200, 251>(COOLCM) << reals<512, 563>(COOLCM);
 }
 
 void monthlyResultItems(Statement& s) {
-    s << bytes<15060, 15107>(CALDAT) << bytes<15108, 15155>(CALDAT) << bytes<15156, 15203>(CALDAT)
-      << bytes<15204, 15251>(CALDAT) << bytes<15540, 15587>(CALDAT) << bytes<15828, 15923>(CALDAT)
-      << bytes<41776, 41823>(PARM)
-      << bytes<18262, 18365>(CALDAT) << bytes<18366, 18469>(CALDAT);
+    s << reals<15060, 15107>(CALDAT) << reals<15108, 15155>(CALDAT) << reals<15156, 15203>(CALDAT)
+      << reals<15204, 15251>(CALDAT) << reals<15540, 15587>(CALDAT) << reals<15828, 15923>(CALDAT)
+      << reals<41776, 41823>(PARM)
+      << reals<18262, 18365>(CALDAT) << reals<18366, 18469>(CALDAT);
 }
 
 void fuelCostItems(Statement& s) {
     constexpr int kDevices = 16, kMonths = 12;
-    s << bytes<4640, 4927>(FUELC01) << bytes<4928, 4951>(FUELC01);
+    s << reals<4640, 4927>(FUELC01) << reals<4928, 4951>(FUELC01);
     const int devices = s.count(FUELC01.NDEV, kDevices);
     for (int i = 1; i <= devices; ++i) {
         for (int k = 1; k <= kMonths; ++k) s << FUELC01.DEVMON(i, k);

@@ -33,6 +33,7 @@ inline constexpr int16_t kFormatLevel = 4;
 inline constexpr int32_t kFileNotReadMessage = 1415;      // tag; status, or version and status
 inline constexpr int32_t kVersionExpectedMessage = 1416;  // the version number expected
 inline constexpr int32_t kFileErrorMessage = 1417;        // tag, error location, status
+inline constexpr int32_t kRealRefusedMessage = 1427;      // error location
 
 // Statuses of the house file routines besides the file layer's I/O statuses.
 enum HouseFileStatus : int32_t {
@@ -40,6 +41,7 @@ enum HouseFileStatus : int32_t {
     kOlderFileRefused = -1100,     // a version-7 file outside the import path
     kCountOutOfRange = 6601,       // a count in the file exceeds the table it fills
     kCheckWordWrong = 6602,        // statement 32 does not end with the check word
+    kRealNotFinite = 6603,         // a real in the file is a NaN or an infinity
 };
 
 }  // namespace ovt::house

@@ -18,8 +18,8 @@ int32_t checkedCount(int32_t value, int32_t limit, int32_t& status) {
 
 }  // namespace
 
-Statement& Statement::add(std::span<std::byte> bytes) {
-    items_.push_back(bytes);
+Statement& Statement::add(std::span<std::byte> bytes, bool reals) {
+    items_.push_back({bytes, reals});
     return *this;
 }
 
@@ -35,8 +35,19 @@ bool HouseStream::moveBlock(BlockRoutine block) {
 
 std::size_t Statement::size() const {
     std::size_t total = 0;
-    for (const auto& item : items_) total += item.size();
+    for (const Item& item : items_) total += item.bytes.size();
     return total;
+}
+
+// Whether every real item's bytes in `read`, the statement as read, are
+// finite numbers.
+bool Statement::realsFinite(std::span<const std::byte> read) const {
+    std::size_t at = 0;
+    for (const Item& item : items_) {
+        if (item.reals && !finiteReals(read.subspan(at, item.bytes.size()))) return false;
+        at += item.bytes.size();
+    }
+    return true;
 }
 
 int32_t Statement::transfer(int32_t unit, Direction direction) const {
@@ -44,15 +55,16 @@ int32_t Statement::transfer(int32_t unit, Direction direction) const {
     std::vector<std::byte> bytes;
     bytes.reserve(size());
     if (direction == Direction::Write) {
-        for (const auto& item : items_) bytes.insert(bytes.end(), item.begin(), item.end());
+        for (const Item& item : items_) bytes.insert(bytes.end(), item.bytes.begin(), item.bytes.end());
         return writeStatement(unit, bytes);
     }
     bytes.resize(size());
     if (const int32_t status = readStatement(unit, bytes); status != kIoOk) return status;
+    if (!realsFinite(bytes)) return kRealNotFinite;
     std::size_t at = 0;
-    for (const auto& item : items_) {
-        if (!item.empty()) std::memcpy(item.data(), bytes.data() + at, item.size());
-        at += item.size();
+    for (const Item& item : items_) {
+        if (!item.bytes.empty()) std::memcpy(item.bytes.data(), bytes.data() + at, item.bytes.size());
+        at += item.bytes.size();
     }
     return kIoOk;
 }

@@ -12,6 +12,11 @@
 // built. Each is checked against the table it runs over before any item is
 // added: a count beyond the table spoils the statement with
 // kCountOutOfRange, and nothing is read or written.
+//
+// An item the records declare as reals (R4, or an array of them) is checked
+// when it is read: a statement holding a NaN or an infinity is refused with
+// kRealNotFinite before any of its items changes, as a damaged count is: no
+// house holds such a value, and the calculation cannot work with one.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +24,9 @@
 #include <span>
 #include <vector>
 
+#include "core/house/house_file_format.h"
+#include "core/house/record_bytes.h"
+#include "core/records/fields.h"
 #include "core/services/files/record_items.h"
 
 namespace ovt::house {
@@ -46,12 +54,12 @@ public:
     // elements or record bytes.
     template <RecordItem T>
     Statement& operator<<(T& item) {
-        return add(std::as_writable_bytes(std::span<T, 1>(&item, 1)));
+        return add(std::as_writable_bytes(std::span<T, 1>(&item, 1)), kRealItem<T>);
     }
     template <typename T>
         requires RecordItem<T>
     Statement& operator<<(std::span<T> items) {
-        return add(std::as_writable_bytes(items));
+        return add(std::as_writable_bytes(items), kRealItem<T>);
     }
 
     // The count `value` as a loop bound over a table of `limit` entries: a
@@ -66,10 +74,16 @@ public:
     int32_t transfer(int32_t unit, Direction direction) const;
 
 private:
-    Statement& add(std::span<std::byte> bytes);
+    struct Item {
+        std::span<std::byte> bytes;
+        bool reals;
+    };
+
+    Statement& add(std::span<std::byte> bytes, bool reals);
+    bool realsFinite(std::span<const std::byte> read) const;
 
     HeldTables held_;
-    std::vector<std::span<std::byte>> items_;
+    std::vector<Item> items_;
     int32_t status_ = kIoOk;
 };
 

@@ -24,6 +24,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/integer_part.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -142,7 +143,7 @@ void basementFoundation(bool importSwitch) {
     const std::string_view floorCode = commonCode(RAWCHR.CmpCod(5, 1).view(), 5, 1);
     float floorArea = 0.0f;
     for (int j = 1; j <= entryCount(5); ++j) floorArea += RAWDAT.CmpInt(5, 2, j) * CALDAT.CmpA(5, j);
-    b.iFndatn(1, 3) = floorArea > 0.1f ? static_cast<int32_t>(floorArea / total) : 0;
+    b.iFndatn(1, 3) = floorArea > 0.1f ? integerPart(floorArea / total) : 0;
     c.cFnd10(1, 1).assign(floorCode);
     b.rFndatn(1, 15) = resistanceOf(5);
     c.FndNam(1, 2).assign(floorCode);

@@ -27,7 +27,7 @@ void quickEntryOptionItems(Statement& s) {
 }
 
 void windowTableItems(Statement& s) {
-    s << bytes<4672, 5311>(QEM001) << bytes<5312, 5951>(QEM001) << bytes<5440, 5679>(QEM002);
+    s << QEM001.WinOpt << QEM001.WinRel << QEM002.WinCod;
 }
 
 void meterItems(Statement& s) { s << bytes<8, 107>(METER01); }
@@ -42,12 +42,10 @@ void meterReadingItems(Statement& s, int meter) {
 void reconciliationFileItems(Statement& s) { s << MCP002.RECFIL(1); }
 
 void caseImageItems(Statement& s) {
-    s << bytes<3488, 5535>(ECODAT) << bytes<5536, 7583>(ECODAT) << bytes<7584, 7967>(ECODAT)
-      << bytes<7968, 10015>(ECODAT) << bytes<10016, 12063>(ECODAT) << bytes<12064, 12319>(ECODAT)
-      << bytes<12320, 13599>(ECODAT) << bytes<13600, 14879>(ECODAT) << bytes<2304, 2943>(ECODAT)
-      << bytes<2944, 3423>(ECODAT);
+    s << ECODAT.CaseOpt << ECODAT.CaseRel << ECODAT.CaseDflt << ECODAT.CaseOptFlg << ECODAT.CaseRelFlg
+      << ECODAT.CaseSpare << ECODAT.CaseWinOpt << ECODAT.CaseWinRel << ECODAT.CaseCod << ECODAT.CaseWinCod;
 }
 
-void measureItems(Statement& s) { s << bytes<5952, 6079>(QEM001) << bytes<6080, 6207>(QEM001); }
+void measureItems(Statement& s) { s << QEM001.ECMflags << QEM001.ECMopt2; }
 
 }  // namespace ovt::house

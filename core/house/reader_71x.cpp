@@ -68,6 +68,7 @@ private:
     RecordPlacer placer() const { return RecordPlacer(record_); }
     bool placed(const RecordPlacer& in) {
         status_ = in.status();
+        if (status_ == kRealNotFinite) ROUTSTR(composeLine(messageText(kRealRefusedMessage), {errLoc_}));
         return status_ == kIoOk;
     }
     bool readMarker(int32_t location);
@@ -147,19 +148,20 @@ bool Reader71x::readGeneral() {
     in.to(RAWCHR, 0, 480).to(RAWCHR, 480, 80).to(RAWCHR, 560, 40).to(RAWDAT, 47422, 128);
     in.to(RAWCHR, 1560, 12).to(RAWCHR, 1572, 20).to(RAWCHR, 54583, 4).to(RAWCHR, 54587, 3);
     in.each(RAWCHR, 1, {54591, 54592, 54593, 54594, 54590, 54596, 54597, 54598, 54599, 54595});
-    in.to(RAWDAT, 47934, 6).to(RAWDAT, 47326, 12).each(FUELC01, 2, {5016, 5020, 5022, 5024});
+    in.to(RAWDAT, 47934, 6).reals(RAWDAT, 47326, 3).each(FUELC01, 2, {5016, 5020, 5022, 5024});
     in.get(fuelCostFile).to(CALDAT, 16628, 2).to(RAWDAT, 47338, 52).to(RAWDAT, 47390, 8);
     in.to(RAWDAT, 48060, 6);
-    in.each(RAWDAT, 4, {47242, 47246, 47250, 47254, 47258, 47262, 47266, 47270, 47274, 47306, 47278, 47282});
-    in.to(RAWDAT, 47406, 16).each(RAWDAT, 4, {47286, 47290, 47294}).to(RAWDAT, 47310, 16);
-    in.each(RAWDAT, 2, {48066, 48068}).to(RAWDAT, 47298, 4).to(CALDAT, 15056, 4).to(CALDAT, 18518, 2);
+    in.eachReal(RAWDAT, {47242, 47246, 47250, 47254, 47258, 47262, 47266, 47270, 47274, 47306, 47278, 47282});
+    in.to(RAWDAT, 47406, 16).eachReal(RAWDAT, {47286, 47290, 47294}).reals(RAWDAT, 47310, 4);
+    in.each(RAWDAT, 2, {48066, 48068}).reals(RAWDAT, 47298, 1).reals(CALDAT, 15056, 1).to(CALDAT, 18518, 2);
     in.to(HEATPM, 454, 2);
-    in.each(CALDAT, 4, {18470, 18474, 18478, 18482, 18486, 18490, 18494, 18510, 18514, 18520, 18524, 18528});
-    in.each(HRVDAT, 4, {296, 308, 316, 320, 324, 328}).each(CALDAT, 4, {18532, 18536, 18540});
-    in.each(SUMMR1, 4, {14260, 14220, 14224, 14228, 14236, 14256, 14272}).each(HRVDAT, 4, {288, 292});
-    in.each(SUMMR1, 4, {14284, 14280, 14288, 14268}).to(SUMMR1, 3712, 100).to(SUMMR1, 3812, 128);
-    in.to(SUMMR1, 14292, 48).to(COOLCM, 584, 4).to(RAWDAT, 47398, 8).to(CALDAT, 18544, 4);
-    in.to(RAWDAT, 47302, 4).to(RAWDAT, 35176, 256);
+    in.eachReal(CALDAT, {18470, 18474, 18478, 18482, 18486, 18490, 18494, 18510, 18514, 18520, 18524, 18528});
+    in.eachReal(HRVDAT, {296, 308, 316, 320, 324, 328}).eachReal(CALDAT, {18532, 18536, 18540});
+    in.eachReal(SUMMR1, {14260, 14220, 14224, 14228, 14236}).to(SUMMR1, 14256, 4).eachReal(SUMMR1, {14272});
+    in.eachReal(HRVDAT, {288, 292});
+    in.eachReal(SUMMR1, {14284, 14280, 14288, 14268}).reals(SUMMR1, 3712, 25).reals(SUMMR1, 3812, 32);
+    in.reals(SUMMR1, 14292, 12).reals(COOLCM, 584, 1).to(RAWDAT, 47398, 8).reals(CALDAT, 18544, 1);
+    in.reals(RAWDAT, 47302, 1).reals(RAWDAT, 35176, 64);
     if (!placed(in)) return false;
     FUELC02.FCFiln.assign(fuelCostFile.view());
     results_ = RAWDAT.GenDes(13) > 0;
@@ -189,9 +191,9 @@ bool Reader71x::readComponents() {
         auto in = placer();
         for (const std::size_t t : types) {
             const std::size_t c = 4 * (t - 1);
-            in.each(CALDAT, 4, {104 + c, c, 208 + c, 14952 + c});
+            in.eachReal(CALDAT, {104 + c, c, 208 + c, 14952 + c});
             for (std::size_t j = 1; j <= static_cast<std::size_t>(count(t)); ++j)
-                in.each(CALDAT, 4, {312 + c + 104 * (j - 1), 6968 + c + 104 * (j - 1)});
+                in.eachReal(CALDAT, {312 + c + 104 * (j - 1), 6968 + c + 104 * (j - 1)});
         }
         if (!placed(in)) return false;
     }
@@ -225,7 +227,7 @@ bool Reader71x::readType1Extras() {
     if (count(1) > 0) {
         if (!next(320)) return false;
         auto in = placer();
-        in.to(RAWDAT, 34560, 40).to(RAWDAT, 47226, 16).to(RAWDAT, 8448, 80);
+        in.reals(RAWDAT, 34560, 10).to(RAWDAT, 47226, 16).reals(RAWDAT, 8448, 20);
         if (!placed(in)) return false;
         for (std::size_t k = 1; k <= 10; ++k) {
             RAWDAT.ceilingBlockB(k) = RAWDAT.RoofSlp(10 + k);
@@ -246,9 +248,9 @@ bool Reader71x::readType26() {
     if (count(26) <= 0) return true;
     if (!next(3026)) return false;
     auto in = placer();
-    in.each(CALDAT, 4, {204, 100, 308, 15052});
+    in.eachReal(CALDAT, {204, 100, 308, 15052});
     for (std::size_t i = 1; i <= static_cast<std::size_t>(count(26)); ++i) {
-        in.each(CALDAT, 4, {412 + 104 * (i - 1), 7068 + 104 * (i - 1)}).get(RAWCHR.CmpCod(codeSlots, i));
+        in.eachReal(CALDAT, {412 + 104 * (i - 1), 7068 + 104 * (i - 1)}).get(RAWCHR.CmpCod(codeSlots, i));
         for (std::size_t j = 1; j <= 3; ++j) in.get(RAWDAT.CmpInt(codeSlots, j, i)).get(RAWDAT.SectAD(kType26Row, j, i));
         for (std::size_t k = 1; k <= 2; ++k) in.get(RAWDAT.CmpRel(codeSlots, k, i));
     }
@@ -264,7 +266,7 @@ bool Reader71x::readWindows() {
     for (std::size_t r = 1; r <= windowGroups; ++r) {
         const int32_t n = count(r + 17);
         if (n <= 0) continue;
-        in.to(CALDAT, 13624 + 4 * (r - 1), 4);
+        in.reals(CALDAT, 13624 + 4 * (r - 1), 1);
         for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j) {
             for (std::size_t k = 1; k <= 8; ++k) in.get(RAWDAT.WndRel(r, k, j));
             in.get(RAWCHR.LocCod(r, j)).get(RAWCHR.WndCod(r, j)).get(RAWDAT.WndInt(r, j));
@@ -280,7 +282,7 @@ bool Reader71x::readWindowCodeEntries() {
     auto in = placer();
     for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j) {
         in.to(CALDATC, 6 * (j - 1), 6).get(RAWCHR.WCdNam(j)).to(CALDAT, 16564 + 2 * (j - 1), 2);
-        in.to(CALDAT, 15924 + 20 * (j - 1), 20);
+        in.reals(CALDAT, 15924 + 20 * (j - 1), 5);
     }
     return placed(in);
 }
@@ -290,14 +292,14 @@ bool Reader71x::readWindowCodeEntries() {
 bool Reader71x::readSystems() {
     if (!next(3261)) return false;
     auto ventilation = placer();
-    ventilation.to(HRVDAT, 32, 48).each(HRVDAT, 4, {340, 344}).each(HRVDAT, 2, {352, 354});
-    ventilation.each(HRVDAT, 4, {348, 336});
+    ventilation.reals(HRVDAT, 32, 12).to(HRVDAT, 340, 4).eachReal(HRVDAT, {344}).each(HRVDAT, 2, {352, 354});
+    ventilation.eachReal(HRVDAT, {348, 336});
     if (!placed(ventilation) || !next(3262)) return false;
     auto terrain = placer();
-    terrain.to(RAWDAT, 35128, 8).to(RAWDAT, 35144, 32);
+    terrain.to(RAWDAT, 35128, 8).reals(RAWDAT, 35144, 8);
     if (!placed(terrain) || !next(3263)) return false;
     auto hotWater = placer();
-    hotWater.to(RAWDAT, 39274, 16).to(RAWDAT, 34696, 48);
+    hotWater.to(RAWDAT, 39274, 16).reals(RAWDAT, 34696, 12);
     if (!placed(hotWater)) return false;
     if (!readMarker(3264)) {
         if (status_ == kVersion71x) reportVersion();
@@ -311,45 +313,47 @@ bool Reader71x::readSystems() {
     if (ventilator) {
         if (!next(5)) return false;
         auto in = placer();
-        in.each(HRVDAT, 4, {280, 284}).to(HRVDAT, 0, 32).to(HRVDAT, 300, 4).to(HRVDAT, 236, 12).to(HRVDAT, 248, 32);
+        in.eachReal(HRVDAT, {280, 284}).reals(HRVDAT, 0, 4).to(HRVDAT, 16, 8).reals(HRVDAT, 24, 2);
+        in.reals(HRVDAT, 300, 1).to(HRVDAT, 236, 12).reals(HRVDAT, 248, 8);
         if (!placed(in)) return false;
         if (results_) {
             if (!next(5)) return false;
             auto months = placer();
-            months.each(HRVDAT, 52, {80, 132, 184});
+            months.reals(HRVDAT, 80, 13).reals(HRVDAT, 132, 13).reals(HRVDAT, 184, 13);
             if (!placed(months)) return false;
         }
     }
     if (!next(6)) return false;
     auto heating = placer();
-    heating.each(HEATPM, 2, {452, 450}).each(HEATPM, 4, {412, 416, 424, 420, 408, 436, 440, 444, 428, 432});
+    heating.each(HEATPM, 2, {452, 450}).eachReal(HEATPM, {412, 416, 424, 420, 408, 436, 440, 444, 428, 432});
     heating.each(HEATPM, 2, {448, 480, 482});
     if (!placed(heating)) return false;
     if (results_) {
         if (!next(6)) return false;
         auto months = placer();
-        months.each(HEATPM, 52, {0, 52, 104}).to(HEATPM, 260, 48).each(HEATPM, 52, {156, 208});
-        months.to(HEATPM, 308, 48).to(HEATPM, 456, 24);
+        months.reals(HEATPM, 0, 13).reals(HEATPM, 52, 13).reals(HEATPM, 104, 13).reals(HEATPM, 260, 12);
+        months.reals(HEATPM, 156, 13).reals(HEATPM, 208, 13).reals(HEATPM, 308, 12).to(HEATPM, 456, 24);
         if (!placed(months)) return false;
     }
     if (RAWCHR.AIRCON(1) == 'Y') {
         if (!next(7)) return false;
         auto in = placer();
-        in.each(COOLCM, 4, {564, 568, 576, 572, 580, 608, 596, 636, 600});
+        in.eachReal(COOLCM, {564, 568, 576, 572, 580, 608, 596, 636, 600});
         in.each(COOLCM, 2, {696, 694, 688, 690, 692}).to(COOLCM, 700, 24);
         if (!placed(in)) return false;
         if (results_) {
             if (!next(7)) return false;
             auto months = placer();
-            months.each(COOLCM, 4, {588, 592}).each(COOLCM, 52, {252, 304, 356, 408, 460, 148, 200, 512});
+            months.eachReal(COOLCM, {588, 592});
+            for (const std::size_t at : {252, 304, 356, 408, 460, 148, 200, 512}) months.reals(COOLCM, at, 13);
             if (!placed(months)) return false;
         }
     }
     if (results_) {
         if (!next(8)) return false;
         auto in = placer();
-        in.each(CALDAT, 48, {15060, 15108, 15156, 15204, 15540}).to(CALDAT, 15828, 96).to(PARM, 41776, 48);
-        in.to(CALDAT, 18262, 104).to(CALDAT, 18366, 104);
+        for (const std::size_t at : {15060, 15108, 15156, 15204, 15540}) in.reals(CALDAT, at, 12);
+        in.reals(CALDAT, 15828, 24).reals(PARM, 41776, 12).reals(CALDAT, 18262, 26).reals(CALDAT, 18366, 26);
         if (!placed(in)) return false;
     }
     return readFuelTables();
@@ -365,7 +369,7 @@ bool Reader71x::readFuelTables() {
     if (FUELC01.FCVALID == 0) return true;
     if (!countFits(FUELC01.NDEV, kMaxFuelDevices, 8, status_) || !next(8)) return false;
     auto in = placer();
-    in.to(FUELC01, 4640, 288).to(FUELC01, 4928, 24);
+    in.reals(FUELC01, 4640, 72).reals(FUELC01, 4928, 6);
     for (std::size_t j = 1; j <= static_cast<std::size_t>(std::max<int32_t>(FUELC01.NDEV, 0)); ++j) {
         for (std::size_t m = 1; m <= 12; ++m) in.get(FUELC01.DEVMON(j, m));
         in.get(FUELC01.DEVFUL(j)).get(FUELC01.DEVANN(j));
@@ -411,25 +415,25 @@ bool Reader71x::readSummaries() {
         auto in = placer();
         for (std::size_t a = 1; a <= 3; ++a)
             for (std::size_t j = 1; j <= 10; ++j) in.to(SUMMR1, 256 + 18 * (j - 1) + 1152 * (a - 1), 18);
-        in.to(SUMMR1, 3960, 324);
+        in.reals(SUMMR1, 3960, 81);
         if (!placed(in)) return false;
         errLoc_ = 10;
     }
     if (!next(errLoc_)) return false;
     auto switches = placer();
-    switches.to(RAWDAT, 47550, 128).to(RAWDAT, 35432, 128);
+    switches.to(RAWDAT, 47550, 128).reals(RAWDAT, 35432, 32);
     if (!placed(switches)) return false;
     if (!results_) RAWDAT.GenDes(61) = 0;
     if (!next(11)) return false;
     auto settings = placer();
-    settings.to(RAWDAT, 36640, 80).to(RAWDAT, 36440, 160).to(RAWDAT, 36720, 32).to(RAWDAT, 36600, 40);
-    settings.to(RAWDAT, 36200, 240).to(RAWCHR, 18488, 180);
+    settings.to(RAWDAT, 36640, 80).reals(RAWDAT, 36440, 40).to(RAWDAT, 36720, 32).reals(RAWDAT, 36600, 10);
+    settings.reals(RAWDAT, 36200, 60).to(RAWCHR, 18488, 180);
     if (!placed(settings)) return false;
     if (RAWDAT.GenDes(84) > 0) {
         if (!next(12)) return false;
         I2 endMark{};
         auto in = placer();
-        in.to(RAWDAT, 36762, 288).to(RAWDAT, 37050, 1440).to(RAWDAT, 38490, 96).to(RAWDAT, 38586, 240).get(endMark);
+        in.reals(RAWDAT, 36762, 72).reals(RAWDAT, 37050, 360).to(RAWDAT, 38490, 96).to(RAWDAT, 38586, 240).get(endMark);
         if (!placed(in)) return false;
         if (endMark != kCheckWord) {
             // A damaged file: the records after this one are lost, so the
@@ -449,12 +453,12 @@ bool Reader71x::readSummaries() {
         for (std::size_t k = 1; k <= 2; ++k)
             for (const std::size_t p : rows)
                 for (std::size_t j = 1; j <= static_cast<std::size_t>(count(p == codeSlots ? componentTypes : p)); ++j)
-                    in.to(SUMMR1, 4284 + 4 * (k - 1) + 8 * (p - 1) + 144 * (j - 1), 4);
+                    in.reals(SUMMR1, 4284 + 4 * (k - 1) + 8 * (p - 1) + 144 * (j - 1), 1);
         if (!placed(in)) return false;
     }
     if (!next(15)) return false;
     auto totals = placer();
-    totals.to(CALDAT, 13656, 1296).to(CALDAT, 15588, 48).to(SUMMR1, 13500, 720);
+    totals.reals(CALDAT, 13656, 324).reals(CALDAT, 15588, 12).reals(SUMMR1, 13500, 180);
     return placed(totals);
 }
 
@@ -462,13 +466,13 @@ bool Reader71x::readQuickEntry() {
     if (RAWDAT.GenDes(86) > 0) {
         if (!next(86101)) return false;
         auto model = placer();
-        model.to(QEM001, 0, 512).to(QEM001, 1024, 512).to(QEM001, 2240, 512).to(QEM001, 3264, 512);
+        model.to(QEM001, 0, 512).reals(QEM001, 1024, 128).to(QEM001, 2240, 512).to(QEM001, 3264, 512);
         model.to(QEM002, 0, 320).get(QEM001.DFLTD01);
         if (!placed(model)) return false;
         if (QEM001.QemOpt(109) > 128) {
             if (!next(86)) return false;
             auto in = placer();
-            in.to(QEM001, 1024 + 4 * 127, 4 * 129);
+            in.reals(QEM001, 1024 + 4 * 127, 129);
             if (!placed(in)) return false;
         }
         if (QEM001.QemOpt(64) > 128) {
@@ -522,9 +526,9 @@ bool Reader71x::readCaseImages() {
     if (carried && QEM001.QemOpt(66) > 0) {
         if (!next(106)) return false;
         auto in = placer();
-        in.to(ECODAT, 3488, 2048).to(ECODAT, 5536, 2048).to(ECODAT, 7584, 384).to(ECODAT, 7968, 2048);
-        in.to(ECODAT, 10016, 2048).to(ECODAT, 12064, 256).to(ECODAT, 12320, 1280).to(ECODAT, 13600, 1280);
-        in.to(ECODAT, 2304, 640).to(ECODAT, 2944, 480);
+        in.get(ECODAT.CaseOpt).get(ECODAT.CaseRel).get(ECODAT.CaseDflt).get(ECODAT.CaseOptFlg);
+        in.get(ECODAT.CaseRelFlg).get(ECODAT.CaseSpare).get(ECODAT.CaseWinOpt).get(ECODAT.CaseWinRel);
+        in.get(ECODAT.CaseCod).get(ECODAT.CaseWinCod);
         if (!placed(in)) return false;
     } else {
         int32_t ignored = 0;
@@ -543,7 +547,7 @@ bool Reader71x::readFoundations() {
     if (RAWDAT.GenDes(78) > 0) {
         if (!next(17)) return false;
         auto in = placer();
-        in.to(BSMT96, 0, 1152).to(BSMT96, 1152, 6144).to(BSMT96C, 0, 144).to(BSMT96C, 144, 72);
+        in.get(BSMT96.iFndatn).get(BSMT96.rFndatn).to(BSMT96C, 0, 144).to(BSMT96C, 144, 72);
         in.to(BSMT96C, 216, 120).to(BSMT96C, 336, 168).to(BSMT96C, 504, 1440);
         if (!placed(in)) return false;
     }

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
+#include "core/house/house_file_format.h"
 #include "core/house/record_bytes.h"
 #include "core/services/files/record_items.h"
 
@@ -15,7 +17,9 @@ namespace ovt::house {
 
 // Each `to` copies the next `count` bytes of the record to byte `at` of a
 // shared record. A record too short for what is asked fails with
-// kIoRecordTooShort; the bytes placed before that stay placed.
+// kIoRecordTooShort; the bytes placed before that stay placed. Reals (those
+// placed by `reals` and `eachReal`, and R4 items) must be finite numbers:
+// a NaN or an infinity is not placed and fails with kRealNotFinite.
 class RecordPlacer {
 public:
     explicit RecordPlacer(std::span<const std::byte> record) : in_(record) {}
@@ -31,8 +35,19 @@ public:
         for (const std::size_t at : positions) to(record, at, count);
         return *this;
     }
+    // `count` reals to byte `at`, and single reals to each position.
+    template <typename Record>
+    RecordPlacer& reals(Record& record, std::size_t at, std::size_t count) {
+        return checkedReals(bytesAt(record, at, count * sizeof(R4)));
+    }
+    template <typename Record>
+    RecordPlacer& eachReal(Record& record, std::initializer_list<std::size_t> positions) {
+        for (const std::size_t at : positions) reals(record, at, 1);
+        return *this;
+    }
     template <RecordItem T>
     RecordPlacer& get(T& item) {
+        if constexpr (kRealItem<T>) return checkedReals(std::as_writable_bytes(std::span<T, 1>(&item, 1)));
         in_.get(item);
         return *this;
     }
@@ -41,10 +56,23 @@ public:
         return *this;
     }
 
-    int32_t status() const { return in_.status(); }
+    int32_t status() const { return in_.status() == kIoOk && notFinite_ ? kRealNotFinite : in_.status(); }
 
 private:
+    RecordPlacer& checkedReals(std::span<std::byte> out) {
+        std::vector<std::byte> read(out.size());
+        in_.raw(read);
+        if (in_.status() != kIoOk) return *this;
+        if (!finiteReals(read)) {
+            notFinite_ = true;
+            return *this;
+        }
+        std::memcpy(out.data(), read.data(), read.size());
+        return *this;
+    }
+
     ItemReader in_;
+    bool notFinite_ = false;
 };
 
 }  // namespace ovt::house

@@ -19,7 +19,7 @@ void placementItems(Statement& s) {
         for (std::size_t j = 0; j < static_cast<std::size_t>(s.held().entries); ++j)
             s << bytesAt(SUMMR1, 256 + kPlane * k + kRow * j, kRow);
     }
-    s << bytes<3960, 4283>(SUMMR1);
+    s << reals<3960, 4283>(SUMMR1);
 }
 
 void designItems65(Statement& s) {
@@ -31,12 +31,12 @@ void designItems129(Statement& s) {
 }
 
 void heaterItems(Statement& s) {
-    s << bytes<36640, 36719>(RAWDAT) << bytes<36440, 36599>(RAWDAT) << bytes<36720, 36751>(RAWDAT)
-      << bytes<36600, 36639>(RAWDAT) << bytes<36200, 36439>(RAWDAT) << bytes<18488, 18667>(RAWCHR);
+    s << bytes<36640, 36719>(RAWDAT) << reals<36440, 36599>(RAWDAT) << bytes<36720, 36751>(RAWDAT)
+      << reals<36600, 36639>(RAWDAT) << reals<36200, 36439>(RAWDAT) << bytes<18488, 18667>(RAWCHR);
 }
 
 void systemTableItems(Statement& s, I2& checkWord) {
-    s << bytes<36762, 37049>(RAWDAT) << bytes<37050, 38489>(RAWDAT) << bytes<38490, 38585>(RAWDAT)
+    s << reals<36762, 37049>(RAWDAT) << reals<37050, 38489>(RAWDAT) << bytes<38490, 38585>(RAWDAT)
       << bytes<38586, 38825>(RAWDAT) << checkWord;
 }
 
@@ -52,7 +52,7 @@ void componentResultItems(Statement& s) {
 }
 
 void monthlyLossItems(Statement& s) {
-    s << bytes<13656, 14951>(CALDAT) << bytes<15588, 15635>(CALDAT) << bytes<13500, 14219>(SUMMR1);
+    s << reals<13656, 14951>(CALDAT) << reals<15588, 15635>(CALDAT) << reals<13500, 14219>(SUMMR1);
 }
 
 }  // namespace ovt::house

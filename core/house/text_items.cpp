@@ -85,7 +85,7 @@ void justificationTextItems(Statement& s) { s << RAWCHR.JSTTXT; }
 void justificationItems(Statement& s) { s << JUSTIFYDLG; }
 
 void photovoltaicItems(Statement& s) {
-    s << bytes<0, 43>(RETSCR) << bytes<256, 295>(RETSCR) << bytes<296, 335>(RETSCR);
+    s << RETSCR.PVCNT << reals<4, 43>(RETSCR) << RETSCR.PVMOD << RETSCR.PVMAN;
 }
 
 void heatingModelItems(Statement& s) { s << QEM005.HtgModel << bytes<3424, 3483>(ECODAT); }

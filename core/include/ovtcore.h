@@ -242,6 +242,18 @@ OVT_API void CHECKF326(int32_t& pass);
 OVT_API void LV8IMPORT(const int32_t& op, int32_t& status);
 OVT_API void LVFUN(const int32_t& op, int32_t& status);
 
+// The house text report, its sections and the code texts it prints.
+OVT_API void HSERPT(int32_t* unit);
+OVT_API void RPTDRV(int32_t* op, char* name256, int32_t* ok);
+OVT_API void RptHse(char* mark1);
+OVT_API void RptLay(char* code10);
+OVT_API void CodStr(char* code6, int32_t* n, char* lines, float* er, char* rtext64, int32_t* width);
+OVT_API void StrStr(char* code10, int32_t* n, char* lines, int32_t* width);
+OVT_API void LstStr(char* code3, int32_t* n, char* lines);
+OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
+OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
+
 // For the plain host alone: the house data check as the calculation run
-// makes it.
+// makes it, and the house text report of the calculated house into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
+OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);

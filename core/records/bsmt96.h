@@ -64,6 +64,26 @@ struct Bsmt96cRecord {
     // load's component list, whose values are surfaceValues of BSMT96).
     Array<Chars<16>, maxFoundations, 266> surfaceNames;
     Chars<8> reserved106488;
+
+    // The codes and texts of foundation f by the names of the house
+    // description: the exterior insulation option, the lintel, the
+    // configuration (slab insulation) code, the basement wall code, the
+    // crawl-space wall code and the code of the floor above; the name, the
+    // names given to the wall, configuration and floor codes, the lintel's
+    // name; the two notes of the short form.
+    Chars<2>& FndOptCh(std::size_t f) noexcept { return cFnd2(f, 2); }
+    Chars<3>& FndLntCode(std::size_t f) noexcept { return cFnd3(f); }
+    Chars<5>& FndCfgCode(std::size_t f) noexcept { return cFnd5(f); }
+    Chars<7>& FndBsmCode(std::size_t f) noexcept { return cFnd7(f); }
+    Chars<10>& FndCrwCode(std::size_t f) noexcept { return cFnd10(f, 1); }
+    Chars<10>& FndFlrCode(std::size_t f) noexcept { return cFnd10(f, 2); }
+    Chars<16>& FndName(std::size_t f) noexcept { return FndNam(f, 1); }
+    Chars<16>& FndWallNm(std::size_t f) noexcept { return FndNam(f, 2); }
+    Chars<16>& FndCfgNm(std::size_t f) noexcept { return FndNam(f, 3); }
+    Chars<16>& FndFlrNm(std::size_t f) noexcept { return FndNam(f, 4); }
+    Chars<16>& FndLntNm(std::size_t f) noexcept { return FndNam(f, 5); }
+    Chars<30>& FndNote1(std::size_t f) noexcept { return cFnd30(f, 1); }
+    Chars<30>& FndNote2(std::size_t f) noexcept { return cFnd30(f, 2); }
 };
 
 static_assert(sizeof(Bsmt96cRecord) == 106496);

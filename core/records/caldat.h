@@ -88,6 +88,13 @@ struct CaldatRecord {
     R4& MONAC2(int m) { return ACHMON(2, m); }
     R4& DSGNHL() { return DESHTL; }
     R4& MASSCAP() { return MASSTB; }
+    // Names the house report gives to these words: the monthly basement
+    // temperature, the monthly air-change rates (natural, and as used by the
+    // ventilation test; 13 = the year) and the basement flag, which also
+    // decides the basement zone of the heat-loss summary.
+    R4& ZTMP(int m) { return TCRAWLM(m); }
+    R4& ZONAUX(int z, int m) { return ACHMON(z, m); }
+    I2& ZONFLG() { return BSMTFL; }
     // The component table as one (26, 67) array: m = 1 net area, 2 gross area,
     // 3 effective RSI, 3 + j the area of entry j.
     R4& componentTable(int t, int m);

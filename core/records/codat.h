@@ -32,6 +32,7 @@ struct Codat1Record {
     Array<I2, userCodeEntries>& NumLay() noexcept { return uCodNL; }
     I4& NumCds() noexcept { return nUsrCod; }
     I4& NumLin() noexcept { return nUsrLin; }
+    I4& LNumCds() noexcept { return nUsrLin; }
     I2& LinPly(std::size_t i) noexcept { return uLinInt(i, 1); }
     I2& LinKind(std::size_t i) noexcept { return uLinInt(i, 2); }
     R4& LinRes(std::size_t i) noexcept { return uLinRel(i, 1); }
@@ -61,6 +62,7 @@ struct Codat2Record {
     // Names other units use for the same storage.
     Chars<8>& LCodID(std::size_t i) noexcept { return uLinID(i, 1); }
     Array<Chars<16>, userLintels>& LintelName() noexcept { return uLinCod; }
+    Chars<30>& UDCNAM(std::size_t u) noexcept { return uCodStr(u); }
 };
 
 static_assert(sizeof(Codat2Record) == 7472);

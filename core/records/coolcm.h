@@ -62,6 +62,17 @@ struct CoolcmRecord {
     Array<I2, 12> ACMON;              // 1 when month m is a cooling month
 
     I2& ACMACT(int m) { return ACMON(m); }
+    // The rated capacity, first of the air conditioner's description values.
+    R4& CLMV01() { return COOLCAP; }
+    // The eight yearly series from CLETOT on as one (13, 8) table (the
+    // report's monthly performance table; ACMON is this record's own name
+    // for the cooling months): total energy, ratio, sensible and latent
+    // loads, electricity, fan energy, extra latent energy, humidity.
+    R4& acPerformance(int m, int j) {
+        Array<R4, 13>* const series[] = {&CLETOT, &coolingRatio, &CLMON1, &CLMON2,
+                                         &CLELEC, &CLFANM, &CLELAT, &CLRHIN};
+        return (*series[j - 1])(m);
+    }
 };
 
 static_assert(sizeof(CoolcmRecord) == 724);

@@ -45,6 +45,12 @@ struct DeviceRecord {
     // diagnostic router (services/alerts/diagnostics.h).
     I4& diagnosticsSwitch() noexcept { return IODFLT(42); }
     const I4& diagnosticsSwitch() const noexcept { return IODFLT(42); }
+
+    // The second output unit that every caller hands the house report (9
+    // after loading): the report writes its brief heading there when the
+    // interactive-report switch IODFLT(10) is off. It is the word the
+    // weather files' channel occupies.
+    I4& AUXUN() noexcept { return WTHLUN; }
 };
 
 static_assert(sizeof(DeviceRecord) == 424);

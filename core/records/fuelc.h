@@ -43,6 +43,8 @@ struct Fuelc01Record {
     FuelBlockInts& FCUNIT() noexcept { return FUELUNT; }
     FuelBlockInts& FCFUEL() noexcept { return FUELTYP; }
     L2& FCLBOK() noexcept { return FCCalc; }
+    // Set by the cost step when the annual costs were worked out.
+    I2& FCDone() noexcept { return FCVALID; }
 };
 
 static_assert(sizeof(Fuelc01Record) == 5040);

@@ -37,6 +37,21 @@ struct HeatpmRecord {
     Array<I2, 12> HPSTAT;             // month state of the heating bin model: 0, 2 or 3
     I2 FURFANY;                       // furnace fan kind
     Array<unsigned char, 14> reserved482;
+
+    // The monthly series j = 1..6 as one (13, 6) table, as the house report
+    // reads them: the heating ratio (the heat pump's seasonal efficiency in
+    // the year element), the primary and backup energies, the fan and
+    // auxiliary energies, then the served load and the month temperatures.
+    R4& HPMON(int m, int j) {
+        switch (j) {
+            case 1: return heatingRatio(m);
+            case 2: return HPENRG(m);
+            case 3: return BKENRG(m);
+            case 4: return HTFANM(m);
+            case 5: return HTAUXM(m);
+            default: return m <= 12 ? HTLODM(m) : TCAPM(1);
+        }
+    }
 };
 
 static_assert(sizeof(HeatpmRecord) == 496);

@@ -57,6 +57,10 @@ struct HrvdatRecord {
     R4& fanTable(int a, int u) { return u <= 4 ? HRVFTB(a, u) : fanTableTail(a, u - 4); }
     // The share of ventilation hours is kept in the year element of HRVHRS.
     R4& ventilationShare() { return HRVHRS(13); }
+    // The first three monthly series by the names of the house report.
+    R4& HRVMON(int m) { return HRVEFM(m); }
+    R4& HRVV13(int m) { return HRVKWH(m); }
+    R4& HRVV14(int m) { return HRVHRS(m); }
 };
 
 static_assert(sizeof(HrvdatRecord) == 368);

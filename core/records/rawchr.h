@@ -90,8 +90,34 @@ struct RawchrRecord {
     Array<Chars<10>, codeSlots, maxEntries>& SectCod() noexcept { return CmpCod; }
     Array<Chars<3>, 3, maxEntries>& WLLINT() noexcept { return LinCod; }
     Array<Chars<16>, maxEntries>& WLNAME() noexcept { return LintelName; }
+    // Lintel references: (1, j) of main wall j, (3, j) of the pony wall of
+    // foundation j; their names (j, 1) and (j, 2).
+    Chars<3>& LntRef(std::size_t k, std::size_t j) noexcept { return LinCod(k, j); }
+    Chars<16>& LntName(std::size_t j, std::size_t k) noexcept {
+        assert(k == 1 || k == 2);
+        return k == 1 ? LintelName(j) : ponyWallLintelName(j);
+    }
+    // The house label the report heading shows in place of the house path.
+    Chars<10>& RPTLBL() noexcept { return HSEREF; }
+    // The crawl-space letter (blank without one) and its heating letter.
+    char& VOLLT1() noexcept { return CRWLTR(); }
+    char& VOLLT2() noexcept { return CSHEAT(); }
+
+    // The label and code name of entry n of component type t, for the
+    // types that carry them (1..4 in slots 1..4, 14 and 15 in slots 5 and 6;
+    // the code names 8 slots on), and of window n of group g.
+    Chars<16>& componentLabel(std::size_t t, std::size_t n) noexcept { return column(entryTexts, textSlot(t), n); }
+    Chars<16>& componentCodeName(std::size_t t, std::size_t n) noexcept {
+        return column(entryTexts, textSlot(t) + 8, n);
+    }
+    Chars<16>& windowLabel(std::size_t g, std::size_t n) noexcept { return column(windowTexts, g, n); }
+    Chars<16>& windowCodeName(std::size_t g, std::size_t n) noexcept { return column(windowTexts, g + 8, n); }
 
 private:
+    static std::size_t textSlot(std::size_t t) noexcept {
+        assert((t >= 1 && t <= 4) || t == 14 || t == 15);
+        return t <= 4 ? t : t - 9;
+    }
     static Chars<16>& column(EntryTexts& texts, std::size_t j, std::size_t n) noexcept {
         assert(j >= 1 && j <= 16);
         return texts((j - 1) % 8 + 1, (j - 1) / 8 + 1, n);

@@ -236,6 +236,32 @@ struct RawdatRecord {
     Array<I2, componentTypes>& NTRIES() noexcept { return NCOMP; }
     Array<I2, componentTypes>& SectNum() noexcept { return NCOMP; }
     Array<I2, 5, 12>& FCSEL() noexcept { return FRSel; }
+
+    // Names the house report gives to words of this record. The attic's
+    // counts, selectors and values stand in ceiling blocks D and C (see the
+    // attic names above); RAWV12 is the second absorptance option that
+    // follows the selectors, AtcVal(7) its absorptance.
+    I2& NumComp(std::size_t t) noexcept { return NCOMP(t); }
+    I2& PonyFnd(std::size_t j) noexcept { return LinRef(j); }
+    R4& RFSLOP(std::size_t j) noexcept { return RoofSlp(j); }
+    I2& AtcCnt(std::size_t k) noexcept { assert(k >= 1 && k <= 2); return ceilingBlockD(k); }
+    I2& AtcSel(std::size_t k) noexcept { assert(k >= 1 && k <= 4); return ceilingBlockD(2 + k); }
+    R4& AtcVal(std::size_t k) noexcept { assert(k >= 1 && k <= 9); return ceilingBlockC(k); }
+    I2& RAWV12() noexcept { return ceilingBlockD(7); }
+    R4& RAWV11() noexcept { return ABSVL1; }                              // absorptance of option GenDes(14)
+    R4& RAWV04() noexcept { return value47254; }                          // the temperature difference after TCRAWL
+    R4& RAWV06() noexcept { return BSMFRC; }                              // basement share of the internal gains
+    R4& HSEQ62() noexcept { return BLFAC; }                               // occupants' gains, kWh a day
+    // The seasonal heating efficiency (a fraction) the balance leaves for
+    // a house without a heat pump.
+    R4& HTGEFF() noexcept { return values47310(1); }
+    // Four reals from byte 47322: (1) the steady-state heating efficiency,
+    // percent (FUREFF); (2..4) the occupant groups' shares of time at home,
+    // percent (OCCPCT), printed after the occupant counts GenDes(257..259).
+    R4& RAWV07(std::size_t i) noexcept {
+        assert(i >= 1 && i <= 4);
+        return i == 1 ? values47310(4) : OCCPCT(i - 1);
+    }
 };
 
 static_assert(sizeof(RawdatRecord) == 49352);
@@ -345,6 +371,9 @@ static_assert(offsetof(RawdatRecord, workValues34600) + 4 * 12 == 34648);  // At
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 2 == 47230);     // ATCCOD(1)
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 6 == 47238);     // ABSOP2
 static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 7 == 47240);     // ATCSW
+static_assert(offsetof(RawdatRecord, values47310) + 4 * 3 == 47322);       // RAWV07(1)
+static_assert(offsetof(RawdatRecord, OCCPCT) == 47322 + 4);                // RAWV07(2)
+static_assert(offsetof(RawdatRecord, ceilingBlockD) + 2 * 6 == 47238);     // RAWV12, after AtcSel(4)
 
 }  // namespace ovt
 

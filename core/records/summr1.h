@@ -66,6 +66,16 @@ struct Summr1Record {
     // Consumption of fuel f by category c = 1..4 and, as c = 5, the annual
     // total FULANN(f) that follows FULCON in the record.
     R4& fuelUse(int f, int c) { return c <= 4 ? FULCON(f, c) : FULANN(f); }
+    // The window table as the house report names it, by zone z (1 main
+    // floors, 2 basement, 3 crawl space) and row w (1..8 the window groups,
+    // 9 the doors): area, effective RSI, and the annual loss (the doors' loss
+    // DORHL(z) is row 9 of WINHL); CodRsi the two resistances of each
+    // component's construction.
+    R4& WinA(int z, int w) { return WSUM(z, w, 1); }
+    R4& WinR(int z, int w) { return WSUM(z, w, 2); }
+    R4& WINHL(int z, int w) { return QWINORI(z, w); }
+    R4& DORHL(int z) { return QWINORI(z, 9); }
+    R4& CodRsi(int i, int t, int j) { return BldAss(i, t, j); }
 };
 
 // The placement table as one I2 (9, 64, 3) array: c = 1 host type, 2 host

@@ -3,6 +3,8 @@
 //   house_file/     a new house saved by the core; an 8.7x file and early
 //                   edition-2 files of 32 and 10 entries written from it by
 //                   the tests' own writer; a 7.1x file by the tests' writer
+//   house_calculation/  the default quick-entry house, generated and saved
+//   quick_description/  quick-entry descriptions and wizard answers
 //   configuration/  the configuration file a start-up writes
 //   user_weather/   a library station written as a user weather file
 //
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/house/house_71x_file.h"
@@ -18,6 +21,7 @@
 #include "core/house/new_house.h"
 #include "core/house/older_edition_file.h"
 #include "core/house/reader_71x.h"
+#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
@@ -81,6 +85,39 @@ void write71xFile(const fs::path& file) {
     testing::write71x(file, records);
 }
 
+// The default quick-entry house, generated as ovthost's "new build" makes it.
+bool saveDefaultHouse(const fs::path& file) {
+    NEWHSE();
+    int32_t status = 0;
+    for (const int32_t op : {QEM_NEWHSE, QEM_DEFHSE, QEM_DATFIX, QEM_BUILD}) {
+        QEMFUN(op, status);
+        if (status != 0) return false;
+    }
+    FILNAM.HFILE1.assign(file.string());
+    int32_t success = 0;
+    HSEHND(HSEHND_SAVE, success);
+    return success == 1;
+}
+
+bool writeText(const fs::path& file, std::string_view text) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written;
+}
+
+// A slab-on-grade house of 10 by 14 m, a storey ratio beyond any house, and
+// the wizard answers of a two-storey house over a basement.
+constexpr std::string_view kDescription =
+    "QemOpt(7) = 10\nQemRel(1) = 10\nQemRel(2) = 14\nQemRel(8) = 19\nDFLTD01(3,4) = 1\n";
+constexpr std::string_view kHugeStoreyRatio = "DFLTD01(3,4) = 3.4e38\n";
+constexpr std::string_view kWizardAnswers =
+    "iWizard(1) = 55\niWizard(2) = 1\niWizard(3) = 3\niWizard(4) = 1\niWizard(5) = 1\niWizard(6) = 1\n"
+    "iWizard(7) = 1\niWizard(8) = 1\niWizard(9) = 1\niWizard(10) = 1\niWizard(11) = 2\niWizard(12) = 1\n"
+    "iWizard(13) = 2\niWizard(14) = 2\niWizard(15) = 1\niWizard(16) = 4\niWizard(17) = 2\n"
+    "iWizard(22) = 2\niWizard(23) = 1990\niWizard(24) = 1\niWizard(25) = 2\n"
+    "rWizard(1) = 10\nrWizard(2) = 8\nrWizard(10) = 1.2\nrWizard(11) = 2.44\nrWizard(12) = 1.83\n";
+
 bool writeUserWeather(const fs::path& file) {
     std::array<char, kWeatherFileNameSize> name{};
     name.fill(' ');
@@ -103,7 +140,10 @@ int main(int argc, char** argv) {
     }
     const fs::path seeds = fs::absolute(argv[1]);
     const fs::path& home = fuzz::fuzzHome();
-    for (const char* target : {"house_file", "configuration", "user_weather"}) fs::create_directories(seeds / target);
+    for (const char* target :
+         {"house_file", "configuration", "user_weather", "house_calculation", "quick_description"}) {
+        fs::create_directories(seeds / target);
+    }
 
     bool ok = saveNewHouse(seeds / "house_file/current.HDF");
     writeOlderEdition(seeds / "house_file/release87x.HDF", testing::OlderEdition::Release87x, 3);
@@ -112,6 +152,10 @@ int main(int argc, char** argv) {
     write71xFile(seeds / "house_file/release71x.HSE");
     fs::copy_file(home / "CONFIG.OVT", seeds / "configuration/CONFIG.OVT", fs::copy_options::overwrite_existing);
     ok = writeUserWeather(seeds / "user_weather/STATION1.WTH") && ok;
+    ok = saveDefaultHouse(seeds / "house_calculation/default.HDF") && ok;
+    ok = writeText(seeds / "quick_description/slab.txt", kDescription) && ok;
+    ok = writeText(seeds / "quick_description/ratio.txt", kHugeStoreyRatio) && ok;
+    ok = writeText(seeds / "quick_description/wizard.txt", kWizardAnswers) && ok;
     if (!ok) std::fprintf(stderr, "write_seeds: a seed could not be written\n");
     return ok ? 0 : 1;
 }

@@ -3,10 +3,9 @@
 // size, and zero at load.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 #include "export/core_library.h"
 
@@ -30,18 +29,21 @@ TEST(ExportedRecords, OtherSharedRecordsAreExportedByNameWithTheirSize) {
     }
 }
 
-// On a copy of the library loaded afresh in a namespace of its own: the
-// copy the test program runs with holds what earlier tests left in it.
+// In a process of its own: the copy of the library this test program runs
+// with holds what earlier tests left in it.
 TEST(ExportedRecords, OtherSharedRecordsAreZeroAtLoad) {
-    void* fresh = dlmopen(LM_ID_NEWLM, OVT_CORE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(fresh, nullptr) << dlerror();
+    std::string command = OVT_RECORDS_PROBE;
+    command.append(" ").append(OVT_CORE_LIBRARY);
     for (const auto& record : kRecords) {
-        const auto* bytes = static_cast<const unsigned char*>(dlsym(fresh, record.name));
-        ASSERT_NE(bytes, nullptr) << record.name;
-        EXPECT_TRUE(std::all_of(bytes, bytes + record.size, [](unsigned char b) { return b == 0; }))
-            << record.name;
+        command.append(" ").append(record.name).append("=").append(std::to_string(record.size));
     }
-    dlclose(fresh);
+    FILE* probe = popen(command.c_str(), "r");
+    ASSERT_NE(probe, nullptr);
+    std::string findings;
+    char line[256];
+    while (std::fgets(line, sizeof line, probe) != nullptr) findings += line;
+    EXPECT_EQ(pclose(probe), 0) << findings;
+    EXPECT_EQ(findings, "");
 }
 
 }  // namespace

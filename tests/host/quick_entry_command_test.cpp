@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/records/librec.h"
@@ -44,6 +45,16 @@ TEST(QuickDescription, LinesSetTheirElements) {
     QEM005 = texts;
 }
 
+TEST(QuickDescription, RealsUpToTheLargestFiniteOneAreTaken) {
+    const host::QuickDescription d =
+        host::readQuickDescription("QemRel(1) = 3.4e38\nQemRel(2) = -3.4e38\nQemRel(3) = 1e-50\n");
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.lines.size(), 3U);
+    EXPECT_FLOAT_EQ(std::get<float>(d.lines[0].value), 3.4e38f);
+    EXPECT_FLOAT_EQ(std::get<float>(d.lines[1].value), -3.4e38f);
+    EXPECT_EQ(std::get<float>(d.lines[2].value), 0.0f);
+}
+
 TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
     struct Case {
         const char* text;
@@ -60,6 +71,12 @@ TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
         {"QemCod(1) = \"23112000001\"\n", "line 1: the text is longer than 10"},
         {"LibTtl = \"\xE2\x82\xAC\xE2\x88\x9E\"\n", "line 1: a character of the text has no Windows-1252 form"},
         {"QemOpt(1) 5\n", "line 1: no \"=\""},
+        {"QemRel(1) = 12\nQemRel(8) = nan\n", "line 2: the number nan is not a finite 4-byte real"},
+        {"rWizard(1) = inf\n", "line 1: the number inf is not a finite 4-byte real"},
+        {"WinRel(1,1,1) = -Infinity\n", "line 1: the number -Infinity is not a finite 4-byte real"},
+        {"# a comment\nDFLTD01(3,4) = 1e39\n", "line 2: the number 1e39 is not a finite 4-byte real"},
+        {"LibRel(2) = -4e38\n", "line 1: the number -4e38 is not a finite 4-byte real"},
+        {"ECMopt2(1) = 1e400\n", "line 1: the number 1e400 is not a finite 4-byte real"},
     };
     for (const Case& c : cases) {
         const host::QuickDescription d = host::readQuickDescription(c.text);

@@ -21,6 +21,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/integer_part.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
 
@@ -117,7 +118,7 @@ void packType(int32_t t) {
     for (int32_t k = kept + 1; k <= kItems; ++k) clearComponent(t, k);
 }
 
-bool isSkylight(float tilt) { return tilt > 180.0f && static_cast<int32_t>(tilt - 180.0f) == 3; }
+bool isSkylight(float tilt) { return tilt > 180.0f && integerPart(tilt - 180.0f) == 3; }
 
 // The problem of item k of attachment group h, 0 when it is placed.
 int32_t placeItem(int32_t h, int32_t k) {

@@ -23,6 +23,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
+#include "core/services/integer_part.h"
 
 namespace ovt::balance {
 
@@ -357,7 +358,7 @@ bool monthBalance(BalanceRun& run, int m) {
         HTEQUIP(month, heatPump, h, ua);
         const float delivered = HEATPM.HTLODM(m);
         if (m == 1) {
-            const int kb = std::clamp(static_cast<int>(rx(run, 15)), 1, kMaxBins);
+            const int kb = std::clamp(integerPart(rx(run, 15)), 1, kMaxBins);
             const float q = ROOMDAT.QHBIN(kb);
             rx(run, 16) = q < 1.0f ? 1.0e9f : q;
         }

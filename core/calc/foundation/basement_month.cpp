@@ -18,6 +18,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/integer_part.h"
 
 using namespace ovt;
 using foundation::arnet;
@@ -67,7 +68,7 @@ Radiant radiantEntry(int e) {
 // The basement's share of the central heating, fixed in January's later
 // passes from the design bin of the previous pass.
 void shareOfCentralHeating(int m, bool on, float* RealXFR, float* AIRXFR, BsmBalRecord& b) {
-    const int kd = std::clamp(static_cast<int>(rx(RealXFR, 15)), 1, kMaxBins);
+    const int kd = std::clamp(integerPart(rx(RealXFR, 15)), 1, kMaxBins);
     b.GAIR = rx(RealXFR, 12);
     float Qd = rx(RealXFR, 16);
     if (Qd < 1.0f) Qd = 1.0e9f;

@@ -11,6 +11,7 @@
 #include "core/records/foundation_kinds.h"
 #include "core/records/parm.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/integer_part.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool knownColumn(int c) {
     return (c >= 1 && c <= kCornerColumns) || c == kAutomaticColumn || c == kSlabColumn;
 }
 
-int cornerColumnOf(int set) { return static_cast<int>(PARM.PRMVAL(39, set) + 0.01f); }
+int cornerColumnOf(int set) { return integerPart(PARM.PRMVAL(39, set) + 0.01f); }
 
 void showSetOutOfRange(int32_t set) {
     foundation::show("(a,3i10)",

@@ -29,6 +29,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/integer_part.h"
 
 namespace ovt {
 namespace {
@@ -176,7 +177,7 @@ Host hostOf(const Chars<3>& address) {
 float windowCoolingTilt(int r, int g, int c) {
     const float tilt = ROOMDAT.ROOMWT(r, g, c);
     if (tilt <= kSpecialTilt) return tilt;
-    const int code = static_cast<int>(tilt - kSpecialTilt);
+    const int code = integerPart(tilt - kSpecialTilt);
     if (code == 1) return 90.0f;
     if (code == 2) return 0.0f;
     const Host host = hostOf(ROOMDATC.ROOMAD(r, g, c));

@@ -22,6 +22,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/integer_part.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/weather_functions/component_address.h"
 
@@ -143,7 +144,7 @@ private:
         SUMMR1.WHSENT(g, c) = static_cast<int16_t>(entry);
         if (g != kDoorRow && host != kCeilings) {
             const float tilt = ROOMDAT.ROOMWT(r_, g, c);
-            if (tilt > kSpecialTilt && static_cast<int>(tilt - kSpecialTilt) == kCeilingSlopeCode) {
+            if (tilt > kSpecialTilt && integerPart(tilt - kSpecialTilt) == kCeilingSlopeCode) {
                 return kCeilingSlopeOffCeiling;
             }
         }

@@ -12,6 +12,7 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/integer_part.h"
 #include "core/services/weather_functions/component_address.h"
 
 namespace ovt {
@@ -45,7 +46,7 @@ float hostCeilingSlope(int r, Chars<3> address) {
 
 Tilt tiltOf(int r, float t, Chars<3> address) {
     if (t > kSpecialTilt) {
-        const int code = static_cast<int>(t - kSpecialTilt);
+        const int code = integerPart(t - kSpecialTilt);
         if (code == kCeilingSlopeCode) return {hostCeilingSlope(r, address), false};
         if (code == kHorizontalCode) return {0.0f, false};
         return {kVertical, true};

@@ -26,7 +26,9 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
+#include "core/services/texts/text_store.h"
 #include "core/services/units/units.h"
 
 namespace ovt {
@@ -40,6 +42,10 @@ constexpr int32_t QEM_CODLAY = 19;
 constexpr int32_t kDiagnosticsSwitch = 42;
 constexpr std::array<int32_t, 7> kStoreysOfModel = {1, 2, 2, 3, 3, 1, 1};
 constexpr std::array<float, 5> kShapeOfCorners = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};  // 4, 6, 8, 10, 12 corners
+// The summary of the generated house: QemRel(21..59).
+constexpr int32_t kFirstSummaryValue = 21;
+constexpr int32_t kLastSummaryValue = 59;
+constexpr int32_t kSummaryNotFiniteMessage = 1404;
 
 bool diagnosticsOn() { return DEVICE.IODFLT(kDiagnosticsSwitch) != 0; }
 
@@ -266,6 +272,14 @@ bool buildHouse(GeneratorState& state, int32_t mode) {
     return true;
 }
 
+// Truncated as a real, not as an integer: a value beyond the integers (from
+// a described dimension far beyond any house) has no decimals to lose, and
+// one too large for ten times itself stays as it is.
+float toOneDecimal(float value) {
+    const float tenths = 10.0f * value + 0.5f;
+    return std::isfinite(tenths) ? std::trunc(tenths) * 0.1f : value;
+}
+
 // The closing step of every run past the metric conversion: the model back
 // in the user's units with its storey and foundation entries to one decimal.
 void closeRun(bool completed) {
@@ -274,11 +288,24 @@ void closeRun(bool completed) {
         int32_t status = 0;
         qem::check(CHK_TOIMPERIAL, status);
     }
-    for (int32_t n = 45; n <= 59; ++n)
-        m.QemRel(n) = static_cast<float>(static_cast<int32_t>(10.0f * m.QemRel(n) + 0.5f)) * 0.1f;
+    for (int32_t n = 45; n <= 59; ++n) m.QemRel(n) = toOneDecimal(m.QemRel(n));
     // A completed run restored the core's units with the house; a failed
     // one must not leave them metric.
     if (!completed) generator::restoreCoreUnits();
+}
+
+// A model whose dimensions give the house an area or a volume beyond every
+// real (a width or a storey ratio far beyond any house) generates no house:
+// the run reports a failure rather than a house no calculation can use.
+bool summaryFinite() {
+    for (int32_t n = kFirstSummaryValue; n <= kLastSummaryValue; ++n) {
+        if (std::isfinite(QEM001.QemRel(n))) continue;
+        const std::string text = messageText(kSummaryNotFiniteMessage);
+        COREMB(text);
+        ROUTSTR(text);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -293,7 +320,7 @@ void BuildQ(const int32_t& mode, int32_t& ok) {
     makeModelMetric(state);
     const bool completed = buildHouse(state, mode);
     closeRun(completed);
-    if (completed) ok = 1;
+    if (completed && summaryFinite()) ok = 1;
 }
 
 }  // namespace ovt

@@ -18,6 +18,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/integer_part.h"
 
 namespace ovt::generator {
 namespace {
@@ -219,7 +220,7 @@ void placeBasementWindows(int32_t mode, const Shape& s, const HeightsAbove& abov
         if (T > 0.1f) {
             float f = 0.4f;
             for (int32_t j = 1; j <= 2; ++j) {
-                const int32_t n = std::min(static_cast<int32_t>(T * f / U), kWindowEntries);
+                const int32_t n = std::min(integerPart(T * f / U), kWindowEntries);
                 const float Aw = static_cast<float>(n) * U;
                 if (n > 0 && r < kWindowEntries) {
                     ++r;

@@ -13,6 +13,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/integer_part.h"
 
 namespace ovt::generator {
 namespace {
@@ -153,7 +154,7 @@ void placeStoreyWindows(GeneratorState& state, std::string_view storeyCode, floa
         if (a > 0.1f && state.winA > 0) {
             float share = 0.4f;
             for (int32_t pass = 1; pass <= 2; ++pass) {
-                const int32_t count = std::min(static_cast<int32_t>(share * a / state.winA), kWindowEntries);
+                const int32_t count = std::min(integerPart(share * a / state.winA), kWindowEntries);
                 const float placed = static_cast<float>(count) * state.winA;
                 if (count >= 1 && c < kWindowEntries) {
                     ++c;

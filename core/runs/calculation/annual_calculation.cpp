@@ -12,7 +12,9 @@
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/calculation/pending_run_seams.h"
+#include "core/runs/calculation/usable_results.h"
 #include "core/runs/house_check/house_data_check.h"
+#include "core/runs/report/report_steps.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -64,24 +66,6 @@ struct Units {
         if (weather) CNVRTW(2);
     }
 };
-
-int32_t reportKind() {
-    int32_t kind = DEVICE.IODFLT(5);
-    if (kind < 6) {
-        --kind;
-        if (kind == 3) kind = 4;
-        else if (kind == 4) kind = 3;
-    }
-    return kind;
-}
-
-// The units letter the report is written in: IODFLT(4) picks "M", "I", "U"
-// or the house's own letter.
-char reportUnits(char house) {
-    if (DEVICE.IODFLT(4) < 1 || DEVICE.IODFLT(4) > 4) DEVICE.IODFLT(4) = 4;
-    const char table[4] = {'M', 'I', 'U', house};
-    return table[DEVICE.IODFLT(4) - 1];
-}
 
 int32_t unitsPosition(char letter) {
     return letter == 'I' ? 2 : letter == 'U' ? 3 : 1;
@@ -147,7 +131,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     float started = 0.0f;
     SECDAY(started);
     ANNUAL_CALCULATIONS();
-    if (RAWDAT.GenDes(13) < 1) {
+    if (RAWDAT.GenDes(13) < 1 || !resultsUsable()) {
         const std::string text = messageText(kCalculationFailedMessage);
         COREMB(text);
         ROUTSTR(text);
@@ -172,29 +156,14 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     return true;
 }
 
-void writeReport(const Units& units, int32_t reportUnit) {
-    const char keptOutput = RAWCHR.OUTUNT(1);
-    const std::string_view client = RAWCHR.CLTPC.view();
-    if (client.substr(0, 6) == "METRIC") RAWCHR.OUTUNT.assign("M");
-    if (client.substr(0, 8) == "IMPERIAL") RAWCHR.OUTUNT.assign("I");
-    const char output = RAWCHR.OUTUNT(1);
-    if (output != 'M') CVUNIT("M", std::string_view(&output, 1));
-    HSERPT(reportUnit);
-    int32_t ok = 0;
-    RPTDRV(kCloseReport, FILNAM.LSTHSE, ok);
-    if (output != units.house) CVUNIT(std::string_view(&output, 1), std::string_view(&units.house, 1));
-    RAWCHR.OUTUNT(1) = keptOutput;
-}
-
 }  // namespace
 
 void CALANN(int32_t& op, int32_t& status) {
     status = 0;
-    const int32_t reportUnit = DEVICE.LO;
-    RAWDAT.GenDes(322) = reportKind();
+    setReportKind();
     Units units;
     units.house = RAWCHR.IUNITS(1);
-    RAWCHR.OUTUNT(1) = reportUnits(units.house);
+    setReportUnits(units.house);
     units.toMetric();
 
     int32_t kind = op == 3 ? 1 : op;
@@ -219,11 +188,7 @@ void CALANN(int32_t& op, int32_t& status) {
     }
     bool reportOpen = false;
     if (!reportCancelled && op != 3) {
-        FILNAM.HFILE1 = FILNAM.LSTHSE;
-        DEVICE.RPTTYP = 1;
-        int32_t ok = 0;
-        RPTDRV(kOpenReport, FILNAM.HFILE1, ok);
-        reportOpen = ok == 1;
+        reportOpen = openHouseReport();
         reportCancelled = !reportOpen;
     }
     if (RAWDAT.GenDes(322) < 0 || reportCancelled || op == 3) {
@@ -235,7 +200,7 @@ void CALANN(int32_t& op, int32_t& status) {
         units.weatherBack();
         return;
     }
-    writeReport(units, reportUnit);
+    writeHouseReport('M', units.house);
     units.weatherBack();
 }
 

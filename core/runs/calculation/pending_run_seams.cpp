@@ -2,8 +2,6 @@
 
 namespace ovt {
 
-void HSERPT(int32_t) {}
-
 void ExportEE() {}
 
 }  // namespace ovt

@@ -65,6 +65,10 @@ constexpr int32_t kDoorRow = 9;
 constexpr int32_t kWindowGroups = 8;
 constexpr int32_t kEntries = 64;
 
+// Whether a value lies outside low..high. A NaN lies outside every range, so
+// the corrections replace it as they replace any value out of their range.
+bool outside(float value, float low, float high) { return !(value >= low && value <= high); }
+
 // Statuses and the alerts that give them.
 constexpr int32_t kNoWeather = 30;
 constexpr int32_t kNoVentilationFlow = 165;
@@ -257,7 +261,7 @@ void defaultFloorsAbove() {
         RAWDAT.BSMFRC = 0.0f;
         return;
     }
-    if (RAWDAT.BSMFRC < 0.001f || RAWDAT.BSMFRC > 1.0f) RAWDAT.BSMFRC = 0.15f;
+    if (outside(RAWDAT.BSMFRC, 0.001f, 1.0f)) RAWDAT.BSMFRC = 0.15f;
     if (CALDAT.ARGROS(kFloorsAbove) < 0.1f) {
         COREMB(" Floors Above defaulted (Hmm, seems odd!)");
         const float area = CALDAT.ARGROS(kCeilings);
@@ -291,7 +295,7 @@ int32_t checkVolume(int32_t units) {
 }
 
 void correctHotWaterTemperature() {
-    if (RAWDAT.DHWTMP() < 30.0f || RAWDAT.DHWTMP() > 90.0f) RAWDAT.DHWTMP() = 55.0f;
+    if (outside(RAWDAT.DHWTMP(), 30.0f, 90.0f)) RAWDAT.DHWTMP() = 55.0f;
 }
 
 // The daily draw follows the occupants when asked to (35 L each and 85 L for
@@ -326,7 +330,7 @@ void rateFurnace() {
         RAWDAT.GenDes(85) = 1;
         rated = RAWDAT.FUREFF().get();
     }
-    if (RAWDAT.FUREFF() < 1.0f || RAWDAT.FUREFF() > 100.0f) RAWDAT.FUREFF() = 50.0f;
+    if (outside(RAWDAT.FUREFF(), 1.0f, 100.0f)) RAWDAT.FUREFF() = 50.0f;
 }
 
 // The fan powers: none, or the entered furnace fan, when asked for or when
@@ -374,7 +378,7 @@ void rateHeatPumpAndAirConditioner() {
     int32_t zoneClass = 0;
     HPZONE(zoneClass);
     rateCooling(4, 80, 92, HEATPM.Cop, zoneClass);
-    if (HEATPM.Cop < 0.1f || HEATPM.Cop > 100.0f) HEATPM.Cop = 2.0f;
+    if (outside(HEATPM.Cop, 0.1f, 100.0f)) HEATPM.Cop = 2.0f;
     rateCooling(5, 81, 93, COOLCM.COP, 0);
 }
 
@@ -399,12 +403,12 @@ void checkCooling(const Spaces& spaces) {
 }
 
 int32_t checkMassFraction(int32_t status) {
-    if (CALDAT.EffMF <= 0.0f || CALDAT.EffMF > 1.0f) {
+    if (!(CALDAT.EffMF > 0.0f && CALDAT.EffMF <= 1.0f)) {
         COREMB(composeLine(messageText(kMassFractionLine), {CALDAT.EffMF.get()}));
         status = kBadMassFraction;
     }
-    if (RAWDAT.GenDat(117) < 0.9f || RAWDAT.GenDat(117) > 1.4f) RAWDAT.GenDat(117) = 1.1f;
-    if (RAWDAT.GenDat(118) < 0.9f || RAWDAT.GenDat(118) > 1.4f) RAWDAT.GenDat(118) = 1.0f;
+    if (outside(RAWDAT.GenDat(117), 0.9f, 1.4f)) RAWDAT.GenDat(117) = 1.1f;
+    if (outside(RAWDAT.GenDat(118), 0.9f, 1.4f)) RAWDAT.GenDat(118) = 1.0f;
     return status;
 }
 

@@ -56,12 +56,15 @@ void prepareTitle() {
 }
 
 // The header: the title alone, unless the interactive program asked for
-// the header line with program, version, date, time and page.
+// the header line with program, version, date, time and page. The title
+// line, like every report line, begins with a blank control character, so
+// that the readers of the report (the text copy, the page breaks) keep the
+// whole title.
 void writeHeader() {
     const bool titleOnly = (DEVICE.IODFLT(1) == 2 && DEVICE.IODFLT(3) == 2) ||
                            DEVICE.IODFLT(23) != kInteractiveProgram;
     if (titleOnly) {
-        writeLine(DEVICE.LO, reportTitle);
+        writeLine(DEVICE.LO, " " + reportTitle);
         return;
     }
     writeFormatted(DEVICE.LO, messageText(kPageHeaderMessage),

@@ -1,5 +1,6 @@
 #include "core/services/reports/report_driver.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -153,6 +154,23 @@ int32_t closeReport() {
 
 }  // namespace
 
+int32_t copyReportText(std::string_view path) {
+    int32_t status = openUnit(DEVICE.LO, reportPath, {OpenStatus::Old, FileForm::Formatted, FileAccess::Read});
+    if (status == kIoOk) {
+        status = openUnit(kTextCopyUnit, path, {OpenStatus::Unknown, FileForm::Formatted, FileAccess::ReadWrite});
+    }
+    if (status != kIoOk) {
+        closeUnit(DEVICE.LO);
+        return status;
+    }
+    PageBreaks breaks;
+    int32_t lines = 0;
+    const int32_t copied = copyReport(true, breaks, lines);
+    closeUnit(DEVICE.LO);
+    const int32_t closed = closeUnit(kTextCopyUnit, copied == kIoOk ? CloseStatus::Keep : CloseStatus::Delete);
+    return copied == kIoOk ? closed : copied;
+}
+
 void RPTDRV(int32_t op, Chars<256>& name, int32_t& ok) {
     switch (op) {
     case kOpenReport: lastResult = openReport(name); break;
@@ -163,3 +181,10 @@ void RPTDRV(int32_t op, Chars<256>& name, int32_t& ok) {
 }
 
 }  // namespace ovt
+
+void RPTDRV(int32_t* op, char* name256, int32_t* ok) {
+    ovt::Chars<256> name;
+    std::copy_n(name256, name.size(), name.c);
+    ovt::RPTDRV(*op, name, *ok);
+    std::copy_n(name.c, name.size(), name256);
+}

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "core/export.h"
 #include "core/records/fields.h"
 
 namespace ovt {
@@ -28,4 +30,13 @@ inline constexpr int32_t kPrinterDestination = 3;
 // a NUL in it becomes a blank.
 void RPTDRV(int32_t op, Chars<256>& name, int32_t& ok);
 
+// Writes the text copy of the report last opened into the file `path` (a
+// stored path), as the interactive program's copy is made: each line
+// without its control character and trailing blanks. The I/O status; the
+// file is not left behind when the copy failed.
+int32_t copyReportText(std::string_view path);
+
 }  // namespace ovt
+
+// The plain entry: name256 is the caller's 256-character report name.
+OVT_API void RPTDRV(int32_t* op, char* name256, int32_t* ok);

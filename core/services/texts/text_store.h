@@ -34,7 +34,7 @@ void GETSTR(int32_t number);
 // corrected.
 void GETTGL(int32_t list, int32_t& item, Chars<64>& label);
 
-// Item `item` of list `list` as GETTGL reads it, trailing blanks removed.
+// Item `item` of list `list` as GETTGL gives it, without trailing blanks.
 std::string listItemText(int32_t list, int32_t item);
 
 // As GETTGL for one list entry, without continuation.
@@ -55,6 +55,9 @@ void DFLSTR(int32_t number, int32_t& length);
 
 // Message `number` fetched with GETSTR, copied out of MSGTXT.
 std::string messageText(int32_t number);
+
+// Item `item` of list `list` fetched with GETTGL, without trailing blanks.
+std::string listItemText(int32_t list, int32_t item);
 
 // True once a text file pair is loaded (NUMSTR of 2 or more).
 bool textsLoaded();

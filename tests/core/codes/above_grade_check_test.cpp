@@ -106,6 +106,20 @@ TEST_F(AboveGrade, HostProblemsAnsweredOkAndCancel) {
     }
 }
 
+TEST_F(AboveGrade, ATiltBeyondEveryCodeIsNoCeilingSlopeCode) {
+    // 183 marks a window that follows its ceiling's slope; a tilt far beyond
+    // the codes (as a damaged file may hold) names no code at all.
+    for (const float tilt : {3.0e9f, 3.4e38f}) {
+        SCOPED_TRACE(tilt);
+        clearHouse();
+        entry(2, 1, 30.0f, 2.0f);
+        window(1, 1, "M1", 1, 1.0f, 1.0f);
+        RAWDAT.WndRel(1, 1, 1) = tilt;
+        EXPECT_EQ(check(), 0);
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
 TEST_F(AboveGrade, AWindowOnACrawlSpaceIsPlacedOnItsWall) {
     foundation(2, 5, 3, 1);
     entry(5, 3, 20.0f, 1.0f);

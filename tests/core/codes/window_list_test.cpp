@@ -47,6 +47,16 @@ private:
     float rsiMin_ = ECODEA.RSIMIN;
 };
 
+TEST(WindowTilt, CodesAboveTheLastAreVertical) {
+    constexpr float kHostSlope = 30.0f;
+    EXPECT_EQ(windowTiltDegrees(182.5f, kHostSlope), 0.0f);
+    EXPECT_EQ(windowTiltDegrees(183.1f, kHostSlope), kHostSlope);
+    // A value far beyond the codes (as a damaged file may hold) is no
+    // code of its own.
+    EXPECT_EQ(windowTiltDegrees(3.0e9f, kHostSlope), 90.0f);
+    EXPECT_EQ(windowTiltDegrees(3.4e38f, kHostSlope), 90.0f);
+}
+
 TEST_F(WindowListTest, PacksWindowsWithAnAreaAndReadsTheTiltCodes) {
     RAWDAT.RoofSlp(2) = 1.0f;  // 45 degrees
     window(1, 1, "200000", "M1 ", 181.0f, 1.0f, 1.0f);

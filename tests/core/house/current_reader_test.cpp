@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
+#include "core/records/heatpm.h"
 #include "core/records/meters.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -128,6 +130,88 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
         EXPECT_EQ(differences(open, CarriedRecords::now()), std::vector<std::string>{}) << refused.what;
         EXPECT_TRUE(routed(errorLine(refused.location, house::kCountOutOfRange))) << refused.what;
         DEVICE.IODFLT(23) = kPlainHost;
+    }
+}
+
+struct RefusedReal {
+    const char* what;
+    std::function<void(float)> house;  // the house saved, holding the marker in the real
+    int32_t location;
+};
+
+// A real the house file carries, set to a value found once in the file and
+// then replaced there by a NaN or an infinity: the file is refused as one
+// with a damaged count is, and the open house stays as it was.
+TEST_F(CurrentReaderTest, ARealThatIsNotFiniteRefusesTheFileAndKeepsTheOpenHouse) {
+    static constexpr float kMarker = 1234.5f;
+    const RefusedReal cases[] = {
+        {"the main-floor temperature", [](float v) { RAWDAT.TMAIN = v; }, 1},
+        {"a design real", [](float v) { RAWDAT.GenDat(97) = v; }, 11},
+        {"a ceiling's area",
+         [](float v) {
+             RAWDAT.NCOMP(1) = 1;
+             CALDAT.ARENT(1, 1) = v;
+         },
+         2},
+        {"a window's tilt",
+         [](float v) {
+             RAWDAT.NCOMP(18) = 1;
+             RAWDAT.WndRel(1, 1, 1) = v;
+         },
+         3},
+        {"a month's heating load of the results",
+         [](float v) {
+             RAWDAT.GenDes(13) = 1;
+             HEATPM.HTLODM(1) = v;
+         },
+         6},
+        {"a foundation real",
+         [](float v) {
+             RAWDAT.GenDes(78) = 1;
+             BSMT96.iFndatn(1, 1) = 2;
+             BSMT96.rFndatn(1, 5) = v;
+         },
+         9100},
+        {"a quick-entry value",
+         [](float v) {
+             DEVICE.IODFLT(23) = kInteractiveProgram;
+             QEM001.QemRel(8) = v;
+         },
+         16},
+        {"a room's floor area",
+         [](float v) {
+             ROOMDAT.NROOM = 1;
+             ROOMDAT.ROOMFA(1) = v;
+         },
+         9001},
+    };
+    const float notFinite[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()};
+    switchRouterOn();
+    for (const RefusedReal& refused : cases) {
+        for (const float value : notFinite) {
+            NEWHSE();
+            refused.house(kMarker);
+            ASSERT_EQ(save("house.hdf"), 0);
+            ASSERT_EQ(load("house.hdf"), 0) << refused.what << ": the file as saved";
+            NEWHSE();
+            refused.house(kMarker);
+            saveAltered([value](std::string& f) {
+                const std::string marker(reinterpret_cast<const char*>(&kMarker), sizeof kMarker);
+                const std::size_t at = f.find(marker);
+                ASSERT_NE(at, std::string::npos);
+                ASSERT_EQ(f.find(marker, at + 1), std::string::npos);
+                patch<float>(f, at, value);
+            });
+            DEVICE.IODFLT(23) = kPlainHost;
+            openAnotherHouse();
+            const CarriedRecords open = CarriedRecords::now();
+            EXPECT_EQ(load("house.hdf"), house::kRealNotFinite) << refused.what << " " << value;
+            EXPECT_EQ(differences(open, CarriedRecords::now()), std::vector<std::string>{}) << refused.what;
+            EXPECT_TRUE(routed(composeLine(messageText(house::kRealRefusedMessage), {refused.location})))
+                << refused.what;
+            EXPECT_TRUE(routed(errorLine(refused.location, house::kRealNotFinite))) << refused.what;
+        }
     }
 }
 

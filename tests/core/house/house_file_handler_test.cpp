@@ -1,7 +1,9 @@
 // HSEHND: loading and saving house files, and what a load brings into line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "core/house/handler_steps.h"
@@ -148,10 +150,15 @@ TEST_F(HouseFileHandlerTest, ADamagedFileIsReportedAndLeavesTheOpenHouse) {
     ASSERT_NE(checkAt, std::string::npos);
     std::string wrongCheckWord = whole;
     wrongCheckWord[checkAt] = '\x76';
+    std::string notANumber = whole;
+    constexpr std::size_t kMainTemperatureAt = 878;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(notANumber.data() + kMainTemperatureAt, &nan, sizeof nan);
     home.write("Houses/cut.hdf", whole.substr(0, 3000));
     home.write("Houses/unchecked.hdf", wrongCheckWord);
+    home.write("Houses/notANumber.hdf", notANumber);
 
-    for (const std::string damaged : {"Houses/cut.hdf", "Houses/unchecked.hdf"}) {
+    for (const std::string damaged : {"Houses/cut.hdf", "Houses/unchecked.hdf", "Houses/notANumber.hdf"}) {
         boxes.clear();
         NEWHSE();
         RAWCHR.HseId0(1).assign("Open house");

@@ -187,9 +187,13 @@ bool HouseFileTest::routed(const std::string& line) const {
 }
 
 void HouseFileTest::fillEveryStatement() {
+    // Bytes below 0x7F: no four of them read as a real make a NaN or an
+    // infinity (its exponent would need the seven low bits of one byte set),
+    // which a reader refuses.
+    constexpr unsigned kBytesBelow = 0x7F;
     std::mt19937 random(1967);
     for (const auto& [name, bytes] : carriedRecords()) {
-        for (std::byte& b : bytes) b = static_cast<std::byte>(random());
+        for (std::byte& b : bytes) b = static_cast<std::byte>(random() % kBytesBelow);
     }
     DEVICE.IODFLT(23) = kInteractiveProgram;
     DEVICE.IODFLT(42) = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,24 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountLimitTest,
                                            CountCase{"userCodes", 46, 0, 32},
                                            CountCase{"userLintels", 47, 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Reader71xTest, ARealThatIsNotFiniteRefusesTheFile) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float value : {nan, infinity, -infinity}) {
+        general_.mainTemperature = value;
+        read(plainFile());
+        EXPECT_EQ(status_, house::kRealNotFinite) << value;
+        EXPECT_EQ(RAWDAT.GenDes(14), 5);  // no repairs after a refused file
+        general_.mainTemperature = 21.0F;
+        general_.genDat[4] = value;  // GenDat(5)
+        read(plainFile());
+        EXPECT_EQ(status_, house::kRealNotFinite) << value;
+        general_.genDat[4] = 0.0F;
+    }
+    read(plainFile());
+    EXPECT_EQ(status_, 0);
+}
 
 TEST_F(Reader71xTest, WindowCodeEntriesAboveTheTableAreRefused) {
     general_.windowCodeEntries = 33;

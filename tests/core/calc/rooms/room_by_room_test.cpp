@@ -190,6 +190,17 @@ TEST_F(RoomByRoom, WideDailyRangeAndSlopedWindows) {
     EXPECT_NEAR(ROOMDAT.ROOMWL(1, 2, 2, 1), sloped, 1e-2f);
 }
 
+TEST_F(RoomByRoom, ATiltBeyondEveryCodeFollowsItsHostsSlope) {
+    // As the code 183 does; a damaged or generated value far beyond the
+    // codes is taken as a code, not converted past the integers.
+    ROOMDAT.ROOMCS(1, 1) = 1.0f;  // C1 rises 45 degrees
+    roomWindow(1, 2, 1, "C1", 1, 1.0f, 1.0f, 3.4e38f);
+    ASSERT_EQ(run(), 0);
+    float rsi = ROOMDAT.ROOMRS(1, 19, 1);
+    const float sloped = WGAINF("200000", 2, 45.0f, rsi, ROOMDAT.ROOMWS(1, 2, 1));
+    EXPECT_NEAR(ROOMDAT.ROOMWL(1, 2, 2, 1), sloped, 1e-2f);
+}
+
 TEST_F(RoomByRoom, LatentGainsOnlyAboveTheDryThreshold) {
     for (const float wetBulb : {20.0f, 12.0f}) {
         SCOPED_TRACE(wetBulb);

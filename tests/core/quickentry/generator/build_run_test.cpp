@@ -135,6 +135,21 @@ TEST_F(DefaultHouseRunTest, SummaryHoldsOneDecimal) {
     EXPECT_EQ(RAWDAT.HSEVOL, QEM001.QemRel(114));
 }
 
+TEST_F(DefaultHouseRunTest, AHouseBeyondEveryNumberIsNotGenerated) {
+    // A storey ratio of 3.4e38 gives that storey's areas beyond every real;
+    // a house 1e30 m wide stays within them and is generated.
+    const float ratio = QEM001.DFLTD01(3, 4);
+    QEM001.DFLTD01(3, 4) = 3.4e38f;
+    EXPECT_EQ(qemfun(QEM_GEOCHK), 1);
+    EXPECT_TRUE(boxHolds("The house could not be generated"));
+    EXPECT_EQ(qemfun(QEM_BUILD), 3);
+    QEM001.DFLTD01(3, 4) = ratio;
+    QEM001.QemRel(1) = 1.0e30f;
+    boxes.clear();
+    EXPECT_EQ(qemfun(QEM_GEOCHK), 0);
+    EXPECT_FALSE(boxHolds("The house could not be generated"));
+}
+
 TEST_F(DefaultHouseRunTest, ImperialHouseEndsInItsUnits) {
     struct Case {
         const char* what;

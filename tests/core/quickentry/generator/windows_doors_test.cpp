@@ -106,6 +106,21 @@ TEST_F(WindowsTest, SmallSharesAndTheTenEntryCap) {
     }
 }
 
+TEST_F(WindowsTest, AStoreyBeyondEveryCountTakesTheMostWindowsOfAnEntry) {
+    // A storey ratio of 3.4e38 (a described DFLTD01 row) makes a floor area
+    // whose window count lies beyond the integers: each pass takes the most
+    // identical windows an entry holds, as any count above it does.
+    generator::placeStoreyWindows(state, "M1 ", 3.4e38f, 0.0f);
+    for (int f = 1; f <= 4; ++f) {
+        const int o = generator::facadeOrientation(f);
+        SCOPED_TRACE(o);
+        EXPECT_EQ(RAWDAT.SectNum()(17 + o), 2);
+        EXPECT_EQ(RAWDAT.WinNum()(o, 1), 10);
+        EXPECT_EQ(RAWDAT.WinNum()(o, 2), 10);
+        EXPECT_NEAR(state.rQemRel(28 + f), 30.0f, 1e-4);
+    }
+}
+
 TEST_F(WindowsTest, CustomisedRowsAreCopiedAndCompacted) {
     QEM001.QemOpt(9) = 3;  // front facing east
     // Facade 1: an empty row 1, a row of two 1200 x 1000 mm windows in row

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/records/coolcm.h"
@@ -174,6 +175,29 @@ TEST_F(HouseDataCheck, EquipmentCorrections) {
     EXPECT_EQ(RAWCHR.AIRCON.view(), "N");
     EXPECT_FLOAT_EQ(COOLCM.ACSHRU, 0.76f);
     EXPECT_EQ(shownWith("A/C COP is Bad"), 1);
+}
+
+TEST_F(HouseDataCheck, CorrectionsReplaceANaNAsAnyValueOutOfTheirRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    basement();
+    RAWDAT.HSEVOL = 500.0f;
+    RAWDAT.BSMFRC = nan;
+    RAWDAT.DHWTMP() = nan;
+    RAWDAT.GenDat(67) = 0.0f;
+    RAWDAT.FUREFF() = nan;
+    RAWDAT.GenDat(80) = 0.0f;
+    HEATPM.Cop = nan;
+    RAWDAT.GenDat(117) = nan;
+    RAWDAT.GenDat(118) = nan;
+    CALDAT.EffMF = nan;
+    EXPECT_EQ(check(), 20000617);
+    EXPECT_EQ(shownWith("effective mass fraction"), 1);
+    EXPECT_FLOAT_EQ(RAWDAT.BSMFRC, 0.15f);
+    EXPECT_FLOAT_EQ(RAWDAT.DHWTMP(), 55.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), 50.0f);
+    EXPECT_FLOAT_EQ(HEATPM.Cop, 2.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.GenDat(117), 1.1f);
+    EXPECT_FLOAT_EQ(RAWDAT.GenDat(118), 1.0f);
 }
 
 TEST_F(HouseDataCheck, RatedValuesBecomeSteadyStateOnes) {

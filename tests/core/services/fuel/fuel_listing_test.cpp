@@ -108,7 +108,7 @@ TEST_F(FuelListingTest, TheListCommandWritesTheReportFileTitledByTheFileName) {
     EXPECT_EQ(status, 1);
     const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "FUELLIB");
+    EXPECT_EQ(lines[0], " FUELLIB");
     EXPECT_EQ(lines[1], " *** Fuel-cost library ***  FuelLib.FLC");
     EXPECT_EQ(lines.back(), " Step 1: up to   99999.0 units at $ 330.0000 per unit");
 }
@@ -122,11 +122,11 @@ TEST_F(FuelListingTest, ABlockThatOverrunsThePageStartsANewOneUnderARepeatedHead
     FUELHAND(FUELHAND_LIST, status);
     const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
     // 3 heading lines, then 11 for each block: the sixth passes line 58.
-    const auto second = std::find(lines.begin() + 1, lines.end(), "FUELLIB");
+    const auto second = std::find(lines.begin() + 1, lines.end(), " FUELLIB");
     ASSERT_NE(second, lines.end());
     EXPECT_EQ(*(second + 1), "     Fuel-cost library      FuelLib.FLC");
     EXPECT_EQ((second + 4)->substr(0, 14), " Rate block  6");
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "FUELLIB"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " FUELLIB"), 2);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST_F(NewPageTest, TitleAloneForOtherHostsAndWhenBothPageOptionsAre2) {
     DEVICE.LINCNT = 9999;
     DEVICE.IODFLT(23) = 2001;
     NewPG();
-    EXPECT_EQ(pages(), (std::vector<std::string>{"COMPARE", "COMPARE",
+    // The title line begins with a blank control character, as every report
+    // line does.
+    EXPECT_EQ(pages(), (std::vector<std::string>{" COMPARE", " COMPARE",
                                                  "pLumiva 2.74   Mar  5/06 09:07:02  Page   3"}));
 }
 
@@ -95,7 +97,7 @@ TEST_F(NewPageTest, NulsAndCharactersOutsideThePrintableRangeAreReplacedAndRepor
                               "now -->ab~c~~d<--",
                           }));
     EXPECT_EQ(trimmed(REPTCHC.RECLIN.view()), "ab~c~~d");
-    EXPECT_EQ(pages(), std::vector<std::string>{"ab~c~~d"});  // replaced, not upper-cased
+    EXPECT_EQ(pages(), std::vector<std::string>{" ab~c~~d"});  // replaced, not upper-cased
 }
 
 TEST_F(NewPageTest, APrintableTitleIsUpperCasedWithoutMessages) {
@@ -103,7 +105,7 @@ TEST_F(NewPageTest, APrintableTitleIsUpperCasedWithoutMessages) {
     REPTCHC.RECLIN.assign("my house {2}");
     NewPG();
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(pages(), std::vector<std::string>{"MY HOUSE {2}"});
+    EXPECT_EQ(pages(), std::vector<std::string>{" MY HOUSE {2}"});
 }
 
 }  // namespace

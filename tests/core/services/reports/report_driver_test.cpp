@@ -82,7 +82,7 @@ TEST_F(ReportFileTest, APrinterReportOfAThousandLinesHasOneHeader) {
     ASSERT_EQ(close(), 1);
     const std::vector<std::string> report = linesOf("Browse.Rpt");
     ASSERT_EQ(report.size(), 1001u);
-    EXPECT_EQ(std::count(report.begin(), report.end(), "COMPARE"), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), " COMPARE"), 1);
     EXPECT_FALSE(std::filesystem::exists(home / "Browse.Txt"));  // no copy outside the interactive program
 }
 
@@ -103,7 +103,7 @@ TEST_F(ReportFileTest, TitleIsTheFileNameWithoutAnExtensionFoundAtPositionFiveOr
     for (const Case& c : cases) {
         ASSERT_EQ(open(c.name), 1) << c.name;
         ASSERT_EQ(close(), 1) << c.name;
-        EXPECT_EQ(linesOf("Browse.Rpt"), std::vector<std::string>{c.title}) << c.name;
+        EXPECT_EQ(linesOf("Browse.Rpt"), std::vector<std::string>{" " + std::string(c.title)}) << c.name;
     }
 }
 

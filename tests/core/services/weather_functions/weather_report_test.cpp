@@ -48,7 +48,7 @@ protected:
 TEST_F(WeatherReportTest, ALibraryStationIsReportedInMetricUnits) {
     const std::vector<std::string> lines = report(1);
     ASSERT_EQ(lines.size(), kReportLines);
-    EXPECT_EQ(lines[0], "LAKESIDE.WTH910") << "titled after the station and the library";
+    EXPECT_EQ(lines[0], " LAKESIDE.WTH910") << "titled after the station and the library";
     EXPECT_EQ(lines[1], " WEATHER DATA");
     EXPECT_EQ(lines[kLocationLine], " Location: Lakeside  Ontario");
     EXPECT_EQ(lines[kStationLine],
@@ -117,7 +117,7 @@ TEST_F(WeatherReportTest, AUserStationsReportNamesItsFile) {
     ASSERT_EQ(status, 1);
     const std::vector<std::string> lines = report(1);
     ASSERT_EQ(lines.size(), kReportLines + 1);
-    EXPECT_EQ(lines[0], "MINE");
+    EXPECT_EQ(lines[0], " MINE");
     EXPECT_EQ(lines[2], "     File: " + pathOf("Mine.WTH"));
     EXPECT_EQ(lines[kLocationLine + 1], " Location: Mine  Quebec");
     EXPECT_EQ(RAWDAT.WTHRF, kUserWeatherLocation);
@@ -139,7 +139,7 @@ TEST_F(WeatherReportTest, AnOtherRegionIsLeftOutAndFrenchNamesAreUsedInFrench) {
     RAWDAT.WTHRF = 1;
     RAWDAT.WTHREG = 1;
     const std::vector<std::string> lines = report(1);
-    EXPECT_EQ(lines[0], "OTTAWA-FR.WTH910");
+    EXPECT_EQ(lines[0], " OTTAWA-FR.WTH910");
     EXPECT_EQ(lines[kLocationLine], " Emplacement : Ottawa-fr  Ontario-fr");
 }
 
@@ -165,7 +165,7 @@ TEST_F(WeatherReportTest, WithoutAFileOfItsOwnTheReportJoinsTheCurrentOne) {
     RPTDRV(kCloseReport, name, ok);
     const std::vector<std::string> joined = linesOf("Browse.Rpt");
     ASSERT_EQ(joined.size(), kReportLines);
-    EXPECT_EQ(joined[0], "HOUSE");
+    EXPECT_EQ(joined[0], " HOUSE");
     EXPECT_EQ(joined[1], " WEATHER DATA");
 }
 

@@ -1,0 +1,29 @@
+// The blocks of the house description, each written from the description's
+// working state (description.h) in the order RptHse calls them.
+#pragma once
+
+#include "core/report/description.h"
+
+namespace ovt::report {
+
+// Program, edition, house file, standard and weather lines.
+void writeHeading(Description& d);
+// The general data of the house (flag 1).
+void writeGeneralData(Description& d);
+// The windows with their code descriptions and the user window codes.
+void writeWindows(Description& d);
+// Ceilings, main walls, exposed floors and doors with their code lists, then
+// the user-defined structure codes they use.
+void writeEnvelope(Description& d);
+// Foundation descriptions, their code summary and their user codes.
+void writeFoundations(Description& d);
+// Pony walls, floor headers, their codes, the lintels and the closing rule.
+void writePonyWallsAndLintels(Description& d);
+// The attic, then the resistances of each element's construction (flag 20).
+void writeAttic(Description& d);
+void writeComponentResistances(Description& d);
+// The heat-loss summary with its zone tables (flag 2) and the closing line.
+void writeHeatLossSummary(Description& d);
+void writeClosingLine(Description& d);
+
+}  // namespace ovt::report

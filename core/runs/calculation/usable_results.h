@@ -1,0 +1,17 @@
+// The last check of an annual calculation before its results count: a
+// result that is not a finite number, or a heating load or an end use's
+// energy (what a fuel supplies) below zero, comes only from house values the
+// models cannot work with (damaged or absurd input). Such a run ends without
+// results, with a message naming the value, rather than report it.
+#pragma once
+
+namespace ovt {
+
+// True when the results the monthly balance left are usable. Otherwise the
+// value is named in the core message box and the diagnostics (message 1436
+// with an item of list 1436), every result the check reads is cleared (no
+// NaN or infinity stays behind to be saved with the house) and the results
+// flag GenDes(13) is 0.
+bool resultsUsable();
+
+}  // namespace ovt

@@ -1,0 +1,28 @@
+// The house report commands of ovthost:
+//   report FILE        writes the house text report of the current results
+//                      (the report file of the home folder, as the core
+//                      writes it) and its text into FILE, as the interactive
+//                      program shows it: without the control column, CRLF
+//                      lines in Windows-1252. Fails without valid results.
+//   report-option N    the report the calculation writes: 1 full, 2 without
+//                      the component listing, 3 the consumption summary, 4
+//                      full with the monthly tables, 5 brief, 6 selective
+//                      with a check, 7 selective (IODFLT(5)).
+//   units M|I|U|house  the report's units: metric, imperial, US, or the
+//                      house's own (IODFLT(4)).
+//   language en|fr     the language of the core's texts (IODFLT(6)); the
+//                      texts are loaded again and the language file records it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ovt::host {
+
+std::string writeReport(const std::filesystem::path& file);
+std::string setReportOption(std::string_view word);
+std::string setReportUnits(std::string_view word);
+std::string setLanguage(std::string_view word);
+
+}  // namespace ovt::host

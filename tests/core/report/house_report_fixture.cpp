@@ -1,0 +1,83 @@
+#include "house_report_fixture.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/house/new_house.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/codat.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/services/reports/report_driver.h"
+
+namespace ovt::testing {
+
+struct HouseReportTest::Kept {
+    Bsmt96cRecord bsmt96c = BSMT96C;
+    Codat1Record codat1 = CODAT1;
+    Codat2Record codat2 = CODAT2;
+    CaldatcRecord caldatc = CALDATC;
+};
+
+HouseReportTest::HouseReportTest() : kept_(std::make_unique<Kept>()) {}
+
+HouseReportTest::~HouseReportTest() {
+    BSMT96C = kept_->bsmt96c;
+    CODAT1 = kept_->codat1;
+    CODAT2 = kept_->codat2;
+    CALDATC = kept_->caldatc;
+}
+
+void HouseReportTest::SetUp() {
+    CalcTest::SetUp();
+    NEWHSE();
+    loadStation(kOttawaAirport);
+    FILNAM.LSTHSE.assign("house.hdf");
+}
+
+std::vector<report::RecordedLine> HouseReportTest::record(const std::function<void()>& write) {
+    std::vector<report::RecordedLine> lines;
+    const report::LineRecorder recorder([&lines](const report::RecordedLine& line) { lines.push_back(line); });
+    int32_t ok = 0;
+    RPTDRV(kOpenReport, FILNAM.LSTHSE, ok);
+    EXPECT_EQ(ok, 1);
+    write();
+    RPTDRV(kCloseReport, FILNAM.LSTHSE, ok);
+    return lines;
+}
+
+std::vector<int32_t> HouseReportTest::numbers(const std::vector<report::RecordedLine>& lines) {
+    std::vector<int32_t> out;
+    for (const auto& line : lines) out.push_back(line.number);
+    return out;
+}
+
+std::vector<report::RecordedLine> HouseReportTest::linesOf(const std::vector<report::RecordedLine>& lines,
+                                                           int32_t number) {
+    std::vector<report::RecordedLine> out;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+                 [number](const report::RecordedLine& line) { return line.number == number; });
+    return out;
+}
+
+bool HouseReportTest::has(const std::vector<report::RecordedLine>& lines, int32_t number) {
+    return !linesOf(lines, number).empty();
+}
+
+std::vector<std::string> HouseReportTest::reportFile() const {
+    std::istringstream in(home.read("Browse.Rpt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line.erase(line.find_last_not_of(" \r") + 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void HouseReportTest::setAllFlags(int32_t value) {
+    for (int32_t k = 1; k <= 32; ++k) DEVICE.RptFlag(k) = value;
+}
+
+}  // namespace ovt::testing

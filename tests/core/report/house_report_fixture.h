@@ -1,0 +1,42 @@
+// The house report run on houses the tests build: the core started on the
+// shipped data in a home folder, a new house, the report file opened as the
+// calculation run opens it, and each numbered line recorded with its items.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../calc/calc_fixture.h"
+#include "core/report/report_lines.h"
+
+namespace ovt::testing {
+
+class HouseReportTest : public CalcTest {
+protected:
+    HouseReportTest();
+    ~HouseReportTest() override;
+    void SetUp() override;
+
+    // Runs `write` between the opening and the closing of the report file
+    // and returns the numbered lines it wrote.
+    std::vector<report::RecordedLine> record(const std::function<void()>& write);
+    // The numbers of those lines, and the lines of one number.
+    static std::vector<int32_t> numbers(const std::vector<report::RecordedLine>& lines);
+    static std::vector<report::RecordedLine> linesOf(const std::vector<report::RecordedLine>& lines, int32_t number);
+    static bool has(const std::vector<report::RecordedLine>& lines, int32_t number);
+
+    // The report file of the last run (Browse.Rpt), line by line without
+    // trailing blanks.
+    std::vector<std::string> reportFile() const;
+
+    // Sets every section flag to `value`.
+    static void setAllFlags(int32_t value);
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
+
+}  // namespace ovt::testing

@@ -1,0 +1,128 @@
+// ovthost's report commands end to end: the report of a generated house in
+// both languages, as the report file of the home folder and as the text the
+// interactive program shows; the refusals; and a report that leaves the
+// house as it found it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class ReportCommandTest : public ::testing::Test {
+protected:
+    ReportCommandTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string output(const char* name) const { return (outputs.path() / name).string(); }
+
+    // The lines of a CRLF file (false when a line ends otherwise).
+    static bool crlfLines(const std::string& text, std::vector<std::string>& lines) {
+        lines.clear();
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            if (end == std::string::npos || end == at || text[end - 1] != '\r') return false;
+            lines.push_back(text.substr(at, end - 1 - at));
+            at = end + 1;
+        }
+        return true;
+    }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(ReportCommandTest, TheFullReportOfAGeneratedHouseInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* heading;   // as shown, and in the report file with its section mark
+        const char* marked;
+        const char* accented;  // a Windows-1252 byte the language's texts use
+    };
+    const Case cases[] = {{"en", "BUILDING ENVELOPE COMPONENTS", "sBUILDING ENVELOPE COMPONENTS", ""},
+                          {"fr", "COMPOSANTES DE L'ENVELOPPE", "sCOMPOSANTES DE L'ENVELOPPE", "\xE9"}};
+    for (const Case& c : cases) {
+        const testing::HostRun result = run({"language", c.language, "new", "build", "save", output("h.hdf"), "calc",
+                                             "report-option", "4", "report", output("h.txt")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err.find("GetStr"), std::string::npos) << result.err;
+        EXPECT_NE(result.out.find("Report " + output("h.txt")), std::string::npos) << result.out;
+
+        std::vector<std::string> text;
+        const std::string bytes = testing::readWhole(outputs.path() / "h.txt");
+        ASSERT_TRUE(crlfLines(bytes, text)) << c.language;
+        EXPECT_EQ(bytes.find("\xC3"), std::string::npos) << "no UTF-8 in " << c.language;
+        if (*c.accented) {
+            EXPECT_NE(bytes.find(c.accented), std::string::npos) << c.language;
+        }
+        EXPECT_NE(std::find(text.begin(), text.end(), c.heading), text.end()) << c.language;
+
+        // The report file keeps its marks; a page holds at most 58 lines
+        // under its heading, the title made of the house file's name (its
+        // "." before position 5 keeps the extension in it).
+        std::vector<std::string> report;
+        ASSERT_TRUE(crlfLines(testing::readWhole(home.path() / "Browse.Rpt"), report));
+        ASSERT_EQ(report.size(), text.size());
+        EXPECT_EQ(report.front(), " H.HDF");
+        std::size_t sinceHeading = 0, headings = 0;
+        for (const std::string& line : report) {
+            if (line == " H.HDF") {
+                ++headings;
+                sinceHeading = 0;
+            } else {
+                EXPECT_LE(++sinceHeading, 58u) << c.language;
+            }
+        }
+        EXPECT_GT(headings, 2u) << c.language;
+        EXPECT_NE(std::find(report.begin(), report.end(), c.marked), report.end()) << c.language;
+        EXPECT_EQ(report.back().substr(1), text.back());
+    }
+}
+
+TEST_F(ReportCommandTest, AReportNeedsTheResultsOfACalculation) {
+    const testing::HostRun result = run({"new", "report", output("h.txt")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("there are no results to report"), std::string::npos) << result.err;
+}
+
+TEST_F(ReportCommandTest, ChoicesOutsideTheirRangeAreRefused) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"report-option", "0"}, "report-option needs a number from 1 to 7, not 0"},
+        {{"report-option", "8"}, "report-option needs a number from 1 to 7, not 8"},
+        {{"report-option", "4x"}, "report-option needs a number from 1 to 7, not 4x"},
+        {{"units", "SI"}, "units needs M, I, U or house, not SI"},
+        {{"language", "de"}, "language needs en or fr, not de"},
+    };
+    for (const Case& c : cases) {
+        const testing::HostRun result = run(c.words);
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+// The report, in the house's own units, changes nothing of the house: its
+// pony walls and floor headers keep their codes, the calculation its
+// resistances, the house its document path.
+TEST_F(ReportCommandTest, AReportLeavesTheHouseAsTheCalculationLeftIt) {
+    const testing::HostRun result = run({"new", "build", "calc", "save", output("a.hdf"), "report", output("h.txt"),
+                                         "save", output("b.hdf")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(testing::readWhole(outputs.path() / "a.hdf") == testing::readWhole(outputs.path() / "b.hdf"));
+}
+
+}  // namespace
+}  // namespace ovt
