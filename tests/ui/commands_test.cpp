@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "active_window.h"
 #include "app_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/other_views.h"
@@ -82,8 +83,7 @@ TEST_F(Commands, ADisabledCommandsKeyIsInert) {
     bool enabled = false;
     frame->handle(kCommandSave, [&] { ++saves; });
     frame->updateWith(kCommandSave, [&](CommandState& s) { s.enabled = enabled; });
-    QApplication::setActiveWindow(frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_TRUE(testing::activate(frame));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saves, 0);
     enabled = true;
@@ -160,6 +160,7 @@ TEST_F(Commands, WindowMenuListsTheFramesAndSplitterPanesRoute) {
     EXPECT_EQ(child->activeView(), left);
     frame->mdiArea()->addSubWindow(child);
     child->show();
+    ASSERT_TRUE(testing::activate(frame));
     right->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(child->activeView(), right);
