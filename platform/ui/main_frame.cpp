@@ -32,8 +32,14 @@ QString stringOf(int32_t id) { return QString::fromStdString(loadString(id).valu
 MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), message_(new QLabel(this)) {
     setCentralWidget(mdi_);
     statusBar()->addWidget(message_, 1);
-    for (int32_t id : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll})
-        statusBar()->addPermanentWidget(new QLabel(stringOf(id), this));
+    // The lock-key panes take the width of their texts and stay blank: the
+    // program never lights them.
+    for (int32_t id : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
+        auto* pane = new QLabel(stringOf(id), this);
+        pane->setFixedWidth(pane->sizeHint().width());
+        pane->clear();
+        statusBar()->addPermanentWidget(pane);
+    }
     showIdleMessage();
     app_.setMainFrame(this);
     handle(kCommandCascade, [this] { mdi_->cascadeSubWindows(); });

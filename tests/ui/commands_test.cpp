@@ -4,7 +4,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -99,6 +101,20 @@ TEST_F(Commands, PointingAtACommandShowsItsPromptThenTheIdleText) {
     EXPECT_EQ(frame->message(), "Create a new document");
     frame->showIdleMessage();
     EXPECT_EQ(frame->message(), "Ready");
+}
+
+TEST_F(Commands, TheLockKeyPanesAreBlankAndKeepTheirWidth) {
+    std::vector<QLabel*> panes;
+    for (QLabel* label : frame->statusBar()->findChildren<QLabel*>())
+        if (label->text() != frame->message()) panes.push_back(label);
+    ASSERT_EQ(panes.size(), 3u);
+    frame->resize(200, 600);
+    QApplication::processEvents();
+    const char* texts[] = {"CAP", "NUM", "SCRL"};
+    for (size_t i = 0; i < panes.size(); ++i) {
+        EXPECT_EQ(panes[i]->text(), "") << texts[i];
+        EXPECT_GE(panes[i]->width(), panes[i]->fontMetrics().horizontalAdvance(texts[i])) << texts[i];
+    }
 }
 
 TEST_F(Commands, MenusAreEditedByPositionAndById) {
