@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +182,27 @@ QWidget* createControl(QWidget* parent, const ControlTemplate& c, const DialogBa
     w->setEnabled(!(c.styles & kStyleDisabled));
     w->setVisible(!(c.styles & kStyleHidden));
     return w;
+}
+
+void linkStaticMnemonics(const std::vector<ControlTemplate>& templates, const std::vector<QWidget*>& controls) {
+    for (size_t i = 0; i < templates.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(controls[i]);
+        if (templates[i].kind != ControlKind::Static || label == nullptr) continue;
+        auto next = std::find_if(controls.begin() + static_cast<long>(i) + 1, controls.end(),
+                                 [](const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; });
+        if (next != controls.end()) {
+            label->setBuddy(*next);  // a label shows its mnemonic only while it has a buddy
+            continue;
+        }
+        // Nothing to focus: the text shows as a mnemonic would, "&&" as one ampersand.
+        QString shown;
+        const QString text = label->text();
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] == QChar('&') && k + 1 < text.size()) ++k;
+            shown += text[k];
+        }
+        label->setText(shown);
+    }
 }
 
 QString controlText(const QWidget* control) {

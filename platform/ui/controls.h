@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 #include "platform/resources/resource_model.h"
 #include "platform/ui/dialog_units.h"
 
@@ -28,6 +30,12 @@ QPixmap resourcePixmap(int32_t id);
 // a new one.
 QWidget* createControl(QWidget* parent, const resources::ControlTemplate& control, const DialogBaseUnits& units,
                        QButtonGroup*& radioGroup);
+
+// Static texts show "&x" as a mnemonic that focuses the next control of the
+// template taking the focus, and "&&" as one ampersand. `controls` are the
+// widgets made for `templates`, in the same order.
+void linkStaticMnemonics(const std::vector<resources::ControlTemplate>& templates,
+                         const std::vector<QWidget*>& controls);
 
 // The text of a control as the user sees it (an edit's text, a combo box's
 // edit or selected item, a caption); setting it is the reverse.

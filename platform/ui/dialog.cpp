@@ -42,9 +42,11 @@ bool Dialog::create() {
     setFont(dialogFont(t->fontSize));
     const DialogBaseUnits units = baseUnits(font());
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> made;  // in template order
     for (const resources::ControlTemplate& c : t->controls) {
         if (c.kind != resources::ControlKind::Radio) radioGroup = nullptr;
         QWidget* w = createControl(this, c, units, radioGroup);
+        made.push_back(w);
         if (c.id == -1) continue;
         controls_[c.id] = w;
         connectControl(c.id, w);
@@ -52,6 +54,7 @@ bool Dialog::create() {
     for (const resources::ControlTemplate& c : t->controls)
         if (auto* spin = dynamic_cast<SpinControl*>(control(c.id)); spin && c.buddy != 0)
             spin->setBuddy(control(c.buddy));
+    linkStaticMnemonics(t->controls, made);
     setFixedSize(toPixels(units, 0, 0, t->width, t->height).size());
     created_ = true;
     updateData(false);

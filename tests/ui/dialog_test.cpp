@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "active_window.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_units.h"
@@ -175,6 +176,30 @@ TEST_F(DialogTest, BeepsGoThroughTheHook) {
     Dialog::beep();
     Dialog::setBeepHook(nullptr);
     EXPECT_EQ(beeps, 2);
+}
+
+// What a label shows, drawn: the same as a plain label holding `shown`.
+bool drawsAs(QLabel* label, const QString& shown) {
+    QLabel plain(shown, label->parentWidget());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label->alignment());
+    plain.setWordWrap(label->wordWrap());
+    plain.setGeometry(label->geometry());
+    return label->grab().toImage() == plain.grab().toImage();
+}
+
+TEST_F(DialogTest, StaticTextsShowMnemonicsAndFocusTheNextControl) {
+    Dialog dialog(550);
+    ASSERT_TRUE(dialog.create());
+    ASSERT_TRUE(testing::activate(&dialog));
+    auto* name = dialog.controlAs<QLabel>(1500);
+    EXPECT_EQ(name->buddy(), dialog.control(1501));
+    EXPECT_FALSE(drawsAs(name, "&Name")) << "the ampersand is not drawn";
+    dialog.control(1503)->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(1501));
+    EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1502), "Salt & pepper"));
+    EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1504), "Tom & Jerry")) << "with no control after it";
 }
 
 TEST_F(DialogTest, OtherControlKinds) {
