@@ -20,6 +20,7 @@
 
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/grid_control.h"
+#include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 
 namespace ovt::ui {
@@ -59,7 +60,7 @@ QWidget* edit(QWidget* parent, const ControlTemplate& c) {
 }
 
 QWidget* combo(QWidget* parent, const ControlTemplate& c) {
-    auto* box = new QComboBox(parent);
+    QComboBox* box = dropsDown(c) ? new QComboBox(parent) : new SimpleCombo(parent);
     box->setEditable(!(c.styles & kStyleDropList));
     if (c.styles & kStyleSorted) {
         // Items the program adds are kept in order too, not only those the user types.
@@ -67,6 +68,15 @@ QWidget* combo(QWidget* parent, const ControlTemplate& c) {
         QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [box] { box->model()->sort(0); });
     }
     return box;
+}
+
+// A drop-down combo is one line high, as the style makes it. Its template
+// height is how far it reaches with its list dropped: the list shows as many
+// items as lines of the font fit below the closed box.
+void placeDropDown(QComboBox* box, const QRect& place) {
+    const int line = box->sizeHint().height();
+    box->setGeometry(place.x(), place.y(), place.width(), line);
+    box->setMaxVisibleItems(std::max(1, (place.height() - line) / box->fontMetrics().height()));
 }
 
 QWidget* listView(QWidget* parent, const ControlTemplate& c) {
@@ -178,7 +188,10 @@ QWidget* createControl(QWidget* parent, const ControlTemplate& c, const DialogBa
             break;
     }
     if (c.kind == ControlKind::GroupBox) w->lower();  // a frame behind the controls it holds
-    w->setGeometry(toPixels(units, c.x, c.y, c.width, c.height));
+    const QRect place = toPixels(units, c.x, c.y, c.width, c.height);
+    if (auto* simple = dynamic_cast<SimpleCombo*>(w)) simple->place(place);
+    else if (auto* box = qobject_cast<QComboBox*>(w)) placeDropDown(box, place);
+    else w->setGeometry(place);
     w->setEnabled(!(c.styles & kStyleDisabled));
     w->setVisible(!(c.styles & kStyleHidden));
     return w;

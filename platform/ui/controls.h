@@ -3,7 +3,9 @@
 //   group -> QGroupBox          button -> QPushButton    check -> QCheckBox
 //   radio -> QRadioButton (exclusive within its group)
 //   edit -> QLineEdit, or QPlainTextEdit when multi-line
-//   combo -> QComboBox          listbox -> QListWidget
+//   combo -> QComboBox one line high (the template height is how far its
+//            list drops), or SimpleCombo (edit and list always shown)
+//   listbox -> QListWidget
 //   listview -> QTreeWidget with columns (report) or QListWidget of icons
 //   tree -> QTreeWidget         tab -> QTabBar          spin -> SpinControl
 //   scrollbar -> QScrollBar     slider -> QSlider       progress -> QProgressBar

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/language.h"
+#include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -176,6 +178,38 @@ TEST_F(DialogTest, BeepsGoThroughTheHook) {
     Dialog::beep();
     Dialog::setBeepHook(nullptr);
     EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(DialogTest, DropDownCombosAreOneLineHighAndSimpleOnesShowTheirList) {
+    Dialog dialog(560);
+    ASSERT_TRUE(dialog.create());
+    const DialogBaseUnits units = baseUnits(dialog.font());
+    auto* fuel = dialog.controlAs<QComboBox>(1601);
+    EXPECT_EQ(fuel->geometry().topLeft(), toPixels(units, 5, 20, 90, 60).topLeft());
+    EXPECT_EQ(fuel->height(), fuel->sizeHint().height());
+    EXPECT_FALSE(fuel->geometry().intersects(dialog.control(1602)->geometry())) << "the check box stays uncovered";
+    EXPECT_TRUE(dialog.rect().contains(fuel->geometry()));
+    // The template height is how far the list drops: a longer one shows more items.
+    auto* shorter = dialog.controlAs<QComboBox>(1603);
+    EXPECT_EQ(shorter->height(), shorter->sizeHint().height());
+    EXPECT_GT(fuel->maxVisibleItems(), shorter->maxVisibleItems());
+    EXPECT_GE(shorter->maxVisibleItems(), 1);
+
+    // A simple combo: its edit on top, its list below to the template's bottom.
+    auto* simple = dynamic_cast<SimpleCombo*>(dialog.control(1604));
+    ASSERT_NE(simple, nullptr);
+    const QRect place = toPixels(units, 105, 5, 90, 40);
+    simple->addItems({"Oil", "Propane"});
+    const QListView* list = simple->list();
+    EXPECT_EQ(simple->geometry(), QRect(place.topLeft(), QSize(place.width(), simple->sizeHint().height())));
+    EXPECT_EQ(list->geometry(), QRect(QPoint(place.x(), simple->geometry().bottom() + 1), place.bottomRight()));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    dialog.show();
+    EXPECT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(dialog.controlText(1604), "Propane");
+    dialog.showControl(1604, false);
+    EXPECT_FALSE(list->isVisible());
 }
 
 // What a label shows, drawn: the same as a plain label holding `shown`.
