@@ -30,6 +30,10 @@ std::function<void(Dialog&)>& openHook() {
 }
 }  // namespace
 
+QSize templateSize(const resources::DialogTemplate& t) {
+    return toPixels(baseUnits(dialogFont(t.fontSize)), 0, 0, t.width, t.height).size();
+}
+
 Dialog::Dialog(int32_t englishTemplate, int languageSlot, QWidget* parent)
     : QDialog(parent), templateId_(englishTemplate + templateOffset(languageSlot)) {}
 
@@ -55,7 +59,7 @@ bool Dialog::create() {
         if (auto* spin = dynamic_cast<SpinControl*>(control(c.id)); spin && c.buddy != 0)
             spin->setBuddy(control(c.buddy));
     linkStaticMnemonics(t->controls, made);
-    setFixedSize(toPixels(units, 0, 0, t->width, t->height).size());
+    setFixedSize(templateSize(*t));
     created_ = true;
     updateData(false);
     onInitDialog();

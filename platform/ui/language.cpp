@@ -28,4 +28,6 @@ std::optional<std::string> loadString(int32_t id) {
     return resources::findString(id);
 }
 
+QString loadText(int32_t id) { return QString::fromStdString(loadString(id).value_or("")); }
+
 }  // namespace ovt::ui

@@ -4,6 +4,8 @@
 // so a dialog opened after a language change opens in the new language.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,5 +28,7 @@ void clearTemplateOffsets();
 // document string, a prompt holding "English / French"). A missing string
 // is nothing.
 std::optional<std::string> loadString(int32_t id);
+// The same as a text to show; empty when missing.
+QString loadText(int32_t id);
 
 }  // namespace ovt::ui

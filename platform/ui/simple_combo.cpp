@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QListView>
 
 namespace ovt::ui {
 
 SimpleCombo::SimpleCombo(QWidget* parent) : QComboBox(parent), list_(new QListView(parent)) {
     setEditable(true);
+    lineEdit()->setFrame(true);
+    lineEdit()->installEventFilter(this);
     list_->setModel(model());
     list_->setFocusPolicy(Qt::NoFocus);  // the edit holds the focus, as one control
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,6 +35,21 @@ void SimpleCombo::setVisible(bool visible) {
 void SimpleCombo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) list_->setEnabled(isEnabled());
     QComboBox::changeEvent(event);
+}
+
+// The edit covers the whole line with its own frame, so no drop-down arrow
+// shows; the combo box puts it back beside the arrow whenever it lays itself
+// out, and the edit is moved back at once.
+void SimpleCombo::paintEvent(QPaintEvent* event) {
+    if (lineEdit() == nullptr) QComboBox::paintEvent(event);
+}
+
+bool SimpleCombo::eventFilter(QObject* watched, QEvent* event) {
+    QLineEdit* edit = lineEdit();
+    if (watched == edit && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        edit->geometry() != rect())
+        edit->setGeometry(rect());
+    return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace ovt::ui

@@ -24,6 +24,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Drawn as an edit, without a drop-down arrow.
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QListView* list_;

@@ -22,6 +22,7 @@
 #include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::ui {
 namespace {
@@ -84,6 +85,8 @@ TEST_F(DialogTest, LanguageSlotChoosesTheFrenchTwinAtConstruction) {
     EXPECT_EQ(french.controlText(kGeometry), QString::fromUtf8("Géométrie"));
     EXPECT_EQ(english.templateId(), 500);
     EXPECT_EQ(english.controlText(kGeometry), "Geometry");
+    testing::saveScreenshot(&english, "selector-en");
+    testing::saveScreenshot(&french, "selector-fr");
 }
 
 TEST_F(DialogTest, MissingTemplateIsAnErrorNotACrash) {
@@ -208,6 +211,8 @@ TEST_F(DialogTest, DropDownCombosAreOneLineHighAndSimpleOnesShowTheirList) {
     EXPECT_TRUE(list->isVisible());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(dialog.controlText(1604), "Propane");
+    EXPECT_EQ(simple->lineEdit()->geometry(), simple->rect()) << "the edit covers the line, with no arrow";
+    testing::saveScreenshot(&dialog, "combos");
     dialog.showControl(1604, false);
     EXPECT_FALSE(list->isVisible());
 }
@@ -234,6 +239,7 @@ TEST_F(DialogTest, StaticTextsShowMnemonicsAndFocusTheNextControl) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.control(1501));
     EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1502), "Salt & pepper"));
     EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1504), "Tom & Jerry")) << "with no control after it";
+    testing::saveScreenshot(&dialog, "mnemonics");
 }
 
 TEST_F(DialogTest, OtherControlKinds) {
