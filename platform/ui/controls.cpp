@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -70,10 +71,23 @@ QWidget* combo(QWidget* parent, const ControlTemplate& c) {
     return box;
 }
 
+// Combo lists drop below the box, holding as many items as the template
+// allows, where some styles would show a menu over the box with every item.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 // A drop-down combo is one line high, as the style makes it. Its template
 // height is how far it reaches with its list dropped: the list shows as many
 // items as lines of the font fit below the closed box.
 void placeDropDown(QComboBox* box, const QRect& place) {
+    static ListBelowStyle* const listBelow = new ListBelowStyle;  // lives as long as the program
+    box->setStyle(listBelow);
     const int line = box->sizeHint().height();
     box->setGeometry(place.x(), place.y(), place.width(), line);
     box->setMaxVisibleItems(std::max(1, (place.height() - line) / box->fontMetrics().height()));

@@ -197,6 +197,14 @@ TEST_F(DialogTest, DropDownCombosAreOneLineHighAndSimpleOnesShowTheirList) {
     EXPECT_EQ(shorter->height(), shorter->sizeHint().height());
     EXPECT_GT(fuel->maxVisibleItems(), shorter->maxVisibleItems());
     EXPECT_GE(shorter->maxVisibleItems(), 1);
+    // Dropped, the list shows that many items below the box, not every item.
+    for (int i = 0; i < 3 * fuel->maxVisibleItems(); ++i) fuel->addItem(QString::number(i));
+    dialog.show();
+    fuel->showPopup();
+    const QAbstractItemView* dropped = fuel->view();
+    EXPECT_LE(dropped->viewport()->height(), fuel->maxVisibleItems() * dropped->sizeHintForRow(0));
+    EXPECT_GE(dropped->window()->y(), fuel->mapToGlobal(fuel->rect().bottomLeft()).y()) << "below the box";
+    fuel->hidePopup();
 
     // A simple combo: its edit on top, its list below to the template's bottom.
     auto* simple = dynamic_cast<SimpleCombo*>(dialog.control(1604));
