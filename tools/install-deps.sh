@@ -3,8 +3,10 @@
 # and those named as arguments (what another build adds), skipping the
 # apt-get round trip when everything is already there.
 set -euo pipefail
+# xvfb and xauth (which xvfb-run needs) run the window framework's tests under
+# a real X server; Qt's X11 platform plugin comes with qt6-base-dev.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
-  "$@")
+  xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -52,6 +52,16 @@ struct ControlTemplate {
     int32_t buddy = 0;  // spin: the control it drives (0: none)
 };
 
+// A drop-down combo (any combo but a simple one) is one line high while
+// closed; its template height is how far it reaches with its list dropped,
+// which may be past its dialog's bottom edge. Where the closed box must fit,
+// it counts as this many dialog units (one line of an edit).
+inline constexpr int32_t kClosedComboHeight = 12;
+
+inline bool dropsDown(const ControlTemplate& c) {
+    return c.kind == ControlKind::Combo && !(c.styles & kStyleSimple);
+}
+
 enum class DialogKind : uint8_t { Popup, ChildPage, Form };
 
 struct DialogTemplate {

@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -18,6 +21,7 @@
 
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/grid_control.h"
+#include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 
 namespace ovt::ui {
@@ -57,7 +61,7 @@ QWidget* edit(QWidget* parent, const ControlTemplate& c) {
 }
 
 QWidget* combo(QWidget* parent, const ControlTemplate& c) {
-    auto* box = new QComboBox(parent);
+    QComboBox* box = dropsDown(c) ? new QComboBox(parent) : new SimpleCombo(parent);
     box->setEditable(!(c.styles & kStyleDropList));
     if (c.styles & kStyleSorted) {
         // Items the program adds are kept in order too, not only those the user types.
@@ -65,6 +69,28 @@ QWidget* combo(QWidget* parent, const ControlTemplate& c) {
         QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [box] { box->model()->sort(0); });
     }
     return box;
+}
+
+// Combo lists drop below the box, holding as many items as the template
+// allows, where some styles would show a menu over the box with every item.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+// A drop-down combo is one line high, as the style makes it. Its template
+// height is how far it reaches with its list dropped: the list shows as many
+// items as lines of the font fit below the closed box.
+void placeDropDown(QComboBox* box, const QRect& place) {
+    static ListBelowStyle* const listBelow = new ListBelowStyle;  // lives as long as the program
+    box->setStyle(listBelow);
+    const int line = box->sizeHint().height();
+    box->setGeometry(place.x(), place.y(), place.width(), line);
+    box->setMaxVisibleItems(std::max(1, (place.height() - line) / box->fontMetrics().height()));
 }
 
 QWidget* listView(QWidget* parent, const ControlTemplate& c) {
@@ -176,10 +202,34 @@ QWidget* createControl(QWidget* parent, const ControlTemplate& c, const DialogBa
             break;
     }
     if (c.kind == ControlKind::GroupBox) w->lower();  // a frame behind the controls it holds
-    w->setGeometry(toPixels(units, c.x, c.y, c.width, c.height));
+    const QRect place = toPixels(units, c.x, c.y, c.width, c.height);
+    if (auto* simple = dynamic_cast<SimpleCombo*>(w)) simple->place(place);
+    else if (auto* box = qobject_cast<QComboBox*>(w)) placeDropDown(box, place);
+    else w->setGeometry(place);
     w->setEnabled(!(c.styles & kStyleDisabled));
     w->setVisible(!(c.styles & kStyleHidden));
     return w;
+}
+
+void linkStaticMnemonics(const std::vector<ControlTemplate>& templates, const std::vector<QWidget*>& controls) {
+    for (size_t i = 0; i < templates.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(controls[i]);
+        if (templates[i].kind != ControlKind::Static || label == nullptr) continue;
+        auto next = std::find_if(controls.begin() + static_cast<long>(i) + 1, controls.end(),
+                                 [](const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; });
+        if (next != controls.end()) {
+            label->setBuddy(*next);  // a label shows its mnemonic only while it has a buddy
+            continue;
+        }
+        // Nothing to focus: the text shows as a mnemonic would, "&&" as one ampersand.
+        QString shown;
+        const QString text = label->text();
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] == QChar('&') && k + 1 < text.size()) ++k;
+            shown += text[k];
+        }
+        label->setText(shown);
+    }
 }
 
 QString controlText(const QWidget* control) {

@@ -3,7 +3,9 @@
 //   group -> QGroupBox          button -> QPushButton    check -> QCheckBox
 //   radio -> QRadioButton (exclusive within its group)
 //   edit -> QLineEdit, or QPlainTextEdit when multi-line
-//   combo -> QComboBox          listbox -> QListWidget
+//   combo -> QComboBox one line high (the template height is how far its
+//            list drops), or SimpleCombo (edit and list always shown)
+//   listbox -> QListWidget
 //   listview -> QTreeWidget with columns (report) or QListWidget of icons
 //   tree -> QTreeWidget         tab -> QTabBar          spin -> SpinControl
 //   scrollbar -> QScrollBar     slider -> QSlider       progress -> QProgressBar
@@ -14,6 +16,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 #include "platform/resources/resource_model.h"
 #include "platform/ui/dialog_units.h"
@@ -28,6 +32,12 @@ QPixmap resourcePixmap(int32_t id);
 // a new one.
 QWidget* createControl(QWidget* parent, const resources::ControlTemplate& control, const DialogBaseUnits& units,
                        QButtonGroup*& radioGroup);
+
+// Static texts show "&x" as a mnemonic that focuses the next control of the
+// template taking the focus, and "&&" as one ampersand. `controls` are the
+// widgets made for `templates`, in the same order.
+void linkStaticMnemonics(const std::vector<resources::ControlTemplate>& templates,
+                         const std::vector<QWidget*>& controls);
 
 // The text of a control as the user sees it (an edit's text, a combo box's
 // edit or selected item, a caption); setting it is the reverse.

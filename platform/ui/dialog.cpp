@@ -30,6 +30,10 @@ std::function<void(Dialog&)>& openHook() {
 }
 }  // namespace
 
+QSize templateSize(const resources::DialogTemplate& t) {
+    return toPixels(baseUnits(dialogFont(t.fontSize)), 0, 0, t.width, t.height).size();
+}
+
 Dialog::Dialog(int32_t englishTemplate, int languageSlot, QWidget* parent)
     : QDialog(parent), templateId_(englishTemplate + templateOffset(languageSlot)) {}
 
@@ -42,9 +46,11 @@ bool Dialog::create() {
     setFont(dialogFont(t->fontSize));
     const DialogBaseUnits units = baseUnits(font());
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> made;  // in template order
     for (const resources::ControlTemplate& c : t->controls) {
         if (c.kind != resources::ControlKind::Radio) radioGroup = nullptr;
         QWidget* w = createControl(this, c, units, radioGroup);
+        made.push_back(w);
         if (c.id == -1) continue;
         controls_[c.id] = w;
         connectControl(c.id, w);
@@ -52,7 +58,8 @@ bool Dialog::create() {
     for (const resources::ControlTemplate& c : t->controls)
         if (auto* spin = dynamic_cast<SpinControl*>(control(c.id)); spin && c.buddy != 0)
             spin->setBuddy(control(c.buddy));
-    setFixedSize(toPixels(units, 0, 0, t->width, t->height).size());
+    linkStaticMnemonics(t->controls, made);
+    setFixedSize(templateSize(*t));
     created_ = true;
     updateData(false);
     onInitDialog();

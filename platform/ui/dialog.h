@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +39,9 @@ inline const QColor kColourEntered{0, 0, 0};
 inline const QColor kColourDefault{0, 128, 0};
 
 enum class ControlEvent { Click, SelectionChange, TextChange, FocusLoss, DoubleClick };
+
+// The size in pixels of a template, in dialog units of its font.
+QSize templateSize(const resources::DialogTemplate& t);
 
 class Dialog : public QDialog {
 public:

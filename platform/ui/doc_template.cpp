@@ -20,7 +20,7 @@ DocTemplate::~DocTemplate() {
 }
 
 QString DocTemplate::docString(DocStringPart part) const {
-    const QString whole = QString::fromStdString(loadString(docStringId_).value_or(""));
+    const QString whole = loadText(docStringId_);
     return whole.section(QChar('\n'), static_cast<int>(part), static_cast<int>(part));
 }
 

@@ -73,7 +73,7 @@ bool Document::onSaveDocument(const std::filesystem::path& path) {
 
 bool Document::saveModified() {
     if (!modified_) return true;
-    QString question = QString::fromStdString(loadString(kSaveChangesQuestion).value_or(""));
+    QString question = loadText(kSaveChangesQuestion);
     question.replace(QStringLiteral("%1"), title_);
     switch (showFrameworkMessage(question, platform::kButtonsYesNoCancel | kIconExclamation)) {
         case platform::kButtonYes: return doSave();

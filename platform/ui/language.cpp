@@ -23,6 +23,11 @@ void setTemplateOffset(int slot, int32_t offset) {
 
 void clearTemplateOffsets() { templateOffsets.fill(0); }
 
-std::optional<std::string> loadString(int32_t id) { return resources::findString(id + stringOffset); }
+std::optional<std::string> loadString(int32_t id) {
+    if (std::optional<std::string> own = resources::findString(id + stringOffset)) return own;
+    return resources::findString(id);
+}
+
+QString loadText(int32_t id) { return QString::fromStdString(loadString(id).value_or("")); }
 
 }  // namespace ovt::ui

@@ -4,6 +4,8 @@
 // so a dialog opened after a language change opens in the new language.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +23,12 @@ int32_t templateOffset(int slot);
 void setTemplateOffset(int slot, int32_t offset);
 void clearTemplateOffsets();
 
-// String `id` of the current language (id + the string offset); a missing
-// string is nothing.
+// String `id` of the current language: id + the string offset, else id
+// itself, which is how a text written once for both languages is kept (a
+// document string, a prompt holding "English / French"). A missing string
+// is nothing.
 std::optional<std::string> loadString(int32_t id);
+// The same as a text to show; empty when missing.
+QString loadText(int32_t id);
 
 }  // namespace ovt::ui

@@ -25,15 +25,19 @@ namespace {
 
 int commandOf(const QAction* action) { return action->data().isValid() ? action->data().toInt() : 0; }
 
-QString stringOf(int32_t id) { return QString::fromStdString(loadString(id).value_or("")); }
-
 }  // namespace
 
 MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), message_(new QLabel(this)) {
     setCentralWidget(mdi_);
     statusBar()->addWidget(message_, 1);
-    for (int32_t id : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll})
-        statusBar()->addPermanentWidget(new QLabel(stringOf(id), this));
+    // The lock-key panes take the width of their texts and stay blank: the
+    // program never lights them.
+    for (int32_t id : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
+        auto* pane = new QLabel(loadText(id), this);
+        pane->setFixedWidth(pane->sizeHint().width());
+        pane->clear();
+        statusBar()->addPermanentWidget(pane);
+    }
     showIdleMessage();
     app_.setMainFrame(this);
     handle(kCommandCascade, [this] { mdi_->cascadeSubWindows(); });
@@ -55,7 +59,7 @@ QAction* MainFrame::commandAction(int id, const QString& text, QObject* parent) 
     connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
     connect(action, &QAction::hovered, this, [this, id] {
         // The prompt is the text up to a line break; the rest is a tooltip.
-        setMessage(stringOf(id).section(QChar('\n'), 0, 0));
+        setMessage(loadText(id).section(QChar('\n'), 0, 0));
     });
     return action;
 }
@@ -115,7 +119,7 @@ bool MainFrame::loadToolbar(int32_t id) {
         }
         QAction* action = commandAction(command, QString(), toolbar_);
         action->setIcon(strip.copy(image++ * side, 0, side, side));
-        action->setToolTip(stringOf(command).section(QChar('\n'), 1, 1));
+        action->setToolTip(loadText(command).section(QChar('\n'), 1, 1));
         toolbar_->addAction(action);
     }
     updateToolbar();
@@ -285,7 +289,7 @@ bool MainFrame::removeItem(int id) {
 
 void MainFrame::setMessage(const QString& text) { message_->setText(text); }
 QString MainFrame::message() const { return message_->text(); }
-void MainFrame::showIdleMessage() { setMessage(stringOf(kIdleMessage)); }
+void MainFrame::showIdleMessage() { setMessage(loadText(kIdleMessage)); }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
     if (!app_.closeAllDocuments(sessionEnding())) {

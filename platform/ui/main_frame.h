@@ -5,7 +5,8 @@
 // shows, and on idle for the toolbar, the update rules of its commands run
 // along the command route. Pointing at a command shows its prompt (its
 // string, up to a line break) in the status bar's message pane; the idle
-// text shows otherwise. The Window menu lists the document frames.
+// text shows otherwise. The CAP, NUM and SCRL panes keep their place and
+// stay blank. The Window menu lists the document frames.
 #pragma once
 
 #include <QMainWindow>

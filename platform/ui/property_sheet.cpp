@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/language.h"
+
 namespace ovt::ui {
 
 namespace {
@@ -32,9 +34,10 @@ PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
     column->addWidget(stack_, 1);
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);
-    ok_ = new QPushButton(tr("OK"), this);
-    cancel_ = new QPushButton(tr("Cancel"), this);
-    apply_ = new QPushButton(tr("&Apply"), this);
+    stack_->setFrameShape(QFrame::StyledPanel);
+    ok_ = new QPushButton(loadText(kStringSheetOk), this);
+    cancel_ = new QPushButton(loadText(kStringSheetCancel), this);
+    apply_ = new QPushButton(loadText(kStringSheetApply), this);
     ok_->setDefault(true);
     buttons_->addWidget(ok_);
     buttons_->addWidget(cancel_);
@@ -64,6 +67,11 @@ PropertyPage* PropertySheet::addPage(std::unique_ptr<PropertyPage> page) {
     const QSignalBlocker block(tabs_);
     const resources::DialogTemplate* t = resources::findDialog(added->templateId());
     tabs_->addTab(t ? QString::fromStdString(t->caption) : QString());
+    if (t != nullptr) {
+        // Room for the page before it is made, so showing it first leaves the sheet's size.
+        const int frame = 2 * stack_->frameWidth();
+        stack_->setMinimumSize(stack_->minimumSize().expandedTo(templateSize(*t) + QSize(frame, frame)));
+    }
     return added;
 }
 

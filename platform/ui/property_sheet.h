@@ -1,7 +1,10 @@
 // Property sheets: pages of child templates behind tabs, with OK, Cancel,
 // Apply and extra buttons, run modally or shown modeless inside a view.
 //
-// A page's window is made the first time the page is shown. Showing a page
+// The sheet is as large as its largest page template from the start, its
+// pages in a framed area above the buttons, whose texts are the framework's
+// strings of the current language. A page's window is made the first time
+// the page is shown. Showing a page
 // runs its set-active hook; leaving it runs kill-active, which may refuse
 // (the page stays). OK runs the active page's kill-active, then the OK hook
 // of every page whose window was made; Cancel runs their Cancel hooks.
@@ -25,6 +28,8 @@ class QHBoxLayout;
 namespace ovt::ui {
 
 class PropertySheet;
+
+inline constexpr int32_t kStringSheetOk = 61730, kStringSheetCancel = 61731, kStringSheetApply = 61732;
 
 class PropertyPage : public Dialog {
 public:
@@ -81,6 +86,7 @@ public:
     void pressCancel();
     bool pressApply();
     QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
     QPushButton* applyButton() const { return apply_; }
 
 private:

@@ -4,10 +4,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
+#include "active_window.h"
 #include "app_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/other_views.h"
@@ -82,8 +85,7 @@ TEST_F(Commands, ADisabledCommandsKeyIsInert) {
     bool enabled = false;
     frame->handle(kCommandSave, [&] { ++saves; });
     frame->updateWith(kCommandSave, [&](CommandState& s) { s.enabled = enabled; });
-    QApplication::setActiveWindow(frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_TRUE(testing::activate(frame));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saves, 0);
     enabled = true;
@@ -99,6 +101,20 @@ TEST_F(Commands, PointingAtACommandShowsItsPromptThenTheIdleText) {
     EXPECT_EQ(frame->message(), "Create a new document");
     frame->showIdleMessage();
     EXPECT_EQ(frame->message(), "Ready");
+}
+
+TEST_F(Commands, TheLockKeyPanesAreBlankAndKeepTheirWidth) {
+    std::vector<QLabel*> panes;
+    for (QLabel* label : frame->statusBar()->findChildren<QLabel*>())
+        if (label->text() != frame->message()) panes.push_back(label);
+    ASSERT_EQ(panes.size(), 3u);
+    frame->resize(200, 600);
+    QApplication::processEvents();
+    const char* texts[] = {"CAP", "NUM", "SCRL"};
+    for (size_t i = 0; i < panes.size(); ++i) {
+        EXPECT_EQ(panes[i]->text(), "") << texts[i];
+        EXPECT_GE(panes[i]->width(), panes[i]->fontMetrics().horizontalAdvance(texts[i])) << texts[i];
+    }
 }
 
 TEST_F(Commands, MenusAreEditedByPositionAndById) {
@@ -160,6 +176,7 @@ TEST_F(Commands, WindowMenuListsTheFramesAndSplitterPanesRoute) {
     EXPECT_EQ(child->activeView(), left);
     frame->mdiArea()->addSubWindow(child);
     child->show();
+    ASSERT_TRUE(testing::activate(frame));
     right->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(child->activeView(), right);

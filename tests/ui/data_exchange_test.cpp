@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "active_window.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/number_text.h"
@@ -145,7 +146,7 @@ TEST_F(DataExchangeTest, FailuresShowTheirMessageFocusTheControlAndStop) {
         {"12", "1", "abcdef", 0, "Please enter no more than 5 characters.", 1009, 0x30},
         {"12", "1", "abcdef", 2000, "Tapez 5 caract\xe8res au maximum.", 1009, 0x30},
     };
-    dialog.show();
+    ASSERT_TRUE(testing::activate(&dialog));
     for (const FailureCase& c : cases) {
         boxes.clear();
         dialog.exchanged.clear();

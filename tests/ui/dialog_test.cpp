@@ -6,19 +6,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include "active_window.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/language.h"
+#include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::ui {
 namespace {
@@ -81,6 +85,8 @@ TEST_F(DialogTest, LanguageSlotChoosesTheFrenchTwinAtConstruction) {
     EXPECT_EQ(french.controlText(kGeometry), QString::fromUtf8("Géométrie"));
     EXPECT_EQ(english.templateId(), 500);
     EXPECT_EQ(english.controlText(kGeometry), "Geometry");
+    testing::saveScreenshot(&english, "selector-en");
+    testing::saveScreenshot(&french, "selector-fr");
 }
 
 TEST_F(DialogTest, MissingTemplateIsAnErrorNotACrash) {
@@ -175,6 +181,73 @@ TEST_F(DialogTest, BeepsGoThroughTheHook) {
     Dialog::beep();
     Dialog::setBeepHook(nullptr);
     EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(DialogTest, DropDownCombosAreOneLineHighAndSimpleOnesShowTheirList) {
+    Dialog dialog(560);
+    ASSERT_TRUE(dialog.create());
+    const DialogBaseUnits units = baseUnits(dialog.font());
+    auto* fuel = dialog.controlAs<QComboBox>(1601);
+    EXPECT_EQ(fuel->geometry().topLeft(), toPixels(units, 5, 20, 90, 60).topLeft());
+    EXPECT_EQ(fuel->height(), fuel->sizeHint().height());
+    EXPECT_FALSE(fuel->geometry().intersects(dialog.control(1602)->geometry())) << "the check box stays uncovered";
+    EXPECT_TRUE(dialog.rect().contains(fuel->geometry()));
+    // The template height is how far the list drops: a longer one shows more items.
+    auto* shorter = dialog.controlAs<QComboBox>(1603);
+    EXPECT_EQ(shorter->height(), shorter->sizeHint().height());
+    EXPECT_GT(fuel->maxVisibleItems(), shorter->maxVisibleItems());
+    EXPECT_GE(shorter->maxVisibleItems(), 1);
+    // Dropped, the list shows that many items below the box, not every item.
+    for (int i = 0; i < 3 * fuel->maxVisibleItems(); ++i) fuel->addItem(QString::number(i));
+    dialog.show();
+    fuel->showPopup();
+    const QAbstractItemView* dropped = fuel->view();
+    EXPECT_LE(dropped->viewport()->height(), fuel->maxVisibleItems() * dropped->sizeHintForRow(0));
+    EXPECT_GE(dropped->window()->y(), fuel->mapToGlobal(fuel->rect().bottomLeft()).y()) << "below the box";
+    fuel->hidePopup();
+
+    // A simple combo: its edit on top, its list below to the template's bottom.
+    auto* simple = dynamic_cast<SimpleCombo*>(dialog.control(1604));
+    ASSERT_NE(simple, nullptr);
+    const QRect place = toPixels(units, 105, 5, 90, 40);
+    simple->addItems({"Oil", "Propane"});
+    const QListView* list = simple->list();
+    EXPECT_EQ(simple->geometry(), QRect(place.topLeft(), QSize(place.width(), simple->sizeHint().height())));
+    EXPECT_EQ(list->geometry(), QRect(QPoint(place.x(), simple->geometry().bottom() + 1), place.bottomRight()));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    dialog.show();
+    EXPECT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(dialog.controlText(1604), "Propane");
+    EXPECT_EQ(simple->lineEdit()->geometry(), simple->rect()) << "the edit covers the line, with no arrow";
+    testing::saveScreenshot(&dialog, "combos");
+    dialog.showControl(1604, false);
+    EXPECT_FALSE(list->isVisible());
+}
+
+// What a label shows, drawn: the same as a plain label holding `shown`.
+bool drawsAs(QLabel* label, const QString& shown) {
+    QLabel plain(shown, label->parentWidget());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label->alignment());
+    plain.setWordWrap(label->wordWrap());
+    plain.setGeometry(label->geometry());
+    return label->grab().toImage() == plain.grab().toImage();
+}
+
+TEST_F(DialogTest, StaticTextsShowMnemonicsAndFocusTheNextControl) {
+    Dialog dialog(550);
+    ASSERT_TRUE(dialog.create());
+    ASSERT_TRUE(testing::activate(&dialog));
+    auto* name = dialog.controlAs<QLabel>(1500);
+    EXPECT_EQ(name->buddy(), dialog.control(1501));
+    EXPECT_FALSE(drawsAs(name, "&Name")) << "the ampersand is not drawn";
+    dialog.control(1503)->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(1501));
+    EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1502), "Salt & pepper"));
+    EXPECT_TRUE(drawsAs(dialog.controlAs<QLabel>(1504), "Tom & Jerry")) << "with no control after it";
+    testing::saveScreenshot(&dialog, "mnemonics");
 }
 
 TEST_F(DialogTest, OtherControlKinds) {

@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "platform/ui/framework_commands.h"
+#include "platform/ui/language.h"
 
 namespace ovt::ui {
 namespace {
@@ -42,6 +43,24 @@ TEST_F(Documents, NewUsesTheTemplateWithANewFileName) {
     EXPECT_EQ(second->title(), "Note2");
     EXPECT_TRUE(first->path().empty());
     EXPECT_EQ(frame->activeChildFrame()->windowTitle(), "Note2");
+}
+
+// Document strings are written once for both languages.
+TEST_F(Documents, InFrenchTheDocumentStringsServeAsInEnglish) {
+    struct French {
+        French() { setLanguageStringOffset(2000); }
+        ~French() { setLanguageStringOffset(0); }
+    } french;
+    EXPECT_EQ(notes->docString(DocStringPart::FilterExt), ".note");
+    EXPECT_EQ(notes->docString(DocStringPart::FileNewName), "Note");
+    EXPECT_EQ(loadString(57600), "Crée un nouveau document") << "a string of each language gives the French one";
+    ASSERT_TRUE(frame->runCommand(kCommandNew));
+    ASSERT_EQ(app.documents().size(), 1u);
+    EXPECT_EQ(app.documents()[0]->title(), "Note1");
+    EXPECT_TRUE(notes->matches(folder / "maison.NOTE"));
+    Document* text = app.openDocumentFile(folder.write("a.txt", "ligne\n"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->docTemplate(), texts);
 }
 
 TEST_F(Documents, SaveAndOpenGoThroughTheArchive) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/language.h"
+#include "screenshots.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::ui {
@@ -126,6 +130,49 @@ TEST_F(PropertySheetTest, ModalRunWithButtonsApplyAndCaption) {
     QTimer::singleShot(0, [&] { sheet.okButton()->click(); });
     EXPECT_EQ(sheet.runModal(), kIdOk);
     EXPECT_EQ(log, (std::vector<std::string>{"leave 510", "ok 510"}));
+}
+
+TEST(PropertySheetLook, ButtonsSpeakTheLanguageOfTheSheet) {
+    struct Language {
+        const char* name;
+        int32_t stringOffset, page;
+        const char *ok, *cancel, *apply;
+    };
+    for (const Language& l : {Language{"en", 0, 510, "OK", "Cancel", "&Apply"},
+                              Language{"fr", 2000, 20510, "OK", "Annuler", "&Appliquer"}}) {
+        setLanguageStringOffset(l.stringOffset);
+        std::vector<std::string> log;
+        PropertySheet sheet("Maison");
+        sheet.addPage(std::make_unique<LoggedPage>(l.page, log));
+        setLanguageStringOffset(0);
+        EXPECT_EQ(sheet.okButton()->text(), l.ok) << l.name;
+        EXPECT_EQ(sheet.cancelButton()->text(), l.cancel) << l.name;
+        EXPECT_EQ(sheet.applyButton()->text(), l.apply) << l.name;
+        sheet.start();
+        sheet.show();
+        QApplication::processEvents();
+        testing::saveScreenshot(&sheet, QStringLiteral("sheet-%1").arg(l.name));
+    }
+}
+
+TEST(PropertySheetLook, SizedToItsLargestPageFromTheStart) {
+    std::vector<std::string> log;
+    PropertySheet sheet("Builder");
+    sheet.addPage(std::make_unique<LoggedPage>(510, log));
+    PropertyPage* larger = sheet.addPage(std::make_unique<LoggedPage>(513, log));
+    sheet.start();
+    sheet.show();
+    QApplication::processEvents();
+    const QSize before = sheet.size();
+    ASSERT_TRUE(sheet.setActivePage(1));
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.size(), before);
+    // The page stands whole inside the framed page area.
+    const auto* area = qobject_cast<const QFrame*>(larger->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->frameWidth(), 0);
+    EXPECT_TRUE(area->contentsRect().contains(larger->geometry()));
+    testing::saveScreenshot(&sheet, QStringLiteral("sheet-larger-page"));
 }
 
 TEST(PropertyPageExchange, LeavingSavesThePageData) {

@@ -179,7 +179,8 @@ private:
             }
             ControlTemplate c;
             if (!control(line, c)) continue;
-            if (c.x < 0 || c.y < 0 || c.x + c.width > d.width || c.y + c.height > d.height)
+            const int32_t height = dropsDown(c) ? std::min(c.height, kClosedComboHeight) : c.height;
+            if (c.x < 0 || c.y < 0 || c.x + c.width > d.width || c.y + height > d.height)
                 fail(line, "control " + std::to_string(c.id) + " lies outside its dialog");
             if (c.id != -1 && !controlIds.insert(c.id).second)
                 fail(line, "duplicate control id " + std::to_string(c.id));

@@ -132,6 +132,16 @@ icon 301 "dot.xpm"
     EXPECT_EQ(back->images.at(301).kind, ImageKind::Icon);
 }
 
+// A drop-down combo's template height reaches as far as its dropped list,
+// which may pass the dialog's bottom edge; its closed box must fit.
+TEST(ResourceCompiler, ADropDownComboIsMeasuredClosed) {
+    const CompileResult fits = compile(
+        "dialog 5 \"a\" 100 40 font 8 popup\n"
+        "combo 7 \"\" 5 20 60 60 droplist\ncombo 8 \"\" 5 5 60 60 dropdown\ncombo 9 \"\" 70 28 20 50\n"
+        "check 10 \"\" 5 34 60 6\nend\n");
+    EXPECT_TRUE(fits.problems.empty()) << fits.problems.front();
+}
+
 struct FailureCase {
     const char* rule;
     const char* script;
@@ -165,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"unknown style", "dialog 5 \"a\" 10 10 font 8 popup\nedit 7 \"\" 0 0 1 1 sorted\nend\n",
                     "unknown style \"sorted\""},
         FailureCase{"control outside", "dialog 5 \"a\" 10 10 font 8 popup\nedit 7 \"\" 5 5 6 2\nend\n",
+                    "control 7 lies outside its dialog"},
+        FailureCase{"button past the bottom", "dialog 5 \"a\" 10 40 font 8 popup\nbutton 7 \"\" 0 30 5 14\nend\n",
+                    "control 7 lies outside its dialog"},
+        FailureCase{"closed combo past the bottom",
+                    "dialog 5 \"a\" 10 40 font 8 popup\ncombo 7 \"\" 0 30 5 60 droplist\nend\n",
+                    "control 7 lies outside its dialog"},
+        FailureCase{"simple combo past the bottom",
+                    "dialog 5 \"a\" 10 40 font 8 popup\ncombo 7 \"\" 0 5 5 40 simple\nend\n",
                     "control 7 lies outside its dialog"},
         FailureCase{"control at a negative place", "dialog 5 \"a\" 10 10 font 8 popup\nedit 7 \"\" -1 0 2 2\nend\n",
                     "lies outside"},
