@@ -11,6 +11,8 @@
 
 #include "core/calc/air/aim2.h"
 #include "core/calc/foundation/basement_balance.h"
+#include "core/calc/heating/heating_bins.h"
+#include "core/calc/heating/hot_water.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
@@ -81,6 +83,10 @@ struct BalanceRun {
     std::array<float, kRealXfrWords> realXfr{};
     std::array<float, 16> airXfr{};
     int32_t basementInit = 1;
+
+    // The runs of the sub-models the months call, each set up in this run.
+    HotWaterRun hotWater;
+    HeatingEquipmentRun heating;
 
     // The month being worked.
     int coolingBin = 1;

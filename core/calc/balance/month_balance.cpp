@@ -97,7 +97,7 @@ void balanceTerms(const BalanceRun& run, int m) {
 void hotWater(BalanceRun& run, int m) {
     RAWDAT.DHWMON(4, m) = locationTemperature(RAWDAT.nDHWtyp(7));
     RAWDAT.DHWMON(5, m) = locationTemperature(RAWDAT.nDHWtyp(8));
-    DHWSYS(m);
+    hotWaterSystems(run.hotWater, m);
     run.mainTankGain = run.basementTankGain = run.crawlTankGain = 0.0f;
     for (int t = 1; t <= 2; ++t) {
         const float g = RAWDAT.DHWMON(5 + t, m) / CONDAT.SECMON(m);
@@ -353,9 +353,7 @@ bool monthBalance(BalanceRun& run, int m) {
             clearHeating(m);
             break;
         }
-        int32_t month = m, heatPump = run.heatPump ? 1 : 0;
-        float h = hours, ua = CALDAT.YUCON(2, m);
-        HTEQUIP(month, heatPump, h, ua);
+        heatingEquipmentMonth(run.heating, m, run.heatPump ? 1 : 0, hours, CALDAT.YUCON(2, m));
         const float delivered = HEATPM.HTLODM(m);
         if (m == 1) {
             const int kb = std::clamp(integerPart(rx(run, 15)), 1, kMaxBins);
