@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/calc/air/aim2.h"
+#include "core/calc/cooling/cooling_run.h"
 #include "core/calc/foundation/basement_balance.h"
 #include "core/calc/heating/heating_bins.h"
 #include "core/calc/heating/hot_water.h"
@@ -87,6 +88,7 @@ struct BalanceRun {
     // The runs of the sub-models the months call, each set up in this run.
     HotWaterRun hotWater;
     HeatingEquipmentRun heating;
+    CoolingRun cooling;
 
     // The month being worked.
     int coolingBin = 1;

@@ -92,8 +92,8 @@ void houseCoefficients(BalanceRun& run) {
 bool monthCooling(BalanceRun& run, int m) {
     if (!run.airConditioner) return true;
     COOLCM.CLLOS8(m) = CALDAT.CMPMON(m, 8);
-    int32_t flag = run.quiet ? 1 : 0, month = m, status = 0;
-    COOLSET(flag, month, status);
+    int32_t status = 0;
+    coolingMonth(run.cooling, run.quiet ? 1 : 0, m, status);
     if (status == 0) return true;
     CALDAT.ANNBAL(4) = 0.0f;
     return false;
