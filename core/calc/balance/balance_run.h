@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/calc/air/aim2.h"
+#include "core/calc/air/ventilation.h"
 #include "core/calc/cooling/cooling_run.h"
 #include "core/calc/foundation/basement_balance.h"
 #include "core/calc/heating/heating_bins.h"
@@ -89,6 +90,8 @@ struct BalanceRun {
     HotWaterRun hotWater;
     HeatingEquipmentRun heating;
     CoolingRun cooling;
+    VentilationRun ventilation;
+    Aim2Record monthlyAim{};  // the infiltration model's set-up of the months
 
     // The month being worked.
     int coolingBin = 1;

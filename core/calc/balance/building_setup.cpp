@@ -127,14 +127,14 @@ bool buildingCoolingDesign(BuildingBalance& b) {
             for (int d = 1; d <= 2; ++d) {
                 if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m0, d) = run.coolingSetPoint;
             }
-            HRVMOD(-m0, spread, power);
+            HRVMOD(run.ventilation, -m0, spread, power);
         } else {
-            VNTBIN(-m0, spread, power);
+            VNTBIN(run.ventilation, -m0, spread, power);
         }
     }
     int32_t month = -m0, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, spread, rate, status);
+    Aim2MN(run.monthlyAim, month, spread, rate, status);
     if (status > 0) return false;
     run.coolingBin = 1;
     const int bins = std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins);

@@ -132,9 +132,9 @@ void ventilation(BalanceRun& run, int m) {
         for (int d = 1; d <= 2; ++d) {
             if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m, d) = PARM.TBSMON(m);
         }
-        HRVMOD(m, CONDAT.SIGMON(m), run.ventilationPower);
+        HRVMOD(run.ventilation, m, CONDAT.SIGMON(m), run.ventilationPower);
     } else {
-        VNTBIN(m, CONDAT.SIGMON(m), run.ventilationPower);
+        VNTBIN(run.ventilation, m, CONDAT.SIGMON(m), run.ventilationPower);
     }
 }
 
@@ -167,7 +167,7 @@ void mainFloorAir(BalanceRun& run, int m) {
 bool airAndFoundations(BalanceRun& run, int m, int32_t pass) {
     int32_t month = m, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, CONDAT.SIGMON(m), rate, status);
+    Aim2MN(run.monthlyAim, month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     CALDAT.MONACH(m) = rate;
     if (run.crawlSpace) CRAWLHL(m, run.crawlTankGain);

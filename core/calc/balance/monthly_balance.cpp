@@ -41,14 +41,14 @@ bool coolingDesignMonth(BalanceRun& run) {
             for (int d = 1; d <= 2; ++d) {
                 if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m, d) = Ts;
             }
-            HRVMOD(m, CONDAT.SIGMON(m), power);
+            HRVMOD(run.ventilation, m, CONDAT.SIGMON(m), power);
         } else {
-            VNTBIN(m, CONDAT.SIGMON(m), power);
+            VNTBIN(run.ventilation, m, CONDAT.SIGMON(m), power);
         }
     }
     int32_t month = -m, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, CONDAT.SIGMON(m), rate, status);
+    Aim2MN(run.monthlyAim, month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     int aboveSetPoint = 0, aboveDesign = 0;
     for (int i = 1; i <= bins; ++i) {

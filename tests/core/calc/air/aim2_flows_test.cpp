@@ -148,9 +148,11 @@ protected:
 
     float month(int32_t m, float spread, int32_t& status) {
         float result = -1.0f;
-        Aim2MN(m, spread, result, status);
+        Aim2MN(aim_, m, spread, result, status);
         return result;
     }
+
+    Aim2Record aim_{};  // the run of the months
 };
 
 TEST_F(Aim2MonthTest, LastBinTakesTheRemainingHours) {
@@ -158,7 +160,7 @@ TEST_F(Aim2MonthTest, LastBinTakesTheRemainingHours) {
     int32_t m = -1;
     float result = -1.0f;
     int32_t status = -1;
-    Aim2MN(m, 10.0f, result, status);
+    Aim2MN(aim_, m, 10.0f, result, status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(m, 1) << "a negative month comes back positive";
     const RoomdatRecord& room = ROOMDAT;
