@@ -13,6 +13,7 @@
 #include "core/calc/air/ventilation.h"
 #include "core/calc/cooling/cooling_run.h"
 #include "core/calc/foundation/basement_balance.h"
+#include "core/calc/foundation/crawl_space.h"
 #include "core/calc/heating/heating_bins.h"
 #include "core/calc/heating/hot_water.h"
 #include "core/services/alerts/diagnostics.h"
@@ -92,6 +93,7 @@ struct BalanceRun {
     CoolingRun cooling;
     VentilationRun ventilation;
     Aim2Record monthlyAim{};  // the infiltration model's set-up of the months
+    CrawlSpaceZone crawl;
 
     // The month being worked.
     int coolingBin = 1;

@@ -170,7 +170,7 @@ bool airAndFoundations(BalanceRun& run, int m, int32_t pass) {
     Aim2MN(run.monthlyAim, month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     CALDAT.MONACH(m) = rate;
-    if (run.crawlSpace) CRAWLHL(m, run.crawlTankGain);
+    if (run.crawlSpace) crawlSpaceMonth(run.crawl, m, run.crawlTankGain);
     rx(run, 1) = run.coolingSetPoint;
     rx(run, 2) = kBasementGainShare * ROOMDAT.QSUN2(m);
     rx(run, 3) = kBasementGainShare * CALDAT.HGRINT(2, m);

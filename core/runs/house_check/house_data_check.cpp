@@ -204,7 +204,10 @@ void sumFoundationAreas() {
     }
     RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
     RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
-    CRAWLHL(-1, 0.0f);
+    // The set-up alone, for the areas it adds; the calculation sets the
+    // zone up again in its own run.
+    CrawlSpaceZone zone;
+    crawlSpaceMonth(zone, -1, 0.0f);
     if (diagnosticsOn()) {
         std::string line = "HSECHK GD 136-142  =";
         for (int k = 136; k <= 142; ++k) line += composeLine("(f10.2)", {RAWDAT.GenDat(k).get()});
