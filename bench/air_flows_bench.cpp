@@ -44,11 +44,12 @@ void ottawa() {
         PARM.TSIG(m) = kSpread[m - 1];
         PARM.WNDMON(m) = kWind[m - 1];
     }
-    BINSET(-1, 0.0f);
+    BinTemplate bins;
+    BINSET(bins, -1, 0.0f);
     for (int m = 1; m <= 12; ++m) {
         MonthBins& b = months[m - 1];
         b.spread = kSpread[m - 1] * std::sqrt(float(CONDAT.DAYMON(m)));
-        BINSET(m, b.spread);
+        BINSET(bins, m, b.spread);
         b.pagbrk = PAGBRK;
         for (int i = 1; i <= 31; ++i) b.temperatures[i - 1] = ROOMDAT.TBIN(i);
     }

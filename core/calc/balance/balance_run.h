@@ -16,6 +16,7 @@
 #include "core/calc/foundation/crawl_space.h"
 #include "core/calc/heating/heating_bins.h"
 #include "core/calc/heating/hot_water.h"
+#include "core/calc/temperature_bins.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
@@ -88,6 +89,7 @@ struct BalanceRun {
     int32_t basementInit = 1;
 
     // The runs of the sub-models the months call, each set up in this run.
+    BinTemplate bins;
     HotWaterRun hotWater;
     HeatingEquipmentRun heating;
     CoolingRun cooling;

@@ -66,7 +66,7 @@ bool buildingStart(BuildingBalance& b) {
     b.airCapacity = CALDAT.VolHse * kAirCapacity;
     HRVDAT.HRVVLC = b.airCapacity * RAWDAT.VNTACH;
     clearRoomScratch();
-    BINSET(-1, 0.0f);
+    BINSET(run.bins, -1, 0.0f);
     run.crawlSpace = RAWCHR.CRWLTR() != ' ';
     int32_t status = 0;
     CALSET(status);
@@ -119,7 +119,7 @@ bool buildingCoolingDesign(BuildingBalance& b) {
     const int m0 = RAWDAT.GenDes(12);
     if (m0 < 1 || m0 > 12) return true;
     const float spread = CONDAT.SIGMON(m0);
-    BINSET(m0, spread);
+    BINSET(run.bins, m0, spread);
     indoorBins(run);
     if (RAWDAT.VNTACH > kLeastVentilation) {
         float power = 0.0f;

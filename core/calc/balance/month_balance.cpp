@@ -332,7 +332,7 @@ bool monthBalance(BalanceRun& run, int m) {
     run.year.hours += hours;
     clearMonthModels(run, m);
     zoneTemperatures(m);
-    BINSET(m, CONDAT.SIGMON(m));
+    BINSET(run.bins, m, CONDAT.SIGMON(m));
     indoorBins(run);
     balanceTerms(run, m);
 

@@ -31,7 +31,7 @@ namespace {
 bool coolingDesignMonth(BalanceRun& run) {
     const int m = RAWDAT.GenDes(12);
     if (m < 1 || m > 12) return true;
-    BINSET(m, CONDAT.SIGMON(m));
+    BINSET(run.bins, m, CONDAT.SIGMON(m));
     const float Ts = run.coolingSetPoint;
     const int bins = std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins);
     indoorBins(run);
@@ -68,7 +68,7 @@ void setUp(BalanceRun& run) {
     run.basementFactor = kind != 6 && kind != 8;
     HRVDAT.HRVVLC = CALDAT.VolHse * kAirCapacity * RAWDAT.VNTACH;
     run.designDifference = RAWDAT.GenDat(10) - PARM.DHDBT;
-    BINSET(-1, 0.0f);
+    BINSET(run.bins, -1, 0.0f);
     run.heatPump = RAWCHR.HTPUMP(1) == 'Y';
 }
 
