@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/runs/foundation/foundation_resistances.h"
+
 namespace ovt {
 
 // op 1 checks the foundation table, completes each foundation's geometry,
@@ -16,11 +18,8 @@ namespace ovt {
 // operation this routine does not have.
 void BsmChk(int32_t& op, int32_t& units, int32_t& status);
 
-// The insulation category (1..4) of parameter set p from its three parts,
-// as the first call of BsmChk worked it out; 0 before.
-int32_t insulationCategory(int32_t p);
-
-// Forgets the categories, as at the start of a process.
-void resetFoundationCheck();
+// The insulation category of each parameter set of the foundation parameter
+// table from its three parts, worked out for each check that needs them.
+InsulationCategories insulationCategories();
 
 }  // namespace ovt

@@ -186,7 +186,8 @@ void crawlFloorAbove(int32_t i, int32_t e) {
 
 class InputWayOne {
 public:
-    InputWayOne(int32_t i, int32_t t) : i_(i), t_(t), e_(BSMT96.iFndatn(i, 10)), p_(BSMT96.iFndatn(i, 11)) {}
+    InputWayOne(int32_t i, int32_t t, const InsulationCategories& categories)
+        : i_(i), t_(t), e_(BSMT96.iFndatn(i, 10)), p_(BSMT96.iFndatn(i, 11)), categories_(categories) {}
 
     void run() {
         if (t_ != kSlabOnGrade && validEntry(e_)) aboveGradeWall();
@@ -298,7 +299,7 @@ private:
     float basementRsi() const {
         const float rb = validEntry(e_) ? CALDAT.ELANET(kWallsBelow, e_).get() : 0.0f;
         const float rf = r(i_, 14);
-        switch (insulationCategory(p_)) {
+        switch (p_ >= 1 && p_ <= kParameterSets ? categories_[p_ - 1] : 0) {
             case 1: return 0.0f;
             case 2: return rb;
             case 3: return 0.12f * rf + 0.88f * rb;
@@ -380,6 +381,7 @@ private:
     int32_t t_;
     int32_t e_;
     int32_t p_;
+    const InsulationCategories& categories_;
     int32_t openings_ = 0;
     float thickness_ = 0.0f;
 };
@@ -489,14 +491,14 @@ float FNDWTH(int32_t i) {
     return (millimetres + (lightCategory ? 50.0f : 200.0f)) / 1000.0f;
 }
 
-int32_t foundationResistances() {
+int32_t foundationResistances(const InsulationCategories& categories) {
     for (int32_t i = 1; i <= kFoundations; ++i) {
         const int32_t t = type(i);
         if (t < kBasement || t > kWalkoutBasement) continue;
         if (t == kBasement || t == kWalkoutBasement) BASEMENT_AREAS(i, diagnosticsOn() ? 1 : 0);
         const int32_t way = BSMT96.iFndatn(i, 2);
         if (way == 1) {
-            InputWayOne(i, t).run();
+            InputWayOne(i, t, categories).run();
         } else if (way == 2) {
             inputWayTwo(i, t);
         }

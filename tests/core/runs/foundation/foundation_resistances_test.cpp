@@ -30,7 +30,6 @@ void recorder(const int32_t& f, const int32_t& set, const float& height, const f
 class FoundationResistances : public testing::HouseCheckTest {
 protected:
     FoundationResistances() {
-        resetFoundationCheck();
         calls.clear();
         setCorrelationCall(recorder);
         DIRWTH.NPARM = 50;
@@ -47,7 +46,6 @@ protected:
         setCorrelationCall(nullptr);
         DIRWTH.NPARM = nparm_;
         PARMCH = *parmch_;
-        resetFoundationCheck();
     }
 
     static void foundation(int32_t f, int32_t t, int32_t set, float length, float width, float height, float depth) {
