@@ -92,7 +92,7 @@ void entry(int32_t t, int32_t n, float area) { CALDAT.ARENT(t, n) = area; }
 
 class FoundationCheck {
 public:
-    explicit FoundationCheck(int32_t units) : metric_(units <= 1) {}
+    FoundationCheck(int32_t units, AssemblyArguments& arguments) : metric_(units <= 1), arguments_(arguments) {}
 
     int32_t run() {
         reset();
@@ -459,10 +459,10 @@ private:
 
     // The RSI of the floor above foundation i: its code's, or the value
     // entered when the code is blank or "0000000000".
-    static float floorAboveRsi(int32_t i, int32_t n, float area) {
+    float floorAboveRsi(int32_t i, int32_t n, float area) {
         std::string code(BSMT96C.cFnd10(i, 2).view());
         if (trimmed(code).empty()) code = "0000000000";
-        if (code != "0000000000") r(i, 16) = CALLAYH(kFloorsAbove, n, code, 3, 0, area, area);
+        if (code != "0000000000") r(i, 16) = CALLAYH(arguments_, kFloorsAbove, n, code, 3, 0, area, area);
         return r(i, 16);
     }
 
@@ -551,6 +551,7 @@ private:
     }
 
     bool metric_;
+    AssemblyArguments& arguments_;
     int32_t open_ = 0;
     int32_t closed_ = 0;
 };
@@ -586,16 +587,16 @@ InsulationCategories insulationCategories() {
     return categories;
 }
 
-void BsmChk(int32_t& op, int32_t& units, int32_t& status) {
+void BsmChk(int32_t& op, int32_t& units, int32_t& status, AssemblyArguments& arguments) {
     status = parameterSets();
     if (status != 0) return;
     waterTable();
     if (op == 1) {
-        status = FoundationCheck(units).run();
+        status = FoundationCheck(units, arguments).run();
         return;
     }
     if (op == 2) {
-        status = foundationResistances(insulationCategories());
+        status = foundationResistances(insulationCategories(), arguments);
         return;
     }
     COREMB("ill bbobobo");

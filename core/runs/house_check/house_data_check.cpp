@@ -136,16 +136,17 @@ void resetPlacement() {
 int32_t runComponentChecks(int32_t units) {
     int32_t status = 0;
     int32_t op = 1;
+    AssemblyArguments arguments;
     tracePonyWalls("before the foundation check");
-    BsmChk(op, units, status);
+    BsmChk(op, units, status, arguments);
     tracePonyWalls("after the foundation check");
     if (status != 0) return status;
     int32_t messages = DEVICE.IODFLT(7) != 0 ? 1 : 0;
-    ABVCHK(messages, status);
+    ABVCHK(messages, status, arguments);
     tracePonyWalls("after the above-grade check");
     if (status != 0) return status;
     op = 2;
-    BsmChk(op, units, status);
+    BsmChk(op, units, status, arguments);
     tracePonyWalls("after the foundation resistances");
     return status;
 }

@@ -28,7 +28,8 @@ protected:
     int32_t check(int32_t op = 1) {
         int32_t units = 1;
         int32_t status = -99;
-        BsmChk(op, units, status);
+        AssemblyArguments arguments;
+        BsmChk(op, units, status, arguments);
         return status;
     }
 

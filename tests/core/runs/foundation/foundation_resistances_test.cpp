@@ -67,7 +67,7 @@ protected:
     int32_t run(int32_t op) {
         int32_t units = 1;
         int32_t status = -99;
-        BsmChk(op, units, status);
+        BsmChk(op, units, status, arguments_);
         return status;
     }
     // The order of the house check: the foundations, the above-grade
@@ -79,9 +79,10 @@ protected:
     int32_t aboveGradeAndResistances() {
         int32_t messages = 0;
         int32_t status = 0;
-        ABVCHK(messages, status);
+        ABVCHK(messages, status, arguments_);
         return status != 0 ? status : run(2);
     }
+    AssemblyArguments arguments_;  // the check's, from the foundations to the resistances
     static float rf(int32_t f, int32_t k) { return BSMT96.rFndatn(f, k); }
 
 private:
