@@ -44,11 +44,12 @@ void ottawa() {
         PARM.TSIG(m) = kSpread[m - 1];
         PARM.WNDMON(m) = kWind[m - 1];
     }
-    BINSET(-1, 0.0f);
+    BinTemplate bins;
+    BINSET(bins, -1, 0.0f);
     for (int m = 1; m <= 12; ++m) {
         MonthBins& b = months[m - 1];
         b.spread = kSpread[m - 1] * std::sqrt(float(CONDAT.DAYMON(m)));
-        BINSET(m, b.spread);
+        BINSET(bins, m, b.spread);
         b.pagbrk = PAGBRK;
         for (int i = 1; i <= 31; ++i) b.temperatures[i - 1] = ROOMDAT.TBIN(i);
     }
@@ -114,16 +115,18 @@ void BM_VentilationAndInfiltrationOfTheYear(benchmark::State& state) {
     float year = 0.0f;
     for (auto _ : state) {
         year = 0.0f;
+        VentilationRun ventilation;
+        Aim2Record aim{};
         for (int32_t m = 1; m <= 12; ++m) {
             const MonthBins& b = months[m - 1];
             PAGBRK = b.pagbrk;
             for (int i = 1; i <= 31; ++i) ROOMDAT.TBIN(i) = b.temperatures[i - 1];
             float fanHeat = 0.0f;
-            HRVMOD(m, b.spread, fanHeat);
+            HRVMOD(ventilation, m, b.spread, fanHeat);
             float infiltration = 0.0f;
             int32_t status = 0;
             int32_t month = m;
-            Aim2MN(month, b.spread, infiltration, status);
+            Aim2MN(aim, month, b.spread, infiltration, status);
             year += infiltration + fanHeat;
         }
         benchmark::DoNotOptimize(year);

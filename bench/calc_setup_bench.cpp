@@ -92,8 +92,9 @@ void BM_CalculationSetUpAndMonthBins(benchmark::State& state) {
     for (auto _ : state) {
         int32_t status = -1;
         CALSET(status);
-        BINSET(-1, 0.0f);
-        for (int m = 1; m <= 12; ++m) BINSET(m, CONDAT.SIGMON(m));
+        BinTemplate bins;
+        BINSET(bins, -1, 0.0f);
+        for (int m = 1; m <= 12; ++m) BINSET(bins, m, CONDAT.SIGMON(m));
         benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(CALDAT.QSUN1(1).get());
         benchmark::DoNotOptimize(PAGBRK.FBIN(16).get());

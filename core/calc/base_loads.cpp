@@ -25,8 +25,6 @@ constexpr float kStovePerOccupant = 0.4838f;
 constexpr float kDryerElectricShare = 0.075f;
 constexpr float kDryerFuelShare = 0.925f;
 
-bool refused = false;
-
 float occupantLoad(int32_t n) {
     const float more = float(n) - 1.0f;
     return more > 0.1f ? kBaseLoad + kPerOccupantPower * std::pow(more, 0.333333f) : kBaseLoad;
@@ -47,15 +45,10 @@ void reportVent(int32_t vent) {
 
 }  // namespace
 
-bool baseLoadsRefused() { return refused; }
-
-}  // namespace ovt
-
-OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel,
-                       int32_t& vent, float& BLDAY, float& part12, float& part13, float& part14,
-                       float& BLXTRA, float& stoveEnergy, float& dryerEnergy) {
-    using namespace ovt;
-    refused = false;
+bool computeBaseLoads(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel, int32_t& vent,
+                      float& BLDAY, float& part12, float& part13, float& part14, float& BLXTRA, float& stoveEnergy,
+                      float& dryerEnergy) {
+    bool valid = true;
     const float f = RAWDAT.GenDes(87) == kStandardInputMode ? 0.5f : 1.0f;
 
     float d = 0.0f;
@@ -81,7 +74,7 @@ OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t
         BLXTRA = 0.0f;
         stoveEnergy = 0.0f;
         dryerEnergy = 0.0f;
-        return;
+        return true;
     } else {
         BLDAY = occupantLoad(n);
         BLXTRA = d + kExtraBase;
@@ -116,7 +109,7 @@ OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t
         recomputeTotal();
     } else if (dryerFuel > 1) {
         COREMB("Program ERROR, NOT ALLOWED TO VENT GAS DRYER Indoors, calculations invalid");
-        refused = true;
+        valid = false;
     } else {
         dryerEnergy = 0.0f;
         if (vent == kVentedIndoors) {
@@ -134,6 +127,16 @@ OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t
         COREMB(line);
         ROUTSTR(line);
     }
+    return valid;
+}
+
+}  // namespace ovt
+
+OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel,
+                       int32_t& vent, float& BLDAY, float& part12, float& part13, float& part14,
+                       float& BLXTRA, float& stoveEnergy, float& dryerEnergy) {
+    ovt::computeBaseLoads(n, stoveFuel, dryerFuel, vent, BLDAY, part12, part13, part14, BLXTRA, stoveEnergy,
+                          dryerEnergy);
 }
 
 OVT_API float ARCBAS(const int32_t& n, const int32_t& stoveOption, const int32_t& dryerOption) {

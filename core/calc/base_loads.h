@@ -10,9 +10,11 @@
 
 namespace ovt {
 
-// True when the last BASELOADS refused a fuel-fired dryer vented indoors:
-// its results are then not valid for a calculation.
-bool baseLoadsRefused();
+// BASELOADS (below), answering false when it refused a fuel-fired dryer
+// vented indoors: its results are then not valid for a calculation.
+bool computeBaseLoads(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel, int32_t& vent,
+                      float& BLDAY, float& part12, float& part13, float& part14, float& BLXTRA, float& stoveEnergy,
+                      float& dryerEnergy);
 
 }  // namespace ovt
 

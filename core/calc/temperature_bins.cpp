@@ -17,13 +17,9 @@ constexpr float kBinWidthPerSpread = 0.1f;  // BINSTD
 constexpr float kBinWidthNormalised = 0.3396f;  // BINSTD x 3.396
 constexpr float kColdestEdge = -5.2638f;        // -15.5 bin widths
 
-// Bins kept below the first bin colder than the design temperature, set by
-// the template build.
-int32_t coldMargin = 1;
-
 float logistic(float z) { return 1.0f / (1.0f + std::exp(z)); }
 
-void buildTemplate(int32_t margin) {
+void buildTemplate(BinTemplate& bins, int32_t margin) {
     PAGBRK.NBIN = kBins;
     PAGBRK.BINSTD = kBinWidthPerSpread;
     PAGBRK.ZBWID = kBinWidthNormalised;
@@ -37,7 +33,7 @@ void buildTemplate(int32_t margin) {
         sum += CONDAT.FBINT(i);
         CONDAT.CBINT(i) = 1.0f - sum;
     }
-    coldMargin = margin;
+    bins.coldMargin = margin;
 }
 
 void setBinTemperatures(int32_t m, float spread) {
@@ -54,7 +50,7 @@ void setBinTemperatures(int32_t m, float spread) {
 // down by the margin, when the same number of bins is to be cut at the warm
 // end (bins 1..w) and the cold end (c..NBIN); 0 when the month keeps the
 // template.
-int32_t coldCut() {
+int32_t coldCut(int32_t coldMargin) {
     const float limit = PARM.TDSGNH() - ROOMDAT.BINHLF;
     for (int32_t c = 1; c <= kBins; ++c) {
         if (ROOMDAT.TBIN(c) >= limit) continue;
@@ -94,16 +90,16 @@ void truncate(int32_t c) {
 
 }  // namespace
 
-void BINSET(int32_t m, float spread) {
+void BINSET(BinTemplate& bins, int32_t m, float spread) {
     if (m < 1) {
-        buildTemplate(-m);
+        buildTemplate(bins, -m);
         return;
     }
     // A month asked for before any template (a caller that skipped the
     // set-up call) gets the template of the monthly balance.
-    if (CONDAT.FBINT(16) <= 0.0f) buildTemplate(1);
+    if (CONDAT.FBINT(16) <= 0.0f) buildTemplate(bins, 1);
     setBinTemperatures(m, spread);
-    const int32_t c = coldCut();
+    const int32_t c = coldCut(bins.coldMargin);
     if (c == 0) {
         keepTemplate();
     } else {

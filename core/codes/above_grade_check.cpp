@@ -120,7 +120,7 @@ int32_t rowType(int32_t row) { return row == kDoorRow ? kDoors : 17 + row; }
 
 class AboveGradeCheck {
 public:
-    explicit AboveGradeCheck(int32_t messages) : messages_(messages) {}
+    AboveGradeCheck(int32_t messages, AssemblyArguments& arguments) : messages_(messages), arguments_(arguments) {}
 
     int32_t run() {
         int32_t status = 0;
@@ -396,7 +396,7 @@ private:
     }
 
     // The assembly resistance of each ceiling, main wall and exposed floor.
-    static int32_t assemblies(int32_t k) {
+    int32_t assemblies(int32_t k) {
         const int32_t kind = k == kCeilings ? 1 : k == kMainWalls ? 2 : 3;
         float netSum = 0.0f;
         float conductance = 0.0f;
@@ -420,7 +420,7 @@ private:
                     COREMB(composeLine(messageText(kUnknownCodeKind), {typeName(k)}));
                     return kUnknownCodeKind;
                 }
-                r = CALLAYH(k, j, code, kind, openings, gross, net);
+                r = CALLAYH(arguments_, k, j, code, kind, openings, gross, net);
             }
             r = std::max(r, rsiMin());
             CALDAT.ELANET(k, j) = r;
@@ -437,10 +437,13 @@ private:
     }
 
     int32_t messages_;
+    AssemblyArguments& arguments_;
 };
 
 }  // namespace
 
-void ABVCHK(int32_t& messages, int32_t& status) { status = AboveGradeCheck(messages).run(); }
+void ABVCHK(int32_t& messages, int32_t& status, AssemblyArguments& arguments) {
+    status = AboveGradeCheck(messages, arguments).run();
+}
 
 }  // namespace ovt

@@ -25,20 +25,6 @@ constexpr int32_t kLastSlotType = 18;
 constexpr int32_t kTraceLevel = 7;
 constexpr std::string_view kNoLintel = "000";
 
-// The argument records kept between calls: a component without section
-// data passes the dimensions of the previous call, which walls do not read.
-struct HouseArguments {
-    std::array<int32_t, 8> integers{};
-    std::array<float, 8> reals{};
-    Chars<16> name = blanks<16>();
-};
-HouseArguments house;
-
-struct HostArguments {
-    std::array<float, 8> reals{};
-};
-HostArguments host;
-
 std::string padded(std::string_view text, std::size_t n) {
     std::string out(text.substr(0, n));
     out.resize(n, ' ');
@@ -69,10 +55,10 @@ std::string blanked(const char* text, std::size_t n) {
 
 }  // namespace
 
-float CALLAYH(int32_t type, int32_t number, std::string_view code, int32_t kind, int32_t openings, float gross,
-              float net) {
-    auto& ip = house.integers;
-    auto& rp = house.reals;
+float CALLAYH(AssemblyArguments& arguments, int32_t type, int32_t number, std::string_view code, int32_t kind,
+              int32_t openings, float gross, float net) {
+    auto& ip = arguments.integers;
+    auto& rp = arguments.reals;
     if (type < 1 || type > kLastType || number < 1 || number > static_cast<int32_t>(maxEntries)) {
         ROUTSTR(composeLine("(a,2i6)", {" CALLAYH component out of range", type, number}));
         return kMalformedCode;
@@ -90,8 +76,8 @@ float CALLAYH(int32_t type, int32_t number, std::string_view code, int32_t kind,
         rp[6] = RAWDAT.SectAD(j, 2, number);
     }
     rp[7] = RAWDAT.RoofSlp(number);
-    if (type <= 4) house.name = RAWCHR.CmpNam(type, number);
-    NCALLAY(ip, rp, openCrawlSpace(), padded(code, 10), lintelField(type, number), house.name.view());
+    if (type <= 4) arguments.name = RAWCHR.CmpNam(type, number);
+    NCALLAY(ip, rp, openCrawlSpace(), padded(code, 10), lintelField(type, number), arguments.name.view());
     return rp[2];
 }
 
@@ -101,7 +87,7 @@ void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char
     using namespace ovt;
     // A host may end its texts with a NUL; it counts as a blank.
     const std::string code = blanked(code10, 10);
-    auto& work = host.reals;
+    std::array<float, 8> work{};
     const std::size_t blank = code.find(' ');
     if (blank != std::string::npos) {
         const int32_t p = static_cast<int32_t>(blank) + 1;

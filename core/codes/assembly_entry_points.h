@@ -3,18 +3,30 @@
 // (in metric or imperial units) with the calculation's trace on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "core/export.h"
+#include "core/records/fields.h"
 
 namespace ovt {
+
+// The arguments CALLAYH hands to the assembly resistance, kept from one call
+// to the next of a house check: a component without section data passes
+// the dimensions of the previous call (which walls do not read), and a
+// component past type 4 the name of the last one that had one.
+struct AssemblyArguments {
+    std::array<int32_t, 8> integers{};
+    std::array<float, 8> reals{};
+    Chars<16> name = blanks<16>();
+};
 
 // The RSI of component `number` of type `type` (kind 1 ceiling, 2 wall,
 // 3 floor) whose caller has put `openings` openings in OPNWID/OPNHGT; the
 // areas in m2. The result is negative on failure (see NCALLAY).
-float CALLAYH(int32_t type, int32_t number, std::string_view code, int32_t kind, int32_t openings, float gross,
-              float net);
+float CALLAYH(AssemblyArguments& arguments, int32_t type, int32_t number, std::string_view code, int32_t kind,
+              int32_t openings, float gross, float net);
 
 }  // namespace ovt
 

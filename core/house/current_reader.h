@@ -14,12 +14,14 @@
 
 #include <cstdint>
 
+#include "core/house/house_read.h"
+
 namespace ovt::house {
 
 // version: in, the version read by the dispatch; out, the version of the
 // middle check point, then of the trailing one. status: 0; the failing
 // statement's I/O status; kCountOutOfRange; kCheckWordWrong; kVersionMismatch
 // (800); or what the 8.7x reader answered for an earlier revision.
-void LV9InBufs(int32_t unit, int32_t& version, int32_t& status);
+void LV9InBufs(int32_t unit, int32_t& version, int32_t& status, HouseRead& read);
 
 }  // namespace ovt::house

@@ -123,8 +123,8 @@ enum class Outcome { Complete, HandedOver, Failed, WrongVersion };
 
 class EditionReader {
 public:
-    EditionReader(Edition edition, int32_t unit, int32_t& version)
-        : edition_(edition), stream_(unit, Direction::Read), version_(version) {
+    EditionReader(Edition edition, int32_t unit, int32_t& version, HouseRead& read)
+        : edition_(edition), stream_(unit, Direction::Read), version_(version), read_(read) {
         trailer_.checkPoint.tag.assign(FILNAM.OSNAME.view().substr(0, kTagLength));
         trailer_.reserved.blank();
         weatherDirectory_.blank();
@@ -191,7 +191,7 @@ private:
         if (!readCheckPoint()) return Outcome::Failed;
         version_ = trailer_.checkPoint.version;
         int32_t status = kIoOk;
-        IN87x(stream_.unit(), version_, status);
+        IN87x(stream_.unit(), version_, status, read_);
         if (status == kIoOk) return Outcome::HandedOver;
         stream_.fail(status);
         return Outcome::Failed;
@@ -418,7 +418,7 @@ private:
 
     // Closing steps of every read, the edition's own after the common ones.
     void close(int32_t& status) const {
-        completeReadHouse(status, weatherDirectory_.view());
+        completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;
         case Edition::EarlySecond: setBasementChoices(); break;
@@ -460,6 +460,7 @@ private:
     Edition edition_;
     HouseStream stream_;
     int32_t& version_;
+    HouseRead& read_;
     Trailer trailer_;              // the tag and version of the check points, kept
     Chars<kTagLength> middleTag_;  // the tag of the middle check point
     Chars<256> weatherDirectory_;  // the weather directory the file was saved with
@@ -467,16 +468,16 @@ private:
 
 }  // namespace
 
-void LV9InBufs(int32_t unit, int32_t& version, int32_t& status) {
-    status = EditionReader(Edition::Current, unit, version).read();
+void LV9InBufs(int32_t unit, int32_t& version, int32_t& status, HouseRead& read) {
+    status = EditionReader(Edition::Current, unit, version, read).read();
 }
 
-void LV8InBufs(int32_t unit, int32_t& version, int32_t& status) {
-    status = EditionReader(Edition::EarlySecond, unit, version).read();
+void LV8InBufs(int32_t unit, int32_t& version, int32_t& status, HouseRead& read) {
+    status = EditionReader(Edition::EarlySecond, unit, version, read).read();
 }
 
-void IN87x(int32_t unit, int32_t& version, int32_t& status) {
-    status = EditionReader(Edition::Old87x, unit, version).read();
+void IN87x(int32_t unit, int32_t& version, int32_t& status, HouseRead& read) {
+    status = EditionReader(Edition::Old87x, unit, version, read).read();
 }
 
 }  // namespace ovt::house

@@ -66,11 +66,11 @@ void showAndRoute(const std::string& line) {
 // A failure the reader did not report itself: a read error, a file that
 // ends too soon, or a house made with a weather library this machine does
 // not have (named to the user: the file itself is sound).
-void reportUnreadable(int32_t status) {
+void reportUnreadable(int32_t status, const house::HouseRead& read) {
     if (status <= 0 && status != kIoEndOfFile) return;
     int32_t answer = 0;
     if (status == kWeatherLibraryUnavailable) {
-        REPTCHC.MSGTXT.assign(unavailableWeatherLibrary());
+        REPTCHC.MSGTXT.assign(read.unavailableWeatherLibrary);
         ALERT(kMissingWeatherLibraryAlert, -kAlertOk, answer);
         return;
     }
@@ -186,7 +186,8 @@ void loadHouse(int32_t& success, int32_t& status) {
     if (status == kIoOk) {
         const bool keep = DEVICE.IODFLT(35) != 0 || DEVICE.IODFLT(40) != 0;
         if (keep) KEEPUDC(-1);
-        house::loadHouseFile(unit, status);
+        house::HouseRead read;
+        house::loadHouseFile(unit, status, read);
         const Chars<256> houseFile = FILNAM.HFILE1;
         closeUnit(unit);
         if (status == kIoOk) {
@@ -201,7 +202,7 @@ void loadHouse(int32_t& success, int32_t& status) {
             reloadWeather();
             FILNAM.HFILE1 = houseFile;
         } else {
-            reportUnreadable(status);
+            reportUnreadable(status, read);
         }
     } else {
         closeUnit(unit);

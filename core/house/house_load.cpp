@@ -6,11 +6,11 @@
 
 namespace ovt::house {
 
-void loadHouseFile(int32_t unit, int32_t& status) {
+void loadHouseFile(int32_t unit, int32_t& status, HouseRead& read) {
     populateHouseRecords();
     const HouseSnapshot open;
     NEWHSE();
-    InBufs(unit, status);
+    InBufs(unit, status, read);
     if (status != 0) open.restore();
 }
 

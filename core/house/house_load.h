@@ -9,10 +9,12 @@
 
 #include <cstdint>
 
+#include "core/house/house_read.h"
+
 namespace ovt::house {
 
 // NEWHSE, then InBufs on the house file open on `unit`; status is InBufs's.
 // When status is nonzero the house records are as they were before the call.
-void loadHouseFile(int32_t unit, int32_t& status);
+void loadHouseFile(int32_t unit, int32_t& status, HouseRead& read);
 
 }  // namespace ovt::house

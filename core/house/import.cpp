@@ -1,6 +1,5 @@
 #include "core/house/import.h"
 
-#include <optional>
 #include <string>
 
 #include "core/house/house_file_handler.h"
@@ -29,8 +28,6 @@ constexpr int32_t kImportedFileMessage = 1911;
 constexpr int32_t kCurrentFileMessage = 1012;
 constexpr std::string_view kImportSwitchFile = "Import.OVT";
 
-std::optional<bool> importSwitch;
-
 bool interactive() { return DEVICE.IODFLT(23) == kInteractiveProgram; }
 std::string_view houseFile() { return trimmed(FILNAM.HFILE1.view()); }
 
@@ -56,9 +53,14 @@ void logCurrentFile(int32_t& ok) {
     closeImportLog();
 }
 
-}  // namespace
+// The switch file of the home folder, looked up for each import.
+bool importSwitchPresent() {
+    bool exists = false;
+    inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + std::string(kImportSwitchFile), exists);
+    return exists;
+}
 
-void resetImportSwitch() { importSwitch.reset(); }
+}  // namespace
 
 }  // namespace ovt
 
@@ -94,11 +96,6 @@ void IMPORTHDF(int32_t& ok) {
 }
 
 void IMPORTDHF(int32_t& ok) {
-    if (!importSwitch) {
-        bool exists = false;
-        inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + std::string(kImportSwitchFile), exists);
-        importSwitch = exists;
-    }
     ok = 0;
     if (interactive()) {
         DEVICE.IODFLT(25) = 1;
@@ -113,5 +110,5 @@ void IMPORTDHF(int32_t& ok) {
         logCurrentFile(ok);
         return;
     }
-    if (!convertOlderHouse(*importSwitch)) ok = 0;
+    if (!convertOlderHouse(importSwitchPresent())) ok = 0;
 }

@@ -13,11 +13,3 @@
 // ok = 1 when the file was loaded and its log written, else 0.
 OVT_API void IMPORTDHF(int32_t& ok);
 OVT_API void IMPORTHDF(int32_t& ok);
-
-namespace ovt {
-
-// Forgets the answer about the import switch file, as at the start of a
-// process.
-void resetImportSwitch();
-
-}  // namespace ovt

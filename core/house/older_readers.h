@@ -11,10 +11,12 @@
 
 #include <cstdint>
 
+#include "core/house/house_read.h"
+
 namespace ovt::house {
 
-void IN87x(int32_t unit, int32_t& version, int32_t& status);
-void LV8InBufs(int32_t unit, int32_t& version, int32_t& status);
-void In71x(int32_t unit, int32_t& version, int32_t& status);
+void IN87x(int32_t unit, int32_t& version, int32_t& status, HouseRead& read);
+void LV8InBufs(int32_t unit, int32_t& version, int32_t& status, HouseRead& read);
+void In71x(int32_t unit, int32_t& version, int32_t& status, HouseRead& read);
 
 }  // namespace ovt::house

@@ -663,6 +663,7 @@ void Reader71x::close(bool repairs) {
 
 }  // namespace
 
-void In71x(int32_t unit, int32_t& version, int32_t& status) { Reader71x(unit, version, status).read(); }
+// A version-7 file keeps no weather library path: `read` learns nothing.
+void In71x(int32_t unit, int32_t& version, int32_t& status, HouseRead&) { Reader71x(unit, version, status).read(); }
 
 }  // namespace ovt::house

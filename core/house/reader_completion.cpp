@@ -95,8 +95,8 @@ void repairReadHouse() {
     if (RAWDAT.GenDes(16) < 1) RAWDAT.GenDes(16) = 2;
 }
 
-void completeReadHouse(int32_t& status, std::string_view weatherDirectory) {
-    if (status == 0 && RAWDAT.WTHRF > 0) SetLibWth(weatherDirectory, status);
+void completeReadHouse(int32_t& status, std::string_view weatherDirectory, HouseRead& read) {
+    if (status == 0 && RAWDAT.WTHRF > 0) SetLibWth(weatherDirectory, status, read.unavailableWeatherLibrary);
     finishReadHouse(true);
     if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
     FixPrv(1);

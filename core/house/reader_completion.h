@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include "core/house/house_read.h"
 
 namespace ovt::house {
 
@@ -22,8 +23,9 @@ void repairReadHouse();
 // Closing steps of every edition's reader, run whether or not the file was
 // read to its end. status is the reader's: a nonzero status skips the
 // weather library mapping, which may set it in turn. `weatherDirectory` is
-// the path the file was saved with.
-void completeReadHouse(int32_t& status, std::string_view weatherDirectory);
+// the path the file was saved with; a library this machine lacks is named
+// in `read`.
+void completeReadHouse(int32_t& status, std::string_view weatherDirectory, HouseRead& read);
 
 // The interactive program's ventilation choice of files of the current
 // edition, brought to the current numbering; `tag` is the version tag kept

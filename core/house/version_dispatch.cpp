@@ -30,10 +30,6 @@ constexpr FileOpen kOpenHouseFile{
 constexpr FileOpen kReopenRecordFile{
     .status = OpenStatus::Old, .form = FileForm::Unformatted, .access = FileAccess::Read};
 
-// The version a dispatch to an edition reader leaves for the report of a
-// later failure; 0 until the first one.
-int32_t rememberedVersion = 0;
-
 struct Header {
     CheckPoint point{blanks<kTagLength>(), 0};
     float value = 0.0f;  // the tag read as a number; 0 when it is not one
@@ -65,7 +61,7 @@ char editionLetter(const Header& header) {
     return header.tag().front();
 }
 
-using Reader = void (*)(int32_t unit, int32_t& version, int32_t& status);
+using Reader = void (*)(int32_t unit, int32_t& version, int32_t& status, HouseRead& read);
 
 struct Choice {
     Reader reader = nullptr;
@@ -87,14 +83,14 @@ Choice chooseReader(char letter, const Header& header) {
 // A version-7 record file: read in import mode, or by a host other than the
 // interactive program when its tag says so; refused otherwise. False when it
 // was refused (status kOlderFileRefused, nothing to report).
-bool readVersion7(int32_t unit, const Header& header, int32_t& status) {
+bool readVersion7(int32_t unit, const Header& header, int32_t& status, HouseRead& read) {
     closeUnit(unit);
     status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), kReopenRecordFile);
     if (status != kIoOk) return true;
     const bool interactive = DEVICE.IODFLT(23) == kInteractiveProgram;
     if (DEVICE.IODFLT(25) > 0 || (header.tagHolds("7.") && !interactive)) {
         int32_t version = header.version();
-        In71x(unit, version, status);
+        In71x(unit, version, status, read);
         const std::string line = composeLine("(a,2i5)", {" In71x called", header.version(), status});
         diagnostic(line);
         if (diagnosticsOn() && DEVICE.IODFLT(43) != 0) COREMB(line);
@@ -108,8 +104,11 @@ bool readVersion7(int32_t unit, const Header& header, int32_t& status) {
 
 }  // namespace
 
-void InBufs(int32_t unit, int32_t& status) {
+void InBufs(int32_t unit, int32_t& status, HouseRead& read) {
     Header header;
+    // The version a dispatch to an edition reader leaves for the report of a
+    // failure; 0 when the file went to no edition reader.
+    int32_t expectedVersion = 0;
     status = readHeader(unit, header);
     diagnostic(composeLine("(3a,2i5,f9.3)",
                            {" InBufs Root 1 >", header.tag(), "<", header.version(), status, header.value}));
@@ -123,18 +122,18 @@ void InBufs(int32_t unit, int32_t& status) {
                                                      header.tag(), header.version(), status}));
             }
             int32_t version = header.version();
-            choice.reader(unit, version, status);
+            choice.reader(unit, version, status, read);
             if (choice.after != nullptr) {
                 diagnostic(composeLine("(a,2i5)", {choice.after, header.version(), status}));
             }
-            rememberedVersion = kFileVersion;
-        } else if (!readVersion7(unit, header, status)) {
+            expectedVersion = kFileVersion;
+        } else if (!readVersion7(unit, header, status, read)) {
             return;
         }
     }
     if (status != kIoOk) {
         ROUTSTR(composeLine(messageText(kFileNotReadMessage), {header.tag(), status}));
-        ROUTSTR(composeLine(messageText(kVersionExpectedMessage), {rememberedVersion}));
+        ROUTSTR(composeLine(messageText(kVersionExpectedMessage), {expectedVersion}));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/export.h"
+#include "core/house/house_read.h"
 
 namespace ovt::house {
 
@@ -25,7 +26,8 @@ namespace ovt::house {
 // the reader's status; kOlderFileRefused for a version-7 file outside the
 // import path (after alert 31 or 32). A nonzero status other than the
 // refusal is reported with messages 1415 and 1416. The unit stays open.
-void InBufs(int32_t unit, int32_t& status);
+// What the read finds out besides goes into `read`.
+void InBufs(int32_t unit, int32_t& status, HouseRead& read);
 
 }  // namespace ovt::house
 

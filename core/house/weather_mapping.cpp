@@ -233,15 +233,7 @@ void findLocationByName() {
 
 }  // namespace
 
-namespace {
-
-std::string lastUnavailable;
-
-}  // namespace
-
-std::string_view unavailableWeatherLibrary() { return lastUnavailable; }
-
-void SetLibWth(std::string_view stored, int32_t& status) {
+void SetLibWth(std::string_view stored, int32_t& status, std::string& unavailable) {
     Chars<256> path;
     path.assign(stored);
     LENTRM(path);
@@ -251,7 +243,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     bool retired = false;
     if (!libraryAvailable(path, entry, retired)) {
         FILNAM.HFILE1 = entry;
-        lastUnavailable = trimmed(path.view());
+        unavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }
@@ -268,7 +260,7 @@ void SetLibWth(std::string_view stored, int32_t& status) {
     FILNAM.HFILE1 = entry;
     RAWDAT.WTHRF = location;
     if (switched == 0) {
-        lastUnavailable = trimmed(path.view());
+        unavailable = trimmed(path.view());
         status = kWeatherLibraryUnavailable;
         return;
     }

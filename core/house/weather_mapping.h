@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ovt {
@@ -14,10 +15,8 @@ namespace ovt {
 inline constexpr int32_t kWeatherLibraryUnavailable = 234;
 
 // `path` is the weather directory file stored in the house file. status is
-// left as it was when the library was switched, else set to 234.
-void SetLibWth(std::string_view path, int32_t& status);
-
-// The stored path of the library SetLibWth last found unavailable.
-std::string_view unavailableWeatherLibrary();
+// left as it was when the library was switched, else set to 234 and
+// `unavailable` given the stored path of the library.
+void SetLibWth(std::string_view path, int32_t& status, std::string& unavailable);
 
 }  // namespace ovt

@@ -70,9 +70,10 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
 void Adjust_As_OP_BlowerDoor(int32_t& status);
 
 // Aim2MN: the month's infiltration by bin, into the bin tables of ROOMDAT;
-// `result` the month's mean infiltration beyond the mechanical flows. A
-// negative month forces the set-up and is made positive.
-void Aim2MN(int32_t& month, float spread, float& result, int32_t& status);
+// `result` the month's mean infiltration beyond the mechanical flows. `aim`
+// is the run's own set-up of the months: month 1 sets it up, and so does a
+// negative month (made positive) or any month of a run not yet set up.
+void Aim2MN(Aim2Record& aim, int32_t& month, float spread, float& result, int32_t& status);
 
 // AIM2CALC: the flows of the condition in `aim` (Tout, Tin, FurnaceOnFrac,
 // FanFactor); a nonzero `setUp` runs AIM2SET first and is cleared. A status

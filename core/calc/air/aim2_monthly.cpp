@@ -21,10 +21,6 @@ constexpr int32_t kInfiltrationModel = 3;
 constexpr int32_t kTraceRequest = -234;
 constexpr int32_t kTracedMonth = 7;
 
-// The monthly driver's own set-up, made in month 1 of each calculation and
-// used for the months after it.
-Aim2Record monthlyAim{};
-
 // Share of the month's hours colder than the main-floor temperature; without
 // a spread all hours stand at the month's mean.
 float shareBelowMain(const Aim2Record& aim, float spread) {
@@ -34,15 +30,14 @@ float shareBelowMain(const Aim2Record& aim, float spread) {
 
 }  // namespace
 
-void Aim2MN(int32_t& month, float spread, float& result, int32_t& status) {
+void Aim2MN(Aim2Record& aim, int32_t& month, float spread, float& result, int32_t& status) {
     status = 0;
     bool setUp = month == 1;
     if (month < 0) {
         month = -month;
         setUp = true;
     }
-    Aim2Record& aim = monthlyAim;
-    // A month asked for before any set-up of this process sets up first.
+    // A month asked for before any set-up of the run sets up first.
     if (aim.FlowExp <= 0.0f) setUp = true;
     if (setUp) {
         aim.FurnaceCapacity = HEATPM.FURCAP;

@@ -23,23 +23,13 @@ constexpr float kLeakPerArea = 5.54815e-5f;
 constexpr float kVelocityPerFlow = 1273.24f;    // L/s over mm2 to m/s
 constexpr float kAirHeatPerLitre = 1.21002f;    // W per L/s and K
 
-struct Duct {
-    bool present = false;
-    float leakage = 0.0f;   // L/s
-    float exponent = 1.0f;
-    float ua = 0.0f;        // W/K
-};
-
-Duct ducts[2];
-
 int32_t row(int32_t code) { return std::clamp<int32_t>(code, 1, 3) - 1; }
 
-void setUpDuct(std::size_t d) {
+void setUpDuct(VentilatorDuct& duct, std::size_t d) {
     const HrvdatRecord& h = HRVDAT;
-    Duct& duct = ducts[d - 1];
     const float diameter = h.DCTDIA(d);
     const float length = h.DCTLEN(d);
-    duct = Duct{};
+    duct = VentilatorDuct{};
     if (diameter <= 0.0f || length <= 0.0f) return;
     duct.present = true;
     duct.leakage = kLeakFactor[row(h.DCTSEAL(d))] * diameter * length * kLeakPerArea;
@@ -54,13 +44,13 @@ void setUpDuct(std::size_t d) {
 
 }  // namespace
 
-float DUCTHG(int32_t mode, int32_t m, float inlet, float& outlet, bool traceOn) {
+float DUCTHG(VentilatorDucts& ducts, int32_t mode, int32_t m, float inlet, float& outlet, bool traceOn) {
     if (mode != 1 && mode != 2) {
-        setUpDuct(1);
-        setUpDuct(2);
+        setUpDuct(ducts[0], 1);
+        setUpDuct(ducts[1], 2);
         return 0.0f;
     }
-    const Duct& duct = ducts[mode - 1];
+    const VentilatorDuct& duct = ducts[mode - 1];
     outlet = inlet;
     if (!duct.present) return 0.0f;
     const float ambient = ROOMDAT.TDUCTM(m, mode);

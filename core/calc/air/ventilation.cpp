@@ -29,34 +29,7 @@ constexpr float kPreheaterPresent = 1.0f; // W
 constexpr int32_t kWindowSchedule = 3;
 constexpr int32_t kMonthlySchedule = 2;
 
-// The operating schedule: a share of the time and the outdoor temperatures
-// between which the ventilation runs.
-struct Schedule {
-    float fraction = 1.0f;
-    float low = -999.0f;
-    float high = 999.0f;
-};
-
-// Set-up of the heat-recovery ventilator, valid until the next set-up.
-struct RecoverySetUp {
-    bool preheater = false;
-    float halfFan = 0.0f;       // W, half the fan power at the high test point
-    float fanSlope = 0.0f;      // W/K below -10 C
-    float setPoint = 0.0f;      // C, of the pre-heater
-    float efficiencySlope = 0.0f;
-    bool capped = false;
-    float cap = 100.0f;         // percent
-};
-
-// Set-up of ventilation without recovery.
-struct PlainSetUp {
-    float power = 0.0f;         // W
-    float exhaustShare = 0.0f;  // W, the exhaust fan's share of the power
-};
-
-Schedule schedule;
-RecoverySetUp recovery;
-PlainSetUp plain;
+using Schedule = VentilationRun::Schedule;
 
 Schedule scheduleOf() {
     const RawdatRecord& r = RAWDAT;
@@ -71,7 +44,7 @@ Schedule scheduleOf() {
 }
 
 // The share of month m's time the ventilation runs.
-float fractionOf(int32_t m) {
+float fractionOf(const Schedule& schedule, int32_t m) {
     if (RAWDAT.GenDes(42) == kMonthlySchedule) return RAWDAT.GenDat(257 + 5 * (m - 1)) / 100.0f;
     return schedule.fraction;
 }
@@ -85,16 +58,16 @@ void coldHours(int32_t m, float spread) {
     HRVDAT.HRVHRS(m) = share * CONDAT.DAYMON(m) * 24.0f;
 }
 
-bool inWindow(float t) { return schedule.low < t && t < schedule.high; }
+bool inWindow(const Schedule& schedule, float t) { return schedule.low < t && t < schedule.high; }
 
 float signedAtLeast(float value, float least) {
     if (std::abs(value) >= least) return value;
     return value > 0.0f ? least : -least;
 }
 
-void setUpRecovery(bool traceOn) {
+void setUpRecovery(VentilationRun& run, bool traceOn) {
     const HrvdatRecord& h = HRVDAT;
-    RecoverySetUp s;
+    VentilationRun::Recovery s;
     s.preheater = h.HRVPRE > kPreheaterPresent;
     s.halfFan = h.HRVPW1 * 0.5f;
     ROOMDAT.FANHT = s.halfFan;
@@ -111,14 +84,14 @@ void setUpRecovery(bool traceOn) {
         s.capped = true;
         s.cap = std::max<float>(h.HRVEF2, 80.0f);
     }
-    recovery = s;
+    run.recovery = s;
     float unused = 0.0f;
-    DUCTHG(0, 1, 0.0f, unused, false);
-    schedule = scheduleOf();
+    DUCTHG(run.ducts, 0, 1, 0.0f, unused, false);
+    run.schedule = scheduleOf();
     if (traceOn) {
         trace("(A,L2,6F9.3)", {" Hrv ini", format::Value::logical(s.preheater), s.halfFan, s.fanSlope,
                                     s.setPoint, s.efficiencySlope, s.cap, span});
-        trace("(A,3F9.2)", {" OpTime", schedule.fraction, schedule.low, schedule.high});
+        trace("(A,3F9.2)", {" OpTime", run.schedule.fraction, run.schedule.low, run.schedule.high});
     }
 }
 
@@ -133,8 +106,9 @@ struct MonthSums {
     float exhaustDuct = 0.0f;
 };
 
-void recoveryBin(int32_t m, int32_t i, float fraction, float& efficiency, float& fan, MonthSums& sums,
-                 bool traceOn) {
+void recoveryBin(VentilationRun& run, int32_t m, int32_t i, float fraction, float& efficiency, float& fan,
+                 MonthSums& sums, bool traceOn) {
+    const VentilationRun::Recovery& recovery = run.recovery;
     const HrvdatRecord& h = HRVDAT;
     RoomdatRecord& room = ROOMDAT;
     const float vlc = ventilationConductance();
@@ -142,7 +116,7 @@ void recoveryBin(int32_t m, int32_t i, float fraction, float& efficiency, float&
     const float t = room.TBIN(i);
     const float tin = room.TINBIN(i);
     float tp = t;
-    const float qs = DUCTHG(1, m, t, tp, traceOn);
+    const float qs = DUCTHG(run.ducts, 1, m, t, tp, traceOn);
     float pre = 0.0f;
     float tc = tp;
     if (recovery.preheater) {
@@ -161,7 +135,7 @@ void recoveryBin(int32_t m, int32_t i, float fraction, float& efficiency, float&
     const float ts = tc + rise + fan / vlc;
     const float tx = tin - rise + fan / vlc;
     float tex = tx;
-    const float qe = DUCTHG(2, m, tx, tex, traceOn);
+    const float qe = DUCTHG(run.ducts, 2, m, tx, tex, traceOn);
     const float base = signedAtLeast((tin - t) * vlc + fan, 0.0001f);
     room.SEFBIN(i) = std::min(100.0f, std::max(0.0f, ((ts - t) * vlc - (qs + qe + pre + fan)) * 100.0f / base));
     room.QVBIN(i) = ((tin - ts) * vlc + qs + qe) * fraction;
@@ -188,8 +162,8 @@ void idleBin(int32_t i) {
     ROOMDAT.QVBIN(i) = 0.0f;
 }
 
-bool runs(int32_t i, float fraction) {
-    return PAGBRK.FBIN(i) * fraction > kLeastWeight && inWindow(ROOMDAT.TBIN(i));
+bool runs(const Schedule& schedule, int32_t i, float fraction) {
+    return PAGBRK.FBIN(i) * fraction > kLeastWeight && inWindow(schedule, ROOMDAT.TBIN(i));
 }
 
 int32_t binCount() { return std::clamp<int32_t>(PAGBRK.NBIN, 0, 31); }
@@ -205,24 +179,24 @@ void monthTotals(int32_t m, const MonthSums& sums) {
 
 }  // namespace
 
-void HRVMOD(int32_t m, float s, float& fanHeat) {
+void HRVMOD(VentilationRun& run, int32_t m, float s, float& fanHeat) {
     const bool traceOn = diagnosticsOn() && std::abs(m) == 1;
     if (m < 0 || m == 1) {
         m = std::abs(m);
-        setUpRecovery(traceOn);
+        setUpRecovery(run, traceOn);
     }
     coldHours(m, s);
-    const float fraction = fractionOf(m);
+    const float fraction = fractionOf(run.schedule, m);
     if (traceOn) {
         trace("(A)", {"   BinHR   Tod  Tpre    T7 PrePwr  eHRV SenEff FanPwr   Ts    T2    Te    Tx   Tex "
                            "sDuctHG eDuctHG"});
     }
     float efficiency = HRVDAT.HRVEF1;
-    float fan = recovery.halfFan;
+    float fan = run.recovery.halfFan;
     MonthSums sums;
     for (int32_t i = 1; i <= binCount(); ++i) {
-        if (runs(i, fraction)) {
-            recoveryBin(m, i, fraction, efficiency, fan, sums, traceOn);
+        if (runs(run.schedule, i, fraction)) {
+            recoveryBin(run, m, i, fraction, efficiency, fan, sums, traceOn);
         } else {
             idleBin(i);
         }
@@ -238,9 +212,10 @@ void HRVMOD(int32_t m, float s, float& fanHeat) {
     room.DCTQE = sums.exhaustDuct * k;
 }
 
-void VNTBIN(int32_t m, float s, float& fanHeat) {
+void VNTBIN(VentilationRun& run, int32_t m, float s, float& fanHeat) {
     const HrvdatRecord& h = HRVDAT;
     RoomdatRecord& room = ROOMDAT;
+    VentilationRun::Plain& plain = run.plain;
     if (m < 0 || m == 1) {
         m = std::abs(m);
         plain.power = h.HRVPW1;
@@ -248,14 +223,14 @@ void VNTBIN(int32_t m, float s, float& fanHeat) {
         const float perFlow = flow > 0.0f ? plain.power / flow : 0.0f;
         room.FANHT = perFlow * h.HRVSUP;
         plain.exhaustShare = perFlow * h.HRVEXH;
-        schedule = scheduleOf();
+        run.schedule = scheduleOf();
     }
     coldHours(m, s);
-    const float fraction = fractionOf(m);
+    const float fraction = fractionOf(run.schedule, m);
     const float vlc = h.HRVVLC;
     MonthSums sums;
     for (int32_t i = 1; i <= binCount(); ++i) {
-        if (!runs(i, fraction)) {
+        if (!runs(run.schedule, i, fraction)) {
             idleBin(i);
             continue;
         }

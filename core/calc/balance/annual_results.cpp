@@ -169,7 +169,7 @@ void annualResults(BalanceRun& run) {
                        run.passes[5], run.passes[6], run.passes[7], run.passes[8], run.passes[9], run.passes[10],
                        run.passes[11]});
     trace("(a,f10.2)", {" A/C Crankcase energy = ", run.year.crankcase});
-    DHWSYS(13);
+    hotWaterSystems(run.hotWater, 13);
     ventilationYear(run);
     heatingYear(run);
     coolingYear(run);

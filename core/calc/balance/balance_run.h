@@ -10,7 +10,13 @@
 #include <string_view>
 
 #include "core/calc/air/aim2.h"
+#include "core/calc/air/ventilation.h"
+#include "core/calc/cooling/cooling_run.h"
 #include "core/calc/foundation/basement_balance.h"
+#include "core/calc/foundation/crawl_space.h"
+#include "core/calc/heating/heating_bins.h"
+#include "core/calc/heating/hot_water.h"
+#include "core/calc/temperature_bins.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/format/format.h"
 
@@ -81,6 +87,15 @@ struct BalanceRun {
     std::array<float, kRealXfrWords> realXfr{};
     std::array<float, 16> airXfr{};
     int32_t basementInit = 1;
+
+    // The runs of the sub-models the months call, each set up in this run.
+    BinTemplate bins;
+    HotWaterRun hotWater;
+    HeatingEquipmentRun heating;
+    CoolingRun cooling;
+    VentilationRun ventilation;
+    Aim2Record monthlyAim{};  // the infiltration model's set-up of the months
+    CrawlSpaceZone crawl;
 
     // The month being worked.
     int coolingBin = 1;

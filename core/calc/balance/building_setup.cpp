@@ -66,7 +66,7 @@ bool buildingStart(BuildingBalance& b) {
     b.airCapacity = CALDAT.VolHse * kAirCapacity;
     HRVDAT.HRVVLC = b.airCapacity * RAWDAT.VNTACH;
     clearRoomScratch();
-    BINSET(-1, 0.0f);
+    BINSET(run.bins, -1, 0.0f);
     run.crawlSpace = RAWCHR.CRWLTR() != ' ';
     int32_t status = 0;
     CALSET(status);
@@ -119,7 +119,7 @@ bool buildingCoolingDesign(BuildingBalance& b) {
     const int m0 = RAWDAT.GenDes(12);
     if (m0 < 1 || m0 > 12) return true;
     const float spread = CONDAT.SIGMON(m0);
-    BINSET(m0, spread);
+    BINSET(run.bins, m0, spread);
     indoorBins(run);
     if (RAWDAT.VNTACH > kLeastVentilation) {
         float power = 0.0f;
@@ -127,14 +127,14 @@ bool buildingCoolingDesign(BuildingBalance& b) {
             for (int d = 1; d <= 2; ++d) {
                 if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m0, d) = run.coolingSetPoint;
             }
-            HRVMOD(-m0, spread, power);
+            HRVMOD(run.ventilation, -m0, spread, power);
         } else {
-            VNTBIN(-m0, spread, power);
+            VNTBIN(run.ventilation, -m0, spread, power);
         }
     }
     int32_t month = -m0, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, spread, rate, status);
+    Aim2MN(run.monthlyAim, month, spread, rate, status);
     if (status > 0) return false;
     run.coolingBin = 1;
     const int bins = std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins);

@@ -94,7 +94,7 @@ void ventilatorSupplyTemperatures(const BalanceRun& run) {
 }
 
 bool roomLoads(BalanceRun& run) {
-    DHWSYS(-1);
+    hotWaterSystems(run.hotWater, -1);
     int32_t status = 0;
     Room_By_Room(run.aim, run.basementZone, status);
     if (status == 0) return true;

@@ -97,7 +97,7 @@ void balanceTerms(const BalanceRun& run, int m) {
 void hotWater(BalanceRun& run, int m) {
     RAWDAT.DHWMON(4, m) = locationTemperature(RAWDAT.nDHWtyp(7));
     RAWDAT.DHWMON(5, m) = locationTemperature(RAWDAT.nDHWtyp(8));
-    DHWSYS(m);
+    hotWaterSystems(run.hotWater, m);
     run.mainTankGain = run.basementTankGain = run.crawlTankGain = 0.0f;
     for (int t = 1; t <= 2; ++t) {
         const float g = RAWDAT.DHWMON(5 + t, m) / CONDAT.SECMON(m);
@@ -132,9 +132,9 @@ void ventilation(BalanceRun& run, int m) {
         for (int d = 1; d <= 2; ++d) {
             if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m, d) = PARM.TBSMON(m);
         }
-        HRVMOD(m, CONDAT.SIGMON(m), run.ventilationPower);
+        HRVMOD(run.ventilation, m, CONDAT.SIGMON(m), run.ventilationPower);
     } else {
-        VNTBIN(m, CONDAT.SIGMON(m), run.ventilationPower);
+        VNTBIN(run.ventilation, m, CONDAT.SIGMON(m), run.ventilationPower);
     }
 }
 
@@ -167,10 +167,10 @@ void mainFloorAir(BalanceRun& run, int m) {
 bool airAndFoundations(BalanceRun& run, int m, int32_t pass) {
     int32_t month = m, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, CONDAT.SIGMON(m), rate, status);
+    Aim2MN(run.monthlyAim, month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     CALDAT.MONACH(m) = rate;
-    if (run.crawlSpace) CRAWLHL(m, run.crawlTankGain);
+    if (run.crawlSpace) crawlSpaceMonth(run.crawl, m, run.crawlTankGain);
     rx(run, 1) = run.coolingSetPoint;
     rx(run, 2) = kBasementGainShare * ROOMDAT.QSUN2(m);
     rx(run, 3) = kBasementGainShare * CALDAT.HGRINT(2, m);
@@ -332,7 +332,7 @@ bool monthBalance(BalanceRun& run, int m) {
     run.year.hours += hours;
     clearMonthModels(run, m);
     zoneTemperatures(m);
-    BINSET(m, CONDAT.SIGMON(m));
+    BINSET(run.bins, m, CONDAT.SIGMON(m));
     indoorBins(run);
     balanceTerms(run, m);
 
@@ -353,9 +353,7 @@ bool monthBalance(BalanceRun& run, int m) {
             clearHeating(m);
             break;
         }
-        int32_t month = m, heatPump = run.heatPump ? 1 : 0;
-        float h = hours, ua = CALDAT.YUCON(2, m);
-        HTEQUIP(month, heatPump, h, ua);
+        heatingEquipmentMonth(run.heating, m, run.heatPump ? 1 : 0, hours, CALDAT.YUCON(2, m));
         const float delivered = HEATPM.HTLODM(m);
         if (m == 1) {
             const int kb = std::clamp(integerPart(rx(run, 15)), 1, kMaxBins);

@@ -31,7 +31,7 @@ namespace {
 bool coolingDesignMonth(BalanceRun& run) {
     const int m = RAWDAT.GenDes(12);
     if (m < 1 || m > 12) return true;
-    BINSET(m, CONDAT.SIGMON(m));
+    BINSET(run.bins, m, CONDAT.SIGMON(m));
     const float Ts = run.coolingSetPoint;
     const int bins = std::clamp<int>(PAGBRK.NBIN, 0, kMaxBins);
     indoorBins(run);
@@ -41,14 +41,14 @@ bool coolingDesignMonth(BalanceRun& run) {
             for (int d = 1; d <= 2; ++d) {
                 if (HRVDAT.DCTLOC(d) == 1) ROOMDAT.TDUCTM(m, d) = Ts;
             }
-            HRVMOD(m, CONDAT.SIGMON(m), power);
+            HRVMOD(run.ventilation, m, CONDAT.SIGMON(m), power);
         } else {
-            VNTBIN(m, CONDAT.SIGMON(m), power);
+            VNTBIN(run.ventilation, m, CONDAT.SIGMON(m), power);
         }
     }
     int32_t month = -m, status = 0;
     float rate = 0.0f;
-    Aim2MN(month, CONDAT.SIGMON(m), rate, status);
+    Aim2MN(run.monthlyAim, month, CONDAT.SIGMON(m), rate, status);
     if (status > 0) return false;
     int aboveSetPoint = 0, aboveDesign = 0;
     for (int i = 1; i <= bins; ++i) {
@@ -68,7 +68,7 @@ void setUp(BalanceRun& run) {
     run.basementFactor = kind != 6 && kind != 8;
     HRVDAT.HRVVLC = CALDAT.VolHse * kAirCapacity * RAWDAT.VNTACH;
     run.designDifference = RAWDAT.GenDat(10) - PARM.DHDBT;
-    BINSET(-1, 0.0f);
+    BINSET(run.bins, -1, 0.0f);
     run.heatPump = RAWCHR.HTPUMP(1) == 'Y';
 }
 
@@ -92,8 +92,8 @@ void houseCoefficients(BalanceRun& run) {
 bool monthCooling(BalanceRun& run, int m) {
     if (!run.airConditioner) return true;
     COOLCM.CLLOS8(m) = CALDAT.CMPMON(m, 8);
-    int32_t flag = run.quiet ? 1 : 0, month = m, status = 0;
-    COOLSET(flag, month, status);
+    int32_t status = 0;
+    coolingMonth(run.cooling, run.quiet ? 1 : 0, m, status);
     if (status == 0) return true;
     CALDAT.ANNBAL(4) = 0.0f;
     return false;

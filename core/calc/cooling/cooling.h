@@ -69,7 +69,8 @@ OVT_API void COILRT(const float& ratio, const float& flowr, const float& capr, c
                     float& flow, const float& fan, float& cap, float& shr, float& bf, float& fanh,
                     float& dhad, float& mflow, const int32_t& fanmode, int32_t& status);
 // The cooling of month m (months 1..12 in order; month 1 settles the season,
-// the coil rating and the run constants). status 0 when all went well.
+// the coil rating and the run constants). status 0 when all went well. The
+// two entries share one run between a host's calls.
 OVT_API void COOLSET(int32_t& flag0, int32_t& m, int32_t& status);
 // The month's loads, air-conditioner energy and indoor humidity; status 234
 // when the air-conditioner model cannot rate the coil.
@@ -79,9 +80,5 @@ namespace ovt {
 
 // Saturation humidity ratio at T, the quadratic fit of the coil models.
 float saturationRatioFit(float T);
-
-// Forgets whether the marker "Bestest.Doc" was found in the current folder,
-// as at the start of a process (for tests).
-void forgetBestestMarker();
 
 }  // namespace ovt

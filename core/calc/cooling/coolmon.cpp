@@ -8,10 +8,10 @@
 // order.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 #include "core/calc/cooling/cooling.h"
+#include "core/calc/cooling/cooling_run.h"
 #include "core/calc/cooling/house_switches.h"
 #include "core/calc/cooling/unit_curves.h"
 #include "core/records/caldat.h"
@@ -59,46 +59,17 @@ constexpr float kLeastMonthLoad = 1.0f;         // W h, a month or year below it
 constexpr float kLogistic = 3.396f;             // normal distribution as a logistic
 constexpr float kWattHoursToKwh = 0.001f;
 
-// Fixed in month 1 of a run.
-struct RunConstants : cooling::HouseSwitches {
-    float QL = 0.0f;         // latent internal gains, W
-    float HFG = 0.0f;        // latent heat at the set point, J/kg
-    float A1 = 0.0f;         // utilisation correction terms
-    float A2 = 0.0f;
-    float QFC = 0.0f;        // fan heat against capacity, W
-    float QFG = 0.0f;        // fan heat as a gain, W
-    float QV = 0.0f;         // central ventilation loss, W/K
-    int32_t SRC = cooling::kAirCooled;
-    float TANN = 0.0f;       // annual mean outdoor temperature
-};
+using RunConstants = CoolingConstants;
+using Sums = CoolingSums;
 
-// Sums over the bins of a month, or over the year.
-struct Sums {
-    float sensible = 0.0f;    // W h
-    float latent = 0.0f;      // W h
-    float electricity = 0.0f; // W h
-    float fan = 0.0f;         // W h
-    float runFraction = 0.0f; // sum of FBIN x run-time fraction
-    float hoursOn = 0.0f;     // h
-    float humidity = 0.0f;    // percent x h
-};
-
-struct RunState {
-    RunConstants constants;
-    Sums year;
-};
-
-RunState run;
-std::optional<bool> noCorrectionMarker;
-
-bool noCorrectionMarkerPresent() {
-    if (!noCorrectionMarker) {
+bool noCorrectionMarkerPresent(CoolingRun& run) {
+    if (!run.noCorrectionMarker) {
         bool exists = false;
         inquireFileExists(kNoCorrectionMarker, exists);
-        noCorrectionMarker = exists;
+        run.noCorrectionMarker = exists;
         if (exists) ROUTSTR(" Bestest.Doc in the current folder: cooling loads without the utilisation correction");
     }
-    return *noCorrectionMarker;
+    return *run.noCorrectionMarker;
 }
 
 RunConstants runConstants(float CVH) {
@@ -242,14 +213,15 @@ float dividingGains(float QGT, const RunConstants& k) {
 }
 
 // The utilisation correction of the month's gains.
-float loadCorrection(int m, const Balance& b, const MonthTerms& t, const RunConstants& k, bool trace) {
+float loadCorrection(CoolingRun& run, int m, const Balance& b, const MonthTerms& t, bool trace) {
+    const RunConstants& k = run.constants;
     const DegreeHours d = degreeHours(m, b, t, k);
     const float etaEst = ((b.Tbvent - b.Tbcool) * d.H1 + d.DH1 - d.DH2) * b.UL / (t.QGT * t.HRS);
     const CaldatRecord& cal = CALDAT;
     const float denominator = k.QsMult < 0.001f ? 10.0f * b.UL + 2.0f * (t.QS + CALDAT.QINTCM(m) + k.QFG)
                                                 : 10.0f * b.UL + k.QsMult * t.QS;
     const float TAU = std::max(k.MGARmin, cal.ARNET(1) * cal.EffMF * cal.MASSTB / denominator / 0.0036f);
-    const float eta = noCorrectionMarkerPresent() ? 1.0f
+    const float eta = noCorrectionMarkerPresent(run) ? 1.0f
                                                   : 1.0f + (k.A1 + k.A2 * std::log(TAU)) / std::max(k.EMIN, etaEst);
     const float Lcorr = ((eta - 1.0f) * COOLCM.CLLOS8(m) / t.QGT + 1.0f) * eta;
     if (trace) {
@@ -370,17 +342,15 @@ bool loadsMet(const Sums& s) { return s.sensible + s.latent >= kLeastMonthLoad; 
 
 }  // namespace
 
-void forgetBestestMarker() { noCorrectionMarker.reset(); }
-
-}  // namespace ovt
-
-OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status) {
-    using namespace ovt;
-    (void)flag0;
+void coolingLoads(CoolingRun& run, int32_t, int32_t m, int32_t& status) {
     status = 0;
     const bool trace = m == kTracedMonth && diagnosticsOn();
     const float CVH = kVolumetricHeat * CALDAT.VolHse;
-    if (m == 1) run = RunState{runConstants(CVH), Sums{}};
+    if (m == 1) {
+        run.constants = runConstants(CVH);
+        run.year = Sums{};
+        run.noCorrectionMarker.reset();
+    }
     const RunConstants& k = run.constants;
 
     if (COOLCM.ACMON(m) != 0) {
@@ -393,7 +363,7 @@ OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status) {
             ROUTSTR(composeLine("(a,i3,5f10.2)", {" COOLMON m, QGT, UL, UH, Tbcool, Tbvent", m, terms.QGT, middle.UL,
                                                   middle.UH, middle.Tbcool, middle.Tbvent}));
         }
-        const float Lcorr = loadCorrection(m, middle, terms, k, trace);
+        const float Lcorr = loadCorrection(run, m, middle, terms, trace);
         Sums month;
         status = coolBins(m, terms, Lcorr, k, CVH, month, trace);
         if (status != 0) return;
@@ -410,3 +380,5 @@ OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status) {
         else storeResults(13, run.year);
     }
 }
+
+}  // namespace ovt

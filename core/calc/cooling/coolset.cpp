@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calc/cooling/cooling.h"
+#include "core/calc/cooling/cooling_run.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/rawdat.h"
@@ -39,9 +40,6 @@ constexpr float kLeastDesignCapacity = 0.1f;    // W
 constexpr float kDefaultDesignRatio = 0.76f;
 constexpr float kEnteredCapacity = 1.0f;        // W; a capacity from here on was entered
 constexpr float kLeastEnteredFlow = 0.1f;       // L/s
-
-// The month-1 status of the run in progress; later months repeat a failure.
-int32_t seasonStatus = 0;
 
 bool validMonth(int32_t m) { return m >= 1 && m <= 12; }
 
@@ -165,19 +163,30 @@ int32_t setUpSeason(int32_t flag0) {
     return status;
 }
 
+// A host that drives the model through COOLSET or COOLMON month by month
+// passes no state: its run lives here between those calls, started afresh
+// by each month 1. The monthly balance keeps its own run.
+CoolingRun& hostRun() {
+    static CoolingRun run;
+    return run;
+}
+
 }  // namespace
+
+void coolingMonth(CoolingRun& run, int32_t flag0, int32_t m, int32_t& status) {
+    if (m == 1) {
+        run.seasonStatus = setUpSeason(flag0);
+        status = run.seasonStatus;
+        if (status != 0) return;
+    } else if (run.seasonStatus != 0) {
+        status = run.seasonStatus;
+        return;
+    }
+    coolingLoads(run, flag0, m, status);
+}
 
 }  // namespace ovt
 
-OVT_API void COOLSET(int32_t& flag0, int32_t& m, int32_t& status) {
-    using namespace ovt;
-    if (m == 1) {
-        seasonStatus = setUpSeason(flag0);
-        status = seasonStatus;
-        if (status != 0) return;
-    } else if (seasonStatus != 0) {
-        status = seasonStatus;
-        return;
-    }
-    COOLMON(flag0, m, status);
-}
+OVT_API void COOLSET(int32_t& flag0, int32_t& m, int32_t& status) { ovt::coolingMonth(ovt::hostRun(), flag0, m, status); }
+
+OVT_API void COOLMON(int32_t& flag0, int32_t& m, int32_t& status) { ovt::coolingLoads(ovt::hostRun(), flag0, m, status); }

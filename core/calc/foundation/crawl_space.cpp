@@ -31,17 +31,6 @@ constexpr int kCrawlWalls = 5;                      // component type of the cra
 constexpr int kInCrawlWall = 5;                     // window location code
 constexpr int kMaxBins = 31;
 
-// The set-up kept from one call to the next.
-struct CrawlZone {
-    float UAcs = 0;   // crawl space to outdoors, W/K
-    float SbgC = 0;   // crawl space to ground, W/K
-    float UAfl = 0;   // floors above the crawl spaces, W/K
-    bool radiant = false;
-    float radiantShare = 0, radiantPanel = 0;
-    bool heated = false, open = false;
-};
-CrawlZone zone;
-
 struct Exposure {
     float Pe, La, Aa;
     int count;
@@ -82,7 +71,7 @@ struct Sums {
     float walls = 0, air = 0, sag = 0, ground = 0;
 };
 
-void addCrawlSpace(int i, bool on, Sums& sums) {
+void addCrawlSpace(const CrawlSpaceZone& zone, int i, bool on, Sums& sums) {
     auto r = [i](int k) { return BSMT96.rFndatn(i, k).get(); };
     const float P = std::max(1.0f, r(3)), H = r(1);
     const int q = BSMT96.iFndatn(i, 10);
@@ -126,7 +115,7 @@ void addCrawlSpace(int i, bool on, Sums& sums) {
 }
 
 // Area-weighted resistance of the floors above all foundations.
-void floorsAbove(int month, bool on) {
+void floorsAbove(CrawlSpaceZone& zone, int month, bool on) {
     float area = 0.0f, conductance = 0.0f;
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
         const int kind = BSMT96.iFndatn(i, 1);
@@ -146,16 +135,16 @@ void floorsAbove(int month, bool on) {
     trace(on, "(a,3f9.3)", {" C/S floors", area, conductance, zone.UAfl});
 }
 
-void setUp(int month) {
+void setUp(CrawlSpaceZone& zone, int month) {
     const bool on = diagnosticsOn() && (std::abs(month) == 1 || std::abs(month) == 7);
-    zone = CrawlZone{};
+    zone = CrawlSpaceZone{};
     zone.heated = RAWCHR.crawlSpaceLetters(1) == 'H';
     zone.open = RAWCHR.crawlSpaceLetters(2) == 'O';
     RAWDAT.GenDat(141) = 0.0f;
     RAWDAT.GenDat(142) = 0.0f;
     Sums sums;
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
-        if (isEnclosedCrawlSpace(BSMT96.iFndatn(i, 1))) addCrawlSpace(i, on, sums);
+        if (isEnclosedCrawlSpace(BSMT96.iFndatn(i, 1))) addCrawlSpace(zone, i, on, sums);
     }
     zone.SbgC = sums.ground;
     RAWDAT.GenDat(141) += foundation::arnet(33);
@@ -167,7 +156,7 @@ void setUp(int month) {
                                     PARM.TGRND, RAWDAT.TCRAWL});
     zone.UAcs = sums.walls + sums.sag + sums.air + RAWDAT.GenDat(19);
     trace(on, "(a,2f8.2,5f8.1)", {" C/S ini =", zone.UAcs, zone.SbgC, sums.walls, sums.sag, sums.air, RAWDAT.GenDat(19)});
-    floorsAbove(month, on);
+    floorsAbove(zone, month, on);
 
     zone.radiantShare = 0.01f * RAWDAT.radiantPanelShare(3);
     zone.radiant = RAWDAT.GenDes(62) == 2 && zone.radiantShare > 0.0001f;
@@ -179,7 +168,7 @@ void setUp(int month) {
     if (zone.open) RAWDAT.NCOMP(5) = 0;
 }
 
-void month(int m, float Qtank) {
+void month(const CrawlSpaceZone& zone, int m, float Qtank) {
     const bool on = diagnosticsOn() && (m == 1 || m == 7);
     float QVc = 0.0f;
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
@@ -246,9 +235,18 @@ void month(int m, float Qtank) {
     trace(on, "(' C/S month',I3,3F9.2,6F8.1)", {m, CALDAT.TCRAWLM(m), Tcap, zone.UAfl, loss, windows, inflow, QVc, Gc});
 }
 
+// A host that calls CRAWLHL month by month passes no state: its zone lives
+// here between those calls, set up afresh by each month 1.
+CrawlSpaceZone& hostZone() {
+    static CrawlSpaceZone zone;
+    return zone;
+}
+
 }  // namespace
 
-void CRAWLHL(const int32_t& m, const float& Qtank) {
-    if (m <= 1) setUp(m);
-    if (m >= 1 && m <= 12) month(m, Qtank);
+void ovt::crawlSpaceMonth(CrawlSpaceZone& zone, int32_t m, float Qtank) {
+    if (m <= 1) setUp(zone, m);
+    if (m >= 1 && m <= 12) month(zone, m, Qtank);
 }
+
+void CRAWLHL(const int32_t& m, const float& Qtank) { ovt::crawlSpaceMonth(hostZone(), m, Qtank); }

@@ -16,4 +16,22 @@
 
 #include "core/export.h"
 
+namespace ovt {
+
+// The crawl-space zone a set-up works out, kept for the months after it.
+struct CrawlSpaceZone {
+    float UAcs = 0;   // crawl space to outdoors, W/K
+    float SbgC = 0;   // crawl space to ground, W/K
+    float UAfl = 0;   // floors above the crawl spaces, W/K
+    bool radiant = false;
+    float radiantShare = 0, radiantPanel = 0;
+    bool heated = false, open = false;
+};
+
+// CRAWLHL on the caller's zone.
+void crawlSpaceMonth(CrawlSpaceZone& zone, int32_t month, float Qtank);
+
+}  // namespace ovt
+
+// A host's calls share one zone.
 OVT_API void CRAWLHL(const int32_t& month, const float& Qtank);

@@ -19,30 +19,16 @@ namespace ovt {
 namespace {
 
 constexpr int kBins = 31;
-constexpr float kHeatPumpDegradation = 0.17f;
 constexpr float kShortestRunShare = 0.1525f;  // heat-pump share below which the furnace takes over
 constexpr float kRatedSourceLimit = 20.0f;    // °C above which a heat pump gives its rated output
 
-// What a model fixes in month 1 and keeps for months 2..12 of the run.
-struct RunConstants {
-    float FCAP = 0.0f;      // furnace output, W
-    float FIN = 0.0f;       // furnace input, W (a gas-assisted unit: its electric share)
-    float FANE = 0.0f;      // fan power counted as energy, W
-    float FANH = 0.0f;      // fan power counted as heat, W
-    float A1 = 1.0f;        // part-load coefficients of the furnace
-    float A2 = 0.0f;
-    float standby = 0.0f;   // heat-pump standby power, W
-    int kind = 1;           // heat-pump kind
-    float Cd = kHeatPumpDegradation;
-};
-
-RunConstants heatPumpRun;
-RunConstants biEnergyRun;
+using RunConstants = HeatingEquipmentConstants;
 
 // The primary unit of a bin: a heat pump on its curves, or the bi-energy
 // element at its constant output.
 struct Primary {
     bool element = false;
+    int kind = 1;  // heat-pump kind
     float output(float T) const;
     float input(float T, float output) const;
 };
@@ -55,12 +41,12 @@ float curve(const Array<R4, 2, 5>& table, int kind, float T) {
 
 float Primary::output(float T) const {
     if (element) return HEATPM.HPcap * 1000.0f;
-    return curve(CONDAT.HPCAPC, heatPumpRun.kind, T) * HEATPM.HPcap * 1000.0f;
+    return curve(CONDAT.HPCAPC, kind, T) * HEATPM.HPcap * 1000.0f;
 }
 
 float Primary::input(float T, float output) const {
     if (element) return output;
-    const float divisor = curve(CONDAT.HPPWRC, heatPumpRun.kind, T) * HEATPM.Cop;
+    const float divisor = curve(CONDAT.HPPWRC, kind, T) * HEATPM.Cop;
     return divisor > 0.0f ? std::max(0.0f, output / divisor) : 0.0f;
 }
 
@@ -446,22 +432,27 @@ bool startMonth(Month& mo, int m, float ua) {
     return qsum >= 0.1f;
 }
 
-}  // namespace
-
-}  // namespace ovt
-
-using namespace ovt;
-
-void HTEQUIP(int32_t& m, int32_t& hpflag, float& hours, float& ua) {
-    if (RAWDAT.GenDes(163) >= 1) BIENRG(m, hpflag, hours, ua);
-    else HPBINS(m, hpflag, hours, ua);
+// A host that drives the models through their exported entries month by
+// month passes no state: its run lives here between those calls, its
+// constants fixed again by each month 1. The monthly balance keeps its own.
+HeatingEquipmentRun& hostRun() {
+    static HeatingEquipmentRun run;
+    return run;
 }
 
-void HPBINS(int32_t& m, int32_t& hpflag, float& hours, float& ua) {
+}  // namespace
+
+void heatingEquipmentMonth(HeatingEquipmentRun& run, int32_t m, int32_t hpflag, float hours, float ua) {
+    if (RAWDAT.GenDes(163) >= 1) biEnergyMonth(run, m, hours, ua);
+    else heatPumpMonth(run, m, hpflag, hours, ua);
+}
+
+void heatPumpMonth(HeatingEquipmentRun& run, int32_t m, int32_t hpflag, float hours, float ua) {
     if (m < 1 || m > 12) return;
-    if (m == 1) heatPumpRun = heatPumpConstants(hpflag != 0);
+    if (m == 1) run.heatPump = heatPumpConstants(hpflag != 0);
     Month mo;
-    mo.run = &heatPumpRun;
+    mo.run = &run.heatPump;
+    mo.primary.kind = run.heatPump.kind;
     if (startMonth(mo, m, ua)) {
         if (hpflag == 0) {
             mo.CUT = 1;
@@ -477,11 +468,11 @@ void HPBINS(int32_t& m, int32_t& hpflag, float& hours, float& ua) {
     monthEnd(mo, hours);
 }
 
-void BIENRG(int32_t& m, int32_t&, float& hours, float& ua) {
+void biEnergyMonth(HeatingEquipmentRun& run, int32_t m, float hours, float ua) {
     if (m < 1 || m > 12) return;
-    if (m == 1) biEnergyRun = biEnergyConstants();
+    if (m == 1) run.biEnergy = biEnergyConstants();
     Month mo;
-    mo.run = &biEnergyRun;
+    mo.run = &run.biEnergy;
     mo.primary.element = true;
     if (startMonth(mo, m, ua)) {
         for (int i = 1; i <= mo.nbins; ++i) ROOMDAT.TSBIN(i) = ROOMDAT.TBIN(i);
@@ -489,3 +480,15 @@ void BIENRG(int32_t& m, int32_t&, float& hours, float& ua) {
     }
     monthEnd(mo, hours);
 }
+
+}  // namespace ovt
+
+void HTEQUIP(int32_t& m, int32_t& hpflag, float& hours, float& ua) {
+    ovt::heatingEquipmentMonth(ovt::hostRun(), m, hpflag, hours, ua);
+}
+
+void HPBINS(int32_t& m, int32_t& hpflag, float& hours, float& ua) {
+    ovt::heatPumpMonth(ovt::hostRun(), m, hpflag, hours, ua);
+}
+
+void BIENRG(int32_t& m, int32_t&, float& hours, float& ua) { ovt::biEnergyMonth(ovt::hostRun(), m, hours, ua); }

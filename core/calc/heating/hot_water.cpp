@@ -31,28 +31,8 @@ constexpr float kStandbyConductance = 15.2543f;
 constexpr float kRatedTankTemperatureShare = 0.93f;
 constexpr float kMJPerWattDay = 0.0864f;
 
-enum class Arrangement { none, solarAssisted, oneSystem, twoSystems };
-
-// The loss coefficients of one system, set in month 1 and kept for the year.
-struct SystemConstants {
-    float factor = 0.0f;     // energy factor E
-    float a = 0.0f;          // flue loss per unit of net load
-    float b = 0.0f;          // standby loss per unit of net load
-    float UA = 0.0f;         // tank loss coefficient, W/K
-};
-
-// What the set-up decides for the year and the month-1 coefficients.
-struct HotWaterRun {
-    Arrangement arrangement = Arrangement::none;
-    int s1 = 1;
-    int s2 = 2;
-    std::array<bool, 3> tank{};       // tank(s) for s = 1, 2
-    float solarShare = 0.0f;
-    std::array<SystemConstants, 3> system{};
-    std::array<float, 13> standby{};  // tank loss of the month, MJ (diagnostics)
-};
-
-HotWaterRun run;
+using Arrangement = HotWaterRun::Arrangement;
+using SystemConstants = HotWaterRun::SystemConstants;
 
 // Solar share of a rated solar hot-water system for the station's solar
 // value and the year's hot-water energy; 0 without draw or solar value.
@@ -120,7 +100,7 @@ struct SystemMonth {
     float energy = 0.0f;
 };
 
-SystemMonth systemMonth(int m, int s, float net, float pilot) {
+SystemMonth systemMonth(const HotWaterRun& run, int m, int s, float net, float pilot) {
     const SystemConstants& k = run.system[s];
     const int f = RAWDAT.DHWFUL(s);
     const int q = RAWDAT.DHWEQP(s);
@@ -155,7 +135,7 @@ float commonHeatToHouse(int m) {
     return (((RAWDAT.DHWMON(1, m) - 10.0f) * 0.37f - 3.7f) - (occupants - 3.5f) * 0.83f) * days + G * days;
 }
 
-void setUpYear() {
+void setUpYear(HotWaterRun& run) {
     run = HotWaterRun{};
     SUMMR1.DHWSOL = 0.0f;
     SUMMR1.DHWLD = 0.0f;
@@ -200,7 +180,7 @@ float columnSum(int d) {
     return sum;
 }
 
-void closeYear() {
+void closeYear(const HotWaterRun& run) {
     SUMMR1.DHWFU1 = columnSum(3);
     SUMMR1.DHWFU2 = columnSum(4);
     const float annual = RAWDAT.DHWANN;
@@ -244,70 +224,64 @@ void closeYear() {
     }
 }
 
+// A host that drives the model through its exported entries month by month
+// passes no state: its run lives here between those calls, started afresh
+// by DHWSYS's set-up call. The monthly balance keeps its own run instead.
+HotWaterRun& hostRun() {
+    static HotWaterRun run;
+    return run;
+}
+
 }  // namespace
 
-}  // namespace ovt
-
-using namespace ovt;
-
-void DHWSYS(const int32_t& m) {
+void hotWaterSystems(HotWaterRun& run, int32_t m) {
     if (m < 1) {
-        setUpYear();
+        setUpYear(run);
         return;
     }
     if (run.arrangement == Arrangement::none) return;
     if (m > 12) {
-        closeYear();
+        closeYear(run);
         return;
     }
-    const int32_t one = 1;
     const float height = 1.28f;
     switch (run.arrangement) {
-        case Arrangement::solarAssisted: {
-            const int32_t s = run.s2, tank = run.tank[run.s2];
-            DHWONE(m, s, one, tank, run.solarShare, height);
+        case Arrangement::solarAssisted:
+            hotWaterOneSystem(run, m, run.s2, run.tank[run.s2], run.solarShare, height);
             break;
-        }
-        case Arrangement::oneSystem: {
-            const int32_t s = run.s1, tank = run.tank[run.s1];
-            const float none = 0.0f;
-            DHWONE(m, s, one, tank, none, height);
+        case Arrangement::oneSystem:
+            hotWaterOneSystem(run, m, run.s1, run.tank[run.s1], 0.0f, height);
             run.standby[m] = RAWDAT.GenDat(40);
             break;
-        }
-        default: {
-            const int32_t s1 = run.s1, s2 = run.s2, t1 = run.tank[run.s1], t2 = run.tank[run.s2];
-            DHWTWO(m, s1, s2, t1, t2, height);
+        default:
+            hotWaterTwoSystems(run, m, run.s1, run.s2, run.tank[run.s1], run.tank[run.s2], height);
             break;
-        }
     }
 }
 
-void DHWONE(const int32_t& m, const int32_t& s, const int32_t&, const int32_t& tank, const float& share,
-            const float& height) {
+void hotWaterOneSystem(HotWaterRun& run, int32_t m, int32_t s, bool tank, float share, float height) {
     if (m < 1 || m > 12 || s < 1 || s > 2) return;
-    run.tank[s] = tank != 0;
-    if (m == 1) run.system[s] = systemConstants(s, usableFactor(s, 0.1f, kLowFactorMessage), tank != 0, height);
+    run.tank[s] = tank;
+    if (m == 1) run.system[s] = systemConstants(s, usableFactor(s, 0.1f, kLowFactorMessage), tank, height);
     const float load = RAWDAT.DHWMON(3, m);
     const float pilot = RAWDAT.DHWPIL(s) * CONDAT.DAYMON(m);
     const float horizontal = RAWDAT.HORANN;
     const float solar = horizontal > 0.0f ? std::min(PARM.HHOR(m) * share / horizontal, load) : 0.0f;
     SUMMR1.DHWSLM(m) = solar;
-    const SystemMonth r = systemMonth(m, s, load - solar, pilot);
+    const SystemMonth r = systemMonth(run, m, s, load - solar, pilot);
     RAWDAT.DHWMON(5 + s, m) = commonHeatToHouse(m) + 0.22f * pilot + r.loss;
     FUELC01.DEVMON(3, m) = solar;
     FUELC01.DEVMON(4, m) = r.energy;
     RAWDAT.GenDat(40) = r.loss;
 }
 
-void DHWTWO(const int32_t& m, const int32_t& s1, const int32_t& s2, const int32_t& tank1, const int32_t& tank2,
-            const float& height) {
+void hotWaterTwoSystems(HotWaterRun& run, int32_t m, int32_t s1, int32_t s2, bool tank1, bool tank2, float height) {
     if (m < 1 || m > 12 || s1 < 1 || s1 > 2 || s2 < 1 || s2 > 2) return;
-    run.tank[s1] = tank1 != 0;
-    run.tank[s2] = tank2 != 0;
+    run.tank[s1] = tank1;
+    run.tank[s2] = tank2;
     if (m == 1) {
-        run.system[s1] = systemConstants(s1, usableFactor(s1, 0.01f, kLowFactorMessageSystem1), tank1 != 0, height);
-        run.system[s2] = systemConstants(s2, usableFactor(s2, 0.01f, kLowFactorMessageSystem2), tank2 != 0, height);
+        run.system[s1] = systemConstants(s1, usableFactor(s1, 0.01f, kLowFactorMessageSystem1), tank1, height);
+        run.system[s2] = systemConstants(s2, usableFactor(s2, 0.01f, kLowFactorMessageSystem2), tank2, height);
     }
     const float load = RAWDAT.DHWMON(3, m);
     const float common = commonHeatToHouse(m);
@@ -318,11 +292,25 @@ void DHWTWO(const int32_t& m, const int32_t& s1, const int32_t& s2, const int32_
     for (int k = 0; k < 2; ++k) {
         const int s = systems[k];
         const float pilot = RAWDAT.DHWPIL(s) * days;
-        const SystemMonth r = systemMonth(m, s, load * shares[k], pilot);
+        const SystemMonth r = systemMonth(run, m, s, load * shares[k], pilot);
         RAWDAT.DHWMON(5 + s, m) = common * shares[k] + 0.22f * pilot + r.loss;
         FUELC01.DEVMON(3 + k, m) = r.energy;
         loss += r.loss;
     }
     SUMMR1.DHWSLM(m) = 0.0f;
     RAWDAT.GenDat(40) = loss;
+}
+
+}  // namespace ovt
+
+void DHWSYS(const int32_t& m) { ovt::hotWaterSystems(ovt::hostRun(), m); }
+
+void DHWONE(const int32_t& m, const int32_t& s, const int32_t&, const int32_t& tank, const float& share,
+            const float& height) {
+    ovt::hotWaterOneSystem(ovt::hostRun(), m, s, tank != 0, share, height);
+}
+
+void DHWTWO(const int32_t& m, const int32_t& s1, const int32_t& s2, const int32_t& tank1, const int32_t& tank2,
+            const float& height) {
+    ovt::hotWaterTwoSystems(ovt::hostRun(), m, s1, s2, tank1 != 0, tank2 != 0, height);
 }

@@ -6,13 +6,44 @@
 // Energies MJ, temperatures °C.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/export.h"
 
+namespace ovt {
+
+// One run of the hot-water model: what the set-up decides for the year and
+// the coefficients fixed in month 1, kept for the months and the wrap-up.
+struct HotWaterRun {
+    enum class Arrangement { none, solarAssisted, oneSystem, twoSystems };
+    // The loss coefficients of one system.
+    struct SystemConstants {
+        float factor = 0.0f;  // energy factor E
+        float a = 0.0f;       // flue loss per unit of net load
+        float b = 0.0f;       // standby loss per unit of net load
+        float UA = 0.0f;      // tank loss coefficient, W/K
+    };
+
+    Arrangement arrangement = Arrangement::none;
+    int s1 = 1;
+    int s2 = 2;
+    std::array<bool, 3> tank{};       // tank(s) for s = 1, 2
+    float solarShare = 0.0f;
+    std::array<SystemConstants, 3> system{};
+    std::array<float, 13> standby{};  // tank loss of the month, MJ (diagnostics)
+};
+
+// DHWSYS, DHWONE and DHWTWO on the caller's run.
+void hotWaterSystems(HotWaterRun& run, int32_t m);
+void hotWaterOneSystem(HotWaterRun& run, int32_t m, int32_t s, bool tank, float share, float height);
+void hotWaterTwoSystems(HotWaterRun& run, int32_t m, int32_t s1, int32_t s2, bool tank1, bool tank2, float height);
+
+}  // namespace ovt
+
 // DHWSYS(m): m below 1 sets the year up, 1..12 computes month m, above 12
 // closes the year. Months and the wrap-up do nothing for a house without a
-// hot-water system.
+// hot-water system. The three entries share one run between a host's calls.
 OVT_API void DHWSYS(const int32_t& m);
 // One system s for month m; kind has no effect; share is the solar share of
 // the year and height the tank height (1.28 m).

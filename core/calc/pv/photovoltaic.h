@@ -19,8 +19,9 @@ OVT_API void PVCALC();
 // Fills PV_MonRad(1..12) and, through PVHOUR, PV_MonKt(1..12).
 OVT_API void PVMONRAD();
 // Radiation on the array plane at hour angle omega (negative before solar
-// noon) of month 1..12, MJ/m2 an hour. Point 1 sets the month up; the later
-// points of the month use that set-up. trace nonzero writes trace lines.
+// noon) of month 1..12, MJ/m2 an hour. Each call works the month's set-up
+// out from the records, so calls share nothing; point 1 traces it. trace
+// nonzero writes trace lines.
 OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& omega, const int32_t& trace,
                     float& result);
 // Zenith angle and direction angle (from west toward south) of the sun.

@@ -27,7 +27,7 @@ constexpr float kExtraterrestrialFactor = 118.1088f;
 // Below this sunset hour angle the first diffuse-fraction fit applies.
 constexpr float kDiffuseFitSwitch = 1.4207f;
 
-// The set-up of the month whose points are being computed.
+// The set-up of a month's mean day.
 struct MonthSetUp {
     float A = 0, B = 0;          // sin dec sin lat, cos dec cos lat
     float rho = 0;               // ground reflectance
@@ -37,8 +37,6 @@ struct MonthSetUp {
     float skyView = 0, groundView = 0;
     float Hh = 0, Hd = 0;        // daily global and diffuse horizontal radiation
 };
-
-MonthSetUp g_month;
 
 float groundReflectance(float Ta) {
     if (Ta < -5.0f) return 0.7f;
@@ -51,8 +49,8 @@ float diffuseFraction(float Kt, float omegaS) {
     return 1.311f - 3.022f * Kt + 3.427f * Kt * Kt - 1.821f * Kt * Kt * Kt;
 }
 
-void setUpMonth(int32_t m, bool trace) {
-    MonthSetUp& s = g_month;
+MonthSetUp monthSetUp(int32_t m, bool trace) {
+    MonthSetUp s;
     const float pi = CONDAT.PI;
     const float omegaS = PARM.SUNSET(m);
     s.A = CONDAT.SINDEC(m) * PARM.SINLAT;
@@ -83,6 +81,7 @@ void setUpMonth(int32_t m, bool trace) {
         ROUTSTR(composeLine("(a,i3, 4f10.3,2f9.4,f8.3)",
                             {"PV calc", m, s.Hh, PARM.SOLDIF(m), H0, q, Kt, fd, s.Hd}));
     }
+    return s;
 }
 
 // Simpson's rule over the day: n intervals by the day length L, hours.
@@ -92,12 +91,8 @@ int32_t intervalCount(float L) {
     return 48;
 }
 
-}  // namespace
-
-OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& omega, const int32_t& trace,
-                    float& result) {
-    if (point == 1) setUpMonth(month, trace != 0);
-    const MonthSetUp& s = g_month;
+// The radiation on the plane at point `point` of the month's day.
+float planeRadiation(const MonthSetUp& s, int32_t point, int32_t month, float omega, bool trace) {
     const float pi = CONDAT.PI;
     // A sun that barely rises gives no shape to share the day by.
     const float rd = s.D > 0.0f ? std::max(pi / 24.0f * (std::cos(omega) - s.c) / s.D, 0.0f) : 0.0f;
@@ -117,41 +112,45 @@ OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& ome
         plane = s.groundView * I * s.rho + s.skyView * Id;
         if (Rb >= 0.0f) plane += Rb * Ib;  // no beam when the sun is behind the array
     }
-    result = std::max(plane, 0.0f);
-    if (trace != 0) {
+    const float result = std::max(plane, 0.0f);
+    if (trace) {
         ROUTSTR(composeLine("(' *',I4,10F8.4)", {point, omega, cosZenith, cosIncidence, Rb, rd, Id, I, Ib, result}));
     }
+    return result;
+}
+
+}  // namespace
+
+OVT_API void PVHOUR(const int32_t& point, const int32_t& month, const float& omega, const int32_t& trace,
+                    float& result) {
+    result = planeRadiation(monthSetUp(month, point == 1 && trace != 0), point, month, omega, trace != 0);
 }
 
 OVT_API void PVMONRAD() {
     const float pi = CONDAT.PI;
     for (int32_t m = 1; m <= 12; ++m) {
-        const int32_t trace = (ovt::diagnosticsOn() && m == 1) || m == 7;
+        const bool trace = (ovt::diagnosticsOn() && m == 1) || m == 7;
         const float omegaS = PARM.SUNSET(m);
         const float L = omegaS * 24.0f / pi;
         if (L < 0.1f || PARM.SOLHOR(m) < 0.1f) {
             RETSCR.PV_MonRad(m) = 0.0f;
-            if (trace != 0) ROUTSTR(composeLine("(a,i3)", {" No Sol, Month=", m}));
+            if (trace) ROUTSTR(composeLine("(a,i3)", {" No Sol, Month=", m}));
             continue;
         }
         const int32_t n = intervalCount(L);
         const float h = omegaS / static_cast<float>(n / 2);
-        float f = 0.0f;
-        float first = 0.0f;
-        float last = 0.0f;
         float evenSum = 0.0f;
         float oddSum = 0.0f;
         float omega = -omegaS;
-        PVHOUR(1, m, omega, trace, first);
+        const MonthSetUp day = monthSetUp(m, trace);
+        const float first = planeRadiation(day, 1, m, omega, trace);
         for (int32_t i = 2; i <= n; ++i) {
             omega += h;
-            PVHOUR(i, m, omega, trace, f);
-            (i % 2 == 0 ? evenSum : oddSum) += f;
+            (i % 2 == 0 ? evenSum : oddSum) += planeRadiation(day, i, m, omega, trace);
         }
-        const float end = omegaS - 0.00001f;
-        PVHOUR(n + 1, m, end, trace, last);
+        const float last = planeRadiation(day, n + 1, m, omegaS - 0.00001f, trace);
         const float radiation = (first + 4.0f * evenSum + 2.0f * oddSum + last) * L / (3.0f * n);
         RETSCR.PV_MonRad(m) = radiation;
-        if (trace != 0) ROUTSTR(composeLine("(a,2f10.3)", {" TotalRad=", radiation, radiation / 3.6f}));
+        if (trace) ROUTSTR(composeLine("(a,2f10.3)", {" TotalRad=", radiation, radiation / 3.6f}));
     }
 }

@@ -311,7 +311,7 @@ bool summaryFinite() {
 }  // namespace
 
 void BuildQ(const int32_t& mode, int32_t& ok) {
-    GeneratorState& state = generator::generatorState();
+    GeneratorState state;
     markRatingFile(state);
     ok = 0;
     state.build = mode == kFullBuild;

@@ -1,7 +1,7 @@
 // Work state of the detailed house generator: what BuildQ works out in its
 // first steps and its later steps (ceilings, windows and doors, foundations,
-// walkouts, systems) read or add to. It lives for the whole process and is
-// refilled by every run; the generator is not re-entrant.
+// walkouts, systems) read or add to. Each run of BuildQ makes its own and
+// passes it down.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +44,5 @@ struct GeneratorState {
     bool half = false;         // the top storey is a half storey
     float totFlr = 0;          // sum of the main storeys' floor areas, m2
 };
-
-// The generator's one work state.
-GeneratorState& generatorState();
 
 }  // namespace ovt::generator

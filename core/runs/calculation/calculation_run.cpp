@@ -145,7 +145,7 @@ bool baseLoads(int32_t runMode) {
     int32_t vent = r.GenDes(27);
     float day = r.BLDAY, p12 = r.GenDat(12), p13 = r.GenDat(13), p14 = r.GenDat(14), extra = r.BLXTRA;
     float stoveEnergy = r.APLMJD(1) / 3.6f, dryerEnergy = r.APLMJD(2) / 3.6f;
-    BASELOADS(n, stove, dryer, vent, day, p12, p13, p14, extra, stoveEnergy, dryerEnergy);
+    const bool valid = computeBaseLoads(n, stove, dryer, vent, day, p12, p13, p14, extra, stoveEnergy, dryerEnergy);
     r.GenDes(27) = static_cast<int16_t>(vent);
     r.BLDAY = day;
     r.GenDat(12) = p12;
@@ -154,7 +154,7 @@ bool baseLoads(int32_t runMode) {
     r.BLXTRA = extra;
     r.APLMJD(1) = stoveEnergy * 3.6f;
     r.APLMJD(2) = dryerEnergy * 3.6f;
-    return !baseLoadsRefused();
+    return valid;
 }
 
 void standardInputs(int32_t op, int32_t runMode) {

@@ -64,9 +64,6 @@ constexpr float kFeetPerMetre = 3.2808399f;
 // Water table GenDes(79) 1..3: the depth GenDat(66), m.
 constexpr std::array<float, 3> kWaterTableDepth{5.0f, 8.0f, 12.0f};
 
-std::array<int32_t, kParameterSets> categories{};
-bool categoriesKnown = false;
-
 R4& r(int32_t i, int32_t k) { return BSMT96.rFndatn(i, k); }
 int32_t type(int32_t i) { return BSMT96.iFndatn(i, 1); }
 bool crawlSpace(int32_t t) { return t >= kClosedCrawlSpace && t <= kOpenCrawlSpace; }
@@ -95,7 +92,7 @@ void entry(int32_t t, int32_t n, float area) { CALDAT.ARENT(t, n) = area; }
 
 class FoundationCheck {
 public:
-    explicit FoundationCheck(int32_t units) : metric_(units <= 1) {}
+    FoundationCheck(int32_t units, AssemblyArguments& arguments) : metric_(units <= 1), arguments_(arguments) {}
 
     int32_t run() {
         reset();
@@ -462,10 +459,10 @@ private:
 
     // The RSI of the floor above foundation i: its code's, or the value
     // entered when the code is blank or "0000000000".
-    static float floorAboveRsi(int32_t i, int32_t n, float area) {
+    float floorAboveRsi(int32_t i, int32_t n, float area) {
         std::string code(BSMT96C.cFnd10(i, 2).view());
         if (trimmed(code).empty()) code = "0000000000";
-        if (code != "0000000000") r(i, 16) = CALLAYH(kFloorsAbove, n, code, 3, 0, area, area);
+        if (code != "0000000000") r(i, 16) = CALLAYH(arguments_, kFloorsAbove, n, code, 3, 0, area, area);
         return r(i, 16);
     }
 
@@ -554,18 +551,15 @@ private:
     }
 
     bool metric_;
+    AssemblyArguments& arguments_;
     int32_t open_ = 0;
     int32_t closed_ = 0;
 };
 
-// Works out the categories once, and checks the uninsulated counterparts on
-// every call; NPARM when one lies outside the table.
+// Checks the uninsulated counterparts of the parameter sets; NPARM when one
+// lies outside the table.
 int32_t parameterSets() {
     const int32_t sets = std::min<int32_t>(DIRWTH.NPARM, kParameterSets);
-    if (!categoriesKnown) {
-        categoriesKnown = true;
-        for (int32_t p = 1; p <= sets; ++p) categories[p - 1] = categoryOf(p);
-    }
     for (int32_t p = 1; p <= sets; ++p) {
         const int32_t u = PARM.iUnInsul(p);
         if (u < 0 || u > DIRWTH.NPARM) {
@@ -585,23 +579,24 @@ void waterTable() {
 
 }  // namespace
 
-int32_t insulationCategory(int32_t p) { return p >= 1 && p <= kParameterSets ? categories[p - 1] : 0; }
-
-void resetFoundationCheck() {
-    categories = {};
-    categoriesKnown = false;
+InsulationCategories insulationCategories() {
+    static_assert(std::tuple_size_v<InsulationCategories> == kParameterSets);
+    InsulationCategories categories{};
+    const int32_t sets = std::min<int32_t>(DIRWTH.NPARM, kParameterSets);
+    for (int32_t p = 1; p <= sets; ++p) categories[p - 1] = categoryOf(p);
+    return categories;
 }
 
-void BsmChk(int32_t& op, int32_t& units, int32_t& status) {
+void BsmChk(int32_t& op, int32_t& units, int32_t& status, AssemblyArguments& arguments) {
     status = parameterSets();
     if (status != 0) return;
     waterTable();
     if (op == 1) {
-        status = FoundationCheck(units).run();
+        status = FoundationCheck(units, arguments).run();
         return;
     }
     if (op == 2) {
-        status = foundationResistances();
+        status = foundationResistances(insulationCategories(), arguments);
         return;
     }
     COREMB("ill bbobobo");

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "core/codes/assembly_entry_points.h"
+#include "core/runs/foundation/foundation_resistances.h"
+
 namespace ovt {
 
 // op 1 checks the foundation table, completes each foundation's geometry,
@@ -14,13 +17,12 @@ namespace ovt {
 // messages. status: 0, or the number of the problem (234, 1072, 1519, 1914,
 // a walkout routine's status, NPARM for a broken parameter table); -1 for an
 // operation this routine does not have.
-void BsmChk(int32_t& op, int32_t& units, int32_t& status);
+// The assembly resistances of both operations go through `arguments`, the
+// house check's.
+void BsmChk(int32_t& op, int32_t& units, int32_t& status, AssemblyArguments& arguments);
 
-// The insulation category (1..4) of parameter set p from its three parts,
-// as the first call of BsmChk worked it out; 0 before.
-int32_t insulationCategory(int32_t p);
-
-// Forgets the categories, as at the start of a process.
-void resetFoundationCheck();
+// The insulation category of each parameter set of the foundation parameter
+// table from its three parts, worked out for each check that needs them.
+InsulationCategories insulationCategories();
 
 }  // namespace ovt

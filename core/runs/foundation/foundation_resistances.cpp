@@ -165,28 +165,34 @@ void correlate(int32_t i, int32_t p, const Geometry& g) {
 }
 
 // The RSI of a crawl-space wall from its code; its thickness into `t`.
-float crawlWallRsi(int32_t i, int32_t e, float gross, float net, float& t) {
+float crawlWallRsi(AssemblyArguments& arguments, int32_t i, int32_t e, float gross, float net, float& t) {
     const std::string code = codeOrZeros(RAWCHR.CmpCod(kCrawlWalls, e).view());
     if (code == "0000000000") {
         t = r(i, 15) / 15.0f;
         return r(i, 15);
     }
-    r(i, 15) = CALLAYH(kCrawlWalls, e, code, 2, 0, gross, net);
+    r(i, 15) = CALLAYH(arguments, kCrawlWalls, e, code, 2, 0, gross, net);
     t = FNDTHK(code);
     return r(i, 15);
 }
 
 // The floor above crawl space i from its code, as the RSI of entry e.
-void crawlFloorAbove(int32_t i, int32_t e) {
+void crawlFloorAbove(AssemblyArguments& arguments, int32_t i, int32_t e) {
     const std::string code = codeOrZeros(BSMT96C.cFnd10(i, 2).view());
     const float area = CALDAT.ARENT(kCrawlFloors, e);
-    if (code != "0000000000") r(i, 16) = CALLAYH(kCrawlFloors, e, code, 3, 0, area, area);
+    if (code != "0000000000") r(i, 16) = CALLAYH(arguments, kCrawlFloors, e, code, 3, 0, area, area);
     CALDAT.ELANET(kCrawlFloors, e) = atLeastMin(r(i, 16));
 }
 
 class InputWayOne {
 public:
-    InputWayOne(int32_t i, int32_t t) : i_(i), t_(t), e_(BSMT96.iFndatn(i, 10)), p_(BSMT96.iFndatn(i, 11)) {}
+    InputWayOne(int32_t i, int32_t t, const InsulationCategories& categories, AssemblyArguments& arguments)
+        : i_(i),
+          t_(t),
+          e_(BSMT96.iFndatn(i, 10)),
+          p_(BSMT96.iFndatn(i, 11)),
+          categories_(categories),
+          arguments_(arguments) {}
 
     void run() {
         if (t_ != kSlabOnGrade && validEntry(e_)) aboveGradeWall();
@@ -211,7 +217,7 @@ private:
         if (net < 1.0f) net = gross;
         float rsi = rsiMin();
         if (crawl) {
-            rsi = crawlWallRsi(i_, e_, gross, net, thickness_);
+            rsi = crawlWallRsi(arguments_, i_, e_, gross, net, thickness_);
         } else if (BSMT96C.cFnd7(i_).view() != "0000000") {
             openings_ = loadOpenings(ROOMDAT.OPNFND, 2, e_);
             rsi = BSMLAY(kWallsAbove, i_, 2, openings_, gross, net);
@@ -291,14 +297,14 @@ private:
     }
 
     void crawl() {
-        if (validEntry(e_)) crawlFloorAbove(i_, e_);
+        if (validEntry(e_)) crawlFloorAbove(arguments_, i_, e_);
         slabLike(thickness_);
     }
 
     float basementRsi() const {
         const float rb = validEntry(e_) ? CALDAT.ELANET(kWallsBelow, e_).get() : 0.0f;
         const float rf = r(i_, 14);
-        switch (insulationCategory(p_)) {
+        switch (p_ >= 1 && p_ <= kParameterSets ? categories_[p_ - 1] : 0) {
             case 1: return 0.0f;
             case 2: return rb;
             case 3: return 0.12f * rf + 0.88f * rb;
@@ -380,25 +386,27 @@ private:
     int32_t t_;
     int32_t e_;
     int32_t p_;
+    const InsulationCategories& categories_;
+    AssemblyArguments& arguments_;
     int32_t openings_ = 0;
     float thickness_ = 0.0f;
 };
 
 // Input way 2: resistances only, no correlation.
-void inputWayTwo(int32_t i, int32_t t) {
+void inputWayTwo(AssemblyArguments& arguments, int32_t i, int32_t t) {
     const int32_t e = BSMT96.iFndatn(i, 10);
     if (!validEntry(e)) return;
     if (t == kClosedCrawlSpace || t == kVentedCrawlSpace) {
         float thickness = 0.0f;
         const float gross = CALDAT.ARENT(kCrawlWalls, e);
-        CALDAT.ELANET(kCrawlWalls, e) = atLeastMin(crawlWallRsi(i, e, gross, gross, thickness));
+        CALDAT.ELANET(kCrawlWalls, e) = atLeastMin(crawlWallRsi(arguments, i, e, gross, gross, thickness));
     } else if (t == kOpenCrawlSpace) {
         CALDAT.ELANET(kCrawlWalls, e) = atLeastMin(CALDAT.ELANET(kCrawlWalls, e));
     } else if (t == kBasement || t == kWalkoutBasement) {
         CALDAT.ELANET(kWallsAbove, e) = atLeastMin(CALDAT.ELANET(kWallsAbove, e));
         CALDAT.ELANET(kWallsBelow, e) = atLeastMin(CALDAT.ELANET(kWallsBelow, e));
     }
-    if (crawlSpace(t) && CALDAT.ARENT(kCrawlFloors, e) > kLeastArea) crawlFloorAbove(i, e);
+    if (crawlSpace(t) && CALDAT.ARENT(kCrawlFloors, e) > kLeastArea) crawlFloorAbove(arguments, i, e);
 }
 
 int32_t lastWalkoutKind() {
@@ -410,7 +418,7 @@ int32_t lastWalkoutKind() {
 }
 
 // The effective RSI of each foundation type.
-int32_t typeResistances() {
+int32_t typeResistances(AssemblyArguments& arguments) {
     int32_t status = 0;
     const int32_t walkout = lastWalkoutKind();
     for (int32_t k = 5; k <= 17; ++k) {
@@ -429,7 +437,7 @@ int32_t typeResistances() {
                     int32_t openings = 0;
                     if (k == kWallsAbove) openings = loadOpenings(ROOMDAT.OPNFND, 2, j);
                     if (k == kPonyWalls) openings = loadOpenings(ROOMDAT.OPNPNY, 3, j);
-                    CALDAT.ELANET(k, j) = CALLAYH(k, j, code, 2, openings, a, net);
+                    CALDAT.ELANET(k, j) = CALLAYH(arguments, k, j, code, 2, openings, a, net);
                 }
             }
             netSum += net;
@@ -489,19 +497,19 @@ float FNDWTH(int32_t i) {
     return (millimetres + (lightCategory ? 50.0f : 200.0f)) / 1000.0f;
 }
 
-int32_t foundationResistances() {
+int32_t foundationResistances(const InsulationCategories& categories, AssemblyArguments& arguments) {
     for (int32_t i = 1; i <= kFoundations; ++i) {
         const int32_t t = type(i);
         if (t < kBasement || t > kWalkoutBasement) continue;
         if (t == kBasement || t == kWalkoutBasement) BASEMENT_AREAS(i, diagnosticsOn() ? 1 : 0);
         const int32_t way = BSMT96.iFndatn(i, 2);
         if (way == 1) {
-            InputWayOne(i, t).run();
+            InputWayOne(i, t, categories, arguments).run();
         } else if (way == 2) {
-            inputWayTwo(i, t);
+            inputWayTwo(arguments, i, t);
         }
     }
-    return typeResistances();
+    return typeResistances(arguments);
 }
 
 }  // namespace ovt

@@ -136,16 +136,17 @@ void resetPlacement() {
 int32_t runComponentChecks(int32_t units) {
     int32_t status = 0;
     int32_t op = 1;
+    AssemblyArguments arguments;
     tracePonyWalls("before the foundation check");
-    BsmChk(op, units, status);
+    BsmChk(op, units, status, arguments);
     tracePonyWalls("after the foundation check");
     if (status != 0) return status;
     int32_t messages = DEVICE.IODFLT(7) != 0 ? 1 : 0;
-    ABVCHK(messages, status);
+    ABVCHK(messages, status, arguments);
     tracePonyWalls("after the above-grade check");
     if (status != 0) return status;
     op = 2;
-    BsmChk(op, units, status);
+    BsmChk(op, units, status, arguments);
     tracePonyWalls("after the foundation resistances");
     return status;
 }
@@ -204,7 +205,10 @@ void sumFoundationAreas() {
     }
     RAWDAT.GenDat(137) = RAWDAT.GenDat(136) - (CALDAT.ARGROS(10) - CALDAT.ARNET(10));
     RAWDAT.GenDat(139) = RAWDAT.GenDat(138) - (CALDAT.ARGROS(15) - CALDAT.ARNET(15));
-    CRAWLHL(-1, 0.0f);
+    // The set-up alone, for the areas it adds; the calculation sets the
+    // zone up again in its own run.
+    CrawlSpaceZone zone;
+    crawlSpaceMonth(zone, -1, 0.0f);
     if (diagnosticsOn()) {
         std::string line = "HSECHK GD 136-142  =";
         for (int k = 136; k <= 142; ++k) line += composeLine("(f10.2)", {RAWDAT.GenDat(k).get()});

@@ -56,7 +56,7 @@ const Case kCases[] = {
      {10.85466f, 1.364615f, 6.368205f, 1.364615f, 1.757231f, 0, 0}, 1, false},
 };
 
-TEST_F(BaseLoadsTest, EdgeCasesThroughTheExportedRoutine) {
+TEST_F(BaseLoadsTest, EdgeCasesAndWhetherTheResultsAreValid) {
     for (const Case& c : kCases) {
         boxes.clear();
         RAWDAT.GenDes(87) = int16_t(c.mode);
@@ -64,8 +64,8 @@ TEST_F(BaseLoadsTest, EdgeCasesThroughTheExportedRoutine) {
         Loads out{};
         out.dryer = c.dryerIn;
         out.stove = -1.0f;
-        BASELOADS(c.n, c.stoveFuel, c.dryerFuel, vent, out.day, out.part12, out.part13, out.part14,
-                  out.extra, out.stove, out.dryer);
+        const bool valid = computeBaseLoads(c.n, c.stoveFuel, c.dryerFuel, vent, out.day, out.part12, out.part13,
+                                            out.part14, out.extra, out.stove, out.dryer);
         const Loads& e = c.expected;
         EXPECT_NEAR(out.day, e.day, 2e-3f) << c.name;
         EXPECT_NEAR(out.part12, e.part12, 2e-3f) << c.name;
@@ -76,7 +76,7 @@ TEST_F(BaseLoadsTest, EdgeCasesThroughTheExportedRoutine) {
         EXPECT_NEAR(out.dryer, e.dryer, 2e-3f) << c.name;
         EXPECT_EQ(vent, c.ventOut) << c.name;
         EXPECT_EQ(!boxes.shown().empty(), c.message) << c.name;
-        EXPECT_EQ(baseLoadsRefused(), c.dryerFuel > 1 && c.vent == 3) << c.name;
+        EXPECT_EQ(valid, !(c.dryerFuel > 1 && c.vent == 3)) << c.name;
     }
 }
 

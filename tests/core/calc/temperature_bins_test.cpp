@@ -13,7 +13,10 @@
 namespace ovt {
 namespace {
 
-using BinsTest = testing::CalcTest;
+class BinsTest : public testing::CalcTest {
+protected:
+    BinTemplate bins_;
+};
 
 constexpr int kBins = 31;
 
@@ -21,7 +24,7 @@ float monthSpread(int m) { return PARM.TSIG(m) * std::sqrt(CONDAT.DAYMON(m)); }
 
 TEST_F(BinsTest, TemplateSumsToOneIsSymmetricAndMatchesTheLogistic) {
     CONDAT.FBINT = {};
-    BINSET(-1, 0.0f);
+    BINSET(bins_, -1, 0.0f);
     EXPECT_EQ(PAGBRK.NBIN, kBins);
     EXPECT_FLOAT_EQ(PAGBRK.ZBWID, 0.3396f);
     float sum = 0.0f;
@@ -39,11 +42,11 @@ TEST_F(BinsTest, TemplateSumsToOneIsSymmetricAndMatchesTheLogistic) {
 }
 
 TEST_F(BinsTest, AColdMonthIsCutAtTheDesignTemperatureAndAMildOneKeepsTheTemplate) {
-    BINSET(-1, 0.0f);
+    BINSET(bins_, -1, 0.0f);
     // Ottawa, January: mean -10.8 C, spread 2.9 sqrt(31); design -25 C. Bin
     // 26 is the first below -25.8 C; with the margin the cut starts at bin
     // 28, and bins 1..4 are cut at the warm end.
-    BINSET(1, monthSpread(1));
+    BINSET(bins_, 1, monthSpread(1));
     EXPECT_NEAR(ROOMDAT.TBIN(16), PARM.TMON(1), 1e-4f) << "bin 16 is centred on the mean";
     EXPECT_NEAR(ROOMDAT.BINWID, 0.1f * monthSpread(1), 1e-5f);
     const float scale = PAGBRK.FBIN(16) / CONDAT.FBINT(16);
@@ -64,7 +67,7 @@ TEST_F(BinsTest, AColdMonthIsCutAtTheDesignTemperatureAndAMildOneKeepsTheTemplat
     EXPECT_GT(scale, 1.0f);
 
     // July: the coldest bin stays far above the design temperature.
-    BINSET(7, monthSpread(7));
+    BINSET(bins_, 7, monthSpread(7));
     for (int i = 1; i <= kBins; ++i) {
         EXPECT_EQ(PAGBRK.FBIN(i), CONDAT.FBINT(i)) << i;
         EXPECT_EQ(PAGBRK.CBIN(i), CONDAT.CBINT(i)) << i;
@@ -72,8 +75,8 @@ TEST_F(BinsTest, AColdMonthIsCutAtTheDesignTemperatureAndAMildOneKeepsTheTemplat
 }
 
 TEST_F(BinsTest, ColdShareIsInterpolatedAndLimitedToZeroAndOne) {
-    BINSET(-1, 0.0f);
-    BINSET(7, monthSpread(7));
+    BINSET(bins_, -1, 0.0f);
+    BINSET(bins_, 7, monthSpread(7));
     const float k = 3.396f / monthSpread(7);
     const float mean = PARM.TMON(7);
     EXPECT_NEAR(FRACBL(mean, k, mean), 0.5f, 1e-5f) << "half the hours are colder than the mean";
@@ -87,23 +90,40 @@ TEST_F(BinsTest, ColdShareIsInterpolatedAndLimitedToZeroAndOne) {
 }
 
 TEST_F(BinsTest, ASecondStartUpBuildsTheTemplateAgain) {
-    BINSET(-1, 0.0f);
+    BINSET(bins_, -1, 0.0f);
     const float first = CONDAT.FBINT(16);
     CONDAT.FBINT = {};
     CONDAT.CBINT = {};
-    BINSET(-1, 0.0f);
+    BINSET(bins_, -1, 0.0f);
     EXPECT_EQ(CONDAT.FBINT(16), first);
 }
 
 TEST_F(BinsTest, AMonthAskedForBeforeAnyTemplateGetsTheMonthlyBalancesTemplate) {
     CONDAT.FBINT = {};
     CONDAT.CBINT = {};
-    BINSET(1, monthSpread(1));
+    BINSET(bins_, 1, monthSpread(1));
     float sum = 0.0f;
     for (int i = 1; i <= kBins; ++i) sum += PAGBRK.FBIN(i);
     EXPECT_NEAR(sum, 1.0f, 1e-5f);
     EXPECT_EQ(PAGBRK.FBIN(28), 0.0f) << "cut with the margin of the monthly balance";
     EXPECT_GT(PAGBRK.FBIN(27), 0.0f);
+}
+
+// The margin below the design temperature belongs to the template of the
+// run that built it, not to the last template built.
+TEST_F(BinsTest, EachRunsTemplateKeepsItsOwnMargin) {
+    const auto binsWithHours = [](BinTemplate& bins) {
+        BINSET(bins, 1, monthSpread(1));
+        int count = 0;
+        for (int i = 1; i <= kBins; ++i) count += PAGBRK.FBIN(i) > 0.0f ? 1 : 0;
+        return count;
+    };
+    BINSET(bins_, -1, 0.0f);
+    const int narrow = binsWithHours(bins_);
+    BinTemplate wide;
+    BINSET(wide, -3, 0.0f);
+    EXPECT_GT(binsWithHours(wide), narrow);
+    EXPECT_EQ(binsWithHours(bins_), narrow);
 }
 
 }  // namespace

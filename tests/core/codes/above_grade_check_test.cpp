@@ -16,7 +16,8 @@ class AboveGrade : public testing::HouseCheckTest {
 protected:
     int32_t check(int32_t messages = 0) {
         int32_t status = -99;
-        ABVCHK(messages, status);
+        AssemblyArguments arguments;
+        ABVCHK(messages, status, arguments);
         return status;
     }
     // The check reads every entry with an area, counted or not.

@@ -63,6 +63,7 @@ TEST_F(EntryPoints, ImperialArgumentsAreConvertedAndTheResultIsAnRValue) {
 }
 
 TEST_F(EntryPoints, CallayhTakesTheLintelOfTheWallKind) {
+    AssemblyArguments arguments;
     ROOMDAT.OPNWID(1) = 900.0f;
     ROOMDAT.OPNHGT(1) = 1200.0f;
     for (int j : {1, 2}) {
@@ -75,17 +76,17 @@ TEST_F(EntryPoints, CallayhTakesTheLintelOfTheWallKind) {
         RAWCHR.LinCod(3, j).assign("Lxx");
     }
     // A basement wall takes the lintel its foundation check copied to it.
-    EXPECT_GT(CALLAYH(10, 1, "1211230140", 2, 1, 19.2f, 18.12f), 0.0f);
+    EXPECT_GT(CALLAYH(arguments, 10, 1, "1211230140", 2, 1, 19.2f, 18.12f), 0.0f);
     RAWCHR.LinCod(2, 1).assign("Lxx");
-    EXPECT_FLOAT_EQ(CALLAYH(10, 1, "1211230140", 2, 1, 19.2f, 18.12f), kReportedFailure);
-    EXPECT_FLOAT_EQ(CALLAYH(2, 2, "1211230140", 2, 1, 19.2f, 18.12f), kReportedFailure);
+    EXPECT_FLOAT_EQ(CALLAYH(arguments, 10, 1, "1211230140", 2, 1, 19.2f, 18.12f), kReportedFailure);
+    EXPECT_FLOAT_EQ(CALLAYH(arguments, 2, 2, "1211230140", 2, 1, 19.2f, 18.12f), kReportedFailure);
     // A pony wall takes the third lintel of the entry it names; one outside 1..64 gives "000".
     RAWDAT.LinRef(1) = int16_t{2};
-    EXPECT_FLOAT_EQ(CALLAYH(15, 1, "1211230140", 2, 1, 9.6f, 8.52f), kReportedFailure);
+    EXPECT_FLOAT_EQ(CALLAYH(arguments, 15, 1, "1211230140", 2, 1, 9.6f, 8.52f), kReportedFailure);
     RAWDAT.LinRef(1) = int16_t{70};
-    EXPECT_GT(CALLAYH(15, 1, "1211230140", 2, 1, 9.6f, 8.52f), 0.0f);
-    EXPECT_FLOAT_EQ(CALLAYH(27, 1, "1211230140", 2, 0, 9.6f, 9.6f), kMalformedCode);
-    EXPECT_FLOAT_EQ(CALLAYH(2, 65, "1211230140", 2, 0, 9.6f, 9.6f), kMalformedCode);
+    EXPECT_GT(CALLAYH(arguments, 15, 1, "1211230140", 2, 1, 9.6f, 8.52f), 0.0f);
+    EXPECT_FLOAT_EQ(CALLAYH(arguments, 27, 1, "1211230140", 2, 0, 9.6f, 9.6f), kMalformedCode);
+    EXPECT_FLOAT_EQ(CALLAYH(arguments, 2, 65, "1211230140", 2, 0, 9.6f, 9.6f), kMalformedCode);
 }
 
 }  // namespace

@@ -162,10 +162,18 @@ void HouseFileTest::TearDown() {
 
 int32_t HouseFileTest::save(const std::string& name) { return onUnit(name, kWriteHouse, house::OutBufs); }
 
-int32_t HouseFileTest::read(const std::string& name) { return onUnit(name, kReadHouse, house::InBufs); }
+int32_t HouseFileTest::read(const std::string& name) {
+    return onUnit(name, kReadHouse, [](int32_t unit, int32_t& status) {
+        house::HouseRead read;
+        house::InBufs(unit, status, read);
+    });
+}
 
 int32_t HouseFileTest::load(const std::string& name) {
-    return onUnit(name, kReadHouse, house::loadHouseFile);
+    return onUnit(name, kReadHouse, [](int32_t unit, int32_t& status) {
+        house::HouseRead read;
+        house::loadHouseFile(unit, status, read);
+    });
 }
 
 int32_t HouseFileTest::onUnit(const std::string& name, const FileOpen& how,

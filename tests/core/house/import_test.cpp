@@ -43,10 +43,7 @@ protected:
         DEVICE.IODFLT(23) = 2000;
         FILNAM.HFILE1.assign(homePrefix() + "OLD.HSE");
     }
-    ~OlderHouseImport() override {
-        ECODEA.UNTSYS = savedUnits_;
-        resetImportSwitch();
-    }
+    ~OlderHouseImport() override { ECODEA.UNTSYS = savedUnits_; }
 
 private:
     int32_t savedUnits_;

@@ -423,7 +423,8 @@ TEST_F(OlderEditionReaderTest, CheckPointOfAnotherVersionIsReportedAndItsVersion
         std::array<std::byte, 7> header;
         ASSERT_EQ(readBytes(kHouseFileUnit, header), kIoOk);
         int32_t version = 800, status = -1;
-        (c.edition == Edition::Release87x ? house::IN87x : house::LV8InBufs)(kHouseFileUnit, version, status);
+        house::HouseRead read;
+        (c.edition == Edition::Release87x ? house::IN87x : house::LV8InBufs)(kHouseFileUnit, version, status, read);
         closeUnit(kHouseFileUnit);
         EXPECT_EQ(status, kVersionMismatch) << nameOf(c.edition) << " " << c.version;
         EXPECT_EQ(version, c.version) << nameOf(c.edition);

@@ -89,7 +89,8 @@ protected:
         const auto path = folder_ / "HOUSE.HSE";
         testing::write71x(path, records, firstByte);
         ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Unformatted, FileAccess::Read}), kIoOk);
-        house::In71x(kUnit, version_, status_);
+        house::HouseRead unused;
+        house::In71x(kUnit, version_, status_, unused);
         closeUnit(kUnit);
     }
 
@@ -461,7 +462,8 @@ TEST_F(Reader71xTest, DispatchHandsARecordFileToThisReaderOutsideTheInteractiveP
     FILNAM.HFILE1.assign(path.string());
     ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Binary, FileAccess::Read}), kIoOk);
     int32_t status = -1;
-    house::InBufs(kUnit, status);
+    house::HouseRead read;
+    house::InBufs(kUnit, status, read);
     closeUnit(kUnit);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(DEVICE.IVERRD, house::kVersion71x);

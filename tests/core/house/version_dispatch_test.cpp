@@ -123,11 +123,12 @@ TEST_F(VersionDispatchTest, FileOutsideTheEditionsTakesTheVersion7Path) {
 
 TEST_F(VersionDispatchTest, UnreadableHeaderIsReportedWithoutAReader) {
     writeWithHeader("house.hdf", "9.33 ", 800);
-    ASSERT_EQ(read("house.hdf"), 0);  // an edition reader ran: 800 is remembered
+    ASSERT_EQ(read("house.hdf"), 0);  // an edition reader ran for that read alone
     writeFile("empty.hdf", "");
     EXPECT_EQ(read("empty.hdf"), kIoEndOfFile);
     EXPECT_TRUE(routed(composeLine(messageText(house::kFileNotReadMessage), {"     ", -1})));
-    EXPECT_TRUE(routed(composeLine(messageText(house::kVersionExpectedMessage), {800})));
+    EXPECT_TRUE(routed(composeLine(messageText(house::kVersionExpectedMessage), {0})))
+        << "a read that reached no edition reader expects none, whatever an earlier read did";
     EXPECT_EQ(DEVICE.IVERRD, 0);
 }
 

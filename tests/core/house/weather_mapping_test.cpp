@@ -31,9 +31,12 @@ protected:
         RAWCHR.WTHCTY.assign(name);
     }
 
-    static int32_t mapLibrary(const std::string& stored) {
+    // The status; the stored path of an unavailable library in `unavailable`.
+    static int32_t mapLibrary(const std::string& stored, std::string* unavailable = nullptr) {
         int32_t status = 0;
-        SetLibWth(stored, status);
+        std::string named;
+        SetLibWth(stored, status, named);
+        if (unavailable != nullptr) *unavailable = named;
         return status;
     }
 
@@ -77,8 +80,11 @@ TEST_F(WeatherMappingTest, OnlyTheStoredNameIsSoughtBesideTheHouseAndInTheAltern
 TEST_F(WeatherMappingTest, TheExtensionBecomesDirOnlyForADotFromPositionFiveOn) {
     writeLibraryFiles(libraryNamed("Dat", "ABC.Dir", "ABC.DAT"));
     writeLibraryFiles(libraryNamed("Dat", "ABCDE.Dir", "ABCDE.DAT"));
-    EXPECT_EQ(mapLibrary("ABC.XYZ"), kWeatherLibraryUnavailable);
-    EXPECT_EQ(mapLibrary("ABCDE.XYZ"), 0);
+    std::string unavailable;
+    EXPECT_EQ(mapLibrary("ABC.XYZ", &unavailable), kWeatherLibraryUnavailable);
+    EXPECT_EQ(unavailable, "ABC.XYZ");
+    EXPECT_EQ(mapLibrary("ABCDE.XYZ", &unavailable), 0);
+    EXPECT_EQ(unavailable, "") << "a library found names none";
     EXPECT_EQ(libraryInUse(), text(FILNAM.AltPath(1)) + "ABCDE.Dir");
 }
 

@@ -148,9 +148,12 @@ protected:
 
     float month(int32_t m, float spread, int32_t& status) {
         float result = -1.0f;
-        Aim2MN(m, spread, result, status);
+        Aim2MN(aim_, m, spread, result, status);
         return result;
     }
+
+    Aim2Record aim_{};  // the run of the months
+    BinTemplate bins_;
 };
 
 TEST_F(Aim2MonthTest, LastBinTakesTheRemainingHours) {
@@ -158,7 +161,7 @@ TEST_F(Aim2MonthTest, LastBinTakesTheRemainingHours) {
     int32_t m = -1;
     float result = -1.0f;
     int32_t status = -1;
-    Aim2MN(m, 10.0f, result, status);
+    Aim2MN(aim_, m, 10.0f, result, status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(m, 1) << "a negative month comes back positive";
     const RoomdatRecord& room = ROOMDAT;
@@ -197,12 +200,12 @@ TEST_F(Aim2MonthTest, SetUpFailureStopsTheMonth) {
 }
 
 TEST_F(Aim2MonthTest, InfiltrationFollowsTheStationsMonths) {
-    BINSET(-1, 0.0f);
+    BINSET(bins_, -1, 0.0f);
     float results[13] = {};
     for (int32_t m = 1; m <= 12; ++m) {
         // The month's spread as the set-up makes it.
         const float spread = PARM.TSIG(m) * std::sqrt(float(CONDAT.DAYMON(m)));
-        BINSET(m, spread);
+        BINSET(bins_, m, spread);
         for (int i = 1; i <= PAGBRK.NBIN; ++i) {
             ROOMDAT.TINBIN(i) = 21.0f;
             ROOMDAT.BPLBIN(i) = 0.0f;
@@ -218,7 +221,7 @@ TEST_F(Aim2MonthTest, InfiltrationFollowsTheStationsMonths) {
     EXPECT_GT(results[1], results[7]) << "January's stack flow exceeds July's";
 
     // More wind at the station, more infiltration.
-    BINSET(3, PARM.TSIG(3) * std::sqrt(31.0f));
+    BINSET(bins_, 3, PARM.TSIG(3) * std::sqrt(31.0f));
     int32_t status = -1;
     const float before = month(3, 10.0f, status);
     PARM.WNDMON(3) = PARM.WNDMON(3) * 2.0f;

@@ -56,9 +56,11 @@ protected:
 
     float recover(int32_t m = 1) {
         float fanHeat = -1.0f;
-        HRVMOD(m, 10.0f, fanHeat);
+        HRVMOD(run_, m, 10.0f, fanHeat);
         return fanHeat;
     }
+
+    VentilationRun run_;
 };
 
 TEST_F(VentilationTest, EfficiencyFallsBelowMinus10AndRisingEfficiencyIsCapped) {
@@ -146,8 +148,9 @@ TEST_F(VentilationTest, DuctWhoseLeakageTakesTheFlowGivesTheAmbient) {
     h.DCTLEN(1) = 3.0f;
     h.DCTSEAL(1) = 3;
     float outlet = 0.0f;
-    DUCTHG(0, 1, 0.0f, outlet, false);
-    DUCTHG(1, 1, -20.0f, outlet, false);
+    VentilatorDucts ducts;
+    DUCTHG(ducts, 0, 1, 0.0f, outlet, false);
+    DUCTHG(ducts, 1, 1, -20.0f, outlet, false);
     EXPECT_FLOAT_EQ(outlet, 15.0f);
 }
 
@@ -158,7 +161,7 @@ TEST_F(VentilationTest, VentilationWithoutRecovery) {
     h.HRVPW1 = 80.0f;
     bins({25.0f, 0.0f});
     float fanHeat = -1.0f;
-    VNTBIN(1, 10.0f, fanHeat);
+    VNTBIN(run_, 1, 10.0f, fanHeat);
     EXPECT_FLOAT_EQ(ROOMDAT.FANHT, 30.0f);
     EXPECT_NEAR(ROOMDAT.QVBIN(2), 21.0f * 60.0f - 30.0f, 1e-3f);
     EXPECT_NEAR(fanHeat, 0.5f * 50.0f, 1e-4f);

@@ -38,7 +38,6 @@ CoolingTest::~CoolingTest() { saved_->restore(); }
 
 void CoolingTest::SetUp() {
     CalcTest::SetUp();
-    forgetBestestMarker();
     DEVICE.IODFLT(42) = 0;
 
     PagbrkRecord& bins = PAGBRK;
@@ -112,10 +111,7 @@ void CoolingTest::SetUp() {
     }
 }
 
-void CoolingTest::TearDown() {
-    forgetBestestMarker();
-    CalcTest::TearDown();
-}
+void CoolingTest::TearDown() { CalcTest::TearDown(); }
 
 int32_t CoolingTest::coolMonth(int32_t m) {
     int32_t flag0 = 1;
@@ -130,7 +126,6 @@ void CoolingTest::season(int first, int last) {
 
 void CoolingTest::placeNoCorrectionMarker() {
     home.write("Bestest.Doc", "");
-    forgetBestestMarker();
 }
 
 void CoolingTest::startLog() {

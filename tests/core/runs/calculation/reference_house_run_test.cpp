@@ -22,6 +22,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/retscr.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "support/reference_house.h"
@@ -221,6 +222,68 @@ TEST_F(ReferenceHouseRun, ASecondRunGivesTheSameRecords) {
     EXPECT_EQ(std::memcmp(caldat.get(), &CALDAT, sizeof(CALDAT)), 0);
     EXPECT_EQ(std::memcmp(summr1.get(), &SUMMR1, sizeof(SUMMR1)), 0);
     EXPECT_EQ(std::memcmp(heatpm.get(), &HEATPM, sizeof(HEATPM)), 0);
+    // Only the duration of the run may differ.
+    rawdat->GenDat(68) = RAWDAT.GenDat(68);
+    EXPECT_EQ(std::memcmp(rawdat.get(), &RAWDAT, sizeof(RAWDAT)), 0);
+}
+
+template <typename Months>
+std::array<float, 12> monthsOf(const Months& values) {
+    std::array<float, 12> months{};
+    for (int m = 1; m <= 12; ++m) months[m - 1] = values(m);
+    return months;
+}
+
+// The sub-models keep what they work out in the run that calls them: after
+// houses that set every model up otherwise (a photovoltaic array, a tank
+// outdoors, radiant panels, a warmer shared basement, a garage, other walls
+// and windows), the reference house gives the records of its run alone.
+TEST_F(ReferenceHouseRun, ARunAfterOtherHousesGivesTheRecordsOfTheHouseAlone) {
+    ASSERT_EQ(calculate(), 1);
+    const auto caldat = std::make_unique<CaldatRecord>(CALDAT);
+    const auto summr1 = std::make_unique<Summr1Record>(SUMMR1);
+    const std::array<float, 12> delivered = monthsOf(HEATPM.HTLODM), burnt = monthsOf(HEATPM.BKENRG);
+    const auto fuel = std::make_unique<Fuelc01Record>(FUELC01);
+    const auto rawdat = std::make_unique<RawdatRecord>(RAWDAT);
+    const std::function<void()> otherHouses[] = {
+        [] {
+            RETSCR.PV_Type() = 1;
+            RETSCR.PV_Slope() = 40.0f;
+            RETSCR.PV_Azimuth() = 10.0f;
+            RETSCR.PV_Area() = 20.0f;
+            RETSCR.PV_Eff1() = 95.0f;
+            RETSCR.PV_Eff2() = 98.0f;
+        },
+        [] { RAWDAT.nDHWtyp(7) = 7; },
+        [] {
+            RAWDAT.GenDes(62) = 2;
+            RAWDAT.radiantPanelTemperature(5) = 35.0f;
+            RAWDAT.radiantPanelShare(5) = 50.0f;
+        },
+        [] {
+            RAWDAT.GenDes(22) = 2;
+            RAWDAT.TBSMNT = 24.0f;
+        },
+        [] { GARAGEDAT.GARNUM = 1; },
+        [] {
+            testing::setMainWallRsi(1.2f);
+            testing::setSouthWindows(1);
+        },
+    };
+    for (const auto& otherHouse : otherHouses) {
+        testing::buildReferenceHouse();
+        otherHouse();
+        ASSERT_EQ(calculate(), 1);
+        GARAGEDAT.GARNUM = 0;
+        RETSCR.PV_Type() = 0;
+    }
+    testing::buildReferenceHouse();
+    ASSERT_EQ(calculate(), 1);
+    EXPECT_EQ(std::memcmp(caldat.get(), &CALDAT, sizeof(CALDAT)), 0);
+    EXPECT_EQ(std::memcmp(summr1.get(), &SUMMR1, sizeof(SUMMR1)), 0);
+    EXPECT_EQ(monthsOf(HEATPM.HTLODM), delivered);
+    EXPECT_EQ(monthsOf(HEATPM.BKENRG), burnt);
+    EXPECT_EQ(std::memcmp(fuel.get(), &FUELC01, sizeof(FUELC01)), 0);
     // Only the duration of the run may differ.
     rawdat->GenDat(68) = RAWDAT.GenDat(68);
     EXPECT_EQ(std::memcmp(rawdat.get(), &RAWDAT, sizeof(RAWDAT)), 0);

@@ -14,7 +14,6 @@ namespace {
 class FoundationCheckOp1 : public testing::HouseCheckTest {
 protected:
     FoundationCheckOp1() {
-        resetFoundationCheck();
         DIRWTH.NPARM = 5;
         for (int32_t p = 1; p <= 5; ++p) {
             PARM.iUnInsul(p) = 0;
@@ -24,13 +23,13 @@ protected:
     }
     ~FoundationCheckOp1() override {
         DIRWTH.NPARM = nparm_;
-        resetFoundationCheck();
     }
 
     int32_t check(int32_t op = 1) {
         int32_t units = 1;
         int32_t status = -99;
-        BsmChk(op, units, status);
+        AssemblyArguments arguments;
+        BsmChk(op, units, status, arguments);
         return status;
     }
 
@@ -265,12 +264,16 @@ TEST_F(FoundationCheckOp1, InsulationCategoriesOfTheSets) {
     for (int32_t p = 1; p <= 5; ++p) {
         for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(p, k) = parts[p - 1][k - 1];
     }
-    EXPECT_EQ(check(), 0);
-    EXPECT_EQ(insulationCategory(1), 1);
-    EXPECT_EQ(insulationCategory(2), 2);
-    EXPECT_EQ(insulationCategory(3), 3);
-    EXPECT_EQ(insulationCategory(4), 3);
-    EXPECT_EQ(insulationCategory(5), 4);
+    const InsulationCategories categories = insulationCategories();
+    EXPECT_EQ(categories[0], 1);
+    EXPECT_EQ(categories[1], 2);
+    EXPECT_EQ(categories[2], 3);
+    EXPECT_EQ(categories[3], 3);
+    EXPECT_EQ(categories[4], 4);
+    EXPECT_EQ(categories[5], 0) << "beyond the sets of the table";
+    // A table whose sets change is seen by the next check.
+    for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(1, k) = 1;
+    EXPECT_EQ(insulationCategories()[0], 4);
 }
 
 }  // namespace

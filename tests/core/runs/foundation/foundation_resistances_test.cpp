@@ -30,7 +30,6 @@ void recorder(const int32_t& f, const int32_t& set, const float& height, const f
 class FoundationResistances : public testing::HouseCheckTest {
 protected:
     FoundationResistances() {
-        resetFoundationCheck();
         calls.clear();
         setCorrelationCall(recorder);
         DIRWTH.NPARM = 50;
@@ -47,7 +46,6 @@ protected:
         setCorrelationCall(nullptr);
         DIRWTH.NPARM = nparm_;
         PARMCH = *parmch_;
-        resetFoundationCheck();
     }
 
     static void foundation(int32_t f, int32_t t, int32_t set, float length, float width, float height, float depth) {
@@ -69,7 +67,7 @@ protected:
     int32_t run(int32_t op) {
         int32_t units = 1;
         int32_t status = -99;
-        BsmChk(op, units, status);
+        BsmChk(op, units, status, arguments_);
         return status;
     }
     // The order of the house check: the foundations, the above-grade
@@ -81,9 +79,10 @@ protected:
     int32_t aboveGradeAndResistances() {
         int32_t messages = 0;
         int32_t status = 0;
-        ABVCHK(messages, status);
+        ABVCHK(messages, status, arguments_);
         return status != 0 ? status : run(2);
     }
+    AssemblyArguments arguments_;  // the check's, from the foundations to the resistances
     static float rf(int32_t f, int32_t k) { return BSMT96.rFndatn(f, k); }
 
 private:

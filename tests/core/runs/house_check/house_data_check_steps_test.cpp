@@ -43,7 +43,6 @@ protected:
         RAWDAT.VNTTYP = 1;
         RAWDAT.HSEVOL = 500.0f;
         CALDAT.EffMF = 0.5f;
-        resetFoundationCheck();
         DIRWTH.NPARM = 5;
         for (int32_t p = 1; p <= 5; ++p) {
             PARM.iUnInsul(p) = 0;
@@ -62,7 +61,6 @@ protected:
     }
     ~HouseCheckSteps() override {
         DIRWTH.NPARM = nparm_;
-        resetFoundationCheck();
         HRVDAT = *hrvdat_;
         HEATPM = *heatpm_;
         COOLCM = *coolcm_;
@@ -142,7 +140,6 @@ TEST_F(HouseCheckSteps, BalancedVentilationDucts) {
                          Case{1, 4, true, 0, 0, nullptr}}) {
         SCOPED_TRACE(c.supply * 10 + c.exhaust);
         boxes.clear();
-        resetFoundationCheck();
         for (int f = 1; f <= 24; ++f) BSMT96.iFndatn(f, 1) = 0;
         if (c.withBasement) basement();
         RAWDAT.WCFint()(1, 1, 1) = 2;
@@ -342,7 +339,6 @@ TEST_F(HouseCheckSteps, AnUnheatedBasementIsNotCooled) {
     for (const Case c : {Case{2, true, 2}, Case{1, true, 1}, Case{2, false, 1}}) {
         SCOPED_TRACE(c.heated * 10 + c.withBasement);
         boxes.clear();
-        resetFoundationCheck();
         for (int f = 1; f <= 24; ++f) BSMT96.iFndatn(f, 1) = 0;
         if (c.withBasement) basement();
         RAWCHR.AIRCON.assign("Y");

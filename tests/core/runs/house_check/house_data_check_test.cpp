@@ -31,7 +31,6 @@ protected:
         RAWDAT.VNTTYP = 1;
         CALDAT.EffMF = 0.5f;
         RAWDAT.HSEVOL = 300.0f;
-        resetFoundationCheck();
         DIRWTH.NPARM = 5;
         for (int32_t p = 1; p <= 5; ++p) {
             PARM.iUnInsul(p) = 0;
@@ -40,7 +39,6 @@ protected:
     }
     ~HouseDataCheck() override {
         DIRWTH.NPARM = nparm_;
-        resetFoundationCheck();
         HRVDAT = *hrvdat_;
         HEATPM = *heatpm_;
         COOLCM = *coolcm_;
