@@ -249,6 +249,8 @@ OVT_API void RptHse(char* mark1);
 OVT_API void RptSys(char* mark);
 OVT_API void RptRmFnd(int32_t* metric, char* mark);
 OVT_API void RptRoom(int32_t* metric, char* mark);
+OVT_API void RptFuel(char* mark);
+OVT_API void FuelRates();
 OVT_API void RptLay(char* code10);
 OVT_API void CodStr(char* code6, int32_t* n, char* lines, float* er, char* rtext64, int32_t* width);
 OVT_API void StrStr(char* code10, int32_t* n, char* lines, int32_t* width);
