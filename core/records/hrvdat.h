@@ -92,6 +92,8 @@ struct HrvdatRecord {
     R4& HRVFAN() { return HRVSUPP; }
     R4& HRVQ56() { return annualVentilationSum1; }
     R4& HRVQ59() { return annualVentilationSum2; }
+    // 0 when the ventilation fails the F326 standard.
+    I2& F326OK() { return HRVPASS; }
     I2& HRVV25(int d, int i) { return i == 1 ? DCTLOC(d) : i == 2 ? DCTKND(d) : DCTSEAL(d); }
     R4& HRVV26(int d, int i) { return i == 1 ? DCTLEN(d) : i == 2 ? DCTDIA(d) : DCTRSI(d); }
     // The depressurization test pressure, Pa, in the four bytes at 340.

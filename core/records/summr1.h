@@ -66,6 +66,8 @@ struct Summr1Record {
     // The ventilator electricity in heating hours less its fan heat, MJ, as
     // the ventilation line of the house report names it.
     R4& SUMQ58() { return VNTNET; }
+    // The annual hot-water energy of the house's systems, MJ.
+    R4& DHWCON() { return DHWFUT; }
     // Consumption of fuel f by category c = 1..4 and, as c = 5, the annual
     // total FULANN(f) that follows FULCON in the record.
     R4& fuelUse(int f, int c) { return c <= 4 ? FULCON(f, c) : FULANN(f); }

@@ -279,6 +279,7 @@ TEST(HouseReportNames, SystemsResults) {
     const FieldAt<HrvdatRecord, I2> ducts[] = {
         {"HRVV25(1, 1)", [](HrvdatRecord& r) -> I2& { return r.HRVV25(1, 1); }, 236},
         {"HRVV25(2, 3)", [](HrvdatRecord& r) -> I2& { return r.HRVV25(2, 3); }, 246},
+        {"F326OK", [](HrvdatRecord& r) -> I2& { return r.F326OK(); }, 354},
     };
     expectFieldsAt(ducts);
     HrvdatRecord h{};
@@ -303,6 +304,7 @@ TEST(HouseReportNames, SystemsResults) {
     expectFieldsAt(heatingWords);
     const FieldAt<Summr1Record, R4> summary[] = {
         {"SUMQ58", [](Summr1Record& r) -> R4& { return r.SUMQ58(); }, offsetof(Summr1Record, VNTNET)},
+        {"DHWCON", [](Summr1Record& r) -> R4& { return r.DHWCON(); }, 14236},
     };
     expectFieldsAt(summary);
 }
