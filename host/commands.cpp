@@ -16,6 +16,7 @@
 #include "host/house_commands.h"
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
+#include "host/rate_commands.h"
 #include "host/report_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
@@ -80,6 +81,16 @@ constexpr std::array kCommands{
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
+    Command{"rates",
+            {{{"E", Word, "a block id or position of electricity, 0 for none"},
+              {"G", Word, "a block id or position of natural gas, 0 for none"},
+              {"O", Word, "a block id or position of oil, 0 for none"},
+              {"P", Word, "a block id or position of propane, 0 for none"},
+              {"W", Word, "a block id or position of wood, 0 for none"}}},
+            5,
+            "prices the house with these fuel-cost blocks (an id such as ON-EL23, or the position among the "
+            "fuel's blocks, 0 for none) from the house's fuel-cost file or the active library, and prints them",
+            [](const Arguments& a) { return setRates(a); }},
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},

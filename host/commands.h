@@ -46,7 +46,7 @@ struct Parameter {
     std::string_view meaning;
 };
 
-inline constexpr std::size_t kMostArguments = 4;
+inline constexpr std::size_t kMostArguments = 5;
 
 // The words a command was given, each of its parameter's kind.
 class Arguments {

@@ -4,7 +4,6 @@
 // house for the heating-capacity dialog needs (QEMFUN runs that calculation).
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
-#include "core/services/fuel/fuel_load.h"
+#include "core/services/fuel/rate_setup.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::qem {
@@ -38,23 +37,7 @@ bool namesCostFile(std::string_view name) {
 }
 
 void loadFuelCosts() {
-    Chars<256> name = FILNAM.FCPTH;
-    int32_t ok = 0;
-    FuelLD(name, 0, ok);
-    if (ok == 0) {
-        name.assign(FILNAM.CURFIL(3).view());
-        FuelLD(name, 0, ok);
-    }
-    FUELC01.FCFLdd = int16_t(ok != 0 ? 1 : 0);
-    if (ok != 0) {
-        Chars<256> loaded = FILNAM.HFILE1;
-        std::transform(loaded.c, loaded.c + loaded.size(), loaded.c,
-                       [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
-        FUELC02.FCFiln = loaded;
-        FILNAM.FCPTH = loaded;
-    } else {
-        FUELC02.FCFiln.blank();
-    }
+    loadFuelCostFile(FILNAM.FCPTH);
     fuelLists().fill(0);
     DEVICE.IODFLT(16) = FUELC01.NUMFUEL;
 }
@@ -105,21 +88,6 @@ void removeRateLists() {
     }
 }
 
-void setMonthlyRates() {
-    bool any = false;
-    for (int32_t f = 1; f <= kFuels; ++f) any = any || QEM001.QemOpt(102 + f) > 0;
-    if (!any) {
-        RAWDAT.GenDes(21) = 0;
-        return;
-    }
-    for (int32_t f = 1; f <= kFuels; ++f) {
-        const int16_t rate = int16_t(std::max<int32_t>(QEM001.QemOpt(102 + f), 1));
-        for (int32_t m = 1; m <= 12; ++m) RAWDAT.GenDes(std::size_t(254 + 5 * m + f)) = rate;
-    }
-    FUELC01.FRSet = 1;
-    FUELC01.FCCalc = 1;
-    RAWDAT.GenDes(21) = 1;
-}
 
 }  // namespace
 
@@ -135,7 +103,7 @@ void fuelCosts(int32_t op, int32_t& status) {
     } else if (op == 26) {
         FUELC01.FCFLdd = int16_t(DEVICE.IODFLT(16) >= 1 ? 1 : 0);
     } else if (FUELC01.FCFLdd != 0) {
-        setMonthlyRates();
+        applyQuickEntryRatePicks();
     }
 }
 

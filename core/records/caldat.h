@@ -93,6 +93,16 @@ struct CaldatRecord {
     // ventilation test; 13 = the year) and the basement flag, which also
     // decides the basement zone of the heat-loss summary.
     R4& ZTMP(int m) { return TCRAWLM(m); }
+    // Names of the systems section: the leakage value of the house types of
+    // the table's first four letters, the two values of the blower-door
+    // line (flow coefficient and exponent), the required ventilation flow
+    // and air-change rate, and the ventilator's flow.
+    R4& LEAKCA() { return ELACAL; }
+    R4& CALV10() { return C; }
+    R4& CALV03() { return E1; }
+    R4& CALV05() { return F326FL; }
+    R4& CALV07() { return F326AC; }
+    R4& CALV08() { return ventilatorFlow; }
     R4& ZONAUX(int z, int m) { return ACHMON(z, m); }
     I2& ZONFLG() { return BSMTFL; }
     // The component table as one (26, 67) array: m = 1 net area, 2 gross area,

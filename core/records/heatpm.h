@@ -42,6 +42,22 @@ struct HeatpmRecord {
     // reads them: the heating ratio (the heat pump's seasonal efficiency in
     // the year element), the primary and backup energies, the fan and
     // auxiliary energies, then the served load and the month temperatures.
+    // Names of the house report's heating block: the heat pump's standby
+    // power, its cut-off temperature, the gas-assisted unit's capacity,
+    // ratio and electric input, the auxiliary heating power; the copy of the
+    // heating fuel, the cut-off type (list 12), the heat-pump source (list 17
+    // less 1) and kind; the fan type less 1.
+    R4& HPMV01() { return HPSTBY; }
+    R4& HPMV02() { return TCUTOF; }
+    R4& HPMV03() { return GACAP; }
+    R4& HPMV04() { return GACOP; }
+    R4& HPMV05() { return GAELEC; }
+    R4& HPMV06() { return auxHeatingPower; }
+    I2& HPMV07() { return BKTYPE; }
+    I2& HPMV08() { return Cuttyp; }
+    I2& HPMV09() { return HPSRC; }
+    I2& HPMV10() { return HPKIND; }
+    I2& HPFAN() { return FURFANY; }
     R4& HPMON(int m, int j) {
         switch (j) {
             case 1: return heatingRatio(m);

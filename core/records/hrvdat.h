@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "core/export.h"
 #include "core/records/fields.h"
@@ -61,6 +62,46 @@ struct HrvdatRecord {
     R4& HRVMON(int m) { return HRVEFM(m); }
     R4& HRVV13(int m) { return HRVKWH(m); }
     R4& HRVV14(int m) { return HRVHRS(m); }
+    // The ventilation values of the house report's systems section, the
+    // reals of the record in its order: the two rating points (temperature,
+    // efficiency) with the fan powers at them, the pre-heater, the cooling
+    // heat recovery and the heat-exchanger value, the effectiveness; the
+    // scheduled supply and exhaust flows (HRVV17, HRVV18); the continuous
+    // flows of the infiltration model (HRVQ52, HRVQ53); the supplementary
+    // flow and its fan value (HRVQ54, HRVFAN); the first fan's flow and the
+    // requirement value of the fan table (HRVV28, HRVV27); the annual
+    // ventilation sums (HRVQ56, HRVQ59). Duct d's location, kind and sealing
+    // are HRVV25(d, 1..3), its length, diameter and insulation HRVV26(d, 1..3).
+    R4& HRVV01() { return HRVT1; }
+    R4& HRVV02() { return HRVEF1; }
+    R4& HRVV03() { return HRVT2; }
+    R4& HRVV04() { return HRVEF2; }
+    R4& HRVV15() { return HRVPW1; }
+    R4& HRVV16() { return HRVPW2; }
+    R4& HRVV17() { return HRVSUP; }
+    R4& HRVV18() { return HRVEXH; }
+    R4& HRVV19() { return heatExchangerValue; }
+    R4& HRVV20() { return HRVPRE; }
+    R4& HRVV21() { return ventilatorEffectiveness; }
+    R4& HRVV23() { return HRVCLE; }
+    R4& HRVV27() { return fanTable(1, 6); }
+    R4& HRVV28() { return HRVFTB(1, 1); }
+    R4& HRVQ52() { return HRVACS; }
+    R4& HRVQ53() { return HRVACE; }
+    R4& HRVQ54() { return HRVSUP2; }
+    R4& HRVFAN() { return HRVSUPP; }
+    R4& HRVQ56() { return annualVentilationSum1; }
+    R4& HRVQ59() { return annualVentilationSum2; }
+    // 0 when the ventilation fails the F326 standard.
+    I2& F326OK() { return HRVPASS; }
+    I2& HRVV25(int d, int i) { return i == 1 ? DCTLOC(d) : i == 2 ? DCTKND(d) : DCTSEAL(d); }
+    R4& HRVV26(int d, int i) { return i == 1 ? DCTLEN(d) : i == 2 ? DCTDIA(d) : DCTRSI(d); }
+    // The depressurization test pressure, Pa, in the four bytes at 340.
+    float HRVV24() const {
+        float pressure;
+        std::memcpy(&pressure, reserved340.v, sizeof pressure);
+        return pressure;
+    }
 };
 
 static_assert(sizeof(HrvdatRecord) == 368);

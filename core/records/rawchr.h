@@ -71,6 +71,8 @@ struct RawchrRecord {
     // The heating system's manufacturer and model.
     Chars<30>& HTGMAN() noexcept { return HseId0(11); }
     Chars<30>& HTGMOD() noexcept { return HseId0(12); }
+    // The three texts of supplementary heater k.
+    Chars<30>& RCHV03(std::size_t k, std::size_t i) noexcept { return texts18488(k, i); }
 
     // Views of the entry texts as 16 columns per entry, the way other units
     // number them: column j of entry n is entryTexts((j - 1) % 8 + 1, (j - 1) / 8 + 1, n).

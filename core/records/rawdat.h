@@ -262,6 +262,36 @@ struct RawdatRecord {
         assert(i >= 1 && i <= 4);
         return i == 1 ? values47310(4) : OCCPCT(i - 1);
     }
+
+    // Names the systems and energy sections of the house report give to
+    // words of this record. Heating: the primary fuel 1..5 and the heating
+    // capacity; hot water: the system count, the system shown first and the
+    // one shown second, each system's equipment type, and the hot-water
+    // values (DHWdat); RAWV03(i) are the four settings after the two fuels,
+    // (3) and (4) the tank locations.
+    I2& HTFUEL() noexcept { return heatingSettings(1); }
+    R4& RAWV05() noexcept { return HTGCAP; }
+    I2& NDHWS() noexcept { return heatingSettings(2); }
+    I2& PDHWS() noexcept { return heatingSettings(3); }
+    I2& SDHWS() noexcept { return heatingSettings(4); }
+    I2& DHWTYP(std::size_t s) noexcept { return nDHWtyp(s); }
+    R4& DHWVAL(std::size_t k) noexcept { return DHWdat(k); }
+    I2& RAWV03(std::size_t i) noexcept { assert(i >= 1 && i <= 4); return nDHWtyp(4 + i); }
+    // Air leakage and ventilation: the four terrain and shielding classes,
+    // the eight house values from byte 35144 (anemometer and building
+    // heights, flue height, the three leakage shares, flue diameters), the
+    // ventilation rate and flow, and the exhaust devices of the required
+    // capacity by type (6 the basement rooms).
+    I2& RAWV01(std::size_t i) noexcept { return AIMSIT(i); }
+    R4& RAWV02(std::size_t i) noexcept { return houseValues35144(i); }
+    R4& RAWV08() noexcept { return VNTACH; }
+    R4& RAWV09() noexcept { return VNTFLO; }
+    I2& EXHCNT(std::size_t t) noexcept { assert(t >= 1 && t <= 6); return roomCounts(t); }
+    // Supplementary heater k: its items SUPI2(k, j), j = 1..7, follow its
+    // fuel SUPFUL(k). Radiant heating entry (i, j): its kind and its count.
+    I2& SUPI2(std::size_t k, std::size_t j) noexcept { assert(j >= 1 && j <= 7); return supplementaryHeaterSettings(k, j + 1); }
+    I2& RADI2(std::size_t i, std::size_t j) noexcept { return radiantSettings(i, 1, j); }
+    I2& RADCNT(std::size_t i, std::size_t j) noexcept { return radiantSettings(i, 2, j); }
 };
 
 static_assert(sizeof(RawdatRecord) == 49352);

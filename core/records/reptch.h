@@ -84,6 +84,7 @@ struct ReptchcRecord {
     Array<Chars<10>, 14>& LBL10() noexcept { return RESC10; }
     Array<Chars<40>, 25>& CMPNAM() noexcept { return RESC40; }
     Array<Chars<16>, 12>& FilLbl() noexcept { return RESC16; }
+    Chars<11>& FUELNM(std::size_t f) noexcept { return RESC11(f); }  // fuel f = 1..5
 };
 
 static_assert(sizeof(ReptchcRecord) == 4032);

@@ -9,6 +9,7 @@
 // share them) are valid only inside the routine that fills them.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 
 #include "core/export.h"
@@ -196,6 +197,33 @@ struct RoomdatRecord {
     // mean heat flow to the main floors over the counted bins.
     R4& crawlFloorConductance() { return AZUACL(); }
     R4& crawlInflow() { return AZGNCL(); }
+
+    // Names of the room listings of the house report. RV(r, n): the
+    // thirteen per-room values from ROOMFA to ROOMFG in their order; RT(n):
+    // the thirteen house totals from TOTFLA to BSMHG2. NC(k, r): the count
+    // of component kind k in room r. V1, V2: area and RSI of an entry of any
+    // kind; V3: net area, V4, V5: design loss and gain (kinds 1..4); W1, W2:
+    // design loss and gain of opening m of window group l.
+    R4& RV(int r, int n) {
+        assert(n >= 1 && n <= 13);
+        Array<R4, 32>* const columns[] = {&ROOMFA, &ROOMHL, &ROOMHG, &ROOMTL, &ROOMTG, &ROOMHF, &ROOMCF,
+                                          &ROOMPG, &ROOMAG, &ROOMVL, &ROOMVG, &ROOMFL, &ROOMFG};
+        return (*columns[n - 1])(r);
+    }
+    R4& RT(int n) {
+        assert(n >= 1 && n <= 13);
+        R4* const totals[] = {&TOTFLA, &FNDTHL, &FNDTHG, &TOTHL,  &TOTHG, &TOTHAF, &TOTCAF,
+                              &TOTCLD, &TOTCF2, &BSMHL,  &BSMHG,  &BSMHL2, &BSMHG2};
+        return *totals[n - 1];
+    }
+    I4& NC(int k, int r) { return NROOMC(r, k); }
+    R4& V1(int r, int k, int j) { return ROOMAR(r, k, j); }
+    R4& V2(int r, int k, int j) { return ROOMRS(r, k, j); }
+    R4& V3(int r, int k, int j) { return ROOMNA(r, k, j); }
+    R4& V4(int r, int k, int j) { return ROOMLD(r, 1, k, j); }
+    R4& V5(int r, int k, int j) { return ROOMLD(r, 2, k, j); }
+    R4& W1(int r, int l, int m) { return ROOMWL(r, 1, l, m); }
+    R4& W2(int r, int l, int m) { return ROOMWL(r, 2, l, m); }
 };
 
 static_assert(sizeof(RoomdatRecord) == 2187400);
@@ -330,6 +358,12 @@ struct RoomdatcRecord {
     // Text k = 1, 2 of entry c of section t (1..4) or of window c of group g.
     Chars<16>& entryText(int r, int t, int k, int c) { return entryTexts(r, t + 4 * (k - 1), c); }
     Chars<16>& windowText(int r, int g, int k, int c) { return windowTexts(r, g + 8 * (k - 1), c); }
+    // Names of the room listings: the name of component j of kind k (1..4),
+    // of opening m of window group l, and the host code of opening m of
+    // group l (l = 9 the doors, which name their main wall).
+    Chars<16>& RCNAME(int r, int k, int j) { return entryText(r, k, 1, j); }
+    Chars<16>& ROPNAM(int r, int l, int m) { return windowText(r, l, 1, m); }
+    Chars<3>& ROPPAR(int r, int l, int m) { return ROOMAD(r, l, m); }
 };
 
 static_assert(sizeof(RoomdatcRecord) == 1029120);

@@ -63,6 +63,11 @@ struct Summr1Record {
     R4& TBALM(int m) { return MONTAB(9, m); }
     R4& DHWSLM(int m) { return MONTAB(10, m); }
     R4& FANTAB(int j, int b) { return FANTB(j, b); }
+    // The ventilator electricity in heating hours less its fan heat, MJ, as
+    // the ventilation line of the house report names it.
+    R4& SUMQ58() { return VNTNET; }
+    // The annual hot-water energy of the house's systems, MJ.
+    R4& DHWCON() { return DHWFUT; }
     // Consumption of fuel f by category c = 1..4 and, as c = 5, the annual
     // total FULANN(f) that follows FULCON in the record.
     R4& fuelUse(int f, int c) { return c <= 4 ? FULCON(f, c) : FULANN(f); }

@@ -2,8 +2,6 @@
 
 namespace ovt {
 
-void RptSys(std::string_view) {}
-
 void RptNrg(std::string_view) {}
 
 }  // namespace ovt

@@ -80,6 +80,13 @@ void writeFormat(std::string_view format, std::initializer_list<format::Value> i
     writeRecords(format, std::span<const format::Value>(items.begin(), items.size()));
 }
 
+void keepLinesTogether(int32_t lines) {
+    const int32_t page = DEVICE.PAGNUM;
+    DEVICE.LINCNT += lines;
+    NewPG();
+    if (DEVICE.PAGNUM == page) DEVICE.LINCNT -= lines;
+}
+
 LinesOnUnit::LinesOnUnit(int32_t unit) : kept_(redirectedUnit) { redirectedUnit = unit == DEVICE.LO ? 0 : unit; }
 
 LinesOnUnit::~LinesOnUnit() { redirectedUnit = kept_; }

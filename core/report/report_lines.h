@@ -30,6 +30,10 @@ void writeNumbered(int32_t number, std::initializer_list<format::Value> items);
 void writeFormat(std::string_view format, std::span<const format::Value> items);
 void writeFormat(std::string_view format, std::initializer_list<format::Value> items);
 
+// Starts the next page unless `lines` more lines fit on this one, so that
+// the block that follows is not split across two pages.
+void keepLinesTogether(int32_t lines);
+
 // Sends the lines to another open unit for the lifetime of the object (the
 // brief report's second unit); page control stays with the report unit.
 class LinesOnUnit {

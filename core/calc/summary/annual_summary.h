@@ -24,7 +24,5 @@ void fuelCosts();
 float blockCost(int b, float Q);
 // Wood factor of wood kind u (outside 1..4 counts as 3).
 float woodFactor(int u);
-// The fuel summary block of the text report, written with diagnostics on.
-void RptFuel();
 
 }  // namespace ovt

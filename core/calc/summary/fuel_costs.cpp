@@ -9,11 +9,14 @@
 #include "core/records/fuelc.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/report/fuel_rate_listing.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/fuel/fuel_blocks.h"
 #include "core/services/fuel/fuel_defaults.h"
+#include "core/services/fuel/rate_picks.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -27,7 +30,6 @@ constexpr int32_t kUnsuitedUnitMessage = 1087;
 constexpr int32_t kAnnualCostsLine = 1153;
 constexpr int32_t kDefaultRateMessage = 2208;
 constexpr int kFuels = 5;
-constexpr int kBlocksPerFuel = 16;
 constexpr float kOpenLimit = 99999.0f;
 
 std::string fuelName(int f) { return std::string(trimmed(REPTCHC.RESC11(f).view())); }
@@ -40,13 +42,8 @@ struct BlockChoice {
 
 BlockChoice chooseBlocks() {
     BlockChoice choice;
-    const int blocks = std::min<int>(FUELC01.NUMFUEL, int(fuelBlockCapacity));
     for (int f = 1; f <= kFuels; ++f) {
-        std::array<int, kBlocksPerFuel> listed{};
-        int count = 0;
-        for (int b = 1; b <= blocks && count < kBlocksPerFuel; ++b) {
-            if (FUELC01.FCFUEL()(b) == f) listed[count++] = b;
-        }
+        const int count = blocksOfFuel(f).count;
         if (count == 0) {
             FUELC01.FCFLdd = 0;
             FUELC01.FRSet = 0;
@@ -55,8 +52,9 @@ BlockChoice chooseBlocks() {
             return choice;
         }
         for (int m = 1; m <= 12; ++m) {
-            const int s = std::max<int>(RAWDAT.FCSEL()(f, m), 1);
-            if (s > count) {
+            const int b = blockInUse(f, m);
+            if (b == 0) {
+                const int s = std::max<int>(RAWDAT.FCSEL()(f, m), 1);
                 FUELC01.FCFLdd = 0;
                 FUELC01.FRSet = 0;
                 ROUTSTR(composeLine(messageText(kChoiceBeyondBlocksLine),
@@ -65,7 +63,7 @@ BlockChoice chooseBlocks() {
                 choice.ok = false;
                 return choice;
             }
-            choice.block[f][m] = listed[s - 1];
+            choice.block[f][m] = b;
         }
     }
     return choice;
@@ -161,7 +159,7 @@ void fuelCosts() {
                     const std::string text = composeLine(messageText(kUnsuitedUnitMessage), {fuelName(f)});
                     ROUTSTR(text);
                     COREMB(text);
-                    if (diagnosticsOn()) RptFuel();
+                    if (diagnosticsOn()) RptFuel(" ", ListingTo::Diagnostics);
                 }
                 unsuited = true;
                 if (K >= 1 && K <= 4) Q = FUELC01.FCMON(f, m) * CONDAT.FCCONV(f, K);

@@ -8,6 +8,7 @@
 #include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/fuel/fuel_blocks.h"
 #include "core/services/reports/new_page.h"
@@ -25,22 +26,9 @@ constexpr int32_t kUnitLabelsMessage = 10199;  // + fuel type
 constexpr int32_t kHeadingLines = 3;
 constexpr int32_t kBlockLines = 10;            // lines reserved for a block, besides its steps
 constexpr int32_t kNoBlockLines = 2;
-constexpr std::size_t kUnitsPerFuel = 5;
-
-// Label of units index u of fuel type k, (u, k).
-using UnitLabels = Array<Chars<8>, kUnitsPerFuel, kFuelTypes>;
-
-// Read once per process from messages 10200..10204, five labels each.
-const UnitLabels& unitLabels() {
-    static const UnitLabels labels = [] {
-        UnitLabels read;
-        for (Chars<8>& label : read) label.blank();
-        for (int32_t k = 1; k <= kFuelTypes; ++k) {
-            format::read(messageText(kUnitLabelsMessage + k), "(5a8)",
-                         {read(1, k), read(2, k), read(3, k), read(4, k), read(5, k)});
-        }
-        return read;
-    }();
+// Read once per process from messages 10200..10204.
+const RateUnitLabels& unitLabels() {
+    static const RateUnitLabels labels = readRateUnitLabels(kUnitLabelsMessage);
     return labels;
 }
 
@@ -78,14 +66,7 @@ int32_t positiveLimits(int32_t g) {
 
 void writeBlock(int32_t g, int32_t k, std::string_view c2) {
     const std::string_view label = unitLabel(g);
-    writeFormatted(DEVICE.LO, "(1x)", {});
-    writeFormatted(DEVICE.LO, messageText(kBlockMessage),
-                   {c2, g, REPTCHC.RESC11(k), FUELC02.FuelID(g), FUELC02.FUELNM(g), label, label,
-                    FUELC01.FUELRT(g, 1), FUELC01.FUELRT(g, 2)});
-    for (int32_t p = 1; p <= kRateSteps && FUELC01.FUELRT(g, 2 * p + 1) > 0.0f; ++p) {
-        writeFormatted(DEVICE.LO, messageText(kStepMessage),
-                       {p, FUELC01.FUELRT(g, 2 * p + 1), FUELC01.FUELRT(g, 2 * p + 2)});
-    }
+    for (const std::string& line : rateBlockLines(g, c2, label)) writeLine(DEVICE.LO, line);
     if (diagnosticsOn() && k == kFuelTypes) {
         writeFormatted(DEVICE.LO, "(a,3i5,2x,a)", {" Wood k, FUELUNT,FUELTYP FuelID", g,
                                                     FUELC01.FUELUNT(g), FUELC01.FUELTYP(g), label});
@@ -109,6 +90,31 @@ void listFuel(int32_t k, std::string_view c1) {
 }
 
 }  // namespace
+
+RateUnitLabels readRateUnitLabels(int32_t before) {
+    RateUnitLabels read;
+    for (Chars<8>& label : read) label.blank();
+    for (int32_t k = 1; k <= kFuelTypes; ++k) {
+        format::read(messageText(before + k), "(5a8)", {read(1, k), read(2, k), read(3, k), read(4, k), read(5, k)});
+    }
+    return read;
+}
+
+std::vector<std::string> rateBlockLines(int32_t g, std::string_view mark, std::string_view unitLabel) {
+    const int32_t k = FUELC01.FUELTYP(g);
+    std::vector<std::string> lines{" "};
+    auto add = [&lines](std::string_view format, std::initializer_list<format::Value> items) {
+        const format::Output out = format::write(format, items);
+        lines.insert(lines.end(), out.records.begin(), out.records.end());
+    };
+    add(messageText(kBlockMessage), {mark, g, REPTCHC.RESC11(std::size_t(std::clamp(k, 1, kFuelTypes))),
+                                     FUELC02.FuelID(g), FUELC02.FUELNM(g), unitLabel, unitLabel, FUELC01.FUELRT(g, 1),
+                                     FUELC01.FUELRT(g, 2)});
+    for (int32_t p = 1; p <= kRateSteps && FUELC01.FUELRT(g, 2 * p + 1) > 0.0f; ++p) {
+        add(messageText(kStepMessage), {p, FUELC01.FUELRT(g, 2 * p + 1), FUELC01.FUELRT(g, 2 * p + 2)});
+    }
+    return lines;
+}
 
 void writeListing() {
     unitLabels();

@@ -96,4 +96,10 @@ void FRLOAD(int32_t mode, int32_t& n) {
     }
 }
 
+int32_t blockInUse(int32_t k, int32_t m) {
+    const BlocksOfFuel listed = blocksOfFuel(k);
+    const int32_t pick = std::max<int32_t>(RAWDAT.FRSel(k, m), 1);
+    return pick <= listed.count ? listed.block[pick - 1] : 0;
+}
+
 }  // namespace ovt

@@ -30,4 +30,10 @@ extern RatePickIds FRSelID;
 // FCFLdd and FRSet and gives n = 0.
 void FRLOAD(int32_t mode, int32_t& n);
 
+// The block of the table that month m of fuel type k uses: the FRSel(k, m)-th
+// block of that fuel in table order, a pick below 1 counting as 1. 0 when the
+// fuel has no such block. The cost calculation prices with it and the house
+// report names it, so the two always agree.
+int32_t blockInUse(int32_t k, int32_t m);
+
 }  // namespace ovt

@@ -2,6 +2,8 @@
 // the bytes of the fields they stand for.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -12,6 +14,8 @@
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "support/record_bytes.h"
 
@@ -195,6 +199,139 @@ TEST(HouseReportNames, VentilationHeatingAndCoolingSeries) {
         {"FCDone", [](Fuelc01Record& r) -> I2& { return r.FCDone(); }, 5024},
     };
     expectFieldsAt(costs);
+}
+
+// The systems section and the room listings: each name lands on the byte
+// of the field the calculation or the house file fills for it.
+TEST(HouseReportNames, SystemsHouseWords) {
+    const FieldAt<RawdatRecord, I2> integers[] = {
+        {"HTFUEL", [](RawdatRecord& r) -> I2& { return r.HTFUEL(); }, 47398},
+        {"NDHWS", [](RawdatRecord& r) -> I2& { return r.NDHWS(); }, 47400},
+        {"PDHWS", [](RawdatRecord& r) -> I2& { return r.PDHWS(); }, 47402},
+        {"SDHWS", [](RawdatRecord& r) -> I2& { return r.SDHWS(); }, 47404},
+        {"EXHCNT(1)", [](RawdatRecord& r) -> I2& { return r.EXHCNT(1); }, 47406},
+        {"EXHCNT(6)", [](RawdatRecord& r) -> I2& { return r.EXHCNT(6); }, 47416},
+        {"RAWV01(1)", [](RawdatRecord& r) -> I2& { return r.RAWV01(1); }, 35128},
+        {"RAWV01(4)", [](RawdatRecord& r) -> I2& { return r.RAWV01(4); }, 35134},
+        {"DHWTYP(2)", [](RawdatRecord& r) -> I2& { return r.DHWTYP(2); }, 39276},
+        {"RAWV03(1)", [](RawdatRecord& r) -> I2& { return r.RAWV03(1); }, 39282},
+        {"RAWV03(3)", [](RawdatRecord& r) -> I2& { return r.RAWV03(3); }, 39286},
+        {"SUPI2(1, 1)", [](RawdatRecord& r) -> I2& { return r.SUPI2(1, 1); }, 36720 + 2 * 2},
+        {"SUPI2(2, 7)", [](RawdatRecord& r) -> I2& { return r.SUPI2(2, 7); }, 36720 + 2 * (1 + 2 * 7)},
+        {"RADI2(2, 10)", [](RawdatRecord& r) -> I2& { return r.RADI2(2, 10); }, 36640 + 2 * (1 + 4 * 9)},
+        {"RADCNT(1, 1)", [](RawdatRecord& r) -> I2& { return r.RADCNT(1, 1); }, 36640 + 2 * 2},
+    };
+    expectFieldsAt(integers);
+    const FieldAt<RawdatRecord, R4> reals[] = {
+        {"RAWV02(1)", [](RawdatRecord& r) -> R4& { return r.RAWV02(1); }, 35144},
+        {"RAWV02(8)", [](RawdatRecord& r) -> R4& { return r.RAWV02(8); }, 35144 + 28},
+        {"RAWV05", [](RawdatRecord& r) -> R4& { return r.RAWV05(); }, 47282},
+        {"RAWV08", [](RawdatRecord& r) -> R4& { return r.RAWV08(); }, 47266},
+        {"RAWV09", [](RawdatRecord& r) -> R4& { return r.RAWV09(); }, 47262},
+        {"DHWVAL(1)", [](RawdatRecord& r) -> R4& { return r.DHWVAL(1); }, 34696},
+        {"DHWVAL(12)", [](RawdatRecord& r) -> R4& { return r.DHWVAL(12); }, 34696 + 44},
+    };
+    expectFieldsAt(reals);
+    const FieldAt<RawchrRecord, Chars<30>> texts[] = {
+        {"RCHV03(1, 1)", [](RawchrRecord& r) -> Chars<30>& { return r.RCHV03(1, 1); }, 18488},
+        {"RCHV03(2, 3)", [](RawchrRecord& r) -> Chars<30>& { return r.RCHV03(2, 3); }, 18488 + 30 * 5},
+    };
+    expectFieldsAt(texts);
+    const FieldAt<ReptchcRecord, Chars<11>> fuels[] = {
+        {"FUELNM(5)", [](ReptchcRecord& r) -> Chars<11>& { return r.FUELNM(5); }, 688 + 44},
+    };
+    expectFieldsAt(fuels);
+}
+
+TEST(HouseReportNames, SystemsResults) {
+    const FieldAt<CaldatRecord, R4> calc[] = {
+        {"LEAKCA", [](CaldatRecord& r) -> R4& { return r.LEAKCA(); }, 18540},
+        {"CALV05", [](CaldatRecord& r) -> R4& { return r.CALV05(); }, 18514},
+        {"CALV08", [](CaldatRecord& r) -> R4& { return r.CALV08(); }, 18532},
+        {"CALV10", [](CaldatRecord& r) -> R4& { return r.CALV10(); }, offsetof(CaldatRecord, C)},
+        {"CALV03", [](CaldatRecord& r) -> R4& { return r.CALV03(); }, offsetof(CaldatRecord, E1)},
+        {"CALV07", [](CaldatRecord& r) -> R4& { return r.CALV07(); }, offsetof(CaldatRecord, F326AC)},
+    };
+    expectFieldsAt(calc);
+    // The ventilation values by their place among the reals of the record.
+    const FieldAt<HrvdatRecord, R4> ventilation[] = {
+        {"HRVV01", [](HrvdatRecord& r) -> R4& { return r.HRVV01(); }, 0},
+        {"HRVV04", [](HrvdatRecord& r) -> R4& { return r.HRVV04(); }, 12},
+        {"HRVQ52", [](HrvdatRecord& r) -> R4& { return r.HRVQ52(); }, 24},
+        {"HRVQ53", [](HrvdatRecord& r) -> R4& { return r.HRVQ53(); }, 28},
+        {"HRVV28", [](HrvdatRecord& r) -> R4& { return r.HRVV28(); }, 32},
+        {"HRVV27", [](HrvdatRecord& r) -> R4& { return r.HRVV27(); }, 72},
+        {"HRVV26(2, 3)", [](HrvdatRecord& r) -> R4& { return r.HRVV26(2, 3); }, 268},
+        {"HRVV15", [](HrvdatRecord& r) -> R4& { return r.HRVV15(); }, 280},
+        {"HRVV16", [](HrvdatRecord& r) -> R4& { return r.HRVV16(); }, 284},
+        {"HRVV17", [](HrvdatRecord& r) -> R4& { return r.HRVV17(); }, 288},
+        {"HRVV18", [](HrvdatRecord& r) -> R4& { return r.HRVV18(); }, 292},
+        {"HRVV19", [](HrvdatRecord& r) -> R4& { return r.HRVV19(); }, 296},
+        {"HRVV20", [](HrvdatRecord& r) -> R4& { return r.HRVV20(); }, 300},
+        {"HRVV21", [](HrvdatRecord& r) -> R4& { return r.HRVV21(); }, 308},
+        {"HRVQ56", [](HrvdatRecord& r) -> R4& { return r.HRVQ56(); }, 316},
+        {"HRVQ59", [](HrvdatRecord& r) -> R4& { return r.HRVQ59(); }, 328},
+        {"HRVV23", [](HrvdatRecord& r) -> R4& { return r.HRVV23(); }, 336},
+        {"HRVQ54", [](HrvdatRecord& r) -> R4& { return r.HRVQ54(); }, 344},
+        {"HRVFAN", [](HrvdatRecord& r) -> R4& { return r.HRVFAN(); }, 348},
+    };
+    expectFieldsAt(ventilation);
+    const FieldAt<HrvdatRecord, I2> ducts[] = {
+        {"HRVV25(1, 1)", [](HrvdatRecord& r) -> I2& { return r.HRVV25(1, 1); }, 236},
+        {"HRVV25(2, 3)", [](HrvdatRecord& r) -> I2& { return r.HRVV25(2, 3); }, 246},
+        {"F326OK", [](HrvdatRecord& r) -> I2& { return r.F326OK(); }, 354},
+    };
+    expectFieldsAt(ducts);
+    HrvdatRecord h{};
+    const float pressure = 7.9f;
+    std::memcpy(reinterpret_cast<unsigned char*>(&h) + 340, &pressure, sizeof pressure);
+    EXPECT_EQ(h.HRVV24(), pressure);
+    const FieldAt<HeatpmRecord, R4> heating[] = {
+        {"HPMV01", [](HeatpmRecord& r) -> R4& { return r.HPMV01(); }, 408},
+        {"HPMV02", [](HeatpmRecord& r) -> R4& { return r.HPMV02(); }, 420},
+        {"HPMV03", [](HeatpmRecord& r) -> R4& { return r.HPMV03(); }, 424},
+        {"HPMV05", [](HeatpmRecord& r) -> R4& { return r.HPMV05(); }, 432},
+        {"HPMV06", [](HeatpmRecord& r) -> R4& { return r.HPMV06(); }, 444},
+    };
+    expectFieldsAt(heating);
+    const FieldAt<HeatpmRecord, I2> heatingWords[] = {
+        {"HPMV07", [](HeatpmRecord& r) -> I2& { return r.HPMV07(); }, 448},
+        {"HPMV08", [](HeatpmRecord& r) -> I2& { return r.HPMV08(); }, 450},
+        {"HPMV09", [](HeatpmRecord& r) -> I2& { return r.HPMV09(); }, 452},
+        {"HPMV10", [](HeatpmRecord& r) -> I2& { return r.HPMV10(); }, 454},
+        {"HPFAN", [](HeatpmRecord& r) -> I2& { return r.HPFAN(); }, 480},
+    };
+    expectFieldsAt(heatingWords);
+    const FieldAt<Summr1Record, R4> summary[] = {
+        {"SUMQ58", [](Summr1Record& r) -> R4& { return r.SUMQ58(); }, offsetof(Summr1Record, VNTNET)},
+        {"DHWCON", [](Summr1Record& r) -> R4& { return r.DHWCON(); }, 14236},
+    };
+    expectFieldsAt(summary);
+}
+
+TEST(HouseReportNames, RoomTables) {
+    const FieldAt<RoomdatRecord, R4> reals[] = {
+        {"RV(1, 1)", [](RoomdatRecord& r) -> R4& { return r.RV(1, 1); }, 1954084},
+        {"RV(32, 13)", [](RoomdatRecord& r) -> R4& { return r.RV(32, 13); }, 1955620 + 4 * 31},
+        {"RT(1)", [](RoomdatRecord& r) -> R4& { return r.RT(1); }, 1956132},
+        {"RT(13)", [](RoomdatRecord& r) -> R4& { return r.RT(13); }, 1956180},
+        {"V3(2, 4, 5)", [](RoomdatRecord& r) -> R4& { return r.V3(2, 4, 5); },
+         offsetof(RoomdatRecord, ROOMNA) + 4 * (1 + 32 * 3 + 128 * 4)},
+        {"V5(1, 2, 1)", [](RoomdatRecord& r) -> R4& { return r.V5(1, 2, 1); },
+         offsetof(RoomdatRecord, ROOMLD) + 4 * (32 + 64)},
+        {"W2(1, 8, 1)", [](RoomdatRecord& r) -> R4& { return r.W2(1, 8, 1); },
+         offsetof(RoomdatRecord, ROOMWL) + 4 * (32 + 64 * 7)},
+    };
+    expectFieldsAt(reals);
+    const FieldAt<RoomdatRecord, I4> counts[] = {
+        {"NC(25, 2)", [](RoomdatRecord& r) -> I4& { return r.NC(25, 2); }, offsetof(RoomdatRecord, NROOMC) + 4 * (1 + 32 * 24)},
+    };
+    expectFieldsAt(counts);
+    const FieldAt<RoomdatcRecord, Chars<3>> parents[] = {
+        {"ROPPAR(1, 9, 2)", [](RoomdatcRecord& r) -> Chars<3>& { return r.ROPPAR(1, 9, 2); },
+         offsetof(RoomdatcRecord, ROOMAD) + 3 * (32 * 8 + 288)},
+    };
+    expectFieldsAt(parents);
 }
 
 }  // namespace

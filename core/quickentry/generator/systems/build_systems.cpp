@@ -1,6 +1,6 @@
 #include "core/quickentry/generator/systems/build_systems.h"
 
-#include "core/cases/pending_fuel_rates.h"
+#include "core/cases/fuel_rates.h"
 #include "core/quickentry/generator/systems/systems_steps.h"
 
 namespace ovt::generator {

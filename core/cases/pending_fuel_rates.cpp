@@ -1,7 +1,0 @@
-#include "core/cases/pending_fuel_rates.h"
-
-namespace ovt {
-
-void FuelRates() {}
-
-}  // namespace ovt

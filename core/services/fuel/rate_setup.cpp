@@ -1,0 +1,58 @@
+#include "core/services/fuel/rate_setup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/records/qem001.h"
+#include "core/records/rawdat.h"
+#include "core/services/fuel/fuel_blocks.h"
+#include "core/services/fuel/fuel_load.h"
+#include "core/services/fuel/rate_picks.h"
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kFirstPick = 103;  // QemOpt(102 + fuel)
+
+}  // namespace
+
+bool loadFuelCostFile(const Chars<256>& name) {
+    Chars<256> file = name;
+    int32_t ok = 0;
+    FuelLD(file, 0, ok);
+    if (ok == 0) {
+        file.assign(FILNAM.CURFIL(3).view());
+        FuelLD(file, 0, ok);
+    }
+    FUELC01.FCFLdd = int16_t(ok != 0 ? 1 : 0);
+    if (ok == 0) {
+        FUELC02.FCFiln.blank();
+        return false;
+    }
+    Chars<256> loaded = FILNAM.HFILE1;
+    std::transform(loaded.c, loaded.c + loaded.size(), loaded.c,
+                   [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    FUELC02.FCFiln = loaded;
+    FILNAM.FCPTH = loaded;
+    return true;
+}
+
+void applyQuickEntryRatePicks() {
+    bool any = false;
+    for (int32_t f = 1; f <= kFuelTypes; ++f) any = any || QEM001.QemOpt(kFirstPick - 1 + f) > 0;
+    if (!any) {
+        RAWDAT.GenDes(21) = 0;
+        return;
+    }
+    for (int32_t f = 1; f <= kFuelTypes; ++f) {
+        const auto pick = int16_t(std::max<int32_t>(QEM001.QemOpt(kFirstPick - 1 + f), 1));
+        for (int32_t m = 1; m <= kRatePeriods; ++m) RAWDAT.FRSel(f, m) = pick;
+    }
+    FUELC01.FRSet = 1;
+    FUELC01.FCCalc = 1;
+    RAWDAT.GenDes(21) = 1;
+}
+
+}  // namespace ovt
