@@ -41,13 +41,17 @@ constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
 constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 
-// The switch file of the home folder, looked up for each run that may show
-// the set.
+enum class SwitchFile { Unknown, Absent, Present };
+SwitchFile switchFile = SwitchFile::Unknown;
+
 bool showsParameterSet() {
-    PathField home = FILNAM.HOMDIR;
-    FIXPATH(std::span<char>(home.c, home.size()));
-    const std::string path = std::string(trimmed(home.view())) + std::string(kSwitchFile);
-    return platform::resolveExisting(path).has_value();
+    if (switchFile == SwitchFile::Unknown) {
+        PathField home = FILNAM.HOMDIR;
+        FIXPATH(std::span<char>(home.c, home.size()));
+        const std::string path = std::string(trimmed(home.view())) + std::string(kSwitchFile);
+        switchFile = platform::resolveExisting(path) ? SwitchFile::Present : SwitchFile::Absent;
+    }
+    return switchFile == SwitchFile::Present;
 }
 
 // The DFLTD01 column, area and perimeter elements of each generated class.
@@ -278,6 +282,8 @@ void writeFoundationTexts(bool crawl) {
     texts.cFnd3(1).assign(QEM002.QemCod(16).view().substr(0, 3));
     texts.FndNam(1, 5).assign(crawl ? "Crawl Lintel" : "Bsmnt Lintel");
 }
+
+void forgetParameterSetSwitch() { switchFile = SwitchFile::Unknown; }
 
 void BuildFdn(const int32_t& mode, const float& W0, const float& D0, const HeightsAbove& above, const float& winW,
               const int32_t& Cnr, const float& garageArea, const int32_t& garageFlag, float& heatedArea,

@@ -51,4 +51,8 @@ void writePonyWall(float height, float perimeter, float area, const std::string&
 // The name, lintel code and lintel label of foundation 1.
 void writeFoundationTexts(bool crawl);
 
+// The first BuildFdn of a process looks once for the switch file that shows
+// the configuration chosen; this forgets the answer.
+void forgetParameterSetSwitch();
+
 }  // namespace ovt::generator

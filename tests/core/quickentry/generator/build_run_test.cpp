@@ -222,6 +222,7 @@ TEST_F(DefaultHouseRunTest, SwitchFileNamesASetBeyondTheFirst128) {
     TemporaryFolder home;
     home.write("Quessel.OVT", "");
     FILNAM.HOMDIR.assign(home.path().string());
+    generator::forgetParameterSetSwitch();
     DIRWTH.NPARM = 131;
     PARMCH.PRMNAM(129).assign("BCEB_9");
     QEM001.QemOpt(21) = 1;
@@ -229,6 +230,7 @@ TEST_F(DefaultHouseRunTest, SwitchFileNamesASetBeyondTheFirst128) {
     QEM001.QemOpt(74) = 4;
     QEM001.QemOpt(52) = 2;
     ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+    generator::forgetParameterSetSwitch();
     EXPECT_TRUE(boxHolds("Quessel: Lumiva Parameter set #  129  BCEB_9  "));
 }
 

@@ -23,6 +23,7 @@ class FoundationGeneratorTest : public GeneratorTest {
 protected:
     void SetUp() override {
         GeneratorTest::SetUp();
+        generator::forgetParameterSetSwitch();
         QEM001.QemOpt(4) = 1;   // detached
         QEM001.QemOpt(7) = 1;   // full basement
         QEM001.DFLTD01(3, 3) = 1.0f;
@@ -341,6 +342,7 @@ TEST_F(FoundationGeneratorTest, SwitchFileShowsTheConfigurationChosen) {
     EXPECT_TRUE(boxes.shown().empty());  // no switch file
 
     home.write("Quessel.OVT", "");
+    generator::forgetParameterSetSwitch();
     ASSERT_EQ(run(), 1);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxHolds("Quessel: Lumiva Parameter set #   29  SCN_2    Overlap=    0.00"));
