@@ -14,6 +14,7 @@
 #include "core/services/fuel/fuel_blocks.h"
 #include "core/services/fuel/fuel_listing.h"
 #include "core/services/fuel/rate_picks.h"
+#include "core/services/startup/per_startup.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -23,10 +24,11 @@ constexpr int32_t kHeading = 1155;
 constexpr int32_t kNoBlockUsed = 1154;
 constexpr int32_t kUnitLabelsBefore = 10135;  // + fuel type
 
-// The units labels, read on the first listing of the process.
+// The units labels, read on the first listing after each start-up.
 const RateUnitLabels& unitLabels() {
-    static const RateUnitLabels labels = readRateUnitLabels(kUnitLabelsBefore);
-    return labels;
+    static PerStartup<RateUnitLabels, RateUnitLabels (*)()> labels(
+        [] { return readRateUnitLabels(kUnitLabelsBefore); });
+    return labels.get();
 }
 
 std::string_view unitLabel(int32_t g) {

@@ -21,6 +21,7 @@
 #include "core/services/files/file_units.h"
 #include "core/services/path_helpers.h"
 #include "core/services/reports/text_integer.h"
+#include "core/services/startup/per_startup.h"
 
 namespace ovt {
 namespace {
@@ -56,15 +57,15 @@ constexpr int32_t kSeasonalFunction = 5, kFromCop = 2;
 constexpr float kMinimum = 12.0f, kLowerMinimum = 10.5f;
 
 // Whether the marker NoRound.Ovt is in the home folder, found on the first
-// rating summary of the process.
+// rating summary after each start-up.
 bool noRoundSeen() {
-    static const bool seen = [] {
+    static PerStartup<bool, bool (*)()> seen([] {
         FIXPATH(std::span<char>(FILNAM.HOMDIR.c));
         bool exists = false;
         inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + "NoRound.Ovt", exists);
         return exists;
-    }();
-    return seen;
+    });
+    return seen.get();
 }
 
 std::string flowLabel(bool metric) { return std::string(trimmed(REPTCHC.UNTLBL(metric ? 1 : 2, 20).view())); }

@@ -22,6 +22,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/configuration_file.h"
 #include "core/services/files/file_units.h"
+#include "core/services/startup/per_startup.h"
 #include "platform/paths.h"
 
 namespace ovt {
@@ -67,6 +68,7 @@ private:
 
 void BOOTIT(int32_t& success) {
     using namespace ovt;
+    countStartup();
     int32_t status = 0;
     GCPATH(0, FILNAM.STRDIR, status);
 

@@ -13,6 +13,7 @@
 #include "core/services/fuel/fuel_blocks.h"
 #include "core/services/reports/new_page.h"
 #include "core/services/reports/report_driver.h"
+#include "core/services/startup/per_startup.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt {
@@ -26,10 +27,11 @@ constexpr int32_t kUnitLabelsMessage = 10199;  // + fuel type
 constexpr int32_t kHeadingLines = 3;
 constexpr int32_t kBlockLines = 10;            // lines reserved for a block, besides its steps
 constexpr int32_t kNoBlockLines = 2;
-// Read once per process from messages 10200..10204.
+// Read from messages 10200..10204 once after each start-up.
 const RateUnitLabels& unitLabels() {
-    static const RateUnitLabels labels = readRateUnitLabels(kUnitLabelsMessage);
-    return labels;
+    static PerStartup<RateUnitLabels, RateUnitLabels (*)()> labels(
+        [] { return readRateUnitLabels(kUnitLabelsMessage); });
+    return labels.get();
 }
 
 std::string_view unitLabel(int32_t g) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/codes/window_rating.h"
+#include "core/include/ovtcore.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/hrvdat.h"
@@ -68,6 +70,28 @@ TEST_F(RatingSummaryTest, TheVerdamarkRatingIsRoundedAtTheHalf) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].items[0], rating == 72.5f ? "73" : "72");
     }
+}
+
+// Whether NoRound.Ovt is in the home folder is found once per start-up of
+// the core: a marker put there after a summary shows the unrounded rating
+// once the core has started again.
+TEST_F(RatingSummaryTest, TheUnroundedRatingFollowsTheHomeFoldersMarkerAtEachStartUp) {
+    const std::string unrounded = " Verdamark Rating (not rounded) =   72.4567";
+    const auto summaryOfRating = [this] {
+        RAWDAT.GenDat(78) = 72.5f;
+        RAWDAT.GenDat(123) = 72.4567f;
+        summary(2);
+    };
+    summaryOfRating();
+    EXPECT_FALSE(fileHas(unrounded));
+    std::ofstream(home.path() / "NoRound.Ovt") << "\n";
+    summaryOfRating();
+    EXPECT_FALSE(fileHas(unrounded)) << "found once per start-up";
+    int32_t success = -1;
+    BOOTIT(success);
+    ASSERT_EQ(success, 1);
+    summaryOfRating();
+    EXPECT_TRUE(fileHas(unrounded));
 }
 
 TEST_F(RatingSummaryTest, TheVerdamarkDiagnosticsBlockInFixedColumns) {
