@@ -48,7 +48,7 @@ void printSummary() {
 std::string calculate() {
     int32_t op = 3;
     CALRPT(op);
-    const int status = RAWDAT.GenDes(13);
+    const int status = RAWDAT.resultsFlag();
     if (status == kCapacityRaised) {
         printSummary();
         return "the heating capacity entered is too small: the calculation used the design capacity";

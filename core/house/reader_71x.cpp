@@ -164,7 +164,7 @@ bool Reader71x::readGeneral() {
     in.reals(RAWDAT, 47302, 1).reals(RAWDAT, 35176, 64);
     if (!placed(in)) return false;
     FUELC02.FCFiln.assign(fuelCostFile.view());
-    results_ = RAWDAT.GenDes(13) > 0;
+    results_ = RAWDAT.resultsFlag() > 0;
     return countsFit();
 }
 

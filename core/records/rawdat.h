@@ -124,6 +124,13 @@ struct RawdatRecord {
     }
     const R4& GenDat(std::size_t k) const noexcept { return const_cast<RawdatRecord*>(this)->GenDat(k); }
 
+    // The results flag GenDes(13), the status of the last calculation: above
+    // 0 while the calculation records hold the results of a complete run, 0
+    // when there are none or the run failed, -522 when the run had to raise
+    // the entered heating capacity.
+    I2& resultsFlag() noexcept { return GenDes(13); }
+    const I2& resultsFlag() const noexcept { return GenDes(13); }
+
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and
     // radiant panel e count from 1).

@@ -120,7 +120,7 @@ bool capacityRaised(float kept) {
     const std::string line = composeLine(messageText(kCapacityMessage), {RAWDAT.GenDat(55), RAWDAT.GenDat(56)});
     COREMB(line);
     ROUTSTR(line);
-    RAWDAT.GenDes(13) = kCapacityRaised;
+    RAWDAT.resultsFlag() = kCapacityRaised;
     return true;
 }
 
@@ -131,7 +131,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     float started = 0.0f;
     SECDAY(started);
     ANNUAL_CALCULATIONS();
-    if (RAWDAT.GenDes(13) < 1 || !resultsUsable()) {
+    if (RAWDAT.resultsFlag() < 1 || !resultsUsable()) {
         const std::string text = messageText(kCalculationFailedMessage);
         COREMB(text);
         ROUTSTR(text);
@@ -148,7 +148,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     if (capacityRaised(keptCapacity)) reportCancelled = true;
     RAWDAT.GenDes(61) = 1;
     FIXPATH(std::span<char>(FILNAM.HOMDIR.c, FILNAM.HOMDIR.size()));
-    if (RAWDAT.GenDes(13) > 0 && trimmed(FILNAM.HOMDIR.view()).size() > 1) {
+    if (RAWDAT.resultsFlag() > 0 && trimmed(FILNAM.HOMDIR.view()).size() > 1) {
         ExportEE();
         writeResearchFile();
     }

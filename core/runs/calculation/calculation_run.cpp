@@ -169,7 +169,7 @@ void standardInputs(int32_t op, int32_t runMode) {
 
 void wrongMode(int32_t runMode) {
     COREMB(composeLine("(a,i6)", {"Program BUG, Wrong App Mode", runMode}));
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
 }
 
 void run(int32_t& op, int32_t runMode, const CallerState& caller, const VentilationFlows& flows, int remembered) {
@@ -184,10 +184,10 @@ void run(int32_t& op, int32_t runMode, const CallerState& caller, const Ventilat
         if (remembered > 0) RAWDAT.GenDes(87) = static_cast<int16_t>(remembered);
     } else if (runMode == 4) {
         DEVICE.IODFLT(10) = 0;
-        RAWDAT.GenDes(13) = 0;
+        RAWDAT.resultsFlag() = 0;
         int32_t calc = 3, status = 0;
         CALANN(calc, status);
-        if (RAWDAT.GenDes(13) > 0) traceLines(fuelSummaryLines("Super E    "));
+        if (RAWDAT.resultsFlag() > 0) traceLines(fuelSummaryLines("Super E    "));
     } else if (runMode == 5 || runMode == 7) {
         if (caller.rate() == 1) traceLines(fuelSummaryLines("Total      "));
         targetAdjustment();
@@ -224,7 +224,7 @@ void CALRPT(int32_t& op) {
         int32_t reset = 0;
         CHKPGMODE(reset);
         if (reset == 1) {
-            r.GenDes(13) = 0;
+            r.resultsFlag() = 0;
             return;
         }
     }
@@ -244,7 +244,7 @@ void CALRPT(int32_t& op) {
         standardInputs(op, runMode);
     }
     if (!baseLoads(runMode)) {
-        r.GenDes(13) = 0;
+        r.resultsFlag() = 0;
     } else {
         if (op == 2) BATCHSAVE();
         run(op, runMode, caller, flows, remembered);

@@ -170,7 +170,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     ok = 0;
     const bool imperial = RAWCHR.IUNITS(1) != 'M';
     DEVICE.IODFLT(10) = 0;
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     const Ventilator kept;
     const HouseSnapshot house;
 
@@ -244,7 +244,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
         result.equivalent = RAWDAT.GenDat(69);
     }
     trace("(a,f10.2)", {caseText, result.requiredFlow});
-    ok = RAWDAT.GenDes(13) > 0 ? 1 : 0;
+    ok = RAWDAT.resultsFlag() > 0 ? 1 : 0;
     if (ok == 1) storeResults(result, target, criticalAch, criticalAch2);
     finish();
 }

@@ -260,7 +260,7 @@ TEST_F(HouseDescriptionTest, TheBasementZoneSharesItsWallLossAndLeavesTheCalcula
 TEST_F(HouseDescriptionTest, ImperialOutputConvertsTheConstructionResistancesButNotTheEffectiveOne) {
     element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
     RAWDAT.GenDes(61) = 1;
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     SUMMR1.CodRsi(1, 1, 1) = 1.0f;
     SUMMR1.CodRsi(2, 1, 1) = 2.0f;
     CALDAT.ELANET(1, 1) = 3.0f;

@@ -69,7 +69,7 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
 
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_GT(RAWDAT.GenDes(13), 0);
+    ASSERT_GT(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(Inputs::now() == before);
     EXPECT_EQ(RAWDAT.GenDes(87), 2);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123)));
@@ -144,7 +144,7 @@ TEST_F(RunModes, ARunWithItsReportOpensAndClosesTheReport) {
     FILNAM.LSTHSE.assign((home.path() / "ref.hdf").string());
     int32_t op = 1;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     EXPECT_EQ(op, 1);
     EXPECT_EQ(DEVICE.RPTTYP, 1);
     EXPECT_EQ(RAWCHR.IUNITS(1), 'M');
@@ -158,7 +158,7 @@ TEST_F(RunModes, ARefusedImperialHouseComesBackInItsUnits) {
     int32_t op = 3;
     CALRPT(op);
     EXPECT_NE(op, 3) << "op receives the house check's status";
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_EQ(RAWCHR.IUNITS(1), 'I');
     EXPECT_FLOAT_EQ(RAWDAT.TMAIN, tmain);
     RAWDAT.HSEVOL = volume;
@@ -184,7 +184,7 @@ TEST_F(RunModes, ACapacityTheCalculationRaisedIsFlagged) {
     RAWDAT.HTGCAP = 1.0f;
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), -522);
+    EXPECT_EQ(RAWDAT.resultsFlag(), -522);
     EXPECT_FLOAT_EQ(RAWDAT.HTGCAP, RAWDAT.GenDat(56));
     EXPECT_TRUE(shownBox("design capacity used:"));
     EXPECT_GT(SUMMR1.SPCON, 0.0f) << "the results of the run stay for the caller to show";
@@ -194,7 +194,7 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
     { std::ofstream(home.path() / "gs2000.ovt") << "\n"; }
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_EQ(RAWDAT.GenDes(13), 1);
+    ASSERT_EQ(RAWDAT.resultsFlag(), 1);
     const std::vector<std::string> lines = testing::crlfLines(fileText(home.path() / "GS2000.DAT"), "GS2000.DAT");
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0].size(), 40u) << "(2(F10.1,F10.3))";
@@ -217,33 +217,33 @@ TEST_F(RunModes, AStandardInputRunCalculatesThemAndPutsTheEnteredOnesBack) {
 
 TEST_F(RunModes, RunsThatCalculateNothingLeaveNoResults) {
     // Earlier results must not look current after a run that made none.
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     RAWDAT.GenDes(87) = 6;
     const Inputs before = Inputs::now();
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(shownBox("Wrong App Mode"));
     EXPECT_TRUE(Inputs::now() == before);
 
     // A "Garage" project runs the building heat balance, which completes.
     testing::buildReferenceHouse();
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     QEM005.QemInfo5.assign("Garage");
     op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     QEM005.QemInfo5.blank();
 
     // A gas dryer vented indoors is refused by the base loads.
     testing::buildReferenceHouse();
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     RAWDAT.GenDes(125) = 1;
     RAWDAT.APLFUL(2) = 2;
     RAWDAT.GenDes(27) = 3;
     op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(shownBox("NOT ALLOWED TO VENT GAS DRYER"));
 }
 
@@ -264,7 +264,7 @@ TEST_F(RunModes, AModeOutsideTheRangeRunsTheAnnualCalculation) {
     int32_t op = 3;
     CALRPT(op);
     EXPECT_EQ(RAWDAT.GenDes(87), 1);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(145), 0.3f);
 }
 
