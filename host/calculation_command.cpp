@@ -17,8 +17,9 @@ std::string_view trimmedText(std::string_view text) {
 }
 
 bool afterRatingRuns() {
-    const int mode = RAWDAT.GenDes(87);
-    return mode == 2 || mode == 3 || mode == 5 || mode == 7;
+    const int mode = RAWDAT.programMode();
+    return mode == ovt::kNewHouseRating || mode == ovt::kExistingHouseRating || mode == ovt::kExistingHouseStandardInputs ||
+           mode == ovt::kCustomisedRating;
 }
 
 void printSummary() {

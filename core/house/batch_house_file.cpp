@@ -101,7 +101,7 @@ void writeIdentification(BatchRecordWriter& out) {
     const std::string_view weatherName = r.WTHRF >= 0 ? c.WTHCTY.view() : std::string_view(" ");
     out.line("(A3,A10,I4,2I3,I6,A1,A20,A10,I5,I2)",
              {c.reserved54580, c.HSEREF, r.WTHRF, r.WTHREG, 0, r.RPTKND, c.OUTUNT, weatherName,
-              c.FileID.view().substr(0, 10), kBatchRecordVersion, r.GenDes(87)});
+              c.FileID.view().substr(0, 10), kBatchRecordVersion, r.programMode()});
     out.line("(2a30,a1)", {c.HseId0(1), c.HseId0(2), "z"});
     std::vector<format::Value> address{c.CLTCTY, c.CLTPRV, c.CLTPC, c.CLTPHN, c.MALADR(), c.MALCTY, c.MALPRV, c.MALPC};
     for (std::size_t k = 1; k <= 9; ++k) address.emplace_back(r.GenDes(k));
@@ -366,7 +366,7 @@ void WRTV80(int32_t unit, int32_t& status) {
     RAWDAT.RPTKND = int16_t{0};
     markBlankTexts();
     const FoundationSettings kept = FoundationSettings::setAside();
-    if (RAWDAT.GenDes(87) < 1 || RAWDAT.GenDes(87) > 5) RAWDAT.GenDes(87) = int16_t{1};
+    if (RAWDAT.programMode() < kGeneralMode || RAWDAT.programMode() > kExistingHouseStandardInputs) RAWDAT.programMode() = kGeneralMode;
     const bool convert = imperialInput();
 
     BatchRecordWriter out(unit);

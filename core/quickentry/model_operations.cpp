@@ -153,9 +153,9 @@ void qem::newHouse(int32_t& status) {
     forgetTemporaryHouse();
     if (DEVICE.IODFLT(23) == kInteractiveProgram) {
         const int32_t edition = DEVICE.IODFLT(17);
-        const int16_t mode = (edition == 5 || edition >= 10) ? 2 : 1;
+        const int16_t mode = (edition == 5 || edition >= 10) ? kNewHouseRating : kGeneralMode;
         opt(62) = mode;
-        RAWDAT.GenDes(87) = mode;
+        RAWDAT.programMode() = mode;
     }
     status = 0;
 }

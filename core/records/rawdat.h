@@ -26,6 +26,25 @@ inline constexpr std::size_t windowGroups = 8;
 inline constexpr std::size_t lastGenDes = 324;  // GenDes(k) reaches VNTTYP
 inline constexpr std::size_t lastGenDat = 366;  // GenDat(k) reaches the heater table
 
+// The program modes of a house (programMode(), GenDes(87)); their labels are
+// the items of selection list 37. A mode outside 1..7 is taken as the
+// general mode.
+enum ProgramMode : int16_t {
+    kGeneralMode = 1,                  // the house as entered
+    kNewHouseRating = 2,               // rating runs on the standard inputs
+    kExistingHouseRating = 3,          // calculated as mode 5
+    kStandardConditions = 4,           // standard operating conditions, no rating
+    kExistingHouseStandardInputs = 5,  // standard inputs, rating runs and the target adjustment
+    kNotCalculated = 6,                // the standard inputs without a rating calculation
+    kCustomisedRating = 7,             // the rating run of the customised editions
+};
+
+// The mode a calculation of program mode m runs in, and whose standard
+// inputs it takes: the existing-house rating runs as mode 5.
+constexpr int32_t runModeOf(int32_t m) {
+    return m == kExistingHouseRating ? int32_t{kExistingHouseStandardInputs} : m;
+}
+
 struct RawdatRecord {
     Array<R4, 11, 3, maxEntries> SectAD;           // section data (row SectSlot(t), value, entry)
     Array<R4, maxEntries> RoofSlp;                 // roof slope of each ceiling, rise over run
@@ -130,6 +149,9 @@ struct RawdatRecord {
     // the entered heating capacity.
     I2& resultsFlag() noexcept { return GenDes(13); }
     const I2& resultsFlag() const noexcept { return GenDes(13); }
+    // The program mode GenDes(87), one of ProgramMode.
+    I2& programMode() noexcept { return GenDes(87); }
+    const I2& programMode() const noexcept { return GenDes(87); }
 
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and

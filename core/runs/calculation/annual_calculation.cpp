@@ -82,7 +82,7 @@ void summaryLine() {
                                                    SUMMR1.ASDHEC * factor, "' Z-7700 Target ='",
                                                    SUMMR1.Z7KTAR * factor});
     if (RAWCHR.MALPC.view().substr(0, 6) == "QXR517") COREMB(line);
-    if (RAWDAT.GenDes(87) != 2 && diagnosticsOn()) {
+    if (RAWDAT.programMode() != kNewHouseRating && diagnosticsOn()) {
         ROUTSTR(line);
         ROUTSTR(composeLine(messageText(kDurationMessage), {RAWDAT.GenDat(68)}));
     }

@@ -61,7 +61,7 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
     RAWDAT.TMAIN = 20.0f;
     RAWDAT.BLDAY = 18.0f;
     RAWDAT.GenDes(257) = 3;
-    RAWDAT.GenDes(87) = 2;
+    RAWDAT.programMode() = 2;
     const std::filesystem::path planted = home.path() / "VKRatTmp.HDF";
     { std::ofstream(planted) << "not a house file"; }
     const auto plantedTime = std::filesystem::last_write_time(planted);
@@ -71,7 +71,7 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
     CALRPT(op);
     ASSERT_GT(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(Inputs::now() == before);
-    EXPECT_EQ(RAWDAT.GenDes(87), 2);
+    EXPECT_EQ(RAWDAT.programMode(), 2);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123)));
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(71), RAWDAT.GenDat(78));
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(82), RAWDAT.GenDat(72)) << "the consumption of the case that counts";
@@ -92,7 +92,7 @@ TEST_F(RunModes, TheRatingCountsTheCaseTheHouseNeeds) {
         SCOPED_TRACE(c.airChangeAt50Pa);
         testing::buildReferenceHouse();
         RAWDAT.AIR50P = c.airChangeAt50Pa;
-        RAWDAT.GenDes(87) = 2;
+        RAWDAT.programMode() = 2;
         ASSERT_GT(calculate(), 0);
         EXPECT_EQ(RAWDAT.GenDes(88), c.caseNumber);
         if (c.caseNumber == 1) {
@@ -116,10 +116,10 @@ TEST_F(RunModes, RunMarkersChooseTheRatingRuns) {
         SCOPED_TRACE(c.marker);
         testing::buildReferenceHouse();
         QEM005.QemInfo6.assign(c.marker);
-        RAWDAT.GenDes(87) = 1;
+        RAWDAT.programMode() = 1;
         RAWDAT.GenDat(78) = 0.5f;
         ASSERT_GT(calculate(), 0);
-        EXPECT_EQ(RAWDAT.GenDes(87), c.modeAfter);
+        EXPECT_EQ(RAWDAT.programMode(), c.modeAfter);
         EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123))) << "a rating was made";
         EXPECT_GT(RAWDAT.GenDat(62), 0.0f);
     }
@@ -207,18 +207,18 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
 }
 
 TEST_F(RunModes, AStandardInputRunCalculatesThemAndPutsTheEnteredOnesBack) {
-    RAWDAT.GenDes(87) = 4;
+    RAWDAT.programMode() = 4;
     const Inputs before = Inputs::now();
     ASSERT_EQ(calculate(), 1);
     EXPECT_NEAR(SUMMR1.ENDUSE(1), 1314.0f * 12.0f, 0.5f) << "the half base load of mode 4";
     EXPECT_TRUE(Inputs::now() == before);
-    EXPECT_EQ(RAWDAT.GenDes(87), 4);
+    EXPECT_EQ(RAWDAT.programMode(), 4);
 }
 
 TEST_F(RunModes, RunsThatCalculateNothingLeaveNoResults) {
     // Earlier results must not look current after a run that made none.
     RAWDAT.resultsFlag() = 1;
-    RAWDAT.GenDes(87) = 6;
+    RAWDAT.programMode() = 6;
     const Inputs before = Inputs::now();
     int32_t op = 3;
     CALRPT(op);
@@ -259,11 +259,11 @@ TEST_F(RunModes, AResearchFileThatMayNotBeWrittenKeepsItsContent) {
 }
 
 TEST_F(RunModes, AModeOutsideTheRangeRunsTheAnnualCalculation) {
-    RAWDAT.GenDes(87) = 8;
+    RAWDAT.programMode() = 8;
     RAWDAT.GenDat(145) = 0.005f;
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(87), 1);
+    EXPECT_EQ(RAWDAT.programMode(), 1);
     EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(145), 0.3f);
 }
