@@ -29,7 +29,7 @@ void printSummary() {
         std::printf("Annual space heat + DHW energy consumption = %.1f MJ, Z-7700 target = %.1f MJ, %.1f\n",
                     SUMMR1.ASDHEC.get(), SUMMR1.Z7KTAR.get(), SUMMR1.FULCON(1, 2).get());
     } else {
-        const float f = CONDAT.CNVFAC(12);
+        const float f = CONDAT.CNVFAC(ovt::kJoulesToBtu);
         std::printf("Annual space heat + DHW energy consumption = %.3f MBtu, Z-7700 target = %.3f MBtu\n",
                     SUMMR1.ASDHEC * f, SUMMR1.Z7KTAR * f);
     }

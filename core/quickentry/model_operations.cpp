@@ -224,10 +224,10 @@ void qem::walkoutDefaults() {
 void qem::defaultHouse(int32_t& status) {
     status = 0;
     const int32_t stations = DIRWTH.NUMCTY;
-    int32_t s = DEVICE.IODFLT(9);
+    int32_t s = DEVICE.weatherStation();
     if (s < 1 || s > stations) {
         s = std::min(stations, kDefaultStationCap);
-        DEVICE.IODFLT(9) = s;
+        DEVICE.weatherStation() = s;
     }
     // With no weather library loaded there is no station to take a region from.
     const int32_t region = s >= 1 ? int32_t(DIRWTH.LOCREG(s)) : 0;
@@ -237,7 +237,7 @@ void qem::defaultHouse(int32_t& status) {
     }
     opt(1) = region;
     opt(26) = std::max(index, 1);
-    opt(36) = s;
+    QEM001.weatherStation() = s;
     if (region >= 1 && region <= int32_t(regionSlots)) {
         RAWCHR.CLTPRV = DIRWTHC.REGNAM(region);
         RAWCHR.MALPRV = DIRWTHC.REGNAM(region);

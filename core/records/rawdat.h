@@ -108,8 +108,8 @@ struct RawdatRecord {
     Array<I2, 256> GenDesWords;                    // GenDes(1..256); GenDes(k) reads on past them
     Array<I2, 3> designWords257;                   // GenDes(257..259) (new house: 2, 2, 0)
     Array<I2, 5, 12> FRSel;                        // fuel-rate pick of fuel j in rate row i (j, i)
-    I2 WTHRF;                                      // weather location; negative a user weather file, 0 none
-    I2 WTHREG;                                     // region of the weather location
+    I2 WTHRF;                                      // GenDes(320), weather location; negative a user weather file, 0 none
+    I2 WTHREG;                                     // GenDes(321), region of the weather location
     I2 RPTKND;                                     // report kind of the house, written by the host
     I2 HTGSUB;                                     // heating equipment type (new house: 1)
     I2 VNTTYP;                                     // ventilation type

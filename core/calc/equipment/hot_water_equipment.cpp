@@ -218,7 +218,7 @@ void HotWaterPage::pilotAndFlue() {
         if (heater >= 1 && heater <= 10) {
             if (CONDAT.hotWaterPilotFlue(1, heater) != 0) {
                 // MJ a day to BTU/h: 17.7 becomes 699.015.
-                pilot = metric ? CONDAT.hotWaterPilot.get() : CONDAT.hotWaterPilot * CONDAT.CNVFAC(26);
+                pilot = metric ? CONDAT.hotWaterPilot.get() : CONDAT.hotWaterPilot * CONDAT.CNVFAC(kMegajoulesPerDayToBtuPerHour);
             }
             if (CONDAT.hotWaterPilotFlue(2, heater) != 0) flue = CONDAT.hotWaterFlue(heater) * lengthFactor;
         }

@@ -25,7 +25,6 @@ namespace {
 
 I4& opt(int n) { return QEM001.QemOpt(n); }
 R4& rel(int n) { return QEM001.QemRel(n); }
-constexpr int32_t kFlowFactor = 24;  // CNVFAC element: L/s to cfm
 constexpr float kPonyHeight = 0.6f;    // m
 constexpr float kWalkoutHeight = 2.6f; // m
 
@@ -66,7 +65,7 @@ void writeFoundationOptions() {
 void writeStation() {
     const int32_t station = answer(1);
     if (station < 1 || station > DIRWTH.NUMCTY) return;
-    opt(36) = station;
+    QEM001.weatherStation() = station;
     RAWCHR.WTHCTY = DIRWTHC.CTYNAM(station);
     opt(1) = DIRWTH.LOCREG(station);
 }
@@ -151,7 +150,7 @@ void writeFoundationHeights() {
 }
 
 void writeVentilationFlows() {
-    const float factor = imperialModel() ? CONDAT.CNVFAC(kFlowFactor).get() : 1.0f;
+    const float factor = imperialModel() ? CONDAT.CNVFAC(kLitresPerSecondToCfm).get() : 1.0f;
     const float a = 60.0f * factor;
     const float b = 10.0f * factor;
     switch (answer(17)) {

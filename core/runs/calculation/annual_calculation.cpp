@@ -73,7 +73,7 @@ int32_t unitsPosition(char letter) {
 
 void summaryLine() {
     const bool metric = RAWCHR.IUNITS(1) == 'M';
-    const float factor = metric ? 1.0f : CONDAT.CNVFAC(12).get();
+    const float factor = metric ? 1.0f : CONDAT.CNVFAC(kJoulesToBtu).get();
     const std::string line =
         metric ? composeLine("(a,f12.1,a,f12.1,f12.1)",
                              {"' Annual Space Heat + DHW energy consumption ='", SUMMR1.ASDHEC,
@@ -96,12 +96,12 @@ void annualTotals() {
     if (RAWCHR.IUNITS(1) == 'M') {
         total *= 0.001f;
     } else {
-        total *= CONDAT.CNVFAC(12);
-        fuel[1] *= CONDAT.CNVFAC(16) * 0.1f;
+        total *= CONDAT.CNVFAC(kJoulesToBtu);
+        fuel[1] *= CONDAT.CNVFAC(kGasVolumeToImperial) * 0.1f;
         const float usGallons = RAWCHR.IUNITS(1) == 'U' ? 1.20095f : 1.0f;
-        fuel[2] *= CONDAT.CNVFAC(18) * usGallons;
-        fuel[3] *= CONDAT.CNVFAC(18) * usGallons;
-        fuel[4] *= CONDAT.CNVFAC(20);
+        fuel[2] *= CONDAT.CNVFAC(kLitresToGallons) * usGallons;
+        fuel[3] *= CONDAT.CNVFAC(kLitresToGallons) * usGallons;
+        fuel[4] *= CONDAT.CNVFAC(kTonnesToShortTons);
     }
     for (int f = 1; f <= 5; ++f) RAWDAT.GenDat(71 + f) = fuel[f - 1];
     RAWDAT.GenDat(77) = total;

@@ -95,7 +95,7 @@ void ventilationSummary(const VentilationFlows& flows, std::string_view label) {
 
 void ratingSummary() {
     const bool metric = RAWCHR.IUNITS(1) == 'M';
-    const float energy = RAWDAT.GenDat(69) * (metric ? 0.001f : CONDAT.CNVFAC(12).get());
+    const float energy = RAWDAT.GenDat(69) * (metric ? 0.001f : CONDAT.CNVFAC(kJoulesToBtu).get());
     const std::string unit = metric ? std::string("GJ")
                                     : std::string(trimmed(REPTCHC.UNTLBL(2, kEnergyLabel).view()));
     trace("(a,f8.1,f12.2,1x,a)", {"' Annual TOLVAR Results'", RAWDAT.GenDat(71), energy, unit});

@@ -206,7 +206,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     const float criticalAch2 = critical.month > 0 ? ach2[critical.month - 1] : critical.rate;
 
     float volume = RAWDAT.HSEVOL;
-    if (imperial) volume *= CONDAT.CNVFAC(5);
+    if (imperial) volume *= CONDAT.CNVFAC(kCubicFeetToCubicMetres);
     const VentilationTarget target = ventilationTarget(RAWDAT.GenDat(145), volume);
     if (target.limited && diagnosticsOn()) {
         ROUTSTR(composeLine(messageText(kFlowLimitedMessage), {target.flow, flowLabel}));
@@ -224,7 +224,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
         result.caseNumber = 1;
         const bool ventilator = RAWDAT.VNTTYP == 2;
         const float fanPower = additionalFanPower(ventilator, extraFlow);
-        if (imperial) extraFlow *= CONDAT.CNVFAC(24);
+        if (imperial) extraFlow *= CONDAT.CNVFAC(kLitresPerSecondToCfm);
         trace("(a)", {"' Additional ventilation REQUIRED'"});
         result.requiredFlow = extraFlow;
         additionalVentilation(extraFlow, extraRate, target.rate, ach2, PARM.DEGDAY);

@@ -100,7 +100,7 @@ int32_t enterCheck() {
 }
 
 int32_t checkWeatherChoice(int32_t mode) {
-    if (mode != 1 || RAWDAT.GenDes(320) != 0) return 0;
+    if (mode != 1 || RAWDAT.WTHRF != 0) return 0;
     alertOk(kNoWeather);
     return 1;
 }

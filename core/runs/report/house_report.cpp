@@ -62,7 +62,7 @@ void diagnostics() {
 // region of a user weather file.
 void prepareRegion() {
     REPTCHC.RPTREG.blank();
-    const int32_t region = RAWDAT.GenDes(321);
+    const int32_t region = RAWDAT.WTHREG;
     if (region >= 1) {
         if (region <= int32_t(regionSlots)) REPTCHC.RPTREG = DIRWTHC.REGNAM(region);
     } else if (!trimmed(FILNAM.USEPRV.view()).empty()) {
