@@ -24,12 +24,12 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
 
 constexpr int32_t kNotGeneratedAlert = 940;
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr int32_t kDefaultStationCap = 30;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }

@@ -19,6 +19,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::wizard {
 namespace {
@@ -37,7 +38,7 @@ int32_t ponyFlag() { return ponyWalls() ? 2 : 1; }
 bool givenByPerimeter() { return answer(24) == 2; }
 
 // A metric length in the model's units.
-float modelLength(float metres) { return imperialModel() ? metres / qem::kMetresPerFoot : metres; }
+float modelLength(float metres) { return imperialModel() ? metres / kMetresPerFoot : metres; }
 
 void writeFloors() {
     int32_t choice = answer(5);
@@ -123,8 +124,8 @@ void writeFoundationHeights() {
         float h = type == 1 ? value(11) : value(69);
         float z = type == 1 ? value(12) : value(70);
         if (imperialModel()) {
-            h /= qem::kMetresPerFoot;
-            z /= qem::kMetresPerFoot;
+            h /= kMetresPerFoot;
+            z /= kMetresPerFoot;
             if (ponyWalls()) z -= 0.01f;
         }
         rel(176) = h - z;
