@@ -17,8 +17,9 @@ std::string_view trimmedText(std::string_view text) {
 }
 
 bool afterRatingRuns() {
-    const int mode = RAWDAT.GenDes(87);
-    return mode == 2 || mode == 3 || mode == 5 || mode == 7;
+    const int mode = RAWDAT.programMode();
+    return mode == ovt::kNewHouseRating || mode == ovt::kExistingHouseRating || mode == ovt::kExistingHouseStandardInputs ||
+           mode == ovt::kCustomisedRating;
 }
 
 void printSummary() {
@@ -28,7 +29,7 @@ void printSummary() {
         std::printf("Annual space heat + DHW energy consumption = %.1f MJ, Z-7700 target = %.1f MJ, %.1f\n",
                     SUMMR1.ASDHEC.get(), SUMMR1.Z7KTAR.get(), SUMMR1.FULCON(1, 2).get());
     } else {
-        const float f = CONDAT.CNVFAC(12);
+        const float f = CONDAT.CNVFAC(ovt::kJoulesToBtu);
         std::printf("Annual space heat + DHW energy consumption = %.3f MBtu, Z-7700 target = %.3f MBtu\n",
                     SUMMR1.ASDHEC * f, SUMMR1.Z7KTAR * f);
     }
@@ -48,7 +49,7 @@ void printSummary() {
 std::string calculate() {
     int32_t op = 3;
     CALRPT(op);
-    const int status = RAWDAT.GenDes(13);
+    const int status = RAWDAT.resultsFlag();
     if (status == kCapacityRaised) {
         printSummary();
         return "the heating capacity entered is too small: the calculation used the design capacity";

@@ -26,7 +26,7 @@ int32_t choice(std::string_view word, const std::array<std::string_view, N>& cho
 }  // namespace
 
 std::string writeReport(const std::filesystem::path& file) {
-    if (RAWDAT.GenDes(13) < 1) return "there are no results to report: calculate the house first (calc)";
+    if (RAWDAT.resultsFlag() < 1) return "there are no results to report: calculate the house first (calc)";
     const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
     if (stored.unmapped != 0) return "the name " + file.string() + " cannot be stored as a file name of the core";
     const int32_t keptOption = DEVICE.IODFLT(5);

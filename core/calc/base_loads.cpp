@@ -13,7 +13,6 @@ namespace ovt {
 
 namespace {
 
-constexpr int32_t kStandardInputMode = 4;  // application mode with half the loads
 constexpr int32_t kVentedOutdoors = 1;
 constexpr int32_t kVentedIndoors = 3;
 constexpr int32_t kNoDryer = 5;
@@ -49,7 +48,7 @@ bool computeBaseLoads(const int32_t& n, const int32_t& stoveFuel, const int32_t&
                       float& BLDAY, float& part12, float& part13, float& part14, float& BLXTRA, float& stoveEnergy,
                       float& dryerEnergy) {
     bool valid = true;
-    const float f = RAWDAT.GenDes(87) == kStandardInputMode ? 0.5f : 1.0f;
+    const float f = RAWDAT.programMode() == kStandardConditions ? 0.5f : 1.0f;
 
     float d = 0.0f;
     if (vent != kNoDryer) {

@@ -76,7 +76,7 @@ void clearYearArrays() {
 // start from zero would count the previous run again.
 void clearAnnualSums() {
     for (int k = 1; k <= 3; ++k) CALDAT.ANNBAL(k) = 0.0f;
-    RAWDAT.GenDes(13) = 0;  // the results are invalid until the next calculation
+    RAWDAT.resultsFlag() = 0;  // the results are invalid until the next calculation
     RAWDAT.GenDes(61) = 0;
     clearBytes(HRVDAT, offsetof(HrvdatRecord, annualVentilationSum1), offsetof(HrvdatRecord, HRVCLE));
     clearBytes(RETSCR, offsetof(RetscrRecord, PV_AnnHorRad), offsetof(RetscrRecord, PV_MonOut));

@@ -107,8 +107,8 @@ void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char
     }
     const bool imperial = LAYIP8[7] == 2 || LAYIP8[7] == 3;
     if (imperial) {
-        const float area = CONDAT.CNVFAC(3);
-        const float length = CONDAT.CNVFAC(1);
+        const float area = CONDAT.CNVFAC(kSquareFeetToSquareMetres);
+        const float length = CONDAT.CNVFAC(kFeetToMetres);
         work[0] = LAYRP8[0] * area;
         work[1] = LAYRP8[1] * area;
         for (std::size_t k = 3; k <= 5; ++k) work[k] = LAYRP8[k] * length;
@@ -123,7 +123,7 @@ void NCALLAYX(int32_t* LAYIP8, float* LAYRP8, int32_t* crawl, char* code10, char
     DEVICE.IODFLT(7) = kTraceLevel;
     NCALLAY(std::span<const int32_t>(LAYIP8, 8), work, *crawl != 0, code, lintel, name);
     DEVICE.IODFLT(7) = level;
-    LAYRP8[2] = imperial ? work[2] * CONDAT.CNVFAC(8).get() : work[2];
+    LAYRP8[2] = imperial ? work[2] * CONDAT.CNVFAC(kRsiToR).get() : work[2];
     if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,8i5,8f10.3,a,a,a)",
                             {"NCALLAYX", LAYIP8[0], LAYIP8[1], LAYIP8[2], LAYIP8[3], LAYIP8[4], LAYIP8[5], LAYIP8[6],

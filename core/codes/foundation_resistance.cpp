@@ -462,9 +462,9 @@ void NBSMLAYX(int32_t* IntVal10, float* RealVal10, char* CodVal30) {
     std::array<float, 10> work{};
     std::copy(RealVal10, RealVal10 + 10, work.begin());
     if (imperial) {
-        for (int k : {0, 1, 2, 3, 4}) work[std::size_t(k)] *= CONDAT.CNVFAC(1).get();
-        for (int k : {5, 6}) work[std::size_t(k)] *= CONDAT.CNVFAC(7).get();
-        for (int k : {7, 8}) work[std::size_t(k)] *= CONDAT.CNVFAC(3).get();
+        for (int k : {0, 1, 2, 3, 4}) work[std::size_t(k)] *= CONDAT.CNVFAC(kFeetToMetres).get();
+        for (int k : {5, 6}) work[std::size_t(k)] *= CONDAT.CNVFAC(kRToRsi).get();
+        for (int k : {7, 8}) work[std::size_t(k)] *= CONDAT.CNVFAC(kSquareFeetToSquareMetres).get();
     }
     IntVal10[1] = IntVal10[0] == 6 ? 1 : 0;
     const bool crawl = IntVal10[1] == 1;

@@ -16,6 +16,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/integer_part.h"
 #include "core/services/weather_functions/component_address.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -26,7 +27,6 @@ constexpr float kLeastSum = 1.0e-5f;
 constexpr float kVertical = 90.0f;
 constexpr float kSpecialTilt = 180.0f;
 constexpr float kRPerRsi = 5.678263f;
-constexpr float kMetresPerFoot = 0.3048f;
 // A resistance no division goes below, so that an invalid code (RSI -1) with
 // an RSIMIN of 0 cannot divide by zero or subtract conductance.
 constexpr float kLeastResistance = 1.0e-4f;

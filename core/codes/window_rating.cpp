@@ -13,6 +13,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 enum Message : int32_t { kTiltOutOfRange = 1092, kLeakageOutOfRange = 1093, kUnusableValues = 1187, kWindowEntry = 1197 };
 constexpr int32_t kUnusableWindowAlert = 145;
 constexpr float kRPerRsi = 5.678263f;
-constexpr float kFeetPerMetre = 3.28084f;
-constexpr float kMillimetresPerInch = 25.4f;
 constexpr float kVertical = 90.0f;
 
 // Required energy rating by zone 1-3 and class (1: types 2-4, 2: the others).

@@ -12,6 +12,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -26,8 +27,6 @@ constexpr float kTripleTypeThickness = 26.0f;
 // Share of the frame's absorbed solar gain that reaches the room, per unit U.
 constexpr float kFrameSolarFactor = 0.0135f;
 constexpr float kRPerRsi = 5.678263f;
-constexpr float kMetresPerFoot = 0.3048f;
-constexpr float kMillimetresPerInch = 25.4f;
 constexpr int32_t kMaxUserWindows = 32;
 
 bool oneSash(int32_t type) { return type < 3 || type == 6; }

@@ -24,6 +24,7 @@
 #include "core/services/fuel/fuel_load.h"
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/text_helpers.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -36,7 +37,6 @@ constexpr std::string_view kFuelCostExtension = ".CST";
 // Imperial layer values: RSI to R (x 144.228 for the per-inch values the
 // batch program keeps) and mm to inches.
 constexpr float kRsiToImperial = 144.228f;
-constexpr float kMmPerInch = 25.4f;
 
 constexpr int kHeatPumpSeasonTable = 2;
 constexpr int kRadiantSlabs = 2;
@@ -101,7 +101,7 @@ void writeIdentification(BatchRecordWriter& out) {
     const std::string_view weatherName = r.WTHRF >= 0 ? c.WTHCTY.view() : std::string_view(" ");
     out.line("(A3,A10,I4,2I3,I6,A1,A20,A10,I5,I2)",
              {c.reserved54580, c.HSEREF, r.WTHRF, r.WTHREG, 0, r.RPTKND, c.OUTUNT, weatherName,
-              c.FileID.view().substr(0, 10), kBatchRecordVersion, r.GenDes(87)});
+              c.FileID.view().substr(0, 10), kBatchRecordVersion, r.programMode()});
     out.line("(2a30,a1)", {c.HseId0(1), c.HseId0(2), "z"});
     std::vector<format::Value> address{c.CLTCTY, c.CLTPRV, c.CLTPC, c.CLTPHN, c.MALADR(), c.MALCTY, c.MALPRV, c.MALPC};
     for (std::size_t k = 1; k <= 9; ++k) address.emplace_back(r.GenDes(k));
@@ -147,7 +147,7 @@ void writeUserCodes(BatchRecordWriter& out, bool convert) {
             std::array<float, 9> rel;
             for (std::size_t i = 1; i <= 9; ++i) {
                 const float value = c1.uCodRel(u, k, i);
-                rel[i - 1] = !convert ? value : (i == 1 || i == 5) ? value * kRsiToImperial : value / kMmPerInch;
+                rel[i - 1] = !convert ? value : (i == 1 || i == 5) ? value * kRsiToImperial : value / kMillimetresPerInch;
             }
             const int d = c1.uCodInt(u, k, 1);
             if (d >= 5) {
@@ -175,7 +175,7 @@ void writeUserLintels(BatchRecordWriter& out, bool convert) {
         float w3 = c1.uLinRel(i, 3);
         if (convert) {
             w1 *= kRsiToImperial;
-            w2 /= kMmPerInch;
+            w2 /= kMillimetresPerInch;
             w3 *= kRsiToImperial;
         }
         out.line("(A3,1X,A30,2I3,1X,2A8,F9.5,F8.2,F9.5)",
@@ -366,7 +366,7 @@ void WRTV80(int32_t unit, int32_t& status) {
     RAWDAT.RPTKND = int16_t{0};
     markBlankTexts();
     const FoundationSettings kept = FoundationSettings::setAside();
-    if (RAWDAT.GenDes(87) < 1 || RAWDAT.GenDes(87) > 5) RAWDAT.GenDes(87) = int16_t{1};
+    if (RAWDAT.programMode() < kGeneralMode || RAWDAT.programMode() > kExistingHouseStandardInputs) RAWDAT.programMode() = kGeneralMode;
     const bool convert = imperialInput();
 
     BatchRecordWriter out(unit);

@@ -249,7 +249,7 @@ private:
         const bool designWords129 = edition_ == Edition::Old87x || RAWDAT.GenDes(124) > 255;
         if (designWords129 && !stream_.move(designItems129)) return false;
         stream_.at(kReadingHeaters);
-        if (RAWDAT.GenDes(13) <= 0) RAWDAT.GenDes(61) = 0;
+        if (RAWDAT.resultsFlag() <= 0) RAWDAT.GenDes(61) = 0;
         if (!stream_.move(heaterItems)) return false;
         stream_.at(kReadingSystemTables);
         if (RAWDAT.GenDes(84) <= 0) return true;

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int16_t kMetricEnergy = 1;
 constexpr int16_t kImperialEnergy = 2;
-constexpr std::size_t kBtuToKwh = 21;  // CNVFAC entries
-constexpr std::size_t kKwhToBtu = 22;
 constexpr std::size_t kEnergyWord = 6;   // row of the heater's settings holding the unit word
 constexpr std::size_t kEnergyValue = 2;  // row of the heater's values holding the energy
 
@@ -22,7 +20,7 @@ void FixEUnits() {
     for (std::size_t heater = 1; heater <= 2; ++heater) {
         I2& word = RAWDAT.supplementaryHeaterSettings(heater, kEnergyWord);
         if (word == house) continue;
-        const std::size_t factor = word == kMetricEnergy ? kKwhToBtu : kBtuToKwh;
+        const std::size_t factor = word == kMetricEnergy ? kKilowattHoursToBtu : kBtuToKilowattHours;
         RAWDAT.supplementaryHeaters(heater, kEnergyValue) *= CONDAT.CNVFAC(factor).get();
         word = house;
     }

@@ -14,7 +14,7 @@
 
 namespace ovt::house {
 
-bool resultsHeld() { return RAWDAT.GenDes(13) > 0; }
+bool resultsHeld() { return RAWDAT.resultsFlag() > 0; }
 
 bool hasComponents(int first, int last) {
     for (int t = first; t <= last; ++t) {

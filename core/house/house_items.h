@@ -42,7 +42,7 @@ struct Trailer {
 };
 
 // Conditions the writer and the readers share.
-bool resultsHeld();                   // GenDes(13) > 0: the calculation results are kept
+bool resultsHeld();                   // the results flag > 0: the calculation results are kept
 bool hasComponents(int first, int last);  // some NCOMP(t) > 0 for t = first..last
 
 void checkPointItems(Statement& s, CheckPoint& point);        // 1, 16

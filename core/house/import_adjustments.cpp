@@ -136,7 +136,7 @@ void setWalkout() {
     float low = kWalkoutLow;
     float high = kWalkoutHigh;
     if (q.QemOpt(6) >= 2) {
-        const float toFeet = CONDAT.CNVFAC(2);
+        const float toFeet = CONDAT.CNVFAC(kMetresToFeet);
         h *= toFeet;
         d *= toFeet;
         low *= toFeet;
@@ -227,7 +227,7 @@ void stampImport() {
 
 void IMPADJ() {
     auto& q = QEM001;
-    const float w = q.QemOpt(6) >= 2 ? kInsulationStepRsi * CONDAT.CNVFAC(8) : kInsulationStepRsi;
+    const float w = q.QemOpt(6) >= 2 ? kInsulationStepRsi * CONDAT.CNVFAC(kRsiToR) : kInsulationStepRsi;
     if (q.QemOpt(62) < 1) q.QemOpt(62) = 1;
     resetZeroBlowerDoor();
     q.QemOpt(80) = 0;

@@ -97,7 +97,7 @@ std::string entryTag(char letter, int j) {
 }
 
 void listFiles(bool interactive) {
-    if (RAWDAT.GenDes(320) < 0 && !interactive) {
+    if (RAWDAT.WTHRF < 0 && !interactive) {
         message(kUserWeatherFile, {});
         message(kFileLine, {trimmed(FILNAM.WTHPTH.view())});
     }
@@ -153,7 +153,7 @@ void listWindows() {
     const std::string_view length = unitLabel(1).substr(0, 2);
     message(kWindowsHeading, {length, length, length, length});
     const std::string rowFormat = messageText(kWindowRow);
-    const float toMetres = ECODEA.UNTSYS == 1 ? 1.0f : CONDAT.CNVFAC(1).get();
+    const float toMetres = ECODEA.UNTSYS == 1 ? 1.0f : CONDAT.CNVFAC(kFeetToMetres).get();
     for (int m = 1; m <= static_cast<int>(windowGroups); ++m) {
         const int t = 17 + m;
         const std::string_view type = REPTCHC.RESC40(t).view().substr(0, 10);
@@ -317,7 +317,7 @@ void listDiagnostics() {
     line("(a,i3)", {" Front Orientation S=1,SW=8 GenDes(69)=", r.GenDes(69)});
     line("(a,i3,f8.3)", {" Roof Colour=", r.ceilingBlockD(7), r.ceilingBlockC(7)});
     line(messageText(1514), {CALDAT.EffMF});
-    line("(a,2i6)", {" Ref 785 : Wthrf, Region=", r.GenDes(320), r.GenDes(321)});
+    line("(a,2i6)", {" Ref 785 : Wthrf, Region=", r.WTHRF, r.WTHREG});
     line("(a,a)", {" Ref 785 : Weather Lib=", FILNAM.WDRPTH.view().substr(0, 64)});
     line("(a,2i4)", {" User NumCds, LNumCds", CODAT1.nUsrCod, CODAT1.nUsrLin});
     line("(a,a)", {" Ceiling 1 Code =", RAWCHR.CmpCod(1, 1)});

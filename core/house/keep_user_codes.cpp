@@ -16,11 +16,6 @@ constexpr int32_t kUserCodeRoom = 31;
 constexpr int32_t kWindowEntrySlots = 32;
 constexpr std::size_t kConvertedRealsOfResistance = 3;
 constexpr std::size_t kConvertedRealOfLength = 4;
-// CNVFAC entries: RSI and R, mm and inches.
-constexpr std::size_t kRToRsi = 7;
-constexpr std::size_t kRsiToR = 8;
-constexpr std::size_t kInchToMm = 9;
-constexpr std::size_t kMmToInch = 10;
 
 struct WindowEntry {
     Chars<30> name;
@@ -110,7 +105,7 @@ void mergeWindowEntries(int32_t loaded) {
     const bool convert = unitsChanged();
     const bool fromMetric = kept.units == 'M';
     const float resistance = CONDAT.CNVFAC(fromMetric ? kRsiToR : kRToRsi);
-    const float length = CONDAT.CNVFAC(fromMetric ? kMmToInch : kInchToMm);
+    const float length = CONDAT.CNVFAC(fromMetric ? kMillimetresToInches : kInchesToMillimetres);
     for (int32_t s = 0; s < kept.windowCount && count < kKeptWindowEntries; ++s) {
         const WindowEntry& entry = kept.windows[std::size_t(s)];
         bool present = false;

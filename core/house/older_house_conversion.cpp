@@ -96,7 +96,7 @@ void prepareSwitches() {
         ROUTSTR(composeLine("(a,a,a,L4)", {" Import Legacy file -->", trimmed(FILNAM.HFILE1.view()),
                                            " This file type is for Developers ONLY"}));
     }
-    if (r.GenDes(87) < 1) r.GenDes(87) = int16_t{1};
+    if (r.programMode() < kGeneralMode) r.programMode() = kGeneralMode;
     r.GenDes(26) = int16_t{0};
 }
 

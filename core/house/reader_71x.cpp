@@ -164,7 +164,7 @@ bool Reader71x::readGeneral() {
     in.reals(RAWDAT, 47302, 1).reals(RAWDAT, 35176, 64);
     if (!placed(in)) return false;
     FUELC02.FCFiln.assign(fuelCostFile.view());
-    results_ = RAWDAT.GenDes(13) > 0;
+    results_ = RAWDAT.resultsFlag() > 0;
     return countsFit();
 }
 
@@ -361,8 +361,8 @@ bool Reader71x::readSystems() {
 
 // Weather location of the file: a user weather file, or none (location 1).
 void Reader71x::takeWeatherLocation() {
-    if (RAWDAT.GenDes(320) < 0) RdUsrWth(unit_, status_);
-    if (status_ == kIoOk && RAWDAT.GenDes(320) == 0) useFirstWeatherLocation();
+    if (RAWDAT.WTHRF < 0) RdUsrWth(unit_, status_);
+    if (status_ == kIoOk && RAWDAT.WTHRF == 0) useFirstWeatherLocation();
 }
 
 bool Reader71x::readFuelTables() {

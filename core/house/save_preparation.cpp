@@ -102,7 +102,7 @@ std::vector<int32_t> prepareForSave() {
     setGenDes(46, static_cast<int32_t>(codes.size()));
     setGenDes(47, CODAT1.nUsrLin);
     setGenDes(26, 0);
-    setGenDes(60, RAWDAT.GenDes(13) > 0 ? 1 : 0);
+    setGenDes(60, RAWDAT.resultsFlag() > 0 ? 1 : 0);
     for (const Marker& marker : kMarkers) setGenDes(marker.word, marker.value);
     if (DEVICE.IODFLT(23) == kInteractiveProgram) {
         if (RAWDAT.GenDes(86) < 1) setGenDes(86, 3);

@@ -50,47 +50,47 @@ int32_t region(int32_t k) { return DIRWTH.LOCREG(static_cast<std::size_t>(k)); }
 void useFirstWeatherLocation() {
     const Chars<20> old = RAWCHR.WTHCTY;
     RAWCHR.WTHCTY = DIRWTHC.CTYNAM(1);
-    RAWDAT.GenDes(320) = 1;
-    RAWDAT.GenDes(321) = static_cast<int16_t>(region(1));
+    RAWDAT.WTHRF = 1;
+    RAWDAT.WTHREG = static_cast<int16_t>(region(1));
     ROUTSTR(composeLine(messageText(kLocationReplacedMessage), {old.view(), RAWCHR.WTHCTY.view()}));
 }
 
 void renumberOldLocation(bool diagnostics) {
     if (diagnostics) {
         const std::string before =
-            composeLine("(a,a,5i6)", {" Adjust for Derure0=", RAWCHR.WTHCTY.view(), int32_t{RAWDAT.GenDes(320)},
-                                      int32_t{RAWDAT.GenDes(321)}, DIRWTH.NUMCTY, QEM001.QemOpt(26)});
+            composeLine("(a,a,5i6)", {" Adjust for Derure0=", RAWCHR.WTHCTY.view(), int32_t{RAWDAT.WTHRF},
+                                      int32_t{RAWDAT.WTHREG}, DIRWTH.NUMCTY, QEM001.QemOpt(26)});
         ROUTSTR(before);
         COREMB(before);
     }
     const int32_t locations = DIRWTH.NUMCTY;
-    if (RAWDAT.GenDes(320) < kFirstRenumbered || locations < kSmallestRenumberedLibrary ||
+    if (RAWDAT.WTHRF < kFirstRenumbered || locations < kSmallestRenumberedLibrary ||
         locations > kLargestRenumberedLibrary)
         return;
     int32_t found = 0;
     for (int32_t k = kFirstRenumbered; k <= locations && found == 0; ++k)
         if (libraryName(k)->view() == RAWCHR.WTHCTY.view()) found = k;
     if (found == 0) return;
-    RAWDAT.GenDes(320) = static_cast<int16_t>(found);
+    RAWDAT.WTHRF = static_cast<int16_t>(found);
     RAWCHR.WTHCTY = *libraryName(found);
-    RAWDAT.GenDes(321) = static_cast<int16_t>(region(found));
-    QEM001.QemOpt(1) = region(found);
+    RAWDAT.WTHREG = static_cast<int16_t>(region(found));
+    QEM001.weatherRegion() = region(found);
     int32_t position = 0;
     for (int32_t j = kFirstRenumbered; j <= found; ++j)
-        if (region(j) == RAWDAT.GenDes(321)) ++position;
+        if (region(j) == RAWDAT.WTHREG) ++position;
     QEM001.QemOpt(26) = position;
     QEM001.QemOpt(129) = position;
-    QEM001.QemOpt(36) = RAWDAT.GenDes(320);
+    QEM001.weatherStation() = RAWDAT.WTHRF;
     for (const std::size_t c : {kBaseCase, kUpgradeCase})
         for (const std::size_t m : {1, 26, 129, 36}) setCaseOption(c, m, QEM001.QemOpt(m));
     const std::string line = composeLine("(a,a,3i6)", {" Adjust for Derure =", RAWCHR.WTHCTY.view(),
-                                                       int32_t{RAWDAT.GenDes(320)}, int32_t{RAWDAT.GenDes(321)}, position});
+                                                       int32_t{RAWDAT.WTHRF}, int32_t{RAWDAT.WTHREG}, position});
     ROUTSTR(line);
     COREMB(line);
 }
 
 void matchLocationByName() {
-    const int32_t number = RAWDAT.GenDes(320);
+    const int32_t number = RAWDAT.WTHRF;
     if (number <= 0) return;
     const Chars<20>* current = libraryName(number);
     if (current != nullptr && current->view() == RAWCHR.WTHCTY.view()) return;
@@ -101,8 +101,8 @@ void matchLocationByName() {
         }
     }
     for (int32_t i = 1; i <= DIRWTH.NUMCTY && i <= static_cast<int32_t>(maxLocations); ++i) {
-        if (libraryName(i)->view() == RAWCHR.WTHCTY.view() && region(i) == RAWDAT.GenDes(321)) {
-            RAWDAT.GenDes(320) = static_cast<int16_t>(i);
+        if (libraryName(i)->view() == RAWCHR.WTHCTY.view() && region(i) == RAWDAT.WTHREG) {
+            RAWDAT.WTHRF = static_cast<int16_t>(i);
             return;
         }
     }

@@ -1,5 +1,5 @@
-// The house's weather location (GenDes(320) the location number, GenDes(321)
-// its region, WTHCTY its name) put right after an older house file is read,
+// The house's weather location (WTHRF the location number, WTHREG its region,
+// WTHCTY its name) put right after an older house file is read,
 // against the weather library in use (DIRWTH, DIRWTHC).
 #pragma once
 

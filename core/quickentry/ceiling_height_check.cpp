@@ -13,6 +13,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -27,7 +28,7 @@ float rel(int32_t n) { return QEM001.QemRel(n); }
 
 // The floor header above the foundation, kept in metres.
 float basementHeader(bool metric) {
-    return metric ? rel(130) : rel(130) / qem::kMetresPerFoot;
+    return metric ? rel(130) : rel(130) / kMetresPerFoot;
 }
 
 // The height from the foundation's lowest floor (or grade) to the top of
@@ -90,7 +91,7 @@ void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, in
     total = h;
     ROUTSTR(composeLine("(a,i3,9f10.3)", {" Check_Ceiling_Ht", qem::storeysOfModel(QEM001.QemOpt(3)), rel(180),
                                           rel(181), rel(182), rel(176), rel(130), rel(131), h, total, entered}));
-    const float tolerance = metric ? kToleranceMetres : kToleranceMetres / qem::kMetresPerFoot;
+    const float tolerance = metric ? kToleranceMetres : kToleranceMetres / kMetresPerFoot;
     ok = h - entered > tolerance ? 0 : 1;
     if (ok == 0 && show != 0) correct(entered, h, metric);
 }

@@ -26,6 +26,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -83,13 +84,13 @@ Footprint nominalFootprint() {
     const bool m = metric();
     const float inset = m ? 0.2f : 0.7f;
     const float w = rel(1) - inset, d = rel(2) - inset;
-    return {w * d * (m ? 1.0f : 0.09290304f), 2.0f * (w + d) * (m ? 1.0f : 0.3048f),
-            (rel(1) + rel(2)) * (m ? 1.0f : 0.3048f)};
+    return {w * d * (m ? 1.0f : kSquareMetresPerSquareFoot), 2.0f * (w + d) * (m ? 1.0f : kMetresPerFoot),
+            (rel(1) + rel(2)) * (m ? 1.0f : kMetresPerFoot)};
 }
 
 // A wall area below 5 m2 is replaced by the house's walls of height h.
 float wallArea(float entered, float h) {
-    const float area = entered * (metric() ? 1.0f : 0.09290304f);
+    const float area = entered * (metric() ? 1.0f : kSquareMetresPerSquareFoot);
     return area < 5.0f ? 2.0f * (nominalFootprint().halfPerimeter - 0.3f) * h : area;
 }
 
@@ -190,7 +191,7 @@ void windowOfSize() {
     } else {
         std::copy_n(cod(6).c, 6, code.c);
     }
-    const float toMetres = metric() ? 0.001f : 0.0254f;
+    const float toMetres = metric() ? 0.001f : kMetresPerInch;
     const float height = rel(61) * toMetres, width = rel(60) * toMetres;
     float rsi = 0.0f;
     if (code.view() != kNoWindowCode && height > 0.01f && width > 0.01f) {
@@ -397,7 +398,7 @@ void ceiling(int32_t op) {
     float rsi = 0.0f;
     if (!blank(code.view()) && !noCode(code.view())) {
         const Footprint fp = nominalFootprint();
-        float area = rel(flat ? 65 : 66) * (metric() ? 1.0f : 0.09290304f);
+        float area = rel(flat ? 65 : 66) * (metric() ? 1.0f : kSquareMetresPerSquareFoot);
         if (area < 5.0f) area = fp.area;
         const float heelEntered = rel(121);
         const float heel = roof < 4 ? (heelEntered <= 0.001f ? 0.13f : heelEntered) : 0.0f;
@@ -430,7 +431,7 @@ void wall(int32_t op) {
 // The pony wall height is held in the model's length unit; the assembly
 // routine takes metres.
 void ponyWall() {
-    const float entered = rel(96) * (metric() ? 1.0f : qem::kMetresPerFoot);
+    const float entered = rel(96) * (metric() ? 1.0f : kMetresPerFoot);
     const float h = entered < 0.1f ? 0.6f : entered;
     setWallGeometry(wallArea(rel(91), h), h);
     const float rsi = resistanceOfCode(cod(11), -1.0f, {10, 1, 2, 0, 0, 1, 1});

@@ -8,11 +8,11 @@
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::qem {
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr float kPresentSize = 0.1f;
 constexpr float kSameSize = 0.1f;
 constexpr int32_t kDoorTypes = 8;

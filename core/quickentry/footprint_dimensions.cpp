@@ -10,6 +10,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -18,7 +19,6 @@ constexpr int32_t kNoRectangleMessage = 2193;
 constexpr int32_t kShortSidesMessage = 2205;
 constexpr int32_t kShortSidesFromAreaMessage = 2206;
 constexpr int32_t kAspectFunction = 9;
-constexpr float kFeetPerMetre = 3.28084f;
 
 // Share of the enclosing rectangle a plan covers, by n = (corners - 2) / 2.
 constexpr std::array<float, 5> kFillRatio = {1.0f, 0.90f, 0.85f, 0.82f, 0.80f};

@@ -23,6 +23,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -30,7 +31,6 @@ namespace {
 constexpr std::string_view kLibraryCodeAlphabet = "0123456789ABCDEFGH";
 constexpr int32_t kNoFlatRoofAlert = 942;
 constexpr int32_t kNoSlopedRoofAlert = 943;
-constexpr float kFeetToMetres = 0.3048f;
 constexpr float kRsiPerR = 0.1761101f;
 constexpr float kRPerRsi = 5.678263f;
 
@@ -69,7 +69,7 @@ WorkingCopy workingCopy() {
         for (int32_t j = 1; j <= 5; ++j) w.fnd(i, j) = LIBREC1.LibFndRel(i, j);
     }
     const bool modelImperial = opt(6) == 2 || opt(6) == 3;
-    if (modelImperial) w.ponyHeight /= kFeetToMetres;
+    if (modelImperial) w.ponyHeight /= kMetresPerFoot;
     auto convertByKind = [&w](bool toMetric) {
         for (int32_t n = 1; n <= 20; ++n) {
             float& v = w.W[std::size_t(n)];
@@ -79,22 +79,22 @@ WorkingCopy workingCopy() {
     };
     const int32_t recordUnits = libOpt(20);
     if (recordUnits == 2 || recordUnits == 3) {
-        for (int32_t n : {6, 9, 14, 15, 17, 18, 19, 20}) w.W[std::size_t(n)] *= kFeetToMetres;
-        for (int32_t n = 21; n <= 40; ++n) w.W[std::size_t(n)] *= kFeetToMetres;
-        w.W[51] *= kFeetToMetres / 12.0f;
-        w.W[52] *= kFeetToMetres / 12.0f;
+        for (int32_t n : {6, 9, 14, 15, 17, 18, 19, 20}) w.W[std::size_t(n)] *= kMetresPerFoot;
+        for (int32_t n = 21; n <= 40; ++n) w.W[std::size_t(n)] *= kMetresPerFoot;
+        w.W[51] *= kMetresPerFoot / 12.0f;
+        w.W[52] *= kMetresPerFoot / 12.0f;
         if (!modelImperial) {
             convertByKind(true);
-            w.W[65] *= kFeetToMetres;
-            w.W[66] *= kFeetToMetres;
+            w.W[65] *= kMetresPerFoot;
+            w.W[66] *= kMetresPerFoot;
             for (float& f : w.F) f *= kRsiPerR;
             opt(6) = 1;
         }
     } else {
         if (modelImperial) {
             convertByKind(false);
-            w.W[65] /= kFeetToMetres;
-            w.W[66] /= kFeetToMetres;
+            w.W[65] /= kMetresPerFoot;
+            w.W[66] /= kMetresPerFoot;
             for (float& f : w.F) f /= kRsiPerR;
         } else {
             opt(6) = 1;

@@ -19,6 +19,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::qem {
 namespace {
@@ -31,7 +32,6 @@ constexpr int32_t kHouseTooSmallAlert = 947;
 constexpr int32_t kGarageRemovedAlert = 949;
 constexpr int32_t kGarageReasons = 948;
 constexpr int32_t kWalkoutKindAlert = 1077;
-constexpr float kFeetPerMetre = 3.28084f;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/records/qem001.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::qem {
 
@@ -23,7 +24,5 @@ inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRS
 // QemOpt(6): 1 metric, 2 imperial, 3 US; anything below 2 counts as metric.
 inline constexpr int32_t kUnitsElement = 6;
 inline bool metricModel() { return QEM001.QemOpt(kUnitsElement) < 2; }
-
-inline constexpr float kMetresPerFoot = 0.3048f;
 
 }  // namespace ovt::qem

@@ -24,12 +24,12 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
 
 constexpr int32_t kNotGeneratedAlert = 940;
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr int32_t kDefaultStationCap = 30;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
@@ -153,9 +153,9 @@ void qem::newHouse(int32_t& status) {
     forgetTemporaryHouse();
     if (DEVICE.IODFLT(23) == kInteractiveProgram) {
         const int32_t edition = DEVICE.IODFLT(17);
-        const int16_t mode = (edition == 5 || edition >= 10) ? 2 : 1;
+        const int16_t mode = (edition == 5 || edition >= 10) ? kNewHouseRating : kGeneralMode;
         opt(62) = mode;
-        RAWDAT.GenDes(87) = mode;
+        RAWDAT.programMode() = mode;
     }
     status = 0;
 }
@@ -224,10 +224,10 @@ void qem::walkoutDefaults() {
 void qem::defaultHouse(int32_t& status) {
     status = 0;
     const int32_t stations = DIRWTH.NUMCTY;
-    int32_t s = DEVICE.IODFLT(9);
+    int32_t s = DEVICE.weatherStation();
     if (s < 1 || s > stations) {
         s = std::min(stations, kDefaultStationCap);
-        DEVICE.IODFLT(9) = s;
+        DEVICE.weatherStation() = s;
     }
     // With no weather library loaded there is no station to take a region from.
     const int32_t region = s >= 1 ? int32_t(DIRWTH.LOCREG(s)) : 0;
@@ -237,7 +237,7 @@ void qem::defaultHouse(int32_t& status) {
     }
     opt(1) = region;
     opt(26) = std::max(index, 1);
-    opt(36) = s;
+    QEM001.weatherStation() = s;
     if (region >= 1 && region <= int32_t(regionSlots)) {
         RAWCHR.CLTPRV = DIRWTHC.REGNAM(region);
         RAWCHR.MALPRV = DIRWTHC.REGNAM(region);

@@ -10,12 +10,11 @@
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/services/callbacks/host_callbacks.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
 
-constexpr float kMetresPerFoot = 0.3048f;
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr int32_t kCancelled = 1;
 constexpr int32_t kGeometryKept = 2;
 constexpr int32_t kAllDefaulted = 3;

@@ -15,6 +15,7 @@
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -141,7 +142,7 @@ bool report(int32_t test, int32_t alert, Describe describe, bool silent, int32_t
 void WALKFEET(float& L1, float& L2, float& L3, float& L4, float& d1, float& d2, float& d3, float& d4, float& d5,
               float& H) {
     if (RAWDAT.GenDes(126) < 2) return;
-    for (float* v : {&L1, &L2, &L3, &L4, &d1, &d2, &d3, &d4, &d5, &H}) *v /= qem::kMetresPerFoot;
+    for (float* v : {&L1, &L2, &L3, &L4, &d1, &d2, &d3, &d4, &d5, &H}) *v /= kMetresPerFoot;
 }
 
 }  // namespace ovt

@@ -21,6 +21,47 @@ inline constexpr float kShippedDeclinationDegrees[12] = {
 // (WINDOWCALC).
 inline constexpr float kDefaultLeakage = 2.79f;
 
+// The unit factors CNVFAC(k) come in pairs: (2t-1) converts a value of
+// quantity kind t from imperial to metric, (2t) from metric to imperial.
+enum UnitFactor : std::size_t {
+    kFeetToMetres = 1,
+    kMetresToFeet = 2,
+    kSquareFeetToSquareMetres = 3,
+    kSquareMetresToSquareFeet = 4,
+    kCubicFeetToCubicMetres = 5,
+    kCubicMetresToCubicFeet = 6,
+    kRToRsi = 7,
+    kRsiToR = 8,
+    kInchesToMillimetres = 9,
+    kMillimetresToInches = 10,
+    kBtuToJoules = 11,                  // also million BTU to MJ
+    kJoulesToBtu = 12,                  // also MJ to million BTU
+    kBtuPerHourToWatts = 13,
+    kWattsToBtuPerHour = 14,
+    kGasVolumeToMetric = 15,            // hundred cubic feet to m3
+    kGasVolumeToImperial = 16,
+    kGallonsToLitres = 17,              // imperial gallons
+    kLitresToGallons = 18,
+    kShortTonsToTonnes = 19,
+    kTonnesToShortTons = 20,
+    kBtuToKilowattHours = 21,
+    kKilowattHoursToBtu = 22,
+    kCfmToLitresPerSecond = 23,
+    kLitresPerSecondToCfm = 24,
+    kBtuPerHourToMegajoulesPerDay = 25,
+    kMegajoulesPerDayToBtuPerHour = 26,
+    kRadiationToMetric = 27,            // Btu/(h ft2) to MJ/(m2 day)
+    kRadiationToImperial = 28,
+    kMilesToKilometres = 29,
+    kKilometresToMiles = 30,
+    kFahrenheitToCelsiusDifference = 31,
+    kCelsiusToFahrenheitDifference = 32,
+    kSquareInchesToSquareCentimetres = 33,
+    kSquareCentimetresToSquareInches = 34,
+    kRPerInchToRsiPerMillimetre = 35,
+    kRsiPerMillimetreToRPerInch = 36,
+};
+
 struct CondatRecord {
     Array<R4, 12> DAYMON;               // days per month
     Array<R4, 12> HRSMON;               // hours per month (start-up)

@@ -46,6 +46,10 @@ struct DeviceRecord {
     I4& diagnosticsSwitch() noexcept { return IODFLT(42); }
     const I4& diagnosticsSwitch() const noexcept { return IODFLT(42); }
 
+    // IODFLT(9): the current weather station, the index of the location the
+    // core works with in the weather directory.
+    I4& weatherStation() noexcept { return IODFLT(9); }
+
     // The second output unit that every caller hands the house report (9
     // after loading): the report writes its brief heading there when the
     // interactive-report switch IODFLT(10) is off. It is the word the

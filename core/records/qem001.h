@@ -25,6 +25,11 @@ struct Qem001Record {
     Array<R4, 32> ECMopt2;        // savings calculator: upgrade cost per measure
     Array<R4, 16, 32> ECMval;     // savings calculator: 16 values of each result row
     Array<I4, 32> ECMopt3;        // savings calculator: the case of each result row
+
+    // QemOpt(36): the model's weather location, its 1-based index in the
+    // weather directory; QemOpt(1) the region of that location.
+    I4& weatherStation() noexcept { return QemOpt(36); }
+    I4& weatherRegion() noexcept { return QemOpt(1); }
 };
 
 static_assert(sizeof(Qem001Record) == 8384);

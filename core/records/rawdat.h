@@ -26,6 +26,25 @@ inline constexpr std::size_t windowGroups = 8;
 inline constexpr std::size_t lastGenDes = 324;  // GenDes(k) reaches VNTTYP
 inline constexpr std::size_t lastGenDat = 366;  // GenDat(k) reaches the heater table
 
+// The program modes of a house (programMode(), GenDes(87)); their labels are
+// the items of selection list 37. A mode outside 1..7 is taken as the
+// general mode.
+enum ProgramMode : int16_t {
+    kGeneralMode = 1,                  // the house as entered
+    kNewHouseRating = 2,               // rating runs on the standard inputs
+    kExistingHouseRating = 3,          // calculated as mode 5
+    kStandardConditions = 4,           // standard operating conditions, no rating
+    kExistingHouseStandardInputs = 5,  // standard inputs, rating runs and the target adjustment
+    kNotCalculated = 6,                // the standard inputs without a rating calculation
+    kCustomisedRating = 7,             // the rating run of the customised editions
+};
+
+// The mode a calculation of program mode m runs in, and whose standard
+// inputs it takes: the existing-house rating runs as mode 5.
+constexpr int32_t runModeOf(int32_t m) {
+    return m == kExistingHouseRating ? int32_t{kExistingHouseStandardInputs} : m;
+}
+
 struct RawdatRecord {
     Array<R4, 11, 3, maxEntries> SectAD;           // section data (row SectSlot(t), value, entry)
     Array<R4, maxEntries> RoofSlp;                 // roof slope of each ceiling, rise over run
@@ -89,8 +108,8 @@ struct RawdatRecord {
     Array<I2, 256> GenDesWords;                    // GenDes(1..256); GenDes(k) reads on past them
     Array<I2, 3> designWords257;                   // GenDes(257..259) (new house: 2, 2, 0)
     Array<I2, 5, 12> FRSel;                        // fuel-rate pick of fuel j in rate row i (j, i)
-    I2 WTHRF;                                      // weather location; negative a user weather file, 0 none
-    I2 WTHREG;                                     // region of the weather location
+    I2 WTHRF;                                      // GenDes(320), weather location; negative a user weather file, 0 none
+    I2 WTHREG;                                     // GenDes(321), region of the weather location
     I2 RPTKND;                                     // report kind of the house, written by the host
     I2 HTGSUB;                                     // heating equipment type (new house: 1)
     I2 VNTTYP;                                     // ventilation type
@@ -123,6 +142,16 @@ struct RawdatRecord {
         return supplementaryHeaters.v[k - 357];
     }
     const R4& GenDat(std::size_t k) const noexcept { return const_cast<RawdatRecord*>(this)->GenDat(k); }
+
+    // The results flag GenDes(13), the status of the last calculation: above
+    // 0 while the calculation records hold the results of a complete run, 0
+    // when there are none or the run failed, -522 when the run had to raise
+    // the entered heating capacity.
+    I2& resultsFlag() noexcept { return GenDes(13); }
+    const I2& resultsFlag() const noexcept { return GenDes(13); }
+    // The program mode GenDes(87), one of ProgramMode.
+    I2& programMode() noexcept { return GenDes(87); }
+    const I2& programMode() const noexcept { return GenDes(87); }
 
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and

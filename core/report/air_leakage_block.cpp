@@ -16,6 +16,7 @@
 #include "core/report/report_lines.h"
 #include "core/report/systems_section.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/texts/text_store.h"
 
 namespace ovt::report {
@@ -122,7 +123,7 @@ void writeAirLeakage(const SystemsSection& s) {
     writeNumbered(kTerrainAtHouse, {listItemText(kTerrains, r.RAWV01(2)), r.RAWV02(2)});
     writeNumbered(kShielding, {listItemText(kShieldings, r.RAWV01(3))});
     writeNumbered(kShieldingAtHouse, {listItemText(kShieldings, r.RAWV01(4))});
-    if (DEVICE.IODFLT(42) != 0) writeFormat("(a,a1,i3)", {" QuickBlowerDoor=", RAWCHR.HSETYP, r.GenDes(103)});
+    if (diagnosticsOn()) writeFormat("(a,a1,i3)", {" QuickBlowerDoor=", RAWCHR.HSETYP, r.GenDes(103)});
     writeNumbered(kLeakageShares, {r.RAWV02(4), r.RAWV02(5), r.RAWV02(6)});
     if (houseType >= 1) writeNumbered(kHouseTypeLeakageValue, {blowerDoor, leakage, s.label(19, 3)});
     writeNumbered(kLeakagePerArea, {s.M, blowerDoor, leakage / (c.Sarea + 0.01f), std::string(trimmed(s.label(22)))});

@@ -9,7 +9,6 @@
 
 #include "core/records/bsmt96.h"
 #include "core/records/ctlchr.h"
-#include "core/records/device.h"
 #include "core/records/reptch.h"
 #include "core/report/code_list.h"
 #include "core/report/description_blocks.h"
@@ -18,6 +17,7 @@
 #include "core/report/user_codes.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/params/foundation_configurations.h"
 #include "core/services/texts/text_store.h"
 
@@ -171,7 +171,7 @@ private:
     }
 
     void diagnostics() const {
-        if (DEVICE.IODFLT(42) == 0) return;
+        if (!diagnosticsOn()) return;
         ROUTSTR(composeLine("(A,4F10.4)", {" Foundation ", r(10), r(11), r(12), r(13)}));
         if ((t_ == kWalkout && walkoutType() == 2) || walkoutType() == 4) {
             ROUTSTR(composeLine("(A,4F10.4)", {" WalkoutSlab", r(20), r(21), r(22), r(23)}));

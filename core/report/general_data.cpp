@@ -89,7 +89,7 @@ void crawlSpaceTemperature() {
     }
     writeNumbered(kHeatedCrawlSpace, {RAWDAT.TCRAWL, scale()});
     const float mean = annualBasementTemperature();
-    if (RAWDAT.GenDes(13) >= 1 && std::fabs(mean) > 0.01f) writeNumbered(kBasementMean, {mean, scale()});
+    if (RAWDAT.resultsFlag() >= 1 && std::fabs(mean) > 0.01f) writeNumbered(kBasementMean, {mean, scale()});
 }
 
 // The first three characters of the yes/no label a switch picks (an

@@ -285,7 +285,7 @@ void writeAttic(Description& d) {
 
 void writeComponentResistances(Description& d) {
     if (!Description::flag(20)) return;
-    if (RAWDAT.GenDes(61) == 0 || RAWDAT.GenDes(13) < 1) {
+    if (RAWDAT.GenDes(61) == 0 || RAWDAT.resultsFlag() < 1) {
         writeNumbered(kNoResistances, {d.M});
         return;
     }

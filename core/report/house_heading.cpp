@@ -30,14 +30,14 @@ std::string houseFileText() {
 }
 
 std::string standardText() {
-    const int32_t mode = RAWDAT.GenDes(87);
-    const int32_t g = mode == 6 ? 3 : mode;
+    const int32_t mode = RAWDAT.programMode();
+    const int32_t g = mode == kNotCalculated ? 3 : mode;
     if (g < 5) {
         std::string text = listItemText(kStandards, g);
-        if (mode == 6) text += "(xxxx)";
+        if (mode == kNotCalculated) text += "(xxxx)";
         return text;
     }
-    if (g == 7) return "General, with Z7k Ventilation Rules";
+    if (g == kCustomisedRating) return "General, with Z7k Ventilation Rules";
     return composeLine("(a,i4)", {"OUT OF RANGE, PROGRAM BUG $%#@&(*]]", g});
 }
 

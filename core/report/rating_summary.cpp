@@ -18,6 +18,7 @@
 #include "core/records/summr1.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/files/file_units.h"
 #include "core/services/path_helpers.h"
 #include "core/services/reports/text_integer.h"
@@ -149,7 +150,7 @@ void checkTank(int32_t i, std::size_t at, int32_t electricText, int32_t otherTex
 void HERSSUM(std::string_view mark, bool metric) {
     noRoundSeen();
     RawdatRecord& r = RAWDAT;
-    const int16_t kind = r.GenDes(87);
+    const int16_t kind = r.programMode();
     if (kind != kHers) {
         const float spcon = SUMMR1.SPCON, kwh = HRVDAT.HRVKWH(13), dhw = SUMMR1.DHWCON();
         writeNumbered(heading(kind), {mark});
@@ -182,7 +183,7 @@ void HERSSUM(std::string_view mark, bool metric) {
 void WINRAT(bool metric) {
     RawdatRecord& r = RAWDAT;
     int32_t tested = 0, failed = 0;
-    const bool diagnostics = DEVICE.IODFLT(42) != 0;
+    const bool diagnostics = diagnosticsOn();
     for (int pass = 1; pass <= 2; ++pass) {
         for (std::size_t o = 1; o <= windowGroups; ++o) {
             const auto count = std::clamp<int32_t>(r.NumComp(o + 17), 0, int32_t(maxEntries));

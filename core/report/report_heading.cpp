@@ -33,7 +33,7 @@ std::string_view pathThroughExtension(std::string_view path) {
 }
 
 void writeWeatherLocation(bool secondLanguage) {
-    const int32_t location = RAWDAT.GenDes(320);
+    const int32_t location = RAWDAT.WTHRF;
     if (location < 0) {
         REPTCHC.RPTREG = FILNAM.USEPRV;
         writeNumbered(kWeatherFileLine, {trimmed(FILNAM.WTHPTH.view())});
@@ -43,7 +43,7 @@ void writeWeatherLocation(bool secondLanguage) {
         return;
     }
     const std::string city = nameAt(secondLanguage ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM, location);
-    const std::string region = secondLanguage ? nameAt(DIRWTHC.REGNMF, RAWDAT.GenDes(321))
+    const std::string region = secondLanguage ? nameAt(DIRWTHC.REGNMF, RAWDAT.WTHREG)
                                               : std::string(trimmed(REPTCHC.RPTREG.view()));
     if (REPTCHC.RPTREG.view().substr(0, 5) == "Other") {
         writeNumbered(kLocationLine, {city});

@@ -145,7 +145,7 @@ void writeFlows(const SystemsSection& s, int32_t exhaustDevices) {
     HrvdatRecord& h = HRVDAT;
     const bool ventilated = r.RAWV08() > kNoVentilation;
     const std::string flow = s.flowLabel();
-    if (ventilated || r.GenDes(13) >= 1 || exhaustDevices >= 1) {
+    if (ventilated || r.resultsFlag() >= 1 || exhaustDevices >= 1) {
         writeFormat("(1X)", {});
         writeNumbered(kFlowsHeading, {s.S});
     }
@@ -173,7 +173,7 @@ void writeFlows(const SystemsSection& s, int32_t exhaustDevices) {
         wrote = true;
     }
     if (wrote) writeNumbered(kFlowBalance, {listItemText(kBalance, std::fabs(required - supplied) > s.flowTolerance ? 2 : 1)});
-    if (r.GenDes(13) >= 1) {
+    if (r.resultsFlag() >= 1) {
         const float e = s.energyFactor;
         const std::string energy = s.label(7);
         writeNumbered(s.metric ? kVentilationEnergyMetric : kVentilationEnergyImperial,

@@ -21,6 +21,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::report {
 namespace {
@@ -45,8 +46,7 @@ enum Text : int32_t {
 enum List : int32_t { kUserWindowTypes = 174, kLeakageClasses = 203 };
 enum WindowValue : int32_t { kTilt = 1, kFirstSize = 3, kShgc = 5, kSecondSize = 6 };
 constexpr int32_t kMaxUserWindows = 32;
-constexpr float kRValuePerRsi = 5.678263f;      // CNVFAC(8)
-constexpr float kInchesPerMillimetre = 0.03937008f;  // CNVFAC(10)
+constexpr float kRValuePerRsi = 5.678263f;      // CNVFAC(kRsiToR)
 
 float value(int32_t o, int32_t w, int32_t k) { return RAWDAT.WndRel(o, k, w); }
 

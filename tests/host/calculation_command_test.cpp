@@ -48,7 +48,7 @@ TEST_F(CalculationCommandTest, PrintsTheTotalsOfTheCalculation) {
     ASSERT_TRUE(testing::saveHouse(file));
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_EQ(RAWDAT.GenDes(13), 1);
+    ASSERT_EQ(RAWDAT.resultsFlag(), 1);
 
     const testing::HostRun calc = run({"open", file, "calc"});
     EXPECT_EQ(calc.status, 0) << calc.err;
@@ -68,7 +68,7 @@ TEST_F(CalculationCommandTest, AGarageProjectCalculatesWithTheBuildingHeatBalanc
     ASSERT_TRUE(testing::saveHouse(file));
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_EQ(RAWDAT.GenDes(13), 1);
+    ASSERT_EQ(RAWDAT.resultsFlag(), 1);
     const float total = RAWDAT.GenDat(77);
     QEM005.QemInfo5.blank();
 

@@ -6,6 +6,7 @@
 #include "core/records/rawchr.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::air {
 
@@ -15,7 +16,9 @@ constexpr int32_t kImperialSystem = 2;
 
 UnitConstants unitConstants() {
     if (ECODEA.UNTSYS != kImperialSystem) return {true, 1.0f, 1.0f, 1.0f, 1.0f};
-    return {false, 35.3147f, 0.155f, 3.28084f, 2.11888f};
+    // The volume factor is rounded coarser than kCubicFeetPerCubicMetre: the
+    // air model's results in imperial units depend on this value.
+    return {false, 35.3147f, 0.155f, kFeetPerMetre, 2.11888f};
 }
 
 int32_t houseTypeRow() {

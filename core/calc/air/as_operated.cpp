@@ -10,11 +10,11 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/units/length_constants.h"
 
 namespace {
 
 
-constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 constexpr float kSquareInchesPerSquareCentimetre = 0.155f;
 // Leakage area (cm2) of one m3/s per Pa^(n - 0.5).
 constexpr float kAreaPerCoefficient = 12699.1f;
@@ -48,7 +48,7 @@ float referencePressure() { return QEM001.QemOpt(kReferenceOption) == 2 ? 4.0f :
 
 float metricVolume() {
     const float v = QEM001.QemRel(kVolume);
-    return metric() ? v : v / kCubicFeetPerCubicMetre;
+    return metric() ? v : v / ovt::kCubicFeetPerCubicMetre;
 }
 
 }  // namespace

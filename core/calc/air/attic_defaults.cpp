@@ -88,7 +88,7 @@ void defaultLayer(std::size_t k) {
         code = static_cast<int16_t>(row + 1);
     }
     float value = CONDAT.atticLayerResistances(table.first + row);
-    if (!unitConstants().metric) value *= CONDAT.CNVFAC(8);
+    if (!unitConstants().metric) value *= CONDAT.CNVFAC(kRsiToR);
     r.RSCLG(k) = value;
 }
 

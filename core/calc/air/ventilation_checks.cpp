@@ -79,7 +79,7 @@ CheckError ventilationRates() {
         return 0;
     }
     h.HRVPASS = 0;
-    const float k = u.metric ? 1.0f : float(CONDAT.CNVFAC(24));
+    const float k = u.metric ? 1.0f : float(CONDAT.CNVFAC(kLitresPerSecondToCfm));
     REPTCHC.MSGTXT.assign(composeLine(messageText(kCapacityMessage),
                                       {h.HRVSUP * k, h.HRVEXH * k, h.HRVSUP2 * k, r.GenDat(63) * k,
                                        CALDAT.F326FL * k}));

@@ -195,7 +195,7 @@ void annualResults(BalanceRun& run) {
     int32_t status = 0;
     FULSUM(status);
     if (status == 0) {
-        RAWDAT.GenDes(13) = 1;
+        RAWDAT.resultsFlag() = 1;
         RAWDAT.GenDes(61) = 1;
     }
 }

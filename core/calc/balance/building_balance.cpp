@@ -5,8 +5,8 @@
 
 // BHB: one year of a house whose attic is a zone of its own, month by month.
 // The set-up differs from the monthly balance's; the months and the year's
-// results are the monthly balance's own steps. GenDes(13) = 1 marks complete
-// results; any model failure returns with it left at 0.
+// results are the monthly balance's own steps. The results flag = 1 marks
+// complete results; any model failure returns with it left at 0.
 OVT_API void BHB() {
     using namespace ovt::balance;
     BuildingBalance b;

@@ -10,7 +10,7 @@
 #include "core/calc/balance/balance_run.h"
 #include "core/export.h"
 
-// BHB: the building heat balance of one year; GenDes(13) = 1 when complete.
+// BHB: the building heat balance of one year; the results flag = 1 when complete.
 OVT_API void BHB();
 
 namespace ovt::balance {
@@ -23,7 +23,7 @@ struct BuildingBalance {
 };
 
 // The set-up of one run, before its monthly loop: false when a model failed
-// and the balance must end with GenDes(13) left at 0.
+// and the balance must end with the results flag left at 0.
 bool buildingBalanceSetUp(BuildingBalance& b);
 
 // The steps of the set-up, in the order it runs them.

@@ -58,7 +58,7 @@ void clearRoomScratch() {
 
 bool buildingStart(BuildingBalance& b) {
     BalanceRun& run = b.run;
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     run.quiet = DEVICE.IODFLT(10) != 1;
     run.basementInit = 1;
     const int kind = RAWDAT.GenDes(1);

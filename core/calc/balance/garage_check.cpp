@@ -6,6 +6,7 @@
 
 #include "core/calc/balance/garage.h"
 #include "core/calc/balance/garage_items.h"
+#include "core/calc/opening_placement_check.h"
 #include "core/calc/rooms/borrowed_opening_tables.h"
 #include "core/codes/assembly_resistance.h"
 #include "core/records/bsmt96.h"
@@ -29,51 +30,18 @@ namespace {
 
 using namespace ovt;
 using namespace ovt::garage;
+using namespace ovt::placement;
 
 constexpr int32_t kFoundations = 10;
 constexpr int32_t kCrawlSpaceWalls = 5;
 constexpr int32_t kFoundationLimit = 24;
-constexpr int32_t kWallOpenings = 180;
-
-// Problems of an attachment address and of the areas.
-constexpr int32_t kBadAddress = 142;
-constexpr int32_t kNoSuchHost = 75;
-constexpr int32_t kBadFoundationHost = 683;
-constexpr int32_t kSkylightOffCeiling = 638;
-constexpr int32_t kTooManyOpenings = 492;
-constexpr int32_t kOpeningsTooLarge = 76;
-constexpr int32_t kAreaStatus = 2;
-
-// Messages (the door line of each is the next number).
-constexpr int32_t kAddressLine = 1377;
-constexpr int32_t kHostLine = 1379;
-constexpr int32_t kLargerThanHost = 1381;
-constexpr int32_t kEmptyAreaSum = 1418;
-constexpr int32_t kTypeSummary = 1419;
-
-constexpr float kLeastItemArea = 0.001f;
-constexpr float kLeastCeilingLength = 0.1f;
-constexpr float kLeastNetSum = 0.01f;
+constexpr int32_t kBadFoundationHost = 683;  // the alert of a foundation host out of range
 constexpr float kSkylightTilt = 183.0f;
-// A resistance no division goes below, so that an RSIMIN of 0 cannot divide
-// by zero.
-constexpr float kLeastResistance = 1.0e-4f;
-constexpr std::string_view kNoCode = "0000000000";
-
-float rsiMin() { return ECODEA.RSIMIN; }
 std::string typeName(int32_t type) { return std::string(trimmed(REPTCHC.CMPNAM()(type).view())); }
 
 void routeAndShow(const std::string& line) {
     ROUTSTR(line);
     COREMB(line);
-}
-
-// The alert of a problem with `line` as its extra text; true on OK.
-bool confirmed(int32_t problem, const std::string& line) {
-    REPTCHC.MSGTXT.assign(line);
-    int32_t answer = 0;
-    ALERT(problem, -kAlertOkCancel, answer);
-    return answer == 1;
 }
 
 // The house's placement table and opening lists, and the assembly table the

@@ -42,8 +42,8 @@ WindowValues windowValues(int32_t o, int32_t k, bool imperial, bool interpolate,
     const float height = GARAGEDAT.windowSize2(o, k);
     Chars<6>& code = GARAGEDATC.windowCode(o, k);
     if (code(1) == '0') return DEFUWD(imperial, code.c, width, height).values;
-    const float toMetres = imperial ? CONDAT.CNVFAC(1).get() : 1.0f;
-    const float scale = imperial ? CONDAT.CNVFAC(8).get() : 1.0f;
+    const float toMetres = imperial ? CONDAT.CNVFAC(kFeetToMetres).get() : 1.0f;
+    const float scale = imperial ? CONDAT.CNVFAC(kRsiToR).get() : 1.0f;
     WindowValues values = WINPAR(code.view(), width * toMetres, height * toMetres, false);
     values.rsi *= scale;
     if (interpolate && tilt != kVertical) {

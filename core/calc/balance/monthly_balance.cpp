@@ -114,7 +114,7 @@ void balanceYear(BalanceRun& run) {
 
 void MONBAL() {
     using namespace balance;
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     BalanceRun run;
     setUp(run);
     int32_t status = 0;

@@ -5,7 +5,7 @@
 // month's balance over the hot-water, ventilation, infiltration, foundation
 // and heating models until the month's heating load settles, accounts for
 // the cooling, fan and crankcase energies, and closes the year with the
-// annual summary. GenDes(13) = 1 after a complete year, else 0.
+// annual summary. The results flag = 1 after a complete year, else 0.
 #pragma once
 
 namespace ovt {

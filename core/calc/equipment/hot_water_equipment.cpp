@@ -40,7 +40,9 @@ constexpr int32_t kPropane = 4;
 constexpr int32_t kNoFuel = 7;
 constexpr int32_t kGasDefaultEquipment = 7;
 
-constexpr float kInchesPerMillimetre = 0.0393701f;
+// Coarser than kInchesPerMillimetre: the flue diameters shown and kept in
+// imperial units were always converted with this value.
+constexpr float kInchesPerMillimetreOfFlue = 0.0393701f;
 
 // Alerts are silenced by the second diagnostics switch.
 void alert(int32_t number) {
@@ -210,7 +212,7 @@ void HotWaterPage::check() {
 // size each.
 void HotWaterPage::pilotAndFlue() {
     const bool metric = v_.I(9) == 1;
-    const float lengthFactor = metric ? 1.0f : kInchesPerMillimetre;
+    const float lengthFactor = metric ? 1.0f : kInchesPerMillimetreOfFlue;
     float pilot = 0.0f;
     float flue = 0.0f;
     const int32_t heater = equipment();
@@ -218,7 +220,7 @@ void HotWaterPage::pilotAndFlue() {
         if (heater >= 1 && heater <= 10) {
             if (CONDAT.hotWaterPilotFlue(1, heater) != 0) {
                 // MJ a day to BTU/h: 17.7 becomes 699.015.
-                pilot = metric ? CONDAT.hotWaterPilot.get() : CONDAT.hotWaterPilot * CONDAT.CNVFAC(26);
+                pilot = metric ? CONDAT.hotWaterPilot.get() : CONDAT.hotWaterPilot * CONDAT.CNVFAC(kMegajoulesPerDayToBtuPerHour);
             }
             if (CONDAT.hotWaterPilotFlue(2, heater) != 0) flue = CONDAT.hotWaterFlue(heater) * lengthFactor;
         }

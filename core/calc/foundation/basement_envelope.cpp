@@ -47,7 +47,7 @@ struct ShownArea {
 };
 ShownArea shownArea(float m2) {
     if (RAWCHR.IUNITS.view() == "M") return {m2, std::string(REPTCHC.UNTLBL(1, 2).view().substr(0, 2))};
-    return {m2 * CONDAT.CNVFAC(4), std::string(REPTCHC.UNTLBL(2, 2).view().substr(0, 3))};
+    return {m2 * CONDAT.CNVFAC(kSquareMetresToSquareFeet), std::string(REPTCHC.UNTLBL(2, 2).view().substr(0, 3))};
 }
 
 void ponyWarning(int p, int i, float openings, EnvelopeUse use) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/opening_placement_check.h"
 #include "core/calc/rooms/borrowed_opening_tables.h"
 #include "core/calc/rooms/room_entries.h"
 #include "core/codes/assembly_resistance.h"
@@ -29,6 +30,8 @@
 namespace ovt {
 namespace {
 
+using namespace placement;
+
 constexpr int kEntries = 64;
 constexpr int kCeilings = 1;
 constexpr int kMainWalls = 2;
@@ -41,43 +44,10 @@ constexpr int kFoundations = 24;
 constexpr int kLastSection = 26;
 constexpr int kLastCodeSection = 18;
 
-// Problems of a window or door and the alerts that show them.
-constexpr int32_t kBadAddress = 142;
-constexpr int32_t kNoSuchHost = 75;
-constexpr int32_t kCeilingSlopeOffCeiling = 638;
-constexpr int32_t kTooManyOpenings = 492;
-constexpr int32_t kOpeningsTooLarge = 76;
-constexpr int32_t kSectionProblem = 2;
-
-// Messages; a door's line is the window's + 1.
-constexpr int32_t kAddressLine = 1377;
-constexpr int32_t kHostLine = 1379;
-constexpr int32_t kLargerThanHost = 1381;
-constexpr int32_t kEmptyAreaSum = 1418;
-constexpr int32_t kSectionSummary = 1419;
-
-constexpr int kWallOpenings = 180;
 constexpr float kSpecialTilt = 180.0f;
 constexpr int kCeilingSlopeCode = 3;
-constexpr float kLeastEntryArea = 0.001f;
-constexpr float kLeastCeilingLength = 0.1f;
-constexpr float kLeastNetSum = 0.01f;
-// A resistance no division goes below, so that an RSIMIN of 0 cannot
-// divide by zero.
-constexpr float kLeastResistance = 1.0e-4f;
-constexpr std::string_view kNoCode = "0000000000";
-
-float rsiMin() { return ECODEA.RSIMIN; }
 std::string label(int t) { return std::string(trimmed(REPTCHC.RESC40(t).view())); }
 int sectionOfRow(int g) { return g == kDoorRow ? kDoors : g + 17; }
-
-// The alert of a problem with `line` below its own text; true on OK.
-bool confirmed(int32_t problem, const std::string& line) {
-    REPTCHC.MSGTXT.assign(line);
-    int32_t answer = 0;
-    ALERT(problem, -kAlertOkCancel, answer);
-    return answer == 1;
-}
 
 class RoomCheck {
 public:
@@ -97,7 +67,7 @@ public:
             if (!netAreas(h, status)) return status;
         }
         for (int t : {kCeilings, kMainWalls, kExposedFloors}) {
-            if (!assemblies(t)) return kSectionProblem;
+            if (!assemblies(t)) return kAreaStatus;
         }
         return status;
     }
@@ -111,7 +81,7 @@ private:
         int kept = 0;
         float sum = 0.0f;
         for (int c = 1; c <= kEntries; ++c) {
-            if (!(R.ROOMAR(r_, t, c) > kLeastEntryArea)) continue;
+            if (!(R.ROOMAR(r_, t, c) > kLeastItemArea)) continue;
             ++kept;
             if (kept != c) moveRoomEntry(r_, t, c, kept);
             if (t == kCeilings || t == kExposedFloors) R.ROOMIA(r_, t, 2, kept) = 2;
@@ -119,7 +89,7 @@ private:
         }
         for (int c = kept + 1; c <= kEntries; ++c) clearRoomEntry(r_, t, c);
         R.sectionAreaSum(r_, t) = sum;
-        R.NROOMC(r_, t) = sum <= kLeastEntryArea ? 0 : kept;
+        R.NROOMC(r_, t) = sum <= kLeastItemArea ? 0 : kept;
     }
 
     // The problem of opening c of row g (windows of group g, 9 the doors),
@@ -145,7 +115,7 @@ private:
         if (g != kDoorRow && host != kCeilings) {
             const float tilt = ROOMDAT.ROOMWT(r_, g, c);
             if (tilt > kSpecialTilt && integerPart(tilt - kSpecialTilt) == kCeilingSlopeCode) {
-                return kCeilingSlopeOffCeiling;
+                return kSkylightOffCeiling;
             }
         }
         return 0;
@@ -235,7 +205,7 @@ private:
                 R.ROOMNA(r_, h, e) = 0.0f;
                 const std::string line = composeLine(messageText(kLargerThanHost), {label(h), std::to_string(e)});
                 ROUTSTR("   Alert 76");
-                status = kSectionProblem;
+                status = kAreaStatus;
                 if (!confirmed(kOpeningsTooLarge, line)) return false;
                 continue;
             }
@@ -248,12 +218,12 @@ private:
         if (area < 0.0f || conductance < 0.0f) {
             ROUTSTR("   Alert 1418");
             ROUTSTR(composeLine(messageText(kEmptyAreaSum), {label(h)}));
-            status = kSectionProblem;
+            status = kAreaStatus;
             return false;
         }
         R.hostNetArea(r_, h) = area;
         if (diagnosticsOn()) {
-            ROUTSTR(composeLine(messageText(kSectionSummary), {label(h)}));
+            ROUTSTR(composeLine(messageText(kTypeSummary), {label(h)}));
             ROUTSTR(composeLine("(a,i4,f12.3)", {" Entries, net area", count(h), area}));
         }
         return true;
@@ -313,7 +283,7 @@ private:
 void ROOMCHK(int32_t r, int32_t& status) {
     if (r < 1 || r > 32) {
         ROUTSTR(composeLine("(a,i6)", {" ROOMCHK room out of range:", r}));
-        status = kSectionProblem;
+        status = kAreaStatus;
         return;
     }
     const BorrowedOpeningTables borrowed;

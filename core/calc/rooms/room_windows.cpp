@@ -14,6 +14,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/integer_part.h"
 #include "core/services/weather_functions/component_address.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -23,7 +24,6 @@ constexpr float kLeastWindowArea = 1.0e-5f;
 constexpr float kVertical = 90.0f;
 constexpr float kSpecialTilt = 180.0f;
 constexpr float kRPerRsi = 5.678263f;
-constexpr float kMetresPerFoot = 0.3048f;
 constexpr int kCeilings = 1;
 // Tilt codes above 180: 182 horizontal, 183 the slope of the host ceiling.
 constexpr int kHorizontalCode = 2;

@@ -62,7 +62,7 @@ float fuelFactor() {
 float spaceHeatingTarget(float Rmulti) {
     const float V = RAWDAT.HSEVOL;
     const float D = PARM.DEGDAY;
-    if (RAWDAT.GenDes(87) == 6) {
+    if (RAWDAT.programMode() == kNotCalculated) {
         if (diagnosticsOn()) {
             COREMB(composeLine("(A,A,2F12.1)", {"==>Target Revised Oct 13/98", " DEGDAY, HSEVOL", D, V}));
         }

@@ -18,7 +18,6 @@
 #include "core/quickentry/generator/systems/build_systems.h"
 #include "core/quickentry/generator/windows.h"
 #include "core/quickentry/foundation_kinds.h"
-#include "core/records/device.h"
 #include "core/records/justifydlg.h"
 #include "core/records/qem001.h"
 #include "core/records/qem005.h"
@@ -26,6 +25,7 @@
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/texts/text_store.h"
@@ -39,15 +39,12 @@ using generator::GeneratorState;
 // QEMFUN operation: the crawl-space wall code from its layers.
 constexpr int32_t QEM_CODLAY = 19;
 
-constexpr int32_t kDiagnosticsSwitch = 42;
 constexpr std::array<int32_t, 7> kStoreysOfModel = {1, 2, 2, 3, 3, 1, 1};
 constexpr std::array<float, 5> kShapeOfCorners = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};  // 4, 6, 8, 10, 12 corners
 // The summary of the generated house: QemRel(21..59).
 constexpr int32_t kFirstSummaryValue = 21;
 constexpr int32_t kLastSummaryValue = 59;
 constexpr int32_t kSummaryNotFiniteMessage = 1404;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(kDiagnosticsSwitch) != 0; }
 
 void markRatingFile(GeneratorState& state) {
     Qem001Record& m = QEM001;

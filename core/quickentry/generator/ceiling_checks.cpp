@@ -56,13 +56,12 @@ struct AtticMaterial {
 };
 constexpr AtticMaterial kAtticMaterials[4] = {{2, 4, 0}, {3, 2, 11}, {5, 5, 0}, {6, 1, 17}};
 constexpr int32_t kMetricSystem = 1;
-constexpr int32_t kRsiPerR = 8;  // CNVFAC element turning an RSI into an R-value
 
 void setMaterial(int32_t i) {
     RawdatRecord& raw = RAWDAT;
     const AtticMaterial& m = kAtticMaterials[i - 1];
     float value = CONDAT.atticLayerResistances(m.column + m.number);
-    if (ECODEA.UNTSYS != kMetricSystem) value *= CONDAT.CNVFAC(kRsiPerR);
+    if (ECODEA.UNTSYS != kMetricSystem) value *= CONDAT.CNVFAC(kRsiToR);
     raw.ceilingBlockC(m.slot) = value;
     raw.ceilingBlockD(2 + i) = static_cast<int16_t>(m.number + 1);
 }

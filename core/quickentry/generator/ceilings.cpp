@@ -15,11 +15,11 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::generator {
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
 constexpr float kSmallestComponent = 0.1f;  // m2
 constexpr float kDefaultHeel = 0.13f;       // m, heel of an attic ceiling
 constexpr float kDefaultSlope = 0.25f;      // rise over run
@@ -77,7 +77,7 @@ void heelFromProjectLine() {
         COREMB(std::string(" Error reading HH=, input =") + std::string(line.substr(0, 8)));
         return;
     }
-    if (!qem::metricModel()) heel *= qem::kMetresPerFoot;
+    if (!qem::metricModel()) heel *= kMetresPerFoot;
     m.QemRel(121) = heel;
     m.QemRel(123) = heel;
 }

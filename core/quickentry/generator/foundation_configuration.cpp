@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/quickentry/insulation_placement.h"
-#include "core/records/device.h"
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 
 namespace ovt::generator {
@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kUnchosen = 22;  // the set kept when no rule applies
 constexpr int32_t kPlacementUnknown = -1;
 constexpr int32_t kInsulationPlacement = 1;  // LVUTIL operation
-constexpr int32_t kDiagnosticsSwitch = 42;
 constexpr float kOverlapOfPartCoverage = 0.6f;    // m
 constexpr float kInteriorPartShortening = 0.2f;   // m
 
@@ -49,8 +48,6 @@ constexpr std::array<std::string_view, 14> kNotes = {
     "Basement wall Enterior only Insulated Below Grade, This Selection is NOT allowed.  PWF uninsulated assumed.",
 };
 constexpr int32_t kNoteOnlyLogged = 14;
-
-bool diagnosticsOn() { return DEVICE.IODFLT(kDiagnosticsSwitch) != 0; }
 
 // Note m goes to the diagnostics, and to a box while they are on (all but
 // the last note, which is only logged).

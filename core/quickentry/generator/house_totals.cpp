@@ -12,13 +12,13 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/units/units.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::generator {
 namespace {
 
 constexpr float kRounding = 0.05f;
 constexpr float kTopAboveBuilding = 1.5f;      // m, the top height over the highest ceiling
-constexpr float kSquareMetresPerSquareFoot = 0.09290304f;
 constexpr int32_t kCeilingCheckSwitch = 43;
 
 void clearStoreyEntries() {

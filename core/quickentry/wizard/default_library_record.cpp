@@ -11,6 +11,7 @@
 #include "core/records/librec.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::wizard {
 namespace {
@@ -74,7 +75,7 @@ void fillDefaultLibraryRecord() {
     W(51) = value(18) * perUnit;
     W(52) = value(19) * perUnit;
 
-    const float metresToRecord = imperial ? 1.0f / qem::kMetresPerFoot : 1.0f;
+    const float metresToRecord = imperial ? 1.0f / kMetresPerFoot : 1.0f;
     W(21) = value(10);
     W(22) = value(70) * metresToRecord;
     W(23) = value(11) * metresToRecord;

@@ -14,7 +14,6 @@ namespace ovt::wizard {
 namespace {
 
 constexpr int16_t kRoomCounts[6] = {3, 1, 3, 2, 2, 1};  // RAWDAT words at 47406..47416
-constexpr int32_t kRatingMode = 5;  // SetSTDin mode of house type 3
 
 void writeDetailedSettings(Entry entry) {
     RawdatRecord& r = RAWDAT;
@@ -32,23 +31,23 @@ void writeDetailedSettings(Entry entry) {
 // other type fixed base loads and occupancy as a type 1 house.
 void writeStandardInputs(Entry entry) {
     RawdatRecord& r = RAWDAT;
-    int32_t type = r.GenDes(87);
+    int32_t type = r.programMode();
     if (entry == Entry::Ovtwizard) {
         type = answer(26) >= 1 && answer(26) <= 7 ? answer(26).get() : 1;
-        r.GenDes(87) = int16_t(type);
+        r.programMode() = int16_t(type);
         QEM001.QemOpt(62) = type;
     }
-    if (type < 2 || type > 6) {
+    if (type < kNewHouseRating || type > kNotCalculated) {
         r.BLDAY = 24.0f;
         r.BLFAC = 2.4f;
         r.BLXTRA = 4.0f;
         r.GenDat(12) = 3.0f;
         r.GenDat(13) = 14.0f;
         r.GenDat(14) = 3.0f;
-        r.GenDes(87) = 1;
+        r.programMode() = kGeneralMode;
         return;
     }
-    SetSTDin(type == 3 ? kRatingMode : type);
+    SetSTDin(runModeOf(type));
 }
 
 }  // namespace

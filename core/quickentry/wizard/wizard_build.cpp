@@ -19,13 +19,13 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::wizard {
 namespace {
 
 I4& opt(int n) { return QEM001.QemOpt(n); }
 R4& rel(int n) { return QEM001.QemRel(n); }
-constexpr int32_t kFlowFactor = 24;  // CNVFAC element: L/s to cfm
 constexpr float kPonyHeight = 0.6f;    // m
 constexpr float kWalkoutHeight = 2.6f; // m
 
@@ -38,7 +38,7 @@ int32_t ponyFlag() { return ponyWalls() ? 2 : 1; }
 bool givenByPerimeter() { return answer(24) == 2; }
 
 // A metric length in the model's units.
-float modelLength(float metres) { return imperialModel() ? metres / qem::kMetresPerFoot : metres; }
+float modelLength(float metres) { return imperialModel() ? metres / kMetresPerFoot : metres; }
 
 void writeFloors() {
     int32_t choice = answer(5);
@@ -66,7 +66,7 @@ void writeFoundationOptions() {
 void writeStation() {
     const int32_t station = answer(1);
     if (station < 1 || station > DIRWTH.NUMCTY) return;
-    opt(36) = station;
+    QEM001.weatherStation() = station;
     RAWCHR.WTHCTY = DIRWTHC.CTYNAM(station);
     opt(1) = DIRWTH.LOCREG(station);
 }
@@ -124,8 +124,8 @@ void writeFoundationHeights() {
         float h = type == 1 ? value(11) : value(69);
         float z = type == 1 ? value(12) : value(70);
         if (imperialModel()) {
-            h /= qem::kMetresPerFoot;
-            z /= qem::kMetresPerFoot;
+            h /= kMetresPerFoot;
+            z /= kMetresPerFoot;
             if (ponyWalls()) z -= 0.01f;
         }
         rel(176) = h - z;
@@ -151,7 +151,7 @@ void writeFoundationHeights() {
 }
 
 void writeVentilationFlows() {
-    const float factor = imperialModel() ? CONDAT.CNVFAC(kFlowFactor).get() : 1.0f;
+    const float factor = imperialModel() ? CONDAT.CNVFAC(kLitresPerSecondToCfm).get() : 1.0f;
     const float a = 60.0f * factor;
     const float b = 10.0f * factor;
     switch (answer(17)) {

@@ -45,7 +45,7 @@ void closeCall(Entry entry, int32_t iFun, int32_t status) {
     const EntryTexts texts = textsOf(entry);
     QEM002.QemInfo(1).assign(composeLine(
         "(2a,2(3x,a))", {texts.stamp, FILNAM.VERNUM.view().substr(0, 5), date, time}));
-    ROUTSTR(composeLine("(a,3i5)", {texts.exitLine, iFun, status, RAWDAT.GenDes(87)}));
+    ROUTSTR(composeLine("(a,3i5)", {texts.exitLine, iFun, status, RAWDAT.programMode()}));
 }
 
 void run(Entry entry, const int32_t& iFun, int32_t& status) {

@@ -73,7 +73,7 @@ int32_t unitsPosition(char letter) {
 
 void summaryLine() {
     const bool metric = RAWCHR.IUNITS(1) == 'M';
-    const float factor = metric ? 1.0f : CONDAT.CNVFAC(12).get();
+    const float factor = metric ? 1.0f : CONDAT.CNVFAC(kJoulesToBtu).get();
     const std::string line =
         metric ? composeLine("(a,f12.1,a,f12.1,f12.1)",
                              {"' Annual Space Heat + DHW energy consumption ='", SUMMR1.ASDHEC,
@@ -82,7 +82,7 @@ void summaryLine() {
                                                    SUMMR1.ASDHEC * factor, "' Z-7700 Target ='",
                                                    SUMMR1.Z7KTAR * factor});
     if (RAWCHR.MALPC.view().substr(0, 6) == "QXR517") COREMB(line);
-    if (RAWDAT.GenDes(87) != 2 && diagnosticsOn()) {
+    if (RAWDAT.programMode() != kNewHouseRating && diagnosticsOn()) {
         ROUTSTR(line);
         ROUTSTR(composeLine(messageText(kDurationMessage), {RAWDAT.GenDat(68)}));
     }
@@ -96,12 +96,12 @@ void annualTotals() {
     if (RAWCHR.IUNITS(1) == 'M') {
         total *= 0.001f;
     } else {
-        total *= CONDAT.CNVFAC(12);
-        fuel[1] *= CONDAT.CNVFAC(16) * 0.1f;
+        total *= CONDAT.CNVFAC(kJoulesToBtu);
+        fuel[1] *= CONDAT.CNVFAC(kGasVolumeToImperial) * 0.1f;
         const float usGallons = RAWCHR.IUNITS(1) == 'U' ? 1.20095f : 1.0f;
-        fuel[2] *= CONDAT.CNVFAC(18) * usGallons;
-        fuel[3] *= CONDAT.CNVFAC(18) * usGallons;
-        fuel[4] *= CONDAT.CNVFAC(20);
+        fuel[2] *= CONDAT.CNVFAC(kLitresToGallons) * usGallons;
+        fuel[3] *= CONDAT.CNVFAC(kLitresToGallons) * usGallons;
+        fuel[4] *= CONDAT.CNVFAC(kTonnesToShortTons);
     }
     for (int f = 1; f <= 5; ++f) RAWDAT.GenDat(71 + f) = fuel[f - 1];
     RAWDAT.GenDat(77) = total;
@@ -120,7 +120,7 @@ bool capacityRaised(float kept) {
     const std::string line = composeLine(messageText(kCapacityMessage), {RAWDAT.GenDat(55), RAWDAT.GenDat(56)});
     COREMB(line);
     ROUTSTR(line);
-    RAWDAT.GenDes(13) = kCapacityRaised;
+    RAWDAT.resultsFlag() = kCapacityRaised;
     return true;
 }
 
@@ -131,7 +131,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     float started = 0.0f;
     SECDAY(started);
     ANNUAL_CALCULATIONS();
-    if (RAWDAT.GenDes(13) < 1 || !resultsUsable()) {
+    if (RAWDAT.resultsFlag() < 1 || !resultsUsable()) {
         const std::string text = messageText(kCalculationFailedMessage);
         COREMB(text);
         ROUTSTR(text);
@@ -148,7 +148,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     if (capacityRaised(keptCapacity)) reportCancelled = true;
     RAWDAT.GenDes(61) = 1;
     FIXPATH(std::span<char>(FILNAM.HOMDIR.c, FILNAM.HOMDIR.size()));
-    if (RAWDAT.GenDes(13) > 0 && trimmed(FILNAM.HOMDIR.view()).size() > 1) {
+    if (RAWDAT.resultsFlag() > 0 && trimmed(FILNAM.HOMDIR.view()).size() > 1) {
         ExportEE();
         writeResearchFile();
     }

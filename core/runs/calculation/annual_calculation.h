@@ -12,7 +12,7 @@ namespace ovt {
 // op 3 calculates without the report, op 2 checks and reports without
 // calculating, any other value calculates and reports. status: 0; 234 when
 // the calculation failed; the house check's status when it refused the house
-// (op then receives it too). GenDes(13) tells whether the results are valid
+// (op then receives it too). The results flag tells whether the results are valid
 // (-522: the heating capacity had to be raised).
 void CALANN(int32_t& op, int32_t& status);
 

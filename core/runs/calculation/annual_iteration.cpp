@@ -47,7 +47,7 @@ void ANNUAL_CALCULATIONS() {
         if (attachedZone) BHB();
         else MONBAL();
         const float sum = endUseSum();
-        if (RAWDAT.GenDes(13) < 1) break;
+        if (RAWDAT.resultsFlag() < 1) break;
         ++n;
         if (diagnostics) ROUTSTR(composeLine("(a,i4,f14.1)", {" Iteration#", n, sum}));
         if (n >= kMostPasses) break;

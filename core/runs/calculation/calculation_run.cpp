@@ -95,7 +95,7 @@ void ventilationSummary(const VentilationFlows& flows, std::string_view label) {
 
 void ratingSummary() {
     const bool metric = RAWCHR.IUNITS(1) == 'M';
-    const float energy = RAWDAT.GenDat(69) * (metric ? 0.001f : CONDAT.CNVFAC(12).get());
+    const float energy = RAWDAT.GenDat(69) * (metric ? 0.001f : CONDAT.CNVFAC(kJoulesToBtu).get());
     const std::string unit = metric ? std::string("GJ")
                                     : std::string(trimmed(REPTCHC.UNTLBL(2, kEnergyLabel).view()));
     trace("(a,f8.1,f12.2,1x,a)", {"' Annual TOLVAR Results'", RAWDAT.GenDat(71), energy, unit});
@@ -125,7 +125,7 @@ void fuelTableCheck() {
 // the run itself never checks it.
 void ventilationCapacityCheck(int32_t op, int32_t runMode, int16_t& kept) {
     kept = HRVDAT.HRVF326;
-    if ((HRVDAT.HRVF326 != 0 || runMode == 5) && op != 2) {
+    if ((HRVDAT.HRVF326 != 0 || runMode == kExistingHouseStandardInputs) && op != 2) {
         HRVDAT.HRVF326 = 1;
         int32_t pass = HRVDAT.HRVPASS;
         CHECKF326(pass);
@@ -139,7 +139,7 @@ void ventilationCapacityCheck(int32_t op, int32_t runMode, int16_t& kept) {
 // fuel-fired dryer vented indoors was refused.
 bool baseLoads(int32_t runMode) {
     RawdatRecord& r = RAWDAT;
-    if ((runMode != 1 && runMode != 4) || r.GenDes(125) != 1 || (r.APLFUL(1) < 2 && r.APLFUL(2) < 2)) return true;
+    if ((runMode != kGeneralMode && runMode != kStandardConditions) || r.GenDes(125) != 1 || (r.APLFUL(1) < 2 && r.APLFUL(2) < 2)) return true;
     const int32_t n = r.GenDes(257) + r.GenDes(258) + r.GenDes(259);
     const int32_t stove = r.APLFUL(1), dryer = r.APLFUL(2);
     int32_t vent = r.GenDes(27);
@@ -169,26 +169,26 @@ void standardInputs(int32_t op, int32_t runMode) {
 
 void wrongMode(int32_t runMode) {
     COREMB(composeLine("(a,i6)", {"Program BUG, Wrong App Mode", runMode}));
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
 }
 
 void run(int32_t& op, int32_t runMode, const CallerState& caller, const VentilationFlows& flows, int remembered) {
-    if (op == 2 || runMode == 1) {
+    if (op == 2 || runMode == kGeneralMode) {
         int32_t status = 0;
         CALANN(op, status);
-    } else if (runMode == 2) {
+    } else if (runMode == kNewHouseRating) {
         if (caller.rate() == 1) {
             ratingSummary();
             ventilationSummary(flows, "ACH-VK");
         }
-        if (remembered > 0) RAWDAT.GenDes(87) = static_cast<int16_t>(remembered);
-    } else if (runMode == 4) {
+        if (remembered > 0) RAWDAT.programMode() = static_cast<int16_t>(remembered);
+    } else if (runMode == kStandardConditions) {
         DEVICE.IODFLT(10) = 0;
-        RAWDAT.GenDes(13) = 0;
+        RAWDAT.resultsFlag() = 0;
         int32_t calc = 3, status = 0;
         CALANN(calc, status);
-        if (RAWDAT.GenDes(13) > 0) traceLines(fuelSummaryLines("Super E    "));
-    } else if (runMode == 5 || runMode == 7) {
+        if (RAWDAT.resultsFlag() > 0) traceLines(fuelSummaryLines("Super E    "));
+    } else if (runMode == kExistingHouseStandardInputs || runMode == kCustomisedRating) {
         if (caller.rate() == 1) traceLines(fuelSummaryLines("Total      "));
         targetAdjustment();
         ventilationSummary(flows, "ACH-Z7K");
@@ -209,42 +209,42 @@ void CALRPT(int32_t& op) {
     const bool newHouseRating = markers.substr(0, 4) == "VKNH";
     int remembered = 0;
     if (newHouseRating) {
-        remembered = r.GenDes(87);
-        r.GenDes(87) = 2;
+        remembered = r.programMode();
+        r.programMode() = kNewHouseRating;
         r.GenDes(166) = 1;
-    } else if (markers.substr(0, 5) == "GenVR" || r.GenDes(87) == 7) {
-        r.GenDes(87) = 7;
+    } else if (markers.substr(0, 5) == "GenVR" || r.programMode() == kCustomisedRating) {
+        r.programMode() = kCustomisedRating;
     }
     if (r.GenDat(145) < kLeastTarget) r.GenDat(145) = kDefaultTarget;
     trace("(2a)", {"CalRPT Client -->", RAWCHR.HseId0(1)});
     const CallerState caller;
-    if (r.GenDes(87) < 1 || r.GenDes(87) > 7) r.GenDes(87) = 1;
-    trace("(a,2i5)", {"CalRPT GenDes(87), GenDes(42)", r.GenDes(87), r.GenDes(42)});
+    if (r.programMode() < kGeneralMode || r.programMode() > kCustomisedRating) r.programMode() = kGeneralMode;
+    trace("(a,2i5)", {"CalRPT GenDes(87), GenDes(42)", r.programMode(), r.GenDes(42)});
     if (!newHouseRating) {
         int32_t reset = 0;
         CHKPGMODE(reset);
         if (reset == 1) {
-            r.GenDes(13) = 0;
+            r.resultsFlag() = 0;
             return;
         }
     }
 
-    const int32_t runMode = r.GenDes(87) == 3 ? 5 : r.GenDes(87).get();
+    const int32_t runMode = runModeOf(r.programMode());
     const int32_t messageLevel = DEVICE.IODFLT(7);
     if (RAWCHR.CLTPC.view().substr(0, 6) == "HSECHK" && diagnosticsOn()) DEVICE.IODFLT(7) = 7;
     int16_t keptF326 = 0;
     ventilationCapacityCheck(op, runMode, keptF326);
     fuelTableCheck();
-    DEVICE.IODFLT(47) = op == 2 ? 0 : (runMode == 1 || runMode == 4) ? 1 : 0;
+    DEVICE.IODFLT(47) = op == 2 ? 0 : (runMode == kGeneralMode || runMode == kStandardConditions) ? 1 : 0;
     const VentilationFlows flows;
 
     std::optional<EnteredInputs> entered;
-    if (runMode != 1) {
+    if (runMode != kGeneralMode) {
         entered.emplace();
         standardInputs(op, runMode);
     }
     if (!baseLoads(runMode)) {
-        r.GenDes(13) = 0;
+        r.resultsFlag() = 0;
     } else {
         if (op == 2) BATCHSAVE();
         run(op, runMode, caller, flows, remembered);

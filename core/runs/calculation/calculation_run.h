@@ -8,9 +8,9 @@
 // form, check it and write the house report without calculating; any other
 // value calculates and writes the house report in an annual run. When an
 // annual run fails its house check, op comes back holding the check's status.
-// There is no status argument: GenDes(13) above 0 after the call means the
-// results are valid, 0 that there are none, -522 that the calculation had to
-// raise the entered heating capacity.
+// There is no status argument: the results flag above 0 after the call means
+// the results are valid, 0 that there are none, -522 that the calculation had
+// to raise the entered heating capacity.
 #pragma once
 
 #include <cstdint>

@@ -170,7 +170,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     ok = 0;
     const bool imperial = RAWCHR.IUNITS(1) != 'M';
     DEVICE.IODFLT(10) = 0;
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     const Ventilator kept;
     const HouseSnapshot house;
 
@@ -206,7 +206,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     const float criticalAch2 = critical.month > 0 ? ach2[critical.month - 1] : critical.rate;
 
     float volume = RAWDAT.HSEVOL;
-    if (imperial) volume *= CONDAT.CNVFAC(5);
+    if (imperial) volume *= CONDAT.CNVFAC(kCubicFeetToCubicMetres);
     const VentilationTarget target = ventilationTarget(RAWDAT.GenDat(145), volume);
     if (target.limited && diagnosticsOn()) {
         ROUTSTR(composeLine(messageText(kFlowLimitedMessage), {target.flow, flowLabel}));
@@ -224,7 +224,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
         result.caseNumber = 1;
         const bool ventilator = RAWDAT.VNTTYP == 2;
         const float fanPower = additionalFanPower(ventilator, extraFlow);
-        if (imperial) extraFlow *= CONDAT.CNVFAC(24);
+        if (imperial) extraFlow *= CONDAT.CNVFAC(kLitresPerSecondToCfm);
         trace("(a)", {"' Additional ventilation REQUIRED'"});
         result.requiredFlow = extraFlow;
         additionalVentilation(extraFlow, extraRate, target.rate, ach2, PARM.DEGDAY);
@@ -244,7 +244,7 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
         result.equivalent = RAWDAT.GenDat(69);
     }
     trace("(a,f10.2)", {caseText, result.requiredFlow});
-    ok = RAWDAT.GenDes(13) > 0 ? 1 : 0;
+    ok = RAWDAT.resultsFlag() > 0 ? 1 : 0;
     if (ok == 1) storeResults(result, target, criticalAch, criticalAch2);
     finish();
 }

@@ -11,7 +11,7 @@ namespace ovt {
 // value is named in the core message box and the diagnostics (message 1436
 // with an item of list 1436), every result the check reads is cleared (no
 // NaN or infinity stays behind to be saved with the house) and the results
-// flag GenDes(13) is 0.
+// flag is 0.
 bool resultsUsable();
 
 }  // namespace ovt

@@ -78,11 +78,11 @@ void takeBatchMarker() {
     showAndTrace("(' Batch8/9 Import Debug message: File version read was',I6,'  Eave ht=',F8.1)",
                  {device.IVERRD, peek<float>(RAWDAT, kEaveHeightByte)});
     RawdatRecord& r = RAWDAT;
-    if (r.GenDes(320) < 1) {
+    if (r.WTHRF < 1) {
         COREMB(composeLine(messageText(kWeatherLibraryMessage), {trimmed(FILNAM.WTHPTH.view())}));
         FILNAM.WTHPTH.blank();
-        r.GenDes(320) = 1;
-        r.GenDes(321) = 1;
+        r.WTHRF = 1;
+        r.WTHREG = 1;
     }
     r.GenDes(134) = 0;
     r.GenDes(135) = 0;

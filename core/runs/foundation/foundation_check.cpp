@@ -22,6 +22,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/format/format.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace {
@@ -59,7 +60,6 @@ constexpr int32_t kFoundationLabels = 519;
 constexpr float kLeastRsi = 0.01f;
 constexpr float kLeastArea = 0.001f;
 constexpr float kSharedTolerance = 0.1f;
-constexpr float kFeetPerMetre = 3.2808399f;
 
 // Water table GenDes(79) 1..3: the depth GenDat(66), m.
 constexpr std::array<float, 3> kWaterTableDepth{5.0f, 8.0f, 12.0f};

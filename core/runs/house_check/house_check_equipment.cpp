@@ -200,7 +200,7 @@ void setCombinationSystem() {
 }
 
 void coolWithHeatPump() {
-    if (RAWDAT.GenDes(87) >= 2 || RAWDAT.GenDes(101) != 1 || RAWCHR.HTPUMP.view() != "Y") return;
+    if (RAWDAT.programMode() >= kNewHouseRating || RAWDAT.GenDes(101) != 1 || RAWCHR.HTPUMP.view() != "Y") return;
     RAWCHR.AIRCON.assign("Y");
     if (COOLCM.COP < 1.0f) COOLCM.COP = HEATPM.Cop.get();
     COOLCM.ACFANM = 1;

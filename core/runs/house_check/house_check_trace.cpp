@@ -60,7 +60,7 @@ namespace {
 // A user weather library's name may come from the host with NUL bytes in
 // it; they are shown as "~" so that the listing and later messages show it.
 void repairWeatherLibraryName() {
-    if (RAWDAT.GenDes(320) >= 0) return;
+    if (RAWDAT.WTHRF >= 0) return;
     std::replace(std::begin(FILNAM.WTHPTH.c), std::end(FILNAM.WTHPTH.c), '\0', '~');
 }
 

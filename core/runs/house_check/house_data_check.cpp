@@ -33,6 +33,7 @@
 #include "core/services/texts/text_store.h"
 #include "core/services/units/units.h"
 #include "core/services/weather/weather.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt {
 namespace house_check {
@@ -83,7 +84,6 @@ constexpr int32_t kVolumeLine = 1107;
 
 // A house volume may fall this far below the zone volumes (rounding).
 constexpr float kVolumeTolerance = -0.3f;
-constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 
 void alertOk(int32_t number) {
     int32_t answer = 0;
@@ -100,7 +100,7 @@ int32_t enterCheck() {
 }
 
 int32_t checkWeatherChoice(int32_t mode) {
-    if (mode != 1 || RAWDAT.GenDes(320) != 0) return 0;
+    if (mode != 1 || RAWDAT.WTHRF != 0) return 0;
     alertOk(kNoWeather);
     return 1;
 }

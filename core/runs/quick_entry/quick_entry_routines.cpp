@@ -23,7 +23,7 @@ constexpr float kBtuHourPerKilowatt = 3412.141f;
 void calculateGeneratedHouse(int32_t& status) {
     int32_t mode = kCalculationOnly;
     CALRPT(mode);
-    const int32_t result = RAWDAT.GenDes(13);
+    const int32_t result = RAWDAT.resultsFlag();
     if (result > 0) status = 0;
     if (result == kCapacityAlertResult || QEM001.QemOpt(49) != 1) {
         float v = RAWDAT.HTGCAP;
@@ -36,7 +36,7 @@ void calculateGeneratedHouse(int32_t& status) {
 // A failed calculation is told; unless the caller has written it already,
 // the house report is written by a report pass of the calculation run.
 void calculationReport() {
-    if (RAWDAT.GenDes(13) < 1) COREMB(messageText(kFailedRunMessage));
+    if (RAWDAT.resultsFlag() < 1) COREMB(messageText(kFailedRunMessage));
     if (RAWDAT.GenDes(99) < 2) {
         int32_t mode = kReportPassMode;
         CALRPT(mode);

@@ -37,7 +37,7 @@ enum Text : int32_t {
     kAnnualEnergyImperial = 2085,
     kFuelCosts = 1153,
 };
-constexpr float kMillionBtuPerMegajoule = 0.000947817f;  // CNVFAC(12)
+constexpr float kMillionBtuPerMegajoule = 0.000947817f;  // CNVFAC(kJoulesToBtu)
 
 void designValues(bool metric) {
     report::writeFormat(metric ? "(5F10.1,2F10.5)" : "(F10.1,6F10.5)",

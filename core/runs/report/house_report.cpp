@@ -17,6 +17,7 @@
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 
@@ -48,7 +49,7 @@ std::vector<format::Value> flagItems() {
 }
 
 void diagnostics() {
-    if (DEVICE.IODFLT(42) == 0) return;
+    if (!diagnosticsOn()) return;
     ROUTSTR(composeLine("(a,2a1,6i5)", {"  IUNITS, OUTUNT, IODFLT(4), LO, LISTUN, IODFLT(5) =", RAWCHR.IUNITS,
                                         RAWCHR.OUTUNT, DEVICE.IODFLT(4), DEVICE.LO, DEVICE.LISTUN,
                                         RAWDAT.GenDes(322)}));
@@ -62,7 +63,7 @@ void diagnostics() {
 // region of a user weather file.
 void prepareRegion() {
     REPTCHC.RPTREG.blank();
-    const int32_t region = RAWDAT.GenDes(321);
+    const int32_t region = RAWDAT.WTHREG;
     if (region >= 1) {
         if (region <= int32_t(regionSlots)) REPTCHC.RPTREG = DIRWTHC.REGNAM(region);
     } else if (!trimmed(FILNAM.USEPRV.view()).empty()) {

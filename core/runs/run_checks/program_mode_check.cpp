@@ -18,8 +18,6 @@ namespace {
 
 using namespace ovt;
 
-constexpr int32_t kGeneralMode = 1;
-constexpr int32_t kRatingMode = 2;
 constexpr int32_t kModeList = 37;
 constexpr int32_t kRefusedModeMessage = 1602;
 constexpr int32_t kNewHousesEdition = 5;
@@ -29,12 +27,12 @@ constexpr int32_t kModeResetOption = 162;
 constexpr int16_t kModeWasReset = 2;
 
 bool ratingModeRefused(int32_t mode, int32_t edition) {
-    return mode == kRatingMode && edition < kFirstCustomEdition && edition != kNewHousesEdition;
+    return mode == kNewHouseRating && edition < kFirstCustomEdition && edition != kNewHousesEdition;
 }
 
 bool refused(int32_t mode, int32_t edition, bool interactive) {
     if (ratingModeRefused(mode, edition)) return true;
-    return interactive && (mode == 4 || mode == 5 || mode == 7);
+    return interactive && (mode == kStandardConditions || mode == kExistingHouseStandardInputs || mode == kCustomisedRating);
 }
 
 std::string modeLabel(int32_t mode) {
@@ -50,8 +48,8 @@ void tellRefusal(int32_t mode) {
 
 void traceRefusal(int32_t mode, bool interactive) {
     if (!diagnosticsOn()) return;
-    const char* label = interactive && mode == kRatingMode ? "#2 GenDes(87), IODFLT(17)" : "#1 GenDes(87), IODFLT(17)";
-    const std::string line = composeLine("(a,2i5)", {label, RAWDAT.GenDes(87), DEVICE.IODFLT(17)});
+    const char* label = interactive && mode == kNewHouseRating ? "#2 GenDes(87), IODFLT(17)" : "#1 GenDes(87), IODFLT(17)";
+    const std::string line = composeLine("(a,2i5)", {label, RAWDAT.programMode(), DEVICE.IODFLT(17)});
     COREMB(line);
     ROUTSTR(line);
 }
@@ -62,7 +60,7 @@ OVT_API void CHKPGMODE(int32_t& reset) {
     reset = 0;
     RawdatRecord& house = RAWDAT;
     const bool interactive = DEVICE.IODFLT(23) == kInteractiveProgram;
-    const int32_t mode = house.GenDes(87);
+    const int32_t mode = house.programMode();
     if (refused(mode, DEVICE.IODFLT(17), interactive)) {
         if (interactive) {
             tellRefusal(mode);
@@ -71,7 +69,7 @@ OVT_API void CHKPGMODE(int32_t& reset) {
             traceRefusal(mode, interactive);
             tellRefusal(mode);
         }
-        house.GenDes(87) = kGeneralMode;
+        house.programMode() = kGeneralMode;
         house.GenDes(166) = kModeWasReset;
         reset = 1;
         if (interactive) {
@@ -80,5 +78,5 @@ OVT_API void CHKPGMODE(int32_t& reset) {
             ECODAT.CaseOpt(2, kModeResetOption) = kModeWasReset;
         }
     }
-    if (interactive) QEM001.QemOpt(kQuickModeOption) = house.GenDes(87);
+    if (interactive) QEM001.QemOpt(kQuickModeOption) = house.programMode();
 }

@@ -7,7 +7,7 @@
 
 #include "core/export.h"
 
-// reset = 1 when the program mode GenDes(87) was refused and set back to the
+// reset = 1 when the program mode was refused and set back to the
 // general mode 1 (after a core message box naming both modes), else 0; the
 // run then does not calculate the house.
 OVT_API void CHKPGMODE(int32_t& reset);

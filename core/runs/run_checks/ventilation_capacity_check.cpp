@@ -27,7 +27,6 @@ namespace {
 using namespace ovt;
 
 constexpr std::string_view kUnitLetters = "MIU";
-constexpr int32_t kDiagnosticsSwitch = 42;
 constexpr int32_t kF326Switch = 47;
 // The weather-location check of the house data check belongs to the run
 // proper; here only the ventilation capacity matters.
@@ -93,8 +92,8 @@ int32_t unitsPosition(char letter) {
 
 OVT_API void CHECKF326(int32_t& pass) {
     DeviceRecord& device = DEVICE;
-    const int32_t diagnostics = device.IODFLT(kDiagnosticsSwitch);
-    device.IODFLT(kDiagnosticsSwitch) = 0;
+    const int32_t diagnostics = device.diagnosticsSwitch();
+    device.diagnosticsSwitch() = 0;
     pass = 0;
 
     const char letter = RAWCHR.IUNITS(1);
@@ -123,6 +122,6 @@ OVT_API void CHECKF326(int32_t& pass) {
         guard->putBackUnchanged();
     }
     pass = result;
-    device.IODFLT(kDiagnosticsSwitch) = diagnostics;
+    device.diagnosticsSwitch() = diagnostics;
     device.IODFLT(kF326Switch) = 0;
 }

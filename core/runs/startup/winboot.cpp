@@ -172,7 +172,7 @@ StartupStop WINBOOT(int32_t& success, int32_t& cfgfound, int32_t ignorecfg) {
     // a host without a fuel-cost receiver gets no fuel-cost calls.
     ROUTSTR(composeLine("(a,7i10)", {" Jun 11/02 IODFLT[17..22]", DEVICE.IODFLT(18), DEVICE.IODFLT(19),
                                      DEVICE.IODFLT(20), DEVICE.IODFLT(21), DEVICE.IODFLT(22),
-                                     DEVICE.IODFLT(23), RAWDAT.GenDes(87)}));
+                                     DEVICE.IODFLT(23), RAWDAT.programMode()}));
     success = 0;
     cfgfound = 0;
     if (ignorecfg != 0) state.firstRun = true;

@@ -20,7 +20,7 @@ int32_t directionWord(int32_t code) { return toMetric(code) ? 1 : 2; }
 void traceStart(int32_t code) {
     ROUTSTR(composeLine("(' UNITS conversion - ',A,2I4,' TMAIN, TBSMNT, TCRAWL, COOLTS, GenDes(62)',4F8.2,2I5)",
                         {"Start", code, directionWord(code), RAWDAT.TMAIN, RAWDAT.TBSMNT, RAWDAT.TCRAWL,
-                         COOLCM.COOLTS, RAWDAT.GenDes(62), RAWDAT.GenDes(13)}));
+                         COOLCM.COOLTS, RAWDAT.GenDes(62), RAWDAT.resultsFlag()}));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void CONVRT(int32_t code, int32_t& status) {
         case kHouseToMetric:
         case kHouseToImperial:
             units::convertHouseInput(to);
-            if (RAWDAT.GenDes(13) != 0) units::convertResults(to);
+            if (RAWDAT.resultsFlag() != 0) units::convertResults(to);
             break;
         default:
             break;

@@ -35,11 +35,11 @@ void setMetricDisplay() {
 
 void setImperialDisplay() {
     ECODEA.RSIMIN = 0.5678263f;
-    ECODEA.FLOWCF = CONDAT.CNVFAC(24);
-    ECODEA.lengthFactor = CONDAT.CNVFAC(2);
-    ECODEA.millimetreFactor = CONDAT.CNVFAC(10);
-    ECODEA.VOLCF = CONDAT.CNVFAC(6);
-    ECODEA.AREACF = CONDAT.CNVFAC(34);
+    ECODEA.FLOWCF = CONDAT.CNVFAC(kLitresPerSecondToCfm);
+    ECODEA.lengthFactor = CONDAT.CNVFAC(kMetresToFeet);
+    ECODEA.millimetreFactor = CONDAT.CNVFAC(kMillimetresToInches);
+    ECODEA.VOLCF = CONDAT.CNVFAC(kCubicMetresToCubicFeet);
+    ECODEA.AREACF = CONDAT.CNVFAC(kSquareCentimetresToSquareInches);
     ECODEA.HPRTMP = 47.0f;
     REPTCHC.TSCALE(1) = CTLCHR.LETTRS(2);
 }

@@ -16,10 +16,10 @@ namespace ovt {
 enum ConversionCode : int32_t {
     kInputToMetric = 1,
     kResultsToMetric = 2,
-    kHouseToMetric = 3,      // input, then the results while GenDes(13) holds some
+    kHouseToMetric = 3,      // input, then the results while the results flag is set
     kInputToImperial = 4,
     kResultsToImperial = 5,
-    kHouseToImperial = 6,    // input, then the results while GenDes(13) holds some
+    kHouseToImperial = 6,    // input, then the results while the results flag is set
     kNothingToMetric = 7,
 };
 

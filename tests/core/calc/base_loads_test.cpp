@@ -10,10 +10,10 @@ namespace {
 
 class BaseLoadsTest : public testing::CoreStateTest {
 protected:
-    ~BaseLoadsTest() override { RAWDAT.GenDes(87) = savedMode_; }
+    ~BaseLoadsTest() override { RAWDAT.programMode() = savedMode_; }
 
 private:
-    int16_t savedMode_ = RAWDAT.GenDes(87);
+    int16_t savedMode_ = RAWDAT.programMode();
 };
 
 struct Loads {
@@ -59,7 +59,7 @@ const Case kCases[] = {
 TEST_F(BaseLoadsTest, EdgeCasesAndWhetherTheResultsAreValid) {
     for (const Case& c : kCases) {
         boxes.clear();
-        RAWDAT.GenDes(87) = int16_t(c.mode);
+        RAWDAT.programMode() = int16_t(c.mode);
         int32_t vent = c.vent;
         Loads out{};
         out.dryer = c.dryerIn;

@@ -133,7 +133,7 @@ TEST_F(BatchSave, OpenHouseIsUnchangedAfterTheSave) {
     RAWCHR.foundationLetters.assign("  B ");
     RAWDAT.settings47390(3) = int16_t{2};
     RAWDAT.GenDes(85) = int16_t{0};
-    RAWDAT.GenDes(87) = int16_t{9};
+    RAWDAT.programMode() = int16_t{9};
     RAWCHR.HSETYP.assign("Z");
     const RawchrRecord chr = RAWCHR;
     const RawdatRecord dat = RAWDAT;

@@ -101,7 +101,7 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
         {"33 rooms", [] {}, [](std::string& f) { patch<int16_t>(f, genDes129(130), 33); }, 107},
         {"17 fuel-cost devices",
          [] {
-             RAWDAT.GenDes(13) = 1;
+             RAWDAT.resultsFlag() = 1;
              FUELC01.FCVALID = 1;
              FUELC01.NDEV = 1;
          },
@@ -161,7 +161,7 @@ TEST_F(CurrentReaderTest, ARealThatIsNotFiniteRefusesTheFileAndKeepsTheOpenHouse
          3},
         {"a month's heating load of the results",
          [](float v) {
-             RAWDAT.GenDes(13) = 1;
+             RAWDAT.resultsFlag() = 1;
              HEATPM.HTLODM(1) = v;
          },
          6},

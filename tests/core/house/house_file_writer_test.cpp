@@ -126,7 +126,7 @@ TEST_F(HouseFileWriterTest, EachConditionalStatementAddsItsBytes) {
         {"two window code entries", [] { CALDAT.UWNUM = 2; }, 2 * 58},
         {"an air conditioner", [] { RAWCHR.AIRCON.assign("Y"); }, 70},
         {"results, with the ventilator's months and the placement table",
-         [] { RAWDAT.GenDes(13) = 1; }, 156 + 380 + 592 + 3780},
+         [] { RAWDAT.resultsFlag() = 1; }, 156 + 380 + 592 + 3780},
         {"the system tables and check word", [] { RAWDAT.GenDes(84) = 1; }, 2066},
         {"a user code", [] { CODAT1.nUsrCod = 1; }, 722},
         {"a user lintel", [] { CODAT1.nUsrLin = 1; }, 70},

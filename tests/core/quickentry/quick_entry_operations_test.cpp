@@ -132,7 +132,7 @@ TEST_F(QuickEntryOperationsTest, ANewHouseIsUntitledWithTheUsersNameAndDefaultJu
     EXPECT_EQ(trimmed(FILNAM.HFILE1.view()), "Untitled.Hdf");
     EXPECT_NEAR(QEM001.DFLTD01(1, 11), 2.07f, 1e-4f) << "the built-in dimension defaults";
     EXPECT_EQ(QEM001.QemOpt(62), 2) << "edition 10";
-    EXPECT_EQ(RAWDAT.GenDes(87), 2);
+    EXPECT_EQ(RAWDAT.programMode(), 2);
 }
 
 TEST_F(QuickEntryOperationsTest, TheDefaultHouseTakesItsRegionFromTheStation) {

@@ -130,12 +130,12 @@ TEST_F(HouseDescriptionTest, TheStandardLineNamesTheStandardOrItsIndexOutOfRange
         {9, "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   9"},
     };
     for (const Case& c : cases) {
-        RAWDAT.GenDes(87) = c.standard;
+        RAWDAT.programMode() = c.standard;
         EXPECT_EQ(items(describe(), 1010, 0), std::vector<std::string>{c.shown}) << c.standard;
     }
-    RAWDAT.GenDes(87) = 3;
+    RAWDAT.programMode() = 3;
     const std::string third = items(describe(), 1010, 0).at(0);
-    RAWDAT.GenDes(87) = 6;
+    RAWDAT.programMode() = 6;
     EXPECT_EQ(items(describe(), 1010, 0), std::vector<std::string>{third + "(xxxx)"});
 }
 
@@ -260,7 +260,7 @@ TEST_F(HouseDescriptionTest, TheBasementZoneSharesItsWallLossAndLeavesTheCalcula
 TEST_F(HouseDescriptionTest, ImperialOutputConvertsTheConstructionResistancesButNotTheEffectiveOne) {
     element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
     RAWDAT.GenDes(61) = 1;
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     SUMMR1.CodRsi(1, 1, 1) = 1.0f;
     SUMMR1.CodRsi(2, 1, 1) = 2.0f;
     CALDAT.ELANET(1, 1) = 3.0f;

@@ -47,7 +47,7 @@ void writeRatingApplication() {
     } else if (a == 5) {
         a = 3;
     }
-    RAWDAT.GenDes(87) = int16_t(a);
+    RAWDAT.programMode() = int16_t(a);
     opt(62) = a;
     opt(162) = v;
     RAWDAT.GenDes(166) = int16_t(v);

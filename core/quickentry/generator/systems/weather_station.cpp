@@ -6,6 +6,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/weather_location_stores.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -18,14 +19,13 @@ constexpr int32_t kLoadFromLibrary = 1;
 constexpr int32_t kKnownValue = 1;     // QemOpt(49): the annual value is entered
 constexpr int32_t kUnknownValue = 2;
 constexpr float kSmallestKnownValue = 0.1f;
-constexpr int32_t kBtuToKwh = 21;      // CNVFAC element
 
 // QemOpt(49) = 1: the entered annual value, QemRel(69) in kWh for a model
 // entered in metric units, else QemRel(70) in BTU.
 void writeKnownAnnualValue(const GeneratorState& state) {
     int32_t choice = opt(49) == kKnownValue ? kKnownValue : kUnknownValue;
     if (choice == kKnownValue) {
-        const float value = state.wasMetric != 0 ? rel(69).get() : rel(70) * CONDAT.CNVFAC(kBtuToKwh);
+        const float value = state.wasMetric != 0 ? rel(69).get() : rel(70) * CONDAT.CNVFAC(kBtuToKilowattHours);
         RAWDAT.HTGCAP = value;
         RAWDAT.GenDat(55) = value;
         if (value < kSmallestKnownValue) choice = kUnknownValue;
@@ -37,10 +37,8 @@ void writeKnownAnnualValue(const GeneratorState& state) {
 }  // namespace
 
 bool loadWeatherStation(const GeneratorState& state) {
-    const int32_t station = opt(36);
-    RAWDAT.GenDes(320) = int16_t(station);
-    DEVICE.IODFLT(9) = station;
-    RAWDAT.GenDes(321) = int16_t(opt(1).get());
+    const int32_t station = QEM001.weatherStation();
+    weatherLocationFromModel();
     if (station < 1 || station > DIRWTH.NUMCTY) {
         COREMB(composeLine("(a,i5)", {" WTHRF out of Range =", station}));
         return false;

@@ -29,7 +29,7 @@ protected:
         PARM.TANNUAL() = 6.0f;
         RAWDAT.GenDes(1) = 1;
         RAWDAT.GenDes(155) = 0;
-        RAWDAT.GenDes(87) = 1;
+        RAWDAT.programMode() = 1;
         RAWDAT.HSEVOL = 500.0f;
         CALDAT.Sarea = 250.0f;
         RAWDAT.HTGTYP() = 2;

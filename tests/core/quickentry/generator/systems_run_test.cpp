@@ -60,7 +60,7 @@ TEST_F(SystemsRunTest, RatingApplication) {
         opt(62) = c.opt62;
         DEVICE.IODFLT(17) = c.edition;
         ASSERT_EQ(buildSystems(), 1);
-        EXPECT_EQ(RAWDAT.GenDes(87), c.application);
+        EXPECT_EQ(RAWDAT.programMode(), c.application);
         EXPECT_EQ(opt(62), c.application);
         EXPECT_EQ(opt(162), c.variant);
         EXPECT_EQ(RAWDAT.GenDes(166), c.variant);

@@ -57,7 +57,7 @@ TEST_F(HouseWizardTest, OvtwizBuildsAndSavesThenApplies) {
     EXPECT_EQ(QEM001.QemOpt(36), kOttawaAirport);
     EXPECT_EQ(QEM001.QemOpt(2), 1990);
     EXPECT_EQ(QEM001.QemOpt(5), 2) << "plan shape increased by 1";
-    EXPECT_EQ(QEM001.QemOpt(62), RAWDAT.GenDes(87));
+    EXPECT_EQ(QEM001.QemOpt(62), RAWDAT.programMode());
     EXPECT_FLOAT_EQ(QEM001.QemRel(1), 10.0f);
     EXPECT_FLOAT_EQ(QEM001.QemRel(2), 8.0f);
     EXPECT_FLOAT_EQ(QEM001.QemRel(92), 80.0f);
@@ -258,7 +258,7 @@ TEST_F(HouseWizardTest, HouseTypesOfFunctionTwo) {
         boxes.clear();
         answer(26) = c.type;
         ASSERT_EQ(ovtwizard(2), 0);
-        EXPECT_EQ(RAWDAT.GenDes(87), c.kept);
+        EXPECT_EQ(RAWDAT.programMode(), c.kept);
         EXPECT_FLOAT_EQ(RAWDAT.BLDAY, c.baseLoad);
         if (c.basement > 0) {
             EXPECT_FLOAT_EQ(RAWDAT.TBSMNT, c.basement);

@@ -237,7 +237,7 @@ TEST_F(BuildingBalanceRun, ItsTraceLinesFitTheirFormats) {
     BHB();
     DEVICE.IODFLT(42) = 0;
     format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     for (const std::string& p : formatProblems) ADD_FAILURE() << p;
 }
 
@@ -246,7 +246,7 @@ TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {
     // A month whose temperature spread the set-up cannot use.
     PARM.TSIG(3) = 0.0f;
     BHB();
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
 }
 
 // A cooling set point below the heating one stops the cooling model in
@@ -258,7 +258,7 @@ TEST_F(BuildingBalanceRun, AFailedCoolingModelLeavesNoResults) {
     boxes.clear();
     COOLCM.COOLTS = RAWDAT.TMAIN - 1.0f;
     BHB();
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(shownBox("CoolTS inputs"));
     EXPECT_FLOAT_EQ(CALDAT.ANNBAL(4), 0.0f) << "the year's loss is void";
 }

@@ -28,7 +28,7 @@ TEST_F(CaseCalculation, KeepsTheResultsOfTheRunAndPutsTheHouseBack) {
 
     for (const int32_t op : {LVFUN_CALC, LVFUN_CALCCHK}) {
         testing::buildReferenceHouse();
-        RAWDAT.GenDes(13) = 0;
+        RAWDAT.resultsFlag() = 0;
         RAWDAT.GenDat(77) = 0.0f;
         const float setPoint = RAWDAT.TMAIN;
         RAWDAT.TMAIN = setPoint + 0.5f;  // an entered value the run must leave as entered

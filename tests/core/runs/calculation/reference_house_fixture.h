@@ -28,11 +28,11 @@ protected:
         buildReferenceHouse();
     }
 
-    // The run of a calculation without the report; GenDes(13) after it.
+    // The run of a calculation without the report; the results flag after it.
     static int32_t calculate() {
         int32_t op = 3;
         CALRPT(op);
-        return RAWDAT.GenDes(13);
+        return RAWDAT.resultsFlag();
     }
 
 private:

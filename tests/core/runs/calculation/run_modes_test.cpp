@@ -61,7 +61,7 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
     RAWDAT.TMAIN = 20.0f;
     RAWDAT.BLDAY = 18.0f;
     RAWDAT.GenDes(257) = 3;
-    RAWDAT.GenDes(87) = 2;
+    RAWDAT.programMode() = 2;
     const std::filesystem::path planted = home.path() / "VKRatTmp.HDF";
     { std::ofstream(planted) << "not a house file"; }
     const auto plantedTime = std::filesystem::last_write_time(planted);
@@ -69,9 +69,9 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
 
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_GT(RAWDAT.GenDes(13), 0);
+    ASSERT_GT(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(Inputs::now() == before);
-    EXPECT_EQ(RAWDAT.GenDes(87), 2);
+    EXPECT_EQ(RAWDAT.programMode(), 2);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123)));
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(71), RAWDAT.GenDat(78));
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(82), RAWDAT.GenDat(72)) << "the consumption of the case that counts";
@@ -92,7 +92,7 @@ TEST_F(RunModes, TheRatingCountsTheCaseTheHouseNeeds) {
         SCOPED_TRACE(c.airChangeAt50Pa);
         testing::buildReferenceHouse();
         RAWDAT.AIR50P = c.airChangeAt50Pa;
-        RAWDAT.GenDes(87) = 2;
+        RAWDAT.programMode() = 2;
         ASSERT_GT(calculate(), 0);
         EXPECT_EQ(RAWDAT.GenDes(88), c.caseNumber);
         if (c.caseNumber == 1) {
@@ -116,10 +116,10 @@ TEST_F(RunModes, RunMarkersChooseTheRatingRuns) {
         SCOPED_TRACE(c.marker);
         testing::buildReferenceHouse();
         QEM005.QemInfo6.assign(c.marker);
-        RAWDAT.GenDes(87) = 1;
+        RAWDAT.programMode() = 1;
         RAWDAT.GenDat(78) = 0.5f;
         ASSERT_GT(calculate(), 0);
-        EXPECT_EQ(RAWDAT.GenDes(87), c.modeAfter);
+        EXPECT_EQ(RAWDAT.programMode(), c.modeAfter);
         EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), std::round(RAWDAT.GenDat(123))) << "a rating was made";
         EXPECT_GT(RAWDAT.GenDat(62), 0.0f);
     }
@@ -144,7 +144,7 @@ TEST_F(RunModes, ARunWithItsReportOpensAndClosesTheReport) {
     FILNAM.LSTHSE.assign((home.path() / "ref.hdf").string());
     int32_t op = 1;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     EXPECT_EQ(op, 1);
     EXPECT_EQ(DEVICE.RPTTYP, 1);
     EXPECT_EQ(RAWCHR.IUNITS(1), 'M');
@@ -158,7 +158,7 @@ TEST_F(RunModes, ARefusedImperialHouseComesBackInItsUnits) {
     int32_t op = 3;
     CALRPT(op);
     EXPECT_NE(op, 3) << "op receives the house check's status";
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_EQ(RAWCHR.IUNITS(1), 'I');
     EXPECT_FLOAT_EQ(RAWDAT.TMAIN, tmain);
     RAWDAT.HSEVOL = volume;
@@ -184,7 +184,7 @@ TEST_F(RunModes, ACapacityTheCalculationRaisedIsFlagged) {
     RAWDAT.HTGCAP = 1.0f;
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), -522);
+    EXPECT_EQ(RAWDAT.resultsFlag(), -522);
     EXPECT_FLOAT_EQ(RAWDAT.HTGCAP, RAWDAT.GenDat(56));
     EXPECT_TRUE(shownBox("design capacity used:"));
     EXPECT_GT(SUMMR1.SPCON, 0.0f) << "the results of the run stay for the caller to show";
@@ -194,7 +194,7 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
     { std::ofstream(home.path() / "gs2000.ovt") << "\n"; }
     int32_t op = 3;
     CALRPT(op);
-    ASSERT_EQ(RAWDAT.GenDes(13), 1);
+    ASSERT_EQ(RAWDAT.resultsFlag(), 1);
     const std::vector<std::string> lines = testing::crlfLines(fileText(home.path() / "GS2000.DAT"), "GS2000.DAT");
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0].size(), 40u) << "(2(F10.1,F10.3))";
@@ -207,43 +207,43 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
 }
 
 TEST_F(RunModes, AStandardInputRunCalculatesThemAndPutsTheEnteredOnesBack) {
-    RAWDAT.GenDes(87) = 4;
+    RAWDAT.programMode() = 4;
     const Inputs before = Inputs::now();
     ASSERT_EQ(calculate(), 1);
     EXPECT_NEAR(SUMMR1.ENDUSE(1), 1314.0f * 12.0f, 0.5f) << "the half base load of mode 4";
     EXPECT_TRUE(Inputs::now() == before);
-    EXPECT_EQ(RAWDAT.GenDes(87), 4);
+    EXPECT_EQ(RAWDAT.programMode(), 4);
 }
 
 TEST_F(RunModes, RunsThatCalculateNothingLeaveNoResults) {
     // Earlier results must not look current after a run that made none.
-    RAWDAT.GenDes(13) = 1;
-    RAWDAT.GenDes(87) = 6;
+    RAWDAT.resultsFlag() = 1;
+    RAWDAT.programMode() = 6;
     const Inputs before = Inputs::now();
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(shownBox("Wrong App Mode"));
     EXPECT_TRUE(Inputs::now() == before);
 
     // A "Garage" project runs the building heat balance, which completes.
     testing::buildReferenceHouse();
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     QEM005.QemInfo5.assign("Garage");
     op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     QEM005.QemInfo5.blank();
 
     // A gas dryer vented indoors is refused by the base loads.
     testing::buildReferenceHouse();
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     RAWDAT.GenDes(125) = 1;
     RAWDAT.APLFUL(2) = 2;
     RAWDAT.GenDes(27) = 3;
     op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(13), 0);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 0);
     EXPECT_TRUE(shownBox("NOT ALLOWED TO VENT GAS DRYER"));
 }
 
@@ -259,12 +259,12 @@ TEST_F(RunModes, AResearchFileThatMayNotBeWrittenKeepsItsContent) {
 }
 
 TEST_F(RunModes, AModeOutsideTheRangeRunsTheAnnualCalculation) {
-    RAWDAT.GenDes(87) = 8;
+    RAWDAT.programMode() = 8;
     RAWDAT.GenDat(145) = 0.005f;
     int32_t op = 3;
     CALRPT(op);
-    EXPECT_EQ(RAWDAT.GenDes(87), 1);
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.programMode(), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(145), 0.3f);
 }
 

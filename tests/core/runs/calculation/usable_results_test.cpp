@@ -34,7 +34,7 @@ std::string namedIn(int32_t item) { return listItemText(kUnusableResultMessage, 
 TEST_F(UsableResults, AReferenceHouseRunKeepsItsResults) {
     ASSERT_EQ(calculate(), 1);
     EXPECT_TRUE(resultsUsable());
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
 }
 
 TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
@@ -66,7 +66,7 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
         boxes.clear();
         c.spoil();
         EXPECT_FALSE(resultsUsable());
-        EXPECT_EQ(RAWDAT.GenDes(13), 0);
+        EXPECT_EQ(RAWDAT.resultsFlag(), 0);
         ASSERT_EQ(boxTexts().size(), 1U);
         EXPECT_NE(boxTexts()[0].find(" The calculation gave " + namedIn(c.name) + " of"), std::string::npos)
             << boxTexts()[0];
@@ -84,7 +84,7 @@ TEST_F(UsableResults, ThePhotovoltaicCreditMayTakeTheBaseLoadsBelowZero) {
     ASSERT_EQ(calculate(), 1);
     SUMMR1.ENDUSE(1) = -12.0f;
     EXPECT_TRUE(resultsUsable());
-    EXPECT_EQ(RAWDAT.GenDes(13), 1);
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
 }
 
 TEST_F(UsableResults, AMainFloorSetPointNoHouseHasGivesNoResults) {

@@ -195,7 +195,7 @@ TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) 
         blowerDoorHouse();
         RAWCHR.IUNITS(1) = c.units;
         RAWDAT.HTGCAP = 12.5f;
-        RAWDAT.GenDes(13) = 1;
+        RAWDAT.resultsFlag() = 1;
         QEM001.QemOpt(49) = c.capacityEntered;
         QEM001.QemRel(69) = -1.0f;
         QEM001.QemRel(70) = -1.0f;
@@ -219,7 +219,7 @@ TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) 
 TEST_F(CaseRunsTest, SavingsWithoutATemporaryHouseCalculateNothing) {
     blowerDoorHouse();
     QEM001.ECMopt3(1) = 5;
-    RAWDAT.GenDes(13) = 0;
+    RAWDAT.resultsFlag() = 0;
     const auto home = FILNAM.HOMDIR;
     const std::string longHome = "/" + std::string(250, 'h') + "/";  // no room for the temporary file's path
     FILNAM.HOMDIR.assign(longHome);

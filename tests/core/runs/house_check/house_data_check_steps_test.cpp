@@ -309,7 +309,7 @@ TEST_F(HouseCheckSteps, HeatingWordsAndCombinationSystems) {
 TEST_F(HouseCheckSteps, AHeatPumpThatCoolsIsTheAirConditioner) {
     RAWCHR.HTPUMP.assign("Y");
     RAWCHR.AIRCON.assign("N");
-    RAWDAT.GenDes(87) = 1;
+    RAWDAT.programMode() = 1;
     RAWDAT.GenDes(101) = 1;
     RAWDAT.GenDat(80) = 3.2f;
     RAWDAT.GenDes(92) = 1;
@@ -325,7 +325,7 @@ TEST_F(HouseCheckSteps, AHeatPumpThatCoolsIsTheAirConditioner) {
 
     // A programme run (GenDes(87) 2) keeps its own cooling.
     RAWCHR.AIRCON.assign("N");
-    RAWDAT.GenDes(87) = 2;
+    RAWDAT.programMode() = 2;
     check();
     EXPECT_EQ(RAWCHR.AIRCON.view(), "N");
 }

@@ -62,7 +62,7 @@ TEST_F(ProgramModeCheck, EditionsOfferTheirModes) {
         DEVICE.IODFLT(23) = c.host;
         DEVICE.IODFLT(17) = c.edition;
         DEVICE.IODFLT(42) = 0;
-        RAWDAT.GenDes(87) = int16_t(c.mode);
+        RAWDAT.programMode() = int16_t(c.mode);
         RAWDAT.GenDes(166) = 0;
         QEM001.QemOpt(62) = -1;
         QEM001.QemOpt(162) = 0;
@@ -73,14 +73,14 @@ TEST_F(ProgramModeCheck, EditionsOfferTheirModes) {
         CHKPGMODE(reset);
         const bool interactive = c.host == kInteractiveProgram;
         EXPECT_EQ(reset, c.refused ? 1 : 0) << what;
-        EXPECT_EQ(RAWDAT.GenDes(87), c.refused ? 1 : c.mode) << what;
+        EXPECT_EQ(RAWDAT.programMode(), c.refused ? 1 : c.mode) << what;
         EXPECT_EQ(RAWDAT.GenDes(166), c.refused ? 2 : 0) << what;
         EXPECT_EQ(boxes.shown().size(), c.refused ? 1u : 0u) << what;
         const int32_t marked = c.refused && interactive ? 2 : 0;
         EXPECT_EQ(QEM001.QemOpt(162), marked) << what;
         EXPECT_EQ(ECODAT.CaseOpt(1, 162), marked) << what;
         EXPECT_EQ(ECODAT.CaseOpt(2, 162), marked) << what;
-        EXPECT_EQ(QEM001.QemOpt(62), interactive ? int32_t(RAWDAT.GenDes(87)) : -1) << what;
+        EXPECT_EQ(QEM001.QemOpt(62), interactive ? int32_t(RAWDAT.programMode()) : -1) << what;
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProgramModeCheck, TheMessageNamesTheRefusedAndTheGeneralMode) {
     DEVICE.IODFLT(42) = 0;
     for (const auto& [mode, label] : std::vector<std::pair<int16_t, std::string>>{
              {2, "New-house rating"}, {4, "Standard operating conditions"}, {7, "Customised rating"}}) {
-        RAWDAT.GenDes(87) = mode;
+        RAWDAT.programMode() = mode;
         boxes.clear();
         int32_t reset = 0;
         CHKPGMODE(reset);
@@ -112,7 +112,7 @@ TEST_F(ProgramModeCheck, DiagnosticsFollowTheMessageInTheProgramAndPrecedeItElse
         DEVICE.IODFLT(23) = c.host;
         DEVICE.IODFLT(17) = 3;
         DEVICE.IODFLT(42) = 1;
-        RAWDAT.GenDes(87) = int16_t(c.mode);
+        RAWDAT.programMode() = int16_t(c.mode);
         boxes.clear();
         int32_t reset = 0;
         CHKPGMODE(reset);

@@ -88,7 +88,7 @@ TEST_F(ConversionConditionsTest, FramingModeOfCeilingsAndExposedFloorsBecomesOne
 
 TEST_F(ConversionConditionsTest, ResultsConvertWithTheHouseOnlyWhileTheHouseHoldsResults) {
     for (int32_t code : {kHouseToImperial, kHouseToMetric}) {
-        RAWDAT.GenDes(13) = 0;
+        RAWDAT.resultsFlag() = 0;
         const float temperature = RAWDAT.TMAIN;
         convert(code);
         std::set<const void*> results;

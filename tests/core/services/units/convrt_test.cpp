@@ -50,7 +50,7 @@ TEST_F(ConvrtTest, DiagnosticsShowTheStartOfEachConversion) {
     RAWDAT.TCRAWL = 0.0f;
     COOLCM.COOLTS = 25.0f;
     RAWDAT.GenDes(62) = 2;
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     int32_t status = 0;
     CONVRT(kNothingToMetric, status);
     CONVRT(kInputToImperial, status);

@@ -71,7 +71,7 @@ void giveEquipmentAndResults() {
     RAWCHR.HTPUMP(1) = 'Y';
     RAWCHR.foundationLetters(1) = 'C';
     RAWDAT.VNTTYP = 2;
-    RAWDAT.GenDes(13) = 1;
+    RAWDAT.resultsFlag() = 1;
     RAWDAT.GenDes(42) = 3;
     RAWDAT.GenDes(43) = 3;
     RAWDAT.GenDes(62) = 2;
