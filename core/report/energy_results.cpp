@@ -6,7 +6,10 @@
 
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
+#include "core/records/condat.h"
 #include "core/records/fuelc.h"
+#include "core/records/heatpm.h"
+#include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
@@ -35,8 +38,11 @@ enum Text : int32_t {
     kMonthlyCostTotals = 1143,
     kVaryingRatesHeading = 1157,
     kVaryingRatesColumns = 1158,
+    kHeatingTableHeading = 1312,
+    kHeatingRow = 1177,
+    kHeatingRowImperial = 1178,
 };
-enum Flag : int32_t { kAnnualSummary = 14, kFuelCosts = 19 };
+enum Flag : int32_t { kAnnualSummary = 14, kHeatingTable = 16, kFuelCosts = 19 };
 
 constexpr int32_t kFuels = 5;
 constexpr int32_t kCostColumns = 6;
@@ -44,6 +50,12 @@ constexpr std::size_t kLongFileName = 71;
 constexpr float kLeastFuelUse = 0.00001f;
 constexpr std::array<int32_t, kFuels> kFuelOrder{2, 3, 4, 5, 1};  // electricity last
 constexpr int32_t kWood = 5;
+constexpr int32_t kElectricity = 1;
+constexpr int32_t kEnergyLabel = 7;
+constexpr int32_t kPowerFactor = 14;  // W to Btu/h
+constexpr float kMegajoulesPerKilowattHour = 3.6f;
+// HPMON series of the heating table: the load, then the four energies summed.
+constexpr std::array<int, 5> kHeatingColumns{6, 3, 5, 4, 2};
 const std::string kUndefined = "UnDefind";
 
 bool flag(int32_t k) { return DEVICE.RptFlag(k) == 1; }
@@ -143,6 +155,50 @@ void writeMonthlyCosts(std::string_view secMark) {
     }
 }
 
+// The monthly space-heating table: the load, the backup, auxiliary, fan and
+// primary energies and their sum, and the month's ratio, in kWh for an
+// electrically heated house. HPMV07 takes the house's heating fuel first,
+// whether the table is written or not.
+void writeHeatingTable(std::string_view secMark) {
+    HEATPM.HPMV07() = RAWDAT.HTFUEL();
+    if (!flag(kHeatingTable)) return;
+    const std::string energy(REPTCHC.UNTLBL(metric() ? 1 : 2, kEnergyLabel).view());
+    float factor = 1.0f;
+    std::string label = "   kWh";
+    int32_t row = kHeatingRow;
+    if (RAWDAT.HTFUEL() != kElectricity && metric()) {
+        factor = kMegajoulesPerKilowattHour;
+        label = "   " + energy.substr(0, 6);
+    } else if (RAWDAT.HTFUEL() != kElectricity) {
+        factor = float(CONDAT.CNVFAC(kPowerFactor)) * 0.001f;
+        label = energy;
+        row = kHeatingRowImperial;
+    }
+    report::writeNumbered(kHeatingTableHeading, {secMark, label, label, label, label, label, label});
+    float sums[6] = {};
+    auto scaled = [factor](int m) {
+        std::vector<float> v;
+        for (int j : kHeatingColumns) v.push_back(HEATPM.HPMON(m, j) * factor);
+        v.push_back(v[1] + v[2] + v[3] + v[4]);
+        return v;
+    };
+    for (int32_t m = 1; m <= 12; ++m) {
+        const std::vector<float> v = scaled(m);
+        std::vector<format::Value> items{monthName(m)};
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            items.emplace_back(v[k]);
+            sums[k] += v[k];
+        }
+        items.emplace_back(HEATPM.HPMON(m, 1));
+        report::writeNumbered(row, items);
+    }
+    report::writeFormat("(1X)", {});
+    std::vector<format::Value> year{"Ann"};
+    for (float sum : sums) year.emplace_back(sum);
+    year.emplace_back(RAWCHR.HTPUMP.view() == "Y" ? float(HEATPM.HPMON(13, 1)) : float(RAWDAT.HTGEFF()));
+    report::writeNumbered(row, year);
+}
+
 }  // namespace
 
 void RptNrg(std::string_view mark) {
@@ -153,6 +209,7 @@ void RptNrg(std::string_view mark) {
         writeFuelUse(secMark);
         writeCostSummary(secMark);
     }
+    writeHeatingTable(secMark);
     if (flag(kFuelCosts) && costsDone()) writeMonthlyCosts(secMark);
     const bool interactive = DEVICE.IODFLT(10) != 0;
     if (interactive) return;

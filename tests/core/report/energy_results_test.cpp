@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "../services/fuel/fuel_fixture.h"
+#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
+#include "core/records/heatpm.h"
+#include "core/records/reptch.h"
 #include "core/records/summr1.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
@@ -28,6 +31,7 @@ protected:
         keptSummary_ = SUMMR1;
         keptRaw_ = RAWDAT;
         keptUnits_ = ECODEA.UNTSYS;
+        keptHeating_ = HEATPM;
         // Electricity's blocks are 1 and 3, gas's 2; oil, propane and wood
         // have none.
         setTable({{"EL-A", "Electricity A", 1, 1, {0, 40, 1000, 0.1f, 99999, 0.12f}},
@@ -54,6 +58,7 @@ protected:
         SUMMR1 = keptSummary_;
         RAWDAT = keptRaw_;
         ECODEA.UNTSYS = keptUnits_;
+        HEATPM = keptHeating_;
         FuelTest::TearDown();
     }
     // Runs the section; returns its numbered lines, and its file lines in `file`.
@@ -87,6 +92,7 @@ private:
     Summr1Record keptSummary_{};
     RawdatRecord keptRaw_{};
     int32_t keptUnits_ = 0;
+    HeatpmRecord keptHeating_{};
 };
 
 TEST_F(EnergyResultsTest, FuelsAreListedGasOilPropaneWoodThenElectricityAndUnusedOnesAreLeftOut) {
@@ -157,6 +163,52 @@ TEST_F(EnergyResultsTest, WithoutCalculatedCostsThereIsNoCostSummary) {
     const auto lines = run(" ");
     EXPECT_TRUE(of(lines, 1146).empty());
     EXPECT_EQ(of(lines, 1142).size(), 1u) << "the monthly costs follow FCDone alone";
+}
+
+TEST_F(EnergyResultsTest, AnElectricallyHeatedHouseHasItsHeatingTableInKilowattHoursInEitherUnitSystem) {
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(19) = 2;
+    DEVICE.RptFlag(16) = 1;
+    for (int m = 1; m <= 12; ++m) {
+        HEATPM.HPMON(m, 6) = 100.0f;  // load
+        HEATPM.HPMON(m, 2) = 10.0f;   // primary energy
+        HEATPM.HPMON(m, 3) = 1.0f;    // backup
+    }
+    RAWDAT.HTGEFF() = 92.0f;
+    struct Case {
+        int32_t fuel;
+        int32_t units;
+        int32_t row;
+        float load;    // January's load as printed
+        float total;   // the year's total as printed
+    };
+    const float imperial = float(CONDAT.CNVFAC(14)) * 0.001f;
+    for (const Case c : {Case{1, 1, 1177, 100.0f, 132.0f}, Case{1, 2, 1177, 100.0f, 132.0f},
+                         Case{2, 1, 1177, 360.0f, 475.2f}, Case{2, 2, 1178, 100.0f * imperial, 132.0f * imperial}}) {
+        SCOPED_TRACE(::testing::Message() << "fuel " << c.fuel << " units " << c.units);
+        RAWDAT.HTFUEL() = c.fuel;
+        ECODEA.UNTSYS = c.units;
+        const auto lines = run(" ");
+        const auto heading = of(lines, 1312);
+        ASSERT_EQ(heading.size(), 1u);
+        const std::string energy(REPTCHC.UNTLBL(c.units, 7).view());
+        const std::string label = c.fuel == 1 ? "   kWh" : c.units == 1 ? "   " + energy.substr(0, 6) : energy;
+        EXPECT_EQ(heading[0].items[1], label);
+        const auto rows = of(lines, c.row);
+        ASSERT_EQ(rows.size(), 13u) << "twelve months and the year";
+        EXPECT_FLOAT_EQ(std::stof(rows[0].items[1]), c.load);
+        EXPECT_EQ(rows[12].items[0], "Ann");
+        EXPECT_NEAR(std::stof(rows[12].items[6]), c.total, 0.01f) << "backup and primary, twelve months";
+        EXPECT_EQ(rows[12].items[7], "92") << "the furnace efficiency without a heat pump";
+    }
+}
+
+TEST_F(EnergyResultsTest, TheHeatingFuelIsCopiedForLaterReadersEvenWithoutTheTable) {
+    DEVICE.RptFlag(16) = 2;
+    RAWDAT.HTFUEL() = 3;
+    HEATPM.HPMV07() = 0;
+    EXPECT_TRUE(of(run(" "), 1312).empty());
+    EXPECT_EQ(HEATPM.HPMV07(), 3);
 }
 
 }  // namespace
