@@ -249,6 +249,7 @@ OVT_API void RptHse(char* mark1);
 OVT_API void RptSys(char* mark);
 OVT_API void RptRmFnd(int32_t* metric, char* mark);
 OVT_API void RptRoom(int32_t* metric, char* mark);
+OVT_API void RptNrg(char* mark);
 OVT_API void RptFuel(char* mark);
 OVT_API void HERSSUM(char* mark, int32_t* metric);
 OVT_API void WINRAT(int32_t* metric);

@@ -12,7 +12,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/report/house_description.h"
-#include "core/report/pending_sections.h"
+#include "core/report/energy_results.h"
 #include "core/report/systems.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"

@@ -1,7 +1,0 @@
-#include "core/report/pending_sections.h"
-
-namespace ovt {
-
-void RptNrg(std::string_view) {}
-
-}  // namespace ovt

@@ -1,0 +1,215 @@
+// The energy results of the house report: consumption by fuel, the
+// fuel-cost summary naming the blocks the costs used, the monthly costs and
+// the blocks of each month when they vary.
+#include "core/report/energy_results.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../services/fuel/fuel_fixture.h"
+#include "core/records/condat.h"
+#include "core/records/device.h"
+#include "core/records/energy_code.h"
+#include "core/records/heatpm.h"
+#include "core/records/reptch.h"
+#include "core/records/summr1.h"
+#include "core/report/report_lines.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/files/file_units.h"
+
+namespace ovt::testing {
+namespace {
+
+class EnergyResultsTest : public FuelTest {
+protected:
+    void SetUp() override {
+        FuelTest::SetUp();
+        keptDevice_ = DEVICE;
+        keptSummary_ = SUMMR1;
+        keptRaw_ = RAWDAT;
+        keptUnits_ = ECODEA.UNTSYS;
+        keptHeating_ = HEATPM;
+        // Electricity's blocks are 1 and 3, gas's 2; oil, propane and wood
+        // have none.
+        setTable({{"EL-A", "Electricity A", 1, 1, {0, 40, 1000, 0.1f, 99999, 0.12f}},
+                  {"NG-A", "Gas A", 2, 4, {0, 25, 0, 0.4f}},
+                  {"EL-B", "Electricity B", 1, 1, {0, 10, 99999, 0.2f}}});
+        for (int m = 1; m <= 12; ++m) {
+            for (int f = 1; f <= 5; ++f) RAWDAT.FRSel(f, m) = 1;
+        }
+        FUELC01.FCDone() = 1;
+        FUELC01.FCFLdd = true;
+        FUELC01.FRSet = true;
+        FUELC01.FCCalc = true;
+        FUELC02.FCFiln.assign("rates.flc");
+        RAWDAT.GenDes(13) = 1;
+        ECODEA.UNTSYS = 1;
+        for (int k = 1; k <= 22; ++k) DEVICE.RptFlag(k) = 2;
+        DEVICE.RptFlag(14) = 1;
+        DEVICE.RptFlag(19) = 1;
+        DEVICE.IODFLT(10) = 1;
+        DEVICE.LO = kUnit;
+    }
+    void TearDown() override {
+        DEVICE = keptDevice_;
+        SUMMR1 = keptSummary_;
+        RAWDAT = keptRaw_;
+        ECODEA.UNTSYS = keptUnits_;
+        HEATPM = keptHeating_;
+        FuelTest::TearDown();
+    }
+    // Runs the section; returns its numbered lines, and its file lines in `file`.
+    std::vector<report::RecordedLine> run(std::string_view mark, std::vector<std::string>* file = nullptr) {
+        std::vector<report::RecordedLine> lines;
+        EXPECT_EQ(openUnit(kUnit, pathOf("energy.rpt"), {}), 0);
+        {
+            report::LineRecorder recorder([&](const report::RecordedLine& line) { lines.push_back(line); });
+            RptNrg(mark);
+        }
+        EXPECT_EQ(closeUnit(kUnit), 0);
+        if (file != nullptr) {
+            std::istringstream in(home.read("energy.rpt"));
+            for (std::string line; std::getline(in, line);) {
+                file->push_back(line.substr(0, line.find_last_not_of(" \r") + 1));
+            }
+        }
+        return lines;
+    }
+    static std::vector<report::RecordedLine> of(const std::vector<report::RecordedLine>& lines, int32_t number) {
+        std::vector<report::RecordedLine> out;
+        for (const auto& line : lines) {
+            if (line.number == number) out.push_back(line);
+        }
+        return out;
+    }
+    static constexpr int32_t kUnit = 32;
+
+private:
+    DeviceRecord keptDevice_{};
+    Summr1Record keptSummary_{};
+    RawdatRecord keptRaw_{};
+    int32_t keptUnits_ = 0;
+    HeatpmRecord keptHeating_{};
+};
+
+TEST_F(EnergyResultsTest, FuelsAreListedGasOilPropaneWoodThenElectricityAndUnusedOnesAreLeftOut) {
+    const float totals[] = {100.0f, 200.0f, 0.00001f, 3.0f, 4.0f};  // oil at the threshold
+    for (int f = 1; f <= 5; ++f) SUMMR1.FULANN(f) = totals[f - 1];
+    const auto lines = run(" ");
+    std::vector<std::string> names;
+    std::vector<int32_t> numbers;
+    for (const auto& line : lines) {
+        if (line.number != 1310 && line.number != 1307) continue;
+        names.push_back(std::string(trimmed(line.items[0])));
+        numbers.push_back(line.number);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Natural gas", "Propane", "Wood", "Electricity"}));
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1310, 1310, 1307, 1310})) << "wood has its own line";
+}
+
+TEST_F(EnergyResultsTest, TheSummaryNamesTheBlocksTheCostsUsedAndUnDefindWhereAFuelHasNone) {
+    for (int m = 1; m <= 12; ++m) RAWDAT.FRSel(1, m) = 2;  // electricity's second block: block 3
+    const auto lines = run(" ");
+    const auto ids = of(lines, 1146);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0].items, (std::vector<std::string>{"    EL-B", "    NG-A", "UnDefind", "UnDefind", "UnDefind"}));
+    std::vector<std::string> missing;
+    for (const auto& line : of(lines, 2057)) missing.push_back(std::string(trimmed(line.items[0])));
+    // Three in the summary, three again as the monthly costs look up month 1.
+    EXPECT_EQ(missing, (std::vector<std::string>{"Oil", "Propane", "Wood", "Oil", "Propane", "Wood"}));
+    EXPECT_FALSE(of(lines, 1157).size()) << "the same block all year";
+}
+
+TEST_F(EnergyResultsTest, TheVaryingRateTableGivesEachMonthsBlocks) {
+    RAWDAT.FRSel(1, 7) = 2;
+    std::vector<std::string> file;
+    const auto lines = run(" ", &file);
+    ASSERT_EQ(of(lines, 1157).size(), 1u);
+    EXPECT_EQ(of(lines, 1157)[0].items[1], "rates.flc");
+    std::vector<std::string> months;
+    for (const std::string& line : file) {
+        if (line.size() > 4 && (line.substr(1, 3) == "Jun" || line.substr(1, 3) == "Jul") && line.find("EL-") != std::string::npos) {
+            months.push_back(line);
+        }
+    }
+    const std::vector<std::string> expected = {
+        " Jun       EL-A        NG-A        UnDefind    UnDefind    UnDefind",
+        " Jul       EL-B        NG-A        UnDefind    UnDefind    UnDefind",
+    };
+    EXPECT_EQ(months, expected);
+}
+
+TEST_F(EnergyResultsTest, AnUncalculatedHouseGetsNoResults) {
+    RAWDAT.GenDes(13) = 0;
+    EXPECT_TRUE(run(" ").empty());
+}
+
+TEST_F(EnergyResultsTest, OnlyAReportWrittenDuringARunEndsWithTheFuelRateListing) {
+    for (const int32_t interactive : {1, 0}) {
+        DEVICE.IODFLT(10) = interactive;
+        std::vector<std::string> file;
+        run(interactive != 0 ? "p" : " ", &file);
+        bool listing = false;
+        for (const std::string& line : file) listing = listing || line.find("Fuel-cost library") != std::string::npos;
+        EXPECT_EQ(listing, interactive == 0) << "interactive " << interactive;
+    }
+}
+
+TEST_F(EnergyResultsTest, WithoutCalculatedCostsThereIsNoCostSummary) {
+    FUELC01.FCCalc = false;
+    const auto lines = run(" ");
+    EXPECT_TRUE(of(lines, 1146).empty());
+    EXPECT_EQ(of(lines, 1142).size(), 1u) << "the monthly costs follow FCDone alone";
+}
+
+TEST_F(EnergyResultsTest, AnElectricallyHeatedHouseHasItsHeatingTableInKilowattHoursInEitherUnitSystem) {
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(19) = 2;
+    DEVICE.RptFlag(16) = 1;
+    for (int m = 1; m <= 12; ++m) {
+        HEATPM.HPMON(m, 6) = 100.0f;  // load
+        HEATPM.HPMON(m, 2) = 10.0f;   // primary energy
+        HEATPM.HPMON(m, 3) = 1.0f;    // backup
+    }
+    RAWDAT.HTGEFF() = 92.0f;
+    struct Case {
+        int32_t fuel;
+        int32_t units;
+        int32_t row;
+        float load;    // January's load as printed
+        float total;   // the year's total as printed
+    };
+    const float imperial = float(CONDAT.CNVFAC(14)) * 0.001f;
+    for (const Case c : {Case{1, 1, 1177, 100.0f, 132.0f}, Case{1, 2, 1177, 100.0f, 132.0f},
+                         Case{2, 1, 1177, 360.0f, 475.2f}, Case{2, 2, 1178, 100.0f * imperial, 132.0f * imperial}}) {
+        SCOPED_TRACE(::testing::Message() << "fuel " << c.fuel << " units " << c.units);
+        RAWDAT.HTFUEL() = c.fuel;
+        ECODEA.UNTSYS = c.units;
+        const auto lines = run(" ");
+        const auto heading = of(lines, 1312);
+        ASSERT_EQ(heading.size(), 1u);
+        const std::string energy(REPTCHC.UNTLBL(c.units, 7).view());
+        const std::string label = c.fuel == 1 ? "   kWh" : c.units == 1 ? "   " + energy.substr(0, 6) : energy;
+        EXPECT_EQ(heading[0].items[1], label);
+        const auto rows = of(lines, c.row);
+        ASSERT_EQ(rows.size(), 13u) << "twelve months and the year";
+        EXPECT_FLOAT_EQ(std::stof(rows[0].items[1]), c.load);
+        EXPECT_EQ(rows[12].items[0], "Ann");
+        EXPECT_NEAR(std::stof(rows[12].items[6]), c.total, 0.01f) << "backup and primary, twelve months";
+        EXPECT_EQ(rows[12].items[7], "92") << "the furnace efficiency without a heat pump";
+    }
+}
+
+TEST_F(EnergyResultsTest, TheHeatingFuelIsCopiedForLaterReadersEvenWithoutTheTable) {
+    DEVICE.RptFlag(16) = 2;
+    RAWDAT.HTFUEL() = 3;
+    HEATPM.HPMV07() = 0;
+    EXPECT_TRUE(of(run(" "), 1312).empty());
+    EXPECT_EQ(HEATPM.HPMV07(), 3);
+}
+
+}  // namespace
+}  // namespace ovt::testing
