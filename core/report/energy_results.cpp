@@ -59,7 +59,7 @@ constexpr std::array<int, 5> kHeatingColumns{6, 3, 5, 4, 2};
 const std::string kUndefined = "UnDefind";
 
 bool flag(int32_t k) { return DEVICE.RptFlag(k) == 1; }
-bool calculated() { return RAWDAT.GenDes(13) >= 1; }
+bool calculated() { return RAWDAT.resultsFlag() >= 1; }
 bool costsDone() { return FUELC01.FCDone() != 0; }
 bool metric() { return ECODEA.UNTSYS == 1; }
 
