@@ -149,6 +149,7 @@ TEST_F(DialogTest, FocusLossReachesItsHandler) {
     int losses = 0;
     dialog.on(ControlEvent::FocusLoss, 1001, [&] { ++losses; });
     driver.whenOpens(500, [&](Dialog& d) {
+        EXPECT_TRUE(testing::activate(&d));
         d.control(1001)->setFocus();
         QApplication::processEvents();
         d.control(1002)->setFocus();
