@@ -21,12 +21,12 @@
 #include "core/house/new_house.h"
 #include "core/house/older_edition_file.h"
 #include "core/house/reader_71x.h"
-#include "core/quickentry/quick_entry_operations.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/weather_station.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/weather_functions/weather_functions.h"
 #include "harness/fuzz_home.h"
 
