@@ -246,7 +246,7 @@ void writeSystems(BatchRecordWriter& out, char ventilator) {
                                      r.BLXTRA, r.DHWUSE, r.GenDes(17), r.DHWdat(2)};
     for (std::size_t k = 257; k <= 259; ++k) items.emplace_back(r.GenDes(k));
     for (std::size_t k = 1; k <= 3; ++k) items.emplace_back(r.OCCPCT(k));
-    const float x = r.GenDes(85) == 2 ? r.GenDat(67).get() : r.values47310(4).get();
+    const float x = r.GenDes(85) == 2 ? r.GenDat(67).get() : r.FUREFF().get();
     items.insert(items.end(), {r.AIR50P, r.LEAKAR, r.BSMFRC, realAt(h.reserved340.v), r.HTGCAP, x, hp.FURFANY,
                                hp.QFFAN, hp.auxHeatingPower, r.GenDat(97), r.GenDes(104), r.GenDes(85),
                                r.GenDes(111)});
@@ -283,7 +283,7 @@ void writeHotWater(BatchRecordWriter& out) {
     for (int i = 1; i <= 2; ++i) {
         const int kind = r.nDHWtyp(2 + i);
         if (kind < 1 || kind > 6) continue;
-        const float tank = kind == 6 ? r.value47298.get() : r.DHWdat(8 + i).get();
+        const float tank = kind == 6 ? r.CSIARA().get() : r.DHWdat(8 + i).get();
         out.line(kSystemFormat, {RAWCHR.HseId0(2 * i + 1), RAWCHR.HseId0(2 * i + 2), tank, r.nDHWtyp(i),
                                  r.nDHWtyp(4 + i), r.nDHWtyp(6 + i), r.GenDes(55 + i), r.DHWdat(4 + i),
                                  r.DHWdat(6 + i), r.DHWdat(10 + i), r.GenDat(7 + i), r.GenDes(157 + i)});

@@ -46,7 +46,7 @@ void heatingYear(const BalanceRun& run) {
     HEATPM.HTAUXM(13) = y.auxiliary;
     const float E = y.auxiliary + y.equipmentFans + y.mainHeating + 0.00001f;
     if (!run.heatPump) {
-        RAWDAT.values47310(1) = std::min(1.0f, y.delivered / E);
+        RAWDAT.HTGEFF() = std::min(1.0f, y.delivered / E);
     } else {
         HEATPM.HPENRG(13) = y.heatPump;
         HEATPM.heatingRatio(13) = y.delivered / (E + y.heatPump);

@@ -55,11 +55,7 @@ float panelRise(const RadiantPanel& p, int m) {
     return p.active ? (p.temperature - RAWDAT.TMAIN) * ROOMDAT.FCOLD(m) * p.share : 0.0f;
 }
 
-R4& ATTTRM(int m) { return RAWDAT.workValues34600(m); }
-
 }  // namespace
-
-R4& AtticC(int k) { return RAWDAT.workValues34600(12 + k); }
 
 void applianceGains(BalanceRun& run) {
     for (int a = 1; a <= 12; ++a) {
@@ -90,12 +86,13 @@ void atticCoefficients(BalanceRun& run) {
     t.gables = RAWDAT.ATCGBL() / RAWDAT.GenDat(6);
     t.ventilation = RAWDAT.ATCVOL() * RAWDAT.ATCACH() * kAirCapacity;
     t.sum = t.ceilings + t.roof + t.gables + t.ventilation;
-    AtticC(1) = t.ceilings;
-    AtticC(2) = t.ceilings / t.sum;
-    AtticC(3) = (t.roof + t.gables + t.ventilation) / t.sum;
-    AtticC(4) = t.sum;
+    RAWDAT.AtticC(1) = t.ceilings;
+    RAWDAT.AtticC(2) = t.ceilings / t.sum;
+    RAWDAT.AtticC(3) = (t.roof + t.gables + t.ventilation) / t.sum;
+    RAWDAT.AtticC(4) = t.sum;
     trace("(a,6f10.3)", {" Coefs ", t.ceilings, t.roof, t.gables, t.ventilation, t.roofSolAir, t.sum});
-    trace("(a,6f10.3)", {" AtticC", AtticC(1), AtticC(2), AtticC(3), AtticC(4), AtticC(5), AtticC(6)});
+    RawdatRecord& r = RAWDAT;
+    trace("(a,6f10.3)", {" AtticC", r.AtticC(1), r.AtticC(2), r.AtticC(3), r.AtticC(4), r.AtticC(5), r.AtticC(6)});
 }
 
 void radiantPanels(BalanceRun& run) {
@@ -107,11 +104,11 @@ void radiantPanels(BalanceRun& run) {
 float atticCeilingConstant(const BalanceRun& run, int m) {
     if (!run.attic.present) return 0.0f;
     const float r1 = panelRise(run.panel1, m);
-    return AtticC(1) * (AtticC(3) * (RAWDAT.TMAIN + r1) - ATTTRM(m));
+    return RAWDAT.AtticC(1) * (RAWDAT.AtticC(3) * (RAWDAT.TMAIN + r1) - RAWDAT.ATTTRM(m));
 }
 
 float atticCeilingPerDegree(const BalanceRun& run) {
-    return run.attic.present ? AtticC(1) * AtticC(3) : 0.0f;
+    return run.attic.present ? RAWDAT.AtticC(1) * RAWDAT.AtticC(3) : 0.0f;
 }
 
 // Type 1: flat ceilings lose to the outdoor air less the roof's sol-air gain;
@@ -125,8 +122,8 @@ float ceilingLoss(const BalanceRun& run, float U, int m, float dT) {
         return (dT + r2) * U - U * v;
     }
     const AtticTerms& t = run.attic;
-    ATTTRM(m) = (t.roof * v + t.gables * CALDAT.TSOLAR(m)) / t.sum;
-    const float Ta = AtticC(3) * PARM.TMON(m) + AtticC(2) * (RAWDAT.TMAIN + r1) + ATTTRM(m);
+    RAWDAT.ATTTRM(m) = (t.roof * v + t.gables * CALDAT.TSOLAR(m)) / t.sum;
+    const float Ta = RAWDAT.AtticC(3) * PARM.TMON(m) + RAWDAT.AtticC(2) * (RAWDAT.TMAIN + r1) + RAWDAT.ATTTRM(m);
     SUMMR1.MONTAB(1, m) = Ta;
     return (dT + r2) * U + (RAWDAT.TMAIN + r1 - Ta) * t.ceilings;
 }
@@ -135,7 +132,7 @@ std::array<float, 5> aboveGradeComponents(BalanceRun& run, const CeilingLoss& ce
     std::array<float, 5> conductance{};
     for (int k = 1; k <= 4; ++k) {
         if (CALDAT.ARNET(k) <= kLeastArea) continue;
-        float U = k == 1 ? AtticC(5).get()
+        float U = k == 1 ? RAWDAT.AtticC(5).get()
                          : CALDAT.ARNET(k) / (CALDAT.RSITYP(k) + (k == 4 ? kFlatCeilingFilm : 0.0f));
         conductance[k] = U;
         if (k == 2) run.Uw += U;

@@ -39,7 +39,7 @@ void convertVolumesAndLeakage(const Converter& to) {
 }
 
 void convertTemperatures(const Converter& to) {
-    to.convert({{RAWDAT.TMAIN, temperature}, {RAWDAT.TBSMNT, temperature}, {RAWDAT.value47254, difference}});
+    to.convert({{RAWDAT.TMAIN, temperature}, {RAWDAT.TBSMNT, temperature}, {RAWDAT.RAWV04(), difference}});
     // A crawl-space temperature of 0 means none was entered; it stays 0.
     const float crawlSpaceSet = to.toMetric() ? 32.0f : 0.1f;
     if (RAWDAT.TCRAWL > crawlSpaceSet) to.convert(RAWDAT.TCRAWL, temperature);
