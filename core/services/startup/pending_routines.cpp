@@ -2,6 +2,6 @@
 
 namespace ovt {
 
-void checkExportedValues(int32_t&, std::span<int32_t>, std::span<float>) {}
+void checkExportedValues(int32_t& status, std::span<int32_t>, std::span<float>) { status = kNotBuiltStatus; }
 
 }  // namespace ovt
