@@ -1,6 +1,8 @@
 #include "house_check_fixture.h"
 
 #include "core/house/new_house.h"
+#include "core/records/dirwth.h"
+#include "core/records/rawdat.h"
 
 namespace ovt::testing {
 
@@ -29,6 +31,21 @@ HouseCheckTest::~HouseCheckTest() {
     DEVICE = *device_;
     CTLCHR = *ctlchr_;
     ECODEA.RSIMIN = rsiMin_;
+}
+
+void HouseCheckTest::ceilingAndWallHouse(float volume) {
+    entry(1, 1, 100.0f, 5.0f);
+    entry(2, 1, 120.0f, 3.0f);
+    RAWDAT.GenDes(1) = 1;
+    RAWDAT.WTHRF = 1;
+    RAWDAT.VNTTYP = 1;
+    RAWDAT.HSEVOL = volume;
+    CALDAT.EffMF = 0.5f;
+    DIRWTH.NPARM = 5;
+    for (int32_t p = 1; p <= 5; ++p) {
+        PARM.iUnInsul(p) = 0;
+        for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(p, k) = 1;
+    }
 }
 
 void HouseCheckTest::entry(int32_t t, int32_t j, float area, float rsi) {

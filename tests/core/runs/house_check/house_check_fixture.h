@@ -23,6 +23,10 @@ protected:
     HouseCheckTest();
     ~HouseCheckTest() override;
 
+    // A house of one ceiling (100 m2, RSI 5) and one main wall (120 m2,
+    // RSI 3) of the given volume, with no ventilation system, at weather
+    // location 1, and every foundation parameter set with all its parts.
+    static void ceilingAndWallHouse(float volume);
     // Entry j of component type t: area and RSI, the code "0000000000".
     static void entry(int32_t t, int32_t j, float area, float rsi);
     // Window j of group g, a double-glazed library window: address, count,

@@ -36,18 +36,7 @@ namespace {
 class HouseCheckSteps : public testing::HouseCheckTest {
 protected:
     HouseCheckSteps() {
-        entry(1, 1, 100.0f, 5.0f);
-        entry(2, 1, 120.0f, 3.0f);
-        RAWDAT.GenDes(1) = 1;
-        RAWDAT.GenDes(320) = 1;
-        RAWDAT.VNTTYP = 1;
-        RAWDAT.HSEVOL = 500.0f;
-        CALDAT.EffMF = 0.5f;
-        DIRWTH.NPARM = 5;
-        for (int32_t p = 1; p <= 5; ++p) {
-            PARM.iUnInsul(p) = 0;
-            for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(p, k) = 1;
-        }
+        ceilingAndWallHouse(500.0f);
         // Electric hot water on the main floors.
         RAWDAT.DHWFUL(1) = 1;
         RAWDAT.DHWEQP(1) = 1;

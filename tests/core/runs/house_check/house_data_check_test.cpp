@@ -24,18 +24,7 @@ namespace {
 class HouseDataCheck : public testing::HouseCheckTest {
 protected:
     HouseDataCheck() {
-        entry(1, 1, 100.0f, 5.0f);
-        entry(2, 1, 120.0f, 3.0f);
-        RAWDAT.GenDes(1) = 1;
-        RAWDAT.GenDes(320) = 1;
-        RAWDAT.VNTTYP = 1;
-        CALDAT.EffMF = 0.5f;
-        RAWDAT.HSEVOL = 300.0f;
-        DIRWTH.NPARM = 5;
-        for (int32_t p = 1; p <= 5; ++p) {
-            PARM.iUnInsul(p) = 0;
-            for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(p, k) = 1;
-        }
+        ceilingAndWallHouse(300.0f);
     }
     ~HouseDataCheck() override {
         DIRWTH.NPARM = nparm_;
