@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/summary/annual_summary.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
@@ -38,15 +39,6 @@ constexpr int32_t kLightingMeasures = 6;
 // Kinds 1..5 have names of their own; kinds 6 and 7 are the user's.
 constexpr int32_t kNamedCredits = 5;
 constexpr int32_t kKilowattHours = 2;
-
-// The units code of credit kind k: kWh for the kinds entered in kWh, else the
-// house's choice; a code outside 1..3 counts as kWh.
-int32_t creditUnits(int32_t k) {
-    int32_t c = kKilowattHours;
-    if (k == 3) c = RAWDAT.GenDes(147);
-    if (k == 6 || k == 7) c = RAWDAT.GenDes(142 + k);
-    return c >= 1 && c <= 3 ? c : kKilowattHours;
-}
 
 void writeCredit(int32_t k) {
     const int32_t c = creditUnits(k);
