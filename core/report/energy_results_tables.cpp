@@ -7,6 +7,7 @@
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/fuelc.h"
+#include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/report/report_lines.h"
 #include "core/services/format/format.h"
@@ -24,6 +25,7 @@ enum Text : int32_t {
     kDeviceHeading = 1148,
     kDeviceRow = 1152,
     kDeviceYear = 2006,
+    kHotWaterHeading = 1623,
 };
 
 constexpr int32_t kPowerFactor = 14;   // W to Btu/h
@@ -37,6 +39,7 @@ constexpr int32_t kYear = 13;
 constexpr std::array<int, 8> kCoolingSeries{3, 4, 5, 6, 7, 1, 2, 8};
 constexpr int kScaledCoolingSeries = 2;
 constexpr int32_t kDeviceColumns = 7;
+constexpr int kHotWaterEnergy = 3;  // the DHWMON row of the month's hot-water energy, MJ
 
 std::string_view monthName(int32_t m) { return REPTCHC.MonAbb()(std::size_t(m)).view(); }
 
@@ -70,6 +73,21 @@ std::vector<std::string> deviceCells(bool metric, auto of) {
     return cells;
 }
 
+// The hot-water energy of each month and of the year.
+void writeHotWaterMonths(std::string_view secMark, bool metric, std::string_view label) {
+    report::writeNumbered(kHotWaterHeading, {secMark, trimmed(label)});
+    const std::string_view line = metric ? "(1X,A6,F12.1)" : "(1X,A6,F12.3)";
+    const float factor = metric ? 1.0f : float(CONDAT.CNVFAC(kEnergyFactor));
+    float total = 0.0f;
+    for (int32_t m = 1; m <= 12; ++m) {
+        const float energy = RAWDAT.DHWMON(kHotWaterEnergy, std::size_t(m)) * factor;
+        report::writeFormat(line, {monthName(m), energy});
+        total += energy;
+    }
+    report::writeFormat("(1X)", {});
+    report::writeFormat(line, {" Total", total});
+}
+
 }  // namespace
 
 void writeCoolingTable(std::string_view secMark, bool metric) {
@@ -99,6 +117,7 @@ void writeDeviceTable(std::string_view secMark, bool metric) {
     report::writeFormat("(1X)", {});
     const auto year = deviceCells(metric, [](int32_t d) { return float(FUELC01.DEVANN(d)); });
     report::writeNumbered(kDeviceYear, std::vector<format::Value>(year.begin(), year.end()));
+    if (RAWDAT.PDHWS() >= 1) writeHotWaterMonths(secMark, metric, label);
 }
 
 }  // namespace ovt::energy_results

@@ -11,7 +11,8 @@ namespace ovt::energy_results {
 // when not metric).
 void writeCoolingTable(std::string_view secMark, bool metric);
 
-// Each device's monthly and annual consumption in MJ (MBtu when not metric).
+// Each device's monthly and annual consumption in MJ (MBtu when not metric),
+// then, with a hot-water system shown first, the hot-water energy by month.
 void writeDeviceTable(std::string_view secMark, bool metric);
 
 }  // namespace ovt::energy_results

@@ -379,5 +379,44 @@ TEST_F(EnergyResultsTest, MetricAndImperialTablesScaleAndChooseTheirRows) {
     FUELC01 = keptFuel;
 }
 
+// The hot-water energy by month follows the device table when a system is
+// shown first (PDHWS 1 or more), in MJ or MBtu.
+TEST_F(EnergyResultsTest, HotWaterMonthLinesLayout) {
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(18) = 1;
+    DEVICE.RptFlag(19) = 2;
+    for (int m = 1; m <= 12; ++m) RAWDAT.DHWMON(3, std::size_t(m)) = 1000.0f + float(m);
+    RAWDAT.NDHWS() = 2;
+    RAWDAT.PDHWS() = 2;
+    RAWDAT.SDHWS() = 1;
+    struct Case {
+        int32_t units;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, {"", " HOT-WATER ENERGY BY MONTH (MJ)", "    Jan      1001.0", "    Feb      1002.0", "    Mar      1003.0",
+             "    Apr      1004.0", "    May      1005.0", "    Jun      1006.0", "    Jul      1007.0", "    Aug      1008.0",
+             "    Sep      1009.0", "    Oct      1010.0", "    Nov      1011.0", "    Dec      1012.0", "",
+             "  Total     12078.0"}},
+        {2, {"", " HOT-WATER ENERGY BY MONTH (MBtu)", "    Jan       0.949", "    Feb       0.950", "    Mar       0.951",
+             "    Apr       0.952", "    May       0.953", "    Jun       0.954", "    Jul       0.954", "    Aug       0.955",
+             "    Sep       0.956", "    Oct       0.957", "    Nov       0.958", "    Dec       0.959", "",
+             "  Total      11.448"}},
+    };
+    for (const Case& c : cases) {
+        ECODEA.UNTSYS = c.units;
+        REPTCHC.UNTLBL(1, 7).assign("MJ");
+        REPTCHC.UNTLBL(2, 7).assign("MBtu");
+        std::vector<std::string> file;
+        run(" ", &file);
+        ASSERT_GE(file.size(), c.lines.size());
+        EXPECT_EQ(std::vector<std::string>(file.end() - long(c.lines.size()), file.end()), c.lines) << c.units;
+    }
+    RAWDAT.PDHWS() = 0;
+    std::vector<std::string> file;
+    run(" ", &file);
+    for (const std::string& line : file) EXPECT_EQ(line.find("HOT-WATER"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ovt::testing
