@@ -281,6 +281,8 @@ struct RawdatRecord {
     R4& RAWV04() noexcept { return value47254; }                          // the temperature difference after TCRAWL
     R4& RAWV06() noexcept { return BSMFRC; }                              // basement share of the internal gains
     R4& HSEQ62() noexcept { return BLFAC; }                               // occupants' gains, kWh a day
+    R4& BASLOD() noexcept { return BLDAY; }                               // daily base electrical load before fans, kWh
+    R4& EXTUSE() noexcept { return BLXTRA; }                              // daily exterior electrical use, kWh
     // The seasonal heating efficiency (a fraction) the balance leaves for
     // a house without a heat pump.
     R4& HTGEFF() noexcept { return values47310(1); }

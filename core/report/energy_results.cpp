@@ -13,6 +13,8 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/report/energy_results_loads.h"
+#include "core/report/energy_results_tables.h"
 #include "core/report/fuel_rate_listing.h"
 #include "core/report/rating_summary.h"
 #include "core/report/report_lines.h"
@@ -42,7 +44,7 @@ enum Text : int32_t {
     kHeatingRow = 1177,
     kHeatingRowImperial = 1178,
 };
-enum Flag : int32_t { kAnnualSummary = 14, kHeatingTable = 16, kFuelCosts = 19 };
+enum Flag : int32_t { kAnnualSummary = 14, kHeatingTable = 16, kCoolingTable = 17, kDeviceTable = 18, kFuelCosts = 19 };
 
 constexpr int32_t kFuels = 5;
 constexpr int32_t kCostColumns = 6;
@@ -203,13 +205,17 @@ void writeHeatingTable(std::string_view secMark) {
 
 void RptNrg(std::string_view mark) {
     const std::string_view secMark = mark == "p" ? "s" : " ";
+    if (flag(kAnnualSummary)) energy_results::writeBaseLoads(secMark);
     if (!calculated()) return;
     if (flag(kAnnualSummary)) {
+        energy_results::writeCreditsAndFans(secMark);
         HERSSUM(secMark, metric());
         writeFuelUse(secMark);
         writeCostSummary(secMark);
     }
     writeHeatingTable(secMark);
+    if (RAWCHR.AIRCON.view() == "Y" && flag(kCoolingTable)) energy_results::writeCoolingTable(secMark, metric());
+    if (flag(kDeviceTable)) energy_results::writeDeviceTable(secMark, metric());
     if (flag(kFuelCosts) && costsDone()) writeMonthlyCosts(secMark);
     const bool interactive = DEVICE.IODFLT(10) != 0;
     if (interactive) return;

@@ -214,7 +214,7 @@ float lightingCredit() {
 }
 
 // A credit entered in unit u, in kWh: u = 1 and 3 are converted by their
-// factors, 2 (and any value outside 1..3) is kWh already.
+// factors, 2 is kWh already.
 float inKilowattHours(float value, int u) {
     if (u == 1) return value * 293.0711f;
     if (u == 3) return value * 277.778f;
@@ -229,11 +229,8 @@ void credits(float lighting) {
         if (k == 1) {
             RAWDAT.GenDat(128) = SUMMR1.SPCON * 0.01f / 3.6f;
             v = RAWDAT.GenDat(128);
-        } else if (k == 2 || k == 4 || k == 5) {
-            v = RAWDAT.GenDat(127 + k);
         } else {
-            const int u = k == 3 ? RAWDAT.GenDes(147) : RAWDAT.GenDes(142 + k);
-            v = inKilowattHours(RAWDAT.GenDat(127 + k), u);
+            v = inKilowattHours(RAWDAT.GenDat(127 + k), creditUnits(k));
         }
         sum += v;
     }
@@ -261,6 +258,14 @@ void fuelTables() {
 }
 
 }  // namespace
+
+int creditUnits(int k) {
+    constexpr int kKilowattHours = 2;
+    int u = kKilowattHours;
+    if (k == 3) u = RAWDAT.GenDes(147);
+    if (k == 6 || k == 7) u = RAWDAT.GenDes(142 + k);
+    return u >= 1 && u <= 3 ? u : kKilowattHours;
+}
 
 float woodFactor(int u) {
     constexpr std::array<float, 4> kWoodFactors = {0.786785f, 1.29787f, 1.0f, 0.704848f};

@@ -24,5 +24,9 @@ void fuelCosts();
 float blockCost(int b, float Q);
 // Wood factor of wood kind u (outside 1..4 counts as 3).
 float woodFactor(int u);
+// The units code of the house's other energy credit k (1..7): 1 MBtu, 2 kWh,
+// 3 GJ. Kinds 1, 2, 4 and 5 are kWh; 3, 6 and 7 are entered in the house's
+// units, a code outside 1..3 counting as kWh.
+int creditUnits(int k);
 
 }  // namespace ovt

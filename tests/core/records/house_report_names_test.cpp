@@ -38,6 +38,8 @@ TEST(HouseReportNames, HouseNumbers) {
         {"AtcVal(1)", [](RawdatRecord& r) -> R4& { return r.AtcVal(1); }, 34560},
         {"AtcVal(9)", [](RawdatRecord& r) -> R4& { return r.AtcVal(9); }, 34560 + 4 * 8},
         {"RAWV04", [](RawdatRecord& r) -> R4& { return r.RAWV04(); }, 47254},
+        {"BASLOD", [](RawdatRecord& r) -> R4& { return r.BASLOD(); }, 47274},
+        {"EXTUSE", [](RawdatRecord& r) -> R4& { return r.EXTUSE(); }, 47306},
         {"RAWV11", [](RawdatRecord& r) -> R4& { return r.RAWV11(); }, 47270},
         {"HSEQ62", [](RawdatRecord& r) -> R4& { return r.HSEQ62(); }, 47286},
         {"RAWV06", [](RawdatRecord& r) -> R4& { return r.RAWV06(); }, 47302},

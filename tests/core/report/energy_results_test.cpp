@@ -5,28 +5,56 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../services/fuel/fuel_fixture.h"
 #include "core/records/condat.h"
+#include "core/records/coolcm.h"
+#include "core/records/rawchr.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
 #include "core/records/heatpm.h"
 #include "core/records/reptch.h"
+#include "core/records/retscr.h"
+#include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/files/file_units.h"
+#include "tools/texts/text_sources.h"
 
 namespace ovt::testing {
 namespace {
+
+// The fuel-cost texts and the section's shipped English messages and lists.
+TextPairSource withShippedEnergyTexts(TextPairSource texts) {
+    std::ifstream in(std::filesystem::path(OVT_TEXT_SOURCES) / "messages" / "energy-results.txt");
+    std::stringstream source;
+    source << in.rdbuf();
+    std::vector<std::string> problems;
+    const auto lines = texts_tool::splitSourceLines("energy-results.txt", source.str(), problems);
+    for (const auto& entry : texts_tool::parseTextEntries(lines, problems)) {
+        const auto& english = entry.texts[0];
+        if (entry.isList()) {
+            texts.lists[entry.number] = listEntry(english);
+        } else {
+            texts.messages[entry.number] = {english.at(0)};
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    return texts;
+}
 
 class EnergyResultsTest : public FuelTest {
 protected:
     void SetUp() override {
         FuelTest::SetUp();
+        writeTexts(withShippedEnergyTexts(fuelTexts()));
+        ASSERT_EQ(load(), 1);
         keptDevice_ = DEVICE;
         keptSummary_ = SUMMR1;
         keptRaw_ = RAWDAT;
@@ -52,6 +80,8 @@ protected:
         DEVICE.RptFlag(19) = 1;
         DEVICE.IODFLT(10) = 1;
         DEVICE.LO = kUnit;
+        DEVICE.LINCNT = 0;
+        DEVICE.PAGCUR = 10000;  // one page: the file holds the section's lines only
     }
     void TearDown() override {
         DEVICE = keptDevice_;
@@ -142,9 +172,76 @@ TEST_F(EnergyResultsTest, TheVaryingRateTableGivesEachMonthsBlocks) {
     EXPECT_EQ(months, expected);
 }
 
-TEST_F(EnergyResultsTest, AnUncalculatedHouseGetsNoResults) {
+TEST_F(EnergyResultsTest, AnUncalculatedHouseGetsOnlyItsBaseLoads) {
     RAWDAT.GenDes(13) = 0;
+    std::vector<int32_t> numbers;
+    for (const auto& line : run(" ")) numbers.push_back(line.number);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1301, 2034}));
+    DEVICE.RptFlag(14) = 2;
     EXPECT_TRUE(run(" ").empty());
+}
+
+// The base loads, in kWh a day and a year: the four entered loads, the fans
+// of each group, the total and what photovoltaic production leaves of it.
+TEST_F(EnergyResultsTest, BaseLoadLinesLayout) {
+    RAWDAT.GenDat(12) = 2.5f;
+    RAWDAT.GenDat(13) = 10.0f;
+    RAWDAT.GenDat(14) = 1.0f;
+    RAWDAT.EXTUSE() = 0.5f;
+    RAWDAT.BASLOD() = 14.0f;
+    RAWDAT.VNTTYP = 2;
+    const float fans[] = {365.0f, 730.0f, 0.0f};
+    for (int j = 1; j <= 3; ++j) SUMMR1.FANTAB(4, j) = fans[j - 1];
+    const int32_t keptPv = RETSCR.PVCNT;
+    const float keptPvYear = RAWDAT.GenDat(144);
+    RETSCR.PVCNT = 1;
+    RAWDAT.GenDat(144) = 1825.0f;
+    std::vector<std::string> file;
+    run(" ", &file);
+    RETSCR.PVCNT = keptPv;
+    RAWDAT.GenDat(144) = keptPvYear;
+    const std::vector<std::string> expected{
+        "",
+        " BASE LOADS                                     kWh/day    kWh/year",
+        " Interior lighting                                 2.50        912.",
+        " Appliances                                       10.00       3650.",
+        " Other interior use                                1.00        365.",
+        " Exterior use                                      0.50        182.",
+        " Ventilation fans                                  1.00        365.",
+        " Air-handler fans                                  2.00        730.",
+        " Other fans                                        0.00          0.",
+        " Total base loads                                 17.00       6205.",
+        " Photovoltaic production                           5.00       1825.",
+        " Base loads less photovoltaic                     12.00       4380.",
+    };
+    ASSERT_GE(file.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + long(expected.size())), expected);
+}
+
+TEST_F(EnergyResultsTest, CreditLinesUseTheirUnitsFormat) {
+    RAWDAT.GenDat(135) = 3600.0f;
+    RAWDAT.GenDes(140) = 0;
+    RAWDAT.GenDes(141) = 1;  // kWh
+    RAWDAT.GenDes(142) = 1;  // its unit GenDes(147)
+    RAWDAT.GenDes(147) = 3;  // GJ
+    RAWDAT.GenDat(129) = 250.0f;
+    RAWDAT.GenDat(130) = 1.25f;
+    RAWDAT.GenDes(49) = 0;
+    RAWDAT.GenDat(127) = 0.0f;
+    std::vector<std::string> file;
+    run(" ", &file);
+    std::vector<std::string> credits;
+    for (const std::string& line : file) {
+        if (line.find("credit") != std::string::npos || line.find("CREDITS") != std::string::npos) {
+            credits.push_back(line);
+        }
+    }
+    EXPECT_EQ(credits, (std::vector<std::string>{
+                           " OTHER ENERGY CREDITS",
+                           " Electricity credit A                                                250. kWh",
+                           " Fuel credit                                                        1.250 GJ",
+                           " Total of the other energy credits                                  1000. kWh",
+                       }));
 }
 
 TEST_F(EnergyResultsTest, OnlyAReportWrittenDuringARunEndsWithTheFuelRateListing) {
@@ -209,6 +306,116 @@ TEST_F(EnergyResultsTest, TheHeatingFuelIsCopiedForLaterReadersEvenWithoutTheTab
     HEATPM.HPMV07() = 0;
     EXPECT_TRUE(of(run(" "), 1312).empty());
     EXPECT_EQ(HEATPM.HPMV07(), 3);
+}
+
+// The air-conditioner table lists only the months with cooling, then the
+// year; without an air conditioner it is absent whatever the flag says.
+TEST_F(EnergyResultsTest, TheCoolingTableHasTheCoolingMonthsAndTheYearOnlyWithAnAirConditioner) {
+    const CoolcmRecord keptCooling = COOLCM;
+    const RawchrRecord keptChr = RAWCHR;
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(17) = 1;
+    COOLCM = CoolcmRecord{};
+    for (int m = 6; m <= 8; ++m) COOLCM.ACMACT(m) = 1;
+    for (const char* aircon : {"Y", "N"}) {
+        RAWCHR.AIRCON.assign(aircon);
+        const auto lines = run(" ");
+        std::vector<std::string> months;
+        for (const auto& line : lines) {
+            if (line.number == 1375) months.push_back(line.items[0]);
+        }
+        const bool has = std::string_view(aircon) == "Y";
+        EXPECT_EQ(months, has ? (std::vector<std::string>{"Jun", "Jul", "Aug", "Ann"}) : std::vector<std::string>{});
+        EXPECT_EQ(of(lines, 1372).size(), has ? 1u : 0u);
+    }
+    COOLCM = keptCooling;
+    RAWCHR = keptChr;
+}
+
+// Metric and imperial side by side: the row message, the scaling of the two
+// loads (3.6 MJ or 3.41214/1000 MBtu a kWh) and the device cells.
+TEST_F(EnergyResultsTest, MetricAndImperialTablesScaleAndChooseTheirRows) {
+    const CoolcmRecord keptCooling = COOLCM;
+    const RawchrRecord keptChr = RAWCHR;
+    const Fuelc01Record keptFuel = FUELC01;
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(17) = 1;
+    DEVICE.RptFlag(18) = 1;
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM = CoolcmRecord{};
+    COOLCM.acPerformance(13, 3) = 1000.0f;  // sensible load, kWh
+    COOLCM.acPerformance(13, 5) = 250.0f;   // electricity, kWh: not scaled
+    FUELC01.DEVANN(1) = 2000.0f;            // heating, MJ
+    FUELC01.DEVANN(2) = 100.0f;             // backup, MJ, with the two supplementary heaters
+    FUELC01.DEVANN(8) = 10.0f;
+    FUELC01.DEVANN(9) = 5.0f;
+    FUELC01.DEVANN(5) = 10.0f;              // other loads, kWh, with four MJ columns / 3.6
+    FUELC01.DEVANN(10) = 36.0f;
+    struct Case {
+        int32_t units;
+        int32_t row;
+        std::string sensible;
+        std::vector<std::string> devices;
+    };
+    const Case cases[] = {
+        {1, 1375, "3600", {"   2000.0", "    115.0", "      0.0", "      0.0", "     72.0", "      0.0", "      0.0"}},
+        {2, 1376, "3.41214", {"    1.896", "    0.109", "    0.000", "    0.000", "    0.068", "    0.000", "    0.000"}},
+    };
+    for (const Case& c : cases) {
+        ECODEA.UNTSYS = c.units;
+        const auto lines = run(" ");
+        const auto year = of(lines, c.row);
+        ASSERT_EQ(year.size(), 1u) << c.units;
+        EXPECT_EQ(year[0].items[0], "Ann");
+        EXPECT_EQ(year[0].items[1].substr(0, c.sensible.size()), c.sensible);
+        EXPECT_EQ(year[0].items[3], "250");
+        const auto devices = of(lines, 2006);
+        ASSERT_EQ(devices.size(), 1u);
+        EXPECT_EQ(devices[0].items, c.devices) << c.units;
+        EXPECT_EQ(of(lines, 1152).size(), 12u);
+    }
+    COOLCM = keptCooling;
+    RAWCHR = keptChr;
+    FUELC01 = keptFuel;
+}
+
+// The hot-water energy by month follows the device table when a system is
+// shown first (PDHWS 1 or more), in MJ or MBtu.
+TEST_F(EnergyResultsTest, HotWaterMonthLinesLayout) {
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(18) = 1;
+    DEVICE.RptFlag(19) = 2;
+    for (int m = 1; m <= 12; ++m) RAWDAT.DHWMON(3, std::size_t(m)) = 1000.0f + float(m);
+    RAWDAT.NDHWS() = 2;
+    RAWDAT.PDHWS() = 2;
+    RAWDAT.SDHWS() = 1;
+    struct Case {
+        int32_t units;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, {"", " HOT-WATER ENERGY BY MONTH (MJ)", "    Jan      1001.0", "    Feb      1002.0", "    Mar      1003.0",
+             "    Apr      1004.0", "    May      1005.0", "    Jun      1006.0", "    Jul      1007.0", "    Aug      1008.0",
+             "    Sep      1009.0", "    Oct      1010.0", "    Nov      1011.0", "    Dec      1012.0", "",
+             "  Total     12078.0"}},
+        {2, {"", " HOT-WATER ENERGY BY MONTH (MBtu)", "    Jan       0.949", "    Feb       0.950", "    Mar       0.951",
+             "    Apr       0.952", "    May       0.953", "    Jun       0.954", "    Jul       0.954", "    Aug       0.955",
+             "    Sep       0.956", "    Oct       0.957", "    Nov       0.958", "    Dec       0.959", "",
+             "  Total      11.448"}},
+    };
+    for (const Case& c : cases) {
+        ECODEA.UNTSYS = c.units;
+        REPTCHC.UNTLBL(1, 7).assign("MJ");
+        REPTCHC.UNTLBL(2, 7).assign("MBtu");
+        std::vector<std::string> file;
+        run(" ", &file);
+        ASSERT_GE(file.size(), c.lines.size());
+        EXPECT_EQ(std::vector<std::string>(file.end() - long(c.lines.size()), file.end()), c.lines) << c.units;
+    }
+    RAWDAT.PDHWS() = 0;
+    std::vector<std::string> file;
+    run(" ", &file);
+    for (const std::string& line : file) EXPECT_EQ(line.find("HOT-WATER"), std::string::npos);
 }
 
 }  // namespace

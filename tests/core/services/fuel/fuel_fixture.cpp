@@ -18,7 +18,28 @@ namespace {
 
 constexpr std::string_view kFuelNames[] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood"};
 
-// The texts the fuel-cost routines use, worded as the shipped ones.
+
+void fill(Chars<8>& id, Chars<30>& name, I4& type, I4& units, const Block& block) {
+    id.assign(block.id);
+    name.assign(block.name);
+    type = block.type;
+    units = block.units;
+}
+
+Block blockOf(const FuelBlocks& blocks, int32_t g) {
+    Block block{std::string(trimmed(blocks.ids(g).view())),
+                std::string(trimmed(blocks.names(g).view())), blocks.types(g), blocks.units(g)};
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) block.values[c - 1] = blocks.values(g, c);
+    return block;
+}
+
+void setBlockIn(const FuelBlocks& blocks, int32_t g, const Block& block) {
+    fill(blocks.ids(g), blocks.names(g), blocks.types(g), blocks.units(g), block);
+    for (std::size_t c = 1; c <= fuelBlockValues; ++c) blocks.values(g, c) = block.values[c - 1];
+}
+
+}  // namespace
+
 TextPairSource fuelTexts() {
     TextPairSource texts;
     texts.messages = {
@@ -52,27 +73,6 @@ TextPairSource fuelTexts() {
     };
     return texts;
 }
-
-void fill(Chars<8>& id, Chars<30>& name, I4& type, I4& units, const Block& block) {
-    id.assign(block.id);
-    name.assign(block.name);
-    type = block.type;
-    units = block.units;
-}
-
-Block blockOf(const FuelBlocks& blocks, int32_t g) {
-    Block block{std::string(trimmed(blocks.ids(g).view())),
-                std::string(trimmed(blocks.names(g).view())), blocks.types(g), blocks.units(g)};
-    for (std::size_t c = 1; c <= fuelBlockValues; ++c) block.values[c - 1] = blocks.values(g, c);
-    return block;
-}
-
-void setBlockIn(const FuelBlocks& blocks, int32_t g, const Block& block) {
-    fill(blocks.ids(g), blocks.names(g), blocks.types(g), blocks.units(g), block);
-    for (std::size_t c = 1; c <= fuelBlockValues; ++c) blocks.values(g, c) = block.values[c - 1];
-}
-
-}  // namespace
 
 std::string costFile(int32_t count, std::string_view formatLine,
                      const std::vector<std::string>& blockLines) {

@@ -39,6 +39,9 @@ std::string blockLine(const Block& block, std::string_view format = kBlockWriteF
 inline constexpr std::string_view kStandardFormatLine =
     "\"(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )~\"";
 
+// The texts the fuel-cost routines use, worded as the shipped ones.
+TextPairSource fuelTexts();
+
 class FuelTest : public TextStoreTest {
 protected:
     void SetUp() override;
