@@ -5,41 +5,14 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include <memory>
-
-#include "core/include/ovtcore.h"
-#include "host/shipped_data.h"
-#include "platform/temporary_folder.h"
+#include "started_core.h"
 
 namespace ovt::shell {
 namespace {
 
-// The core started once in a home folder holding the shipped data.
 class CoreListsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        home = std::make_unique<testing::TemporaryFolder>();
-        testing::copyShippedData(home->path());
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(home->path());
-        const std::string folder = home->path().string() + "/";
-        FILNAM.HOMDIR.assign(folder);
-        FILNAM.AltPath(3).assign(folder);  // where the host's configuration and the text files are
-        REPTCH.TXTREC = 256;               // the text files' record length
-        DEVICE.IODFLT(23) = 2000;
-        int32_t success = 0;
-        BOOTIT(success);
-        started = success == 1;
-    }
-    static void TearDownTestSuite() {
-        std::filesystem::current_path(previous);
-        home.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(started); }
-
-    static inline std::unique_ptr<testing::TemporaryFolder> home;
-    static inline std::filesystem::path previous;
-    static inline bool started = false;
+    void SetUp() override { ASSERT_TRUE(testing::startedCore()); }
 };
 
 const QStringList kCaseKinds{"General",
