@@ -126,9 +126,9 @@ void CDragListCtrl2::refreshAllImages() {
 }
 
 void CDragListCtrl2::highlight(QListWidgetItem* item) {
-    if (highlighted_ == item) return;
-    if (highlighted_ != nullptr) highlighted_->setSelected(false);
-    highlighted_ = item;
+    if (highlighted() == item) return;
+    if (QListWidgetItem* previous = highlighted()) previous->setSelected(false);
+    highlighted_ = item != nullptr ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
     if (item != nullptr) item->setSelected(true);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <string>
@@ -72,14 +73,14 @@ public:
 
     // The drop target under a drag (null: none).
     void highlight(QListWidgetItem* item);
-    QListWidgetItem* highlighted() const { return highlighted_; }
+    QListWidgetItem* highlighted() const { return itemFromIndex(highlighted_); }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     LocationAssignments* document_ = nullptr;
-    QListWidgetItem* highlighted_ = nullptr;
+    QPersistentModelIndex highlighted_;  // stays valid when the items change
     std::function<void()> cityChosen_;
 };
 

@@ -81,6 +81,25 @@ TEST_F(DragListsTest, ThreeLocationsDroppedOnACityAreAssignedAndLeaveTheList) {
     EXPECT_FALSE(locations->dragging());
 }
 
+TEST_F(DragListsTest, TheCityUnderTheDragIsHighlightedUntilTheDrop) {
+    locations->item(0)->setSelected(true);
+    QWidget* from = locations->viewport();
+    const QPoint start = locations->visualItemRect(locations->item(0)).center();
+    QTest::mousePress(from, Qt::LeftButton, {}, start);
+    QTest::mouseMove(from, start + QPoint(20, 0));
+    EXPECT_TRUE(locations->dragging());
+    const QPoint over = from->mapFromGlobal(cities->viewport()->mapToGlobal(cityPoint(1)));
+    QTest::mouseMove(from, over);
+    EXPECT_EQ(cities->highlighted(), cities->item(1));
+    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
+    EXPECT_EQ(cities->highlighted(), nullptr);
+    EXPECT_EQ(library.cities[0], "MONTREAL");
+    cities->highlight(cities->item(2));
+    cities->clear();  // the highlight goes with its item
+    EXPECT_EQ(cities->highlighted(), nullptr);
+    cities->highlight(nullptr);
+}
+
 TEST_F(DragListsTest, ADropOnEmptySpaceOnlyBeeps) {
     locations->item(0)->setSelected(true);
     dragTo(QPoint(cities->viewport()->width() - 5, cities->viewport()->height() - 5));
