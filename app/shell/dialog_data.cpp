@@ -1,0 +1,25 @@
+#include "app/shell/dialog_data.h"
+
+#include "platform/ui/language.h"
+
+namespace ovt::shell {
+
+void DDX_TextLang(ui::DataExchange& dx, int id, int& value) {
+    ui::exchangeText(dx, id, value, ui::languageStringOffset());
+}
+void DDX_TextLang(ui::DataExchange& dx, int id, std::string& value) { ui::exchangeText(dx, id, value); }
+void DDX_TextLang(ui::DataExchange& dx, int id, float& value) {
+    ui::exchangeText(dx, id, value, ui::languageStringOffset());
+}
+
+void DDV_MinMaxIntLang(ui::DataExchange& dx, int value, int minimum, int maximum) {
+    ui::validateRange(dx, value, minimum, maximum, ui::languageStringOffset());
+}
+void DDV_MinMaxFloatLang(ui::DataExchange& dx, float value, float minimum, float maximum) {
+    ui::validateRange(dx, value, minimum, maximum, ui::languageStringOffset());
+}
+void DDV_MaxCharsLang(ui::DataExchange& dx, const std::string& value, int limit) {
+    ui::validateLength(dx, value, limit, ui::languageStringOffset());
+}
+
+}  // namespace ovt::shell

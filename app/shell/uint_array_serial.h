@@ -1,0 +1,21 @@
+// An array of unsigned integers in its archive form: a 16-bit count (below
+// 65535), or 65535 and a 32-bit count; then each value as 4 bytes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/archive.h"
+
+namespace ovt::shell {
+
+class CUIntArraySerial {
+public:
+    std::vector<uint32_t> values;
+
+    void store(ui::ArchiveWriter& out) const;
+    // Fails the reader (values emptied) when the count does not fit what remains.
+    void load(ui::ArchiveReader& in);
+};
+
+}  // namespace ovt::shell
