@@ -93,6 +93,7 @@ int64_t Statement::wholeColumn(int index) const { return sqlite3_column_int64(st
 void Statement::run() {
     while (step()) {
     }
+    sqlite3_reset(statement_);
 }
 
 std::shared_ptr<Connection> Connection::open(const fs::path& file, const DatabaseIdentity& identity) {

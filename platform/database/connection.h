@@ -51,7 +51,7 @@ public:
     bool step();
     Value column(int index) const;  // from 0
     int64_t wholeColumn(int index) const;
-    void run();  // steps to the end
+    void run();  // steps to the end, ready to run again with new values
 
 private:
     Connection& connection_;

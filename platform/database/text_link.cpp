@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/database/database_error.h"
 #include "platform/database/text_table.h"
 
 namespace ovt::database {
@@ -11,12 +12,21 @@ void linkTextTable(Database& database, std::string_view name, const std::filesys
     const std::vector<Value> values = readTextTable(file, bound);
     Connection& connection = database.connection();
     const std::string table = quoteName(name);
-    connection.execute("CREATE TABLE " + table + " (\"row\" INTEGER NOT NULL, \"column\" TEXT NOT NULL, \"value\")");
-    Statement insert = connection.prepare("INSERT INTO " + table + " VALUES (1, ?1, ?2)");
-    for (std::size_t i = 0; i < bound.size(); ++i) {
-        insert.bind(1, bound[i].name).bind(2, values[i]);
-        insert.run();
+    // All or nothing, inside a transaction of the caller's too.
+    connection.execute("SAVEPOINT link");
+    try {
+        connection.execute("CREATE TABLE " + table + " (\"row\" INTEGER NOT NULL, \"column\" TEXT NOT NULL, \"value\")");
+        Statement insert = connection.prepare("INSERT INTO " + table + " VALUES (1, ?1, ?2)");
+        for (std::size_t i = 0; i < bound.size(); ++i) {
+            insert.bind(1, bound[i].name).bind(2, values[i]);
+            insert.run();
+        }
+    } catch (const DatabaseError&) {
+        connection.execute("ROLLBACK TO link");
+        connection.execute("RELEASE link");
+        throw;
     }
+    connection.execute("RELEASE link");
 }
 
 void unlinkTextTable(Database& database, std::string_view name) {

@@ -119,11 +119,10 @@ std::vector<Value> readTextTable(const std::filesystem::path& file, const std::v
         if (at == names.size()) table.refuse("the header lacks column " + column.name, kUnknownColumn);
         std::optional<Value> value = valueOf((*row)[at], column.type);
         if (!value) table.refuse("the value of column " + column.name + " is not a number", kValueOutOfRange);
+        const bool empty = std::holds_alternative<std::monostate>(*value);
         try {
-            if (column.type == ColumnType::Integer) value = int64_t{integerFrom(*value, column.name)};
-            if (column.type == ColumnType::Single && !std::holds_alternative<std::monostate>(*value)) {
-                value = double{singleFrom(*value, column.name)};
-            }
+            if (!empty && column.type == ColumnType::Integer) value = int64_t{integerFrom(*value, column.name)};
+            if (!empty && column.type == ColumnType::Single) value = double{singleFrom(*value, column.name)};
         } catch (const DatabaseError& error) {
             table.refuse(error.description(), kValueOutOfRange);
         }
