@@ -129,21 +129,29 @@ void TableRecordset::moveLast() {
 void TableRecordset::moveNext() {
     if (eof_) noCurrentRow();
     if (bof_) return moveFirst();
-    Statement next = connection().prepare(orderedSelect(rowKey() + " > " + (keyColumn_.empty() ? "(?2)" : "(?1, ?2)"),
-                                                        Direction::Forward));
-    if (!keyColumn_.empty()) next.bind(1, key_);
-    next.bind(2, rowid_);
-    if (!land(next)) landNowhere(Direction::Forward);
+    moveBeside(Direction::Forward);
 }
 
 void TableRecordset::movePrev() {
     if (bof_) noCurrentRow();
     if (eof_) return moveLast();
-    Statement prev = connection().prepare(orderedSelect(rowKey() + " < " + (keyColumn_.empty() ? "(?2)" : "(?1, ?2)"),
-                                                        Direction::Backward));
-    if (!keyColumn_.empty()) prev.bind(1, key_);
-    prev.bind(2, rowid_);
-    if (!land(prev)) landNowhere(Direction::Backward);
+    moveBeside(Direction::Backward);
+}
+
+std::string TableRecordset::beside(Direction direction) const {
+    return rowKey() + (direction == Direction::Forward ? " > " : " < ") +
+           (keyColumn_.empty() ? "(?2)" : "(?1, ?2)");
+}
+
+void TableRecordset::bindPosition(Statement& statement) const {
+    if (!keyColumn_.empty()) statement.bind(1, key_);
+    statement.bind(2, rowid_);
+}
+
+void TableRecordset::moveBeside(Direction direction) {
+    Statement row = connection().prepare(orderedSelect(beside(direction), direction));
+    bindPosition(row);
+    if (!land(row)) landNowhere(direction);
 }
 
 void TableRecordset::move(long rows) {
@@ -191,10 +199,9 @@ bool TableRecordset::canUpdate() const { return isOpen() && !connection_->isRead
 
 long TableRecordset::position() {
     requireCurrentRow();
-    Statement before = connection().prepare("SELECT count(*) FROM " + quoteName(table_) + " WHERE " + rowKey() +
-                                            " < " + (keyColumn_.empty() ? "(?2)" : "(?1, ?2)"));
-    if (!keyColumn_.empty()) before.bind(1, key_);
-    before.bind(2, rowid_);
+    Statement before = connection().prepare("SELECT count(*) FROM " + quoteName(table_) + " WHERE " +
+                                            beside(Direction::Backward));
+    bindPosition(before);
     before.step();
     return long(before.wholeColumn(0));
 }

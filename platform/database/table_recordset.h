@@ -87,6 +87,11 @@ private:
     Connection& connection() const;
     std::string orderedSelect(const std::string& where, Direction direction) const;
     std::string rowKey() const;  // "(key, rowid)" or "(rowid)"
+    // The rows after (or before) the current position, whose key and rowid
+    // bindPosition binds.
+    std::string beside(Direction direction) const;
+    void bindPosition(Statement& statement) const;
+    void moveBeside(Direction direction);
     // Runs a select of one row; true when a row came and became current.
     bool land(Statement& statement);
     void landNowhere(Direction direction);
