@@ -5,12 +5,20 @@
 // double, DateTime an OLE date), whether the stored value was empty (NULL),
 // and whether the program set it since the row was loaded. That last mark is
 // the field cache: an update writes only the fields set since AddNew or Edit,
-// so a new row leaves every other column empty.
+// so a new row leaves every other column empty. A whole number given to an
+// Integer field, or a real to a Single field, that its type cannot hold is
+// refused (kValueOutOfRange), never wrapped.
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <variant>
+
+#include "platform/database/database_error.h"
 
 namespace ovt::database {
 
@@ -50,6 +58,20 @@ public:
         set_ = true;
         return *this;
     }
+    template <std::integral U>
+        requires std::same_as<T, IntegerValue>
+    Field& operator=(U value) {
+        if (!std::in_range<IntegerValue>(value)) refuse("lies outside -32768 to 32767");
+        return *this = IntegerValue(value);
+    }
+    template <std::floating_point U>
+        requires(std::same_as<T, SingleValue> && !std::same_as<U, SingleValue>)
+    Field& operator=(U value) {
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<SingleValue>::max()) {
+            refuse("lies outside the range of a single-precision number");
+        }
+        return *this = SingleValue(value);
+    }
     // Copying a field from another record sets this one, empty or not.
     Field& operator=(const Field& other) {
         value_ = other.value_;
@@ -65,6 +87,9 @@ public:
 
 private:
     friend class FieldExchange;
+    [[noreturn]] static void refuse(const char* why) {
+        throw DatabaseError(kValueOutOfRange, std::string("A value given to a field ") + why + ".");
+    }
     T value_{};
     bool null_ = false;
     bool set_ = false;

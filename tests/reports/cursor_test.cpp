@@ -182,6 +182,8 @@ TEST_F(CursorTest, IntegerAndSingleLimits) {
         ASSERT_TRUE(upgs_.seek("=", std::to_string(number)));
         EXPECT_EQ(upgs_.m_UpgNum.value(), number);
     }
+    EXPECT_EQ(errorNumber([&] { upgs_.m_UpgNum = 32768; }), database::kValueOutOfRange) << "never wrapped";
+    EXPECT_EQ(errorNumber([&] { upgs_.m_UpgNum = -32769L; }), database::kValueOutOfRange);
     sql("INSERT INTO TabuloUpgs (AuditID, UpgNum) VALUES ('over', 32768)");
     EXPECT_EQ(errorNumber([&] { upgs_.seek("=", "over"); }), database::kValueOutOfRange);
 
@@ -197,6 +199,9 @@ TEST_F(CursorTest, IntegerAndSingleLimits) {
     ASSERT_TRUE(data.seek("=", "single"));
     EXPECT_EQ(data.m_Volume.value(), 0.1f);
     EXPECT_EQ(data.m_DesHtl.value(), FLT_MAX);
+    EXPECT_EQ(errorNumber([&] { data.m_Volume = 1e39; }), database::kValueOutOfRange);
+    data.m_Volume = 0.1;  // a double is rounded through float
+    EXPECT_EQ(data.m_Volume.value(), 0.1f);
     sql("UPDATE TabuloData SET Volume = 1e39");
     EXPECT_EQ(errorNumber([&] { data.seek("=", "single"); }), database::kValueOutOfRange);
 }
