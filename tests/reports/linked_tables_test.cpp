@@ -13,6 +13,7 @@
 #include "platform/database/database.h"
 #include "platform/database/database_error.h"
 #include "platform/database/text_link.h"
+#include "platform/database/text_table.h"
 #include "reports/db/text_records.h"
 #include "reports/reports_fixture.h"
 
@@ -230,6 +231,22 @@ TEST_F(LinkedTablesTest, RefusesAFileBeforeLinkingIt) {
     CTabuloDaoText text(&db_);
     EXPECT_THROW(database::linkTextTable(db_, kImportLink, folder_ / "Missing.Txt", text.bindings()), DatabaseError);
     EXPECT_FALSE(database::textTableLinked(db_, kImportLink));
+}
+
+TEST_F(LinkedTablesTest, TheLongestLineTheCoreWritesIsRead) {
+    TextTable table = resultsTable();
+    const std::string text = table.text();
+    const std::size_t valueLine = text.size() - text.find("\r\n") - 4;
+    const std::size_t field = table.fields[table.at("Addr1")].size();
+    const std::size_t width = field + database::kLongestTextLine - valueLine - 2;  // inside the quotes
+    table.set("Addr1", padded("long", width));
+    CTabuloDaoText text2038(&db_);
+    read(text2038, "Long.Txt", table.text());
+    EXPECT_EQ(text2038.m_Addr1.value(), "long");
+
+    table.set("Addr1", padded("long", width + 1));
+    CTabuloDaoText text2039(&db_);
+    EXPECT_THROW(read(text2039, "Longer.Txt", table.text()), DatabaseError);
 }
 
 TEST_F(LinkedTablesTest, ALinkStaysUntilUnlinkedAndItsNameIsTakenMeanwhile) {
