@@ -19,14 +19,14 @@ void TableRecordset::open(std::string_view table) {
     close();
     std::shared_ptr<Connection> connection;
     if (database_ != nullptr) {
-        database_->connection();
+        database_->connection();  // throws when the database object is closed
         connection = database_->sharedConnection();
     } else {
         const DatabaseFile file = defaultDatabase();
         connection = Connection::open(existingFile(file.name), file.identity);
     }
     {
-        Statement exists = connection->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+        Statement exists = connection->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         exists.bind(1, std::string(table));
         if (!exists.step()) {
             throw DatabaseError(kUnknownColumn, "Could not find table '" + std::string(table) + "'.");
