@@ -26,7 +26,8 @@ void TableRecordset::open(std::string_view table) {
         connection = Connection::open(existingFile(file.name), file.identity);
     }
     {
-        Statement exists = connection->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        Statement exists =
+            connection->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         exists.bind(1, std::string(table));
         if (!exists.step()) {
             throw DatabaseError(kUnknownColumn, "Could not find table '" + std::string(table) + "'.");

@@ -15,7 +15,8 @@ void linkTextTable(Database& database, std::string_view name, const std::filesys
     // All or nothing, inside a transaction of the caller's too.
     connection.execute("SAVEPOINT link");
     try {
-        connection.execute("CREATE TABLE " + table + " (\"row\" INTEGER NOT NULL, \"column\" TEXT NOT NULL, \"value\")");
+        connection.execute("CREATE TABLE " + table +
+                           " (\"row\" INTEGER NOT NULL, \"column\" TEXT NOT NULL, \"value\")");
         Statement insert = connection.prepare("INSERT INTO " + table + " VALUES (1, ?1, ?2)");
         for (std::size_t i = 0; i < bound.size(); ++i) {
             insert.bind(1, bound[i].name).bind(2, values[i]);
