@@ -18,6 +18,7 @@
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
 #include "host/report_commands.h"
+#include "host/results_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -94,6 +95,12 @@ constexpr std::array kCommands{
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},
+    Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the results table of the house file FILE beside it for the report program, and the pass file",
+            [](const Arguments& a) { return writeResults(a.file(0)); }},
+    Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the results tables of the base and the upgrade case of FILE beside it, and the pass file",
+            [](const Arguments& a) { return writeUpgradeResults(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",
