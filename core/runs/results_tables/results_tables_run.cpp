@@ -1,6 +1,7 @@
 #include "core/runs/results_tables/results_tables_run.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/cases/fuel_rates.h"
 #include "core/cases/results_columns.h"
@@ -58,6 +59,7 @@ void takeCommand(ResultsRun& run, int32_t menu) {
 // there is nothing to keep.
 bool saveWorkingHouse(ResultsRun& run) {
     if (DEVICE.NOHSE == 1) return true;
+    run.workingHouse = std::make_unique<HouseSnapshot>();
     const PathField document = FILNAM.LSTHSE;
     if (diagnosticsOn()) ROUTSTR("HomRPT Save=" + std::string(trimmed(document.view())));
     int32_t status = 0;
@@ -74,6 +76,7 @@ void restoreWorkingHouse(const ResultsRun& run) {
         int32_t status = 0;
         QEMFUN(qem::QEM_TMPRESTORE, status);
         if (status == 0) QEMFUN(qem::QEM_TMPDELETE, status);
+        run.workingHouse->restore();
     }
     Chars<256>& first = PFILE1.CASFIL(1);
     if (run.houseSaved && trimmed(first.view()) == trimmed(run.temporaryPath.view())) first.blank();

@@ -8,7 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "core/house/house_snapshot.h"
 
 #include "core/records/filnam.h"
 
@@ -26,6 +29,9 @@ struct ResultsRun {
     std::array<std::string, kMaxTables> cases;   // trimmed case paths
     std::array<std::string, kMaxTables> tablePaths;
     bool houseSaved = false;
+    // The records as they were, for what the temporary house file does not
+    // carry (the results and working values of the last calculation).
+    std::unique_ptr<HouseSnapshot> workingHouse;
     PathField temporaryPath{};
     int32_t status = 0;
 };
