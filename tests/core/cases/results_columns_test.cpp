@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -204,6 +205,31 @@ TEST_F(ResultsValueLineTest, TheAuditCompanyIsNamedOnlyForARatedHouseThatAsksFor
     EXPECT_EQ(valueLine({2, 0})["AudCompany"], "\"" + company + "\"");
     EXPECT_EQ(valueLine({2, 1})["AudCompany"], blank);
     EXPECT_EQ(valueLine({1, 0})["AudCompany"], blank);
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+TEST(ResultsColumnsExports, HostsBuildTheLinesInTheExportRow) {
+    PFILE1.RowLen = 0;
+    TxtHdr();
+    EXPECT_EQ(PFILE1.RowLen, 964);
+    EXPECT_EQ(PFILE1.ExpRow.view().substr(0, 10), "\"AuditID\"\t");
+    PFILE1.RowLen = 0;
+    char text[64];
+    std::memset(text, ' ', sizeof text);
+    std::memcpy(text, "ABC", 3);
+    int32_t kind = kTextFormat, length = 64, integer = 0, format = 1;
+    float real = 0.0f;
+    TSval1(&kind, text, &length, &real, &integer, &format);
+    kind = kRealFormat;
+    real = 1.5f;
+    format = results::columnFormats().index[25];  // PV_Credit, F8.1
+    TSval1(&kind, text, &length, &real, &integer, &format);
+    EXPECT_EQ(PFILE1.ExpRow.view().substr(0, std::size_t(PFILE1.RowLen)), "\"ABC           \"\t     1.5");
 }
 
 }  // namespace

@@ -135,6 +135,11 @@ TEST_F(ResultsTablesTest, BasicReportWritesTheGoldenTablePassFileAndSchema) {
     ASSERT_EQ(imported.rows.size(), 1u);
     EXPECT_EQ(imported.value("AuditID"), "REF-HOUSE     ");
     EXPECT_EQ(imported.value("HouseFile"), "REFHOUSE" + std::string(24, ' '));
+    // The case's energy as designed is its space heating and hot water.
+    const double heating = std::stod(imported.value("AnHeatEn").value_or("0"));
+    const double hotWater = std::stod(imported.value("AnDHWEn").value_or("0"));
+    EXPECT_NEAR(std::stod(imported.value("OrigSp+DHW").value_or("0")), heating + hotWater, 0.15);
+    EXPECT_NEAR(AUDECM.CASNRG / 3.6, heating + hotWater, 0.15);
 }
 
 TEST_F(ResultsTablesTest, UpgradeReportOfOneFileWritesBaseAndUpgradeTables) {
