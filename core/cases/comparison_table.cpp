@@ -174,9 +174,8 @@ void fillComparisonColumn(int32_t slot) {
 std::string comparisonTag(std::string_view fileName) {
     const std::string_view name = trimmed(fileName);
     const std::size_t dot = name.rfind('.');
-    std::string tag(name.substr(0, dot == std::string_view::npos || dot == 0 ? name.size() : dot));
-    if (tag.size() > 8) tag.resize(8);
-    return tag.empty() ? std::string(name.substr(0, 1)) : tag;
+    const std::size_t length = dot == std::string_view::npos ? name.size() : dot;
+    return std::string(name.substr(0, std::clamp<std::size_t>(length, 1, 8)));
 }
 
 }  // namespace ovt
