@@ -168,6 +168,14 @@ TEST_F(HouseComparisonTest, SectionChoicesAreNormalisedAndNoneMeansAll) {
     }
 }
 
+TEST_F(HouseComparisonTest, UnitsOutsideTheirRangeAreReportedAndTakenAsMetric) {
+    entries({{path("FIRST.HDF"), 0}});
+    DEVICE.IODFLT(4) = 4;
+    compare();
+    EXPECT_TRUE(shownBox("is out of Range (1..3)"));
+    EXPECT_EQ(DEVICE.IODFLT(4), 1);
+}
+
 TEST_F(HouseComparisonTest, FoundationLossIsSharedByAreaOverResistanceOnCopies) {
     CaldatRecord& c = CALDAT;
     RAWCHR.IUNITS.assign("M");

@@ -220,6 +220,15 @@ TEST_F(ResultsTablesTest, TheWorkingHouseIsPutBackAndItsTemporaryFileRemoved) {
     EXPECT_FALSE(fs::exists(fs::path(homeFolder()) / "LocalTmp.HDF"));
 }
 
+TEST_F(ResultsTablesTest, WithoutAnOpenHouseTheLastCaseStaysInMemory) {
+    referenceHouse();
+    RAWCHR.FileID.assign("NOT OPEN");
+    DEVICE.NOHSE = 1;
+    ASSERT_EQ(run(1, {{path("REFHOUSE.HDF"), 0}}), 1);
+    EXPECT_EQ(std::string(RAWCHR.FileID.view().substr(0, 9)), "REF-HOUSE") << "nothing was saved to put back";
+    EXPECT_FALSE(fs::exists(fs::path(homeFolder()) / "LocalTmp.HDF"));
+}
+
 TEST_F(ResultsTablesTest, ACaseNamingTheTemporaryHouseIsBlankedAfterwards) {
     const std::string temporary = homeFolder() + "LocalTmp.HDF";
     fs::copy_file(path("REFHOUSE.HDF"), temporary);
