@@ -10,8 +10,6 @@
 namespace ovt::results {
 namespace {
 
-constexpr int32_t kIllDescriptor = 9032;
-
 auto& formatsOfThisStartup() {
     static PerStartup<ColumnFormats, ColumnFormats (*)()> formats(&buildColumnFormats);
     return formats;
@@ -35,7 +33,7 @@ ColumnFormats buildColumnFormats() {
         const OutputFormat described = outputFormatOf(descriptor);
         if (described.kind == 0) {
             COREMB("Ill FmtSpc Ini");
-            ABTERM(kIllDescriptor);
+            ABTERM(0);  // the box has said what went wrong
         }
         built.formats.push_back({described.format, described.kind, described.width});
     }

@@ -16,13 +16,11 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kSeparator = '\t';
-constexpr int32_t kIllValueKind = 9033;
-constexpr int32_t kLineTooLong = 9034;
 
 void reachBound(TableLine& line) {
     line.exceeded = true;
     COREMB(composeLine("(' TSval1 String length exceeded',I6)", {int32_t(kLineBound)}));
-    ABTERM(kLineTooLong);
+    ABTERM(0);  // the box has said what went wrong
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void appendValue(TableLine& line, int32_t kind, std::string_view text, float rea
         out = kind == kRealFormat ? format::write(fmt, {real}) : format::write(fmt, {integer});
     } else {
         COREMB(" ill call to TSval1");
-        ABTERM(kIllValueKind);
+        ABTERM(0);
         return;
     }
     std::string_view written = out.records.empty() ? std::string_view(" ") : std::string_view(out.records.front());

@@ -48,7 +48,7 @@ constexpr int32_t kFirstCase = 1;
 void takeCommand(ResultsRun& run, int32_t menu) {
     run.menu = menu;
     run.edition = DEVICE.IODFLT(17);
-    const int32_t command = std::clamp(menu < 1 ? 2 : menu > 6 ? 4 : menu, 1, 6);
+    const int32_t command = menu < 1 ? 2 : menu > 6 ? 4 : menu;
     constexpr int32_t kTables[6] = {1, 2, 1, 2, 0, 0};
     run.tables = kTables[command - 1];
     run.rating = command == 3 || command == 4 || command == 6;

@@ -234,3 +234,30 @@ TEST(ResultsColumnsExports, HostsBuildTheLinesInTheExportRow) {
 
 }  // namespace
 }  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+class ResultsLineBoundTest : public CoreStateTest {};
+
+TEST_F(ResultsLineBoundTest, ALineStopsAtItsBoundAndSaysSo) {
+    results::TableLine line;
+    const int32_t a64 = entryOf("A64");
+    for (int k = 0; k < 40; ++k) results::appendValue(line, kTextFormat, "text", 0.0f, 0, a64);
+    EXPECT_TRUE(line.exceeded);
+    EXPECT_GE(line.text.size(), results::kLineBound);
+    EXPECT_LE(line.text.size(), results::kLineCapacity);
+    EXPECT_TRUE(shownBox("TSval1 String length exceeded  2038"));
+    const std::size_t reached = line.text.size();
+    results::appendValue(line, kTextFormat, "more", 0.0f, 0, a64);
+    EXPECT_EQ(line.text.size(), reached) << "nothing is appended past the bound";
+
+    boxes.clear();
+    results::TableLine other;
+    results::appendValue(other, 4, "", 0.0f, 0, a64);
+    EXPECT_TRUE(shownBox(" ill call to TSval1"));
+    EXPECT_EQ(other.text, "");
+}
+
+}  // namespace
+}  // namespace ovt::testing
