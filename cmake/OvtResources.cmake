@@ -16,3 +16,24 @@ function(ovt_compile_resources output symbol)
     COMMENT "Compiling resource scripts into ${symbol}"
     VERBATIM)
 endfunction()
+
+# ovt_compile_language_resources(OUTPUT SYMBOL SCRIPTS TWINS_OF PROGRAM_SCRIPTS):
+# a language module's rule: SCRIPTS compiled into OUTPUT, and the build fails
+# when a dialog or string id of SCRIPTS or PROGRAM_SCRIPTS has no twin in the
+# other, or a dialog's control ids differ from its twin's.
+function(ovt_compile_language_resources output symbol)
+  cmake_parse_arguments(ARG "" "" "SCRIPTS;TWINS_OF" ${ARGN})
+  set(images)
+  foreach(script ${ARG_SCRIPTS})
+    get_filename_component(folder ${script} DIRECTORY)
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.xpm)
+    list(APPEND images ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES images)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ovt_rc ${output} ${symbol} ${ARG_SCRIPTS} --twins-of ${ARG_TWINS_OF}
+    DEPENDS ovt_rc ${ARG_SCRIPTS} ${ARG_TWINS_OF} ${images}
+    COMMENT "Compiling language resource scripts into ${symbol}"
+    VERBATIM)
+endfunction()
