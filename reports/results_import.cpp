@@ -30,7 +30,6 @@ constexpr int kFirstFuelName = 181;
 constexpr int kRecommendation = 999;
 constexpr double kThreshold = 0.005;
 constexpr int kDefaultButton2 = 0x100;
-constexpr const char* kMissingExtraRow = "Extra upgrade data can't be added -- missing record!";
 
 enum class Fuel { Heating, HotWater, Electricity };
 
@@ -267,7 +266,7 @@ ResultsImport::Outcome ResultsImport::importAll() {
         upgrade.close();
         unlink(db);
     }
-    if (dialog_.m_nFamily == 4) return importUpgradeSupplementary();
+    if (dialog_.m_nFamily == 4) importUpgradeSupplementary();
     return Outcome::Done;
 }
 
@@ -437,16 +436,15 @@ void ResultsImport::deleteUpgradeRows() {
     }
 }
 
-ResultsImport::Outcome ResultsImport::importUpgradeSupplementary() {
+void ResultsImport::importUpgradeSupplementary() {
     database::Database& db = dialog_.m_database;
     CTabuloExtraDaoText supplementary(&db);
     database::linkTextTable(db, kImportLink, upgradeFiles_.supplementary, supplementary.bindings());
     supplementary.open(kImportLink);
+    // The base case's supplementary table has the report's AuditID (checked
+    // before the import), so its row is there.
     CTabuloExtraDaoRec& extra = dialog_.m_recExtra;
-    if (!extra.seek("=", key_)) {
-        messageBox(QString(kMissingExtraRow));
-        return Outcome::EndProgram;
-    }
+    extra.seek("=", key_);
     extra.edit();
 #define OVT_UPGRADE_ENERGY(name) extra.m_##name##Upg = supplementary.m_##name;
     OVT_UPGRADE_ENERGY(ElecHeatEn) OVT_UPGRADE_ENERGY(ElecCoolEn) OVT_UPGRADE_ENERGY(ElecDHWEn)
@@ -460,10 +458,9 @@ ResultsImport::Outcome ResultsImport::importUpgradeSupplementary() {
     extra.update();
     supplementary.close();
     unlink(db);
-    return Outcome::Done;
 }
 
-// Cancel and the missing supplementary row: nothing of the import stays.
+// Cancel of the existing-report question: nothing of the import stays.
 void ResultsImport::endProgram() {
     database::Database& db = dialog_.m_database;
     db.rollback();

@@ -8,8 +8,7 @@
 // its reason, nothing is imported and the dialog views the database. The
 // database work is one transaction: the first database error shows its two
 // boxes and rolls the whole import back; Cancel of the existing-report
-// question and a missing TabuloExtraData row roll back too and end the
-// program with exit code 1.
+// question rolls back too and ends the program with exit code 1.
 #pragma once
 
 #include <filesystem>
@@ -51,7 +50,7 @@ private:
     void importUpgradeRecord(CTabuloDaoText& upgrade);
     int addUpgradeRows(CTabuloDaoText& upgrade);
     void deleteUpgradeRows();
-    Outcome importUpgradeSupplementary();
+    void importUpgradeSupplementary();
     void endProgram();
     void restoreView();
 
