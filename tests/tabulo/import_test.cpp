@@ -84,6 +84,16 @@ TEST_F(ImportTest, BasicReportFieldByField) {
     EXPECT_EQ(sql("select count(*) from sqlite_master where name = 'Import Data'"), "0\n");
 }
 
+TEST_F(ImportTest, LeftoverLinkIsRemovedFirst) {
+    testing::writeResultsTable("H-B.Txt", {});
+    testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
+    std::filesystem::copy_file(testing::kProgramFolder / "Dat/Tabulo5a.mdb", "Tabulo5a.mdb");
+    sql("create table \"Import Data\" (row, column, value)");
+    EXPECT_EQ(start(), std::nullopt);
+    EXPECT_EQ(sql("select count(*) from sqlite_master where name = 'Import Data'"), "0\n");
+    EXPECT_EQ(sql("select AuditID from TabuloData"), "HOUSE-1\n");
+}
+
 TEST_F(ImportTest, NoFuelCostsWarnsOnce) {
     testing::writeResultsTable("H-B.Txt", {{"ElectricCst", "0.0"}, {"NatGasCst", "0.0"}});
     testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
@@ -210,6 +220,38 @@ TEST_F(ImportTest, ViewOnlyWithAnEmptyDatabaseEnds) {
     boxes_.clear();
     EXPECT_EQ(start(), 1);
     EXPECT_EQ(boxes_.shown().front().text, "Missing or invalid Pass File!");
+}
+
+TEST_F(ImportTest, AddUpgradeRecordThreshold) {
+    testing::writeResultsTable("H-B.Txt", {});
+    testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
+    CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+    ASSERT_TRUE(dialog.create());
+    struct Case { double base; double upgrade; int upgNum; bool added; };
+    const Case cases[] = {
+        {100.0, 99.0, 1, true},    {100.0, 99.5, 2, false} /* exactly the threshold */,
+        {100.0, 101.0, 3, true},   {0.0, 0.0, 4, false} /* not a number */,
+        {0.0, 5.0, 5, true} /* an infinite change */, {100.0, 10.0, 999, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialog.AddUpgradeRecord(c.base, c.upgrade, 0.005, "T", "D", 7.5f, c.upgNum), c.added) << c.upgNum;
+    dialog.m_recUpgs.close();
+    EXPECT_EQ(sql("select AuditID, UpgNum, UpgEnSave, UpgCost from TabuloUpgs order by rowid"),
+              "HOUSE-1|1|1.0|7.5\nHOUSE-1|3|-1.0|7.5\nHOUSE-1|5|-5.0|7.5\nHOUSE-1|999|0.0|7.5\n");
+}
+
+TEST_F(ImportTest, RecordNumberAndCountFollowTheNewRow) {
+    for (const char* id : {"B", "D", "A"}) {
+        testing::writeResultsTable("H-B.Txt", {{"AuditID", quoted(id)}});
+        testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
+        start();
+    }
+    EXPECT_EQ(recordCount_, 3);
+    EXPECT_EQ(recordNumber_, 1) << "A is first in AuditID order";
+    testing::writeResultsTable("H-B.Txt", {{"AuditID", quoted("C")}});
+    start();
+    EXPECT_EQ(recordCount_, 4);
+    EXPECT_EQ(recordNumber_, 3);
 }
 
 }  // namespace

@@ -206,5 +206,17 @@ TEST_F(StartupTest, OlderDatabaseRenamedOrMessage190) {
     EXPECT_FALSE(std::filesystem::exists("Tabulo5.mdb"));
 }
 
+TEST_F(StartupTest, SystemCommand16OpensTheAboutBox) {
+    testing::writeResultsTable("H-B.Txt", {});
+    testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
+    CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+    ASSERT_TRUE(dialog.create());
+    testing::DialogDriver driver;
+    driver.whenOpens(100, [](ui::Dialog& d) { d.endDialog(ui::kIdOk); });
+    dialog.OnSysCommand(0xF060);
+    dialog.OnSysCommand(16 | 3);
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{100});
+}
+
 }  // namespace
 }  // namespace ovt::tabulo
