@@ -20,6 +20,7 @@
 #include "reports/tabulo_dlg.h"
 #include "ui/screenshots.h"
 #include "tabulo_fixture.h"
+#include "tools/tabulo/schema_source.h"
 
 namespace ovt::tabulo {
 namespace {
@@ -192,18 +193,28 @@ TEST_F(StartupTest, CancelledSelectionEndsBeforeTheDatabase) {
     EXPECT_FALSE(std::filesystem::exists("Tabulo5a.mdb"));
 }
 
-TEST_F(StartupTest, OlderDatabaseRenamedOrMessage190) {
-    std::filesystem::copy_file(testing::kProgramFolder / "Dat/Tabulo5a.mdb", "Tabulo5.mdb");
-    std::ofstream("Tabulo_V5.mdb") << "taken";
+TEST_F(StartupTest, OlderDatabasesRenamedOrMessage) {
+    struct Case { const char* file; int version; const char* newName; const char* message; };
+    const Case cases[] = {
+        {"Tabulo4.mdb", 4, "Tabulo_V4.mdb", "Could not rename version 4 database file."},
+        {"Tabulo5.mdb", 5, "Tabulo_V5.mdb", "Could not rename version 5 database file."},
+    };
+    const tools::SchemaSource schema = tools::readSchemaSource(OVT_TABULO_SCHEMA);
     testing::writePassFile(" 1 0 1 1\r\n");
-    CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
-    ASSERT_FALSE(texts().empty());
-    EXPECT_EQ(texts().front(), "Could not rename version 5 database file.");
-    std::filesystem::remove("Tabulo_V5.mdb");
-    boxes_.clear();
-    CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
-    EXPECT_TRUE(std::filesystem::exists("Tabulo_V5.mdb"));
-    EXPECT_FALSE(std::filesystem::exists("Tabulo5.mdb"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        tools::writeEmptyReportsDatabase(schema, c.file, c.version);
+        std::ofstream(c.newName) << "taken";
+        boxes_.clear();
+        CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
+        ASSERT_FALSE(texts().empty());
+        EXPECT_EQ(texts().front(), c.message);
+        EXPECT_TRUE(std::filesystem::exists(c.file)) << "offered again at the next start";
+        std::filesystem::remove(c.newName);
+        CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
+        EXPECT_TRUE(std::filesystem::exists(c.newName));
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
 }
 
 TEST_F(StartupTest, SystemCommand16OpensTheAboutBox) {
