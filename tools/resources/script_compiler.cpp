@@ -76,7 +76,7 @@ public:
         checkTwins();
         checkPrompts();
         checkIdUses();
-        return {std::move(set_), std::move(problems_)};
+        return {std::move(set_), std::move(differs_), std::move(problems_)};
     }
 
 private:
@@ -198,6 +198,7 @@ private:
             fail(head, "duplicate dialog id " + std::to_string(d.id));
             return;
         }
+        if (!differs.empty()) differs_[d.id] = differs;
         if (d.englishTwin != 0) twins_.push_back({d.id, std::move(differs), where(head)});
     }
 
@@ -414,6 +415,7 @@ private:
     std::string name_;
     std::filesystem::path folder_;
     std::vector<Twin> twins_;
+    std::map<int32_t, std::set<int32_t>> differs_;
     std::vector<IdUse> promptUses_;  // menu commands and where they stand
     std::vector<IdUse> imageUses_;
 };

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct Script {
 
 struct CompileResult {
     resources::ResourceSet set;
+    // The controls a dialog's `differs` line names, by dialog id.
+    std::map<int32_t, std::set<int32_t>> differs;
     std::vector<std::string> problems;  // "name:line: what"; empty when the scripts compile
 };
 
