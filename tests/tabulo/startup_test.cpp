@@ -20,6 +20,7 @@
 #include "reports/tabulo_dlg.h"
 #include "ui/screenshots.h"
 #include "tabulo_fixture.h"
+#include "tabulo/core_fuel_names.h"
 #include "tools/tabulo/schema_source.h"
 
 namespace ovt::tabulo {
@@ -71,6 +72,9 @@ TEST_F(StartupTest, LanguageCases) {
     EXPECT_EQ(resources::findString(109), "Aucune donnée à afficher!");
     EXPECT_EQ(resources::findString(181), "Électricité");
     EXPECT_EQ(resources::findString(182), "Gaz naturel");
+    const std::vector<std::string> written = testing::coreFuelNames("fr");
+    ASSERT_GE(written.size(), 5u);
+    for (int id = 181; id <= 185; ++id) EXPECT_EQ(resources::findString(id), written[std::size_t(id - 181)]);
 }
 
 TEST_F(StartupTest, FrenchModuleOnlyFromTheProgramFolder) {

@@ -12,6 +12,7 @@
 #include "reports/import_values.h"
 #include "reports/pass_file.h"
 #include "reports/report_kind.h"
+#include "tabulo/core_fuel_names.h"
 
 namespace ovt::tabulo {
 namespace {
@@ -176,9 +177,12 @@ TEST(ReportKind, TableAndInvalidKinds) {
     }
 }
 
-// The fuel names the import compares with are the core's short names, in
-// both languages.
+// The fuel names the import compares with are the core's short names and
+// the names the core writes in the results tables (French: the start-up
+// tests).
 TEST(FuelNames, StringsAreTheCoresShortNames) {
+    const std::vector<std::string> written = testing::coreFuelNames("en");
+    ASSERT_GE(written.size(), 5u);
     std::ifstream in(std::filesystem::path(OVT_SOURCE_DIR) / "data/texts/index-records.txt");
     std::stringstream text;
     text << in.rdbuf();
@@ -187,6 +191,7 @@ TEST(FuelNames, StringsAreTheCoresShortNames) {
     for (int id = 181; id <= 185; ++id) {
         const std::string name = resources::findString(id).value_or("?");
         EXPECT_NE(block.find('"' + name + '"'), std::string::npos) << name;
+        EXPECT_EQ(name, written[std::size_t(id - 181)]);
     }
 }
 
