@@ -11,6 +11,7 @@
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
 #include "host/geometry_command.h"
+#include "host/graph_pages.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -94,6 +95,10 @@ constexpr std::array kCommands{
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},
+    Command{"page", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
+            "\".svg\", else the list of its primitives)",
+            [](const Arguments& a) { return writeFramedPage(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",
