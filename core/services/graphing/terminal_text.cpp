@@ -103,26 +103,18 @@ using ovt::TK;
 using ovt::graphing::OutputEntry;
 using ovt::graphing::terminalOutput;
 
-void TKCHAR(const int32_t& code) {
-    int32_t c = code;
-    terminalOutput(OutputEntry::Character, c);
-}
-void TKCHRU(const int32_t& code) {
-    int32_t c = code;
-    terminalOutput(OutputEntry::CharacterUnchecked, c);
-}
-void TKCHRX(const int32_t& code) {
-    int32_t c = code;
-    terminalOutput(OutputEntry::CharacterAny, c);
-}
-void TKDASH(const int32_t& code) {
-    int32_t c = code;
-    terminalOutput(OutputEntry::Dash, c);
-}
-void TKLOGT(const int32_t& code) {
-    int32_t c = code;
-    terminalOutput(OutputEntry::Logarithmic, c);
-}
+namespace {
+
+// The entries that take their argument as a value.
+void output(OutputEntry entry, int32_t value) { terminalOutput(entry, value); }
+
+}  // namespace
+
+void TKCHAR(const int32_t& code) { output(OutputEntry::Character, code); }
+void TKCHRU(const int32_t& code) { output(OutputEntry::CharacterUnchecked, code); }
+void TKCHRX(const int32_t& code) { output(OutputEntry::CharacterAny, code); }
+void TKDASH(const int32_t& code) { output(OutputEntry::Dash, code); }
+void TKLOGT(const int32_t& code) { output(OutputEntry::Logarithmic, code); }
 void TKNONG(int32_t& i) { terminalOutput(OutputEntry::NonNegative, i); }
 
 void TKTEXT(const int32_t& x, const int32_t& y, const char* text70, const int32_t& vertical) {

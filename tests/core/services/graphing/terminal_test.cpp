@@ -23,6 +23,22 @@ protected:
         INITT(120);
         mark();
     }
+
+    // Drawings on a fresh page and the primitives each sends.
+    struct Drawing {
+        const char* name;
+        void (*draw)();
+        Lines expected;
+    };
+    template <std::size_t N>
+    void expectDrawn(const Drawing (&drawings)[N]) {
+        for (const Drawing& d : drawings) {
+            INITT(120);
+            mark();
+            d.draw();
+            EXPECT_EQ(drawnSinceMark(), d.expected) << d.name;
+        }
+    }
 };
 
 std::string text70(const std::string& text) { return text + std::string(70 - text.size(), ' '); }
@@ -51,12 +67,7 @@ TEST_F(TerminalTest, AFramedPageCarriesTheDateRightAlignedAtTheTop) {
 }
 
 TEST_F(TerminalTest, VectorsSendWhatChangesThePicture) {
-    struct Case {
-        const char* name;
-        void (*draw)();
-        Lines expected;
-    };
-    const Case cases[] = {
+    const Drawing drawings[] = {
         {"a second draw to the same point is not sent",
          [] { TKMOVE(10, 10); TKDRAW(20, 30); TKDRAW(20, 30); },
          {"move 10 10", "draw 20 30"}},
@@ -76,12 +87,7 @@ TEST_F(TerminalTest, VectorsSendWhatChangesThePicture) {
          [] { TKMOVE(100, 100); TKDRWS(10, -5); TKMOVS(0, 20); },
          {"move 100 100", "draw 110 95", "move 110 115"}},
     };
-    for (const Case& c : cases) {
-        INITT(120);
-        mark();
-        c.draw();
-        EXPECT_EQ(drawnSinceMark(), c.expected) << c.name;
-    }
+    expectDrawn(drawings);
 }
 
 TEST_F(TerminalTest, ACharacterAtTheRightMarginAdvancesToTheNextLine) {
@@ -156,12 +162,7 @@ TEST_F(TerminalTest, TheCellIsZeroBeforeTheTerminalStarts) {
 }
 
 TEST_F(TerminalTest, DashedLinesFollowTheirPattern) {
-    struct Case {
-        const char* name;
-        void (*draw)();
-        Lines expected;
-    };
-    const Case cases[] = {
+    const Drawing drawings[] = {
         {"code 2 over a fresh 30-unit line, carried into the next segment",
          [] { TKMOVE(100, 100); TKDSHS(130, 100, 2); TKDSHL(130, 120); },
          {"move 100 100", "move 100 100", "draw 110 100", "draw 114 100", "move 120 100", "draw 124 100", "move 130 100",
@@ -182,12 +183,7 @@ TEST_F(TerminalTest, DashedLinesFollowTheirPattern) {
          [] { TKMOVE(0, 0); TKDSHS(7, 0, 1); TKMOVE(0, 50); TKDSHS(7, 50, 1); },
          {"move 0 0", "move 0 0", "draw 4 0", "move 7 0", "move 0 50", "move 0 50", "draw 4 50", "move 7 50"}},
     };
-    for (const Case& c : cases) {
-        INITT(120);
-        mark();
-        c.draw();
-        EXPECT_EQ(drawnSinceMark(), c.expected) << c.name;
-    }
+    expectDrawn(drawings);
 }
 
 TEST_F(TerminalTest, NamedPatternsAreStoredAsTheirDigits) {
