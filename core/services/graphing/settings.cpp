@@ -76,6 +76,8 @@ float axisWord(int32_t axis, int j) { return AGFTCH(axis + j); }
 
 bool isYAxis(int32_t axis) { return axis == headerBase(kYAxisBaseWord); }
 
+void restartRecoveryLine() { recoveryY = kRecoveryTop; }
+
 }  // namespace ovt::graphing
 
 using ovt::AGSET;

@@ -32,4 +32,8 @@ float axisWord(int32_t axis, int j);
 // Whether `axis` (the index of its word 0) is the y axis.
 bool isYAxis(int32_t axis);
 
+// Puts the line of the recovery messages back at the top of the page, as at
+// the start of a process.
+void restartRecoveryLine();
+
 }  // namespace ovt::graphing

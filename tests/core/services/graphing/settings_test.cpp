@@ -11,6 +11,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/graphing/graphing_routines.h"
 #include "core/services/graphing/page_recorder.h"
+#include "core/services/graphing/settings.h"
 #include "core/services/texts/text_files_fixture.h"
 
 namespace ovt {
@@ -145,6 +146,7 @@ TEST_F(SettingsTest, RegionsSetBothScreenWindows) {
 TEST_F(SettingsTest, SettingsBeforeTheTerminalStartItAndSayWhy) {
     TK = TkRecord{};
     AGSET = AgsetRecord{};
+    graphing::restartRecoveryLine();
     mark();
     BINITT();
     ASSERT_GE(modes.size(), 6u);
@@ -154,34 +156,32 @@ TEST_F(SettingsTest, SettingsBeforeTheTerminalStartItAndSayWhy) {
     EXPECT_EQ(texts[1].text, std::string("ERROR RECOVERY:\x07"));
     EXPECT_EQ(texts[2].text, "INITT CALLED");
     EXPECT_EQ(texts[1].x, 100);
+    EXPECT_EQ(texts[1].y, 767);
     EXPECT_EQ(texts[2].x, 100 + 17 * 14);
-    EXPECT_EQ(texts[2].y, texts[1].y);
+    EXPECT_EQ(texts[2].y, 767);
     EXPECT_EQ(AGFTCH(1), 73.0f);
     EXPECT_EQ(TK.rasterStep(), 1);
 }
 
 TEST_F(SettingsTest, RecoveryMessagesGoDownALineEachAndWrapTo750) {
-    // The line starts at 767 for the process and steps by a cell height.
+    graphing::restartRecoveryLine();
     std::vector<int32_t> ys;
-    for (int k = 0; k < 40; ++k) {
-        mark();
+    for (int k = 0; k < 36; ++k) {
         AGRECV(2);
         const auto& sent = page().primitives;
         ASSERT_EQ(sent.back().text, "BINITT CALLED");
         EXPECT_EQ(sent.back().x, 338);
+        EXPECT_EQ(sent[sent.size() - 2].x, 100);
+        EXPECT_EQ(sent[sent.size() - 2].y, sent.back().y);
         ys.push_back(sent.back().y);
     }
-    int wraps = 0;
-    for (std::size_t k = 1; k < ys.size(); ++k) {
-        if (ys[k - 1] - 22 < 22) {
-            EXPECT_EQ(ys[k], 750);
-            ++wraps;
-        } else {
-            EXPECT_EQ(ys[k], ys[k - 1] - 22);
-        }
-        EXPECT_TRUE(ys[k] % 22 == 767 % 22 || ys[k] % 22 == 750 % 22) << ys[k];
-    }
-    EXPECT_GE(wraps, 1);
+    // From the top line down by a cell height while a line fits above the
+    // bottom cell, then from 750.
+    EXPECT_EQ(ys[0], 767);
+    EXPECT_EQ(ys[1], 745);
+    EXPECT_EQ(ys[33], 767 - 33 * 22);  // 41, the last above 22
+    EXPECT_EQ(ys[34], 750);
+    EXPECT_EQ(ys[35], 728);
 }
 
 class SettingsDumpTest : public testing::TextStoreTest {};
