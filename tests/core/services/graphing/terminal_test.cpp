@@ -2,6 +2,9 @@
 // the framed page, vectors, text with its line advance, and dashed lines.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,34 @@ TEST_F(TerminalTest, CodesGoOutInBurstsThatWrapAtTheRightMargin) {
     EXPECT_EQ(drawnSinceMark(), (Lines{"text 0 500 71 \"" + first + "\"", "text 994 500 2 \"XX\"", "move 0 500",
                                        "move 0 478", "text 0 478 27 \"" + std::string(27, 'X') + "\""}));
     EXPECT_EQ(TK.cursorX(), 27 * 14);
+}
+
+TEST_F(TerminalTest, TextHelpersWriteTheirCharactersAsCodes) {
+    TKOTRM(0, text70("HI  THERE").c_str());
+    TKOTXT(3, "ABCDEF");
+    const std::array<int32_t, 2> codes{'O', 'K'};
+    TKASC0(0, codes.data());
+    AGASC0(2, codes.data());
+    EXPECT_EQ(drawnSinceMark(),
+              (Lines{"text 0 767 9 \"HI  THERE\"", "text 126 767 3 \"ABC\"", "text 168 767 2 \"OK\""}));
+}
+
+TEST_F(TerminalTest, KeyboardInputIsReadALineAtATime) {
+    std::istringstream typed("AB  \nXYZ\n");
+    std::streambuf* const keyboard = std::cin.rdbuf(typed.rdbuf());
+    std::array<int32_t, 3> codes{};
+    TKINBF(3, codes.data());
+    EXPECT_EQ(codes, (std::array<int32_t, 3>{'A', 'B', ' '}));  // past the line's end: blanks
+    EXPECT_EQ(TK.keyboardCodesLeft(), 0);
+    TKINBF(2, codes.data());
+    EXPECT_EQ(TK.keyboardCodesLeft(), 1);
+    int32_t last = 0;
+    TKIN1(last);
+    EXPECT_EQ(last, 'Z');
+    std::string text(70, '?');
+    TKINTB(5, text.data());  // no line left: blanks
+    EXPECT_EQ(text, std::string(70, ' '));
+    std::cin.rdbuf(keyboard);
 }
 
 TEST_F(TerminalTest, TheCellIsZeroBeforeTheTerminalStarts) {
