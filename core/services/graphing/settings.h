@@ -7,12 +7,10 @@
 
 namespace ovt::graphing {
 
-// Header words.
-inline constexpr int kFirstFreeWord = 1;     // 73; below 50: never initialised
+// Header words holding the section bases.
 inline constexpr int kGeneralBaseWord = 2;   // 8
 inline constexpr int kXAxisBaseWord = 3;     // 17
 inline constexpr int kYAxisBaseWord = 4;     // 45
-inline constexpr float kInitialisedMark = 50.0f;
 
 // Offsets j in the general section.
 inline constexpr int kMissingThreshold = 3;  // a coordinate at or above it is missing
@@ -20,7 +18,6 @@ inline constexpr int kMissingThreshold = 3;  // a coordinate at or above it is m
 // Offsets j in an axis section.
 inline constexpr int kTickStart = 22;        // tick marks run across the axis from here...
 inline constexpr int kTickEnd = 23;          // ...to here (raster units)
-inline constexpr int kLabelWidth = 17;
 inline constexpr int kDataLow = 11;          // data range (day numbers on a calendar axis)
 inline constexpr int kDataHigh = 12;
 inline constexpr int kScreenLow = 13;

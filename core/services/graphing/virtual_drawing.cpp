@@ -34,10 +34,19 @@ void polarLine(float x, float y, DrawTo drawTo) {
     drawTo(x, y);
 }
 
+// The relative forms: the displacement turned into a point by TKREL.
+template <typename Absolute>
+void relative(float dx, float dy, Absolute absolute) {
+    float x = 0.0f, y = 0.0f;
+    TKREL(dx, dy, x, y);
+    absolute(x, y);
+}
+
 }  // namespace
 }  // namespace ovt::graphing
 
 using ovt::TK;
+using ovt::graphing::relative;
 
 void TKMOVA(const float& x, const float& y) {
     TKVPOS();
@@ -83,18 +92,6 @@ void TKDRWP(const float& x, const float& y) {
 void TKDSHP(const float& x, const float& y, const int32_t& code) {
     ovt::graphing::polarLine(x, y, [&code](float px, float py) { TKDSHA(px, py, code); });
 }
-
-namespace {
-
-// The relative forms: the displacement turned into a point by TKREL.
-template <typename Absolute>
-void relative(float dx, float dy, Absolute absolute) {
-    float x = 0.0f, y = 0.0f;
-    TKREL(dx, dy, x, y);
-    absolute(x, y);
-}
-
-}  // namespace
 
 void TKMOVR(const float& dx, const float& dy) { relative(dx, dy, [](float x, float y) { TKMOVA(x, y); }); }
 void TKDRWR(const float& dx, const float& dy) { relative(dx, dy, [](float x, float y) { TKDRWA(x, y); }); }
