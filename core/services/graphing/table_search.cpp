@@ -29,7 +29,7 @@ float AGTABD(const float& v, const float* table, int32_t& i, const int32_t& colu
     const float limit = v + kRealTolerance;
     const auto entry = realColumn(table, column);
     while (entry(i) > limit && entry(i) > ovt::graphing::kLowSentinel) --i;
-    while (entry(i + 1) < limit && entry(i) < ovt::graphing::kHighSentinel) ++i;
+    while (entry(i) < ovt::graphing::kHighSentinel && entry(i + 1) < limit) ++i;
     return entry(i);
 }
 

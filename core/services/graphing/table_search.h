@@ -1,6 +1,6 @@
 // Searches of the graph layer's sorted tables. A table carries sentinels
 // (-999999 or -9e10 first, 999999 or 9e10 last); a search never steps past
-// one, and its index stays where it ended, so the next search of the same
+// one (nor reads past one), and its index stays where it ended, so the next search of the same
 // table starts there. `entry(i)` is the table's entry i.
 #pragma once
 
@@ -23,7 +23,7 @@ auto searchUp(Entry entry, V v, int32_t& i) {
 template <typename Entry, typename V>
 auto searchDown(Entry entry, V v, int32_t& i) {
     while (entry(i) > v && entry(i) > kLowSentinel) --i;
-    while (entry(i + 1) <= v && entry(i) < kHighSentinel) ++i;
+    while (entry(i) < kHighSentinel && entry(i + 1) <= v) ++i;
     return entry(i);
 }
 
