@@ -7,6 +7,7 @@
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
+#include "host/comparison_commands.h"
 #include "host/construction_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
@@ -19,6 +20,7 @@
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
 #include "host/report_commands.h"
+#include "host/results_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
 
@@ -99,6 +101,21 @@ constexpr std::array kCommands{
             "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
             "\".svg\", else the list of its primitives)",
             [](const Arguments& a) { return writeFramedPage(a.file(0)); }},
+    Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the results table of the house file FILE beside it for the report program, and the pass file",
+            [](const Arguments& a) { return writeResults(a.file(0)); }},
+    Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the results tables of the base and the upgrade case of FILE beside it, and the pass file",
+            [](const Arguments& a) { return writeUpgradeResults(a.file(0)); }},
+    Command{"compare", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "adds the house file FILE to the houses to compare (at most four)",
+            [](const Arguments& a) { return addToComparison(a.file(0), false); }},
+    Command{"compare-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "adds the upgrade case of the house file FILE to the houses to compare",
+            [](const Arguments& a) { return addToComparison(a.file(0), true); }},
+    Command{"comparison", {{{"OUT", FileToWrite, "a file name"}}}, 1,
+            "compares the houses added and writes the comparison listing into OUT (in the units chosen by units)",
+            [](const Arguments& a) { return writeComparison(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",

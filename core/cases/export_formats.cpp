@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t kUnknownDescriptor = 9032;
 
-enum FormatKind : int32_t { kText = 1, kReal = 2, kInteger = 3 };
-
 // The format number of a descriptor, appending it when new; 0 when the
 // table of formats is full.
 int32_t formatOf(const Chars<8>& descriptor) {
@@ -30,6 +28,18 @@ int32_t formatOf(const Chars<8>& descriptor) {
     p.NumFmp += 1;
     p.FmtStr(p.NumFmp) = entry;
     return p.NumFmp;
+}
+
+void describeFormat(int32_t j) {
+    Pfile1Record& p = PFILE1;
+    const OutputFormat described = outputFormatOf(p.FmtStr(j).view().substr(0, 8));
+    if (described.kind == 0) {
+        ABTERM(kUnknownDescriptor);
+        return;
+    }
+    p.FmtWid(j) = described.width;
+    p.FmtTyp(j) = described.kind;
+    p.FmtStr(j).assign(described.format);
 }
 
 // The width given by a descriptor's width part (its characters 2 to 5):
@@ -50,24 +60,25 @@ int32_t widthOf(char type, std::string_view widthPart) {
     return width;
 }
 
-void describeFormat(int32_t j) {
-    Pfile1Record& p = PFILE1;
-    const std::string_view descriptor = p.FmtStr(j).view().substr(0, 8);
-    const char type = descriptor[0];
-    int32_t kind = 0;
-    switch (type) {
-        case 'A': kind = kText; break;
-        case 'F': kind = kReal; break;
-        case 'I': kind = kInteger; break;
-        default: ABTERM(kUnknownDescriptor); return;
-    }
-    p.FmtWid(j) = widthOf(type, descriptor.substr(1, 4));
-    p.FmtTyp(j) = kind;
-    const std::string d(trimmed(descriptor));
-    p.FmtStr(j).assign("(" + d + (kind == kText ? ",a1)" : ")"));
-}
-
 }  // namespace
+
+OutputFormat outputFormatOf(std::string_view descriptor) {
+    OutputFormat out;
+    if (descriptor.empty()) return out;
+    const char type = descriptor[0];
+    switch (type) {
+        case 'A': out.kind = kTextFormat; break;
+        case 'F': out.kind = kRealFormat; break;
+        case 'I': out.kind = kIntegerFormat; break;
+        default: return out;
+    }
+    std::string widthPart(descriptor.substr(1, 4));
+    widthPart.resize(4, ' ');
+    out.width = widthOf(type, widthPart);
+    const std::string d(trimmed(descriptor));
+    out.format = "(" + d + (out.kind == kTextFormat ? ",a1)" : ")");
+    return out;
+}
 
 void INISTR() {
     Pfile1Record& p = PFILE1;

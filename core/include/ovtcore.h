@@ -265,7 +265,24 @@ OVT_API void LstStr(char* code3, int32_t* n, char* lines);
 OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
 
+// The results tables, supplementary tables and pass file of the report
+// program, and the columns of the tables.
+OVT_API void HOMRPT(int32_t* mnuIop, int32_t* status);
+OVT_API void SupTxt(char* path256, int32_t* status);
+OVT_API void FMTSPC();
+OVT_API void TxtHdr();
+OVT_API void TxtVal(int32_t* mode, int32_t* flag);
+OVT_API void TSval1(int32_t* kind, char* text64, int32_t* len, float* real, int32_t* integer, int32_t* fmt);
+
+// The comparison of up to four houses and its listing.
+OVT_API void CMPHND(int32_t* op, int32_t* status);
+OVT_API void CmpRun(int32_t* ok, int32_t* k);
+OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
+OVT_API void CmpRpt();
+OVT_API void CmpFmt(int32_t* msg, int32_t* n);
+
 // For the plain host alone: the house data check as the calculation run
 // makes it, and the house text report of the calculated house into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
+OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);

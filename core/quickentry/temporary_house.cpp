@@ -30,9 +30,9 @@ TemporaryHouse& kept() {
     return state;
 }
 
-// The file's stored path, or nothing when the home folder leaves no room
-// for it in a path field.
-bool temporaryPath(PathField& path) {
+}  // namespace
+
+bool temporaryHousePath(PathField& path) {
     PathField home = FILNAM.HOMDIR;
     FIXPATH(home.c);
     const std::string full = std::string(trimmed(home.view())) + std::string(kTemporaryName);
@@ -43,6 +43,8 @@ bool temporaryPath(PathField& path) {
     path.assign(full);
     return true;
 }
+
+namespace {
 
 // Appliance words of the house that a reload of the kept file must leave
 // as the session has them.
@@ -68,7 +70,7 @@ struct ApplianceWords {
 void save(int32_t& status) {
     TemporaryHouse& state = kept();
     PathField path{};
-    if (!temporaryPath(path)) return;
+    if (!temporaryHousePath(path)) return;
     state.houseFile = FILNAM.HFILE1;
     state.lastHouse = FILNAM.LSTHSE;
     FILNAM.HFILE1 = path;
@@ -84,7 +86,7 @@ void save(int32_t& status) {
 void restore(int32_t& status) {
     TemporaryHouse& state = kept();
     PathField path{};
-    if (!state.saved || !temporaryPath(path)) {
+    if (!state.saved || !temporaryHousePath(path)) {
         COREMB("Programmer error - attempt to restore non-existant local temporary HDF : Function #35");
         return;
     }
@@ -105,7 +107,7 @@ void restore(int32_t& status) {
 void remove(int32_t& status) {
     kept().saved = false;
     PathField path{};
-    if (temporaryPath(path)) {
+    if (temporaryHousePath(path)) {
         if (const auto found = platform::resolveExisting(trimmed(path.view()))) {
             std::error_code ignored;
             std::filesystem::remove(*found, ignored);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/records/filnam.h"
+
 namespace ovt::qem {
 
 inline constexpr int32_t QEM_TMPSAVE = 34;
@@ -14,6 +16,10 @@ inline constexpr int32_t QEM_TMPDELETE = 36;
 
 // 34 save, 35 restore, 36 delete; status 0 on success, else the operation.
 void temporaryHouse(int32_t op, int32_t& status);
+
+// The stored path of the file; false when the home folder leaves no room
+// for it in a path field.
+bool temporaryHousePath(PathField& path);
 
 // The kept file counts as not saved (a new house, a load).
 void forgetTemporaryHouse();

@@ -1,0 +1,28 @@
+// The comparison table: column `slot` of CmpVal (CMPDAT) filled with the
+// results of the house in memory, about 120 items, always in metric units
+// (the house is converted to metric first). Items 1-47 are the heat-loss
+// breakdown by the three component groups of HLGTAB with their sums, the
+// air leakage and the ventilation; items 48-118 volumes, air leakage,
+// ventilation, the annual balance, cooling, hot water, energy by fuel,
+// costs, heating and cooling system energies (the item table of the
+// comparison). The house's foundation loss HTLOSS(10) is shared out over
+// the basement floor, headers and pony walls (items 17, 116, 117) by their
+// areas over their resistances.
+//
+// Items 50, 67, 71 and 82-84 name results whose place in the calculation's
+// records is not settled yet; they stay 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ovt {
+
+void fillComparisonColumn(int32_t slot);
+
+// The column heading of a house file name (without folder): the name cut
+// before its last ".", 1 to 8 characters.
+std::string comparisonTag(std::string_view fileName);
+
+}  // namespace ovt

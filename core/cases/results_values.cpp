@@ -1,0 +1,268 @@
+// TxtVal: the value of each column of the results table, as the column
+// table of the report program's import reads them. Energies are MJ in the
+// records: the heat losses and the fuel energies of electricity, gas, oil
+// and propane become kWh for a metric house (x 0.2777777) and take the
+// factor 293.07 for a house in other units; the annual energies of columns
+// 38, 40, 53 and 55-57 are divided by 3.6 whatever the units.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/cases/constant_tables.h"
+#include "core/cases/export_formats.h"
+#include "core/cases/results_columns.h"
+#include "core/cases/results_line.h"
+#include "core/records/caldat.h"
+#include "core/records/case_list.h"
+#include "core/records/condat.h"
+#include "core/records/ctlchr.h"
+#include "core/records/filnam.h"
+#include "core/records/fuelc.h"
+#include "core/records/heatpm.h"
+#include "core/records/parm.h"
+#include "core/records/qem001.h"
+#include "core/records/qem005.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/records/summr1.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt::results {
+namespace {
+
+constexpr float kMetricEnergyFactor = 0.2777777f;  // MJ to kWh
+constexpr float kOtherEnergyFactor = 293.07f;
+constexpr float kCubicFeetPerCubicMetre = 35.31467f;
+constexpr float kSquareFeetPerSquareMetre = 10.76391f;
+constexpr float kLitresPerImperialGallon = 4.54609f;
+constexpr float kLitresPerUsGallon = 3.785412f;
+constexpr int32_t kDevices = 22;
+constexpr int32_t kNoHotWaterText = 10150;
+enum List : int32_t { kAuditCompanies = 52, kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67,
+                      kHotWaterFuels = 171 };
+
+struct Value {
+    std::string text;
+    float real = 0.0f;
+    int32_t integer = 0;
+};
+
+Value text(std::string_view t) { return {std::string(t), 0.0f, 0}; }
+Value real(float r) { return {{}, r, 0}; }
+Value integer(int32_t i) { return {{}, 0.0f, i}; }
+
+std::string cut(std::string_view t, std::size_t n) { return std::string(t.substr(0, n)); }
+
+std::string label(int32_t list, int32_t item) { return list > 0 ? listItemText(list, item) : std::string(); }
+
+// The trimmed house file name of the case, SPLPTH's name part.
+std::string houseFileName() { return std::string(trimmed(FILNAM.HFILN.view())); }
+
+// FileID, or the house file name when it is blank; 14 characters at most.
+std::string auditId() {
+    const std::string_view id = trimmed(RAWCHR.FileID.view());
+    return cut(id.empty() ? std::string_view(houseFileName()) : id, 14);
+}
+
+// The house file name less its extension: cut before the last "." found at
+// position 3 or later.
+std::string houseFileWithoutExtension() {
+    const std::string name = houseFileName();
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string::npos && dot >= 2 ? name.substr(0, dot) : name;
+}
+
+int32_t storeys() {
+    const int32_t s = std::max<int32_t>(RAWDAT.GenDes(2), 1);
+    return s <= 5 ? (s - 1) / 2 + 1 : 2;
+}
+
+std::string yearBuilt() {
+    if (RAWDAT.GenDes(6) > 1) return cut(label(kYearClasses, RAWDAT.GenDes(6)), 32);
+    return composeLine("(i5)", {RAWDAT.GenDes(7)});
+}
+
+std::string fuelName(int32_t f) { return f >= 1 && f <= 5 ? std::string(REPTCHC.FUELNM(std::size_t(f)).view()) : ""; }
+
+// The primary hot-water system: 1, or PDHWS when positive; none when NDHWS < 1.
+int32_t primaryHotWater() { return RAWDAT.PDHWS() > 0 ? int32_t(RAWDAT.PDHWS()) : 1; }
+bool hasHotWater() { return RAWDAT.NDHWS() >= 1; }
+int32_t hotWaterFuel(int32_t s) { return s >= 1 && s <= 2 ? int32_t(RAWDAT.DHWFUL(std::size_t(s))) : 0; }
+
+std::string hotWaterFuelLabel() {
+    if (!hasHotWater()) return "";
+    const int32_t f = hotWaterFuel(primaryHotWater());
+    return f >= 1 && f <= int32_t(DHWLST.size()) ? cut(label(kHotWaterFuels, f), 16) : "";
+}
+
+std::string hotWaterEquipmentLabel() {
+    if (!hasHotWater()) return messageText(kNoHotWaterText);
+    const int32_t v = primaryHotWater();
+    const int32_t type = v <= 2 ? int32_t(RAWDAT.DHWTYP(std::size_t(v))) : 0;
+    return cut(label(listOfFuel(DHWLST, hotWaterFuel(v)), type), 30);
+}
+
+// Column 78: the first system's energy factor, 0 for the electric
+// equipment types 5 and above.
+float firstEnergyFactor() {
+    int32_t f = RAWDAT.DHWFUL(1);
+    if (f < 1 || f > 6) f = 1;
+    const int32_t t = RAWDAT.DHWTYP(1);
+    if (t < 1 || t > CONDAT.DHWNTY(std::size_t(f))) f = 1;
+    return f > 1 || t < 5 ? float(RAWDAT.DHWVAL(11)) : 0.0f;
+}
+
+// The annual energy of the devices burning fuel f, MJ.
+float fuelEnergy(int32_t f) {
+    float sum = 0.0f;
+    for (int32_t d = 1; d <= kDevices; ++d) {
+        const float energy = SUMMR1.ENDUSE(d);
+        if (energy > 0.00001f && SUMMR1.ENDFUL(d) == f) sum += energy;
+    }
+    return sum;
+}
+
+float windowLoss() {
+    float sum = 0.0f;
+    for (int z = 1; z <= 3; ++z) {
+        for (int w = 1; w <= 8; ++w) sum += SUMMR1.WINHL(z, w);
+    }
+    return sum;
+}
+
+float heatLossSum(int first, int last) {
+    float sum = 0.0f;
+    for (int k = first; k <= last; ++k) sum += CALDAT.HTLOSS(k);
+    return sum;
+}
+
+std::string archetype() {
+    float area = QEM001.QemRel(22);
+    if (QEM001.QemOpt(6) == 1) area *= CONDAT.CNVFAC(4);
+    return composeLine("(f10.1)", {area});
+}
+
+float depressurisingExhaust() {
+    if (RAWDAT.GenDes(151) == 1) return -999.0f;
+    if (RAWDAT.GenDes(151) == 2) return -888.0f;
+    return -std::fabs(RAWDAT.GenDat(126));
+}
+
+struct Factors {
+    bool metric = true;
+    float k = kMetricEnergyFactor;
+};
+
+Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
+    RawdatRecord& r = RAWDAT;
+    RawchrRecord& h = RAWCHR;
+    CtlchrRecord& user = CTLCHR;
+    switch (column) {
+        case 1: return text(auditId());
+        case 2: return integer(0);
+        case 3: return text(houseFileWithoutExtension());
+        case 4: return text(h.WTHCTY.view());
+        case 5: return text(h.FileID.view());
+        case 6: return text(cut(label(kHouseTypes, r.GenDes(1)), 32));
+        case 7: return integer(storeys());
+        case 8: return text(label(kWallConstructions, r.GenDes(3) >= 1 && r.GenDes(3) <= 9 ? int32_t(r.GenDes(3)) : 1));
+        case 9: return text(yearBuilt());
+        case 10: return real(u.metric ? float(r.HSEVOL) : r.HSEVOL / kCubicFeetPerCubicMetre);
+        case 11: return real(u.metric ? float(CALDAT.Sarea) : CALDAT.Sarea / kSquareFeetPerSquareMetre);
+        case 12: return text(fuelName(r.HTFUEL()));
+        case 13: return text(label(listOfFuel(HTLIST, r.HTFUEL()), r.GenDes(323)));
+        case 14: return text(hotWaterFuelLabel());
+        case 15: return text(hotWaterEquipmentLabel());
+        case 16:
+            if (u.metric) return real(r.DHWUSE);
+            return real(r.DHWUSE * (h.IUNITS(1) == 'I' ? kLitresPerImperialGallon : kLitresPerUsGallon));
+        case 17: return text(h.HseId0(1).view());
+        case 18: return text(h.HseId0(2).view());
+        case 19: return text(h.MALADR().view());
+        case 20: return text(h.CLTCTY.view());
+        case 21: return text(h.CLTPRV.view());
+        case 22: return text(h.CLTPC.view().substr(0, 7));
+        case 23: return text(h.CLTPHN.view());
+        case 24: return text(h.BLDNAM().view());
+        case 25:
+            return text(composeLine("(i2.2,1h/,i2.2,1h/,i4)", {r.GenDes(67), r.GenDes(66), r.GenDes(65)}));
+        case 26: return real(r.GenDes(164) > 0 ? float(r.GenDat(144)) : float(r.GenDat(131)));
+        case 27: return real(r.GenDat(132));
+        case 28: return text("");
+        case 29: return text(c.mode == 2 && c.flag != 1 ? label(kAuditCompanies, r.GenDes(165) + 1) : "");
+        case 30: return text(archetype());
+        case 31: return real(CALDAT.HTLOSS(1) * u.k);
+        case 32: return real(CALDAT.HTLOSS(2) * u.k);
+        case 33: return real(CALDAT.HTLOSS(4) * u.k);
+        case 34: return real(windowLoss() * u.k);
+        case 35: return real((SUMMR1.DORHL(1) + SUMMR1.DORHL(2) + SUMMR1.DORHL(3)) * u.k);
+        case 36: return real(heatLossSum(5, 17) * u.k);
+        case 37: return real(CALDAT.HTLOSS(27) * u.k);
+        case 38: return real(SUMMR1.SPCON / 3.6f);
+        case 39: return real(SUMMR1.FULCON(1, 2));  // the electricity of cooling, kWh
+        case 40: return real(SUMMR1.DHWCON() / 3.6f);
+        case 41: return real(r.GenDat(12) * 365.0f);
+        case 42: return real(r.GenDat(13) * 365.0f);
+        case 43: return real(r.GenDat(14) * 365.0f);
+        case 44: return real(r.EXTUSE() * 365.0f);
+        case 45: case 47: case 49: case 51: return real(fuelEnergy((column - 43) / 2) * u.k);
+        case 53: {
+            const float wood = fuelEnergy(5);
+            ROUTSTR(composeLine("(a,2f10.1)", {"WoodEn MJ=", wood}));
+            return real(wood / 3.6f);
+        }
+        case 46: case 48: case 50: case 52: case 54: return real(FUELC01.FCTOT(std::size_t((column - 44) / 2)));
+        case 55: return real(AUDECM.CASNRG / 3.6f);
+        case 56: return real(AUDECM.ECMNRG / 3.6f);
+        case 57: return real(SUMMR1.Z7KTAR / 3.6f);
+        case 58: return integer(r.GenDes(32));
+        case 59: return real(PARM.DEGDAY);
+        case 60: return real(h.HTPUMP(1) == 'Y' ? float(HEATPM.HPMON(13, 1)) : float(r.HTGEFF()));
+        case 61: return real(r.DHWEFF(1));
+        case 62: return real(r.DHWEFF(2));
+        case 63: return integer(r.GenDes(87));
+        case 64: return integer(r.GenDes(86));
+        case 65: return real(std::max(float(r.GenDat(78)), 0.0f));
+        case 66: return real(r.GenDat(79));
+        case 67: return integer(r.GenDes(88));
+        case 68: return text(user.USRNAM.view());
+        case 69: return text(user.USRADR.view());
+        case 70: return text(user.USRPRV.view());
+        case 71: return text(user.USRCTY.view());
+        case 72: return text(user.USRCMP.view());
+        case 73: return text(user.USRZIP.view());
+        case 74: return text(user.USRPHN.view());
+        case 75: return text(user.USREML.view());
+        case 76: return real(r.AIR50P);
+        case 77: return real(r.LEAKAR);
+        case 78: return real(firstEnergyFactor());
+        case 79: return real(CALDAT.DESHTL);
+        case 80: return real(CALDAT.ASF);
+        case 81: return text(QEM005.BldrName.view());
+        case 82: return text(QEM005.PrjCod10.view());
+        case 83: return real(r.GenDat(103));
+        case 84: return real(r.GenDat(122));
+        case 85: return real(depressurisingExhaust());
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void appendValues(TableLine& line, const CaseValues& values) {
+    Factors units;
+    units.metric = RAWCHR.IUNITS(1) == 'M';
+    units.k = units.metric ? kMetricEnergyFactor : kOtherEnergyFactor;
+    const ColumnFormats& formats = columnFormats();
+    for (int32_t n = 1; n <= kColumns; ++n) {
+        const int32_t format = formats.index[std::size_t(n - 1)];
+        const int32_t kind = formats.formats[std::size_t(format - 1)].kind;
+        const Value v = columnValue(n, values, units);
+        appendValue(line, kind, v.text, v.real, v.integer, format);
+    }
+}
+
+}  // namespace ovt::results

@@ -1,0 +1,62 @@
+#include "host/results_commands.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "core/include/ovtcore.h"
+#include "host/whole_file.h"
+#include "platform/cp1252.h"
+
+namespace ovt::host {
+namespace {
+
+constexpr int32_t kBasicReport = 1, kUpgradeReport = 2;
+constexpr std::string_view kPassFile = "TolvarTabulo.OVT";
+
+std::string trimmedText(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+// Prints the pass file of the home folder line by line.
+void printPassFile() {
+    const std::filesystem::path path =
+        std::filesystem::path(trimmedText(FILNAM.HOMDIR.view())) / std::filesystem::path(kPassFile);
+    const WholeFile pass = readWholeFile(path);
+    std::string_view rest = pass.bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::printf("%s\n", platform::cp1252ToUtf8(line).c_str());
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+}
+
+std::string report(const std::filesystem::path& file, int32_t menu) {
+    const std::filesystem::path absolute = std::filesystem::absolute(file);
+    const platform::Cp1252Text stored = platform::utf8ToCp1252(absolute.string());
+    if (stored.unmapped != 0 || stored.bytes.size() > PFILE1.CASFIL(1).size()) {
+        return "the name " + absolute.string() + " cannot be stored as a case of the report";
+    }
+    const int32_t cases = menu == kUpgradeReport ? 2 : 1;
+    for (int32_t k = 1; k <= cases; ++k) {
+        PFILE1.CASFIL(std::size_t(k)).assign(stored.bytes);
+        AUDECM.CASFLG(std::size_t(k)) = k == 2 ? 1 : 0;
+    }
+    int32_t status = 0;
+    HOMRPT(&menu, &status);
+    std::printf("Results tables status %d\n", status);
+    if (status == 0) return "the results tables of " + file.string() + " were not written (see the core's messages)";
+    printPassFile();
+    return {};
+}
+
+}  // namespace
+
+std::string writeResults(const std::filesystem::path& file) { return report(file, kBasicReport); }
+
+std::string writeUpgradeResults(const std::filesystem::path& file) { return report(file, kUpgradeReport); }
+
+}  // namespace ovt::host

@@ -1,0 +1,18 @@
+// The results tables of the report program from the plain host:
+//   results FILE          the basic report's table of the house file FILE
+//                         (HOMRPT 1 with CASFIL(1) = FILE's absolute path)
+//   results-upgrade FILE  the upgrade report's two tables, the base and the
+//                         upgrade case of FILE (HOMRPT 2)
+// Each prints the status and the lines of the pass file the report program
+// would read; the tables lie beside FILE.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ovt::host {
+
+std::string writeResults(const std::filesystem::path& file);
+std::string writeUpgradeResults(const std::filesystem::path& file);
+
+}  // namespace ovt::host

@@ -1,0 +1,73 @@
+// ovthost's results commands end to end: the results table of a priced
+// house read as the report program imports it, its costs those the
+// calculation printed, the pass file printed; and the refusals.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+#include "support/imported_table.h"
+
+namespace ovt {
+namespace {
+
+class ResultsCommandTest : public ::testing::Test {
+protected:
+    ResultsCommandTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string output(const char* name) const { return (outputs.path() / name).string(); }
+
+    // The cost calc printed on the line of a fuel ("Electricity  8911.79 kWh  1397.91"), its last line of
+    // that fuel.
+    static std::string printedCost(const std::string& out, const std::string& fuel) {
+        std::istringstream lines(out);
+        std::string cost = "none";
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(fuel, 0) == 0) cost = line.substr(line.find_last_of(' ') + 1);
+        }
+        return cost;
+    }
+
+    static std::string trimmedLeft(const std::string& text) { return text.substr(text.find_first_not_of(' ')); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(ResultsCommandTest, ThePricedHousesTableCarriesTheCostsTheCalculationPrinted) {
+    const testing::HostRun r = run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save",
+                                    output("h.hdf"), "calc", "results", output("h.hdf")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Results tables status 1\n 1 1 1 1\n" + output("h.Txt") + "\n"), std::string::npos) << r.out;
+
+    const testing::ImportedTable table = testing::readImportedTable(output("h.Txt"));
+    ASSERT_EQ(table.problem, "");
+    ASSERT_EQ(table.names.size(), 85u);
+    ASSERT_EQ(table.rows.size(), 1u);
+    const std::string electricity = printedCost(r.out, "Electricity"), gas = printedCost(r.out, "Natural gas");
+    EXPECT_EQ(electricity, "1397.91") << "the default house priced with these blocks";
+    EXPECT_EQ(gas, "1667.74");
+    EXPECT_EQ(trimmedLeft(table.value("ElectricCst").value_or(" ")), electricity);
+    EXPECT_EQ(trimmedLeft(table.value("NatGasCst").value_or(" ")), gas);
+    EXPECT_EQ(trimmedLeft(table.value("OilCst").value_or(" ")), "0.00");
+    EXPECT_TRUE(std::filesystem::exists(output("SCHEMA.INI")));
+}
+
+TEST_F(ResultsCommandTest, UpgradeTablesNeedAFileWithAnUpgradeCase) {
+    const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "results-upgrade", output("h.hdf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Upgrade case needed, but NOT AVAILABLE"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("were not written"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "TolvarTabulo.OVT"));
+}
+
+}  // namespace
+}  // namespace ovt
