@@ -12,6 +12,7 @@
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
 #include "host/geometry_command.h"
+#include "host/graph_pages.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -96,6 +97,10 @@ constexpr std::array kCommands{
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},
+    Command{"page", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
+            "\".svg\", else the list of its primitives)",
+            [](const Arguments& a) { return writeFramedPage(a.file(0)); }},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results table of the house file FILE beside it for the report program, and the pass file",
             [](const Arguments& a) { return writeResults(a.file(0)); }},

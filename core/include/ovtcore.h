@@ -36,6 +36,7 @@
 #include "core/records/fuelc.h"
 #include "core/records/garagedat.h"
 #include "core/records/graphics_exchange.h"
+#include "core/records/graphing_state.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
@@ -58,6 +59,7 @@
 #include "core/records/wizard.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/services/callbacks/host_receivers.h"
+#include "core/services/graphing/graphing_routines.h"
 #include "platform/message_box.h"
 
 // Start-up, configuration and the host's hooks.

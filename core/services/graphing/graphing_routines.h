@@ -1,0 +1,140 @@
+// The graphing library's routines that the core exports: the terminal layer
+// (a vector graphics terminal on the host's virtual screen: pen, text cursor,
+// modes, moves, lines, points, dashed lines and text, each turned into one
+// primitive for the host), the coordinate windows and transformations on top
+// of it, the graph settings block with its helpers, and the calendar
+// arithmetic of calendar axes. Raster coordinates are signed 32-bit integers
+// on the screen x 0..1023, y 0..780; every argument is passed by reference.
+// The state lives in the records TK and AGSET (core/records/graphing_state.h).
+#pragma once
+
+#include <cstdint>
+
+#include "core/export.h"
+
+// Page and terminal state.
+OVT_API void INITT(const int32_t& n);
+OVT_API void TKRSET();
+OVT_API void TKERAS();
+OVT_API void TKNEWP();
+OVT_API void TKREST();
+OVT_API void TKPAGE();
+OVT_API void TKBOX(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2);
+OVT_API void TKFLSH();
+OVT_API void TKCELL(int32_t& width, int32_t& height);
+
+// Modes.
+OVT_API void TKBACK();
+OVT_API void TKPNTM();
+OVT_API void TKALFA();
+OVT_API void TKCRET();
+OVT_API void TKBELL();
+OVT_API void TKLINR();
+OVT_API void TKBKSP();
+OVT_API void TKINCM();
+OVT_API void TKVECM();
+OVT_API void TKANMD();
+
+// Raster vectors, moves, lines, points and dashed lines.
+OVT_API void TKVXY(const int32_t& x, const int32_t& y);
+OVT_API void TKPNT(const int32_t& x, const int32_t& y);
+OVT_API void TKMOVE(const int32_t& x, const int32_t& y);
+OVT_API void TKDRAW(const int32_t& x, const int32_t& y);
+OVT_API void TKMOVS(const int32_t& dx, const int32_t& dy);
+OVT_API void TKDRWS(const int32_t& dx, const int32_t& dy);
+OVT_API void TKPNTS(const int32_t& x, const int32_t& y);
+OVT_API void TKPNRS(const int32_t& dx, const int32_t& dy);
+OVT_API void TKDASH(const int32_t& code);
+OVT_API void TKDSHL(const int32_t& x, const int32_t& y);
+OVT_API void TKDSHS(const int32_t& x, const int32_t& y, const int32_t& code);
+OVT_API void TKDSRS(const int32_t& dx, const int32_t& dy, const int32_t& code);
+
+// Text. Texts are 70 characters (TKTEXT, TKOTRM) or n characters.
+OVT_API void TKTEXT(const int32_t& x, const int32_t& y, const char* text70, const int32_t& vertical);
+OVT_API void TKCHAR(const int32_t& code);
+OVT_API void TKCHRU(const int32_t& code);
+OVT_API void TKCHRX(const int32_t& code);
+OVT_API void TKASCI(const int32_t& n, const int32_t* codes);
+OVT_API void TKNEWL();
+OVT_API void TKLF();
+OVT_API void TKNONG(int32_t& i);
+OVT_API void TKASC0(const int32_t& n, const int32_t* codes);
+OVT_API void AGASC0(const int32_t& n, const int32_t* codes);
+OVT_API void TKOTXT(const int32_t& n, const char* text);
+OVT_API void TKOTRM(const int32_t& n, const char* text70);
+OVT_API void TKINBF(const int32_t& n, int32_t* codes);
+OVT_API void TKIN1(int32_t& code);
+OVT_API void TKINTX(const int32_t& n, char* text);
+OVT_API void TKINTB(const int32_t& n, char* text);
+
+// Coordinate windows and transformations.
+OVT_API void TKVWIN(const float& xmin, const float& xmax, const float& ymin, const float& ymax);
+OVT_API void TKVWRG(const float& xmin, const float& xrange, const float& ymin, const float& yrange);
+OVT_API void TKSWIN(const int32_t& ixmin, const int32_t& ixmax, const int32_t& iymin, const int32_t& iymax);
+OVT_API void TKSWRG(const int32_t& ixmin, const int32_t& ixrange, const int32_t& iymin, const int32_t& iyrange);
+OVT_API void TKLOGT(const int32_t& code);
+OVT_API void TKPOLR(const float& startAngle, const float& endAngle, const float& radiusOffset);
+OVT_API void TKPOLS();
+OVT_API void TKROT(const float& degrees);
+OVT_API void TKSCAL(const float& scale);
+OVT_API void TKXFRM();
+OVT_API void TKV2R(const float& x, const float& y, int32_t& ix, int32_t& iy);
+OVT_API void TKR2V(const int32_t& ix, const int32_t& iy, float& x, float& y);
+OVT_API void TKINSD(const float& x, const float& y);
+OVT_API void TKCLIP(const float* a4, float* b4);
+OVT_API void TKV2RC(const int32_t& flag, const float& x, const float& y, int32_t& ix, int32_t& iy);
+OVT_API void TKVPOS();
+OVT_API void TKREL(const float& dx, const float& dy, float& x, float& y);
+
+// Drawing in virtual coordinates, absolute and relative.
+OVT_API void TKMOVA(const float& x, const float& y);
+OVT_API void TKMOVR(const float& dx, const float& dy);
+OVT_API void TKDRWA(const float& x, const float& y);
+OVT_API void TKDRWR(const float& dx, const float& dy);
+OVT_API void TKPNTA(const float& x, const float& y);
+OVT_API void TKPNTR(const float& dx, const float& dy);
+OVT_API void TKDSHA(const float& x, const float& y, const int32_t& code);
+OVT_API void TKDSHR(const float& dx, const float& dy, const int32_t& code);
+OVT_API void TKDRWP(const float& x, const float& y);
+OVT_API void TKDRPR(const float& dx, const float& dy);
+OVT_API void TKDSHP(const float& x, const float& y, const int32_t& code);
+OVT_API void TKDSPR(const float& dx, const float& dy, const int32_t& code);
+OVT_API void TKSAVE(float* words60);
+OVT_API void TKLOAD(const float* words60);
+
+// The graph settings block.
+OVT_API void BINITT();
+OVT_API void AGSTOR(const int32_t& k, const float& value);
+OVT_API float AGFTCH(const int32_t& k);
+OVT_API int32_t AGGIDX(const int32_t& j);
+OVT_API int32_t AGXIDX(const int32_t& j);
+OVT_API int32_t AGYIDX(const int32_t& j);
+OVT_API int32_t AGOTHR(const int32_t& axis);
+OVT_API float AGFLOR(const float& a, const float& b);
+OVT_API float AGCEIL(const float& a, const float& b);
+OVT_API float AGTABU(const float& v, const float* table, int32_t& i, const int32_t& column);
+OVT_API float AGTABD(const float& v, const float* table, int32_t& i, const int32_t& column);
+OVT_API int32_t AGITBU(const int32_t& v, const int32_t* table, int32_t& i, const int32_t& start);
+OVT_API int32_t AGITBD(const int32_t& v, const int32_t* table, int32_t& i, const int32_t& start);
+OVT_API void AGHTXT(const int32_t& x, const int32_t& y, const int32_t& n, const int32_t* codes);
+OVT_API void AGREGN(const int32_t& n);
+OVT_API void AGRECV(const int32_t& k);
+OVT_API void AGUSER(const float& x, const float& y, const int32_t& i);
+OVT_API void AGDUMP();
+OVT_API void AGCSTR(const int32_t* counted);
+
+// Labels: calendar names and justification.
+OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
+OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,
+                    int32_t& count, int32_t& offset);
+
+// Calendar arithmetic: day 1 is 1 January 1901.
+OVT_API void AGLEAP(const int32_t& year);
+OVT_API void AGDAYN(const int32_t& year, const int32_t& dayOfYear, int32_t& dayNumber);
+OVT_API void AGDATE(int32_t& year, int32_t& dayOfYear, const int32_t& dayNumber);
+OVT_API void AGMNTH(const int32_t& year, const int32_t& dayOfYear, int32_t& yearOut, int32_t& month,
+                    int32_t& dayOfMonth);
+OVT_API void AGMDAY(int32_t& yearOut, int32_t& dayOfYear, const int32_t& year, const int32_t& month,
+                    const int32_t& dayOfMonth);
+OVT_API void AGMTIK(const int32_t& axis, const int32_t& baseYear, const float& month, int32_t& position);
+OVT_API void AGCTIK(const int32_t& axis, const int32_t& dayNumber, int32_t& position);

@@ -1,0 +1,37 @@
+#include "core/services/graphing/primitives.h"
+
+#include <algorithm>
+
+#include "core/records/graphics_exchange.h"
+#include "core/services/callbacks/host_callbacks.h"
+
+namespace ovt::graphing {
+namespace {
+
+bool isCharacterCode(int32_t code) { return code >= 1 && code <= 127; }
+
+}  // namespace
+
+void sendPrimitive(GraphicsMode mode, int32_t x, int32_t y) {
+    ASCIIT.GRX = x;
+    ASCIIT.GRY = y;
+    HOSTGR(mode);
+}
+
+void sendSignal(GraphicsMode mode) { HOSTGR(mode); }
+
+void sendText(GraphicsMode mode, int32_t x, int32_t y, std::string_view text) {
+    const auto n = std::min<std::size_t>(text.size(), kTextFieldLength);
+    ASCIIT.GRX = x;
+    ASCIIT.GRY = y;
+    ASCIIT.GRNCHR = static_cast<int32_t>(n);
+    std::fill(std::begin(ASCIITC.GRTEXT.c), std::end(ASCIITC.GRTEXT.c), ' ');
+    std::copy_n(text.begin(), n, ASCIITC.GRTEXT.c);
+    HOSTGR(mode);
+}
+
+char tableCharacter(int32_t code) { return isCharacterCode(code) ? ASCIITC.charTable(code) : '*'; }
+
+char codeCharacter(int32_t code) { return isCharacterCode(code) ? static_cast<char>(code) : '*'; }
+
+}  // namespace ovt::graphing
