@@ -1,0 +1,85 @@
+// Lumiva started in a temporary copy of the program folder, in this
+// process: the application object runs its start-up and exit as the
+// program does, with scripted message boxes (the shell's and the core's)
+// and file prompts answered from a list.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/lumiva_app.h"
+#include "core/include/ovtcore.h"
+#include "platform/temporary_folder.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dialog.h"
+
+namespace ovt::testing {
+
+// The program folder as the build lays it out, with the data Lumiva needs.
+inline void copyProgramFolder(const std::filesystem::path& to) {
+    const std::filesystem::path from = OVT_PROGRAM_DIR;
+    namespace fs = std::filesystem;
+    fs::copy(from / "Dat", to / "Dat", fs::copy_options::recursive);
+    fs::copy(from / "USER", to / "USER", fs::copy_options::recursive);
+    for (const char* file : {"LANGUAGE.OVT", "Lumivae.HLP", "Lumivaf.HLP"}) fs::copy_file(from / file, to / file);
+}
+
+class TestLumiva : public lumiva::COVTWINApp {
+public:
+    using COVTWINApp::COVTWINApp;
+    std::deque<std::filesystem::path> answers;  // what the file prompts give, in order
+    std::optional<std::filesystem::path> askHouseFile(bool, const QString&) override {
+        if (answers.empty()) return std::nullopt;
+        auto path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+};
+
+class LumivaFixture : public ::testing::Test {
+protected:
+    LumivaFixture() {
+        copyProgramFolder(folder.path());
+        lumiva::resetCoreSeam();
+        OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
+        ui::Dialog::setBeepHook([this] { ++beeps; });
+    }
+    ~LumivaFixture() override {
+        finish();
+        ui::Dialog::setBeepHook(nullptr);
+        OvtSetMessageBoxHook(nullptr, nullptr);
+        lumiva::resetCoreSeam();
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    }
+
+    // Start-up with the command line; false as the program's start-up answers.
+    bool start(QStringList arguments = {}) {
+        app = std::make_unique<TestLumiva>(folder / "Lumiva", std::move(arguments));
+        return app->onStart();
+    }
+    // Exit, as after the event loop.
+    void finish() {
+        if (!app) return;
+        app->closeAllDocuments(true);
+        app->onExit();
+        app.reset();
+    }
+    std::string ini() const;
+
+    TemporaryFolder folder;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<TestLumiva> app;
+    int beeps = 0;
+};
+
+inline std::string LumivaFixture::ini() const {
+    std::ifstream in(folder / "Lumiva.INI", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace ovt::testing
