@@ -1,6 +1,7 @@
 // lumiva_sample_house PROGRAM-FOLDER OUTPUT: writes the default quick-entry
 // house as Lumiva's Build House generates it (a new house, the default
-// model, the data fix, the generation, the base case kept) into OUTPUT, a
+// model, the builder's mark, the data fix, the generation, the base case
+// kept) into OUTPUT, a
 // house file Lumiva opens. The core runs as Lumiva (type 2001) in a
 // temporary copy of the program folder's data, so the build leaves nothing
 // else behind.
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     BOOTIT(success);
     int32_t status = -1;
     bool made = success == 1;
+    // The house builder marks the house as its own before generating it.
+    RAWDAT.GenDes(86) = 1;
     for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD}) {
         if (!made) break;
         status = -1;

@@ -12,6 +12,8 @@
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/main_frame.h"
+#include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "platform/temporary_folder.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -40,11 +42,20 @@ public:
     }
 };
 
+// The core starts once in a process (a second start is refused): the first
+// start-up of a test program starts it, later ones find it started.
+inline void bootOnce(int32_t& success) {
+    static int32_t started = 0;
+    if (started == 0) BOOTIT(started);
+    success = started;
+}
+
 class LumivaFixture : public ::testing::Test {
 protected:
     LumivaFixture() {
         copyProgramFolder(folder.path());
         lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
         OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
         ui::Dialog::setBeepHook([this] { ++beeps; });
     }
@@ -53,6 +64,8 @@ protected:
         ui::Dialog::setBeepHook(nullptr);
         OvtSetMessageBoxHook(nullptr, nullptr);
         lumiva::resetCoreSeam();
+        shell::SetLanguage(0);
+        shell::setAppLanguage(shell::kEnglish);
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
     }
@@ -65,6 +78,7 @@ protected:
     // Exit, as after the event loop.
     void finish() {
         if (!app) return;
+        if (app->frame()) app->frame()->close();
         app->closeAllDocuments(true);
         app->onExit();
         app.reset();
