@@ -21,13 +21,20 @@
 
 namespace ovt::testing {
 
-// The program folder as the build lays it out, with the data Lumiva needs.
-inline void copyProgramFolder(const std::filesystem::path& to) {
-    const std::filesystem::path from = OVT_PROGRAM_DIR;
+// The copy of the program folder the tests of this process share: the core
+// starts once in a process and keeps the data folder it started with. Each
+// test gets it back as the build lays it out, without what a test wrote.
+inline TemporaryFolder& programFolder() {
+    static TemporaryFolder folder;
     namespace fs = std::filesystem;
-    fs::copy(from / "Dat", to / "Dat", fs::copy_options::recursive);
+    const fs::path from = OVT_PROGRAM_DIR;
+    const fs::path& to = folder.path();
+    for (const auto& entry : fs::directory_iterator(to))
+        if (entry.path().filename() != "Dat" && entry.path().filename() != "CONFIG.OVT") fs::remove_all(entry.path());
+    fs::copy(from / "Dat", to / "Dat", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy(from / "USER", to / "USER", fs::copy_options::recursive);
     for (const char* file : {"LANGUAGE.OVT", "Lumivae.HLP", "Lumivaf.HLP"}) fs::copy_file(from / file, to / file);
+    return folder;
 }
 
 class TestLumiva : public lumiva::COVTWINApp {
@@ -53,7 +60,6 @@ inline void bootOnce(int32_t& success) {
 class LumivaFixture : public ::testing::Test {
 protected:
     LumivaFixture() {
-        copyProgramFolder(folder.path());
         lumiva::resetCoreSeam();
         lumiva::coreSeam().boot = bootOnce;
         OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
@@ -85,7 +91,7 @@ protected:
     }
     std::string ini() const;
 
-    TemporaryFolder folder;
+    TemporaryFolder& folder = programFolder();
     ScriptedMessageBoxes boxes;
     std::unique_ptr<TestLumiva> app;
     int beeps = 0;
