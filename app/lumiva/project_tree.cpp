@@ -1,5 +1,6 @@
 #include "app/lumiva/project_tree.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 #include "app/lumiva/core_fields.h"
@@ -112,8 +113,8 @@ QString regionName(int32_t region, bool french) {
 COvtTreV::COvtTreV(ui::Document& document, QWidget* parent) : ui::TreeView(document, parent) {
     tree()->setExpandsOnDoubleClick(false);
     connect(tree(), &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { doubleClicked(item); });
-    connect(tree(), &QTreeWidget::itemExpanded, this, [this] { justExpanded_ = true; });
-    connect(tree(), &QTreeWidget::itemCollapsed, this, [this] { justExpanded_ = true; });
+    connect(tree(), &QTreeWidget::itemExpanded, this, [this] { expanded_.start(); });
+    connect(tree(), &QTreeWidget::itemCollapsed, this, [this] { expanded_.start(); });
 }
 
 void COvtTreV::SetLabels(bool refresh) {
@@ -155,7 +156,7 @@ void COvtTreV::SetLabels(bool refresh) {
 
 void COvtTreV::onInitialUpdate() {
     skipNextUpdate_ = false;
-    justExpanded_ = false;
+    expanded_.invalidate();
     tree()->setRootIsDecorated(true);
     tree()->setIconSize(QSize(16, 16));
     SetLabels(false);
@@ -177,8 +178,9 @@ void COvtTreV::onUpdate(ui::View*, int) {
 }
 
 void COvtTreV::doubleClicked(QTreeWidgetItem* clicked) {
-    if (justExpanded_) {
-        justExpanded_ = false;
+    // The double-click whose first click opened or closed a node runs nothing.
+    if (expanded_.isValid() && expanded_.elapsed() <= QApplication::doubleClickInterval()) {
+        expanded_.invalidate();
         return;
     }
     if (clicked == nullptr || clicked->parent() == nullptr) return;

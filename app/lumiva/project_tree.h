@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include "platform/ui/other_views.h"
@@ -22,7 +23,7 @@ enum class TreeNode {
     LibraryRoot, DefaultLibraryNode, FuelCostLibraryNode, FuelRatesNode, Count
 };
 inline constexpr std::size_t kTreeNodeCount = static_cast<std::size_t>(TreeNode::Count);
-inline constexpr int32_t kRatingUnavailableList = 14;
+inline constexpr int32_t kRatingUnavailableList = 628;
 
 class COvtTreV : public ui::TreeView {
 public:
@@ -42,7 +43,7 @@ private:
     std::array<QTreeWidgetItem*, kTreeNodeCount> items_{};
     std::array<QString, kTreeNodeCount> labels_;
     bool skipNextUpdate_ = false;
-    bool justExpanded_ = false;
+    QElapsedTimer expanded_;  // since a node was last opened or closed
 };
 
 }  // namespace ovt::lumiva
