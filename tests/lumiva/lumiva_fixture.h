@@ -72,6 +72,11 @@ protected:
         lumiva::resetCoreSeam();
         shell::SetLanguage(0);
         shell::setAppLanguage(shell::kEnglish);
+        // The core of the process goes back to English for the next test.
+        if (DEVICE.IODFLT(6) != 0) {
+            DEVICE.IODFLT(6) = 0;
+            PREFER();
+        }
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
     }
