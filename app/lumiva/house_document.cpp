@@ -88,8 +88,9 @@ void COVTWINDoc::noHouse() {
     HasHouse = 0;
 }
 
+// A new house replaces the open one, as opening a file does.
 bool COVTWINDoc::onNewDocument() {
-    if (!Document::onNewDocument()) return false;
+    if (!Document::onNewDocument() || !CloseOtherHouseDocument()) return false;
     HasHouse = 0;
     DEVICE.NOHSE = 1;
     DEVICE.CALDON = 0;

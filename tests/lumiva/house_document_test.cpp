@@ -119,6 +119,20 @@ TEST_F(HouseDocument, SaveAsMakesTheNewFileTheHouses) {
     EXPECT_NE(open(folder / "elsewhere/COPY.HDF"), nullptr) << "the saved file opens again";
 }
 
+TEST_F(HouseDocument, ANewHouseReplacesTheOpenOne) {
+    ASSERT_NE(open(sample()), nullptr);
+    house()->setModified(true);
+    boxes.script({platform::kButtonCancel});
+    EXPECT_EQ(app->newFile(), nullptr) << "Cancel keeps the open house";
+    EXPECT_EQ(house()->path(), sample());
+    boxes.script({platform::kButtonNo});
+    ASSERT_NE(app->newFile(), nullptr);
+    EXPECT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(house()->title(), "NEWHOUSE2");
+    EXPECT_EQ(app->values().HouseDocCount, 1);
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+}
+
 TEST_F(HouseDocument, ClosingTheLastHouseLeavesNoHouse) {
     ASSERT_NE(open(sample()), nullptr);
     app->houseTemplate()->closeDocument(house());

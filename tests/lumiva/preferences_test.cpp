@@ -60,6 +60,25 @@ TEST_F(Preferences, TheSameWeatherLibraryInAnotherCaseIsNotSwitched) {
     EXPECT_EQ(configWrites, 1) << "OK writes the configuration, changed or not";
 }
 
+TEST_F(Preferences, AnotherWeatherLibraryIsSwitchedByTheCore) {
+    std::filesystem::copy_file(folder / "Dat/WTH910.DIR", folder / "Dat/NORTH.DIR");
+    for (const int32_t status : {0, 234}) {
+        quickEntry.clear();
+        lumiva::coreSeam().quickEntry = [this, status](int32_t op, int32_t& s) {
+            quickEntry.push_back(op);
+            s = status;
+        };
+        std::string chosen;
+        runPreferences([&](ui::Dialog& d) {
+            auto* weather = d.controlAs<QComboBox>(1737);
+            weather->setCurrentIndex(weather->findText(QStringLiteral("NORTH.DIR")));
+        });
+        EXPECT_EQ(quickEntry, std::vector<int32_t>{5}) << status;
+        EXPECT_EQ(std::string(FILNAM.HFILN.view().substr(0, 10)), "NORTH.DIR ") << status;
+    }
+    std::filesystem::remove(folder / "Dat/NORTH.DIR");
+}
+
 TEST_F(Preferences, WithoutWeatherDirectoriesTheListIsEmpty) {
     std::filesystem::rename(folder / "Dat/WTH910.DIR", folder / "Dat/WTH910.KEPT");
     int listed = -1;
