@@ -306,6 +306,7 @@ void COVTWINApp::onIdle() {
         firstIdlePending_ = false;
     }
     for (COVTWINDoc* house : houseDocuments()) house->raiseModifiedFromCore();
+    if (frame_) frame_->showDocumentTitle();
     ui::Application::onIdle();
 }
 

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -65,6 +66,13 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         updateWith(id, [entry](ui::CommandState& s) { s.enabled = static_cast<bool>(coreSeam().*entry); });
     }
     mdiArea()->viewport()->installEventFilter(this);
+    connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { showDocumentTitle(); });
+}
+
+void CMainFrame::showDocumentTitle() {
+    QString title = QStringLiteral("Lumiva");
+    if (QMdiSubWindow* active = mdiArea()->activeSubWindow()) title += QStringLiteral(" - ") + active->windowTitle();
+    if (title != givenTitle_) setGivenTitle(title);
 }
 
 bool CMainFrame::create(int32_t menu) {

@@ -43,6 +43,8 @@ public:
     // The title last given, without the suffix.
     const QString& givenTitle() const { return givenTitle_; }
     void setGivenTitle(const QString& title);
+    // The title names the active document: "Lumiva - NAME".
+    void showDocumentTitle();
     // The background of the document area: the picture centred on the
     // workspace colour.
     void refreshBackground();

@@ -79,7 +79,7 @@ TEST_F(MainFrameMenus, TheTitleCarriesTheEditionsSuffixInTheLanguage) {
     folder.write("CUSTMDES.DAT", customisation(10));
     ASSERT_TRUE(start());
     CMainFrame* frame = app->frame();
-    EXPECT_EQ(frame->windowTitle(), "Lumiva     North Edition");
+    EXPECT_EQ(frame->windowTitle(), "Lumiva - NEWHOUSE1     North Edition");
     frame->setWindowTitle(QStringLiteral("Lumiva - SAMPLE"));
     EXPECT_EQ(frame->windowTitle(), "Lumiva - SAMPLE     North Edition");
     EXPECT_EQ(frame->givenTitle(), "Lumiva - SAMPLE");
@@ -90,7 +90,7 @@ TEST_F(MainFrameMenus, TheTitleCarriesTheEditionsSuffixInTheLanguage) {
     finish();
     folder.write("CUSTMDES.DAT", "One line, no break");
     ASSERT_TRUE(start());
-    EXPECT_EQ(app->frame()->windowTitle(), "Lumiva") << "without a line break there is no suffix";
+    EXPECT_EQ(app->frame()->windowTitle(), "Lumiva - NEWHOUSE1") << "without a line break there is no suffix";
 }
 
 TEST_F(MainFrameMenus, LibraryDocumentCommandsWaitForTheirDocuments) {
