@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the core, the window framework, the shell helpers, Lumiva and their tests a second time with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs them. Leaks that
-# Qt and the font libraries keep for the process are suppressed by library.
+# Builds the core, the window framework, the shell helpers, Lumiva and their
+# tests a second time with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs them. Leaks that Qt and the font libraries keep for the process are
+# suppressed by library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh

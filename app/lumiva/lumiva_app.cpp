@@ -21,7 +21,6 @@
 #include "app/shell/output_log.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
-#include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -106,13 +105,11 @@ bool COVTWINApp::onStart() {
     v.DefaultFuelCostPath = v.DataFolder / "FUELRATE.CST";
 
     // The core's host fields, as the plain host gives them: the home folder
-    // with its separator.
-    const platform::Cp1252Text home = platform::utf8ToCp1252(v.ProgramFolder.string() + "/");
-    const bool homeFits = home.unmapped == 0 && home.bytes.size() <= PathField{}.size();
+    // with its separator. A folder the core cannot store is a failed start.
     FILNAM.PRGNAM.assign("Lumiva");
     DEVICE.IODFLT(23) = kLumivaApplicationType;
-    FILNAM.HOMDIR.assign(home.bytes);
-    FILNAM.AltPath(3).assign(home.bytes);
+    const bool homeFits = storePath(FILNAM.HOMDIR, v.ProgramFolder.string() + "/");
+    FILNAM.AltPath(3) = FILNAM.HOMDIR;
     DEVICE.LINCNT = int32_t(v.ProgramFolder.string().size() + 1);
     storePath(FILNAM.FCDFLT, v.DefaultFuelCostPath);
     std::error_code ignored;
