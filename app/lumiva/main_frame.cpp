@@ -32,16 +32,6 @@ constexpr int32_t kConfigWrite = 1;
 constexpr const char* kPreferenceSection = "USER_Preference";
 constexpr const char* kTitleSeparator = "     ";
 
-void forEachMenu(QMenuBar* bar, const std::function<void(QMenu*)>& visit) {
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        visit(menu);
-        for (QAction* action : menu->actions())
-            if (action->menu()) walk(action->menu());
-    };
-    for (QAction* action : bar->actions())
-        if (action->menu()) walk(action->menu());
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
@@ -77,7 +67,7 @@ void CMainFrame::showDocumentTitle() {
 
 bool CMainFrame::create(int32_t menu) {
     if (!loadMenu(menu) || !loadAccelerators(menu) || !loadToolbar(kToolbar)) return false;
-    setAcceptDrops(true);
+    mdiArea()->viewport()->setAcceptDrops(true);
     return true;
 }
 
@@ -88,7 +78,9 @@ void CMainFrame::switchLanguage(int32_t language) {
     const bool french = language == shell::kFrench;
     loadMenu(french ? kFrenchMenu : kEnglishMenu);
     editMenuForEdition(language);
-    forEachMenu(menuBar(), [this](QMenu* m) { connect(m, &QMenu::hovered, this, &CMainFrame::showCustomPrompt); });
+    // After the framework's own prompt, which each item shows first.
+    for (const int id : {int(kRatingReport), int(kRatingUpgradeReport)})
+        if (QAction* item = findItem(id)) connect(item, &QAction::hovered, this, [this, item] { showCustomPrompt(item); });
     updateToolbar();
     shell::setAppLanguage(language);
     shell::SetLanguage(french ? 1 : 0);
@@ -188,15 +180,20 @@ void CMainFrame::refreshBackground() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea()->viewport() && event->type() == QEvent::Resize) refreshBackground();
+    if (watched != mdiArea()->viewport()) return ui::MainFrame::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Resize: refreshBackground(); break;
+        case QEvent::DragEnter:
+            if (static_cast<QDragEnterEvent*>(event)->mimeData()->hasUrls())
+                static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: openDropped(static_cast<QDropEvent*>(event)); return true;
+        default: break;
+    }
     return ui::MainFrame::eventFilter(watched, event);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void CMainFrame::dropEvent(QDropEvent* event) {
+void CMainFrame::openDropped(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) app_.openDocumentFile(url.toLocalFile().toStdString());
     event->acceptProposedAction();

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QDropEvent;
+
 #include "platform/ui/main_frame.h"
 
 namespace ovt::lumiva {
@@ -43,6 +45,8 @@ public:
     // The title last given, without the suffix.
     const QString& givenTitle() const { return givenTitle_; }
     void setGivenTitle(const QString& title);
+    // Files dropped on the document area open as the framework opens files.
+    void openDropped(QDropEvent* event);
     // The title names the active document: "Lumiva - NAME".
     void showDocumentTitle();
     // The background of the document area: the picture centred on the
@@ -53,9 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Files dropped on the frame open as the framework opens files.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void switchLanguage(int32_t language);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 
+#include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
 #include "lumiva_fixture.h"
 #include "screenshots.h"
@@ -41,6 +45,8 @@ class MainFrameMenus : public LumivaFixture {};
 TEST_F(MainFrameMenus, EachEditionAndLanguageHasItsMenu) {
     const EditionCase cases[] = {
         {0, false, nullptr, nullptr, false},
+        {0, true, nullptr, nullptr, false},
+        {5, false, nullptr, nullptr, false},
         {5, true, nullptr, nullptr, false},
         {10, false, "Verdamark Report", "Verdamark Upgrade Report...", true},
         {10, true, "Rapport Verdamark", "Rapport des améliorations Verdamark...", true},
@@ -91,6 +97,27 @@ TEST_F(MainFrameMenus, TheTitleCarriesTheEditionsSuffixInTheLanguage) {
     folder.write("CUSTMDES.DAT", "One line, no break");
     ASSERT_TRUE(start());
     EXPECT_EQ(app->frame()->windowTitle(), "Lumiva - NEWHOUSE1") << "without a line break there is no suffix";
+}
+
+TEST_F(MainFrameMenus, TheCustomisedReportsHaveTheirOwnPrompts) {
+    folder.write("CUSTMDES.DAT", customisation(12));
+    ASSERT_TRUE(start());
+    app->frame()->findItem(lumiva::kRatingReport)->hover();
+    EXPECT_EQ(app->frame()->message(), "The North report");
+    app->frame()->findItem(lumiva::kRatingUpgradeReport)->hover();
+    EXPECT_EQ(app->frame()->message(), "The North upgrades");
+    app->frame()->findItem(32866)->hover();
+    EXPECT_EQ(app->frame()->message(), "Start the basic report / Lancer le rapport de base");
+}
+
+TEST_F(MainFrameMenus, ADroppedHouseFileOpens) {
+    ASSERT_TRUE(start());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "USER/SAMPLE.HDF").string()))});
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    app->frame()->openDropped(&drop);
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(lumiva::houseDocuments().front()->path(), folder / "USER/SAMPLE.HDF");
 }
 
 TEST_F(MainFrameMenus, LibraryDocumentCommandsWaitForTheirDocuments) {
