@@ -76,6 +76,8 @@ COVTWINDoc::COVTWINDoc() {
     updateWith(ui::kCommandSaveAs, whileHouse);
     updateWith(ui::kCommandPrint, [](ui::CommandState& s) { s.enabled = false; });
     updateWith(ui::kCommandPrintPreview, [](ui::CommandState& s) { s.enabled = false; });
+    // A house shows in one window only.
+    updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
 }
 
 COVTWINDoc::~COVTWINDoc() = default;

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWhatsThis>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,6 +39,7 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
     handle(kPreferences, [this] { preferences(); });
     handle(kPreferencesFrench, [this] { preferences(); });
     handle(kHelpKey, [] {});
+    handle(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
     handle(kHelpTopics, [this] { showHelp(app_.helpFile(), this); });
     handle(kDefaultHelp, [this] { showHelp(app_.helpFile(), this); });
     updateWith(kDatabaseExport, [](ui::CommandState& s) { s.enabled = DEVICE.IODFLT(17) >= 10; });

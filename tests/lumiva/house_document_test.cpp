@@ -64,6 +64,7 @@ TEST_F(HouseDocument, OpeningReplacesTheOlderHouse) {
     EXPECT_EQ(DEVICE.IODFLT(14), 1);
     EXPECT_TRUE(enabled(ui::kCommandSave));
     EXPECT_FALSE(enabled(ui::kCommandPrint)) << "a house is never printed";
+    EXPECT_FALSE(enabled(ui::kCommandNewWindow)) << "a house shows in one window";
 }
 
 TEST_F(HouseDocument, AFailedOpenLeavesNoHouse) {
