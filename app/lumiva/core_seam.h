@@ -23,12 +23,14 @@ struct CoreSeam {
 
     // Pending: the structure library document (LoadLibraryRecord, the
     // default-library commands), the fuel-cost, weather and comment
-    // documents, the graphics window and the fuel-cost file receiver.
+    // documents, the database export, the graphics window and the fuel-cost
+    // file receiver.
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;
     std::function<bool()> openFuelCostLibrary;
+    std::function<void()> exportDatabase;  // Reports, Database Export
 };
 
 // The table of the run, filled with the exported routines.

@@ -3,15 +3,14 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QWhatsThis>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
-#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
@@ -42,7 +41,12 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
     handle(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
     handle(kHelpTopics, [this] { showHelp(app_.helpFile(), this); });
     handle(kDefaultHelp, [this] { showHelp(app_.helpFile(), this); });
-    updateWith(kDatabaseExport, [](ui::CommandState& s) { s.enabled = DEVICE.IODFLT(17) >= 10; });
+    handle(kDatabaseExport, [] {
+        if (const auto& run = coreSeam().exportDatabase) run();
+    });
+    updateWith(kDatabaseExport, [](ui::CommandState& s) {
+        s.enabled = DEVICE.IODFLT(17) >= 10 && static_cast<bool>(coreSeam().exportDatabase);
+    });
     // The library documents belong to subsystems not built yet: while their
     // entry in the core seam is pending, their commands stay disabled.
     const std::pair<int, std::function<bool()> CoreSeam::*> libraryCommands[] = {
