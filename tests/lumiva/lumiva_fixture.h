@@ -81,6 +81,14 @@ protected:
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
     }
 
+    // Exit runs with the exported routines: the recorders a test put in the
+    // seam may hold what the test body no longer has.
+    void TearDown() override {
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        finish();
+    }
+
     // Start-up with the command line; false as the program's start-up answers.
     bool start(QStringList arguments = {}) {
         app = std::make_unique<TestLumiva>(folder / "Lumiva", std::move(arguments));
