@@ -200,8 +200,8 @@ void printUsage(std::FILE* out) {
                  "        model and open in Lumiva, opening one restores its model, and\n"
                  "        start-up reads the configuration file of the home folder\n"
                  "  2002  as the energy-code application: the core uses its weather library\n"
-                 "        WTHECOD.DIR, which the program folder does not hold: give a home\n"
-                 "        folder whose Dat folder does\n"
+                 "        WTHECOD.DIR of the 34 code cities and the energy-code tables\n"
+                 "        NECH8004.bin\n"
                  "\n"
                  "Commands:\n");
     std::size_t width = 0;
