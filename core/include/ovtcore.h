@@ -263,6 +263,14 @@ OVT_API void LstStr(char* code3, int32_t* n, char* lines);
 OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
 
+// Ratings and the energy code: the mode switch and the checks, the column
+// of the energy-code tables and the percentage difference of the report.
+OVT_API void ECHAND(const int32_t& op, int32_t& status);
+OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
+OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
+OVT_API void LocECode(const int32_t& iWth, int32_t& LocCol, int32_t* cases);
+OVT_API float PCTDIF(const float& value, const float& reference, int32_t& verdict, const int32_t& sense);
+
 // For the plain host alone: the house data check as the calculation run
 // makes it, and the house text report of the calculated house into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
