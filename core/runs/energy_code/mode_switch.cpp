@@ -56,12 +56,11 @@ void finish() {
 }  // namespace
 
 std::string withExtension(const std::string& path, const std::string& extension) {
-    const std::size_t nameStart = path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1;
-    const std::size_t dot = path.find('.', nameStart + 1);
-    if (dot == std::string::npos || nameStart >= path.size()) return path;
-    std::string renamed = path;
-    renamed.replace(dot + 1, std::min<std::size_t>(3, path.size() - dot - 1), extension);
-    return renamed;
+    const std::size_t separator = path.find_last_of("/\\");
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot <= nameStart) return path;
+    return path.substr(0, dot + 1) + extension;
 }
 
 void switchToCodeCities() {

@@ -14,9 +14,9 @@ void switchToCodeCities();
 // Back to the main library's numbering (ECHAND operation 3).
 void switchToHouseLocations();
 
-// The path with the extension of its file-name part replaced: the three
-// characters after the first "." that follows the name's first character.
-// A name without such a "." is returned unchanged, and so are the folders.
+// The path with the extension of its file-name part replaced: what follows
+// the name's last "." when that is not its first character. A name without
+// such a "." is returned unchanged, and the folders always are.
 std::string withExtension(const std::string& path, const std::string& extension);
 
 }  // namespace ovt::energy_code
