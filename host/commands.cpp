@@ -8,6 +8,7 @@
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
 #include "host/construction_commands.h"
+#include "host/energy_code_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
 #include "host/geometry_command.h"
@@ -78,6 +79,14 @@ constexpr std::array kCommands{
     Command{"check", {}, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"code-mode", {}, 0,
+            "switches to the energy-code library WTHECOD.DIR and the house to its code city",
+            [](const Arguments&) { return codeMode(); }},
+    Command{"house-mode", {}, 0, "switches back to the library WTH910.DIR and the house to its location",
+            [](const Arguments&) { return houseMode(); }},
+    Command{"code-check", {}, 0,
+            "runs the house data check and the energy-code check and prints the status and its detail",
+            [](const Arguments&) { return codeCheck(); }},
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
