@@ -1,5 +1,5 @@
-// ovthost code-mode, code-check and house-mode on a generated house, run as
-// a user runs them.
+// ovthost code-mode, code-check, house-mode, code-open and code-save on a
+// generated house, run as a user runs them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,18 @@ TEST_F(EnergyCodeCommands, AHouseGoesToItsCodeCityIsCheckedAndComesBack) {
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_NE(back.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << back.out;
     EXPECT_EQ(run({"open", file("back.hdf"), "calc"}).status, 0);
+}
+
+TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {
+    const std::string house = file("h.ECD");
+    const testing::HostRun saved = run({"new", "build", "code-save", house});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.out.find("Saved " + house), std::string::npos);
+    const testing::HostRun opened = run({"code-open", house, "calc"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_NE(opened.out.find("Opened " + house), std::string::npos);
+    const testing::HostRun missing = run({"code-open", file("none.ECD")});
+    EXPECT_EQ(missing.status, 1);
 }
 
 }  // namespace
