@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
+#include "host/house_data_check_command.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -51,28 +52,21 @@ std::string switchMode(const char* directory, int32_t op) {
 std::string codeMode() { return switchMode("WTHECOD.DIR", kToCodeCities); }
 std::string houseMode() { return switchMode("WTH910.DIR", kToHouseLocations); }
 
-// Both checks work in metric units: a house in other units is converted
-// for them and back afterwards, as the calculation does.
 std::string codeCheck() {
-    const char userUnits = RAWCHR.IUNITS(1);
-    if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
-    int32_t mode = 1;
-    int32_t status = userUnits == 'M' ? 1 : userUnits == 'I' ? 2 : 3;
-    OVTHOST_HSECHK(mode, status);
     std::string failure;
-    if (status != 0) {
-        failure = "the house data check failed, status " + std::to_string(status);
-    } else {
+    inMetricAfterHouseDataCheck([&failure](int32_t status) {
+        if (status != 0) {
+            failure = "the house data check failed, status " + std::to_string(status);
+            return;
+        }
         REPTCHC.MSGTXT.blank();
         ECHECK(1, status);
         std::printf("energy-code check: status %d\n", status);
-        if (status != 0) {
-            const std::string detail = trimmedText(REPTCHC.MSGTXT.view());
-            if (!detail.empty()) std::printf("%s\n", detail.c_str());
-            failure = "the house does not meet the energy code, status " + std::to_string(status);
-        }
-    }
-    if (userUnits != 'M') ::CVUNIT("M", 1, &userUnits, 1);
+        if (status == 0) return;
+        const std::string detail = trimmedText(REPTCHC.MSGTXT.view());
+        if (!detail.empty()) std::printf("%s\n", detail.c_str());
+        failure = "the house does not meet the energy code, status " + std::to_string(status);
+    });
     return failure;
 }
 
