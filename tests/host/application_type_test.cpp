@@ -120,6 +120,10 @@ constexpr const char* kEnergyCodeDirectory =
 
 TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
     // The shipped data holds the library of the 34 code cities and the tables.
+    const testing::HostRun started = run("2002", {});
+    ASSERT_EQ(started.status, 0) << started.err;
+    EXPECT_NE(started.out.find("WTHECOD.DIR, 34 locations"), std::string::npos) << started.out;
+    EXPECT_NE(started.out.find("Energy-code tables:          loaded"), std::string::npos) << started.out;
     const testing::HostRun shipped = run("2002", {"stations"});
     ASSERT_EQ(shipped.status, 0) << shipped.err;
     EXPECT_NE(shipped.out.find("Kuujjuaq"), std::string::npos) << shipped.out;

@@ -120,11 +120,14 @@ TEST(EnergyCodeTableSources, BrokenSourcesAreRefusedWithTheirProblem) {
     for (const Case& c : {Case{"foundation-configurations.csv", "1,unheated,BCIN_1", "1,unheated,BCIN_9", "BCIN_9 is not a set"},
                           Case{"code-cities.csv", "34,IQALUIT,8", "34,IQALUIT,9", "code city 34 is not in order with a zone 4..8"},
                           Case{"code-cities.csv", "34,IQALUIT,8", "", "33 code cities, not 34"},
+                          Case{"code-cities.csv", ",8\n", ",7B\n", "zone 8 has no code city"},
                           Case{"requirements-by-zone.csv", "wall,2.78", "wall,nan", "wall needs six numbers"},
                           Case{"heating-efficiencies.csv", "2,oil,85", "2,oil,0", "slot 2 needs six positive values"}}) {
         SourceFiles files = shippedSources();
         std::string text = readWhole(source(c.file));
-        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        for (std::size_t at = text.find(c.from); at != std::string::npos; at = text.find(c.from, at + 1)) {
+            text.replace(at, std::string(c.from).size(), c.to);
+        }
         const std::filesystem::path changed = folder.path() / c.file;
         std::ofstream(changed) << text;
         for (std::filesystem::path* p : {&files.cities, &files.requirements, &files.efficiencies, &files.foundations}) {

@@ -169,6 +169,8 @@ TEST_F(EnergyCodeChecks, SlabsAndCrawlSpacesMeetTheirFloorAndEdgeRules) {
             {"slab without an edge feature where not permitted",
              [&] { foundation(1, 3, noEdge); BSMT96.floorRsi(1) = 3.0f; ECODEA.ecFuelCol(16, 5) = 0; }, 226,
              "edge insulation"},
+            {"radiant slab without an edge feature",
+             [&] { radiant(331); foundation(1, 3, noEdge); BSMT96.floorRsi(1) = 3.0f; }, 223, "radiant floor needs"},
             {"slab without an edge feature where permitted",
              [&] { foundation(1, 3, noEdge); BSMT96.floorRsi(1) = 3.0f; }, 0, ""},
             {"heated crawl space not permitted",
