@@ -63,6 +63,7 @@ struct RawchrRecord {
     // or "O" (open).
     char& CRWLTR() noexcept { return foundationLetters(1); }
     char& CSHEAT() noexcept { return crawlSpaceLetters(1); }
+    char& CRWLHT() noexcept { return crawlSpaceLetters(1); }  // the energy code's name: "U" unheated
     char& CRWLET() noexcept { return crawlSpaceLetters(2); }
 
     // Identification lines (15) and (16) by their own names.

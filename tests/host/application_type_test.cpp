@@ -119,6 +119,18 @@ constexpr const char* kEnergyCodeDirectory =
     "Code city one       Code city two       \n";
 
 TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
+    // The shipped data holds the library of the 34 code cities and the tables.
+    const testing::HostRun started = run("2002", {});
+    ASSERT_EQ(started.status, 0) << started.err;
+    EXPECT_NE(started.out.find("WTHECOD.DIR, 34 locations"), std::string::npos) << started.out;
+    EXPECT_NE(started.out.find("Energy-code tables:          loaded"), std::string::npos) << started.out;
+    const testing::HostRun shipped = run("2002", {"stations"});
+    ASSERT_EQ(shipped.status, 0) << shipped.err;
+    EXPECT_NE(shipped.out.find("Kuujjuaq"), std::string::npos) << shipped.out;
+    EXPECT_EQ(shipped.out.find("Abbotsford"), std::string::npos) << shipped.out;
+    EXPECT_EQ(shipped.err.find("NECH8004.bin"), std::string::npos) << shipped.err;
+
+    std::filesystem::remove(home.path() / "Dat/WTHECOD.DIR");
     const testing::HostRun without = run("2002", {"stations"});
     EXPECT_EQ(without.status, 1);
     EXPECT_NE(without.err.find("without its data: the weather directory WTHECOD.DIR is missing"),
@@ -126,6 +138,7 @@ TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
         << without.err;
 
     home.write("Dat/WTHECOD.DIR", kEnergyCodeDirectory);
+    std::filesystem::remove(home.path() / "Dat/NECH8004.bin");
     const testing::HostRun energyCode = run("2002", {"stations"});
     ASSERT_EQ(energyCode.status, 0) << energyCode.err;
     EXPECT_NE(energyCode.out.find("Code city one"), std::string::npos) << energyCode.out;
