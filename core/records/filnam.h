@@ -40,6 +40,9 @@ struct FilnamRecord {
     Chars<32> PRGNAM;                   // program name printed in reports and exports
     Array<Chars<32>, 6> OVTFIL;         // default core file names and the version tag
     Chars<8> VERNUM;                    // program version text
+
+    // The label slots list builders share: the first scratch lines.
+    Chars<64>& LBLTAB(std::size_t k) noexcept { return FILTXT(k); }
 };
 
 static_assert(sizeof(FilnamRecord) == 14424);
