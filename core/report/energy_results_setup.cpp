@@ -4,9 +4,9 @@
 #include "core/records/energy_code.h"
 #include "core/records/parm.h"
 #include "core/records/reptch.h"
+#include "core/report/systems_section.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/format/format.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt::energy_results {
 namespace {
@@ -18,12 +18,6 @@ constexpr int32_t kPowerFactor = 14;   // W to Btu/h
 // Powers of a metric report stay in watts; the metric power label of the
 // unit tables is the kilowatt of the systems section.
 constexpr std::string_view kWatts = "W";
-
-std::string word(int32_t number, std::size_t length) {
-    std::string text(trimmed(messageText(number)));
-    if (text.size() > length) text.resize(length);
-    return text;
-}
 
 }  // namespace
 
@@ -49,8 +43,8 @@ EnergySection startEnergySection(std::string_view mark) {
     s.pwrFac = s.metric ? 1.0f : float(CONDAT.CNVFAC(kPowerFactor));
     s.enFac = s.metric ? 1.0f : float(CONDAT.CNVFAC(kEnergyFactor));
     s.dsgTemp = s.temperature(PARM.DSGHTT());
-    s.t10078 = word(kFirstSystem, 8);
-    s.t10079 = word(kSecondSystem, 10);
+    s.t10078 = report::messageWord(kFirstSystem, 8);
+    s.t10079 = report::messageWord(kSecondSystem, 10);
     s.lblPwr = s.metric ? std::string(kWatts) : s.label(kPowerLabel);
     s.lblEn = s.label(kEnergyLabel);
     s.lblVol = s.label(kVolumeLabel);
