@@ -709,5 +709,17 @@ TEST_F(EnergyResultsTest, TheProfileTablesAndTheirSplitColumns) {
     }
 }
 
+// A house without a volume has no heat loss per volume: 0, not a division
+// by zero, and the rest of the line as usual.
+TEST_F(EnergyResultsTest, AHouseWithoutVolumeHasNoHeatLossPerVolume) {
+    DEVICE.RptFlag(19) = 2;
+    RAWDAT.HSEVOL = 0.0f;
+    CALDAT.DESHTL = 8000.0f;
+    const auto loss = of(run(" "), 1290);
+    ASSERT_EQ(loss.size(), 1u);
+    EXPECT_EQ(loss[0].items[3], "0");
+    EXPECT_EQ(loss[0].items[5], "8000");
+}
+
 }  // namespace
 }  // namespace ovt::testing
