@@ -126,9 +126,11 @@ void writeAirConditioner(const EnergySection& s) {
     if (RAWCHR.AIRCON.view() != "Y" || !flag(kCoolingFlag)) return;
     CoolcmRecord& c = COOLCM;
     report::writeFormat("(/)", {});
+    // The texts outlive the line's items, which refer to them.
     const std::string type = listItemText(kCoolingTypes, c.ACTYPE);
-    std::vector<format::Value> items{s.secMark, type, trimmedText(RAWCHR.HseId0(13).view()),
-                                     trimmedText(RAWCHR.HseId0(14).view()), c.CLMV01(), s.lblPwr};
+    const std::string maker = trimmedText(RAWCHR.HseId0(13).view());
+    const std::string model = trimmedText(RAWCHR.HseId0(14).view());
+    std::vector<format::Value> items{s.secMark, type, maker, model, c.CLMV01(), s.lblPwr};
     const bool rated = RAWDAT.GenDes(93) == kRatedEfficiency;
     if (rated) items.emplace_back(RAWDAT.GenDat(81));
     for (const format::Value& v : std::initializer_list<format::Value>{
