@@ -47,6 +47,9 @@ struct FilnamRecord {
     PathField& ECFILE() noexcept { return ECPTH; }
     PathField& ALTWTH() noexcept { return weatherDataPath; }
     PathField& WTHDIR() noexcept { return WDRPTH; }
+
+    // The label slots list builders share: the first scratch lines.
+    Chars<64>& LBLTAB(std::size_t k) noexcept { return FILTXT(k); }
 };
 
 static_assert(sizeof(FilnamRecord) == 14424);
