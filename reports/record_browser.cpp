@@ -16,6 +16,7 @@
 #include "reports/help_file.h"
 #include "reports/main_dialog_ids.h"
 #include "reports/messages.h"
+#include "reports/record_dialogs.h"
 #include "reports/tabulo_dlg.h"
 
 namespace ovt::tabulo {
@@ -42,6 +43,10 @@ void CTabuloDlg::connectBrowser() {
     on(ui::ControlEvent::Click, kPrev, handle(&CTabuloDlg::OnPrev));
     on(ui::ControlEvent::Click, kNext, handle(&CTabuloDlg::OnNext));
     on(ui::ControlEvent::Click, kEnd, handle(&CTabuloDlg::OnEnd));
+    on(ui::ControlEvent::Click, kAdd, handle(&CTabuloDlg::OnAdd));
+    on(ui::ControlEvent::Click, kDelete, handle(&CTabuloDlg::OnDelete));
+    on(ui::ControlEvent::Click, kDel, handle(&CTabuloDlg::OnDel));
+    on(ui::ControlEvent::Click, kFind, handle(&CTabuloDlg::OnFind));
     on(ui::ControlEvent::SelectionChange, kUpgTitle, handle(&CTabuloDlg::OnSelchangeUpgTitle));
     on(ui::ControlEvent::FocusGain, kUpgTitle, handle(&CTabuloDlg::OnSetfocusUpgTitle));
     on(ui::ControlEvent::FocusLoss, kUpgTitle, handle(&CTabuloDlg::OnKillfocusUpgTitle));
@@ -138,14 +143,8 @@ void CTabuloDlg::OnPrev() {
     showCurrentRecord();
 }
 
-// Recommendations have no cost or savings; upgrades show their cost, and
-// their energy savings only in the utility's upgrade report.
 void CTabuloDlg::ShowCostSavings(bool recommendation) {
-    const bool savings = !recommendation && m_strReportType == "DP Upgrade";
-    showControl(kUpgCost, !recommendation);
-    showControl(kCostLabel, !recommendation);
-    showControl(kUpgEnSave, savings);
-    showControl(kSavingsLabel, savings);
+    showCostSavings(*this, {kUpgCost, kCostLabel, kUpgEnSave, kSavingsLabel}, recommendation, m_strReportType);
 }
 
 // Lists the titles of the shown report's rows in stored order, at most

@@ -57,6 +57,13 @@ public:
     void OnHelp();
     bool OnHelpInfo();
 
+    // Record editing: a new upgrade row, deleting the shown row or report,
+    // finding a report.
+    void OnAdd();
+    void OnDelete();
+    void OnDel();
+    void OnFind();
+
     bool AddUpgradeRecord(double base, double upgrade, double threshold, const std::string& title,
                           const std::string& description, float cost, int upgNum);
     void ImportReportData(const std::string& baseCase, const std::string& upgradeCase);

@@ -4,105 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 
-#include <sqlite3.h>
+#include <fstream>
 
-#include "platform/testing/scripted_message_boxes.h"
+#include "browser_fixture.h"
 #include "reports/help_file.h"
-#include "reports/tabulo_app.h"
-#include "reports/tabulo_dlg.h"
-#include "tabulo_fixture.h"
 #include "ui/screenshots.h"
 
 namespace ovt::tabulo {
 namespace {
 
-using testing::quoted;
-
-void sqlExec(const std::string& statement) {
-    sqlite3* db = nullptr;
-    sqlite3_open("Tabulo5a.mdb", &db);
-    sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-std::string sql(const std::string& query) {
-    sqlite3* db = nullptr;
-    sqlite3_open("Tabulo5a.mdb", &db);
-    std::string out;
-    sqlite3_exec(db, query.c_str(), [](void* o, int n, char** values, char**) {
-        auto& text = *static_cast<std::string*>(o);
-        for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        text += "\n";
-        return 0;
-    }, &out, nullptr);
-    sqlite3_close(db);
-    return out;
-}
-
-// Reports A (basic), B (the utility's upgrade report with two rows of the
-// same title and a recommendation), C (an upgrade report without rows) and
-// D (basic), imported one by one, then opened for viewing only.
-class BrowserTest : public ::testing::TestWithParam<int> {
-protected:
-    BrowserTest() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder_.path());
-        for (const char* id : {"A", "B", "C", "D"}) {
-            const bool upgrade = id[0] == 'B' || id[0] == 'C';
-            testing::writeResultsTable("H-B.Txt", {{"AuditID", quoted(id)}, {"ClientN", quoted(std::string("Client ") + id)}});
-            testing::writeResultsTable("H-U.Txt", {{"AuditID", quoted(id)}, {"ElectricCst", "400.0"}});
-            testing::writePassFile(upgrade ? " 1 2 1 1\r\nH-B.Txt\r\nH-U.Txt\r\n" : " 1 1 1 1\r\nH-B.Txt\r\n");
-            CTabuloDlg importing(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
-            importing.create();
-        }
-        sqlExec("delete from TabuloUpgs;"
-                "update TabuloData set Application = 3, NumOfECMs = 3 where AuditID = 'B';"
-                "update TabuloData set NumOfECMs = 0 where AuditID = 'C';"
-                "update TabuloData set RepComments = 'Notes of A', CommentExists = 1 where AuditID = 'A';"
-                "insert into TabuloUpgs (AuditID, UpgNum, UpgTitle, UpgDesc, UpgCost, UpgEnSave) values"
-                " ('B', 0, 'Attic', 'First attic', 1234.9, 55.7),"
-                " ('B', 0, 'Attic', 'Second attic', 800.0, 20.0),"
-                " ('B', 999, 'Windows', 'Advice', 0.0, 0.0);");
-        testing::writePassFile(" 1 0 " + std::to_string(GetParam()) + " 1\r\n");
-        app_.chooseLanguage();
-        boxes_.clear();
-        EXPECT_TRUE(dialog_.create());
-        EXPECT_EQ(dialog_.endCode(), std::nullopt);
-        dialog_.OnTop();
-    }
-    ~BrowserTest() override {
-        dialog_.m_recData.close();
-        dialog_.m_recUpgs.close();
-        std::filesystem::current_path(previous_);
-        resources::clearModules();
-        testing::addTabuloResources();
-    }
-
-    QString text(int id) const { return dialog_.controlText(id); }
-    bool hidden(int id) const { return dialog_.control(id)->isHidden(); }
-    QComboBox& titles() const { return *dialog_.controlAs<QComboBox>(1027); }
-    bool french() const { return GetParam() == 2; }
-
-    std::vector<std::string> boxTexts() {
-        std::vector<std::string> all;
-        for (const testing::ShownBox& box : boxes_.shown()) all.push_back(platform::cp1252ToUtf8(box.caption + ": " + box.text));
-        boxes_.clear();
-        return all;
-    }
-
-    void moveTo(const char* id) {
-        dialog_.OnTop();
-        while (dialog_.m_strFileID != id) dialog_.OnNext();
-    }
-
-    testing::TemporaryFolder folder_;
-    std::filesystem::path previous_;
-    testing::ScriptedMessageBoxes boxes_;
-    CTabuloApp app_{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder};
-    CTabuloDlg dialog_{StartupContext{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder}};
-};
+using BrowserTest = BrowserFixture;
 
 TEST_P(BrowserTest, MovesStopAtEitherEndWithTheirMessage) {
     const std::string top = french() ? "Début: Début du fichier!" : "Top: Top of file!";
@@ -138,6 +52,14 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     QApplication::processEvents();
     testing::saveScreenshot(&dialog_, french() ? "tabulo_browser_fr" : "tabulo_browser_en");
     EXPECT_FALSE(hidden(1030));
+    // Every button has its pictures; in French the shared ones come from the
+    // program's own module, the French module carrying only its own three sets.
+    for (int id : {1002, 1004, 1003, 1005, 1, 57670, 1001, 1000, 1007, 1006}) {
+        auto* button = dialog_.controlAs<QPushButton>(id);
+        EXPECT_FALSE(button->icon().isNull()) << id;
+        EXPECT_TRUE(button->text().isEmpty()) << id;
+    }
+    EXPECT_EQ(dialog_.controlAs<QPushButton>(1000)->accessibleName(), french() ? "FPreview" : "Preview");
     EXPECT_EQ(dialog_.m_strReportType, "DP Upgrade");
     EXPECT_EQ(dialog_.m_strTemplate, "DPUpg5.crp") << "one template for both languages";
     ASSERT_EQ(titles().count(), 3);
