@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 
-#include <sqlite3.h>
-
 #include "platform/cp1252.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "reports/tabulo_app.h"
@@ -16,26 +14,8 @@
 
 namespace ovt::tabulo {
 
-inline void sqlExec(const std::string& statement) {
-    sqlite3* db = nullptr;
-    sqlite3_open("Tabulo5a.mdb", &db);
-    sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-inline std::string sql(const std::string& query) {
-    sqlite3* db = nullptr;
-    sqlite3_open("Tabulo5a.mdb", &db);
-    std::string out;
-    sqlite3_exec(db, query.c_str(), [](void* o, int n, char** values, char**) {
-        auto& text = *static_cast<std::string*>(o);
-        for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        text += "\n";
-        return 0;
-    }, &out, nullptr);
-    sqlite3_close(db);
-    return out;
-}
+using testing::sql;
+using testing::sqlExec;
 
 // Reports A (basic), B (the utility's upgrade report with two rows of the
 // same title and a recommendation), C (an upgrade report without rows) and
