@@ -60,6 +60,7 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
         EXPECT_TRUE(button->text().isEmpty()) << id;
     }
     EXPECT_EQ(dialog_.controlAs<QPushButton>(1000)->accessibleName(), french() ? "FPreview" : "Preview");
+    EXPECT_EQ(hidden(1037), french()) << "the French dialog shows no record number";
     EXPECT_EQ(dialog_.m_strReportType, "DP Upgrade");
     EXPECT_EQ(dialog_.m_strTemplate, "DPUpg5.crp") << "one template for both languages";
     ASSERT_EQ(titles().count(), 3);
