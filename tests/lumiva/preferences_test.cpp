@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/preferences_dlg.h"
 #include "lumiva_fixture.h"
@@ -53,9 +56,9 @@ TEST_F(Preferences, TheSameWeatherLibraryInAnotherCaseIsNotSwitched) {
         auto* weather = d.controlAs<QComboBox>(1737);
         listed = weather->count();
         EXPECT_EQ(weather->currentText(), "WTH910.DIR") << "the library in use is chosen";
-        weather->setCurrentIndex(0);
+        weather->setCurrentIndex(weather->findText(QStringLiteral("WTH910.DIR")));
     });
-    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(listed, 2) << "the program folder's two weather libraries, WTH910.DIR and WTHECOD.DIR";
     EXPECT_TRUE(quickEntry.empty());
     EXPECT_EQ(configWrites, 1) << "OK writes the configuration, changed or not";
 }
@@ -80,10 +83,11 @@ TEST_F(Preferences, AnotherWeatherLibraryIsSwitchedByTheCore) {
 }
 
 TEST_F(Preferences, WithoutWeatherDirectoriesTheListIsEmpty) {
-    std::filesystem::rename(folder / "Dat/WTH910.DIR", folder / "Dat/WTH910.KEPT");
+    const std::vector<std::string> libraries{"WTH910", "WTHECOD"};
+    for (const std::string& name : libraries) std::filesystem::rename(folder / "Dat" / (name + ".DIR"), folder / "Dat" / (name + ".KEPT"));
     int listed = -1;
     runPreferences([&](ui::Dialog& d) { listed = d.controlAs<QComboBox>(1737)->count(); });
-    std::filesystem::rename(folder / "Dat/WTH910.KEPT", folder / "Dat/WTH910.DIR");
+    for (const std::string& name : libraries) std::filesystem::rename(folder / "Dat" / (name + ".KEPT"), folder / "Dat" / (name + ".DIR"));
     EXPECT_EQ(listed, 0);
     EXPECT_TRUE(quickEntry.empty()) << "OK keeps the weather library in use";
 }
