@@ -63,7 +63,10 @@ TEST_F(ProjectTree, LinesShowTheOpenHouseInTheLanguage) {
     tree()->onUpdate(nullptr, 0);
     EXPECT_EQ(text(TreeNode::YearLine), QStringLiteral("Année de construction :  ")) << "no year without a house";
     for (const bool french : {false, true}) {
+        // The program's and the core's language, as the language switch sets them.
         shell::setAppLanguage(french ? shell::kFrench : shell::kEnglish);
+        DEVICE.IODFLT(6) = french ? 1 : 0;
+        lumiva::coreSeam().reloadTexts();
         DEVICE.NOHSE = 0;
         tree()->onUpdate(nullptr, 0);
         tree()->tree()->expandAll();
@@ -74,6 +77,9 @@ TEST_F(ProjectTree, LinesShowTheOpenHouseInTheLanguage) {
         QTest::qWait(20);
         saveScreenshot(frame, french ? QStringLiteral("lumiva-tree-fr") : QStringLiteral("lumiva-tree-en"));
     }
+    shell::setAppLanguage(shell::kEnglish);
+    DEVICE.IODFLT(6) = 0;
+    lumiva::coreSeam().reloadTexts();
 }
 
 TEST_F(ProjectTree, RatingNodesFollowTheEdition) {
