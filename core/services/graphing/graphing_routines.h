@@ -123,6 +123,38 @@ OVT_API void AGUSER(const float& x, const float& y, const int32_t& i);
 OVT_API void AGDUMP();
 OVT_API void AGCSTR(const int32_t* counted);
 
+// Axis ranges: rounded range, intervals and minor ticks of a numeric or a
+// calendar axis, and the raster extent of a tick mark.
+OVT_API void AGNICE(const int32_t& axis);
+OVT_API void AGCALR(const int32_t& axis);
+OVT_API void AGTKEX(const int32_t& c, const int32_t& far, const int32_t& h, const int32_t& style, int32_t& lo,
+                    int32_t& hi);
+
+// Axis layout: data kind and range from the series, tick computation, label
+// format and spacing, tick mark extents, and all of it for both axes.
+OVT_API void AGCHEK(const float* xdata, const float* ydata);
+OVT_API void AGCKND(const int32_t& axis, const float* series);
+OVT_API void AGDRNG(const int32_t& axis, const float* series);
+OVT_API void AGMNMX(const float* series, float& low, float& high);
+OVT_API void AGUMNX(const float* series, float& low, float& high);
+OVT_API void AGTICK(const int32_t& axis);
+OVT_API void AGLFMT(const int32_t& axis);
+OVT_API void AGDIGN(const int32_t& axis);
+OVT_API void AGLSPC(const int32_t& axis);
+OVT_API void AGTIKX(const int32_t& axis);
+
+// Tick label numbers as fields of character codes written from the right:
+// integer, fixed-point, exponent forms and powers of ten as texts.
+OVT_API void AGLNUM(const float& value, const int32_t& width, const int32_t& axis, int32_t* field,
+                    const int32_t& fill);
+OVT_API void AGDIGS(const float& value, const int32_t& width, int32_t* field, const int32_t& fill);
+OVT_API void AGFMTF(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill);
+OVT_API void AGEXPO(const float& value, const int32_t& width, const int32_t& decimals, int32_t& exponent);
+OVT_API void AGFMTE(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill);
+OVT_API void AGFMTR(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill);
+OVT_API void AGPOWT(const int32_t& axis, const int32_t& power, int32_t* field, const int32_t& width,
+                    const int32_t& fill);
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,
@@ -137,4 +169,9 @@ OVT_API void AGMNTH(const int32_t& year, const int32_t& dayOfYear, int32_t& year
 OVT_API void AGMDAY(int32_t& yearOut, int32_t& dayOfYear, const int32_t& year, const int32_t& month,
                     const int32_t& dayOfMonth);
 OVT_API void AGMTIK(const int32_t& axis, const int32_t& baseYear, const float& month, int32_t& position);
+// Calendar ranges in units counted from 0 (kind 234 and -234 set and clear
+// the month option), and the day numbers of a short-form calendar series.
+OVT_API void AGCALC(float& lo, float& hi, const int32_t& kind, const int32_t& forward);
+OVT_API float AGCPT(const float* series, const int32_t& n);
+OVT_API void AGCRNG(const float* series, float& lo, float& hi);
 OVT_API void AGCTIK(const int32_t& axis, const int32_t& dayNumber, int32_t& position);
