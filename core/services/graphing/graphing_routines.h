@@ -155,6 +155,23 @@ OVT_API void AGFMTR(const float& value, const int32_t& width, int32_t& decimals,
 OVT_API void AGPOWT(const int32_t& axis, const int32_t& power, int32_t* field, const int32_t& width,
                     const int32_t& fill);
 
+// Curves, markers and bars. Series are in one of the forms: a count and
+// the values, -1 evenly spaced, -2 calendar, below that a user form.
+OVT_API void AGCURV(const float* xseries, const float* yseries);
+OVT_API float AGPVAL(const float* series, const int32_t& n, const int32_t& form);
+OVT_API void AGFORM(const float* series, int32_t& form);
+OVT_API void AGUPNT(const float* series, const int32_t& n, float& value);
+OVT_API void AGMARK(const int32_t& number);
+OVT_API void AGSHAD(const int32_t& x1, const int32_t& y1, const int32_t& x2, const int32_t& y2, const int32_t& shade,
+                    const int32_t& spacing);
+OVT_API void AGSYMB(const float& x, const float& y, const int32_t& n);
+OVT_API void AGFILL(const float& x, const float& y, const int32_t& mode);
+OVT_API void AGUSYM(const float& x, const float& y, const int32_t& number);
+OVT_API void AGSPCL(const int32_t& number);
+OVT_API void AGMOVE(const float& x, const float& y);
+OVT_API void AGDRWM(const float& x, const float& y);
+OVT_API void AGUDRW(const float& x, const float& y);
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,
