@@ -192,7 +192,9 @@ void AGNICE(const int32_t& axis) {
 
 void AGCALR(const int32_t& axis) {
     const AxisRequest request(axis);
-    const int32_t kind = std::clamp(integerPart(std::fabs(axisWord(axis, kKindWord))), 3, 8);
+    int32_t kind = integerPart(std::fabs(axisWord(axis, kKindWord)));
+    if (kind == 1) kind = integerPart(axisWord(axis, kDataKindWord));
+    kind = std::clamp(kind, 3, 8);
     float lo = axisWord(axis, ovt::graphing::kDataLow);
     float hi = axisWord(axis, ovt::graphing::kDataHigh);
     AGCALC(lo, hi, kind, 1);

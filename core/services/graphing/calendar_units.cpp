@@ -11,19 +11,18 @@
 namespace {
 
 enum CalendarKind : int32_t { kDays = 3, kWeeks = 4, kPeriods = 5, kMonths = 6, kQuarters = 7, kYears = 8 };
+// The month option codes of callers that choose how months past the high
+// year are read back; months always count from the low year, so both are
+// accepted and change nothing.
 constexpr int32_t kMonthOptionOn = 234;
 
 // Series intervals of the short form.
 enum SeriesInterval : int32_t { kYearly = 1, kQuarterly = 4, kMonthly = 12, kFourWeekly = 13, kWeekly = 52, kDaily = 365 };
 
-// The last forward conversion's years and epoch, used by the backward one,
-// and the month option: with it set, a high month above 12 counts into the
-// year after the high year.
+// The last forward conversion's low year and epoch, used by the backward one.
 struct ConversionState {
     int32_t lowYear = 0;
-    int32_t highYear = 0;
     int32_t epoch = 0;
-    bool monthOption = false;
 };
 ConversionState conversion;
 
@@ -96,7 +95,6 @@ void toUnits(float& lo, float& hi, int32_t kind) {
     const YearDay low = dateOf(lo);
     const YearDay high = dateOf(hi);
     conversion.lowYear = low.year;
-    conversion.highYear = high.year;
     conversion.epoch = weekEpoch(low.year);
     if (const int32_t unit = epochUnitDays(kind); unit != 0) {
         const auto u = static_cast<float>(unit);
@@ -126,18 +124,6 @@ void toUnits(float& lo, float& hi, int32_t kind) {
     }
 }
 
-float highMonthStart(float hi) {
-    int32_t m = ovt::integerPart(hi) + 1;
-    int32_t year = conversion.highYear;
-    if (conversion.monthOption && m > 12) {
-        m -= 12;
-        ++year;
-    } else {
-        m = ((m - 1) % 12 + 12) % 12 + 1;
-    }
-    return static_cast<float>(firstOfMonth(year, m));
-}
-
 void toDayNumbers(float& lo, float& hi, int32_t kind) {
     const int32_t ulo = ovt::integerPart(lo);
     const int32_t uhi = ovt::integerPart(hi);
@@ -152,8 +138,10 @@ void toDayNumbers(float& lo, float& hi, int32_t kind) {
             hi = static_cast<float>(dayNumber(conversion.lowYear, uhi + 1));
             break;
         case kMonths:
+            // Both ends count months from January of the low year, also past
+            // the end of that year.
             lo = static_cast<float>(firstOfMonth(conversion.lowYear, ulo + 1));
-            hi = highMonthStart(hi);
+            hi = static_cast<float>(firstOfMonth(conversion.lowYear, uhi + 1));
             break;
         case kYears:
             lo = static_cast<float>(dayNumber(ulo + 1, 1));
@@ -188,10 +176,7 @@ void readSeries(const float* s) {
 }  // namespace
 
 void AGCALC(float& lo, float& hi, const int32_t& kind, const int32_t& forward) {
-    if (kind == kMonthOptionOn || kind == -kMonthOptionOn) {
-        conversion.monthOption = kind > 0;
-        return;
-    }
+    if (kind == kMonthOptionOn || kind == -kMonthOptionOn) return;
     if (kind < ovt::graphing::kFirstCalendarKind || kind > ovt::graphing::kLastCalendarKind) return;
     if (forward != 0) {
         toUnits(lo, hi, kind);

@@ -172,6 +172,18 @@ OVT_API void AGMOVE(const float& x, const float& y);
 OVT_API void AGDRWM(const float& x, const float& y);
 OVT_API void AGUDRW(const float& x, const float& y);
 
+// The complete graph: windows, first curve, axes, labels and titles.
+OVT_API void AGPLOT(const float* xseries, const float* yseries);
+OVT_API void AGWIND();
+OVT_API void AGAXES();
+OVT_API void AGLOGM(const int32_t& axis, const float& start, const float& length, const int32_t& from,
+                    const int32_t& to);
+OVT_API void AGLABS(const int32_t& axis);
+OVT_API void AGTITL(const int32_t& axis, const int32_t& position, const int32_t& kind, const int32_t& x,
+                    const int32_t& y);
+OVT_API void AGULAB(const float& value, const int32_t& width, const int32_t& axis, int32_t* codes);
+OVT_API void AGFRAM();
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,

@@ -120,21 +120,29 @@ TEST_F(AxisRangeTest, MonthsCountFromJanuaryOfTheFirstYearAndABegunMonthCounts) 
     EXPECT_EQ(hi, dayOf(2006, 4, 1));  // month 16 taken within the high year
 }
 
-TEST_F(AxisRangeTest, TheMonthOptionCountsMonthsAbove12IntoTheNextYear) {
-    const auto backFromDecember = [](int32_t option) {
-        float lo = 0, hi = 0;
-        if (option != 0) AGCALC(lo, hi, option, 0);
-        lo = static_cast<float>(dayOf(2005, 3, 1));
-        hi = static_cast<float>(dayOf(2005, 12, 15));
-        AGCALC(lo, hi, 6, 1);
-        EXPECT_EQ(hi, 12);
-        AGCALC(lo, hi, 6, 0);
-        return static_cast<int32_t>(hi);
+TEST_F(AxisRangeTest, MonthsPastTheLowYearComeBackInTheRightYearWithEitherMonthOption) {
+    const struct {
+        int32_t lo, hi;
+        float unitHigh;
+        int32_t back;
+    } cases[] = {
+        {dayOf(2005, 3, 1), dayOf(2005, 12, 15), 12, dayOf(2006, 1, 1)},
+        {dayOf(2004, 12, 1), dayOf(2005, 12, 15), 24, dayOf(2006, 1, 1)},
+        {dayOf(2004, 1, 1), dayOf(2006, 3, 2), 27, dayOf(2006, 4, 1)},
     };
-    EXPECT_EQ(backFromDecember(0), dayOf(2005, 1, 1));  // option clear: month 13 brought into the year
-    EXPECT_EQ(backFromDecember(234), dayOf(2006, 1, 1));
-    EXPECT_EQ(backFromDecember(0), dayOf(2006, 1, 1));  // the option stays set...
-    EXPECT_EQ(backFromDecember(-234), dayOf(2005, 1, 1));  // ...until cleared
+    for (int32_t option : {0, 234, -234}) {
+        for (const auto& c : cases) {
+            float lo = 0, hi = 0;
+            if (option != 0) AGCALC(lo, hi, option, 0);
+            lo = static_cast<float>(c.lo);
+            hi = static_cast<float>(c.hi);
+            AGCALC(lo, hi, 6, 1);
+            EXPECT_EQ(hi, c.unitHigh) << option;
+            AGCALC(lo, hi, 6, 0);
+            EXPECT_EQ(lo, c.lo) << option;
+            EXPECT_EQ(hi, c.back) << option << " " << c.unitHigh;
+        }
+    }
 }
 
 TEST_F(AxisRangeTest, CalendarStepTables) {

@@ -246,7 +246,6 @@ TEST_F(CurvesTest, RememberedMovesAndDraws) {
     AGMOVE(100.0f, 100.0f);
     AGDRWM(300.0f, 200.0f);
     EXPECT_EQ(drawnSinceMark(), (Lines{"move 100 100", "draw 300 200"}));
-
 }
 
 }  // namespace
