@@ -87,13 +87,14 @@ void setCalendarAxis(const PlotData& data) {
     const auto [lo, hi] = std::minmax_element(data.xs.begin() + 1, data.xs.end());
     AGDATE(y1, d1, static_cast<int32_t>(*lo));
     AGDATE(y2, d2, static_cast<int32_t>(*hi));
-    constexpr int32_t kMonths = 6, kYears = 8;
+    constexpr int32_t kDays = 3, kMonths = 6, kYears = 8;
+    AGSTOR(AGXIDX(15), kDays);  // the data are day numbers
     if (y2 - y1 < 2) {
-        AGSTOR(AGXIDX(15), kMonths);
+        AGSTOR(AGXIDX(3), kMonths);
         AGSTOR(AGXIDX(17), 3);
         AGSTOR(AGXIDX(4), 1);
     } else {
-        AGSTOR(AGXIDX(15), kYears);
+        AGSTOR(AGXIDX(3), kYears);
     }
 }
 
