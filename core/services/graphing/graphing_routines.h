@@ -184,6 +184,56 @@ OVT_API void AGTITL(const int32_t& axis, const int32_t& position, const int32_t&
 OVT_API void AGULAB(const float& value, const int32_t& width, const int32_t& axis, int32_t* codes);
 OVT_API void AGFRAM();
 
+// Setters of the graph settings block: general words, per-axis words
+// (values out of a word's range leave it unchanged), bar presets, screen
+// windows, data ranges, and the copy of the whole block.
+OVT_API void AGLINE(const int32_t& mode);
+OVT_API void AGSYMN(const int32_t& number);
+OVT_API void AGSFRQ(const int32_t& every);
+OVT_API void AGMISS(const float& threshold);
+OVT_API void AGNPTS(const int32_t& points);
+OVT_API void AGSTEP(const int32_t& step);
+OVT_API void AGBARS(const float& spacing);
+OVT_API void AGBARW(const float& width);
+OVT_API void AGVBRS(const int32_t& shade, const int32_t& width, const int32_t& spacing);
+OVT_API void AGHBRS(const int32_t& shade, const int32_t& width, const int32_t& spacing);
+OVT_API void AGXRND(const int32_t& v);
+OVT_API void AGXZER(const int32_t& v);
+OVT_API void AGXPOS(const int32_t& v);
+OVT_API void AGXKND(const int32_t& v);
+OVT_API void AGXDEN(const int32_t& v);
+OVT_API void AGXINT(const int32_t& v);
+OVT_API void AGXTKL(const int32_t& v);
+OVT_API void AGXTKS(const int32_t& v);
+OVT_API void AGXMIN(const int32_t& v);
+OVT_API void AGXMNS(const int32_t& v);
+OVT_API void AGXDKD(const int32_t& v);
+OVT_API void AGXLWD(const int32_t& v);
+OVT_API void AGXPWS(const int32_t& v);
+OVT_API void AGYRND(const int32_t& v);
+OVT_API void AGYZER(const int32_t& v);
+OVT_API void AGYPOS(const int32_t& v);
+OVT_API void AGYKND(const int32_t& v);
+OVT_API void AGYDEN(const int32_t& v);
+OVT_API void AGYINT(const int32_t& v);
+OVT_API void AGYTKL(const int32_t& v);
+OVT_API void AGYTKS(const int32_t& v);
+OVT_API void AGYMIN(const int32_t& v);
+OVT_API void AGYMNS(const int32_t& v);
+OVT_API void AGYDKD(const int32_t& v);
+OVT_API void AGYLWD(const int32_t& v);
+OVT_API void AGYPWS(const int32_t& v);
+OVT_API void AGXPSF(const int32_t& n);
+OVT_API void AGYPSF(const int32_t& n);
+OVT_API void AGXSCR(const int32_t& low, const int32_t& high);
+OVT_API void AGYSCR(const int32_t& low, const int32_t& high);
+OVT_API void AGXRNG(const float& low, const float& high);
+OVT_API void AGYRNG(const float& low, const float& high);
+OVT_API void AGXCLR();
+OVT_API void AGYCLR();
+OVT_API void AGGETB(float* block);
+OVT_API void AGPUTB(const float* block);
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,
