@@ -234,6 +234,16 @@ OVT_API void AGYCLR();
 OVT_API void AGGETB(float* block);
 OVT_API void AGPUTB(const float* block);
 
+// Logarithmic and polar virtual windows, unit scales, conversions between
+// integer and real pairs, and codes written one under another.
+OVT_API void AGVWLG(const float& xmin, const float& xmax, const float& ymin, const float& ymax, const int32_t& n);
+OVT_API void AGVWPL(const float& xmin, const float& xmax, const float& p, const float& ymin, const float& ymax,
+                    const float& q);
+OVT_API void AGTK11();
+OVT_API void AGI2R(const int32_t& i, const int32_t& j, float& x, float& y);
+OVT_API void AGR2I(const float& x, const float& y, int32_t& i, int32_t& j);
+OVT_API void AGCODS(const int32_t& n, const int32_t* codes);
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/records/graphing_state.h"
 #include "core/services/graphing/graphing_routines.h"
@@ -146,6 +148,48 @@ TEST_F(SettingsOperationsTest, TheBlockCopiedOutAndBackIsRestoredExactly) {
     block[0] = 500;  // a count beyond the block copies the block only
     AGPUTB(block.data());
     EXPECT_EQ(AGFTCH(1), 500);
+}
+
+TEST_F(SettingsOperationsTest, TerminalWindowPresetsAndConversions) {
+    TKSWIN(100, 900, 100, 700);
+    AGVWLG(1.0f, 1000.0f, 0.0f, 10.0f, 1);
+    EXPECT_EQ(TK.kind(), kLogarithmic);
+    EXPECT_EQ(TK.logCode(), 1.0f);
+    int32_t ix = 0, iy = 0;
+    TKV2R(10.0f, 5.0f, ix, iy);
+    EXPECT_EQ(ix, 367);  // one decade of three across 800 units
+    EXPECT_EQ(iy, 400);
+
+    AGVWPL(0.0f, 10.0f, 0.0f, 0.0f, 360.0f, 360.0f);
+    EXPECT_EQ(TK.kind(), kPolar);
+    EXPECT_EQ(TK.startAngle(), 0.0f);
+    EXPECT_EQ(TK.endAngle(), 360.0f);
+    TKPOLS();
+
+    AGTK11();
+    EXPECT_EQ(TK.xScale(), 1.0f);
+    EXPECT_EQ(TK.yScale(), 1.0f);
+
+    float x = 0, y = 0;
+    AGI2R(3, -4, x, y);
+    EXPECT_EQ(x, 3.0f);
+    EXPECT_EQ(y, -4.0f);
+    AGR2I(2.9f, -2.9f, ix, iy);
+    EXPECT_EQ(ix, 2);
+    EXPECT_EQ(iy, -2);
+}
+
+TEST_F(SettingsOperationsTest, CodesWrittenOneUnderAnother) {
+    TKMOVE(500, 400);
+    mark();
+    const std::array<int32_t, 2> codes{'A', 'B'};
+    AGCODS(2, codes.data());
+    const auto drawn = drawnSinceMark();
+    std::vector<std::string> texts;
+    for (const auto& line : drawn) {
+        if (line.rfind("text", 0) == 0) texts.push_back(line);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"text 500 378 1 \"A\"", "text 500 356 1 \"B\""}));
 }
 
 }  // namespace
