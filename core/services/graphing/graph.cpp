@@ -15,11 +15,11 @@ namespace {
 
 using ovt::integerPart;
 using ovt::graphing::axisWord;
+using ovt::graphing::labelKind;
 using ovt::graphing::isYAxis;
 
 // Offsets j in an axis section.
 constexpr int kPositionWord = 2;
-constexpr int kKindWord = 3;
 constexpr int kIntervalsWord = 5;
 constexpr int kTickLengthWord = 6;
 constexpr int kMajorStyleWord = 7;
@@ -44,11 +44,6 @@ constexpr int32_t kMonthKind = 6;
 constexpr int32_t kLabelledCycles = -2;
 
 int32_t word(int32_t axis, int j) { return integerPart(axisWord(axis, j)); }
-
-int32_t labelKind(int32_t axis) {
-    const int32_t kind = word(axis, kKindWord);
-    return kind == 1 ? word(axis, kDataKindWord) : kind;
-}
 
 bool isCalendar(int32_t kind) { return std::abs(kind) >= kDayKind && std::abs(kind) <= 8; }
 

@@ -13,13 +13,12 @@ namespace {
 
 using ovt::integerPart;
 using ovt::graphing::axisWord;
+using ovt::graphing::labelKind;
 
 // Offsets j in an axis section.
-constexpr int kKindWord = 3;
 constexpr int kDensityWord = 4;
 constexpr int kIntervalsWord = 5;
 constexpr int kDecimalsWord = 10;
-constexpr int kDataKindWord = 15;
 constexpr int kStepPowerWord = 16;
 constexpr int kWidthWord = 17;
 constexpr int kMultiplierWord = 18;
@@ -36,12 +35,6 @@ constexpr int32_t kShortCalendarWidth = 3;
 
 int32_t word(int32_t axis, int j) { return integerPart(axisWord(axis, j)); }
 void store(int32_t axis, int j, float v) { AGSTOR(axis + j, v); }
-
-// The kind the labels follow: word 3, or the data kind when word 3 is 1.
-int32_t labelKind(int32_t axis) {
-    const int32_t kind = word(axis, kKindWord);
-    return kind == 1 ? word(axis, kDataKindWord) : kind;
-}
 
 int32_t logarithmicWidth(int32_t axis) {
     const float lowDecades = std::log10(std::fabs(axisWord(axis, ovt::graphing::kDataLow)));
