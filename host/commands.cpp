@@ -14,6 +14,7 @@
 #include "host/garage_command.h"
 #include "host/geometry_command.h"
 #include "host/graph_pages.h"
+#include "host/plot_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -116,6 +117,10 @@ constexpr std::array kCommands{
             "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
             "\".svg\", else the list of its primitives)",
             [](const Arguments& a) { return writeFramedPage(a.file(0)); }},
+    Command{"plot", {{{"DATA", FileToRead, "cannot read the plot data"}, {"FILE", FileToWrite, "a file name"}}}, 2,
+            "draws a graph of the points of DATA (one a line, \"x y\" or \"YYYY-MM-DD y\", at most 1000) with "
+            "axes, markers and a line, and writes it into FILE as page does",
+            [](const Arguments& a) { return drawPlot(a.file(0), a.file(1)); }},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results table of the house file FILE beside it for the report program, and the pass file",
             [](const Arguments& a) { return writeResults(a.file(0)); }},
