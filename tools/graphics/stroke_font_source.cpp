@@ -1,5 +1,6 @@
 #include "tools/graphics/stroke_font_source.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -27,6 +28,11 @@ bool parsePoint(std::string_view word, StrokePoint& point) {
     return comma != std::string_view::npos && parseInteger(word.substr(0, comma), point.x) &&
            parseInteger(word.substr(comma + 1), point.y) && std::abs(point.x) <= kMostStrokeCoordinate &&
            std::abs(point.y) <= kMostStrokeCoordinate;
+}
+
+// A font's name becomes part of the names of its tables.
+bool isFontName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -92,13 +98,20 @@ StrokeFontsSource readStrokeFonts(std::istream& in) {
             StrokeFontSource font;
             if (w.size() != 5 || !parseInteger(w[2], font.firstCode) || !parseInteger(w[3], font.lastCode) ||
                 !parseInteger(w[4], font.advance) || font.firstCode < 1 || font.lastCode < font.firstCode ||
-                font.advance < 1 || font.advance > kMostStrokeCoordinate) {
-                problem("a font is \"font NAME FIRST LAST ADVANCE\" with 1 <= FIRST <= LAST and 1 <= ADVANCE <= " +
-                        std::to_string(kMostStrokeCoordinate));
+                font.lastCode > kMostCode || font.advance < 1 || font.advance > kMostStrokeCoordinate ||
+                !isFontName(w[1])) {
+                problem("a font is \"font NAME FIRST LAST ADVANCE\", its name in small letters, 1 <= FIRST <= LAST <= " +
+                        std::to_string(kMostCode) + " and 1 <= ADVANCE <= " + std::to_string(kMostStrokeCoordinate));
                 glyph = nullptr;
                 continue;
             }
             font.name = w[1];
+            for (const StrokeFontSource& other : source.fonts) {
+                if (other.name == font.name) problem("the font " + font.name + " is there already");
+            }
+            if (!source.fonts.empty() && source.fonts.back().glyphs.empty()) {
+                problem("the font " + source.fonts.back().name + " has no glyph");
+            }
             source.fonts.push_back(font);
             codesOfFont.clear();
             glyph = nullptr;
@@ -143,7 +156,11 @@ StrokeFontsSource readStrokeFonts(std::istream& in) {
             glyph->strokes.push_back(stroke);
         }
     }
-    if (source.fonts.empty()) source.problems.push_back("no font");
+    if (source.fonts.empty()) {
+        source.problems.push_back("no font");
+    } else if (source.fonts.back().glyphs.empty()) {
+        problem("the font " + source.fonts.back().name + " has no glyph");
+    }
     return source;
 }
 

@@ -18,6 +18,9 @@
 
 namespace ovt::tools {
 
+// Character codes of a font lie within 1..255.
+inline constexpr int32_t kMostCode = 255;
+
 // Points stay well inside the ranges of the encoding (below 99 units).
 inline constexpr int32_t kMostStrokeCoordinate = 20;
 
