@@ -12,17 +12,17 @@ namespace {
 
 using ovt::integerPart;
 using ovt::graphing::axisWord;
+using ovt::graphing::kPosition;
+using ovt::graphing::kTickLength;
+using ovt::graphing::kMajorStyle;
+using ovt::graphing::kMinors;
+using ovt::graphing::kMinorStyle;
+using ovt::graphing::kDataKind;
+using ovt::graphing::kLabelRows;
+using ovt::graphing::kMinorStart;
+using ovt::graphing::kMinorEnd;
 
 // Offsets j in an axis section.
-constexpr int kPositionWord = 2;
-constexpr int kMinorsWord = 8;
-constexpr int kTickLengthWord = 6;
-constexpr int kMajorStyleWord = 7;
-constexpr int kMinorStyleWord = 9;
-constexpr int kDataKindWord = 15;
-constexpr int kLabelRowsWord = 20;
-constexpr int kMinorStartWord = 24;
-constexpr int kMinorEndWord = 25;
 
 constexpr int32_t kNoMarks = 1;
 constexpr int32_t kAutomaticSpacing = 1;
@@ -41,7 +41,7 @@ Extent tickExtent(int32_t axis, int32_t style, int32_t length) {
     const int32_t b = integerPart(axisWord(other, ovt::graphing::kScreenHigh));
     const int32_t mn = std::min(a, b);
     int32_t mx = std::max(a, b);
-    const int32_t pos = mn + integerPart(axisWord(axis, kPositionWord));
+    const int32_t pos = mn + integerPart(axisWord(axis, kPosition));
     if ((mx + mn) / 2 <= pos) {
         length = -length;
         mx = mn;
@@ -54,7 +54,7 @@ Extent tickExtent(int32_t axis, int32_t style, int32_t length) {
 }  // namespace
 
 void AGTICK(const int32_t& axis) {
-    if (integerPart(axisWord(axis, kDataKindWord)) <= 2) {
+    if (integerPart(axisWord(axis, kDataKind)) <= 2) {
         AGNICE(axis);
     } else {
         AGCALR(axis);
@@ -62,16 +62,16 @@ void AGTICK(const int32_t& axis) {
 }
 
 void AGTIKX(const int32_t& axis) {
-    const int32_t length = integerPart(axisWord(axis, kTickLengthWord));
-    const int32_t major = integerPart(axisWord(axis, kMajorStyleWord));
-    const int32_t minor = integerPart(axisWord(axis, kMinorStyleWord));
+    const int32_t length = integerPart(axisWord(axis, kTickLength));
+    const int32_t major = integerPart(axisWord(axis, kMajorStyle));
+    const int32_t minor = integerPart(axisWord(axis, kMinorStyle));
     Extent majors, minors;
     if (major != kNoMarks) majors = tickExtent(axis, major, length);
-    if (minor != kNoMarks && axisWord(axis, kMinorsWord) != 0.0f) minors = tickExtent(axis, minor, length / 2);
+    if (minor != kNoMarks && axisWord(axis, kMinors) != 0.0f) minors = tickExtent(axis, minor, length / 2);
     AGSTOR(axis + ovt::graphing::kTickStart, static_cast<float>(majors.from));
     AGSTOR(axis + ovt::graphing::kTickEnd, static_cast<float>(majors.to));
-    AGSTOR(axis + kMinorStartWord, static_cast<float>(minors.from));
-    AGSTOR(axis + kMinorEndWord, static_cast<float>(minors.to));
+    AGSTOR(axis + kMinorStart, static_cast<float>(minors.from));
+    AGSTOR(axis + kMinorEnd, static_cast<float>(minors.to));
 }
 
 void AGCHEK(const float* xdata, const float* ydata) {
@@ -87,7 +87,7 @@ void AGCHEK(const float* xdata, const float* ydata) {
         AGDRNG(axis, series[i]);
         AGTICK(axis);
         AGLFMT(axis);
-        if (integerPart(axisWord(axis, kLabelRowsWord)) == kAutomaticSpacing) AGLSPC(axis);
+        if (integerPart(axisWord(axis, kLabelRows)) == kAutomaticSpacing) AGLSPC(axis);
         AGTIKX(axis);
     }
 }

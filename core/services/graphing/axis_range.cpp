@@ -16,17 +16,17 @@ namespace {
 
 using ovt::integerPart;
 using ovt::graphing::axisWord;
+using ovt::graphing::kRoundRange;
+using ovt::graphing::kKind;
+using ovt::graphing::kDensity;
+using ovt::graphing::kIntervals;
+using ovt::graphing::kMinors;
+using ovt::graphing::kDataKind;
+using ovt::graphing::kStepPower;
+using ovt::graphing::kUnitLow;
+using ovt::graphing::kUnitHigh;
 
 // Offsets j in an axis section.
-constexpr int kRoundWord = 0;
-constexpr int kKindWord = 3;
-constexpr int kDensityWord = 4;
-constexpr int kIntervalsWord = 5;
-constexpr int kMinorWord = 8;
-constexpr int kDataKindWord = 15;
-constexpr int kExponentWord = 16;
-constexpr int kUnitLowWord = 26;
-constexpr int kUnitHighWord = 27;
 
 constexpr int32_t kLogarithmicKind = 2;
 constexpr float kCountTolerance = 0.0001f;
@@ -43,9 +43,9 @@ struct AxisRequest {
     int32_t screenLength;
 
     explicit AxisRequest(int32_t axis)
-        : round(integerPart(axisWord(axis, kRoundWord)) != 0),
-          requested(integerPart(axisWord(axis, kIntervalsWord))),
-          density(integerPart(axisWord(axis, kDensityWord))),
+        : round(integerPart(axisWord(axis, kRoundRange)) != 0),
+          requested(integerPart(axisWord(axis, kIntervals))),
+          density(integerPart(axisWord(axis, kDensity))),
           screenLength(integerPart(std::fabs(axisWord(axis, ovt::graphing::kScreenHigh) -
                                              axisWord(axis, ovt::graphing::kScreenLow)))) {
         if (requested != 0 && requested < 2) requested = 2;
@@ -132,8 +132,8 @@ float calendarStep(int32_t kind, float step, bool& atTop) {
 
 void AGNICE(const int32_t& axis) {
     const AxisRequest request(axis);
-    int32_t kind = integerPart(std::fabs(axisWord(axis, kKindWord)));
-    if (kind == 1) kind = integerPart(axisWord(axis, kDataKindWord));
+    int32_t kind = integerPart(std::fabs(axisWord(axis, kKind)));
+    if (kind == 1) kind = integerPart(axisWord(axis, kDataKind));
     const bool logarithmic = kind == kLogarithmicKind;
 
     float lo = axisWord(axis, ovt::graphing::kDataLow);
@@ -167,8 +167,8 @@ void AGNICE(const int32_t& axis) {
         step *= kWidening;
     }
 
-    store(axis, kIntervalsWord, static_cast<float>(range.count));
-    if (request.density >= 6 && axisWord(axis, kMinorWord) == 0.0f) {
+    store(axis, kIntervals, static_cast<float>(range.count));
+    if (request.density >= 6 && axisWord(axis, kMinors) == 0.0f) {
         int32_t minors = mantissaMinors;
         if (minors == 10 || logarithmic) {
             if (request.density < 7) {
@@ -181,19 +181,19 @@ void AGNICE(const int32_t& axis) {
             minors = logMinors(integerPart(step), request.screenLength / std::max(range.count, 1),
                                request.spacing(), minors);
         }
-        store(axis, kMinorWord, static_cast<float>(minors));
+        store(axis, kMinors, static_cast<float>(minors));
     }
-    store(axis, kExponentWord, static_cast<float>(exponent));
-    store(axis, kUnitLowWord, range.lo);
-    store(axis, kUnitHighWord, range.hi);
+    store(axis, kStepPower, static_cast<float>(exponent));
+    store(axis, kUnitLow, range.lo);
+    store(axis, kUnitHigh, range.hi);
     store(axis, ovt::graphing::kDataLow, logarithmic ? std::pow(10.0f, range.lo) : range.lo);
     store(axis, ovt::graphing::kDataHigh, logarithmic ? std::pow(10.0f, range.hi) : range.hi);
 }
 
 void AGCALR(const int32_t& axis) {
     const AxisRequest request(axis);
-    int32_t kind = integerPart(std::fabs(axisWord(axis, kKindWord)));
-    if (kind == 1) kind = integerPart(axisWord(axis, kDataKindWord));
+    int32_t kind = integerPart(std::fabs(axisWord(axis, kKind)));
+    if (kind == 1) kind = integerPart(axisWord(axis, kDataKind));
     kind = std::clamp(kind, 3, 8);
     float lo = axisWord(axis, ovt::graphing::kDataLow);
     float hi = axisWord(axis, ovt::graphing::kDataHigh);
@@ -212,10 +212,10 @@ void AGCALR(const int32_t& axis) {
             step *= kWidening;
         }
     }
-    store(axis, kIntervalsWord, static_cast<float>(range.count));
-    store(axis, kExponentWord, 0.0f);
-    store(axis, kUnitLowWord, range.lo);
-    store(axis, kUnitHighWord, range.hi);
+    store(axis, kIntervals, static_cast<float>(range.count));
+    store(axis, kStepPower, 0.0f);
+    store(axis, kUnitLow, range.lo);
+    store(axis, kUnitHigh, range.hi);
     AGCALC(range.lo, range.hi, kind, 0);
     store(axis, ovt::graphing::kDataLow, range.lo);
     store(axis, ovt::graphing::kDataHigh, range.hi);

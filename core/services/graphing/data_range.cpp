@@ -14,10 +14,10 @@
 namespace {
 
 using ovt::integerPart;
+using ovt::graphing::kDataAlone;
+using ovt::graphing::kDataKind;
 
 constexpr int kPointCountWord = 4;  // general word: points of series without a count
-constexpr int kZeroWord = 1;        // axis word: 1 range from the data alone, else with zero
-constexpr int kDataKindWord = 15;
 
 constexpr int32_t kEvenlySpaced = 1;
 constexpr int32_t kCalendarForm = 2;
@@ -41,7 +41,7 @@ int32_t calendarKindOf(int32_t periodCode) {
 
 void AGCKND(const int32_t& axis, const float* series) {
     if (uncountedPoints() != 0 || integerPart(series[0]) != -kCalendarForm) return;
-    AGSTOR(axis + kDataKindWord, static_cast<float>(calendarKindOf(integerPart(series[2]))));
+    AGSTOR(axis + kDataKind, static_cast<float>(calendarKindOf(integerPart(series[2]))));
 }
 
 void AGUMNX(const float* series, float& low, float& high) {
@@ -84,7 +84,7 @@ void AGDRNG(const int32_t& axis, const float* series) {
     if (axisWord(axis, ovt::graphing::kDataHigh) - axisWord(axis, ovt::graphing::kDataLow) != 0.0f) return;
     const float missing = generalWord(ovt::graphing::kMissingThreshold);
     // Starting from 0 .. -0 keeps zero inside the range.
-    const bool dataAlone = integerPart(axisWord(axis, kZeroWord)) == 1;
+    const bool dataAlone = integerPart(axisWord(axis, kDataAlone)) == 1;
     float low = dataAlone ? missing : 0.0f;
     float high = dataAlone ? -missing : -0.0f;
     AGMNMX(series, low, high);

@@ -17,23 +17,23 @@ using ovt::integerPart;
 using ovt::graphing::axisWord;
 using ovt::graphing::labelKind;
 using ovt::graphing::isYAxis;
+using ovt::graphing::kPosition;
+using ovt::graphing::kIntervals;
+using ovt::graphing::kTickLength;
+using ovt::graphing::kMajorStyle;
+using ovt::graphing::kMinors;
+using ovt::graphing::kDataKind;
+using ovt::graphing::kLabelWidth;
+using ovt::graphing::kMultiplier;
+using ovt::graphing::kLabelEvery;
+using ovt::graphing::kLabelRows;
+using ovt::graphing::kPowerStyle;
+using ovt::graphing::kMinorStart;
+using ovt::graphing::kMinorEnd;
+using ovt::graphing::kUnitLow;
+using ovt::graphing::kUnitHigh;
 
 // Offsets j in an axis section.
-constexpr int kPositionWord = 2;
-constexpr int kIntervalsWord = 5;
-constexpr int kTickLengthWord = 6;
-constexpr int kMajorStyleWord = 7;
-constexpr int kMinorsWord = 8;
-constexpr int kDataKindWord = 15;
-constexpr int kWidthWord = 17;
-constexpr int kMultiplierWord = 18;
-constexpr int kLabelEveryWord = 19;
-constexpr int kLabelRowsWord = 20;
-constexpr int kPowerStyleWord = 21;
-constexpr int kMinorStartWord = 24;
-constexpr int kMinorEndWord = 25;
-constexpr int kUnitLowWord = 26;
-constexpr int kUnitHighWord = 27;
 
 constexpr int32_t kBlank = 32;
 constexpr int32_t kLabelField = 20;
@@ -68,13 +68,13 @@ void tickMark(bool yAxis, int32_t p, int32_t a, int32_t b) {
 void drawTicks(int32_t axis) {
     const int32_t a = word(axis, ovt::graphing::kTickStart);
     const int32_t b = word(axis, ovt::graphing::kTickEnd);
-    const int32_t c = word(axis, kMinorStartWord);
-    const int32_t d = word(axis, kMinorEndWord);
+    const int32_t c = word(axis, kMinorStart);
+    const int32_t d = word(axis, kMinorEnd);
     // Month ticks are drawn with their labels.
     if (a == b || labelKind(axis) == kMonthKind) return;
     const bool yAxis = isYAxis(axis);
-    const int32_t n = std::max(word(axis, kIntervalsWord), 1);
-    const int32_t m = word(axis, kMinorsWord);
+    const int32_t n = std::max(word(axis, kIntervals), 1);
+    const int32_t m = word(axis, kMinors);
     const float low = axisWord(axis, ovt::graphing::kScreenLow);
     const float step = (axisWord(axis, ovt::graphing::kScreenHigh) - low) / static_cast<float>(n);
     const float minor = m != 0 ? step / static_cast<float>(m) : 0.0f;
@@ -108,8 +108,8 @@ void AGWIND() {
     using ovt::graphing::kScreenLow;
     TKSWIN(word(x, kScreenLow), word(x, kScreenHigh), word(y, kScreenLow), word(y, kScreenHigh));
     TKVWIN(axisWord(x, kDataLow), axisWord(x, kDataHigh), axisWord(y, kDataLow), axisWord(y, kDataHigh));
-    const int32_t code = (word(x, kDataKindWord) == kLogarithmicKind ? 1 : 0) +
-                         (word(y, kDataKindWord) == kLogarithmicKind ? 2 : 0);
+    const int32_t code = (word(x, kDataKind) == kLogarithmicKind ? 1 : 0) +
+                         (word(y, kDataKind) == kLogarithmicKind ? 2 : 0);
     if (code != 0) {
         TKLOGT(code);
     } else {
@@ -118,7 +118,7 @@ void AGWIND() {
 }
 
 void AGLOGM(const int32_t& axis, const float& start, const float& length, const int32_t& from, const int32_t& to) {
-    const bool labelled = word(axis, kMinorsWord) == kLabelledCycles;
+    const bool labelled = word(axis, kMinors) == kLabelledCycles;
     const bool yAxis = isYAxis(axis);
     int32_t cw = 0, ch = 0;
     TKCELL(cw, ch);
@@ -143,14 +143,14 @@ void AGAXES() {
     using ovt::graphing::kScreenLow;
     const int32_t xlo = word(x, kScreenLow), xhi = word(x, kScreenHigh);
     const int32_t ylo = word(y, kScreenLow), yhi = word(y, kScreenHigh);
-    if (word(y, kMajorStyleWord) != 0) {
-        const int32_t pos = word(y, kPositionWord) + std::min(xlo, xhi);
+    if (word(y, kMajorStyle) != 0) {
+        const int32_t pos = word(y, kPosition) + std::min(xlo, xhi);
         TKMOVE(pos, yhi);
         TKDRAW(pos, ylo);
         drawTicks(y);
     }
-    if (word(x, kMajorStyleWord) != 0) {
-        const int32_t pos = word(x, kPositionWord) + std::min(ylo, yhi);
+    if (word(x, kMajorStyle) != 0) {
+        const int32_t pos = word(x, kPosition) + std::min(ylo, yhi);
         TKMOVE(xlo, pos);
         TKDRAW(xhi, pos);
         drawTicks(x);
@@ -168,7 +168,7 @@ void AGTITL(const int32_t& axis, const int32_t& position, const int32_t& kind, c
         return;
     }
     if (std::abs(kind) != 1) return;
-    const int32_t e = word(axis, kMultiplierWord);
+    const int32_t e = word(axis, kMultiplier);
     if (e == 0) return;
     std::array<int32_t, kTitleField> field{};
     AGPOWT(axis, e, field.data(), kTitleField, kBlank);
@@ -181,18 +181,18 @@ void AGLABS(const int32_t& axis) {
     const int32_t t = labelKind(axis);
     if (t == 0) return;
     const bool yAxis = isYAxis(axis);
-    const int32_t pos = word(axis, kPositionWord);
-    const int32_t n = std::max(word(axis, kIntervalsWord), 1);
-    const int32_t tl = word(axis, kTickLengthWord);
+    const int32_t pos = word(axis, kPosition);
+    const int32_t n = std::max(word(axis, kIntervals), 1);
+    const int32_t tl = word(axis, kTickLength);
     // Labels wider than the 20-code field are formatted in the field.
-    const int32_t w = std::clamp(word(axis, kWidthWord), 0, kLabelField);
-    const int32_t every = std::max(word(axis, kLabelEveryWord), 1);
-    const bool staggered = word(axis, kLabelRowsWord) == 2;
-    const float scale = std::pow(10.0f, -axisWord(axis, kMultiplierWord));
+    const int32_t w = std::clamp(word(axis, kLabelWidth), 0, kLabelField);
+    const int32_t every = std::max(word(axis, kLabelEvery), 1);
+    const bool staggered = word(axis, kLabelRows) == 2;
+    const float scale = std::pow(10.0f, -axisWord(axis, kMultiplier));
     const float slo = axisWord(axis, ovt::graphing::kScreenLow);
     const float shi = axisWord(axis, ovt::graphing::kScreenHigh);
     const int32_t k = std::max(n / every, 1);
-    const float ustep = (axisWord(axis, kUnitHighWord) - axisWord(axis, kUnitLowWord)) / static_cast<float>(k);
+    const float ustep = (axisWord(axis, kUnitHigh) - axisWord(axis, kUnitLow)) / static_cast<float>(k);
     const float sstep = (shi - slo) / static_cast<float>(k);
     const int32_t other = AGOTHR(axis);
     const int32_t mn = std::min(word(other, ovt::graphing::kScreenLow), word(other, ovt::graphing::kScreenHigh));
@@ -208,7 +208,7 @@ void AGLABS(const int32_t& axis) {
     int32_t base2 = base + s2;
     const int32_t just = yAxis ? justification(axis, pos) : (isCalendar(t) ? 1 : 0);
 
-    float v = axisWord(axis, kUnitLowWord);
+    float v = axisWord(axis, kUnitLow);
     float s = slo;
     int32_t labels = n + 1;
     int32_t baseYear = 0;
@@ -247,7 +247,7 @@ void AGLABS(const int32_t& axis) {
         s += sstep;
     }
 
-    if (t == kLogarithmicKind || axisWord(axis, kPowerStyleWord) < 0.0f) return;
+    if (t == kLogarithmicKind || axisWord(axis, kPowerStyle) < 0.0f) return;
     if (yAxis) {
         AGTITL(axis, pos, t, base, integerPart(std::max(slo, shi)) + off + ch);
     } else {

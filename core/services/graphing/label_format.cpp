@@ -14,17 +14,17 @@ namespace {
 using ovt::integerPart;
 using ovt::graphing::axisWord;
 using ovt::graphing::labelKind;
+using ovt::graphing::kDensity;
+using ovt::graphing::kIntervals;
+using ovt::graphing::kDecimals;
+using ovt::graphing::kStepPower;
+using ovt::graphing::kLabelWidth;
+using ovt::graphing::kMultiplier;
+using ovt::graphing::kLabelEvery;
+using ovt::graphing::kLabelRows;
+using ovt::graphing::kPowerStyle;
 
 // Offsets j in an axis section.
-constexpr int kDensityWord = 4;
-constexpr int kIntervalsWord = 5;
-constexpr int kDecimalsWord = 10;
-constexpr int kStepPowerWord = 16;
-constexpr int kWidthWord = 17;
-constexpr int kMultiplierWord = 18;
-constexpr int kLabelEveryWord = 19;
-constexpr int kLabelRowsWord = 20;
-constexpr int kPowerStyleWord = 21;
 
 constexpr int32_t kLogarithmicKind = 2;
 constexpr int32_t kDayKind = 3;
@@ -39,11 +39,11 @@ void store(int32_t axis, int j, float v) { AGSTOR(axis + j, v); }
 int32_t logarithmicWidth(int32_t axis) {
     const float lowDecades = std::log10(std::fabs(axisWord(axis, ovt::graphing::kDataLow)));
     const float highDecades = std::log10(std::fabs(axisWord(axis, ovt::graphing::kDataHigh)));
-    switch (integerPart(std::fabs(axisWord(axis, kPowerStyleWord)) + 1.0f)) {
+    switch (integerPart(std::fabs(axisWord(axis, kPowerStyle)) + 1.0f)) {
         case 3: return integerPart(highDecades / 3.0f) + 6;
         case 4:
-            store(axis, kLabelEveryWord, 1);
-            store(axis, kLabelRowsWord, 2);
+            store(axis, kLabelEvery, 1);
+            store(axis, kLabelRows, 2);
             return 20;
         case 5: return integerPart(std::max(std::fabs(lowDecades), std::fabs(highDecades))) + 2;
         default: return 6;
@@ -69,9 +69,9 @@ Spacing spaceLabels(int32_t axis, int32_t width, bool yAxis, bool giveUpEarly) {
     const int32_t avail = need + std::abs(integerPart(axisWord(axis, ovt::graphing::kScreenHigh) -
                                                       axisWord(axis, ovt::graphing::kScreenLow)));
     // An interval count of 0 is taken as 1.
-    const int32_t n = std::max(word(axis, kIntervalsWord), 1);
+    const int32_t n = std::max(word(axis, kIntervals), 1);
     const int32_t per = avail / n;
-    const float f = std::fmod(axisWord(axis, kDensityWord) - 1.0f, 5.0f) * 0.05f + 0.65f;
+    const float f = std::fmod(axisWord(axis, kDensity) - 1.0f, 5.0f) * 0.05f + 0.65f;
     int32_t first = integerPart(static_cast<float>(per) * f);
     Spacing s;
     if (need < first) return s;
@@ -91,21 +91,21 @@ Spacing spaceLabels(int32_t axis, int32_t width, bool yAxis, bool giveUpEarly) {
 void AGDIGN(const int32_t& axis) {
     const float lo = axisWord(axis, ovt::graphing::kDataLow);
     const float hi = axisWord(axis, ovt::graphing::kDataHigh);
-    int32_t p = word(axis, kStepPowerWord);
-    if (axisWord(axis, kDecimalsWord) != 0.0f) p = -word(axis, kDecimalsWord);
+    int32_t p = word(axis, kStepPower);
+    if (axisWord(axis, kDecimals) != 0.0f) p = -word(axis, kDecimals);
     const float digits = std::log10(std::max(std::fabs(lo), std::fabs(hi)));
     int32_t m = integerPart(std::copysign(std::fabs(digits) + 0.00005f, digits));
     const int32_t pos = m >= 0 ? 1 : 0;
     m += pos;  // integer digits of the largest value, when it is 1 or more
     const int32_t neg = lo < 0.0f ? 1 : 0;
-    const int32_t style = integerPart(axisWord(axis, kPowerStyleWord));
+    const int32_t style = integerPart(axisWord(axis, kPowerStyle));
 
     int32_t width = 0, decimals = 0, exponent = 0;
     const int32_t plainWidth = std::max(m, 1) - std::min(p, 0) + neg;
     if (m >= 0 && p < 0) {
         width = m - p + neg + 1;
         decimals = -p;
-    } else if (plainWidth <= kMaxPlainWidth || axisWord(axis, kPowerStyleWord) < 0.0f) {
+    } else if (plainWidth <= kMaxPlainWidth || axisWord(axis, kPowerStyle) < 0.0f) {
         width = plainWidth;
         decimals = p < 0 ? -p : 0;
     } else {
@@ -114,13 +114,13 @@ void AGDIGN(const int32_t& axis) {
         exponent = integerPart(AGFLOR(static_cast<float>(m - pos), group));
         decimals = std::max(exponent - p + pos, 0);
     }
-    store(axis, kWidthWord, static_cast<float>(width));
-    store(axis, kDecimalsWord, static_cast<float>(decimals));
-    store(axis, kMultiplierWord, static_cast<float>(exponent));
+    store(axis, kLabelWidth, static_cast<float>(width));
+    store(axis, kDecimals, static_cast<float>(decimals));
+    store(axis, kMultiplier, static_cast<float>(exponent));
 }
 
 void AGLFMT(const int32_t& axis) {
-    if (axisWord(axis, kWidthWord) != 0.0f) return;
+    if (axisWord(axis, kLabelWidth) != 0.0f) return;
     const int32_t kind = labelKind(axis);
     if (kind < kLogarithmicKind) {
         AGDIGN(axis);
@@ -132,13 +132,13 @@ void AGLFMT(const int32_t& axis) {
     } else if (kind == kDayKind || kind == kMonthKind) {
         width = 9;
     }
-    store(axis, kWidthWord, static_cast<float>(width));
+    store(axis, kLabelWidth, static_cast<float>(width));
 }
 
 void AGLSPC(const int32_t& axis) {
     const bool yAxis = ovt::graphing::isYAxis(axis);
     const int32_t kind = labelKind(axis);
-    int32_t width = word(axis, kWidthWord);
+    int32_t width = word(axis, kLabelWidth);
     // Day and month names that do not fit are tried once cut to 3
     // characters; after that only skipping labels remains.
     const bool shortNames = kind == kDayKind || kind == kMonthKind;
@@ -147,7 +147,7 @@ void AGLSPC(const int32_t& axis) {
         width = kShortCalendarWidth;
         s = spaceLabels(axis, width, yAxis, false);
     }
-    store(axis, kLabelEveryWord, static_cast<float>(s.every));
-    store(axis, kLabelRowsWord, static_cast<float>(s.rows));
-    store(axis, kWidthWord, static_cast<float>(width));
+    store(axis, kLabelEvery, static_cast<float>(s.every));
+    store(axis, kLabelRows, static_cast<float>(s.rows));
+    store(axis, kLabelWidth, static_cast<float>(width));
 }

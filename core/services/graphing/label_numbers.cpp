@@ -16,6 +16,9 @@
 namespace {
 
 using ovt::integerPart;
+using ovt::graphing::kDecimals;
+using ovt::graphing::kDataKind;
+using ovt::graphing::kPowerStyle;
 
 constexpr int32_t kZero = 48;
 constexpr int32_t kMinus = 45;
@@ -28,9 +31,6 @@ constexpr int32_t kMaxDecimals = 25;
 constexpr float kNoValue = 1e-30f;
 
 // Offsets j in an axis section.
-constexpr int kDecimalsWord = 10;
-constexpr int kDataKindWord = 15;
-constexpr int kPowerStyleWord = 21;
 
 constexpr int32_t kLinearKind = 1;
 constexpr int32_t kLogarithmicKind = 2;
@@ -173,8 +173,8 @@ void AGFMTR(const float& value, const int32_t& width, int32_t& decimals, int32_t
 
 void AGPOWT(const int32_t& axis, const int32_t& power, int32_t* field, const int32_t& width, const int32_t& fill) {
     using ovt::graphing::axisWord;
-    const int32_t style = integerPart(axisWord(axis, kPowerStyleWord));
-    const bool logarithmic = integerPart(axisWord(axis, kDataKindWord)) == kLogarithmicKind;
+    const int32_t style = integerPart(axisWord(axis, kPowerStyle));
+    const bool logarithmic = integerPart(axisWord(axis, kDataKind)) == kLogarithmicKind;
     const std::vector<int32_t> text = powerText(power, style, logarithmic, width);
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < length; ++i) put(field, width, width - length + 1 + i, text[i]);
@@ -183,8 +183,8 @@ void AGPOWT(const int32_t& axis, const int32_t& power, int32_t* field, const int
 
 void AGLNUM(const float& value, const int32_t& width, const int32_t& axis, int32_t* field, const int32_t& fill) {
     using ovt::graphing::axisWord;
-    const int32_t kind = integerPart(axisWord(axis, kDataKindWord));
-    int32_t decimals = integerPart(axisWord(axis, kDecimalsWord));
+    const int32_t kind = integerPart(axisWord(axis, kDataKind));
+    int32_t decimals = integerPart(axisWord(axis, kDecimals));
     if (kind == kLogarithmicKind) {
         AGPOWT(axis, nearInteger(value), field, width, fill);
     } else if (decimals == 0 || kind != kLinearKind) {
