@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 
 #include "core/include/ovtcore.h"
 #include "platform/replacement_file.h"
@@ -11,9 +10,20 @@
 namespace ovt::structlib {
 namespace {
 
-std::string withoutTrailingBlanks(std::string_view text) {
+std::string_view withoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-    return std::string(text);
+    return text;
+}
+
+std::vector<uint8_t> fileBytes(const std::filesystem::path& path, bool& read) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    read = static_cast<bool>(file);
+    if (!read) return {};
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    read = static_cast<bool>(file);
+    return bytes;
 }
 
 std::string upper(std::string text) {
@@ -40,8 +50,8 @@ std::vector<DirectoryLocation> weatherDirectory() {
     for (int32_t r = 1; r <= regions; ++r) {
         for (int32_t w = 1; w <= locations; ++w) {
             if (DIRWTH.LOCREG(w) != r) continue;
-            places.push_back({withoutTrailingBlanks(DIRWTHC.CTYNAM(w).view()),
-                              withoutTrailingBlanks(DIRWTHC.REGNAM(r).view())});
+            places.push_back({std::string(withoutTrailingBlanks(DIRWTHC.CTYNAM(w).view())),
+                              std::string(withoutTrailingBlanks(DIRWTHC.REGNAM(r).view()))});
         }
     }
     return places;
@@ -71,10 +81,9 @@ void StructureLibrary::OnNewDocument() {
 }
 
 bool StructureLibrary::OnOpenDocument(const std::filesystem::path& path, const LibraryMessages& messages) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad() || !readFile(bytes, messages)) return false;
+    bool read = false;
+    const std::vector<uint8_t> bytes = fileBytes(path, read);
+    if (!read || !readFile(bytes, messages)) return false;
     if (Records.empty()) {
         InitNewLibrary();
         RecordCount = 1;
