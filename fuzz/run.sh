@@ -27,6 +27,7 @@ seed weather_data "$dat/WTH910.DAT"
 seed parameter_file "$dat/PARAM8.DAT"
 seed range_file "$dat/EFTRange.Dat"
 seed fuel_cost "$dat/FuelLib.FLC" "$dat/FUELRATE.CST"
+seed structure_library "$dat/LVSTD.SLB"
 
 failed=()
 for target in build-fuzz/fuzz_*; do

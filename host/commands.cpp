@@ -18,6 +18,7 @@
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
+#include "host/library_commands.h"
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
@@ -43,6 +44,17 @@ constexpr std::array kCommands{
     Command{"quick", {{{"FILE", FileToRead, "cannot read the quick-entry description"}}}, 1,
             "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
             [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
+    Command{"library",
+            {{{"FILE", FileToRead, "cannot read the structure library"},
+              {"LOCATION", Word, "a weather location's English name"},
+              {"YEAR", WholeNumber, "the year built"}}},
+            1,
+            "opens the structure library FILE as a house's defaults lookup and lists its zones; with LOCATION and "
+            "YEAR, transfers that house's record into the library record and shows it",
+            [](const Arguments& a) {
+                return a.count() == 1 ? showLibrary(a.file(0))
+                                      : showLibraryRecord(a.file(0), std::string(a.word(1)), a.wholeNumber(2));
+            }},
     Command{"build", {}, 0, "generates the detailed house from the quick-entry model and prints its geometry",
             [](const Arguments&) { return buildHouse(); }},
     Command{"wizard", {{{"FILE", FileToRead, "cannot read the wizard answers"}}}, 1,

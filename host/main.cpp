@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
 
     const ovt::host::CommandContext context{std::filesystem::current_path(error)};
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
+    // The host's own boxes (those of the structure libraries) go the same way.
+    ovt::platform::setMessageBoxHook(ovt::host::showOnConsole, nullptr);
     if (!startCore(home, stored.bytes, type)) {
         return fail("the core could not start in " + home.string() +
                     ": its data files are missing or damaged (see the messages above); --home FOLDER "

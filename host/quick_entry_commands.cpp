@@ -6,18 +6,32 @@
 
 #include "core/include/ovtcore.h"
 #include "host/house_commands.h"
+#include "host/library_commands.h"
 #include "host/quick_entry_description.h"
 #include "host/whole_file.h"
 
 namespace ovt::host {
 namespace {
 
-// The model selectors the library defaults read.
-constexpr std::array<int32_t, 7> kLibrarySelectors = {4, 6, 7, 27, 81, 83, 135};
+// The model selectors the library defaults read, and those that choose the
+// library's record: the region, year built, city and weather location.
+constexpr std::array<int32_t, 11> kLibrarySelectors = {4, 6, 7, 27, 81, 83, 135, 1, 2, 26, 36};
 
 bool isLibrarySelector(const QuickAssignment& line) {
     return line.record == QuickRecord::Model && line.name == "QemOpt" &&
            std::find(kLibrarySelectors.begin(), kLibrarySelectors.end(), line.index[0]) != kLibrarySelectors.end();
+}
+
+// Transfers the record of the model's weather location and year built.
+std::string transferModelRecord(const std::filesystem::path& library) {
+    const int32_t station = QEM001.weatherStation();
+    if (station < 1 || station > DIRWTH.NUMCTY || station > int32_t(maxLocations)) {
+        return "the model's weather location QemOpt(36) = " + std::to_string(station) +
+               " is not a location of the weather library";
+    }
+    std::string location(DIRWTHC.CTYNAM(station).view());
+    location.erase(location.find_last_not_of(' ') + 1);
+    return transferLibraryRecord(library, location, QEM001.QemOpt(2));
 }
 
 bool isLibraryRecord(const QuickAssignment& line) {
@@ -44,9 +58,16 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         return "the quick-entry description " + file.string() + " is refused, " + description.failure;
     }
     if (std::string failure = newQuickEntryHouse(); !failure.empty()) return failure;
-    bool library = false;
     for (const QuickAssignment& line : description.lines) {
-        if (isLibrarySelector(line) || isLibraryRecord(line)) assign(line);
+        if (isLibrarySelector(line)) assign(line);
+    }
+    bool library = !description.library.empty();
+    if (library) {
+        const std::filesystem::path named = libraryFile(description.library, file.parent_path());
+        if (std::string failure = transferModelRecord(named); !failure.empty()) return failure;
+    }
+    for (const QuickAssignment& line : description.lines) {
+        if (isLibraryRecord(line)) assign(line);
         library = library || isLibraryRecord(line);
     }
     if (library) {

@@ -181,6 +181,21 @@ std::string checkLine(std::string_view line, QuickAssignment& out) {
     return {};
 }
 
+constexpr std::string_view kLibraryName = "Library";
+
+// A `Library = "FILE"` line: true when the line names the library, with
+// `why` empty when its file is good.
+bool libraryLine(std::string_view line, std::string& file, std::string& why) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos || trim(line.substr(0, equals)) != kLibraryName) return false;
+    if (!file.empty()) {
+        why = "a second Library line";
+    } else if (!quotedText(trim(line.substr(equals + 1)), file) || file.empty()) {
+        why = "the library must be a file name in double quotes";
+    }
+    return true;
+}
+
 }  // namespace
 
 QuickDescription readQuickDescription(std::string_view text) {
@@ -194,12 +209,16 @@ QuickDescription readQuickDescription(std::string_view text) {
         if (line.empty()) continue;
         QuickAssignment assignment;
         assignment.line = number;
-        if (std::string why = checkLine(line, assignment); !why.empty()) {
+        std::string why;
+        const bool library = libraryLine(line, out.library, why);
+        if (!library) why = checkLine(line, assignment);
+        if (!why.empty()) {
             out.lines.clear();
+            out.library.clear();
             out.failure = "line " + std::to_string(number) + ": " + why;
             return out;
         }
-        out.lines.push_back(std::move(assignment));
+        if (!library) out.lines.push_back(std::move(assignment));
     }
     return out;
 }

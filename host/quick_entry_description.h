@@ -2,8 +2,10 @@
 // quick-entry records (QEM001, QEM002, QEM005, LIBREC1, LIBREC2, WIZARD) by
 // name, one "Name(index) = value" to a line - indexes as the records count
 // them (1-based, first index first), texts in double quotes (UTF-8, a
-// doubled quote for one), "#" starting a comment. The whole file is checked
-// before anything changes.
+// doubled quote for one), "#" starting a comment; and at most one
+// `Library = "FILE"`, the structure library whose record for the model's
+// weather location and year built the defaults come from. The whole file is
+// checked before anything changes.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +34,7 @@ struct QuickAssignment {
 
 struct QuickDescription {
     std::vector<QuickAssignment> lines;
+    std::string library;  // the Library line's file, as written (UTF-8); empty for none
     std::string failure;  // empty when every line is good
 };
 

@@ -18,3 +18,4 @@ QT_QPA_PLATFORM=xcb xvfb-run -a build/bin/lumiva_tests --gtest_brief=1
 # One iteration of each: a benchmark that can no longer run fails the run
 # (no figure is checked here).
 build/bin/core_bench --benchmark_min_time=0
+build/bin/library_bench --benchmark_min_time=0

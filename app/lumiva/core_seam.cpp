@@ -1,5 +1,6 @@
 #include "app/lumiva/core_seam.h"
 
+#include "app/lumiva/library_document.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
@@ -15,6 +16,10 @@ CoreSeam exported() {
     seam.importHouse = [](int32_t& ok) { IMPORTDHF(ok); };
     seam.quickEntry = [](int32_t op, int32_t& status) { QEMFUN(op, status); };
     seam.cases = [](int32_t op, int32_t& status) { MEMTRAN(op, status); };
+    seam.transferLibraryRecord = [](const std::string& libraryPath, const std::string& key, int32_t year) {
+        CLIBDoc lookup(1);
+        return lookup.onOpenDocument(libraryPath) && lookup.TransferRecord(key, year) == 1;
+    };
     return seam;
 }
 

@@ -21,11 +21,13 @@ struct CoreSeam {
     std::function<void(int32_t op, int32_t& status)> quickEntry;  // QEMFUN
     std::function<void(int32_t op, int32_t& status)> cases;    // MEMTRAN
 
-    // Pending: the structure library document (LoadLibraryRecord, the
-    // default-library commands), the fuel-cost, weather and comment
-    // documents, the database export, the graphics window and the fuel-cost
-    // file receiver.
+    // The default library's record for a house: a lookup library document
+    // opened on the path and its transfer (LoadLibraryRecord).
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
+
+    // Pending: the default-library commands, the fuel-cost, weather and
+    // comment documents, the database export, the graphics window and the
+    // fuel-cost file receiver.
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;

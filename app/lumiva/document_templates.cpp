@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/library_document.h"
 #include "app/lumiva/project_tree.h"
 #include "platform/ui/child_frame.h"
 #include "platform/ui/view.h"
@@ -73,8 +74,12 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
             frame.setView(new COvtTreV(document));
             new HouseFramePlacement(frame);
         }));
+    // The library editor's frame and view are still to come: the template
+    // gives its documents no view.
+    app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+        kLibraryTemplate, [] { return std::make_unique<CLIBDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
     for (int32_t id : kDocumentTemplates) {
-        if (id == kHouseTemplate) continue;
+        if (id == kHouseTemplate || id == kLibraryTemplate) continue;
         app.addDocTemplate(std::make_unique<ui::DocTemplate>(
             id, [] { return std::make_unique<PendingDocument>(); }, [](ui::ChildFrame&, ui::Document&) {}));
     }

@@ -13,7 +13,7 @@
 #include "app/lumiva/document_templates.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
-#include "app/lumiva/library_mirror.h"
+#include "app/structure_library/library_mirror.h"
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/preferences_dlg.h"
 #include "app/shell/core_lists.h"
@@ -276,11 +276,11 @@ void COVTWINApp::SelectLibraryByKey() {
 }
 
 bool COVTWINApp::CheckStdLibraryMirror() const {
-    return checkLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
+    return structlib::checkLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
 }
 
 bool COVTWINApp::UpdateStdLibraryMirror() const {
-    return updateLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
+    return structlib::updateLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
 }
 
 bool COVTWINApp::ShowHelpFile(int32_t french) {

@@ -36,6 +36,9 @@ struct ProgramValues {
     int32_t UntitledCount = 1;
     int32_t LibraryStationNumber = 0;
     int32_t LibraryWeatherFlag = 0;
+    // The default-library record last applied to a house (Windows-1252 key).
+    std::string AppliedRecordKey;
+    int32_t AppliedRecordYear = 0;
     std::vector<std::string> FuelRateNames;
 };
 

@@ -114,7 +114,7 @@ CStoredData::CStoredData(uint16_t kind, const HouseOrigin& origin) : kind_(kind)
     }
 }
 
-void CStoredData::store(ui::ArchiveWriter& out) const {
+void CStoredData::store(platform::ArchiveWriter& out) const {
     walk(kind_, [&](Field field, std::size_t slot) {
         switch (field) {
             case Field::Text:
@@ -127,7 +127,7 @@ void CStoredData::store(ui::ArchiveWriter& out) const {
     });
 }
 
-void CStoredData::load(ui::ArchiveReader& in) {
+void CStoredData::load(platform::ArchiveReader& in) {
     walk(kind_, [&](Field field, std::size_t slot) {
         if (in.failed()) return;
         switch (field) {
@@ -149,7 +149,7 @@ CHouseObject::CHouseObject(uint32_t firstNumber, uint32_t secondNumber, std::str
       second(secondNumber),
       component_(std::make_unique<CStoredData>(objectKind, origin)) {}
 
-void CHouseObject::store(ui::ArchiveWriter& out) const {
+void CHouseObject::store(platform::ArchiveWriter& out) const {
     out.text(name);
     out.u32(first);
     out.u16(kind);
@@ -159,7 +159,7 @@ void CHouseObject::store(ui::ArchiveWriter& out) const {
     out.object(component_.get());
 }
 
-void CHouseObject::load(ui::ArchiveReader& in) {
+void CHouseObject::load(platform::ArchiveReader& in) {
     name = in.text();
     first = in.u32();
     kind = in.u16();
@@ -176,7 +176,7 @@ void CHouseObject::load(ui::ArchiveReader& in) {
     component_ = std::make_unique<CStoredData>(*read);
 }
 
-void addHouseClasses(ui::ArchiveReader& in) {
+void addHouseClasses(platform::ArchiveReader& in) {
     in.addClass("CHouseObject", 0, [] { return std::make_unique<CHouseObject>(); });
     in.addClass(kPlainClass, 0, [] { return std::make_unique<CStoredData>(uint16_t{0xFFFF}, HouseOrigin{}); });
     for (const ComponentClass& c : kComponents) {

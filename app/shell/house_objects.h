@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/shell/uint_array_serial.h"
-#include "platform/ui/archive.h"
+#include "platform/archive.h"
 
 namespace ovt::shell {
 
@@ -30,7 +30,7 @@ struct HouseOrigin {
 };
 
 // One component: its texts and numbers by encoding, in archive order.
-class CStoredData : public ui::ArchiveObject {
+class CStoredData : public platform::ArchiveObject {
 public:
     // The component of a kind; a kind without one stores nothing.
     explicit CStoredData(uint16_t kind, const HouseOrigin& origin = HouseOrigin::now());
@@ -39,8 +39,8 @@ public:
     static std::string classOf(uint16_t kind);
 
     std::string className() const override { return classOf(kind_); }
-    void store(ui::ArchiveWriter& out) const override;
-    void load(ui::ArchiveReader& in) override;
+    void store(platform::ArchiveWriter& out) const override;
+    void load(platform::ArchiveReader& in) override;
 
     uint16_t kind() const { return kind_; }
     std::vector<std::string> texts;
@@ -53,16 +53,16 @@ private:
     uint16_t kind_;
 };
 
-class CHouseObject : public ui::ArchiveObject {
+class CHouseObject : public platform::ArchiveObject {
 public:
     CHouseObject() : CHouseObject(0, 0, "", 0) {}
     CHouseObject(uint32_t first, uint32_t second, std::string name, uint16_t kind,
                  const HouseOrigin& origin = HouseOrigin::now());
 
     std::string className() const override { return "CHouseObject"; }
-    void store(ui::ArchiveWriter& out) const override;
+    void store(platform::ArchiveWriter& out) const override;
     // Fails the reader when the component is missing or not of the kind's class.
-    void load(ui::ArchiveReader& in) override;
+    void load(platform::ArchiveReader& in) override;
 
     const CStoredData& component() const { return *component_; }
     CStoredData& component() { return *component_; }
@@ -79,7 +79,7 @@ private:
 };
 
 // Lets the reader make every class of these objects.
-void addHouseClasses(ui::ArchiveReader& in);
+void addHouseClasses(platform::ArchiveReader& in);
 
 class CHouseObjectList {
 public:

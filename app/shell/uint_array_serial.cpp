@@ -6,7 +6,7 @@ constexpr uint16_t kWideCount = 0xFFFF;
 constexpr std::size_t kValueSize = 4;
 }  // namespace
 
-void CUIntArraySerial::store(ui::ArchiveWriter& out) const {
+void CUIntArraySerial::store(platform::ArchiveWriter& out) const {
     if (values.size() < kWideCount) {
         out.u16(static_cast<uint16_t>(values.size()));
     } else {
@@ -16,7 +16,7 @@ void CUIntArraySerial::store(ui::ArchiveWriter& out) const {
     for (uint32_t v : values) out.u32(v);
 }
 
-void CUIntArraySerial::load(ui::ArchiveReader& in) {
+void CUIntArraySerial::load(platform::ArchiveReader& in) {
     values.clear();
     uint32_t n = in.u16();
     if (n == kWideCount) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/archive.h"
+#include "platform/archive.h"
 
 namespace ovt::shell {
 
@@ -13,9 +13,9 @@ class CUIntArraySerial {
 public:
     std::vector<uint32_t> values;
 
-    void store(ui::ArchiveWriter& out) const;
+    void store(platform::ArchiveWriter& out) const;
     // Fails the reader (values emptied) when the count does not fit what remains.
-    void load(ui::ArchiveReader& in);
+    void load(platform::ArchiveReader& in);
 };
 
 }  // namespace ovt::shell

@@ -53,7 +53,7 @@ bool Document::onOpenDocument(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ArchiveReader reader(bytes);
+    platform::ArchiveReader reader(bytes);
     load(reader);
     if (reader.failed()) return false;
     modified_ = false;
@@ -61,7 +61,7 @@ bool Document::onOpenDocument(const std::filesystem::path& path) {
 }
 
 bool Document::onSaveDocument(const std::filesystem::path& path) {
-    ArchiveWriter writer;
+    platform::ArchiveWriter writer;
     store(writer);
     auto file = platform::ReplacementFile::begin(path);
     if (!file) return false;

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "platform/ui/archive.h"
+#include "platform/archive.h"
 #include "platform/ui/command_target.h"
 
 namespace ovt::ui {
@@ -53,8 +53,8 @@ public:
     bool doSave(bool askPath = false);
 
 protected:
-    virtual void store(ArchiveWriter&) const {}
-    virtual void load(ArchiveReader&) {}
+    virtual void store(platform::ArchiveWriter&) const {}
+    virtual void load(platform::ArchiveReader&) {}
 
 private:
     std::filesystem::path path_;

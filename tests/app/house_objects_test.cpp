@@ -30,8 +30,8 @@ struct Bytes {
     Bytes& u32(uint32_t v) { return u16(static_cast<uint16_t>(v)).u16(static_cast<uint16_t>(v >> 16)); }
 };
 
-std::vector<uint8_t> stored(const ui::ArchiveObject& object) {
-    ui::ArchiveWriter out;
+std::vector<uint8_t> stored(const platform::ArchiveObject& object) {
+    platform::ArchiveWriter out;
     object.store(out);
     return out.bytes();
 }
@@ -79,12 +79,12 @@ TEST(HouseObjects, TheSystemUserIsCutTo30) {
 }
 
 std::vector<uint8_t> archiveOf(const CHouseObject& object) {
-    ui::ArchiveWriter out;
+    platform::ArchiveWriter out;
     out.object(&object);
     return out.bytes();
 }
 
-const CHouseObject* readBack(ui::ArchiveReader& in) {
+const CHouseObject* readBack(platform::ArchiveReader& in) {
     addHouseClasses(in);
     return dynamic_cast<const CHouseObject*>(in.object());
 }
@@ -96,7 +96,7 @@ TEST(HouseObjects, AHouseObjectReadsBackWithItsComponent) {
     wall.component().texts[1] = "R-20";
     wall.component().reals[3] = 2.5f;
     const std::vector<uint8_t> bytes = archiveOf(wall);
-    ui::ArchiveReader in(bytes);
+    platform::ArchiveReader in(bytes);
     const CHouseObject* read = readBack(in);
     ASSERT_NE(read, nullptr);
     EXPECT_FALSE(in.failed());
@@ -116,12 +116,12 @@ TEST(HouseObjects, AComponentNotOfTheKindReadFailsTheRead) {
     CHouseObject wall(1, 0, "Wall", 1, kOrigin);
     wall.kind = 2;  // says window, holds a wall
     const std::vector<uint8_t> bytes = archiveOf(wall);
-    ui::ArchiveReader in(bytes);
+    platform::ArchiveReader in(bytes);
     readBack(in);
     EXPECT_TRUE(in.failed());
     CHouseObject other(1, 0, "Other", 6, kOrigin);  // kinds without a component hold the plain class
     const std::vector<uint8_t> plain = archiveOf(other);
-    ui::ArchiveReader fine(plain);
+    platform::ArchiveReader fine(plain);
     ASSERT_NE(readBack(fine), nullptr);
     EXPECT_FALSE(fine.failed());
 }
@@ -131,7 +131,7 @@ TEST(HouseObjects, TruncatedInputIsRefused) {
     const std::vector<uint8_t> bytes = archiveOf(house);
     for (std::size_t length = 0; length < bytes.size(); length += 7) {
         const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-        ui::ArchiveReader in(cut);
+        platform::ArchiveReader in(cut);
         readBack(in);
         EXPECT_TRUE(in.failed()) << length;
     }

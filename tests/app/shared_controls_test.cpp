@@ -119,7 +119,7 @@ TEST(ProgressDlg, ShowsAtOnceAndMovesItsBar) {
 }
 
 std::vector<uint8_t> bytesOf(const CUIntArraySerial& array) {
-    ui::ArchiveWriter out;
+    platform::ArchiveWriter out;
     array.store(out);
     return out.bytes();
 }
@@ -135,7 +135,7 @@ TEST(UIntArraySerial, NarrowAndWideCounts) {
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6),
               (std::vector<uint8_t>{0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}));
     for (const std::vector<uint8_t>& form : {bytesOf(three), bytes}) {
-        ui::ArchiveReader in(form);
+        platform::ArchiveReader in(form);
         CUIntArraySerial read;
         read.load(in);
         EXPECT_FALSE(in.failed());
@@ -152,7 +152,7 @@ TEST(UIntArraySerial, ACountBeyondTheBytesFailsTheRead) {
         {5},                                       // the count cut short
     };
     for (const std::vector<uint8_t>& form : bad) {
-        ui::ArchiveReader in(form);
+        platform::ArchiveReader in(form);
         CUIntArraySerial read;
         read.values = {9};
         read.load(in);

@@ -77,6 +77,9 @@ TEST(QuickDescription, BadLinesRefuseTheFileNamingTheLine) {
         {"# a comment\nDFLTD01(3,4) = 1e39\n", "line 2: the number 1e39 is not a finite 4-byte real"},
         {"LibRel(2) = -4e38\n", "line 1: the number -4e38 is not a finite 4-byte real"},
         {"ECMopt2(1) = 1e400\n", "line 1: the number 1e400 is not a finite 4-byte real"},
+        {"Library = LVSTD.SLB\n", "line 1: the library must be a file name in double quotes"},
+        {"Library = \"\"\n", "line 1: the library must be a file name in double quotes"},
+        {"Library = \"A.SLB\"\nLibrary = \"B.SLB\"\n", "line 2: a second Library line"},
     };
     for (const Case& c : cases) {
         const host::QuickDescription d = host::readQuickDescription(c.text);

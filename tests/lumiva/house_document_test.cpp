@@ -194,14 +194,30 @@ TEST_F(HouseDocument, GenerationStopsAtAFailedDataCheck) {
     EXPECT_EQ(house()->HasHouse, 0);
 }
 
-TEST_F(HouseDocument, ALibraryRecordNeedsTheLibraryDocument) {
+TEST_F(HouseDocument, ALibraryRecordComesFromTheDefaultLibrary) {
     app->values().StructureLibraryPath.clear();
     boxes.clear();
-    EXPECT_FALSE(house()->LoadLibraryRecord("WTH910.DIR", 2000));
+    EXPECT_FALSE(house()->LoadLibraryRecord("Ottawa Airport", 1985));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "DEFAULT LIBRARY has not been selected!");
+
+    boxes.clear();
     app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
-    EXPECT_FALSE(house()->LoadLibraryRecord("WTH910.DIR", 2000)) << "the library document is pending";
+    LIBREC2.LibTtl.blank();
+    EXPECT_TRUE(house()->LoadLibraryRecord("Ottawa Airport", 1985));
+    EXPECT_EQ(app->values().AppliedRecordKey, "ONTARIO 6");
+    EXPECT_EQ(app->values().AppliedRecordYear, 1990);
+    EXPECT_EQ(LIBREC1.LibOpt(1), 1990);
+    EXPECT_EQ(std::string(LIBREC2.LibTtl.view()).substr(0, 10), "ONTARIO 6 ");
+    EXPECT_TRUE(boxes.shown().empty());
+
+    const std::filesystem::path damaged = folder / "Dat/DAMAGED.SLB";
+    std::filesystem::copy_file(folder / "Dat/LVSTD.SLB", damaged);
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+    app->values().StructureLibraryPath = damaged;
+    app->values().AppliedRecordKey.clear();
+    EXPECT_FALSE(house()->LoadLibraryRecord("Ottawa Airport", 1985));
+    EXPECT_EQ(app->values().AppliedRecordKey, "") << "nothing of a damaged library is used";
 }
 
 TEST_F(HouseDocument, APathTooLongForTheCoreIsRefusedNotCut) {

@@ -1,6 +1,8 @@
 // Start-up and exit of the application, in this process.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QMenu>
 
 #include "app/lumiva/main_frame.h"
@@ -22,13 +24,24 @@ TEST_F(StartUp, AFreshFolderWritesTheDefaults) {
           std::string("ESCVAL1=1"), std::string("ESCVAL5=1"), std::string("ESCVAL6=0"), std::string("ESCVAL7=1"),
           std::string("MainWindowShow=3")})
         EXPECT_NE(ini().find(line + "\r\n"), std::string::npos) << line << "\n" << ini();
-    // No standard library ships yet: the mirror check says so once.
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find("LVSTD.SLB"), std::string::npos);
+    // The standard library ships with its mirror copy: the check passes.
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
     std::vector<std::filesystem::path> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (entry.path().filename().string().starts_with("bac")) left.push_back(entry.path());
     EXPECT_TRUE(left.empty()) << "the picture's temporary file is removed at exit";
+}
+
+TEST_F(StartUp, AStandardLibraryChangedOutsideTheProgramIsReportedOnce) {
+    const std::filesystem::path library = folder.path() / "Dat/LVSTD.SLB";
+    std::fstream file(library, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(20);
+    file.put('\x7F');
+    file.close();
+    ASSERT_TRUE(start());
+    finish();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("LVSTD.SLB"), std::string::npos);
 }
 
 TEST_F(StartUp, APreparedFileKeepsWhatItDoesNotOwn) {

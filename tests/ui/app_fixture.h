@@ -22,8 +22,8 @@ public:
     std::string text;
 
 protected:
-    void store(ui::ArchiveWriter& out) const override { out.text(text); }
-    void load(ui::ArchiveReader& in) override { text = in.text(); }
+    void store(platform::ArchiveWriter& out) const override { out.text(text); }
+    void load(platform::ArchiveReader& in) override { text = in.text(); }
 };
 
 class TestApplication : public ui::Application {

@@ -1,8 +1,8 @@
-#include "platform/ui/archive.h"
+#include "platform/archive.h"
 
 #include <bit>
 
-namespace ovt::ui {
+namespace ovt::platform {
 namespace {
 constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
@@ -142,4 +142,4 @@ ArchiveObject* ArchiveReader::object() {
     return failed_ ? nullptr : object;
 }
 
-}  // namespace ovt::ui
+}  // namespace ovt::platform

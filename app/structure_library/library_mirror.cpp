@@ -1,10 +1,10 @@
-#include "app/lumiva/library_mirror.h"
+#include "app/structure_library/library_mirror.h"
 
 #include <fstream>
 #include <optional>
 #include <string>
 
-namespace ovt::lumiva {
+namespace ovt::structlib {
 namespace {
 
 std::optional<std::string> readStart(const std::filesystem::path& path) {
@@ -39,4 +39,4 @@ bool checkLibraryMirror(const std::filesystem::path& library, const std::filesys
     return bytes && copy && !bytes->empty() && *copy == transformed(*bytes);
 }
 
-}  // namespace ovt::lumiva
+}  // namespace ovt::structlib

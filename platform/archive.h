@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace ovt::ui {
+namespace ovt::platform {
 
 class ArchiveWriter;
 class ArchiveReader;
@@ -105,4 +105,4 @@ private:
     std::vector<std::unique_ptr<ArchiveObject>> owned_;
 };
 
-}  // namespace ovt::ui
+}  // namespace ovt::platform

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 
-namespace ovt::lumiva {
+namespace ovt::structlib {
 
 inline constexpr std::size_t kMirrorLimit = 262144;
 inline constexpr unsigned char kMirrorKey = 0x5A;
@@ -20,4 +20,4 @@ bool updateLibraryMirror(const std::filesystem::path& library, const std::filesy
 // nonzero length, and the mirror holds the library's bytes transformed.
 bool checkLibraryMirror(const std::filesystem::path& library, const std::filesystem::path& mirror);
 
-}  // namespace ovt::lumiva
+}  // namespace ovt::structlib

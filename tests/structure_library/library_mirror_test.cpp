@@ -1,10 +1,10 @@
-#include "app/lumiva/library_mirror.h"
+#include "app/structure_library/library_mirror.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/temporary_folder.h"
 
-namespace ovt::lumiva {
+namespace ovt::structlib {
 namespace {
 
 class LibraryMirror : public ::testing::Test {
@@ -48,4 +48,4 @@ TEST_F(LibraryMirror, OnlyTheFirst262144BytesCount) {
 }
 
 }  // namespace
-}  // namespace ovt::lumiva
+}  // namespace ovt::structlib

@@ -1,8 +1,8 @@
-#include "platform/ui/archive.h"
+#include "platform/archive.h"
 
 #include <gtest/gtest.h>
 
-namespace ovt::ui {
+namespace ovt::platform {
 namespace {
 
 struct Block : ArchiveObject {
@@ -131,4 +131,4 @@ TEST(Archive, TruncatedOrForeignInputIsRefused) {
 }
 
 }  // namespace
-}  // namespace ovt::ui
+}  // namespace ovt::platform

@@ -1,0 +1,90 @@
+// ovthost's structure library commands: `library FILE [LOCATION YEAR]` and
+// the quick-entry description's Library line, on the shipped standard
+// library.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class LibraryCommand : public ::testing::Test {
+protected:
+    LibraryCommand() { testing::copyShippedData(home.path()); }
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string library() const { return (home.path() / "Dat/LVSTD.SLB").string(); }
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder files;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(LibraryCommand, ListsTheZonesAndTransfersTheRecordOfALocationAndYear) {
+    testing::HostRun result = run({"library", library()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("version 2, metric units, 154 records"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ONTARIO 6                 12 locations, year limits 2025 2015 2005 1990 1977 1960 1945"),
+              std::string::npos)
+        << result.out;
+
+    struct Case {
+        std::string location, year, record;
+    };
+    const Case cases[] = {
+        {"Ottawa Airport", "1985", "Library record ONTARIO 6, year limit 1990"},
+        {"ottawa airport", "1990", "Library record ONTARIO 6, year limit 1990"},
+        {"Iqaluit", "1900", "Library record NORTH 8, year limit 1945"},
+        {"Montreal Trudeau", "2030", "Library record QUEBEC 6, year limit 2025"},
+    };
+    for (const Case& c : cases) {
+        result = run({"library", library(), c.location, c.year});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(c.record), std::string::npos) << c.location << "\n" << result.out;
+    }
+    result = run({"library", library(), "Montreal Trudeau", "1970"});
+    EXPECT_NE(result.out.find("heating fuel 1 type 1"), std::string::npos) << "electric baseboards\n" << result.out;
+}
+
+TEST_F(LibraryCommand, AnUnknownLocationTakesTheFirstZoneAndSaysSo) {
+    const testing::HostRun result = run({"library", library(), "Atlantis", "1950"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("Atlantis is not a location of the default library"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("Library record BC COAST 4, year limit 1960"), std::string::npos) << result.out;
+}
+
+TEST_F(LibraryCommand, ADamagedLibraryIsRefused) {
+    const std::string whole = testing::readWhole(library());
+    const std::filesystem::path damaged = files.write("DAMAGED.SLB", whole.substr(0, whole.size() / 3));
+    const testing::HostRun result = run({"library", damaged.string(), "Ottawa Airport", "1985"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+}
+
+TEST_F(LibraryCommand, ADescriptionBuildsAndCalculatesAHouseFromALibraryRecord) {
+    const std::filesystem::path plan = files.write("plan.txt", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1985\n");
+    testing::HostRun result = run({"quick", plan.string(), "build", "calc"});
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_NE(result.out.find(", year limit 1990, for "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("over the library defaults"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Annual space heat + DHW energy consumption"), std::string::npos) << result.out;
+
+    const std::filesystem::path nowhere = files.write("nowhere.txt", "Library = \"LVSTD.SLB\"\nQemOpt(36) = 999\n");
+    result = run({"quick", nowhere.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("QemOpt(36) = 999 is not a location"), std::string::npos) << result.err;
+
+    const std::filesystem::path missing = files.write("missing.txt", "Library = \"NONE.SLB\"\n");
+    result = run({"quick", missing.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("NONE.SLB cannot be read"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace ovt
