@@ -198,7 +198,8 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
     }
     std::printf("Compared %d months: %.3s %d to %.3s %d\n", int(recdat.NMONTH.get()), recdat.BEGMON.c,
                 int(recdat.BEGYR.get()), recdat.ENDMON.c, int(recdat.ENDYR.get()));
-    const std::string label = platform::cp1252ToUtf8(std::string(recdat.RATLAB.view()));
+    const std::string label = platform::cp1252ToUtf8(std::string(recdat.RATLAB.view().substr(
+        0, recdat.RATLAB.view().find_last_not_of(' ') + 1)));
     std::printf("Metered %.3f %s, calculated %.3f %s\n", double(recdat.MTRRAT.get()), label.c_str(),
                 double(recdat.CALRAT.get()), label.c_str());
     std::printf("Difference %.1f %%, root-mean-square %.3f %s (%.1f %%)\n", double(recdat.AVGPCT.get()),
