@@ -62,20 +62,23 @@ void refuseUnits(int32_t s, std::string_view comparisonUnits, std::string_view m
     ALERT(kUnitsRefused, -kAlertOk, answer);
 }
 
-// The units code common to the meters taking part; 0 after refusing.
+// The units code common to the meters taking part; 0 after refusing, or
+// when no meter takes part.
 int32_t commonUnits(int32_t fuel) {
     Mcp001Record& t = MCP001;
-    int32_t units = 0, first = 0;
+    int32_t first = 0;
     for (int32_t s = 1; s <= kMeters; ++s) {
         if (t.correctedPoints(s) <= 0) continue;
-        if (units == 0) {
-            units = t.MRGUNT(s), first = s;
-        } else if (t.MRGUNT(s) != units) {
-            refuseUnits(s, unitsText(units), unitsText(t.MRGUNT(s)));
+        if (first == 0) {
+            first = s;
+        } else if (t.MRGUNT(s) != t.MRGUNT(first)) {
+            refuseUnits(s, unitsText(t.MRGUNT(first)), unitsText(t.MRGUNT(s)));
             return 0;
         }
     }
-    if (units != 0 && FUECNV(fuel, units) < 0.0f) {
+    if (first == 0) return 0;
+    const int32_t units = t.MRGUNT(first);
+    if (FUECNV(fuel, units) < 0.0f) {
         refuseUnits(first, fuelLabel(fuel), unitsText(units));
         return 0;
     }
