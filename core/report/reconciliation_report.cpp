@@ -28,8 +28,7 @@ constexpr int32_t kPoints = Mcp001Record::kPoints;
 constexpr int32_t kSectionLines = 18;
 constexpr int32_t kElectricity = 1;
 enum Text : int32_t {
-    kMeterTitle = 3000, kFuelAndUnits = 3001, kRegisterColumns = 3005, kReadingRow = 3006, kRepeatedDateRow = 3007,
-    kSpanRow = 3009, kModel = 5002, kFitQuality = 5004, kFitSpan = 5005, kFitColumns = 5006, kFitRow = 5007,
+    kMeterTitle = 3000, kFuelAndUnits = 3001, kRegisterColumns = 3005, kSpanRow = 3009, kModel = 5002, kFitQuality = 5004, kFitSpan = 5005, kFitColumns = 5006, kFitRow = 5007,
     kComparisonRow = 5009, kSummary = 5010, kRegressionLine = 5011, kComparisonTitle = 5012,
     kComparisonColumns = 5013, kCalculatedTitle = 5018, kElectricityColumns = 5019, kFuelColumns = 5020,
     kCalculatedRow = 5022, kReportTitle = 5024, kYearLine = 5025, kReadingsTitle = 5026, kFitsTitle = 5027,
@@ -149,17 +148,7 @@ void readingsOfMeter(int32_t s) {
     for (int32_t r = 1; r <= std::min<int32_t>(t.MRGNUM(s), kPoints); ++r) {
         const int32_t date = t.MRGDTE(s, r);
         const ReadingStep step = walk.next(date, t.MRGVAL(s, r));
-        const CalendarDate d = dateOfDay(date);
-        const int32_t yy = d.year % 100;
-        switch (step.kind) {
-            case ReadingStep::Kind::First: next(kReadingRow, {r, yy, d.month, d.day, 0, step.value, 0.0f}); break;
-            case ReadingStep::Kind::RepeatedDate: next(kRepeatedDateRow, {r, yy, d.month, d.day, step.value}); break;
-            case ReadingStep::Kind::Point:
-                if (step.days > 0) {
-                    next(kReadingRow, {r, yy, d.month, d.day, step.days, step.value, step.cumulative, step.rate});
-                }
-                break;
-        }
+        readingRow(r, date, step, next);
     }
     const int32_t points = std::min<int32_t>(t.RDGNUM(s), kPoints);
     const int32_t span = points > 0 ? t.RDGDTE(s, points) - t.RDGDTE(s, 1) : 0;

@@ -57,9 +57,7 @@ std::string unitsText(int32_t units) {
 }
 
 void refuseUnits(int32_t s, std::string_view comparisonUnits, std::string_view meterUnits) {
-    REPTCHC.MSGTXT.assign(composeLine(messageText(kUnitsConflict), {s, comparisonUnits, meterUnits}));
-    int32_t answer = 0;
-    ALERT(kUnitsRefused, -kAlertOk, answer);
+    alertWithText(kUnitsRefused, kAlertOk, composeLine(messageText(kUnitsConflict), {s, comparisonUnits, meterUnits}));
 }
 
 // The units code common to the meters taking part; 0 after refusing, or

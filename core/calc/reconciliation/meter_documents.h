@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/reconciliation/calendar_days.h"
+#include "core/calc/reconciliation/reading_walk.h"
 #include "core/services/format/format.h"
 
 namespace ovt {
@@ -33,6 +35,25 @@ void writeDocument(std::string_view format, std::initializer_list<format::Value>
 void writeDocumentMessage(int32_t message, std::initializer_list<format::Value> items);
 // The numbered message used as a format, sent to the diagnostic router.
 void routeMessage(int32_t message, std::initializer_list<format::Value> items);
+
+// The listing row of one reading of a meter's walk (its number r, date and
+// step), as the meter documents and the report write it: message 3006 for
+// the first reading and for a reading after the previous one's date, 3007
+// for a register reading repeating a date, none otherwise. `row` receives
+// the message and its items.
+template <typename Row>
+void readingRow(int32_t r, int32_t date, const ReadingStep& step, Row row) {
+    constexpr int32_t kReadingRow = 3006, kRepeatedDateRow = 3007;
+    const CalendarDate d = dateOfDay(date);
+    const int32_t yy = d.year % 100;
+    switch (step.kind) {
+        case ReadingStep::Kind::First: row(kReadingRow, {r, yy, d.month, d.day, 0, step.value, 0.0f}); break;
+        case ReadingStep::Kind::RepeatedDate: row(kRepeatedDateRow, {r, yy, d.month, d.day, step.value}); break;
+        case ReadingStep::Kind::Point:
+            if (step.days > 0) row(kReadingRow, {r, yy, d.month, d.day, step.days, step.value, step.cumulative, step.rate});
+            break;
+    }
+}
 
 // Labels: fuel type (list 96) and units code (list 286), trimmed.
 std::string fuelLabel(int32_t fuel);

@@ -10,7 +10,6 @@
 #include "core/calc/reconciliation/regression.h"
 #include "core/calc/reconciliation/temperature_series.h"
 #include "core/records/reconciliation_tables.h"
-#include "core/records/reptch.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -62,9 +61,7 @@ int32_t firstPointInSeries(int32_t s, int32_t& lastExamined) {
 
 void reportNoPointInSeries(int32_t lastExamined) {
     const int32_t dy0 = MCP001.TMPDY0;
-    REPTCHC.MSGTXT.assign(composeLine("(a,3i10 )", {" Boo CTEMP", lastExamined, dy0, lastExamined - dy0}));
-    int32_t answer = 0;
-    ALERT(kNoPointInSeries, -kAlertYesNo, answer);
+    alertWithText(kNoPointInSeries, kAlertYesNo, composeLine("(a,3i10 )", {" Boo CTEMP", lastExamined, dy0, lastExamined - dy0}));
 }
 
 // Calls visit(q, start) for each point q that ends an interval after point

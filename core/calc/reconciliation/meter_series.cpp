@@ -19,7 +19,6 @@ enum Text : int32_t {
     kMeterTitle = 3000,
     kFuelAndUnits = 3001,
     kRegisterColumns = 3005,
-    kReadingRow = 3006,
     kRepeatedDateRow = 3007,
     kTurnedOverRow = 3008,
     kSpanRow = 3009,
@@ -39,18 +38,18 @@ struct Listing {
         row(columns, {unitsText, unitsText});
     }
     void reading(int32_t r, int32_t date, const ReadingStep& step) const {
-        const CalendarDate d = dateOfDay(date);
-        const int32_t yy = d.year % 100;
-        if (step.turnedOver) both(kTurnedOverRow, {r, yy, d.month, d.day, step.reference, step.value});
-        switch (step.kind) {
-            case ReadingStep::Kind::First: row(kReadingRow, {r, yy, d.month, d.day, 0, step.value, 0.0f}); break;
-            case ReadingStep::Kind::RepeatedDate: both(kRepeatedDateRow, {r, yy, d.month, d.day, step.value}); break;
-            case ReadingStep::Kind::Point:
-                if (step.days > 0) {
-                    row(kReadingRow, {r, yy, d.month, d.day, step.days, step.value, step.cumulative, step.rate});
-                }
-                break;
+        if (step.turnedOver) {
+            const CalendarDate d = dateOfDay(date);
+            both(kTurnedOverRow, {r, d.year % 100, d.month, d.day, step.reference, step.value});
         }
+        // Rows of repeated dates are routed too; the other rows go to the document.
+        readingRow(r, date, step, [this](int32_t message, std::initializer_list<format::Value> items) {
+            if (message == kRepeatedDateRow) {
+                both(message, items);
+            } else {
+                row(message, items);
+            }
+        });
     }
     void close(int32_t span, float average) const {
         row(kSpanRow, {span, average});

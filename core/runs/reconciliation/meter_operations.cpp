@@ -59,16 +59,8 @@ MeterOperations kept;
 // An operation refused with an alert ends with its own number as status.
 constexpr int32_t kRefused = -1;
 
-int32_t refuse(int32_t alert) {
-    int32_t answer = 0;
-    ALERT(alert, kAlertOk, answer);
-    return kRefused;
-}
-
-int32_t refuse(int32_t alert, std::string_view extra) {
-    REPTCHC.MSGTXT.assign(extra);
-    int32_t answer = 0;
-    ALERT(alert, -kAlertOk, answer);
+int32_t refuse(int32_t alert, std::string_view extra = {}) {
+    alertWithText(alert, kAlertOk, extra);
     return kRefused;
 }
 

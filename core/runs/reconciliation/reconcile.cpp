@@ -47,20 +47,13 @@ void trace(std::string_view text, int32_t value, std::string_view name) {
     ROUTSTR(composeLine("(a,i4,2x,a)", {text, value, name.substr(0, std::min<std::size_t>(name.size(), 64))}));
 }
 
-int32_t alertWith(int32_t alert, int32_t kind, std::string_view extra) {
-    REPTCHC.MSGTXT.assign(extra);
-    int32_t answer = 0;
-    ALERT(alert, -kind, answer);
-    return alert;
-}
-
 // ---- REC_SETUP ---------------------------------------------------------------
 
 int32_t setup(RecdatRecord& rec) {
     Mcp001Record& t = MCP001;
     for (int32_t i = 1; i <= 16; ++i) t.RECCTL(i) = t.RECSTA(i) = 0;
     if (DEVICE.CALDON != 0 && DEVICE.NOHSE == 0) {
-        alertWith(kValidResults, kAlertYesNo, messageText(kSaveFirst));
+        alertWithText(kValidResults, kAlertYesNo, messageText(kSaveFirst));
         return kRefused;
     }
     t.RECCTL(1) = 1;
@@ -133,8 +126,8 @@ int32_t load(RecdatRecord& rec) {
     int32_t status = 0;
     const bool accepted = RAWDAT.programMode() == kAcceptedMode;
     if (!accepted) {
-        status = alertWith(kHouseNotAccepted, kAlertOk,
-                           composeLine(messageText(kHouseFile), {trimmed(house.view())}));
+        alertWithText(kHouseNotAccepted, kAlertOk, composeLine(messageText(kHouseFile), {trimmed(house.view())}));
+        status = kHouseNotAccepted;
     }
     DEVICE.IODFLT(10) = 0;
     const std::string weather = weatherFileName(rec);
@@ -172,8 +165,7 @@ int32_t load(RecdatRecord& rec) {
 
 int32_t afterLoad(int32_t recopt) {
     if (MCP001.RECCTL(8) < 1) {
-        int32_t answer = 0;
-        ALERT(kNoYearCalculated, kAlertOk, answer);
+        alertWithText(kNoYearCalculated, kAlertOk);
         return kNoYearCalculated;
     }
     int32_t status = 0;

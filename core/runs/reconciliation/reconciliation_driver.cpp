@@ -45,16 +45,9 @@ enum Alert : int32_t {
 };
 enum Text : int32_t { kYearNameMessage = 2066, kYearsToCalculate = 2072, kCalculationTime = 1031 };
 
-int32_t showAlert(int32_t number) {
-    int32_t answer = 0;
-    ALERT(number, kAlertOk, answer);
-    return number;
-}
-
-int32_t showAlert(int32_t number, std::string_view extra) {
-    REPTCHC.MSGTXT.assign(extra);
-    int32_t answer = 0;
-    ALERT(number, -kAlertOk, answer);
+// The alert's number is the status of the step it stops.
+int32_t showAlert(int32_t number, std::string_view extra = {}) {
+    alertWithText(number, kAlertOk, extra);
     return number;
 }
 

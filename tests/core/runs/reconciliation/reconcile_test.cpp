@@ -15,6 +15,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reconciliation_tables.h"
 #include "core/runs/reconciliation/reconciliation_driver.h"
+#include "core/services/alerts/compose.h"
 #include "core/services/files/file_units.h"
 
 namespace ovt::testing {
@@ -68,6 +69,27 @@ TEST_F(ReconcileTest, TheWeatherFileIsSearchedAndAnExistingOneKept) {
     const RecdatRecord named = rec;
     EXPECT_EQ(call(REC_SETUP), 0);
     EXPECT_EQ(std::memcmp(rec.WTHFIL.c, named.WTHFIL.c, rec.WTHFIL.size()), 0);
+}
+
+TEST_F(ReconcileTest, ALoadPutsBackTheHousePathAndWeatherWhateverHappened) {
+    const std::string missing = homeFolder() + "GONE.HDF";
+    FILNAM.LSTHSE.assign(missing);
+    FILNAM.HFILE1.assign(homeFolder() + "OTHER.HDF");
+    const PathField weatherPath = FILNAM.WTHPTH;
+    RAWDAT.programMode() = 0;
+    DEVICE.HSEOPN = 1;
+    DEVICE.CALDON = 0;
+    rec.NYEARS = 3;
+    weatherFile(homeFolder() + "CITY2019.WTH");
+    EXPECT_EQ(call(REC_LOAD), 584);
+    EXPECT_TRUE(shownBox("GONE.HDF"));
+    EXPECT_EQ(FILNAM.HFILE1.view(), FILNAM.LSTHSE.view());
+    EXPECT_EQ(FILNAM.WTHPTH.view(), weatherPath.view());
+    EXPECT_EQ(DEVICE.CALDON, 1);
+    EXPECT_EQ(DEVICE.HSEOPN, 0);
+    EXPECT_EQ(RAWDAT.GenDes(90), 3);
+    EXPECT_EQ(std::string(trimmed(MCP002.RECFIL(1).view())), homeFolder() + "CITY2019.WTH");
+    DEVICE.CALDON = 0;
 }
 
 TEST_F(ReconcileTest, GraphAndReportNeedACalculatedYear) {
