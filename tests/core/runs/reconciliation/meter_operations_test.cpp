@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "core/calc/reconciliation/temperature_series.h"
 #include "core/calc/reconciliation/reconciliation_fixture.h"
 #include "core/records/filnam.h"
+#include "core/records/rawdat.h"
+#include "core/services/alerts/compose.h"
 #include "core/records/reconciliation_tables.h"
 #include "core/runs/reconciliation/reconciliation_driver.h"
 #include "core/services/weather_functions/weather_functions.h"
@@ -220,6 +223,36 @@ TEST_F(MeterOperationsTest, AllOperationsCompareAYear) {
     EXPECT_EQ(t.CMPFUL, kGas);
     EXPECT_EQ(t.CMPUNT, kCubicMetres);
     EXPECT_GT(t.AVGMTR, 0.0f);
+}
+
+TEST_F(MeterOperationsTest, AYearWhoseFileIsMissingEndsTheSelectionWithTheYearsBefore) {
+    const std::string first = homeFolder() + "CITY99.WTH";
+    std::ofstream(first) << "x";
+    FILNAM.WTHPTH.assign(first);
+    RAWDAT.WTHRF = kUserWeatherYear;
+    MCP001.RECCTL(1) = 1;
+    MCP001.RECCTL(2) = 2;
+    int32_t status = -1;
+    RECDRV(RECOPT_SELECT, nullptr, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(shownBox("CITY**.WTH"));
+    EXPECT_EQ(MCP001.TMPNYR(), 1);
+    EXPECT_EQ(MCP001.YRWIX(1), kUserWeatherYear);
+    EXPECT_EQ(std::string(trimmed(MCP002.YRWPTH(1).view())), first);
+    EXPECT_EQ(MCP001.YRWIX(2), 0);
+}
+
+TEST_F(MeterOperationsTest, AWeatherFileWithoutYearDigitsSelectsNothing) {
+    const std::string file = homeFolder() + "CITY.WTH";
+    std::ofstream(file) << "x";
+    FILNAM.WTHPTH.assign(file);
+    RAWDAT.WTHRF = kUserWeatherYear;
+    MCP001.RECCTL(1) = 1;
+    MCP001.RECCTL(2) = 2;
+    int32_t status = -1;
+    RECDRV(RECOPT_SELECT, nullptr, status);
+    EXPECT_EQ(status, 561);
+    EXPECT_EQ(MCP001.TMPNYR(), 0);
 }
 
 TEST_F(MeterOperationsTest, TheDriverEndsWithTheAlertWhenNoYearIsThere) {
