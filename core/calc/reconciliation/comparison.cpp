@@ -210,6 +210,9 @@ constexpr int32_t kTitleY = 730, kSubtitleX = 30, kSubtitleY = 740, kAxisTitleX 
 constexpr int32_t kMonthOption = 234;
 constexpr int32_t kDayNumbers = 3, kMonthAxis = 6, kYearAxis = 8, kMonthLabelWidth = 3, kOneTick = 1;
 constexpr int32_t kNoLine = 0, kSolidLine = 1, kNoMarker = 0, kMarker = 5;
+constexpr int32_t kMonthlyLegendSpacing = 11, kScatterLegendSpacing = 9;
+constexpr int32_t kScatterRight = 973, kAxisTitleBelow = 65;
+constexpr int32_t kScatterMarkerLegend = 8, kScatterLineLegend = 9;
 
 std::string_view trimmedField(const char* text, std::size_t length) { return trimmed(std::string_view(text, length)); }
 
@@ -248,12 +251,13 @@ void setAxes(int32_t y1, int32_t y2, float ymax) {
     AGXRNG(chartDay(y1, 1, 1), chartDay(y2, 12, 31) - 1.0f);
 }
 
-// The legend under the plot area: the metered marker and the calculated
-// line with their labels, in a box centred across the page.
-void drawLegend(std::string_view metered, std::string_view calculated) {
+// The legend under the plot area: the marker and the line with their
+// labels, in a box centred across the page, `spacing` cells wider than the
+// labels.
+void drawLegend(std::string_view metered, std::string_view calculated, int32_t spacing) {
     const int32_t w = ASCIIT.GRCHRW, ch = ASCIIT.GRCHRH;
     const int32_t l6 = int32_t(metered.size()), l7 = int32_t(calculated.size());
-    const int32_t width = w * (l6 + l7 + 11);
+    const int32_t width = w * (l6 + l7 + spacing);
     const int32_t x0 = (1024 - width) / 2 + 1;
     if (l6 + l7 < 5 || x0 + width < 1 || x0 + width > 1023) return;
     TKBOX(x0, kLegendTop - ch - w, x0 + width, kLegendTop);
@@ -319,7 +323,47 @@ void PltMtr(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32
     AGSYMN(kNoMarker);
     AGLINE(kSolidLine);
     AGCURV(x.data(), y.data());
-    drawLegend(meteredLabel, calculatedLabel);
+    drawLegend(meteredLabel, calculatedLabel, kMonthlyLegendSpacing);
     float lo = 0.0f, hi = 0.0f;
     AGCALC(lo, hi, -kMonthOption, 1);
+}
+
+void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
+             const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
+             int32_t& status) {
+    status = 0;
+    const std::string markerLabel = legendLabel(kScatterMarkerLegend), lineLabel = legendLabel(kScatterLineLegend);
+    const int32_t n = std::clamp(monthsBetween(y1, m1, y2, m2), 0, kMonths);
+    std::array<float, kMonths + 1> x{}, y{};
+    x[0] = y[0] = float(n);
+    float ymax = 0.1f;
+    for (int32_t i = 1; i <= n; ++i) {
+        x[std::size_t(i)] = metered[i - 1];
+        y[std::size_t(i)] = calculated[i - 1];
+        ymax = std::max({ymax, metered[i - 1], calculated[i - 1]});
+    }
+    TKPAGE();
+    const std::string_view ytitle = trimmedField(ytitle70, 70);
+    drawTitles(trimmedField(title70, 70), {}, trimmedField(subtitle24, 24));
+    // The axis titles: what each axis holds, in the units of the y-axis title.
+    const int32_t w = ASCIIT.GRCHRW;
+    const std::string xtitle = legendLabel(kMeteredLegend) + " " + std::string(ytitle);
+    const std::string vtitle = legendLabel(kCalculatedLegend) + " " + std::string(ytitle);
+    drawText(std::max(1, kPlotLeft + (kScatterRight - kPlotLeft - w * int32_t(xtitle.size())) / 2),
+             kPlotBottom - kAxisTitleBelow, xtitle, false);
+    drawText(kAxisTitleX, kPlotBottom + (kPlotTop - kPlotBottom - w * int32_t(vtitle.size())) / 2, vtitle, true);
+    BINITT();
+    AGXSCR(kPlotLeft, kScatterRight);
+    AGYSCR(kPlotBottom, kPlotTop);
+    AGYRNG(0.0f, ymax);
+    AGXRNG(0.0f, ymax);
+    AGLINE(kNoLine);
+    AGSYMN(kMarker);
+    AGCHEK(x.data(), y.data());
+    AGPLOT(x.data(), y.data());
+    const std::array<float, 3> diagonal{2.0f, 0.0f, ymax};
+    AGSYMN(kNoMarker);
+    AGLINE(kSolidLine);
+    AGCURV(diagonal.data(), diagonal.data());
+    drawLegend(markerLabel, lineLabel, kScatterLegendSpacing);
 }

@@ -23,3 +23,9 @@ OVT_API void MetPlt(const int32_t& op, const int32_t& fuel, const int32_t& show)
 OVT_API void PltMtr(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
                     const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
                     int32_t& status);
+
+// The same months as calculated against metered: one marker a month and the
+// 1:1 line (a layout the reconciliation itself does not draw).
+OVT_API void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
+                     const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
+                     int32_t& status);

@@ -52,5 +52,24 @@ TEST_F(ChartTest, ThreeYearsGetAYearAxis) {
     EXPECT_TRUE(has(shown, "2019") || has(shown, "19")) << ::testing::PrintToString(shown);
 }
 
+TEST_F(ChartTest, CalculatedAgainstMeteredDrawsTheOneToOneLine) {
+    std::array<float, 64> metered{}, calculated{};
+    for (std::size_t i = 0; i < 12; ++i) metered[i] = float(i % 10) + 1.0f, calculated[i] = float(i % 9) + 1.0f;
+    std::string title(70, ' '), ytitle("per day (m3)"), subtitle(24, ' ');
+    ytitle.resize(70, ' ');
+    int32_t status = -1;
+    PltMtr2(2019, 1, 2019, 12, metered.data(), calculated.data(), title.data(), ytitle.data(), subtitle.data(),
+            status);
+    EXPECT_EQ(status, 0);
+    const Lines lines = pageLines();
+    // The 1:1 line runs straight from the origin to the far corner.
+    const Lines diagonal{"move 150 200", "draw 973 700"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), diagonal.begin(), diagonal.end()), lines.end());
+    const auto vertical = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& l) { return l.rfind("vtext 50 ", 0) == 0; });
+    ASSERT_NE(vertical, lines.end());
+    EXPECT_NE(vertical->find("per day (m3)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ovt::testing
