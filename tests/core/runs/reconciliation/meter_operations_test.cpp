@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,20 @@ TEST_F(MeterOperationsTest, TheYearsAreCheckedAndTheirTemperaturesBuilt) {
     // Synthetic temperatures for both years, in year order.
     EXPECT_NE(t.TMPCUM(365 + 366), 0.0f);
     EXPECT_EQ(t.TMPCUM(365 + 366 + 1), 0.0f);
+}
+
+TEST_F(MeterOperationsTest, AYearWhoseWeatherCannotBeLoadedEndsTheTemperaturePeriod) {
+    years({2019, 2020});
+    std::filesystem::remove(homeFolder() + "CITY2020.WTH");
+    ASSERT_EQ(run(MC_CHKHSE), 0);
+    EXPECT_EQ(MCP001.TMPYR2(), 2019);
+    EXPECT_EQ(MCP001.TMPMO2(), 12);
+    // Without a year added there is nothing to compare with.
+    std::filesystem::remove(homeFolder() + "CITY2019.WTH");
+    boxes.clear();
+    EXPECT_EQ(run(MC_CHKHSE), MC_CHKHSE);
+    EXPECT_TRUE(shownBox("daily temperatures of a reconciliation year"));
+    EXPECT_EQ(MCP001.RECSTA(1), 0);
 }
 
 TEST_F(MeterOperationsTest, YearsThatDoNotFollowOneAnotherAreRefused) {
