@@ -318,6 +318,8 @@ OVT_API void PltMtr(const int32_t& y1, const int32_t& m1, const int32_t& y2, con
 OVT_API void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
                      const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
                      int32_t& status);
+OVT_API void PltMtr3(const int32_t& s, const int32_t& n, const int32_t& day1, const int32_t* days, const float* x,
+                     const float* y, const float* stats);
 OVT_API void CTYFR(const char* name20, char* out20);
 OVT_API void METCAL(const int32_t& op, int32_t& status, const int32_t& diag);
 OVT_API void RECDRV(const int32_t& recopt, int32_t* work, int32_t& status);

@@ -367,3 +367,124 @@ void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int3
     AGCURV(diagonal.data(), diagonal.data());
     drawLegend(markerLabel, lineLabel, kScatterLegendSpacing);
 }
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kFitPageBottom = 253, kFitTitleX = 30;
+constexpr float kFitMarkerSize = 0.7f, kWidestTemperature = 30.0f, kLineLimit = 29.9f;
+constexpr int32_t kFitTickLength = 10;
+constexpr int32_t kFitHeading = 13, kTimeUnit = 12, kMeasuredLegend = 10, kModelLegend = 11;
+enum FitText : int32_t { kFitMeter = 5067, kFitModel = 5068, kFitQuality = 5069, kFitSpan = 5070 };
+
+// The fitted line a + b x between the temperature limits, cut where it
+// leaves 0..ymax.
+bool fittedLine(float a, float b, float ymax, std::array<float, 2>& xs, std::array<float, 2>& ys) {
+    float lo = -kLineLimit, hi = kLineLimit;
+    if (b != 0.0f) {
+        const float atZero = -a / b, atTop = (ymax - a) / b;
+        lo = std::max(lo, std::min(atZero, atTop));
+        hi = std::min(hi, std::max(atZero, atTop));
+    } else if (a < 0.0f || a > ymax) {
+        return false;
+    }
+    if (hi <= lo) return false;
+    xs = {lo, hi};
+    ys = {a + b * lo, a + b * hi};
+    return true;
+}
+
+void fitTexts(int32_t s, int32_t n, int32_t day1, int32_t dayn, const float* stats) {
+    Mcp001Record& t = MCP001;
+    const int32_t w = ASCIIT.GRCHRW;
+    const std::string units = unitsLabel(t.MRGUNT(s));
+    const std::string heading = listItemText(kChartTexts, kFitHeading);
+    drawText(std::max(1, (1023 - w * int32_t(heading.size())) / 2), kTitleY, heading, false);
+    drawText(kFitTitleX, kSubtitleY, composeLine(messageText(kFitMeter), {s, trimmed(MCP002.MRGNAM(s).view())}), false);
+    const std::string ytitle = composeLine("(A,A,'/',A)", {fuelLabel(t.MRGFUL(s)) + " ", units, listItemText(kChartTexts, kTimeUnit)});
+    drawText(kFitTitleX, kFitPageBottom + (kPlotTop - kFitPageBottom - w * int32_t(ytitle.size())) / 2, ytitle, true);
+    const float a = stats[kRegIntercept - 1], b = stats[kRegSlope - 1];
+    const CalendarDate first = dateOfDay(day1), last = dateOfDay(dayn);
+    const std::string lines[] = {
+        composeLine(messageText(kFitModel), {units, a, b < 0.0f ? "-" : "+", std::abs(b)}),
+        composeLine("(1X,A,' +/-  ',F6.2,2X,F8.4)", {" ", stats[kRegInterceptError - 1], stats[kRegSlopeError - 1]}),
+        composeLine(messageText(kFitQuality), {stats[kRegR2 - 1], stats[kRegStdError - 1], units}),
+        composeLine(messageText(kFitSpan), {n, first.day, first.month, first.year % 100, last.day, last.month,
+                                            last.year % 100}),
+    };
+    int32_t y = kFitPageBottom - 3 * ASCIIT.GRCHRH;
+    for (const std::string& line : lines) {
+        drawText(kPlotLeft, y, line, false);
+        y -= ASCIIT.GRCHRH + 2;
+    }
+}
+
+}  // namespace
+}  // namespace ovt
+
+void PltMtr3(const int32_t& s, const int32_t& n, const int32_t& day1, const int32_t* days, const float* x,
+             const float* y, const float* stats) {
+    if (s < 1 || s > kMeters || n < 1) return;
+    const int32_t points = std::min(n, kMonths);
+    const float a = stats[kRegIntercept - 1], b = stats[kRegSlope - 1];
+    float ymax = 0.1f;
+    for (int32_t i = 0; i < points; ++i) ymax = std::max(ymax, y[i]);
+    // Page 1: the rates against the temperature, with the fitted line.
+    TKPAGE();
+    fitTexts(s, points, day1, days[points - 1], stats);
+    BINITT();
+    AGXSCR(kPlotLeft, kPlotRight);
+    AGYSCR(kFitPageBottom, kPlotTop);
+    AGNPTS(points);
+    AGBARS(kFitMarkerSize);
+    AGXTKL(kFitTickLength);
+    AGXRNG(-kWidestTemperature, kWidestTemperature);
+    AGYRNG(0.0f, ymax);
+    AGYZER(0);
+    AGLINE(kNoLine);
+    AGSYMN(kMarker);
+    AGCHEK(x, y);
+    AGPLOT(x, y);
+    std::array<float, 2> lx{}, ly{};
+    if (fittedLine(a, b, ymax, lx, ly)) {
+        AGNPTS(2);
+        AGSYMN(kNoMarker);
+        AGLINE(kSolidLine);
+        AGCURV(lx.data(), ly.data());
+    }
+    // Page 2: the measured and the model's rates against the dates.
+    std::array<float, kMonths> dates{}, model{};
+    float top = ymax;
+    for (int32_t i = 0; i < points; ++i) {
+        dates[std::size_t(i)] = float(days[i] - kChartDayOffset) - 1.0f;
+        model[std::size_t(i)] = b * x[i] + a;
+        top = std::max(top, model[std::size_t(i)]);
+    }
+    TKPAGE();
+    const CalendarDate first = dateOfDay(day1), last = dateOfDay(days[points - 1]);
+    BINITT();
+    AGXSCR(kPlotLeft, kPlotRight);
+    AGYSCR(kPlotBottom, kPlotTop);
+    AGXDKD(kDayNumbers);
+    float lo = 0.0f, hi = 0.0f;
+    if (last.year % 100 - first.year % 100 < 2) {
+        AGCALC(lo, hi, kMonthOption, 1);
+        AGXKND(kMonthAxis);
+        AGXLWD(kMonthLabelWidth);
+        AGXDEN(kOneTick);
+    } else {
+        AGXKND(kYearAxis);
+    }
+    AGNPTS(points);
+    AGYRNG(0.0f, top);
+    AGXRNG(float(day1 - kChartDayOffset), float(days[points - 1] - kChartDayOffset));
+    AGLINE(kNoLine);
+    AGSYMN(kMarker);
+    AGCHEK(dates.data(), y);
+    AGPLOT(dates.data(), y);
+    AGSYMN(kNoMarker);
+    AGLINE(kSolidLine);
+    AGCURV(dates.data(), model.data());
+    drawLegend(legendLabel(kMeasuredLegend), legendLabel(kModelLegend), kMonthlyLegendSpacing);
+    AGCALC(lo, hi, -kMonthOption, 1);
+}

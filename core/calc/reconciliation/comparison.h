@@ -29,3 +29,12 @@ OVT_API void PltMtr(const int32_t& y1, const int32_t& m1, const int32_t& y2, con
 OVT_API void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
                      const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
                      int32_t& status);
+
+// The fit of merged meter s over its n intervals, as MetFitDoc receives it
+// (day1 the start of the first interval, days(i) the end of interval i, x
+// and y their mean temperature and consumption a day, stats REGSUM's), on
+// two pages: the rates against the temperature with the fitted line, then
+// the measured and the model's rates against the dates (a layout the
+// reconciliation itself does not draw).
+OVT_API void PltMtr3(const int32_t& s, const int32_t& n, const int32_t& day1, const int32_t* days, const float* x,
+                     const float* y, const float* stats);

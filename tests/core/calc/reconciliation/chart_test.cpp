@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/reconciliation/regression.h"
 #include "core/services/graphing/page_recorder.h"
+#include "platform/graphics/graphics_modes.h"
 
 namespace ovt::testing {
 namespace {
@@ -69,6 +71,30 @@ TEST_F(ChartTest, CalculatedAgainstMeteredDrawsTheOneToOneLine) {
                                        [](const std::string& l) { return l.rfind("vtext 50 ", 0) == 0; });
     ASSERT_NE(vertical, lines.end());
     EXPECT_NE(vertical->find("per day (m3)"), std::string::npos);
+}
+
+TEST_F(ChartTest, AMetersFitTakesTwoPagesTheLastAgainstTheDates) {
+    constexpr int32_t n = 10;
+    std::array<int32_t, n> days{};
+    std::array<float, n> x{}, y{};
+    const int32_t day1 = 2458485;  // 1 January 2019
+    for (int32_t i = 0; i < n; ++i) {
+        days[std::size_t(i)] = day1 + 30 * (i + 1);
+        x[std::size_t(i)] = -10.0f + 2.5f * float(i);
+        y[std::size_t(i)] = 10.0f - 0.5f * x[std::size_t(i)] + (i % 2 == 0 ? 0.3f : -0.3f);
+    }
+    std::array<float, 16> stats{};
+    REGSUM(n, x.data(), y.data(), stats.data());
+    modes.clear();
+    PltMtr3(1, n, day1, days.data(), x.data(), y.data(), stats.data());
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), int32_t(platform::GR_ERASE)), 2);
+    const Lines lines = pageLines();
+    for (const char* month : {"\"JUN\""}) {
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(month) != std::string::npos; }),
+                  lines.end())
+            << month;
+    }
 }
 
 }  // namespace
