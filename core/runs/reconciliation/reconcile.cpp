@@ -38,7 +38,9 @@ enum Text : int32_t { kHouseFile = 1000, kSaveFirst = 10157 };
 std::string weatherFileName(const RecdatRecord& rec) {
     std::string_view text = rec.WTHFIL.view();
     text = text.substr(0, std::max<std::size_t>(text.find('\0'), 1));
-    std::string name(trimmed(text));
+    std::string name(text);
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    name = std::string(trimmed(name));
     if (name.empty()) name = " ";
     return name;
 }
