@@ -55,6 +55,9 @@ std::string calculate() {
         return "the heating capacity entered is too small: the calculation used the design capacity";
     }
     if (status <= 0) return "the calculation produced no results (see the core's messages above)";
+    // As in the interactive program's document: the house has valid results
+    // that are not saved.
+    DEVICE.CALDON = 1;
     printSummary();
     return {};
 }

@@ -22,6 +22,7 @@
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
+#include "host/reconciliation_commands.h"
 #include "host/report_commands.h"
 #include "host/results_commands.h"
 #include "host/weather_commands.h"
@@ -133,6 +134,25 @@ constexpr std::array kCommands{
             "draws a graph of the points of DATA (one a line, \"x y\" or \"YYYY-MM-DD y\", at most 1000) with "
             "axes, markers and a line, and writes it into FILE as page does",
             [](const Arguments& a) { return drawPlot(a.file(0), a.file(1)); }},
+    Command{"meters", {{{"FILE", FileToRead, "cannot read the meter file"}}}, 1,
+            "replaces the house's meters with those of FILE (meter \"NAME\" FUEL UNITS TYPE, then YYYY-MM-DD VALUE "
+            "lines)",
+            [](const Arguments& a) { return loadMeters(a.file(0)); }},
+    Command{"station-save", {{{"NAME", Word, "a station name"}, {"FILE", FileToWrite, "a file name"}}}, 2,
+            "saves the house's weather station as the user weather file FILE under the station name NAME",
+            [](const Arguments& a) { return saveStation(a.word(0), a.file(1)); }},
+    Command{"reconcile",
+            {{{"WEATHER", FileToRead, "cannot read the weather file"}, {"YEARS", WholeNumber, "a number from 1 to 4"}}},
+            1,
+            "reconciles the saved current house with its meters over YEARS (1..4, default 1) years of weather "
+            "files named after WEATHER (NAME2019.WTH, NAME2020.WTH, ...) and prints the comparison",
+            [](const Arguments& a) { return reconcile(a.file(0), a.count() > 1 ? a.wholeNumber(1) : 1); }},
+    Command{"reconcile-report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "writes the report of the last reconciliation into FILE",
+            [](const Arguments& a) { return writeReconciliationReport(a.file(0)); }},
+    Command{"graph", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "draws the chart of the last reconciliation into FILE as page does",
+            [](const Arguments& a) { return drawReconciliationChart(a.file(0)); }},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results table of the house file FILE beside it for the report program, and the pass file",
             [](const Arguments& a) { return writeResults(a.file(0)); }},

@@ -31,6 +31,8 @@ const platform::DisplayList& window() {
 
 }  // namespace
 
+void openGraphWindow() { window(); }
+
 void startGraphPage() {
     window();
     TKPAGE();

@@ -11,6 +11,10 @@
 
 namespace ovt::host {
 
+// Registers the display list as the core's graph window (the first page
+// does it too), so that the core can draw its own pages on it.
+void openGraphWindow();
+
 // Starts a framed page with the date on the display list.
 void startGraphPage();
 

@@ -72,8 +72,22 @@ std::string newHouse() {
     return {};
 }
 
-std::string openHouse(const std::filesystem::path& file) { return openHouseWith(HSEHND, file); }
-std::string saveHouse(const std::filesystem::path& file) { return saveHouseWith(HSEHND, file); }
+// As the interactive program's house document does, the house's path stays
+// in LSTHSE, and a saved house's results no longer stand for unsaved ones.
+std::string openHouse(const std::filesystem::path& file) {
+    std::string failure = openHouseWith(HSEHND, file);
+    if (failure.empty()) FILNAM.LSTHSE = FILNAM.HFILE1;
+    return failure;
+}
+
+std::string saveHouse(const std::filesystem::path& file) {
+    std::string failure = saveHouseWith(HSEHND, file);
+    if (failure.empty()) {
+        FILNAM.LSTHSE = FILNAM.HFILE1;
+        DEVICE.CALDON = 0;
+    }
+    return failure;
+}
 std::string openCodeHouse(const std::filesystem::path& file) { return openHouseWith(ECHSEHND, file); }
 std::string saveCodeHouse(const std::filesystem::path& file) { return saveHouseWith(ECHSEHND, file); }
 

@@ -50,6 +50,7 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/reconciliation_exchange.h"
 #include "core/records/reconciliation_tables.h"
 #include "core/records/reptch.h"
 #include "core/records/retscr.h"
@@ -58,6 +59,7 @@
 #include "core/records/weather_station.h"
 #include "core/records/wizard.h"
 #include "core/runs/case_runs/case_runs.h"
+#include "core/runs/reconciliation/reconcile.h"
 #include "core/services/callbacks/host_receivers.h"
 #include "core/services/graphing/graphing_routines.h"
 #include "platform/message_box.h"
@@ -292,8 +294,43 @@ OVT_API float PCTDIF(const float& value, const float& reference, int32_t& verdic
 OVT_API void HERSTAB(const int32_t& kind, float& rsi);
 OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
 
+// The utility-bill reconciliation: daily temperatures, the meters' series,
+// fits and monthly rates, the comparison and its chart, and the meter
+// operations.
+OVT_API void GetTmp(const int32_t& unit, const int32_t& k, const char* file256, int32_t& status,
+                    const int32_t& diag);
+OVT_API void SynTmp(const int32_t& k, const int32_t& year, const char* name256, int32_t& status,
+                    const int32_t& diag);
+OVT_API void MetDoc(const int32_t& s, const int32_t& doc);
+OVT_API void MtrLst(const int32_t& m);
+OVT_API void REGSUM(const int32_t& n, const float* x, const float* y, float* stats);
+OVT_API void MetCor(const int32_t& s, const int32_t& verbose);
+OVT_API void MetFitDoc(const int32_t& s, const int32_t& n, const int32_t& day1, const int32_t* days,
+                       const float* x, const float* y, const float* stats, const char* title80);
+OVT_API void MetWin(int32_t& status, const int32_t& verbose);
+OVT_API void MTRADV(const int32_t& s, const int32_t& verbose, int32_t& j, const int32_t& day1, const int32_t& day2,
+                    float& value);
+OVT_API float FUECNV(const int32_t& fuel, const int32_t& units);
+OVT_API void MetPlt(const int32_t& op, const int32_t& fuel, const int32_t& show);
+OVT_API void PltMtr(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
+                    const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
+                    int32_t& status);
+OVT_API void PltMtr2(const int32_t& y1, const int32_t& m1, const int32_t& y2, const int32_t& m2, const float* metered,
+                     const float* calculated, const char* title70, const char* ytitle70, const char* subtitle24,
+                     int32_t& status);
+OVT_API void PltMtr3(const int32_t& s, const int32_t& n, const int32_t& day1, const int32_t* days, const float* x,
+                     const float* y, const float* stats);
+OVT_API void CTYFR(const char* name20, char* out20);
+OVT_API void METCAL(const int32_t& op, int32_t& status, const int32_t& diag);
+OVT_API void RECDRV(const int32_t& recopt, int32_t* work, int32_t& status);
+OVT_API void YRNAME(const int32_t& offset, const char* name20, char* newname20, int32_t& year, int32_t& status);
+OVT_API void YRCOPY(const int32_t& k);
+OVT_API void RECRPT();
+OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
+
 // For the plain host alone: the house data check as the calculation run
 // makes it, and the house text report of the calculated house into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
+OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);

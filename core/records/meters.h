@@ -27,6 +27,7 @@ struct Meter01Record {
     I4& MTRTYP(int m) { return MTRSET(m, 5); }  // 1 register, 2 amount to the next reading
 };
 
+static_assert(offsetof(Meter01Record, MAXMTR) == 0);
 static_assert(offsetof(Meter01Record, MAXRDG) == 4);
 static_assert(offsetof(Meter01Record, MTRSET) == 8);
 static_assert(offsetof(Meter01Record, MTRDTE) == 108);
@@ -38,6 +39,7 @@ struct Meter02Record {
     Chars<90> reserved150;
 };
 
+static_assert(offsetof(Meter02Record, MTRNAM) == 0);
 static_assert(sizeof(Meter02Record) == 240);
 
 OVT_API Meter01Record METER01;

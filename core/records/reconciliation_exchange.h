@@ -29,8 +29,16 @@ struct RecdatRecord {
     Chars<4> ENDMON;
 };
 
+static_assert(offsetof(RecdatRecord, MTRRAT) == 0);
+static_assert(offsetof(RecdatRecord, CALRAT) == 4);
+static_assert(offsetof(RecdatRecord, AVGPCT) == 8);
+static_assert(offsetof(RecdatRecord, RMSABS) == 12);
 static_assert(offsetof(RecdatRecord, RMSPCT) == 16);
 static_assert(offsetof(RecdatRecord, NYEARS) == 64);
+static_assert(offsetof(RecdatRecord, BEGYR) == 68);
+static_assert(offsetof(RecdatRecord, BEGMO) == 72);
+static_assert(offsetof(RecdatRecord, ENDYR) == 76);
+static_assert(offsetof(RecdatRecord, ENDMO) == 80);
 static_assert(offsetof(RecdatRecord, NMONTH) == 84);
 static_assert(offsetof(RecdatRecord, WTHFIL) == 128);
 static_assert(offsetof(RecdatRecord, RATLAB) == 384);

@@ -95,6 +95,7 @@ struct Mcp001Record {
     I4& WINMO2() { return RECSTA(16); }
 };
 
+static_assert(offsetof(Mcp001Record, YRMSET) == 0);
 static_assert(offsetof(Mcp001Record, YRMDTE) == 400);
 static_assert(offsetof(Mcp001Record, YRMVAL) == 5520);
 static_assert(offsetof(Mcp001Record, CALFUE) == 10640);
@@ -159,6 +160,7 @@ struct Mcp002Record {
     Chars<10> reserved3478;
 };
 
+static_assert(offsetof(Mcp002Record, YRMNAM) == 0);
 static_assert(offsetof(Mcp002Record, YRWNAM) == 960);
 static_assert(offsetof(Mcp002Record, MRGNAM) == 1120);
 static_assert(offsetof(Mcp002Record, YRWPTH) == 1270);

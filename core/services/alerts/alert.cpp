@@ -85,6 +85,21 @@ void ALERT(int32_t msgno, int32_t kind, int32_t& answer) {
 
 }  // namespace ovt
 
+namespace ovt {
+
+int32_t alertWithText(int32_t msgno, int32_t kind, std::string_view extra) {
+    int32_t answer = 0;
+    if (extra.empty()) {
+        ALERT(msgno, kind, answer);
+    } else {
+        REPTCHC.MSGTXT.assign(extra);
+        ALERT(msgno, -kind, answer);
+    }
+    return answer;
+}
+
+}  // namespace ovt
+
 void ALERTC(const int32_t& msgno, const int32_t& kind, char* text, int32_t& answer) {
     if (kind < 0) REPTCHC.MSGTXT.assign(ovt::hostText(std::span<char>(text, kAlertTextSize)));
     ovt::ALERT(msgno, kind, answer);

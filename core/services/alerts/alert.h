@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/export.h"
 
@@ -19,6 +20,10 @@ enum AlertKind : int32_t {
 };
 
 void ALERT(int32_t msgno, int32_t kind, int32_t& answer);
+
+// ALERT of the kind given (a positive kind), with `extra` in MSGTXT as its
+// extra text when there is one; the answer.
+int32_t alertWithText(int32_t msgno, int32_t kind, std::string_view extra = {});
 
 }  // namespace ovt
 

@@ -1,0 +1,127 @@
+// ovthost's reconciliation end to end: the README's line (year weather files
+// saved from the house's station, the example gas meter, the comparison,
+// the report and the chart), a house with valid results refused, and meter
+// files refused with the line at fault.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class ReconciliationCommandsTest : public ::testing::Test {
+protected:
+    ReconciliationCommandsTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(const std::vector<std::string>& commands) {
+        std::vector<std::string> arguments{"--home", home.path().string(), "--type", "2001"};
+        arguments.insert(arguments.end(), commands.begin(), commands.end());
+        return testing::runHost(arguments, outputs.path());
+    }
+    std::string output(const char* name) const { return (outputs.path() / name).string(); }
+    std::string file(const char* name, const std::string& text) const {
+        std::ofstream(outputs.path() / name) << text;
+        return output(name);
+    }
+    static std::string example() { return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/gas.txt").string(); }
+    // The report without its page header lines, which carry the time.
+    static std::string withoutHeaders(const std::string& text) {
+        std::istringstream lines(text);
+        std::string line, out;
+        while (std::getline(lines, line)) {
+            if (line.find("Page ") == std::string::npos) out += line + "\n";
+        }
+        return out;
+    }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(ReconciliationCommandsTest, TheReadmeLineReconcilesReportsAndCharts) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun result =
+        run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "station-save",
+             "Ottawa 2020", output("OTTAWA2020.WTH"), "meters", example(), "save", output("h.hdf"), "reconcile",
+             output("OTTAWA2019.WTH"), "2", "reconcile-report", output("r.txt"), "reconcile-report", output("r2.txt"),
+             "graph", output("g.svg"), "graph", output("g.txt")});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("Compared 22 months: Feb 2019 to Nov 2020"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("m³/d"), std::string::npos) << result.out;
+
+    const std::string report = testing::readWhole(output("r.txt"));
+    ASSERT_FALSE(report.empty()) << result.out << result.err;
+    for (const char* section : {"UTILITY BILL RECONCILIATION", "Year 2: OTTAWA20", "Calculated monthly consumption",
+                                "METER READINGS", "TEMPERATURE FITS", "METERED AND CALCULATED", "SUMMARY"}) {
+        EXPECT_NE(report.find(section), std::string::npos) << section;
+    }
+    // 24 calculated months in two columns of 12 rows.
+    EXPECT_NE(report.find(" 12  Dec/19"), std::string::npos);
+    EXPECT_NE(report.find(" 24  Dec/20"), std::string::npos);
+    EXPECT_EQ(withoutHeaders(report), withoutHeaders(testing::readWhole(output("r2.txt"))));
+
+    const std::string listing = testing::readWhole(output("g.txt"));
+    for (const char* text : {"\"JUN\"", "\"DEC\"", "\"Metered\"", "\"Calculated\"", "\"Weather OTTAWA20..\""}) {
+        EXPECT_NE(listing.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(testing::readWhole(output("g.svg")).rfind("<?xml", 0), 0u);
+}
+
+TEST_F(ReconciliationCommandsTest, AHouseWithValidResultsIsSavedBeforeItIsReconciled) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun result = run({"open", output("h.hdf"), "station-save", "Ottawa 2019",
+                                         output("OTTAWA2019.WTH"), "calc", "reconcile", output("OTTAWA2019.WTH")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("status 234"), std::string::npos) << result.err;
+    EXPECT_NE((result.out + result.err).find("results that are not"), std::string::npos) << result.out;
+}
+
+TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine) {
+    ASSERT_EQ(run({"new"}).status, 0);
+    const std::string meter = "meter \"Gas\" 2 5 1\n";
+    std::string six;
+    for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 0\n";
+    std::string many = meter;
+    for (int r = 0; r < 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"a sixth meter", six, 11},
+        {"129 readings", many, 130},
+        {"30 February", meter + "2019-02-30 10\n", 2},
+        {"a date before the previous", meter + "2019-03-01 10\n2019-02-01 20\n", 3},
+        {"a negative value", meter + "2019-03-01 -1\n", 2},
+        {"not a number", meter + "2019-03-01 nan\n", 2},
+        {"a decimal comma", meter + "2019-03-01 1,5\n", 2},
+        {"a reading before any meter", "2019-03-01 10\n", 1},
+        {"fuel 6", "meter \"Gas\" 6 5 1\n", 1},
+        {"gas in kWh", "meter \"Gas\" 2 1 1\n", 1},
+        {"units 12", "meter \"Gas\" 2 12 1\n", 1},
+        {"type 4", "# comment\nmeter \"Gas\" 2 5 4\n", 2},
+        {"a name of 31 characters", "meter \"" + std::string(31, 'n') + "\" 2 5 1\n", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = file("bad.txt", c.text);
+        const testing::HostRun result = run({"meters", path});
+        EXPECT_EQ(result.status, 1) << c.what;
+        EXPECT_NE(result.err.find("bad.txt line " + std::to_string(c.line) + ":"), std::string::npos)
+            << c.what << ": " << result.err;
+    }
+    const testing::HostRun good = run({"meters", example()});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.out.find("Meter Gas: fuel 2, units 5, type 1, 24 readings"), std::string::npos) << good.out;
+}
+
+}  // namespace
+}  // namespace ovt
