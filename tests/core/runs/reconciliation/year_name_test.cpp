@@ -35,7 +35,9 @@ TEST(YearName, ReplacesTwoToFourTrailingDigitsByTheLaterYear) {
         std::string expected(c.newName);
         expected.resize(20, ' ');
         EXPECT_EQ(out, expected) << c.name << " + " << c.offset;
-        if (c.status == 0) EXPECT_EQ(year, c.year) << c.name;
+        if (c.status == 0) {
+            EXPECT_EQ(year, c.year) << c.name;
+        }
     }
 }
 
