@@ -179,7 +179,6 @@ private:
     Page labelPage() const {
         Page page;
         constexpr double kUnitsPerMm = kUnitsPerInch / 25.4;
-        if (report_.frame) page.frame = QRectF(kMargin, kMargin, kPageWidth - 2 * kMargin, 120 * kUnitsPerMm);
         for (const ComposedItem& item : report_.items) {
             const QFont valueFont = pageFont(item.bold ? FontRole::TextBold : FontRole::Text, item.points);
             const double x = item.xMm * kUnitsPerMm, y = item.yMm * kUnitsPerMm;
@@ -191,6 +190,12 @@ private:
             }
             page.texts.push_back({QRectF(x, y, width, height), q(item.value),
                                   item.bold ? FontRole::TextBold : FontRole::Text, false, item.points});
+        }
+        // The frame holds every item, 10 mm clear of the lowest.
+        if (report_.frame) {
+            double bottom = kMargin;
+            for (const PageText& t : page.texts) bottom = std::max(bottom, t.box.bottom());
+            page.frame = QRectF(kMargin, kMargin, kPageWidth - 2 * kMargin, bottom + 10 * kUnitsPerMm - kMargin);
         }
         return page;
     }
