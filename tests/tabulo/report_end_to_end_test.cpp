@@ -4,10 +4,7 @@
 // in English and, from a French pass file, in French.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -24,34 +21,11 @@ class ReportEndToEndTest : public ::testing::Test {
 protected:
     ReportEndToEndTest() { testing::copyShippedData(home.path()); }
 
-    // tabulo with `arguments`, run in the home folder without a display.
-    testing::HostRun tabulo(std::vector<std::string> arguments) {
-        const std::filesystem::path err = home.path() / "tabulo.err";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, home.path().c_str());
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const std::string program = (testing::kProgramFolder / "tabulo").string();
-        arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen"};
-        for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) environment.emplace_back(*e);
-        std::vector<char*> envp;
-        for (std::string& e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        testing::HostRun run;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        run.err = testing::readWhole(err);
-        return run;
+    // tabulo with `arguments`, run in the home folder (the tests run it
+    // without a display).
+    testing::HostRun tabulo(const std::vector<std::string>& arguments) {
+        return testing::runProgram((testing::kProgramFolder / "tabulo").string(), arguments, home.path(),
+                                   testing::Streams::Apart, true);
     }
 
     // The cost calc printed on the last line of a fuel ("Electricity  8911.79 kWh  1397.91").
