@@ -93,6 +93,29 @@ TEST_P(ReportOutputTest, TheLabelChoiceServesOneOutputAndTheTemplateNameComesBac
     EXPECT_EQ(dialog_.m_strTemplate, english("VerdamarNew5.crp", "VerdamarNewf5.crp"));
 }
 
+TEST_P(ReportOutputTest, ABatchRunPrintsTheReportOrTheLabelIntoAPdfFile) {
+    makeKind(2, 1);
+    moveTo("D");
+    const std::string report = english("Verdamar5.crp", "Verdamarf5.crp");
+    const std::filesystem::path pdf = folder_.path() / "label.pdf";
+    EXPECT_EQ(dialog_.printToPdf(pdf, true), 0);
+    EXPECT_EQ(dialog_.m_printEngine.currentJob()->layout().name, "VKLabel5.crp");
+    EXPECT_EQ(dialog_.m_strTemplate, report);
+    EXPECT_EQ(testing::pdfPageCount(pdf), 1);
+    EXPECT_NE(testing::flat(testing::pdfText(pdf)).find("D"), std::string::npos);
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 0);
+    EXPECT_EQ(dialog_.m_printEngine.currentJob()->layout().name, report);
+    // A file that cannot be written, and a kind without a template.
+    EXPECT_EQ(dialog_.printToPdf(folder_.path() / "missing" / "r.pdf", false), 1);
+    makeKind(3, 1);
+    moveTo("D");
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 1);
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("r.pdf: cannot be written."), std::string::npos);
+    EXPECT_EQ(boxes[1], "Tabulo: " + english("Invalid report type/name!", "Rapport invalide!"));
+}
+
 TEST_P(ReportOutputTest, AReportKindWithoutATemplateGives168) {
     makeKind(3, 1);
     moveTo("D");
