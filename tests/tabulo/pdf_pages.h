@@ -48,19 +48,25 @@ inline int pdfPageCount(const std::filesystem::path& pdf) {
     return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
 }
 
-// Writes the pages as NAME-N.png into the review folder; the image of page
-// `page` (from 1).
+// Writes the pages as NAME-N.png beside the PDF and copies them into the
+// review folder; the image of page `page` (from 1), read from beside the
+// PDF, so test programs running at once do not read each other's copies.
 inline QImage pdfPagesAsPng(const std::filesystem::path& pdf, const std::string& name, int page = 1) {
-    std::filesystem::create_directories(kReviewFolder);
-    const std::filesystem::path prefix = kReviewFolder / name;
+    const std::filesystem::path prefix = pdf.parent_path() / name;
     commandOutput("pdftoppm -r 72 -png " + shellQuoted(pdf) + " " + shellQuoted(prefix) + " 2>/dev/null");
-    for (const char* width : {"%d", "%02d", "%03d"}) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, width, page);
-        const std::filesystem::path png = prefix.string() + "-" + suffix + ".png";
-        if (std::filesystem::exists(png)) return QImage(QString::fromStdString(png.string()));
+    std::error_code error;
+    std::filesystem::create_directories(kReviewFolder, error);
+    QImage wanted;
+    for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path())) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with(name + "-") || !file.ends_with(".png")) continue;
+        std::filesystem::copy_file(entry.path(), kReviewFolder / file, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+        const std::string number = file.substr(name.size() + 1, file.size() - name.size() - 5);
+        if (number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) == page)
+            wanted = QImage(QString::fromStdString(entry.path().string()));
     }
-    return {};
+    return wanted;
 }
 
 }  // namespace ovt::testing
