@@ -77,8 +77,7 @@ void CTabuloDlg::OnPreview() {
     if (!chooseLabel()) return;
     const WaitCursor wait;
     SaveRecord();
-    report::ReportJob* job = openJob();
-    if (job != nullptr && !job->outputToWindow(QString::fromLatin1(kPreviewTitle), this)) showJobError(*job);
+    if (report::ReportJob* job = openJob()) job->outputToWindow(QString::fromLatin1(kPreviewTitle), this);
 }
 
 void CTabuloDlg::OnPrint() {

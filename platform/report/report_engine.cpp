@@ -115,12 +115,11 @@ bool ReportJob::outputToPdf(const std::filesystem::path& file) {
     return true;
 }
 
-bool ReportJob::outputToWindow(const QString& title, QWidget* owner) {
+void ReportJob::outputToWindow(const QString& title, QWidget* owner) {
     auto* window = new PreviewWindow(pages(), owner);
     window->setWindowTitle(title);
     window_ = window;
     window->show();
-    return true;
 }
 
 bool ReportEngine::open(std::span<const std::string_view> requiredNames) {

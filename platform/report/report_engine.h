@@ -60,8 +60,9 @@ public:
     bool selectPrinter(QPrinter& printer);
     bool outputToPrinter();
     bool outputToPdf(const std::filesystem::path& file);
-    // A window titled `title` beside `owner`, closed with it or with the engine.
-    bool outputToWindow(const QString& title, QWidget* owner);
+    // A window titled `title` beside `owner`, closed with it or with the
+    // engine; throws database::DatabaseError as pages() does.
+    void outputToWindow(const QString& title, QWidget* owner);
     QWidget* window() const { return window_; }
 
     const std::string& lastError() const { return lastError_; }
