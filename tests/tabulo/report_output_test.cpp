@@ -103,6 +103,7 @@ TEST_P(ReportOutputTest, ABatchRunPrintsTheReportOrTheLabelIntoAPdfFile) {
     EXPECT_EQ(dialog_.m_strTemplate, report);
     EXPECT_EQ(testing::pdfPageCount(pdf), 1);
     EXPECT_NE(testing::flat(testing::pdfText(pdf)).find("D"), std::string::npos);
+    testing::pdfPagesAsPng(pdf, french() ? "batch-label-fr" : "batch-label-en");
     EXPECT_EQ(dialog_.printToPdf(pdf, false), 0);
     EXPECT_EQ(dialog_.m_printEngine.currentJob()->layout().name, report);
     // A file that cannot be written, and a kind without a template.
@@ -157,6 +158,7 @@ TEST_P(ReportOutputTest, PrintingAllPrintsEveryPageAndARangePastTheEndGives186) 
     dialog_.OnPrint();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Tabulo: Problem setting print options"}) << "English in French too";
     EXPECT_EQ(testing::pdfPageCount(range), pages - 1);
+    testing::pdfPagesAsPng(range, french() ? "print-range-fr" : "print-range-en");
     EXPECT_NE(testing::flat(testing::pdfText(range, 1)).find("Page 2 "), std::string::npos);
 }
 
