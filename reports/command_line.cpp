@@ -18,6 +18,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 error = "--answer takes yes, no or cancel";
                 return std::nullopt;
             }
+        } else if (arg == "--pdf") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--pdf takes a file";
+                return std::nullopt;
+            }
+            line.pdfFile = args[++i];
+            line.batch = true;
+        } else if (arg == "--label") {
+            line.label = true;
         } else if (arg.starts_with("--")) {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -29,8 +38,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (line.label && line.pdfFile.empty()) {
+        error = "--label goes with --pdf";
+        return std::nullopt;
+    }
     if (line.batch && !line.startedByLumiva) {
-        error = "--batch needs ARG: the results-file selection needs a user";
+        error = "--batch and --pdf need ARG: the results-file selection needs a user";
         return std::nullopt;
     }
     return line;

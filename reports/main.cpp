@@ -1,4 +1,4 @@
-// tabulo [ARG] [--batch] [--answer yes|no|cancel]: the report program.
+// tabulo [ARG] [--batch] [--answer yes|no|cancel] [--pdf FILE [--label]]: the report program.
 #include <QApplication>
 
 #include <cstdio>

@@ -7,6 +7,7 @@ inline constexpr int kUpgCost = 1009, kUpgEnSave = 1010, kUpgTitle = 1027, kUpgD
 inline constexpr int kCostLabel = 1031, kSavingsLabel = 1034;
 inline constexpr int kTop = 1002, kNext = 1003, kPrev = 1004, kEnd = 1005, kFind = 1006, kDel = 1007;
 inline constexpr int kAdd = 1021, kDelete = 1022;
+inline constexpr int kPreview = 1000, kPrint = 1001;
 inline constexpr int kUpgradeRadio = 1049, kRecommendationRadio = 1050;
 inline constexpr int kHelp = 57670;
 

@@ -12,6 +12,10 @@ namespace ovt::tabulo {
 
 inline constexpr const char* kApplicationName = "Tabulo";
 
+// The report layer's opening and closing failures, fixed in the program.
+inline constexpr const char* kEngineFailedToOpen = "Report engine failed to open";
+inline constexpr const char* kCannotCloseEngine = "Can't close the report engine!";
+
 // String `id` of the resource modules; empty when missing.
 QString resourceText(int32_t id);
 

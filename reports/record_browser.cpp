@@ -53,6 +53,8 @@ void CTabuloDlg::connectBrowser() {
     on(ui::ControlEvent::Click, kUpgradeRadio, [this] { OnUpgrade(); });
     on(ui::ControlEvent::Click, kRecommendationRadio, [this] { OnRecommendation(); });
     on(ui::ControlEvent::Click, kHelp, [this] { OnHelp(); });
+    on(ui::ControlEvent::Click, kPreview, handle(&CTabuloDlg::OnPreview));
+    on(ui::ControlEvent::Click, kPrint, handle(&CTabuloDlg::OnPrint));
     auto* contextHelp = new QShortcut(QKeySequence::HelpContents, this);
     QObject::connect(contextHelp, &QShortcut::activated, this, [this] { OnHelpInfo(); });
 }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ovt::tabulo {
 
@@ -23,5 +26,14 @@ struct ReportKind {
 // files other than 1 and 2) is "Invalid" with the template's caption as
 // title; family 3 with one file is "Invalid" under title 171.
 ReportKind reportKind(int files, int family);
+
+// The label template of a report-or-label choice (0 report, 1 label on
+// preprinted stock, 2 on blank stock) for families 2 and 5; nothing for the
+// report itself or another family.
+std::optional<std::string> labelTemplate(int family, int choice, int language);
+
+// Every template name of the kind and label tables, once each: the layouts
+// the report layer must hold.
+std::vector<std::string_view> templateNames();
 
 }  // namespace ovt::tabulo

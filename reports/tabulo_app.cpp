@@ -61,6 +61,7 @@ int CTabuloApp::initInstance() {
     CTabuloDlg dialog(StartupContext{commandLine_, programFolder_});
     dialog.create();
     if (dialog.endCode()) return *dialog.endCode();
+    if (!commandLine_.pdfFile.empty()) return dialog.printToPdf(commandLine_.pdfFile, commandLine_.label);
     if (!commandLine_.batch) dialog.runModal();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "reports/main_dialog_ids.h"
 #include "reports/messages.h"
 #include "reports/report_kind.h"
+#include "reports/report_layouts.h"
 #include "reports/small_dialogs.h"
 
 namespace ovt::tabulo {
@@ -52,7 +53,10 @@ bool renameOlderDatabase(const std::filesystem::path& from, const std::filesyste
 }  // namespace
 
 CTabuloDlg::CTabuloDlg(StartupContext context, QWidget* parent)
-    : ui::Dialog(kTemplate, ui::kNoLanguageSlot, parent), context_(std::move(context)) {}
+    : ui::Dialog(kTemplate, ui::kNoLanguageSlot, parent), m_printEngine(reportLayouts()), context_(std::move(context)) {}
+
+CTabuloDlg::CTabuloDlg(StartupContext context, std::span<const report::Layout> layouts)
+    : ui::Dialog(kTemplate, ui::kNoLanguageSlot, nullptr), m_printEngine(layouts), context_(std::move(context)) {}
 
 CTabuloDlg::~CTabuloDlg() {
     m_recData.close();
@@ -112,7 +116,7 @@ bool CTabuloDlg::onInitDialog() {
     upgradeOlderDatabases();
     ImportReportData(baseCase, upgradeCase);
     if (endCode_) return false;
-    // The report layer's opening answers success until the report layer exists.
+    openReportLayer();
     attachPictures();
     connectBrowser();
     const QPixmap icon = ui::resourcePixmap(kProgramIcon);
@@ -123,6 +127,16 @@ bool CTabuloDlg::onInitDialog() {
     if (!m_recData.isBOF() || !m_recData.isEOF()) ShowRecord();
     updateData(false);
     return true;
+}
+
+// A report layer that lacks a layout of the program's tables leaves
+// Preview and Print disabled; the rest of the dialog works.
+void CTabuloDlg::openReportLayer() {
+    const std::vector<std::string_view> names = templateNames();
+    if (m_printEngine.open(names)) return;
+    messageBox(QString::fromLatin1(kEngineFailedToOpen), ui::kIconExclamation);
+    enableControl(kPreview, false);
+    enableControl(kPrint, false);
 }
 
 bool CTabuloDlg::openDatabase() {

@@ -8,15 +8,20 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/database/database.h"
+#include "platform/report/report_engine.h"
 #include "platform/ui/dialog.h"
 #include "reports/command_line.h"
 #include "reports/db/data_records.h"
 #include "reports/db/extra_records.h"
 #include "reports/db/upgrade_records.h"
+
+class QPrinter;
 
 namespace ovt::tabulo {
 
@@ -31,6 +36,8 @@ struct StartupContext {
 class CTabuloDlg : public ui::Dialog {
 public:
     explicit CTabuloDlg(StartupContext context, QWidget* parent = nullptr);
+    // Tests: a report layer over other layouts than the program's.
+    CTabuloDlg(StartupContext context, std::span<const report::Layout> layouts);
     ~CTabuloDlg() override;
 
     // Set when initialisation ended the program: the process's exit code.
@@ -64,6 +71,18 @@ public:
     void OnDel();
     void OnFind();
 
+    // Report output: preview, print, the selection of the current job;
+    // OK saves the shown record and closes the report layer when it can.
+    void OnPreview();
+    void OnPrint();
+    void SetReportSelection();
+    // The shown record's report (with `label`, for families 2 and 5, the
+    // label on preprinted stock) into a PDF file; the exit code of a batch
+    // run: 0, or 1 after its message.
+    int printToPdf(const std::filesystem::path& file, bool label);
+    // Tests: chooses the printer in place of the print dialog.
+    void setPrintChooser(std::function<bool(QPrinter&)> chooser) { printChooser_ = std::move(chooser); }
+
     bool AddUpgradeRecord(double base, double upgrade, double threshold, const std::string& title,
                           const std::string& description, float cost, int upgNum);
     void ImportReportData(const std::string& baseCase, const std::string& upgradeCase);
@@ -92,6 +111,7 @@ public:
     bool m_bViewOnly = false;
     int m_nUpgSel = 0;
 
+    report::ReportEngine m_printEngine;
     database::Database m_database;
     CTabuloDaoRec m_recData{nullptr};
     CTabuloExtraDaoRec m_recExtra{nullptr};
@@ -100,8 +120,13 @@ public:
 protected:
     bool onInitDialog() override;
     void doDataExchange(ui::DataExchange& dx) override;
+    void onOK() override;
 
 private:
+    bool showPrintDialog(QPrinter& printer);
+    bool chooseLabel();
+    report::ReportJob* openJob();
+    void openReportLayer();
     bool openDatabase();
     void upgradeOlderDatabases();
     void attachPictures();
@@ -119,6 +144,7 @@ private:
 
     StartupContext context_;
     std::optional<int> endCode_;
+    std::function<bool(QPrinter&)> printChooser_;
 };
 
 }  // namespace ovt::tabulo

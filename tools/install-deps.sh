@@ -5,10 +5,12 @@
 set -euo pipefail
 # libsqlite3-dev is the report program's database engine; the sqlite3 shell
 # lets people and probes look into its files.
+# poppler-utils (pdftotext, pdfinfo, pdftoppm) reads back the PDF files the
+# report program's tests print.
 # xvfb and xauth (which xvfb-run needs) run the window framework's tests under
 # a real X server; Qt's X11 platform plugin comes with qt6-base-dev.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
-  libsqlite3-dev sqlite3 xvfb xauth "$@")
+  libsqlite3-dev sqlite3 poppler-utils xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

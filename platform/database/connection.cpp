@@ -88,6 +88,13 @@ Value Statement::column(int index) const {
     }
 }
 
+int Statement::columnCount() const { return sqlite3_column_count(statement_); }
+
+std::string Statement::columnName(int index) const {
+    const char* name = sqlite3_column_name(statement_, index);
+    return name != nullptr ? name : "";
+}
+
 int64_t Statement::wholeColumn(int index) const { return sqlite3_column_int64(statement_, index); }
 
 void Statement::run() {

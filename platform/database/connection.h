@@ -50,6 +50,8 @@ public:
     // Steps once: true when a row came, false when done; throws on an error.
     bool step();
     Value column(int index) const;  // from 0
+    int columnCount() const;
+    std::string columnName(int index) const;  // from 0
     int64_t wholeColumn(int index) const;
     void run();  // steps to the end, ready to run again with new values
 

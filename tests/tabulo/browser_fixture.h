@@ -29,7 +29,7 @@ protected:
             testing::writeResultsTable("H-B.Txt", {{"AuditID", testing::quoted(id)}, {"ClientN", testing::quoted(std::string("Client ") + id)}});
             testing::writeResultsTable("H-U.Txt", {{"AuditID", testing::quoted(id)}, {"ElectricCst", "400.0"}});
             testing::writePassFile(upgrade ? " 1 2 1 1\r\nH-B.Txt\r\nH-U.Txt\r\n" : " 1 1 1 1\r\nH-B.Txt\r\n");
-            CTabuloDlg importing(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+            CTabuloDlg importing(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
             importing.create();
         }
         sqlExec("delete from TabuloUpgs;"
@@ -75,8 +75,8 @@ protected:
     testing::TemporaryFolder folder_;
     std::filesystem::path previous_;
     testing::ScriptedMessageBoxes boxes_;
-    CTabuloApp app_{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder};
-    CTabuloDlg dialog_{StartupContext{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder}};
+    CTabuloApp app_{CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder};
+    CTabuloDlg dialog_{StartupContext{CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder}};
 };
 
 }  // namespace ovt::tabulo

@@ -21,7 +21,7 @@ protected:
 
     // Runs the start by Lumiva; the end code, if initialisation ended the program.
     std::optional<int> start() {
-        CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+        CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
         dialog.create();
         recordCount_ = dialog.m_nRecordCount;
         recordNumber_ = dialog.m_nRecordNumber;
@@ -209,7 +209,7 @@ TEST_F(ImportTest, ViewOnlyWithAnEmptyDatabaseEnds) {
 TEST_F(ImportTest, AddUpgradeRecordThreshold) {
     testing::writeResultsTable("H-B.Txt", {});
     testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
-    CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+    CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
     ASSERT_TRUE(dialog.create());
     struct Case { double base; double upgrade; int upgNum; bool added; };
     const Case cases[] = {

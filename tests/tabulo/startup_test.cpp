@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <dlfcn.h>
+
 #include <fstream>
 
 #include "platform/message_box.h"
@@ -60,7 +62,7 @@ TEST_F(StartupTest, LanguageCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passFile ? c.passFile : "no argument");
         if (c.passFile) testing::writePassFile(c.passFile);
-        CTabuloApp app(CommandLine{c.lumiva, false, BatchAnswer::Default}, testing::kProgramFolder);
+        CTabuloApp app(CommandLine{.startedByLumiva = c.lumiva, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder);
         app.chooseLanguage();
         EXPECT_EQ(app.language(), c.language);
         EXPECT_EQ(app.frenchLoaded(), c.french);
@@ -81,7 +83,7 @@ TEST_F(StartupTest, FrenchModuleOnlyFromTheProgramFolder) {
     testing::writePassFile(" 1 2 2 1\r\n");
     // A module in the current folder is not looked at.
     std::filesystem::copy_file(testing::kProgramFolder / kFrenchModule, kFrenchModule);
-    CTabuloApp app(CommandLine{true, false, BatchAnswer::Default}, folder_.path() / "elsewhere");
+    CTabuloApp app(CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, folder_.path() / "elsewhere");
     app.chooseLanguage();
     EXPECT_FALSE(app.frenchLoaded());
     ASSERT_EQ(boxes_.shown().size(), 2u);
@@ -92,14 +94,23 @@ TEST_F(StartupTest, FrenchModuleOnlyFromTheProgramFolder) {
     EXPECT_EQ(resources::findString(109), "No data to view!");
 }
 
+TEST_F(StartupTest, TheFrenchModuleCarriesTheProgramsVersion) {
+    void* module = dlopen((testing::kProgramFolder / kFrenchModule).c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto version = reinterpret_cast<const char* (*)()>(dlsym(module, "tabulofVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_STREQ(version(), "5.1.0.0");
+    dlclose(module);
+}
+
 void startedWith(const std::string& passFile, const char* name) {
     testing::writeResultsTable("H-B.Txt", {{"ClientN", quoted("Émile Tremblay")}, {"LocName", quoted("Trois-Rivières")},
                                            {"RegionName", quoted("QC")}, {"Addr1", quoted("12, rue des Érables")}});
     testing::writeResultsTable("H-U.Txt", {{"MainWallHL", "0.5"}, {"ElectricCst", "400.0"}});
     testing::writePassFile(passFile);
-    CTabuloApp app(CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder);
+    CTabuloApp app(CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder);
     app.chooseLanguage();
-    CTabuloDlg dialog(StartupContext{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder});
+    CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder});
     ASSERT_TRUE(dialog.create());
     ASSERT_EQ(dialog.endCode(), std::nullopt);
     dialog.show();
@@ -120,7 +131,7 @@ TEST_F(StartupTest, MainDialogInFrench) {
 TEST_F(StartupTest, TitlesAndHiddenUpgradeGroup) {
     testing::writeResultsTable("H-B.Txt", {});
     testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
-    CTabuloDlg dialog(StartupContext{CommandLine{true, false, BatchAnswer::Default}, testing::kProgramFolder});
+    CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder});
     ASSERT_TRUE(dialog.create());
     EXPECT_EQ(dialog.windowTitle(), "Reports:  Basic");
     EXPECT_TRUE(dialog.control(1030)->isHidden());
@@ -141,11 +152,11 @@ TEST_F(StartupTest, SliderTicks) {
         for (int i = 1; i <= rows; ++i) {
             testing::writeResultsTable("H-B.Txt", {{"AuditID", quoted("H" + std::to_string(i))}});
             testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
-            CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
+            CTabuloDlg(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder}).create();
         }
         testing::writePassFile(rows > 0 ? " 1 0 1 1\r\n" : " 1 1 1 1\r\nH-B.Txt\r\n");
         if (rows == 0) std::filesystem::remove("H-B.Txt");
-        CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+        CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
         dialog.create();
         if (rows == 0) {
             EXPECT_EQ(dialog.endCode(), 1) << "an empty database is only viewed";
@@ -210,12 +221,12 @@ TEST_F(StartupTest, OlderDatabasesRenamedOrMessage) {
         tools::writeEmptyReportsDatabase(schema, c.file, c.version);
         std::ofstream(c.newName) << "taken";
         boxes_.clear();
-        CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
+        CTabuloDlg(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder}).create();
         ASSERT_FALSE(texts().empty());
         EXPECT_EQ(texts().front(), c.message);
         EXPECT_TRUE(std::filesystem::exists(c.file)) << "offered again at the next start";
         std::filesystem::remove(c.newName);
-        CTabuloDlg(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder}).create();
+        CTabuloDlg(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder}).create();
         EXPECT_TRUE(std::filesystem::exists(c.newName));
         EXPECT_FALSE(std::filesystem::exists(c.file));
     }
@@ -224,7 +235,7 @@ TEST_F(StartupTest, OlderDatabasesRenamedOrMessage) {
 TEST_F(StartupTest, SystemCommand16OpensTheAboutBox) {
     testing::writeResultsTable("H-B.Txt", {});
     testing::writePassFile(" 1 1 1 1\r\nH-B.Txt\r\n");
-    CTabuloDlg dialog(StartupContext{CommandLine{true, true, BatchAnswer::Default}, testing::kProgramFolder});
+    CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
     ASSERT_TRUE(dialog.create());
     testing::DialogDriver driver;
     driver.whenOpens(100, [](ui::Dialog& d) { d.endDialog(ui::kIdOk); });

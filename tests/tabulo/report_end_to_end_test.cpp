@@ -1,0 +1,93 @@
+// The report of a house end to end: ovthost prices, calculates and writes
+// the results tables and pass file of the default generated house, then
+// `tabulo 1 --pdf FILE` imports them and prints the shown report into FILE,
+// in English and, from a French pass file, in French.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "pdf_pages.h"
+#include "platform/temporary_folder.h"
+#include "tabulo_fixture.h"
+
+namespace ovt {
+namespace {
+
+class ReportEndToEndTest : public ::testing::Test {
+protected:
+    ReportEndToEndTest() { testing::copyShippedData(home.path()); }
+
+    // tabulo with `arguments`, run in the home folder (the tests run it
+    // without a display).
+    testing::HostRun tabulo(const std::vector<std::string>& arguments) {
+        return testing::runProgram((testing::kProgramFolder / "tabulo").string(), arguments, home.path(),
+                                   testing::Streams::Apart, true);
+    }
+
+    // The cost calc printed on the last line of a fuel ("Electricity  8911.79 kWh  1397.91").
+    static std::string printedCost(const std::string& out, const std::string& fuel) {
+        std::istringstream lines(out);
+        std::string cost = "none";
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(fuel, 0) == 0) cost = line.substr(line.find_last_of(' ') + 1);
+        return cost;
+    }
+
+    // The File ID the results table gives, its blanks trimmed.
+    std::string fileId() const {
+        std::istringstream table(testing::readWhole(home.path() / "h.Txt"));
+        std::string header, values;
+        std::getline(table, header);
+        std::getline(table, values);
+        std::string id = values.substr(0, values.find('\t'));
+        id.erase(std::remove(id.begin(), id.end(), '"'), id.end());
+        return id.substr(0, id.find_last_not_of(' ') + 1);
+    }
+
+    testing::TemporaryFolder home;
+};
+
+TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculationPrinted) {
+    const std::string h = (home.path() / "h.hdf").string();
+    const testing::HostRun host = testing::runHost(
+        {"--home", home.path().string(), "new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", h, "calc",
+         "results", h},
+        home.path());
+    ASSERT_EQ(host.status, 0) << host.err;
+    const std::string electricity = printedCost(host.out, "Electricity"), gas = printedCost(host.out, "Natural gas");
+    ASSERT_NE(electricity, "none");
+
+    const testing::HostRun english = tabulo({"1", "--pdf", "report.pdf"});
+    ASSERT_EQ(english.status, 0) << english.err;
+    const std::string text = testing::flat(testing::pdfText(home.path() / "report.pdf"));
+    testing::pdfPagesAsPng(home.path() / "report.pdf", "end-to-end-en");
+    EXPECT_NE(text.find("Basic energy report"), std::string::npos);
+    EXPECT_NE(text.find("File ID: " + fileId()), std::string::npos) << text;
+    EXPECT_NE(text.find(electricity), std::string::npos) << electricity;
+    EXPECT_NE(text.find(gas), std::string::npos) << gas;
+
+    // The same pass file with the French language: Basicf5.
+    std::string pass = testing::readWhole(home.path() / "TolvarTabulo.OVT");
+    ASSERT_GE(pass.size(), 6u);
+    pass[5] = '2';
+    std::ofstream(home.path() / "TolvarTabulo.OVT", std::ios::binary) << pass;
+    const testing::HostRun french = tabulo({"1", "--pdf", "rapport.pdf", "--answer", "yes"});
+    ASSERT_EQ(french.status, 0) << french.err;
+    const std::string texte = testing::flat(testing::pdfText(home.path() / "rapport.pdf"));
+    testing::pdfPagesAsPng(home.path() / "rapport.pdf", "end-to-end-fr");
+    EXPECT_NE(texte.find("Rapport énergétique de base"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Numéro de dossier: " + fileId()), std::string::npos);
+    EXPECT_NE(texte.find(electricity), std::string::npos);
+
+    // A file that cannot be written: its message and exit status 1.
+    const testing::HostRun refused = tabulo({"1", "--pdf", "no-such-folder/report.pdf"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("no-such-folder/report.pdf: cannot be written."), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace ovt

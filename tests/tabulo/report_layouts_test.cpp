@@ -1,0 +1,260 @@
+// The report layer over the program's layouts: every template and label
+// printed to PDF in its languages from a small reports database, read back
+// with pdftotext and kept as PNG pages for review; the units parameter, the
+// selection by a bound File ID, pagination, and the preview's pages drawn
+// as the PDF's.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <cmath>
+
+#include "pdf_pages.h"
+#include "platform/report/preview_window.h"
+#include "platform/report/report_engine.h"
+#include "reports/db/reports_files.h"
+#include "reports/report_kind.h"
+#include "reports/report_layouts.h"
+#include "tabulo_fixture.h"
+
+namespace ovt::tabulo {
+namespace {
+
+using testing::sqlExec;
+
+// A1 and A10 share a prefix; O'Brien-1 has a quote. A1 has two upgrades
+// and a recommendation, A10 one upgrade of its own.
+const char* const kFixture = R"sql(
+insert into TabuloData (AuditID, ClientN, Addr1, LocName, RegionName, PostalCode, Phone, AudCompany, PrefName,
+  PrefComp, PrefEmail, DataInBy, AuditDate, HouseFile, HouseType, NumStorey, YearBuilt, WallConstr, BuilderName,
+  Volume, Sarea, CTYNAM, DegDay, NumOcc, pHeatFuel, pHeatEqp, pDHWFuel, DHWconsump, Air50P, LeakAR, DesHtl,
+  CeilHL, CeilUpgHL, MainWallHL, MainWallUpgHL, AnHeatEn, AnHeatUpgEn, ElectricEn, ElectricUpgEn, ElectricCst,
+  ElectricUpgCst, NatGasEn, NatGasCst, NatGasUpgCst, GHGBase, GHGAt68, TolvarRate, UpgTolvarRate, Z7kTarget,
+  RepComments, CommentExists, NumOfECMs)
+values ('A1', 'Client Alpha', '12 Maple Street', 'Ottawa', 'Ontario', 'K1A 0B1', '613-555-0101', 'Evaluators Inc',
+  'Ada Advisor', 'Advice Co', 'ada@example.org', 'Data Clerk', 38346, 'house1.hdf', 'Single detached', 2, '1975',
+  'Wood frame', 'Builder Bob', 500, 180.5, 'OTTAWA', 4500, 3, 'Natural gas', 'Furnace', 'Electricity', 225, 4.5,
+  650, 12000, 5000, 3000, 8000, 6000, 20000, 15000, 9000, 8500, 1397.91, 1300.5, 15000, 1667.74, 1200.25, 7.5, 6.5,
+  72, 80, 15000, 'Seal the attic hatch.', 1, 3),
+ ('A10', 'Client Ten', '10 Elm Road', 'Hull', 'Quebec', 'J8X 1A1', '819-555-0110', 'Ten Evaluators', 'Tim Ten',
+  'Ten Co', 'tim@example.org', 'Ten Clerk', 38000, 'house10.hdf', 'Row house', 1, '1990', 'Brick', 'Builder Ten',
+  999, 99, 'HULL', 4999, 9, 'Oil', 'Boiler', 'Oil', 99, 9.9, 99, 9999, 99, 99, 99, 99, 99, 99, 99, 99, 4242.42,
+  4141.41, 99, 4343.43, 4040.4, 9, 9, 9, 9, 9, 'Notes of ten.', 1, 1),
+ ('O''Brien-1', 'Client Quote', '1 Quote Lane', 'Kingston', 'Ontario', 'K7L 1A1', '', '', '', '', '', '', 38346,
+  '', '', 1, '', '', '', 300, 100, '', 0, 1, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  55, 0, 0, '', 0, 0);
+insert into TabuloUpgs (AuditID, UpgNum, UpgTitle, UpgDesc, UpgCost, UpgEnSave) values
+ ('A1', 0, 'Attic insulation', 'Add insulation to the attic', 1500, 3200),
+ ('A10', 0, 'Tenth attic', 'Not a row of A1', 77, 77),
+ ('A1', 1, 'Basement walls', 'Insulate the basement walls', 2500, 4100),
+ ('A1', 999, 'Thermostat', 'Set the temperature back at night', 0, 0);
+insert into TabuloExtraData (AuditID, ElecHeatEn, ElecHeatEnUpg, NGasHeatEn, NGasHeatEnUpg) values
+ ('A1', 1234.5, 1000.25, 14000, 11000), ('A10', 8888.8, 8000, 0, 0);
+)sql";
+
+using testing::flat;
+
+class ReportLayoutTest : public ::testing::Test {
+protected:
+    ReportLayoutTest() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
+        std::filesystem::copy_file(testing::kProgramFolder / "Dat" / kTabulo5aFile.name, kTabulo5aFile.name);
+        sqlExec(kFixture);
+        database_.open(kTabulo5aFile.name, kTabulo5aFile.identity);
+        const std::vector<std::string_view> names = templateNames();
+        EXPECT_TRUE(engine_.open(names));
+    }
+    ~ReportLayoutTest() override {
+        engine_.close();
+        database_.close();
+        std::filesystem::current_path(previous_);
+    }
+
+    report::ReportJob& job(std::string_view name, const std::string& key, int units = 1) {
+        report::ReportJob* job = engine_.openJob(name, database_.sharedConnection());
+        EXPECT_NE(job, nullptr) << name;
+        job->setSelection(key);
+        job->setParameter(report::kUnitsParameter, units);
+        return *job;
+    }
+
+    // The report printed to PDF, its pages kept as PNG under `review`.
+    std::filesystem::path print(std::string_view name, const std::string& key, const std::string& review, int units = 1) {
+        const std::filesystem::path pdf = folder_.path() / (review + ".pdf");
+        EXPECT_TRUE(job(name, key, units).outputToPdf(pdf)) << name;
+        testing::pdfPagesAsPng(pdf, review);
+        return pdf;
+    }
+
+    testing::TemporaryFolder folder_;
+    std::filesystem::path previous_;
+    database::Database database_;
+    report::ReportEngine engine_{reportLayouts()};
+};
+
+struct LayoutCase {
+    const char* name;
+    std::vector<const char*> present;  // beside the title and every block heading
+    std::vector<const char*> absent;
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"Basic5.crp", {"Client Alpha", "12 Maple Street", "1397.91", "1667.74", "Seal the attic hatch.", "2004-12-25",
+                    "Page 1 of", "File ID: A1", "Share"},
+     {"Attic insulation", "Upgrade case", "Client Ten", "Notes of ten."}},
+    {"Basicf5.crp", {"Client Alpha", "1397.91", "Remarques", "Page 1 de", "Numéro de dossier: A1", "Part"},
+     {"Heat loss by component", "Client Ten"}},
+    {"Upgrade5.crp", {"Attic insulation", "Basement walls", "Thermostat", "Set the temperature back at night",
+                      "Upgrade case", "Difference", "1300.50", "4000.00"},
+     {"Tenth attic", "4242.42"}},
+    {"Upgradef5.crp", {"Attic insulation", "Cas amélioré", "Différence", "Recommandations"}, {"Tenth attic"}},
+    {"Verdamar5.crp", {"Energy rating", "72.0", "1397.91"}, {"Attic insulation", "Target of"}},
+    {"Verdamarf5.crp", {"Cote énergétique", "72.0"}, {"Attic insulation"}},
+    {"VerdUpg5.crp", {"Energy rating", "72.0", "80.0", "Attic insulation", "Thermostat"}, {"Tenth attic"}},
+    {"VerdUpgf5.crp", {"Cote énergétique", "80.0", "Améliorations"}, {"Tenth attic"}},
+    {"VerdamarNew5.crp", {"Target of the high-efficiency standard", "15000.0 kWh"}, {"Attic insulation"}},
+    {"VerdamarNewf5.crp", {"Objectif de la norme de haute efficacité"}, {"Attic insulation"}},
+    {"DPUpg5.crp", {"House / Maison", "Difference / Différence", "Identification", "Attic insulation"},
+     {"Tenth attic", "Greenhouse-gas"}},
+    {"HalvBas5.crp", {"Energy by fuel and end use / Énergie par combustible et par usage", "1234.5", "14000.0"},
+     {"8888.8", "Upgrades"}},
+    {"HalvUpg5.crp", {"1000.2 kWh", "234.2 kWh", "Attic insulation"}, {"8888.8", "Tenth attic"}},
+    {"VKLabel5.crp", {"72.0", "A1", "12 Maple Street", "Ottawa", "2004-12-25", "Ada Advisor"},
+     {"Energy rating", "Page 1"}},
+    {"VKLabel-Full5.crp", {"Energy rating / Cote énergétique", "72.0", "File ID / Numéro de dossier", "Ada Advisor"}, {}},
+    {"VKNHLabele.crp", {"Energy rating", "Target", "15000.0 kWh", "12 Maple Street"}, {"Objectif"}},
+    {"VKNHLabelf.crp", {"Cote énergétique", "Objectif", "15000.0 kWh"}, {"Target"}},
+};
+
+TEST_F(ReportLayoutTest, EveryLayoutPrintsItsBlocksAndTheRecordsValuesInItsLanguage) {
+    ASSERT_EQ(std::size(kLayoutCases), templateNames().size()) << "a case for every layout of the tables";
+    for (const LayoutCase& c : kLayoutCases) {
+        SCOPED_TRACE(c.name);
+        const report::Layout* layout = engine_.find(c.name);
+        ASSERT_NE(layout, nullptr);
+        const std::filesystem::path pdf = print(c.name, "A1", std::string("layout-") + c.name);
+        const std::string text = flat(testing::pdfText(pdf));
+        if (!layout->label) {
+            EXPECT_NE(text.find(std::string(layout->title)), std::string::npos) << layout->title;
+        }
+        for (const report::Block& block : layout->blocks)
+            EXPECT_NE(text.find(std::string(block.heading)), std::string::npos) << block.heading;
+        for (const char* value : c.present) EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+        for (const char* value : c.absent) EXPECT_EQ(text.find(value), std::string::npos) << value;
+    }
+}
+
+TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesAndHotWater) {
+    struct Case {
+        int units;
+        std::vector<const char*> present;
+    };
+    const Case cases[] = {
+        {1, {"500.0 m³", "180.5 m²", "5000.0 kWh", "225.0 L/day", "$1397.91", "4500"}},
+        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "4500", "650", "12000"}},
+        {3, {"17657.3 ft³", "59.4 US gal/day", "$1397.91"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const std::string text = flat(testing::pdfText(print("Basic5.crp", "A1", "units-" + std::to_string(c.units), c.units)));
+        for (const char* value : c.present) EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+    }
+    // French unit names; a label takes no units parameter and prints as stored.
+    EXPECT_NE(flat(testing::pdfText(print("Basicf5.crp", "A1", "units-fr", 2))).find("49.5 gal imp./jour"),
+              std::string::npos);
+    report::ReportJob& label = job("VKNHLabele.crp", "A1");
+    EXPECT_TRUE(label.parameterNames().empty());
+    EXPECT_FALSE(label.setParameter(report::kUnitsParameter, 2));
+    EXPECT_NE(flat(testing::pdfText(print("VKNHLabele.crp", "A1", "units-label", 2))).find("15000.0 kWh"),
+              std::string::npos);
+}
+
+TEST_F(ReportLayoutTest, TheFileIdSelectsExactlyItsRowsWhateverItHolds) {
+    const std::string a10 = flat(testing::pdfText(print("Upgrade5.crp", "A10", "select-a10")));
+    EXPECT_NE(a10.find("Tenth attic"), std::string::npos);
+    EXPECT_EQ(a10.find("Attic insulation"), std::string::npos);
+    const std::string quote = flat(testing::pdfText(print("Basic5.crp", "O'Brien-1", "select-quote")));
+    EXPECT_NE(quote.find("File ID: O'Brien-1"), std::string::npos) << quote;
+    EXPECT_NE(quote.find("Client Quote"), std::string::npos);
+    // A File ID no row holds, or one that would end a quoted text, prints no record.
+    for (const char* key : {"A", "A1' or '1'='1", "Nobody"}) {
+        const std::string none = flat(testing::pdfText(print("Basic5.crp", key, "select-none")));
+        for (const char* client : {"Client Alpha", "Client Ten", "Client Quote"})
+            EXPECT_EQ(none.find(client), std::string::npos) << key;
+    }
+}
+
+TEST_F(ReportLayoutTest, ALongReportRepeatsItsHeadingsOnEveryPage) {
+    sqlExec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 90)"
+            " insert into TabuloUpgs (AuditID, UpgNum, UpgTitle, UpgDesc, UpgCost, UpgEnSave)"
+            " select 'A1', 0, 'Upgrade number ' || i, 'A description long enough to take a second line of the"
+            " column it stands in, upgrade ' || i, i, i from n;");
+    const std::filesystem::path pdf = print("Upgrade5.crp", "A1", "long-upgrade");
+    const int pages = testing::pdfPageCount(pdf);
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = flat(testing::pdfText(pdf, page));
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos);
+        EXPECT_NE(text.find("Energy upgrade report"), std::string::npos);
+        EXPECT_NE(text.find("File ID: A1"), std::string::npos);
+        // A page the upgrades run onto repeats their heading and heading row.
+        if (text.find("Upgrade number") != std::string::npos && text.find("Upgrade number 1 ") == std::string::npos) {
+            EXPECT_NE(text.find("Upgrades"), std::string::npos) << page;
+            EXPECT_NE(text.find("Description"), std::string::npos) << page;
+        }
+    }
+    EXPECT_NE(flat(testing::pdfText(pdf, pages)).find("Seal the attic hatch."), std::string::npos) << "notes last";
+}
+
+TEST_F(ReportLayoutTest, NotesLongerThanAPageGoOnTheNextPage) {
+    std::string notes;
+    for (int line = 1; line <= 120; ++line) notes += "Note line " + std::to_string(line) + ".\n";
+    sqlExec("update TabuloData set RepComments = '" + notes + "' where AuditID = 'A1'");
+    const std::filesystem::path pdf = print("Basicf5.crp", "A1", "long-notes");
+    const std::string all = flat(testing::pdfText(pdf));
+    for (const char* line : {"Note line 1.", "Note line 60.", "Note line 120."})
+        EXPECT_NE(all.find(line), std::string::npos) << line;
+    EXPECT_NE(flat(testing::pdfText(pdf, testing::pdfPageCount(pdf))).find("Remarques"), std::string::npos);
+}
+
+// The preview draws with the page painter the PDF is written with: the
+// same page at 72 dpi differs only by the two rasterisers' antialiasing.
+TEST_F(ReportLayoutTest, ThePreviewShowsThePagesOfThePdf) {
+    for (const char* name : {"Upgrade5.crp", "Verdamarf5.crp", "VKLabel-Full5.crp"}) {
+        SCOPED_TRACE(name);
+        report::ReportJob& preview = job(name, "A1");
+        preview.outputToWindow(QStringLiteral("Report"), nullptr);
+        auto* window = dynamic_cast<report::PreviewWindow*>(preview.window());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), "Report");
+        const std::filesystem::path pdf = print(name, "A1", std::string("preview-pdf-") + name);
+        ASSERT_EQ(window->pageCount(), testing::pdfPageCount(pdf));
+        for (int page = 1; page <= window->pageCount(); ++page) {
+            const QImage shown = window->pageImage(page, 72).convertToFormat(QImage::Format_Grayscale8);
+            shown.save(QString::fromStdString((testing::kReviewFolder / (std::string("preview-") + name + "-" +
+                                                                           std::to_string(page) + ".png")).string()));
+            const QImage printed =
+                testing::pdfPagesAsPng(pdf, std::string("preview-pdf-") + name, page).convertToFormat(QImage::Format_Grayscale8);
+            ASSERT_EQ(shown.size(), printed.size());
+            // Compared at a quarter of the size, so a glyph placed half a
+            // pixel apart by the other rasteriser does not count.
+            const QSize small = shown.size() / 4;
+            const QImage a = shown.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage b = printed.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            long difference = 0, inked = 0, inkedBoth = 0;
+            for (int y = 0; y < small.height(); ++y) {
+                for (int x = 0; x < small.width(); ++x) {
+                    const int ga = qGray(a.pixel(x, y)), gb = qGray(b.pixel(x, y));
+                    difference += std::abs(ga - gb);
+                    inked += ga < 220 || gb < 220;
+                    inkedBoth += ga < 240 && gb < 240;
+                }
+            }
+            EXPECT_LT(double(difference) / (small.width() * small.height()), 3.0) << "page " << page;
+            EXPECT_GT(inkedBoth, inked * 9 / 10) << "the text lies in the same places, page " << page;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovt::tabulo

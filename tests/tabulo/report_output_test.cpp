@@ -1,0 +1,225 @@
+// Preview, printing and OK of the main dialog in both languages: the label
+// choice of families 2 and 5 and the template name put back after it, 168
+// for a report kind without a template, the page range and printer checks
+// (186, 187) of printing, the report layer closed by OK, and a report layer
+// that does not open.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPrinter>
+#include <QRadioButton>
+
+#include "browser_fixture.h"
+#include "pdf_pages.h"
+#include "platform/report/preview_window.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "reports/report_layouts.h"
+#include "ui/screenshots.h"
+
+namespace ovt::tabulo {
+namespace {
+
+void press(ui::Dialog& dialog, int button) { dialog.controlAs<QAbstractButton>(button)->click(); }
+
+// Report D as a report of another family and number of files.
+void makeKind(int family, int files) {
+    sqlExec("update TabuloData set Application = " + std::to_string(family) + ", PgmMode = " + std::to_string(files) +
+            " where AuditID = 'D'");
+}
+
+class ReportOutputTest : public BrowserFixture {
+protected:
+    // Chooses the label (0 report, 1 preprinted stock) in dialog 158.
+    void chooseLabel(int choice) {
+        driver_.whenOpens(158, [choice](ui::Dialog& d) {
+            d.controlAs<QRadioButton>(choice == 0 ? 1054 : 1056)->setChecked(true);
+            press(d, ui::kIdOk);
+        });
+    }
+    std::string previewed() {
+        dialog_.OnPreview();
+        report::ReportJob* job = dialog_.m_printEngine.currentJob();
+        return job != nullptr ? std::string(job->layout().name) : std::string();
+    }
+    std::string english(const char* en, const char* fr) const { return french() ? fr : en; }
+
+    testing::DialogDriver driver_;
+};
+
+TEST_P(ReportOutputTest, PreviewOfAFamilyOneReportUsesItsTemplateInAWindowBesideTheDialog) {
+    moveTo("A");
+    EXPECT_EQ(previewed(), english("Basic5.crp", "Basicf5.crp"));
+    EXPECT_TRUE(std::find(driver_.opened().begin(), driver_.opened().end(), 158) == driver_.opened().end());
+    QWidget* window = dialog_.m_printEngine.currentJob()->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Report");
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), &dialog_) << "closed with the dialog";
+    testing::saveScreenshot(window, french() ? "tabulo_preview_fr" : "tabulo_preview_en");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+    // Each preview is a job and a window of its own.
+    EXPECT_EQ(previewed(), english("Basic5.crp", "Basicf5.crp"));
+    EXPECT_NE(dialog_.m_printEngine.currentJob()->window(), window);
+}
+
+TEST_P(ReportOutputTest, TheLabelChoiceServesOneOutputAndTheTemplateNameComesBack) {
+    struct Case {
+        int family, choice;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {2, 1, "VKLabel5.crp", "VKLabel5.crp"},
+        {2, 0, "Verdamar5.crp", "Verdamarf5.crp"},
+        {5, 1, "VKNHLabele.crp", "VKNHLabelf.crp"},
+        {5, 0, "VerdamarNew5.crp", "VerdamarNewf5.crp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        makeKind(c.family, 1);
+        moveTo("D");
+        const std::string before = dialog_.m_strTemplate;
+        chooseLabel(c.choice);
+        EXPECT_EQ(previewed(), french() ? c.french : c.english);
+        EXPECT_EQ(dialog_.m_strTemplate, before);
+    }
+    // Cancel outputs nothing and keeps the template name.
+    report::ReportJob* last = dialog_.m_printEngine.currentJob();
+    driver_.whenOpens(158, [](ui::Dialog& d) { press(d, ui::kIdCancel); });
+    dialog_.OnPreview();
+    driver_.whenOpens(158, [](ui::Dialog& d) { press(d, ui::kIdCancel); });
+    dialog_.OnPrint();
+    EXPECT_EQ(dialog_.m_printEngine.currentJob(), last);
+    EXPECT_EQ(dialog_.m_strTemplate, english("VerdamarNew5.crp", "VerdamarNewf5.crp"));
+}
+
+TEST_P(ReportOutputTest, ABatchRunPrintsTheReportOrTheLabelIntoAPdfFile) {
+    makeKind(2, 1);
+    moveTo("D");
+    const std::string report = english("Verdamar5.crp", "Verdamarf5.crp");
+    const std::filesystem::path pdf = folder_.path() / "label.pdf";
+    EXPECT_EQ(dialog_.printToPdf(pdf, true), 0);
+    EXPECT_EQ(dialog_.m_printEngine.currentJob()->layout().name, "VKLabel5.crp");
+    EXPECT_EQ(dialog_.m_strTemplate, report);
+    EXPECT_EQ(testing::pdfPageCount(pdf), 1);
+    EXPECT_NE(testing::flat(testing::pdfText(pdf)).find("D"), std::string::npos);
+    testing::pdfPagesAsPng(pdf, french() ? "batch-label-fr" : "batch-label-en");
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 0);
+    EXPECT_EQ(dialog_.m_printEngine.currentJob()->layout().name, report);
+    // A file that cannot be written, and a kind without a template.
+    EXPECT_EQ(dialog_.printToPdf(folder_.path() / "missing" / "r.pdf", false), 1);
+    makeKind(3, 1);
+    moveTo("D");
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 1);
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("r.pdf: cannot be written."), std::string::npos);
+    EXPECT_EQ(boxes[1], "Tabulo: " + english("Invalid report type/name!", "Rapport invalide!"));
+}
+
+TEST_P(ReportOutputTest, AReportKindWithoutATemplateGives168) {
+    makeKind(3, 1);
+    moveTo("D");
+    EXPECT_EQ(dialog_.m_strTemplate, "Invalid");
+    dialog_.OnPreview();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Tabulo: " + english("Invalid report type/name!", "Rapport invalide!")});
+    EXPECT_EQ(dialog_.m_printEngine.currentJob(), nullptr);
+    EXPECT_EQ(dialog_.m_strTemplate, "Invalid");
+}
+
+TEST_P(ReportOutputTest, PrintingAllPrintsEveryPageAndARangePastTheEndGives186) {
+    std::string notes;
+    for (int line = 1; line <= 150; ++line) notes += "Line " + std::to_string(line) + " of the notes.\n";
+    moveTo("A");
+    dialog_.setControlText(1012, QString::fromStdString(notes));
+    const std::filesystem::path all = folder_.path() / "all.pdf";
+    dialog_.setPrintChooser([&](QPrinter& printer) {
+        EXPECT_EQ(printer.fromPage(), 1);
+        EXPECT_EQ(printer.toPage(), 1);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(all.string()));
+        return true;
+    });
+    dialog_.OnPrint();
+    const int pages = static_cast<int>(dialog_.m_printEngine.currentJob()->pages().size());
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(testing::pdfPageCount(all), pages);
+    testing::pdfPagesAsPng(all, french() ? "print-all-fr" : "print-all-en");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+
+    const std::filesystem::path range = folder_.path() / "range.pdf";
+    dialog_.setPrintChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(range.string()));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, pages + 5);
+        return true;
+    });
+    dialog_.OnPrint();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Tabulo: Problem setting print options"}) << "English in French too";
+    EXPECT_EQ(testing::pdfPageCount(range), pages - 1);
+    testing::pdfPagesAsPng(range, french() ? "print-range-fr" : "print-range-en");
+    EXPECT_NE(testing::flat(testing::pdfText(range, 1)).find("Page 2 "), std::string::npos);
+}
+
+TEST_P(ReportOutputTest, APrinterThatCannotBeUsedGives187) {
+    moveTo("A");
+    dialog_.setPrintChooser([](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName({});
+        return true;
+    });
+    dialog_.OnPrint();
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Tabulo: Error setting printer type");
+    EXPECT_EQ(boxes[1], "Tabulo: No printer was chosen.");
+    // A cancelled print dialog prints nothing.
+    dialog_.setPrintChooser([](QPrinter&) { return false; });
+    report::ReportJob* last = dialog_.m_printEngine.currentJob();
+    dialog_.OnPrint();
+    EXPECT_EQ(dialog_.m_printEngine.currentJob(), last);
+}
+
+TEST_P(ReportOutputTest, OkSavesTheNotesAndClosesTheReportLayerWithItsPreviews) {
+    moveTo("A");
+    dialog_.OnPreview();
+    QPointer<QWidget> window = dialog_.m_printEngine.currentJob()->window();
+    dialog_.setControlText(1012, "Notes saved by OK");
+    dialog_.controlAs<QAbstractButton>(1)->click();
+    EXPECT_EQ(sql("select RepComments from TabuloData where AuditID = 'A'"), "Notes saved by OK\n");
+    EXPECT_FALSE(dialog_.m_printEngine.isOpen());
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(dialog_.result(), ui::kIdOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportOutputTest, ::testing::Values(1, 2));
+
+// A report layer without a layout of the program's tables: the message, and
+// a dialog initialised all the same, without Preview and Print.
+TEST(ReportLayerOpening, AMissingLayoutLeavesTheDialogWithoutPreviewAndPrint) {
+    testing::TemporaryFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    testing::writeResultsTable("H.Txt", {{"AuditID", testing::quoted("E1")}});
+    testing::writePassFile(" 1 1 1 1\r\nH.Txt\r\n");
+    testing::ScriptedMessageBoxes boxes;
+    {
+        const std::span<const report::Layout> some = reportLayouts().first(3);
+        CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default}, testing::kProgramFolder}, some);
+        ASSERT_TRUE(dialog.create());
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "Report engine failed to open");
+        EXPECT_FALSE(dialog.control(1000)->isEnabled());
+        EXPECT_FALSE(dialog.control(1001)->isEnabled());
+        EXPECT_TRUE(dialog.control(1002)->isEnabled());
+        EXPECT_EQ(dialog.m_strFileID, "E1");
+        EXPECT_TRUE(dialog.m_printEngine.canClose()) << "a layer that never opened closes at once";
+        dialog.m_recData.close();
+        dialog.m_recUpgs.close();
+    }
+    std::filesystem::current_path(previous);
+}
+
+}  // namespace
+}  // namespace ovt::tabulo
