@@ -79,22 +79,20 @@ std::string readPlotData(const std::filesystem::path& file, PlotData& data) {
     return {};
 }
 
-void general(int32_t j, float value) { AGSTOR(AGGIDX(j), value); }
-
 // A calendar x axis in months within two years, else in years.
 void setCalendarAxis(const PlotData& data) {
     int32_t y1 = 0, d1 = 0, y2 = 0, d2 = 0;
     const auto [lo, hi] = std::minmax_element(data.xs.begin() + 1, data.xs.end());
     AGDATE(y1, d1, static_cast<int32_t>(*lo));
     AGDATE(y2, d2, static_cast<int32_t>(*hi));
-    constexpr int32_t kDays = 3, kMonths = 6, kYears = 8;
-    AGSTOR(AGXIDX(15), kDays);  // the data are day numbers
+    constexpr int32_t kDayNumbers = 3, kMonths = 6, kYears = 8, kMonthLabelWidth = 3, kOneTickDensity = 1;
+    AGXDKD(kDayNumbers);
     if (y2 - y1 < 2) {
-        AGSTOR(AGXIDX(3), kMonths);
-        AGSTOR(AGXIDX(17), 3);
-        AGSTOR(AGXIDX(4), 1);
+        AGXKND(kMonths);
+        AGXLWD(kMonthLabelWidth);
+        AGXDEN(kOneTickDensity);
     } else {
-        AGSTOR(AGXIDX(3), kYears);
+        AGXKND(kYears);
     }
 }
 
@@ -107,12 +105,12 @@ std::string drawPlot(const std::filesystem::path& dataFile, const std::filesyste
     BINITT();
     if (data.calendar) setCalendarAxis(data);
     AGCHEK(data.xs.data(), data.ys.data());
-    constexpr float kMarkersOnly = 0, kSolidLine = 1, kSquare = 4, kNoMarker = 0;
-    general(0, kMarkersOnly);
-    general(1, kSquare);
+    constexpr int32_t kMarkersOnly = 0, kSolidLine = 1, kSquare = 4, kNoMarker = 0;
+    AGLINE(kMarkersOnly);
+    AGSYMN(kSquare);
     AGPLOT(data.xs.data(), data.ys.data());
-    general(0, kSolidLine);
-    general(1, kNoMarker);
+    AGLINE(kSolidLine);
+    AGSYMN(kNoMarker);
     AGCURV(data.xs.data(), data.ys.data());
     return writeGraphPage(pageFile);
 }

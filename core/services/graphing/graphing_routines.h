@@ -244,6 +244,18 @@ OVT_API void AGI2R(const int32_t& i, const int32_t& j, float& x, float& y);
 OVT_API void AGR2I(const float& x, const float& y, int32_t& i, int32_t& j);
 OVT_API void AGCODS(const int32_t& n, const int32_t* codes);
 
+// Stroke text: n codes drawn by a font routine as lines, with x and y scales
+// and a slant (the height over which a character leans one unit; 0 upright).
+// The font routines draw the codes of the last AGSTRK (one code at unit
+// scale when called alone); a code without a glyph rings the bell.
+// AGSTK1 holds the Roman characters 32..126, AGSTK2 the Greek capitals on
+// the codes of their Latin letters.
+extern "C" typedef void (*AgStrokeFont)(const int32_t* codes);
+OVT_API void AGSTRK(const int32_t& n, const int32_t* codes, AgStrokeFont font, const float& xScale,
+                    const float& yScale, const float& slant);
+OVT_API void AGSTK1(const int32_t* codes);
+OVT_API void AGSTK2(const int32_t* codes);
+
 // Labels: calendar names and justification.
 OVT_API void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes);
 OVT_API void AGJUST(const int32_t& n, const int32_t* codes, const int32_t& justification, const int32_t& fill,
