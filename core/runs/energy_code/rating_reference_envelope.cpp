@@ -83,6 +83,8 @@ bool betterGlazing(std::string_view code) {
     return code.size() >= 5 && code[4] == '0';
 }
 
+}  // namespace
+
 void setReferenceGlazing(const WindowRatios& ratios) {
     for (int32_t g = 1; g <= kWindowGroups; ++g) {
         for (int32_t j = 1; j <= entries(17 + g); ++j) {
@@ -96,6 +98,8 @@ void setReferenceGlazing(const WindowRatios& ratios) {
     }
 }
 
+namespace {
+
 void setReferenceComponents(float rsi) {
     for (int32_t j = 1; j <= entries(kCeilings); ++j) {
         CALDAT.ELANET(kCeilings, j) = ECODEA.ECRES(3, j) > 0 ? rsi * kRadiantCeilingFactor : rsi;
@@ -105,6 +109,8 @@ void setReferenceComponents(float rsi) {
     for (int32_t j = 1; j <= entries(kDoors); ++j) CALDAT.ELANET(kDoors, j) = door;
     for (int32_t j = 1; j <= entries(kExposedFloors); ++j) CALDAT.ELANET(kExposedFloors, j) = rsi;
 }
+
+}  // namespace
 
 // Every foundation takes configuration set 1; basements and crawl spaces
 // their insulation at the reference RSI without a construction code.
@@ -131,6 +137,8 @@ void setReferenceFoundations(float rsi) {
         }
     }
 }
+
+namespace {
 
 // The reference house's components, their names and values, one type a
 // block, for the debugging reference code.

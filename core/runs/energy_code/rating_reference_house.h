@@ -30,6 +30,10 @@ struct WindowRatios {
 void setOperatingConditions(int32_t tableKind);
 WindowRatios windowRatios();
 void setReferenceEnvelope(const WindowRatios& ratios, float rsi);
+// Parts of the reference envelope: the glazing of every window, and every
+// foundation at `rsi` with configuration set 1.
+void setReferenceGlazing(const WindowRatios& ratios);
+void setReferenceFoundations(float rsi);
 void setCommonAdjustments(int32_t pass, const WindowRatios& ratios);
 void setReferenceEquipment();
 void recordComparison(int32_t pass);
