@@ -26,6 +26,7 @@
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/units.h"
 
 namespace ovt::energy_code {
 
@@ -87,12 +88,27 @@ int32_t unitsIndex() {
 }
 
 // The house check with the ventilation-capacity test left out, as the
-// rating runs it; its status.
-int32_t checkHouse() {
+// rating runs it, on the house in metric units, then `andThen` when it
+// passed; the house ends in its own units. The status.
+int32_t checkHouse(int32_t (*andThen)()) {
+    const char house = RAWCHR.IUNITS(1);
+    if (house != 'M') CVUNIT(std::string_view(&house, 1), "M");
     HRVDAT.HRVF326 = 0;
     RAWDAT.GenDes(126) = int16_t(unitsIndex());
     int32_t mode = 1, status = unitsIndex();
+    RAWCHR.IUNITS.assign("M");
     HSECHK(mode, status);
+    if (status == 0) status = andThen();
+    RAWCHR.IUNITS(1) = house;
+    if (house != 'M') CVUNIT("M", std::string_view(&house, 1));
+    return status;
+}
+
+int32_t houseCheckAlone() { return 0; }
+
+int32_t ratingChecks() {
+    int32_t op = 1, status = 0;
+    HERSCHECK(op, status);
     return status;
 }
 
@@ -128,20 +144,14 @@ void debugReferenceReport() {
 // Whether the house can be rated: the house check, then once more with the
 // rating checks. The design house is kept as the first check left it.
 bool houseRateable(std::optional<HouseSnapshot>& design) {
-    int32_t status = checkHouse();
+    int32_t status = checkHouse(houseCheckAlone);
     if (status != 0) {
         ROUTSTR(composeLine("(a,i5)", {" Design house failed HseChk ", status}));
         return false;
     }
     design.emplace();
-    status = checkHouse();
-    if (status == 0) {
-        int32_t op = 1;
-        HERSCHECK(op, status);
-        ROUTSTR(composeLine("(a,2i5)", {" Done ECheck ", status, int32_t(RAWDAT.VNTTYP)}));
-    } else {
-        ROUTSTR(composeLine("(a,2i5)", {" Failed ECheck ", status, int32_t(RAWDAT.VNTTYP)}));
-    }
+    status = checkHouse(ratingChecks);
+    ROUTSTR(composeLine("(a,2i5)", {" Rating checks ", status, int32_t(RAWDAT.VNTTYP)}));
     return status == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "rating_fixture.h"
 
+#include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -19,7 +20,14 @@ void RatingTest::SetUp() {
     e.ECOPT = {};
     e.ECRES = {};
     DEVICE.IODFLT(15) = 1;
+    rateableHouse();
     DEVICE.diagnosticsSwitch() = 0;
+}
+
+void RatingTest::rateableHouse() {
+    buildReferenceHouse();
+    // A basement wall code of entered RSI, which the rating checks ask for.
+    BSMT96C.FndBsmCode(1).assign("0010000");
 }
 
 int32_t RatingTest::checkHouse() {

@@ -1,6 +1,7 @@
 // The reference house of the calculation tests with energy-code tables set
 // by the test: reference heating efficiencies that name their column,
-// system type and fuel slot, every region on column 1. The energy-code
+// system type and fuel slot, every region on column 1; the basement with a
+// wall code, as the rating checks require. The energy-code
 // records and the rest of the house are put back afterwards.
 #pragma once
 
@@ -21,6 +22,8 @@ class RatingTest : public ReferenceHouseTest {
 protected:
     void SetUp() override;
 
+    // The reference house with the basement wall code.
+    static void rateableHouse();
     // The house check of the calculation on the house in metric units;
     // its status.
     static int32_t checkHouse();
