@@ -1,6 +1,5 @@
 #include "rating_fixture.h"
 
-#include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -26,8 +25,7 @@ void RatingTest::SetUp() {
 
 void RatingTest::rateableHouse() {
     buildReferenceHouse();
-    // A basement wall code of entered RSI, which the rating checks ask for.
-    BSMT96C.FndBsmCode(1).assign("0010000");
+    setBasementWallCode();
 }
 
 int32_t RatingTest::checkHouse() {
