@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/calc/balance/monthly_balance.h"
-#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
