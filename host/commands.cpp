@@ -22,6 +22,7 @@
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
+#include "host/rating_command.h"
 #include "host/reconciliation_commands.h"
 #include "host/report_commands.h"
 #include "host/results_commands.h"
@@ -110,6 +111,10 @@ constexpr std::array kCommands{
     Command{"code-check", {}, 0,
             "runs the house data check and the energy-code check and prints the status and its detail",
             [](const Arguments&) { return codeCheck(); }},
+    Command{"rate", {{{"FILE", FileToWrite, "a file name"}}}, 0,
+            "rates the house against its reference house and prints the rating, the stars and both energies; "
+            "with FILE the report of the rated house goes into FILE",
+            [](const Arguments& a) { return rate(a); }},
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},

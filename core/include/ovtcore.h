@@ -283,9 +283,13 @@ OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
 OVT_API void CmpRpt();
 OVT_API void CmpFmt(int32_t* msg, int32_t* n);
 
-// Ratings and the energy code: the mode switch and the checks, the column
+// Ratings and the energy code: the home energy rating run and its passes,
+// the rating reference house, the mode switch and the checks, the column
 // of the energy-code tables, the percentage difference of the report and
 // the rating reference house's envelope resistance.
+OVT_API void HERSHAND(const int32_t& op, int32_t& status);
+OVT_API void HERSCALRPT(int32_t& pass);
+OVT_API void SETHERS(const int32_t& pass);
 OVT_API void ECHAND(const int32_t& op, int32_t& status);
 OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
 OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
@@ -329,8 +333,10 @@ OVT_API void RECRPT();
 OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
 
 // For the plain host alone: the house data check as the calculation run
-// makes it, and the house text report of the calculated house into a file.
+// makes it, the house text report of the calculated house into a file, and
+// the text of the report a run wrote last into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
+OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);

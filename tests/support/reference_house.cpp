@@ -163,6 +163,7 @@ void buildReferenceHouse() {
 void setMainWallRsi(float rsi) { CALDAT.ELANET(2, 1) = rsi; }
 
 void setSouthWindows(int16_t count) { windows(1, count); }
+void setBasementWallCode() { BSMT96C.FndBsmCode(1).assign("0010000"); }
 
 bool saveHouse(const std::string& path) {
     FILNAM.HFILE1.assign(path);

@@ -24,6 +24,8 @@ void buildReferenceHouse();
 void setMainWallRsi(float rsi);
 void setSouthWindows(int16_t count);
 
+// The basement wall code (of entered RSI) that the rating checks ask for.
+void setBasementWallCode();
 // Saves the current house as `path`; true when the save succeeded.
 bool saveHouse(const std::string& path);
 

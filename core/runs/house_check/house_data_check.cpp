@@ -25,6 +25,7 @@
 #include "core/records/summr1.h"
 #include "core/runs/foundation/foundation_check.h"
 #include "core/runs/house_check/house_check_steps.h"
+#include "core/runs/house_check/opening_sums.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -59,11 +60,9 @@ namespace {
 using namespace house_check;
 
 constexpr int32_t kCeilings = 1;
-constexpr int32_t kDoors = 3;
 constexpr int32_t kFloorsAbove = 26;
 constexpr int32_t kFloorsAboveSlot = 18;
 constexpr int32_t kDoorRow = 9;
-constexpr int32_t kWindowGroups = 8;
 constexpr int32_t kEntries = 64;
 
 // Whether a value lies outside low..high. A NaN lies outside every range, so
@@ -128,9 +127,8 @@ void resetPlacement() {
             SUMMR1.WHSENT(i, j) = 0;
             SUMMR1.WGROUP(i, j) = 0;
         }
-        for (int32_t c = 1; c <= 3; ++c) SUMMR1.WSUM(c, i, 1) = SUMMR1.WSUM(c, i, 2) = 0.0f;
     }
-    for (int k = 17; k <= 20; ++k) RAWDAT.GenDat(k) = 0.0f;
+    clearOpeningSums();
 }
 
 int32_t runComponentChecks(int32_t units) {
@@ -149,47 +147,6 @@ int32_t runComponentChecks(int32_t units) {
     BsmChk(op, units, status, arguments);
     tracePonyWalls("after the foundation resistances");
     return status;
-}
-
-void sumDoors() {
-    float basementDoors = 0.0f;
-    for (int32_t j = 1; j <= std::min<int32_t>(RAWDAT.NTRIES()(kDoors), kEntries); ++j) {
-        const int32_t c = std::clamp<int32_t>(SUMMR1.WGROUP(kDoorRow, j), 1, 3);
-        SUMMR1.WSUM(c, kDoorRow, 1) += CALDAT.ARENT(kDoors, j).get();
-        if (c == 2) basementDoors += CALDAT.ARNETH(kDoors, j).get();
-    }
-    SUMMR1.WSUM(1, kDoorRow, 2) = CALDAT.RSITYP(kDoors).get();
-    if (RAWDAT.GenDat(20) > 0.001f) SUMMR1.WSUM(2, kDoorRow, 2) = basementDoors / RAWDAT.GenDat(20);
-    RAWDAT.GenDat(41) = basementDoors;
-}
-
-// Gain group of a window by its host: 3 in a crawl-space wall, 2 in a
-// foundation or pony wall (also through a door in one), 1 above grade.
-int32_t windowGainGroup(int32_t i, int32_t j) {
-    int32_t host = SUMMR1.WHSTYP(i, j);
-    if (host == kDoors) {
-        const int32_t door = SUMMR1.WHSENT(i, j);
-        host = door >= 1 && door <= kEntries ? SUMMR1.WHSTYP(kDoorRow, door).get() : 0;
-        return host == 10 || host == 15 ? 2 : 1;
-    }
-    if (host == 5) return 3;
-    return host == 10 || host == 15 ? 2 : 1;
-}
-
-void sumWindows() {
-    for (int32_t i = 1; i <= kWindowGroups; ++i) {
-        const int32_t type = 17 + i;
-        for (int32_t j = 1; j <= std::min<int32_t>(RAWDAT.NTRIES()(type), kEntries); ++j) {
-            const int32_t c = windowGainGroup(i, j);
-            SUMMR1.WGROUP(i, j) = static_cast<int16_t>(c);
-            const float area = CALDAT.ARENT(type, j);
-            SUMMR1.WSUM(c, i, 1) += area;
-            SUMMR1.WSUM(c, i, 2) += area / std::max(CALDAT.ELANET(type, j).get(), rsiFloor());
-        }
-        for (int32_t c = 1; c <= 3; ++c) {
-            if (SUMMR1.WSUM(c, i, 1) > 0.01f) SUMMR1.WSUM(c, i, 2) = SUMMR1.WSUM(c, i, 1) / SUMMR1.WSUM(c, i, 2);
-        }
-    }
 }
 
 // The basement areas (walls above and below grade, floors) of the basements

@@ -73,3 +73,5 @@ bool reportCurrentResults() {
 void OVTHOST_REPORT(const char* path, int32_t& status) {
     status = ovt::reportCurrentResults() ? ovt::copyReportText(path) : 1;
 }
+
+void OVTHOST_REPORT_TEXT(const char* path, int32_t& status) { status = ovt::copyReportText(path); }

@@ -40,3 +40,8 @@ bool reportCurrentResults();
 // copy is made. status 0 when both were written, 1 when the report file
 // could not be opened, otherwise the I/O status of the text.
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
+
+// The plain host's copy of the report last written (by a run that writes
+// its own report): its text into `path`, as OVTHOST_REPORT copies it; the
+// I/O status.
+OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);

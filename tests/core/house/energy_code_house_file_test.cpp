@@ -2,8 +2,10 @@
 // HSEHND does, the save recorded as the energy-code house path.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/house/energy_code_house_file.h"
 #include "core/house/new_house.h"
@@ -14,7 +16,10 @@
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/fuel/fuel_fixture.h"
+#include "core/services/fuel/rate_picks.h"
 #include "house_fixture.h"
+#include "older_edition_file.h"
 
 namespace ovt::testing {
 namespace {
@@ -97,6 +102,45 @@ TEST_F(EnergyCodeHouseFile, FailuresLeaveTheHouseAndTheEnergyCodePath) {
     EXPECT_EQ(handle(3, "No/Such/Folder/h.ECD"), 0);
     EXPECT_EQ(handle(4, "Houses/whole.ECD"), 0);
     EXPECT_EQ(text(FILNAM.ECFILE()), "kept.ECD");
+}
+
+// A house file keeps the picked rate blocks by their ids, and a load takes the
+// picks again from them; a file of version 606 does not, so its picks stay as
+// the reset before reading left them.
+TEST_F(EnergyCodeHouseFile, AVersion606FileDoesNotTakeItsRatePicksAgain) {
+    const std::vector<std::string> blocks = {
+        blockLine({"E1", "Electricity", 1}), blockLine({"E2", "Electricity night", 1}),
+        blockLine({"G1", "Natural gas", 2}),  blockLine({"O1", "Oil", 3}),
+        blockLine({"P1", "Propane", 4}),      blockLine({"W1", "Wood", 5})};
+    home.write("Houses/Rates.flc", costFile(int32_t(blocks.size()), kStandardFormatLine, blocks));
+    Chars<256> costs;
+    costs.assign(pathOf("Houses/Rates.flc"));
+    ASSERT_EQ(loadFuelCosts(costs), 1);
+    FUELC02.FCFiln = costs;
+    FUELC01.FCFLdd = FUELC01.FRSet = FUELC01.FCCalc = 1;
+    for (int k = 1; k <= 5; ++k) {
+        for (int m = 1; m <= 12; ++m) RAWDAT.FRSel(k, m) = int16_t(k == 1 ? 2 : 1);
+    }
+    int32_t rows = 0;
+    FRLOAD(kPicksToIds, rows);
+    ASSERT_EQ(rows, 1);
+    RAWDAT.GenDes(21) = int16_t(rows);
+    writeOlderEditionFile(pathOf("Houses/older.hdf"), {});
+    const std::string written = home.read("Houses/older.hdf");
+
+    constexpr std::size_t kHeaderVersion = 5;  // after the 5-character tag of the first check point
+    for (const int16_t version : {int16_t{606}, int16_t{800}}) {
+        std::string bytes = written;
+        std::memcpy(bytes.data() + kHeaderVersion, &version, sizeof version);
+        home.write("Houses/older.hdf", bytes);
+        NEWHSE();
+        FUELC01.NUMFUEL = 0;
+        ASSERT_EQ(handle(2, "Houses/older.hdf"), 1) << version;
+        EXPECT_EQ(DEVICE.IVERRD, version);
+        EXPECT_EQ(FUELC01.FCFLdd, 1) << version;
+        EXPECT_EQ(RAWDAT.FRSel(1, 7), version == 606 ? 0 : 2) << version;
+        EXPECT_EQ(RAWDAT.GenDes(21), 1) << version;
+    }
 }
 
 }  // namespace

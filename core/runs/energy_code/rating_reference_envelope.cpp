@@ -1,0 +1,230 @@
+// The rating's reference house: windows cut to their reference share of the
+// floor and ceiling areas, reference glazing, the opaque envelope and the
+// foundations at the reference RSI, the leakage of the reference house and
+// the reference heating efficiency.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/calc/air/calchk.h"
+#include "core/codes/window_list.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/condat.h"
+#include "core/records/energy_code.h"
+#include "core/records/heatpm.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reptch.h"
+#include "core/records/summr1.h"
+#include "core/records/foundation_kinds.h"
+#include "core/runs/energy_code/rating_reference_house.h"
+#include "core/runs/house_check/house_data_check.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+
+namespace ovt::energy_code {
+
+namespace {
+
+constexpr int32_t kCeilings = 1;
+constexpr int32_t kMainWalls = 2;
+constexpr int32_t kDoors = 3;
+constexpr int32_t kExposedFloors = 4;
+constexpr int32_t kWindowGroups = 8;
+constexpr int32_t kEntries = 64;
+constexpr int32_t kListedTypes = 25;
+constexpr int32_t kImperialUFactor = 8;  // CNVFAC: Btu/(h ft2 F) to W/(m2 K)
+constexpr int32_t kMetricUnits = 1;
+
+constexpr float kMostWallWindows = 0.2f;     // of the floor area
+constexpr float kMostSkylights = 0.02f;      // of the ceiling area
+constexpr float kSkylightMostRsi = 0.29411f;
+constexpr float kRadiantCeilingFactor = 1.2f;
+constexpr float kDoorU = 0.2f;               // Btu/(h ft2 F)
+constexpr float kLeakagePerEnvelopeArea = 2.0f;
+constexpr float kElectricEfficiency = 100.0f;
+constexpr std::string_view kDebugReference = "KOLMARDB  ";
+
+int32_t entries(int32_t k) { return std::clamp<int32_t>(RAWDAT.NCOMP(k), 0, kEntries); }
+bool skylight(int32_t g, int32_t j) { return SUMMR1.WHSTYP(g, j) == kCeilings; }
+
+// Scales both dimensions of the wall windows or of the skylights whose
+// share is above its reference, and lists again each group that changed.
+void cutWindows(const WindowRatios& ratios) {
+    const float wallFactor = ratios.wallWindows > kMostWallWindows ? std::sqrt(kMostWallWindows / ratios.wallWindows) : 1.0f;
+    const float skylightFactor = ratios.skylights > kMostSkylights ? std::sqrt(kMostSkylights / ratios.skylights) : 1.0f;
+    for (int32_t g = 1; g <= kWindowGroups; ++g) {
+        bool changed = false;
+        for (int32_t j = 1; j <= entries(17 + g); ++j) {
+            const float f = skylight(g, j) ? skylightFactor : wallFactor;
+            if (f == 1.0f) continue;
+            RAWDAT.WndRel(g, 3, j) *= f;
+            RAWDAT.WINHT(g, j) *= f;
+            changed = true;
+        }
+        if (!changed) continue;
+        int32_t group = g;
+        WINLST(group, kMetricUnits, 1);
+    }
+}
+
+// Class 9 for the better glazing: a house code whose type is 1, or a
+// library code with "0" in its fifth place; class 8 otherwise.
+bool betterGlazing(std::string_view code) {
+    if (!code.empty() && code[0] == '0') {
+        const int32_t count = std::clamp<int32_t>(CALDAT.UWNUM, 0, 32);
+        for (int32_t u = 1; u <= count; ++u) {
+            if (CALDATC.UWCOD(u).view() == code) return CALDAT.UWTYP(u) == 1;
+        }
+        return false;
+    }
+    return code.size() >= 5 && code[4] == '0';
+}
+
+}  // namespace
+
+void setReferenceGlazing(const WindowRatios& ratios) {
+    for (int32_t g = 1; g <= kWindowGroups; ++g) {
+        for (int32_t j = 1; j <= entries(17 + g); ++j) {
+            const bool better = betterGlazing(RAWCHR.WndCod(g, j).view());
+            const float u = better ? kClass9WindowU : kClass8WindowU;
+            float rsi = 1.0f / std::max(u, 0.01f);
+            if (skylight(g, j) && ratios.skylights < kMostSkylights) rsi = std::min(rsi, kSkylightMostRsi);
+            CALDAT.ELANET(17 + g, j) = rsi;
+            RAWDAT.WINSHG(g, j) = better ? 0.62f : 0.45f;
+        }
+    }
+}
+
+namespace {
+
+void setReferenceComponents(float rsi) {
+    for (int32_t j = 1; j <= entries(kCeilings); ++j) {
+        CALDAT.ELANET(kCeilings, j) = ECODEA.ECRES(3, j) > 0 ? rsi * kRadiantCeilingFactor : rsi;
+    }
+    for (int32_t j = 1; j <= entries(kMainWalls); ++j) CALDAT.ELANET(kMainWalls, j) = rsi;
+    const float door = 1.0f / (CONDAT.CNVFAC(kImperialUFactor) * kDoorU);
+    for (int32_t j = 1; j <= entries(kDoors); ++j) CALDAT.ELANET(kDoors, j) = door;
+    for (int32_t j = 1; j <= entries(kExposedFloors); ++j) CALDAT.ELANET(kExposedFloors, j) = rsi;
+}
+
+}  // namespace
+
+// Every foundation takes configuration set 1; basements and crawl spaces
+// their insulation at the reference RSI without a construction code.
+void setReferenceFoundations(float rsi) {
+    Bsmt96Record& b = BSMT96;
+    Bsmt96cRecord& c = BSMT96C;
+    for (std::size_t f = 1; f <= maxFoundations; ++f) {
+        b.iFndatn(f, 11) = 1;
+        const int32_t kind = b.iFndatn(f, 1);
+        if (kind == kBasement) {
+            b.floorRsi(f) = std::max(rsi, 0.0f);
+            c.FndCfgCode(f).assign("00000");
+            b.wallInsulationRsi(f) = std::max(rsi, 0.0f);
+            c.FndBsmCode(f).assign("0000000");
+        } else if (kind == kClosedCrawlSpace || kind == kVentedCrawlSpace || kind == kOpenCrawlSpace) {
+            b.wallInsulationRsi(f) = rsi;
+            c.FndCrwCode(f).assign("0000000000");
+            if (kind == kOpenCrawlSpace) {
+                b.floorAboveRsi(f) = rsi;
+                c.FndFlrCode(f).assign("0000000000");
+            }
+        } else if (kind == kWalkoutBasement) {
+            COREMB("SETHERS does not yet handle Walkouts, Draft only Oct1499");
+        }
+    }
+}
+
+namespace {
+
+// The reference house's components, their names and values, one type a
+// block, for the debugging reference code.
+void listReferenceComponents() {
+    for (int32_t k = 1; k <= kListedTypes; ++k) {
+        if (entries(k) == 0) continue;
+        const std::string name(trimmed(REPTCHC.CMPNAM()(std::size_t(k)).view()));
+        ROUTSTR(composeLine("(i3,2x,a,2f8.2)", {k, name, CALDAT.ARNET(k).get(), CALDAT.RSITYP(k).get()}));
+        for (int32_t j = 1; j <= entries(k); ++j) {
+            ROUTSTR(composeLine("(i4,2f8.2)", {j, CALDAT.ARENT(k, j).get(), CALDAT.ELANET(k, j).get()}));
+        }
+    }
+}
+
+// Leakage area twice the envelope area, the pressure test scaled with it.
+void setReferenceLeakage() {
+    const float leakage = kLeakagePerEnvelopeArea * CALDAT.Sarea;
+    const float old = CALDAT.ELACAL;
+    if (old > 0.0f) {
+        RAWDAT.AIR50P = RAWDAT.AIR50P * leakage / old;
+    } else {
+        ROUTSTR(composeLine("(a,f10.3)", {" SETHERS: no leakage area to scale the air change at 50 Pa from", old}));
+    }
+    CALDAT.ELACAL = leakage;
+    RAWDAT.LEAKAR = leakage;
+    int32_t op = 1, ok = 0, error = 0;
+    CALCHK(op, ok, error);
+}
+
+// ecEff(column, system type, fuel slot), or nothing outside the table.
+bool referenceEfficiency(int32_t column, int32_t type, int32_t slot, float& value) {
+    if (type < 1 || type > 6 || slot < 1 || slot > 5) {
+        ROUTSTR(composeLine("(a,3i4)", {" SETHERS: no reference efficiency for column, type, fuel", column, type, slot}));
+        return false;
+    }
+    value = ECODEA.ecEff(column, type, slot);
+    return true;
+}
+
+// The column of ecEff by the region of the weather location; a region
+// outside the table takes column 1.
+int32_t efficiencyColumn() {
+    const int32_t region = RAWDAT.WTHREG;
+    if (region < 1 || region > 12) {
+        ROUTSTR(composeLine("(a,i5)", {" SETHERS: region outside 1..12, efficiency column 1 taken:", region}));
+        return 1;
+    }
+    return std::clamp<int32_t>(ECODEA.ecRegion(std::size_t(region)) + 1, 1, 8);
+}
+
+void setReferenceHeating() {
+    const int32_t fuel = RAWDAT.SpcFuel();
+    const int32_t type = RAWDAT.GenDes(323);
+    const int32_t column = efficiencyColumn();
+    float value = 0.0f;
+    if (type == 6 && fuel % 2 == 0) {
+        if (referenceEfficiency(column, 6, fuel - 1, value)) HEATPM.Cop = value;
+        if (referenceEfficiency(column, 4, 5, value)) HEATPM.GACOP = value;
+        return;
+    }
+    if (fuel < 2) {
+        RAWDAT.FUREFF() = kElectricEfficiency;
+    } else if (referenceEfficiency(column, type, fuel - 1, value)) {
+        RAWDAT.FUREFF() = value;
+    }
+    if (RAWCHR.HTPUMP(1) == 'Y' && referenceEfficiency(column, HEATPM.HPSRC + 1, 5, value)) HEATPM.Cop = value;
+}
+
+}  // namespace
+
+void setReferenceEnvelope(const WindowRatios& ratios, float rsi) {
+    cutWindows(ratios);
+    int32_t mode = 0, units = kMetricUnits;
+    RAWDAT.GenDes(126) = kMetricUnits;
+    HSECHK(mode, units);
+    setReferenceGlazing(ratios);
+    setReferenceComponents(rsi);
+    setReferenceFoundations(rsi);
+}
+
+void setReferenceEquipment() {
+    if (RAWCHR.CLTREF().view() == kDebugReference) listReferenceComponents();
+    RAWDAT.GenDes(4) = 1;
+    RAWCHR.HSETYP.assign("x");
+    setReferenceLeakage();
+    setReferenceHeating();
+}
+
+}  // namespace ovt::energy_code

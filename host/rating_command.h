@@ -1,0 +1,15 @@
+// rate [FILE]: the home energy rating of the house (HERSHAND 1), or the
+// rating with the report of the design house (HERSHAND 4) whose text is
+// copied into FILE; prints the rating, the stars and the design and
+// reference energies.
+#pragma once
+
+#include <string>
+
+#include "host/commands.h"
+
+namespace ovt::host {
+
+std::string rate(const Arguments& arguments);
+
+}  // namespace ovt::host

@@ -1,0 +1,310 @@
+// The rating's reference house and standard conditions (SETHERS) on the
+// reference house of the calculation tests, checked after its house check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "rating_fixture.h"
+#include "core/codes/energy_code/rating_table.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/condat.h"
+#include "core/records/coolcm.h"
+#include "core/records/heatpm.h"
+#include "core/records/parm.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/summr1.h"
+#include "core/runs/energy_code/rating_reference_house.h"
+
+namespace ovt {
+namespace {
+
+using testing::fixtureEfficiency;
+using RatingReferenceHouse = testing::RatingTest;
+
+constexpr int32_t kDesign = 3, kReference = 4;
+constexpr int kEast = 3;  // window group of two windows on the main wall
+
+void prepare(int32_t pass) { SETHERS(pass); }
+
+float referenceRsi() {
+    float rsi = 0.0f;
+    HERSTAB(1, rsi);
+    return rsi;
+}
+
+TEST_F(RatingReferenceHouse, StandardConditionsReplaceTheOperatingInputs) {
+    ASSERT_EQ(checkHouse(), 0);
+    RAWDAT.roomCounts(3) = 0;  // no bedrooms entered: three
+    prepare(kDesign);
+    RawdatRecord& r = RAWDAT;
+    EXPECT_FLOAT_EQ(r.TMAIN, 20.0f);
+    EXPECT_FLOAT_EQ(r.TBSMNT, 20.0f);
+    EXPECT_FLOAT_EQ(COOLCM.COOLTS, 25.6f);
+    EXPECT_FLOAT_EQ(CALDAT.EffMF, 1.0f);
+    EXPECT_EQ(r.GenDes(257), 2);
+    EXPECT_EQ(r.GenDes(258), 2);
+    EXPECT_FLOAT_EQ(r.OCCPCT(1), 50.0f);
+    EXPECT_FLOAT_EQ(r.OCCPCT(3), 0.0f);
+    EXPECT_NEAR(r.DHWUSE, 227.12f, 0.01f) << "60 US gallons a day";
+    EXPECT_NEAR(r.DHWOCC(), (227.1247f - 85.0f) / 35.0f, 1e-4f);
+    const float floorArea = CALDAT.VolHse / 2.5f;
+    EXPECT_NEAR(r.BLFAC, 0.063f * floorArea + 10.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(r.BLDAY, 0.0f);
+    EXPECT_FLOAT_EQ(r.GenDat(12), 0.0f);
+    EXPECT_FLOAT_EQ(r.GenDat(13), 0.0f);
+    EXPECT_FLOAT_EQ(r.GenDat(4), 0.0f) << "every ceiling goes through the roll-up";
+    EXPECT_GT(r.CATUA(), 0.0f);
+    EXPECT_FLOAT_EQ(r.ABSVL1, 0.00001f);
+    EXPECT_FLOAT_EQ(COOLCM.SAFAC, 0.00000001f);
+    EXPECT_FLOAT_EQ(r.ABSVL2(), 0.0002f);
+    for (int g : {1, 3, 5, 7}) {
+        EXPECT_FLOAT_EQ(r.WndRel(g, 2, 1), 0.8f);
+        EXPECT_FLOAT_EQ(r.OHDEP(g, 1), 0.0f);
+        EXPECT_FLOAT_EQ(r.OHOFF(g, 1), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(2, 1), 3.0f) << "the design house keeps its envelope";
+}
+
+TEST_F(RatingReferenceHouse, FourBedroomsDrawSeventyGallons) {
+    ASSERT_EQ(checkHouse(), 0);
+    RAWDAT.roomCounts(3) = 4;
+    prepare(kDesign);
+    EXPECT_NEAR(RAWDAT.DHWUSE, 70.0f * 3.785412f, 0.01f);
+}
+
+// The summary table is rebuilt in place; the end uses and the fuel factors
+// before it stay as they are.
+TEST_F(RatingReferenceHouse, OnlyTheWindowAndDoorTableIsCleared) {
+    ASSERT_EQ(checkHouse(), 0);
+    for (int k = 1; k <= 22; ++k) SUMMR1.ENDUSE(k) = float(k);
+    const auto factors = SUMMR1.FULCNV;
+    prepare(kDesign);
+    for (int k = 1; k <= 22; ++k) EXPECT_FLOAT_EQ(SUMMR1.ENDUSE(k), float(k)) << k;
+    for (int f = 1; f <= 5; ++f) EXPECT_FLOAT_EQ(SUMMR1.FULCNV(f), factors(f)) << f;
+    EXPECT_NEAR(SUMMR1.WSUM(1, 1, 1), 4 * 1.44f, 1e-4f) << "the south windows, above grade";
+    EXPECT_FLOAT_EQ(SUMMR1.WSUM(1, 9, 2), CALDAT.RSITYP(3));
+}
+
+TEST_F(RatingReferenceHouse, SheathingOptionsCreditWallsAndTheirWindows) {
+    ASSERT_EQ(checkHouse(), 0);
+    const float wall = CALDAT.ELANET(2, 1), window = CALDAT.ELANET(17 + kEast, 1);
+    ECODEA.ECOPT(1, 1) = 2;
+    prepare(kDesign);
+    EXPECT_NEAR(CALDAT.ELANET(2, 1), wall + 0.16f, 1e-5f);
+    EXPECT_NEAR(CALDAT.ELANET(17 + kEast, 1), window + 0.16f, 1e-5f);
+    EXPECT_FLOAT_EQ(RAWDAT.WINSHG(kEast, 1), 0.0f);
+}
+
+TEST_F(RatingReferenceHouse, ReferenceEnvelopeTakesTheTableResistance) {
+    ASSERT_EQ(checkHouse(), 0);
+    const float R = referenceRsi();
+    prepare(kReference);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), R);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(2, 1), R);
+    EXPECT_NEAR(CALDAT.ELANET(3, 1), 0.8806f, 1e-4f);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(3, 1), 1.0f / (CONDAT.CNVFAC(8) * 0.2f));
+    // The basement at the reference RSI with no construction code.
+    EXPECT_FLOAT_EQ(BSMT96.floorRsi(1), R);
+    EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(1), R);
+    EXPECT_EQ(BSMT96C.FndCfgCode(1).view(), "00000");
+    EXPECT_EQ(BSMT96C.FndBsmCode(1).view(), "0000000");
+    EXPECT_EQ(BSMT96.iFndatn(1, 11), 1);
+    EXPECT_EQ(RAWDAT.GenDes(4), 1);
+    EXPECT_EQ(RAWCHR.HSETYP(1), 'x');
+}
+
+TEST_F(RatingReferenceHouse, RadiantCeilingsTakeATwentyPercentMore) {
+    ASSERT_EQ(checkHouse(), 0);
+    ECODEA.ECRES(3, 1) = 1;
+    prepare(kReference);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), referenceRsi() * 1.2f);
+}
+
+// Class 9 glazing: U = 2.05 - 10/22, in single precision (1.59545, not the
+// 1.5945 a slip of the pen gives).
+TEST_F(RatingReferenceHouse, LibraryGlazingOfTheBetterClass) {
+    ASSERT_EQ(checkHouse(), 0);
+    prepare(kReference);
+    const float u = 2.05f - 10.0f / 22.0f;
+    EXPECT_NEAR(u, 1.59545f, 1e-5f);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(17 + kEast, 1), 1.0f / u);
+    EXPECT_FLOAT_EQ(RAWDAT.WINSHG(kEast, 1), 0.62f);
+}
+
+TEST_F(RatingReferenceHouse, HouseWindowCodesTakeTheirClassFromTheirType) {
+    struct Case {
+        int16_t type;
+        float rsi, shgc;
+    };
+    for (const Case c : {Case{1, 1.0f / (2.05f - 10.0f / 22.0f), 0.62f}, Case{2, 1.0f / 1.45f, 0.45f}}) {
+        SCOPED_TRACE(c.type);
+        ASSERT_EQ(checkHouse(), 0);
+        CALDAT.UWNUM = 1;
+        CALDATC.UWCOD(1).assign("012345");
+        CALDAT.UWTYP(1) = c.type;
+        RAWCHR.WndCod(kEast, 1).assign("012345");
+        energy_code::WindowRatios none;
+        none.skylights = 1.0f;
+        energy_code::setReferenceEnvelope(none, referenceRsi());
+        EXPECT_FLOAT_EQ(CALDAT.ELANET(17 + kEast, 1), c.rsi);
+        EXPECT_FLOAT_EQ(RAWDAT.WINSHG(kEast, 1), c.shgc);
+        RAWCHR.WndCod(kEast, 1).assign("200000");
+    }
+}
+
+// The floor area is the volume over 2.5 m: windows above 20 % of it are cut
+// to 20 %, both dimensions by the same factor.
+TEST_F(RatingReferenceHouse, WallWindowsAreCutToTwentyPercentOfTheFloor) {
+    struct Case {
+        float ratio, factor;
+    };
+    for (const Case c : {Case{0.2f, 1.0f}, Case{0.25f, std::sqrt(0.8f)}, Case{0.1f, 1.0f}}) {
+        SCOPED_TRACE(c.ratio);
+        testing::buildReferenceHouse();
+        ASSERT_EQ(checkHouse(), 0);
+        const float windows = 10 * 1.44f;
+        energy_code::WindowRatios ratios;
+        ratios.floorArea = windows / c.ratio;
+        ratios.wallWindows = windows / ratios.floorArea;
+        energy_code::setReferenceEnvelope(ratios, referenceRsi());
+        for (int g : {1, 3, 5, 7}) {
+            EXPECT_NEAR(RAWDAT.WndRel(g, 3, 1), 1.2f * c.factor, 1e-5f) << g;
+            EXPECT_NEAR(RAWDAT.WINHT(g, 1), 1.2f * c.factor, 1e-5f) << g;
+        }
+        EXPECT_NEAR(CALDAT.ARENT(17 + kEast, 1), 2 * 1.44f * c.factor * c.factor, 1e-4f) << "listed again";
+    }
+}
+
+TEST_F(RatingReferenceHouse, WindowRatiosOfTheHouse) {
+    ASSERT_EQ(checkHouse(), 0);
+    const energy_code::WindowRatios w = energy_code::windowRatios();
+    EXPECT_FLOAT_EQ(w.floorArea, CALDAT.VolHse / 2.5f);
+    EXPECT_NEAR(w.wallWindows, 10 * 1.44f / w.floorArea, 1e-5f);
+    EXPECT_FLOAT_EQ(w.skylights, 0.0f);
+}
+
+// Skylights above 2 % of the ceiling are cut to 2 %; below it they keep at
+// most RSI 0.29411, and a house without ceiling area has no skylight ratio.
+TEST_F(RatingReferenceHouse, SkylightsOfTheReferenceHouse) {
+    ASSERT_EQ(checkHouse(), 0);
+    SUMMR1.WHSTYP(kEast, 1) = 1;
+    const float skylights = 2 * 1.44f;
+    CALDAT.ARGROS(1) = skylights / 0.04f;
+    energy_code::WindowRatios w = energy_code::windowRatios();
+    EXPECT_NEAR(w.skylights, 0.04f, 1e-6f);
+    CALDAT.ARGROS(1) = 0.1f;
+    EXPECT_FLOAT_EQ(energy_code::windowRatios().skylights, 0.0f);
+
+    w.skylights = 0.01f;
+    energy_code::setReferenceGlazing(w);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(17 + kEast, 1), 0.29411f);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(17 + 1, 1), 1.0f / (2.05f - 10.0f / 22.0f)) << "a wall window is not capped";
+    w.skylights = 0.02f;
+    energy_code::setReferenceGlazing(w);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(17 + kEast, 1), 1.0f / (2.05f - 10.0f / 22.0f));
+}
+
+TEST_F(RatingReferenceHouse, LeakageAreaTwiceTheEnvelopeArea) {
+    ASSERT_EQ(checkHouse(), 0);
+    const float old = CALDAT.ELACAL, air50 = RAWDAT.AIR50P;
+    ASSERT_GT(old, 0.0f);
+    energy_code::setReferenceEquipment();
+    const float leakage = 2.0f * CALDAT.Sarea;
+    EXPECT_FLOAT_EQ(RAWDAT.LEAKAR, leakage);
+    EXPECT_NEAR(RAWDAT.AIR50P, air50 * leakage / old, 1e-4f * air50);
+}
+
+TEST_F(RatingReferenceHouse, FoundationsOfEachKind) {
+    ASSERT_EQ(checkHouse(), 0);
+    const float R = 2.5f;
+    struct Case {
+        int kind;
+        bool wall, floorAbove;
+    };
+    for (const Case c : {Case{4, true, false}, Case{5, true, false}, Case{6, true, true}, Case{3, false, false}}) {
+        SCOPED_TRACE(c.kind);
+        BSMT96.iFndatn(2, 1) = c.kind;
+        BSMT96.wallInsulationRsi(2) = 0.5f;
+        BSMT96.floorAboveRsi(2) = 0.5f;
+        BSMT96C.FndCrwCode(2).assign("1234567890");
+        energy_code::setReferenceFoundations(R);
+        EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(2), c.wall ? R : 0.5f);
+        EXPECT_EQ(BSMT96C.FndCrwCode(2).view(), c.wall ? "0000000000" : "1234567890");
+        EXPECT_FLOAT_EQ(BSMT96.floorAboveRsi(2), c.floorAbove ? R : 0.5f);
+        EXPECT_EQ(BSMT96.iFndatn(2, 11), 1);
+    }
+    BSMT96.iFndatn(2, 1) = 7;
+    BSMT96.wallInsulationRsi(2) = 0.5f;
+    energy_code::setReferenceFoundations(R);
+    EXPECT_TRUE(shownBox("SETHERS does not yet handle Walkouts"));
+    EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(2), 0.5f) << "a walkout stays as entered";
+}
+
+TEST_F(RatingReferenceHouse, ReferenceHeatingEfficiencies) {
+    struct Case {
+        std::string name;
+        std::function<void()> house;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"gas furnace", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 3; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 3, 1)); }},
+        {"electric: 100 without the table", [] { RAWDAT.SpcFuel() = 1; RAWDAT.GenDes(323) = 3; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), 100.0f); }},
+        {"oil boiler in a region of column 2",
+         [] { RAWDAT.SpcFuel() = 3; RAWDAT.GenDes(323) = 4; ECODEA.ecRegion(std::size_t(RAWDAT.WTHREG)) = 1; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(2, 4, 2)); }},
+        {"gas-fired heat pump", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 6; },
+         [] {
+             EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 6, 1));
+             EXPECT_FLOAT_EQ(HEATPM.GACOP, fixtureEfficiency(1, 4, 5));
+         }},
+        {"ground-source heat pump",
+         [] { RAWDAT.SpcFuel() = 1; RAWDAT.GenDes(323) = 1; RAWCHR.HTPUMP.assign("Y"); HEATPM.HPSRC = 2; },
+         [] { EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 3, 5)); }},
+        {"region outside the table: column 1", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 2; RAWDAT.WTHREG = 0; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 2, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::buildReferenceHouse();
+        ASSERT_EQ(checkHouse(), 0);
+        ECODEA.ecRegion = {};
+        c.house();
+        energy_code::setReferenceEquipment();
+        c.expect();
+    }
+}
+
+TEST_F(RatingReferenceHouse, PassesRecordTheirCaseForTheReport) {
+    ASSERT_EQ(checkHouse(), 0);
+    prepare(-kDesign);
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 1, 2, 1), CALDAT.ELANET(2, 1));
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 2, 2, 1), CALDAT.ARNETH(2, 1));
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 1, 3, 1), 1.0f / CALDAT.ELANET(3, 1)) << "a door's U-value";
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 1, 4 + kEast, 1), 1.0f / CALDAT.ELANET(17 + kEast, 1));
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 2, 4 + kEast, 1), RAWDAT.WINSHG(kEast, 1));
+    EXPECT_NEAR(ECODEA.ecCmp(1, 2, 3, kEast), 2 * 1.44f, 1e-4f) << "the group's window area";
+    EXPECT_FLOAT_EQ(ECODEA.ecFndCmp(1, 1, 2), BSMT96.wallInsulationRsi(1) + BSMT96.addedWallRsi(1));
+
+    prepare(kReference);
+    prepare(-kReference);
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(2, 1, 2, 1), referenceRsi());
+    EXPECT_FLOAT_EQ(ECODEA.ecFndCmp(2, 1, 1), referenceRsi());
+    EXPECT_FLOAT_EQ(ECODEA.ecCmp(1, 1, 2, 1), 3.0f) << "the design case stays";
+}
+
+TEST_F(RatingReferenceHouse, OtherPassesDoNothing) {
+    ASSERT_EQ(checkHouse(), 0);
+    const RawdatRecord before = RAWDAT;
+    for (int32_t pass : {0, 1, 2, 5, -1}) prepare(pass);
+    EXPECT_EQ(std::memcmp(&before, &RAWDAT, sizeof before), 0);
+}
+
+}  // namespace
+}  // namespace ovt

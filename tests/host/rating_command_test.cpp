@@ -1,0 +1,68 @@
+// ovthost rate [FILE] on a generated house, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class RatingCommand : public ::testing::Test {
+protected:
+    RatingCommand() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string file(const std::string& name) const { return (files.path() / name).string(); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+    testing::TemporaryFolder files;
+};
+
+// The printed rating follows from the printed energies, and the stars from
+// the rating.
+TEST_F(RatingCommand, PrintsTheRatingItsStarsAndBothEnergies) {
+    const std::string house = file("h.hdf");
+    const testing::HostRun rated = run({"new", "build", "save", house, "rate"});
+    ASSERT_EQ(rated.status, 0) << rated.err;
+    float rating = 0, stars = 0, design = 0, reference = 0;
+    const std::size_t at = rated.out.find("Rating ");
+    ASSERT_NE(at, std::string::npos) << rated.out;
+    ASSERT_EQ(std::sscanf(rated.out.c_str() + at, "Rating %f\nStars %f\nEnergyDesign %f MJ\nEnergyReference %f MJ",
+                          &rating, &stars, &design, &reference),
+              4)
+        << rated.out;
+    EXPECT_GT(reference, 0.0f);
+    EXPECT_NEAR(rating, 100.0f - 20.0f * design / reference, 0.06f);
+    EXPECT_GE(stars, 1.0f);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "HERSTmp.hdf"));
+
+    const std::string report = file("rating.txt");
+    const testing::HostRun reported = run({"open", house, "rate", report});
+    ASSERT_EQ(reported.status, 0) << reported.err;
+    EXPECT_NE(reported.out.find("Rating "), std::string::npos);
+    std::ifstream in(report);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("Weather location"), std::string::npos) << "the report of the rated house";
+}
+
+TEST_F(RatingCommand, AHouseTheRatingCannotTakeFails) {
+    const testing::HostRun refused = run({"new", "rate"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("the rating did not complete, status 1"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("Rating "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovt
