@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/cases/economics/economics.h"
 #include "core/cases/memtran.h"
 #include "core/export.h"
 #include "core/house/house_file_handler.h"
@@ -281,6 +282,14 @@ OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
 OVT_API void CmpRpt();
 OVT_API void CmpFmt(int32_t* msg, int32_t* n);
 
+// The economic analysis of two cases, and the element listing of a
+// calculated house for research.
+OVT_API void ECOHND(int32_t* op, int32_t* status);
+OVT_API void ECOCHK(int32_t* check, int32_t* ok, int32_t* answer);
+OVT_API void EcoZer(int32_t* j);
+OVT_API void ExportEE();
+OVT_API void ExportLay(int32_t* unit, int32_t* mode, char* code10);
+
 // Ratings and the energy code: the mode switch and the checks, the column
 // of the energy-code tables, the percentage difference of the report and
 // the rating reference house's envelope resistance.
@@ -297,3 +306,4 @@ OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
+OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
