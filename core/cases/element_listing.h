@@ -31,3 +31,8 @@ void ExportEE();
 void ExportLay(int32_t unit, int32_t mode, std::string& code);
 
 }  // namespace ovt
+
+OVT_API void ExportEE();
+// unit: the listing's unit; mode: 1 to 3 as above; code10: the code, 10
+// characters, rewritten by modes 2 and 3.
+OVT_API void ExportLay(int32_t* unit, int32_t* mode, char* code10);

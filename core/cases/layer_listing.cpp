@@ -13,14 +13,6 @@
 namespace ovt {
 namespace {
 
-enum List : int32_t {
-    kLayerTypes = 428,
-    kFrameTypes = 429,
-    kSteelGauges = 431,
-    kStructureTypes = 470,
-    kTrussTypes = 471,
-    kYesNo = 18,
-};
 enum Kind : int32_t { kFoundationWallKind = 1, kFoundationFloorKind = 3 };
 
 constexpr std::string_view kTab = "\t";
@@ -46,7 +38,7 @@ public:
     explicit ListingFormats(int32_t unit) : unit_(unit) {}
 
     void layerLine(const LayerView&, int32_t q, int32_t type) override {
-        write(kLayerLine, {q, kTab, type, kTab, label(kLayerTypes, type)});
+        write(kLayerLine, {q, kTab, type, kTab, label(kLayerTypeList, type)});
     }
 
     void strapping(const LayerView& layer) override { materialAndCavity(kMaterialAndCavity, layer); }
@@ -58,30 +50,30 @@ public:
     void wallFraming(const LayerView& layer, bool steel) override {
         if (steel) {
             const int32_t frame = layer.integer(kFrameType), gauge = layer.integer(kStructureType);
-            write(kWallSteelTypes, {frame, kTab, gauge, kTab, label(kFrameTypes, frame), kTab,
-                                    label(kSteelGauges, gauge), kTab, layer.w(kSteelValue)});
+            write(kWallSteelTypes, {frame, kTab, gauge, kTab, label(kFrameTypeList, frame), kTab,
+                                    label(kSteelGaugeList, gauge), kTab, layer.w(kSteelValue)});
             steelFraming(layer);
         } else {
             const int32_t structure = layer.integer(kStructureType), truss = layer.integer(kTrussType),
                           frame = layer.integer(kFrameType);
-            write(kWallWoodTypes, {structure, kTab, truss, kTab, frame, kTab, label(kStructureTypes, structure), kTab,
-                                   label(kTrussTypes, truss), kTab, label(kFrameTypes, frame), kTab});
+            write(kWallWoodTypes, {structure, kTab, truss, kTab, frame, kTab, label(kStructureTypeList, structure),
+                                   kTab, label(kTrussTypeList, truss), kTab, label(kFrameTypeList, frame), kTab});
             materialAndCavity(kFramingMaterials, layer);
         }
         const int32_t doubled = layer.integer(kDoubleFraming);
         write(kWallCounts, {layer.integer(kCornerStuds) - 1, kTab, layer.integer(kTopPlates) - 1, kTab,
-                            layer.integer(kIntersectionStuds) - 1, kTab, doubled, kTab, label(kYesNo, doubled)});
+                            layer.integer(kIntersectionStuds) - 1, kTab, doubled, kTab, label(kYesNoList, doubled)});
     }
 
     void otherFraming(const LayerView& layer, bool steel, int32_t kind) override {
         if (steel) {
             const int32_t gauge = layer.integer(kStructureType);
-            write(kSteelTypes, {gauge, kTab, label(kSteelGauges, gauge), kTab, layer.w(kSteelValue)});
+            write(kSteelTypes, {gauge, kTab, label(kSteelGaugeList, gauge), kTab, layer.w(kSteelValue)});
             steelFraming(layer);
         } else {
             const int32_t structure = layer.integer(kStructureType), truss = layer.integer(kTrussType);
-            write(kWoodTypes, {structure, kTab, truss, kTab, label(kStructureTypes, structure), kTab,
-                               label(kTrussTypes, truss), kTab});
+            write(kWoodTypes, {structure, kTab, truss, kTab, label(kStructureTypeList, structure), kTab,
+                               label(kTrussTypeList, truss), kTab});
             materialAndCavity(kFramingMaterials, layer);
         }
         if (kind == kCeilingConstruction) {

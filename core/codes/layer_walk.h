@@ -27,6 +27,16 @@ private:
     int32_t e_, q_;
 };
 
+// The lists whose labels name a layer's type and framing selections.
+enum LayerList : int32_t {
+    kLayerTypeList = 428,
+    kFrameTypeList = 429,
+    kSteelGaugeList = 431,
+    kStructureTypeList = 470,
+    kTrussTypeList = 471,
+    kYesNoList = 18,
+};
+
 // Kinds of construction, by the first character of a code ("1" to "4").
 enum ConstructionKind : int32_t { kWallConstruction = 1, kCeilingConstruction = 2 };
 

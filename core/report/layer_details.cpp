@@ -11,15 +11,7 @@
 namespace ovt {
 namespace {
 
-enum List : int32_t {
-    kConstructionKinds = 414,
-    kLayerTypes = 428,
-    kFrameTypes = 429,
-    kSteelGauges = 431,
-    kStructureTypes = 470,
-    kTrussTypes = 471,
-    kYesNo = 18,
-};
+enum List : int32_t { kConstructionKinds = 414 };
 // The plates of a library wall always print as this many.
 constexpr int32_t kLibraryPlates = 3;
 
@@ -59,14 +51,14 @@ public:
     explicit ReportFormats(bool libraryCode) : libraryCode_(libraryCode) {}
 
     void layerLine(const LayerView&, int32_t q, int32_t type) override {
-        report::writeFormat(kLayerLine, {q, label(kLayerTypes, type)});
+        report::writeFormat(kLayerLine, {q, label(kLayerTypeList, type)});
     }
 
     void strapping(const LayerView& layer) override {
-        report::writeFormat(kMaterialAndCavity, {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
-                                                 layer.w(kMemberWidth), layer.w(kSpacing),
-                                                 layer.material(kCavityMaterial), layer.w(kCavityResistivity),
-                                                 layer.w(kCavityThickness)});
+        report::writeFormat(kMaterialAndCavity,
+                            {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
+                             layer.w(kMemberWidth), layer.w(kSpacing), layer.material(kCavityMaterial),
+                             layer.w(kCavityResistivity), layer.w(kCavityThickness)});
     }
 
     void material(const LayerView& layer) override {
@@ -75,29 +67,33 @@ public:
 
     void wallFraming(const LayerView& layer, bool steel) override {
         if (steel) {
-            report::writeFormat(kWallSteelTypes, {integerLabel(layer, kFrameTypes, kFrameType),
-                                                  integerLabel(layer, kSteelGauges, kStructureType),
+            report::writeFormat(kWallSteelTypes, {integerLabel(layer, kFrameTypeList, kFrameType),
+                                                  integerLabel(layer, kSteelGaugeList, kStructureType),
                                                   layer.w(kSteelValue)});
         } else {
-            report::writeFormat(kWallWoodTypes, {integerLabel(layer, kStructureTypes, kStructureType),
-                                                 integerLabel(layer, kTrussTypes, kTrussType),
-                                                 integerLabel(layer, kFrameTypes, kFrameType)});
+            report::writeFormat(kWallWoodTypes, {integerLabel(layer, kStructureTypeList, kStructureType),
+                                                 integerLabel(layer, kTrussTypeList, kTrussType),
+                                                 integerLabel(layer, kFrameTypeList, kFrameType)});
         }
         framingMaterials(layer, steel);
         const int32_t plates = libraryCode_ ? kLibraryPlates : layer.integer(kTopPlates) - 1;
-        report::writeFormat(kWallCounts, {layer.integer(kCornerStuds) - 1, plates, layer.integer(kIntersectionStuds) - 1,
-                                          integerLabel(layer, kYesNo, kDoubleFraming)});
+        report::writeFormat(kWallCounts, {layer.integer(kCornerStuds) - 1, plates,
+                                          layer.integer(kIntersectionStuds) - 1,
+                                          integerLabel(layer, kYesNoList, kDoubleFraming)});
     }
 
     void otherFraming(const LayerView& layer, bool steel, int32_t kind) override {
         if (steel) {
-            report::writeFormat(kSteelTypes, {integerLabel(layer, kSteelGauges, kStructureType), layer.w(kSteelValue)});
+            report::writeFormat(kSteelTypes,
+                                {integerLabel(layer, kSteelGaugeList, kStructureType), layer.w(kSteelValue)});
         } else {
-            report::writeFormat(kWoodTypes, {integerLabel(layer, kStructureTypes, kStructureType),
-                                             integerLabel(layer, kTrussTypes, kTrussType)});
+            report::writeFormat(kWoodTypes, {integerLabel(layer, kStructureTypeList, kStructureType),
+                                             integerLabel(layer, kTrussTypeList, kTrussType)});
         }
         framingMaterials(layer, steel);
-        if (kind == kCeilingConstruction) report::writeFormat(kCeilingWidths, {layer.w(kRidgeBoard), layer.w(kBlocking)});
+        if (kind == kCeilingConstruction) {
+            report::writeFormat(kCeilingWidths, {layer.w(kRidgeBoard), layer.w(kBlocking)});
+        }
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "core/codes/layer_slots.h"
 #include "core/records/codat.h"
 #include "core/services/files/file_units.h"
+#include "support/text_file_lines.h"
 
 namespace ovt::testing {
 namespace {
@@ -30,16 +31,7 @@ protected:
         ExportLay(kUnit, mode, code);
         closeUnit(kUnit);
         std::ifstream in(name, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::string> lines;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", at);
-            EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-            if (end == std::string::npos) break;
-            lines.push_back(bytes.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
+        return crlfLines(std::string{std::istreambuf_iterator<char>(in), {}}, name);
     }
 };
 

@@ -18,8 +18,10 @@
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/rawchr.h"
+#include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "reference_house_fixture.h"
+#include "support/text_file_lines.h"
 
 namespace ovt::testing {
 namespace {
@@ -33,16 +35,7 @@ protected:
 
     std::vector<std::string> listing() const {
         std::ifstream in(listingPath(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::string> lines;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", at);
-            EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-            if (end == std::string::npos) break;
-            lines.push_back(bytes.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
+        return crlfLines(std::string{std::istreambuf_iterator<char>(in), {}}, listingPath());
     }
 };
 
@@ -140,10 +133,93 @@ TEST_F(ElementListingTest, SlabHasNoPerimeterAndNoFloorLayers) {
     EXPECT_NE(second.find("\t      8.00\t      6.00\t"), std::string::npos) << second;
     EXPECT_EQ(lines[size_t(at) + 3].rfind("\"1", 0), 0u) << "the basement wall layers";
     int floorBlocks = 0;
-    for (std::size_t k = size_t(at) + 3; k < lines.size() && lines[k].find("# of Pony Walls") == std::string::npos; ++k) {
+    const int ponyWalls = indexOf(lines, "  0\t   \"# of Pony Walls\"");
+    ASSERT_GT(ponyWalls, at);
+    for (std::size_t k = size_t(at) + 3; k < size_t(ponyWalls); ++k) {
         floorBlocks += lines[k].rfind("\"0000000000\"\t  0", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(floorBlocks, 0) << "no floor-code block for a slab";
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+// The reference house as the records hold it, with labels, its location,
+// fuel use and costs given: every line of the listing in its layout.
+TEST_F(ElementListingTest, GoldenListingOfASmallHouse) {
+    putMarker();
+    FILNAM.LSTHSE.assign("/houses/Small.hdf");
+    RAWCHR.componentLabel(1, 1).assign("Ceiling");
+    RAWCHR.componentLabel(2, 1).assign("Wall");
+    RAWCHR.componentLabel(3, 1).assign("Door");
+    RAWCHR.windowLabel(1, 1).assign("South");
+    RAWCHR.windowLabel(3, 1).assign("East");
+    RAWCHR.windowLabel(5, 1).assign("North");
+    RAWCHR.windowLabel(7, 1).assign("West");
+    RAWDAT.AtcCnt(1) = 1;
+    RAWDAT.AtcCnt(2) = 2;
+    for (int k = 1; k <= 4; ++k) RAWDAT.AtcSel(std::size_t(k)) = int16_t(2 + k);
+    RAWDAT.RAWV12() = 7;
+    for (int k = 1; k <= 9; ++k) RAWDAT.AtcVal(std::size_t(k)) = float(k) + 0.25f;
+    RAWDAT.CmpInt(2, 2, 1) = 12;
+    RAWDAT.CmpRel(2, 1, 1) = 2.4f;
+    RAWDAT.CmpRel(2, 2, 1) = 40.0f;
+    BSMT96C.FndName(1).assign("Basement");
+    for (int f = 1; f <= 5; ++f) {
+        SUMMR1.FULANN(f) = 0.0f;
+        SUMMR1.FULCNV(f) = 1.0f;
+    }
+    SUMMR1.FULANN(1) = 1000.0f;
+    SUMMR1.FULCNV(1) = 0.5f;
+    SUMMR1.FULANN(2) = 100.0f;
+    SUMMR1.FULCNV(2) = 0.025f;
+    for (int f = 1; f <= 6; ++f) FUELC01.FCTOT(f) = 0.0f;
+    FUELC01.FCTOT(1) = 120.5f;
+    FUELC01.FCTOT(2) = 80.25f;
+    FUELC01.FCTOT(6) = 200.75f;
+    ExportEE();
+    const std::vector<std::string> lines = listing();
+    ASSERT_FALSE(lines.empty());
+    const std::string heading = "\"ExportEE\"\t\"/houses/Small\"\t\"";
+    EXPECT_EQ(lines[0].substr(0, heading.size()), heading);
+    EXPECT_EQ(lines[0].size(), heading.size() + 10 + 3 + 10 + 1) << "the quoted date and time: " << lines[0];
+    const std::vector<std::string> rest(lines.begin() + 1, lines.end());
+    const std::vector<std::string> expected = {
+        "\"Ottawa Airport\"\t\"Ontario\"\t\"Yes\"",
+        "    2000.0\t    4000.0\t       0.0\t       0.0\t       0.0\t    6000.0\t"
+        "  \"Annual fuel cons. VKOPW, Total MJ\"",
+        "    120.50\t     80.25\t      0.00\t      0.00\t      0.00\t    200.75\t"
+        "  \"Annual Fuel Cost $. VKOPW, Total\"",
+        "  1\t   \"# of Ceilings\"",
+        "\"Ceiling         \"\t\"Attic/gable\"\t\"0000000000\"\t  0.3300\t      0.00\t      0.00\t    100.00\t",
+        "\"0000000000\"\t  0\t   \"Number of Layers\"\t   \"<---Warning : No Layers\"",
+        "  1\t  0\t \"Ceiling #, # of Windows\"",
+        "  1\t  2\t  3\t  4\t  5\t  6\t  7\t      1.25\t      2.25\t      3.25\t      4.25\t      5.25\t"
+        "      6.25\t      7.25\t      8.25\t      9.25\t   \"<-- Attic data\"",
+        "  1\t   \"# of Main Walls\"",
+        "\"Wall            \"\t\"0000000000\"\t\"N/A\"\t 12\t  1\t      2.40\t     40.00\t    192.00\t      0.00\t",
+        "\"0000000000\"\t  0\t   \"Number of Layers\"\t   \"<---Warning : No Layers\"",
+        "  1\t  4\t  1\t \"Main Wall #, # of Windows, # of Doors\"",
+        "\"South           \"\t\"200000\"\t  4\t      1.20\t      1.20\t      5.76\t",
+        "\"East            \"\t\"200000\"\t  2\t      1.20\t      1.20\t      2.88\t",
+        "\"North           \"\t\"200000\"\t  2\t      1.20\t      1.20\t      2.88\t",
+        "\"West            \"\t\"200000\"\t  2\t      1.20\t      1.20\t      2.88\t",
+        "\"Door            \"\t\"D1\"\t\"Wood, hollow core\"\t  1\t      0.90\t      2.00\t      1.80\t  0",
+        "  0\t   \"# of Exposed Floors\"",
+        "  1\t   \"# of Foundations\"",
+        "  1\tBasement\t  2\t  0\t  1\t    0.00\t  0\t     0.0\t  0\t  0\t",
+        "      2.50\t     40.00\t\"0000000\"\t\"0\"\t     10.00\t     10.00\t\"00000\"\t\"0000000000\"\t"
+        "\"0000000000\"\t",
+        "\"1000000000\"\t  0\t   \"Number of Layers\"",
+        "\"3000000000\"\t  0\t   \"Number of Layers\"",
+        "\"0000000000\"\t  0\t   \"Number of Layers\"\t   \"<---Warning : No Layers\"",
+        "  0\t   \"# of Pony Walls\"",
+        "  0\t   \"# of Basement Floor Headers\"",
+    };
+    EXPECT_EQ(rest, expected);
 }
 
 }  // namespace
