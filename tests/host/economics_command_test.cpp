@@ -1,8 +1,10 @@
 // ovthost's economic analysis end to end: a description over the defaults
 // calculated and reported, saved as an economics file and read back from it;
-// a description naming another record refused.
+// a description naming another record refused. And the element listing a
+// calculation writes beside the marker file, with the costs calc prints.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,27 @@ TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
     const testing::HostRun r = run({"economics", output("bad.txt"), output("report.txt")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
+}
+
+using ElementListingCommandTest = EconomicsCommandTest;
+
+TEST_F(ElementListingCommandTest, CalculationWithTheMarkerWritesTheListingWithThePricedCosts) {
+    ASSERT_EQ(run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun plain = run({"open", output("h.hdf"), "calc"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "ZA2000.Txt"));
+    std::ofstream(home.path() / "ZA2000.OVT") << "";
+    const testing::HostRun r = run({"open", output("h.hdf"), "calc"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string listing = testing::readWhole((home.path() / "ZA2000.Txt").string());
+    const std::size_t costs = listing.find("  \"Annual Fuel Cost $. VKOPW, Total\"\r\n");
+    ASSERT_NE(costs, std::string::npos) << listing.substr(0, 600);
+    const std::size_t start = listing.rfind("\r\n", costs) + 2;
+    // The costs of the fuels and their total, as calc prints them.
+    EXPECT_EQ(listing.substr(start, costs - start),
+              "   1397.91\t   1667.74\t      0.00\t      0.00\t      0.00\t   3065.65\t");
+    EXPECT_NE(r.out.find("Electricity      8911.79 kWh       1397.91"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3065.65"), std::string::npos) << r.out;
 }
 
 }  // namespace

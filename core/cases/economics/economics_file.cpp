@@ -10,6 +10,7 @@
 #include "core/records/economics.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/alert.h"
+#include "core/services/alerts/compose.h"
 #include "core/services/files/io_status.h"
 #include "core/services/files/record_container.h"
 #include "platform/paths.h"
@@ -180,6 +181,10 @@ int32_t loadEconomicsFile(std::string_view name) {
 }
 
 int32_t saveEconomicsFile(std::string_view name) {
+    if (trimmed(name).empty()) {
+        FILERR(name, kIoBadFileName);
+        return 0;
+    }
     EcodatRecord& e = ECODAT;
     const Blocks blocks = blocksOf(e, ECODATC);
     platform::ReplacementRefusal refusal = platform::ReplacementRefusal::None;

@@ -1,5 +1,6 @@
 // ECOHND, the economic analysis's dispatcher, with the reset to defaults and
 // EcoZer.
+#include <span>
 #include <string_view>
 
 #include "core/cases/economics/analysis.h"
@@ -72,7 +73,7 @@ void ECOHND(int32_t op, int32_t& status) {
     DEVICE.RPTTYP = kEconomicsReportKind;
     if (op == ECO_RESET) resetToDefaults();
     ECODAT.NUMBRH = definedCases();
-    const std::string_view name = trimmed(FILNAM.HFILE1.view());
+    const std::string_view name = hostText(std::span<char>(FILNAM.HFILE1.c, FILNAM.HFILE1.size()));
     switch (op) {
     case ECO_LOAD: status = loadEconomicsFile(name); break;
     case ECO_SAVE: status = saveEconomicsFile(name); break;

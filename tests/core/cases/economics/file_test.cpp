@@ -239,6 +239,10 @@ TEST_F(EconomicsFileTest, FailedSaveReportsTheFileAndKeepsThePreviousOne) {
     FILNAM.HFILE1.assign(path("missing-folder/new.eco"));
     EXPECT_EQ(run(ECO_SAVE), 0);
     EXPECT_FALSE(fs::exists(path("missing-folder/new.eco")));
+    FILNAM.HFILE1.blank();
+    boxes.clear();
+    EXPECT_EQ(run(ECO_SAVE), 0) << "no file named";
+    EXPECT_FALSE(boxes.shown().empty());
 }
 
 }  // namespace
