@@ -9,6 +9,7 @@
 #include "host/case_commands.h"
 #include "host/comparison_commands.h"
 #include "host/construction_commands.h"
+#include "host/economics_commands.h"
 #include "host/energy_code_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
@@ -173,6 +174,14 @@ constexpr std::array kCommands{
     Command{"comparison", {{{"OUT", FileToWrite, "a file name"}}}, 1,
             "compares the houses added and writes the comparison listing into OUT (in the units chosen by units)",
             [](const Arguments& a) { return writeComparison(a.file(0)); }},
+    Command{"economics", {{{"FILE", FileToRead, "cannot read the economics file"}, {"OUT", FileToWrite, "a file name"}}},
+            2,
+            "loads the economic analysis from FILE (an economics file, or EcoAmt(1,3) = 1234.5 ... over the "
+            "defaults), calculates it, writes its report into OUT and prints the comparison's figures",
+            [](const Arguments& a) { return economicsAnalysis(a.file(0), a.file(1)); }},
+    Command{"economics-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "saves the economic analysis into the economics file FILE",
+            [](const Arguments& a) { return saveEconomics(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",

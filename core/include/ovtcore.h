@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/cases/economics/economics.h"
 #include "core/cases/memtran.h"
 #include "core/export.h"
 #include "core/house/house_file_handler.h"
@@ -283,6 +284,14 @@ OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
 OVT_API void CmpRpt();
 OVT_API void CmpFmt(int32_t* msg, int32_t* n);
 
+// The economic analysis of two cases, and the element listing of a
+// calculated house for research.
+OVT_API void ECOHND(int32_t* op, int32_t* status);
+OVT_API void ECOCHK(int32_t* check, int32_t* ok, int32_t* answer);
+OVT_API void EcoZer(int32_t* j);
+OVT_API void ExportEE();
+OVT_API void ExportLay(int32_t* unit, int32_t* mode, char* code10);
+
 // Ratings and the energy code: the home energy rating run and its passes,
 // the rating reference house, the mode switch and the checks, the column
 // of the energy-code tables, the percentage difference of the report and
@@ -340,3 +349,4 @@ OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
+OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
