@@ -7,6 +7,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
@@ -78,6 +79,7 @@ COVTWINDoc::COVTWINDoc() {
     updateWith(ui::kCommandPrintPreview, [](ui::CommandState& s) { s.enabled = false; });
     // A house shows in one window only.
     updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
+    installHouseCommands(*this);
 }
 
 COVTWINDoc::~COVTWINDoc() = default;
