@@ -58,6 +58,9 @@ struct CoreSeam {
     // ApplyLibraryDefaults answers above 0 when the defaults were applied.
     std::function<int(const QString& caption, COVTWINDoc* document)> builderSheet;
     std::function<int32_t(int32_t how)> applyLibraryDefaults;
+    // The savings calculator's results (the table in QEM001); its Print
+    // button calls `print`. Answers OK for "Setup...", Cancel, or another button.
+    std::function<int(const std::function<void()>& print)> savingsResults;
     // The energy upgrade sheet, run on the upgrade case.
     std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
 };

@@ -1,5 +1,7 @@
 #include "app/lumiva/house_commands.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QMdiArea>
 
 #include "app/lumiva/core_fields.h"
@@ -9,9 +11,11 @@
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/savings_report.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
@@ -238,6 +242,40 @@ void TechReportSetup(COVTWINDoc& document) {
     }
 }
 
+// The savings report written anew, then printed through the print text
+// document, which stays open; a report that cannot be written prints nothing.
+void printSavingsReport(COVTWINDoc& document) {
+    const std::filesystem::path path = values().ProgramFolder / kSavingsReportName;
+    SavingsReportHeading heading;
+    heading.stamp = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    heading.title = document.title();
+    heading.housePath = document.path();
+    std::copy_n(values().EscColumnFlags.begin(), kSavingsColumns, heading.columns.begin());
+    heading.french = shell::AppLanguage() == shell::kFrench;
+    heading.metric = QEM001.QemOpt(6) == 1;
+    if (!SavingsReport(path, heading)) {
+        ui::showFrameworkMessage(ui::loadText(kSavingsReportNotWritten) + QStringLiteral(" ") +
+                                     QString::fromStdString(path.string()),
+                                 platform::kButtonsOk);
+        return;
+    }
+    CloseTextDocuments(kPrintTextTemplate);
+    auto* report = dynamic_cast<CPRTDoc*>(COVTWINApp::instance().openDocumentFile(path));
+    if (report == nullptr || report->views().empty()) return;
+    if (auto* view = dynamic_cast<CPRTVw*>(report->views().front())) view->DoPrint();
+}
+
+void SavingsCalculate(COVTWINDoc& document) {
+    CeilingCheck();
+    int32_t status = -1;
+    {
+        WaitCursor wait;
+        core().houseRun(LVFUN_SAVINGS, status);
+    }
+    if (status != 0) return;
+    core().savingsResults([&document] { printSavingsReport(document); });
+}
+
 // A report for the report program: the core writes the results tables of
 // the saved house (or of its upgrade case) and the pass file; the report
 // program starts when the core answered that it wrote them.
@@ -311,6 +349,8 @@ void installHouseCommands(COVTWINDoc& document) {
          [] { return ratingReportAllowed() && homeReportsReady(); }},
         {kNewHouseRatingReport, [doc] { HomeReport(*doc, kRatingHomeReport, kRatingReportCaption, true); },
          [] { return newHouseReportAllowed() && homeReportsReady(); }},
+        {kSavingsCalculate, [doc] { SavingsCalculate(*doc); },
+         [] { return QEM001.QemOpt(66) >= 1 && QEM001.QemOpt(67) >= 1 && static_cast<bool>(core().savingsResults); }},
     };
     for (const Command& c : commands) {
         document.handle(c.id, c.run);

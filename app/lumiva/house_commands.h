@@ -29,6 +29,7 @@ enum HouseCommand : int {
 inline constexpr int kViewReportButton = 1113, kPrintReportButton = 1688;
 
 inline constexpr int32_t kReportOpenFailed = 10199;
+inline constexpr int32_t kSavingsReportNotWritten = 120;
 inline constexpr int32_t kPrintUpgradeQuestion = 62498;
 inline constexpr int32_t kBasicReportCaption = 62500;
 inline constexpr int32_t kRatingReportCaption = 62501;

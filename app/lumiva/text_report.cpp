@@ -227,6 +227,11 @@ bool CPRTVw::DoPrint() {
     return chooseReportPrinter(printer) && ui::printView(*this, printer);
 }
 
+bool CPRTVw::onPreparePrinting(ui::PrintInfo& info) {
+    info.landscape = true;
+    return TextView::onPreparePrinting(info);
+}
+
 void setReportPrinterChoice(PrinterChoice choice) { printerChoice() = std::move(choice); }
 
 bool chooseReportPrinter(QPrinter& printer) {

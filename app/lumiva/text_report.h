@@ -117,6 +117,8 @@ public:
     explicit CPRTVw(CPRTDoc& document, QWidget* parent = nullptr);
     void onInitialUpdate() override;
     bool DoPrint();
+    // The savings report's columns need the width of a landscape page.
+    bool onPreparePrinting(ui::PrintInfo& info) override;
 };
 
 // Where reports print: by default the print dialog. Answers false when

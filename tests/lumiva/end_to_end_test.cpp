@@ -70,7 +70,7 @@ TEST_F(EndToEnd, OpenSaveAsSwitchToFrenchAndOpenAgain) {
 // the rating, then each fuel's consumption and the total.
 std::array<float, 7> hostResults(const std::filesystem::path& house) {
     QProcess host;
-    host.start(QStringLiteral(OVT_PROGRAM_DIR "/ovthost"),
+    host.start(QStringLiteral(OVT_HOST_PROGRAM),
                {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
                 QString::fromStdString(house.string()), QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
