@@ -5,8 +5,11 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/text_report.h"
+#include "app/lumiva/wait_cursor.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
+#include "app/shell/output_log.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/ui/doc_template.h"
@@ -24,6 +27,9 @@ constexpr int32_t kApplyDefaultsForBuilder = 2;
 constexpr std::size_t kSheetOpenDesign = 86;  // GenDes element
 constexpr std::size_t kMeasureCount = 17;     // ECMflags 1..17
 constexpr std::size_t kSnapshotLibraryCodes = 24;
+constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
+constexpr int32_t kReportToPrinter = 3;      // LISTUN
+constexpr std::size_t kComparisonUnits = 12;  // CmpFlg element
 
 COVTWINApp& app() { return COVTWINApp::instance(); }
 CoreSeam& core() { return coreSeam(); }
@@ -232,6 +238,67 @@ void EnergyUpgrade() {
     core().cases(MEMTRAN_GETBASE, ignored);
 }
 
+namespace {
+
+int32_t askYesNo(int32_t question, const QString& title) {
+    QString text = ui::loadText(question);
+    text.replace(QStringLiteral("%1"), title);
+    return ui::showFrameworkMessage(text, platform::kButtonsYesNo);
+}
+
+// Closes the house before the comparison replaces the core's working house;
+// answers its path when it is to be opened again afterwards.
+std::optional<std::filesystem::path> closeForComparison(COVTWINDoc& house) {
+    std::optional<std::filesystem::path> again;
+    if (DEVICE.CALDON == 0) {
+        if (house.HasFile == 1) again = house.path();
+    } else if (house.HasFile == 1) {
+        if (askYesNo(ui::kSaveChangesQuestion, house.title()) == platform::kButtonYes &&
+            house.onSaveDocument(house.path()))
+            again = house.path();
+    } else if (askYesNo(kUnsavedHouseQuestion, house.title()) == platform::kButtonYes) {
+        const std::optional<std::filesystem::path> name = app().askHouseFile(false, house.title());
+        if (name && !name->empty() && house.onSaveDocument(*name)) again = *name;
+    }
+    house.docTemplate()->closeDocument(&house);
+    return again;
+}
+
+}  // namespace
+
+void CompareHouses() {
+    const CoreSeam& seam = core();
+    if (!seam.compareFiles) return;
+    const ProgramValues& v = app().values();
+    const std::filesystem::path temporary = v.ProgramFolder / kAppTemporaryHouse;
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_SAVE);
+    const int button = seam.compareFiles();
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    if (button != kCompareViewButton && button != kComparePrintButton) return;
+
+    std::optional<std::filesystem::path> reopen;
+    for (COVTWINDoc* house : houseDocuments()) reopen = closeForComparison(*house);
+    CloseTextDocuments(kTextReportTemplate);
+    DEVICE.LISTUN = kReportToPrinter;
+    shell::OutputLogText().clear();
+    DEVICE.IODFLT(46) = 0;
+    int32_t status = -1;
+    {
+        WaitCursor wait;
+        const int32_t units = DEVICE.IODFLT(4);
+        DEVICE.IODFLT(4) = CMPDAT.CmpFlg(kComparisonUnits);
+        core().comparison(kComparisonListing, status);
+        DEVICE.IODFLT(4) = units;
+    }
+    DEVICE.IODFLT(46) = 0;
+    DEVICE.HSEOPN = reopen && app().openDocumentFile(*reopen) != nullptr ? 1 : 0;
+    DEVICE.CALDON = 0;
+    if (status > 0)
+        OpenReportText(v.ProgramFolder / kBrowseReportName, button == kComparePrintButton, kComparisonLayout);
+}
+
 CAboutDlg::CAboutDlg() : Dialog(kAboutTemplate, shell::dialogSlot("CAboutDlg")) {}
 
 bool CAboutDlg::onInitDialog() {
@@ -261,6 +328,10 @@ void installAppCommands(COVTWINApp& application) {
             s.enabled = app().values().HouseDocCount == 1 && static_cast<bool>(core().builderSheet);
         });
     }
+    application.handle(kCompareHouses, CompareHouses);
+    application.updateWith(kCompareHouses, [](ui::CommandState& s) {
+        s.enabled = static_cast<bool>(core().compareFiles) && static_cast<bool>(core().comparison);
+    });
     application.handle(kEnergyUpgrade, EnergyUpgrade);
     application.updateWith(kEnergyUpgrade, [](ui::CommandState& s) {
         s.enabled = DEVICE.NOHSE == 0 && static_cast<bool>(core().upgradeSheet);

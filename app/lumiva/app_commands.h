@@ -20,6 +20,11 @@ enum AppCommand : int {
     kLibraryWeather = 32876, kUserWeather = 32877, kUpdateMirror = 32884, kAbout = 57664, kAboutFrench = 32827,
 };
 
+// The comparison dialog's buttons; the comparison's listing operation.
+inline constexpr int kCompareViewButton = 1353, kComparePrintButton = 1354;
+inline constexpr int32_t kComparisonListing = 882;
+inline constexpr int32_t kUnsavedHouseQuestion = 62477;
+
 inline constexpr int32_t kAboutTemplate = 100;
 inline constexpr int kAboutText = 1807, kAboutVersion = 1808;
 inline constexpr int32_t kBuilderCaption = 115, kUpgradeCaption = 62491;
@@ -40,6 +45,7 @@ void FileOpen();
 void ImportHouse();
 void BuildHouse();
 void EnergyUpgrade();
+void CompareHouses();
 void ShowAbout();
 void UpdateMirrorCommand();
 

@@ -51,7 +51,8 @@ struct CoreSeam {
     // The case of a report for the report program: the caption's string,
     // and 1 into `upgrade` when the upgrade case was chosen.
     std::function<int(int32_t captionString, int32_t& upgrade)> selectReportCase;
-    // The house files to compare (CMPDAT): OK, Cancel, View or Print.
+    // The house files to compare, into CMPDAT and CMPDA2: OK, Cancel, or
+    // its View or Print... button.
     std::function<int()> compareFiles;
     // The house builder sheet with its caption, run on the working house
     // for the house document (none when no house is open); its

@@ -34,6 +34,8 @@ inline constexpr int32_t kPrintUpgradeQuestion = 62498;
 inline constexpr int32_t kBasicReportCaption = 62500;
 inline constexpr int32_t kRatingReportCaption = 62501;
 inline constexpr const char* kBrowseReportName = "BROWSE.TXT";
+// The comparison listing repeats its seven header lines on every page.
+inline constexpr int32_t kComparisonLayout = 1;
 inline constexpr const char* kUpgradeReportName = "UPGRADE.TXT";
 
 // Puts the handlers and update rules of the house commands on the document.

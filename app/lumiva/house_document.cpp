@@ -272,22 +272,19 @@ bool COVTWINDoc::LoadLibraryRecord(const std::string& key, int32_t year) {
     return transfer && transfer(v.StructureLibraryPath.string(), key, year);
 }
 
-bool COVTWINDoc::temporaryHouse(int32_t operation) {
+bool houseFileAs(const std::filesystem::path& path, int32_t operation) {
+    if (!fitsPathField(path)) return false;
     const PathField remembered = FILNAM.HFILE1;
-    FILNAM.HFILE1.assign((values().ProgramFolder / kTemporaryHouse).string());
+    FILNAM.HFILE1.assign(path.string());
     int32_t success = 0;
     coreSeam().houseFile(operation, success);
     FILNAM.HFILE1 = remembered;
     return success != 0;
 }
 
-bool COVTWINDoc::SaveDocTempHouse() {
-    return fitsPathField(values().ProgramFolder / kTemporaryHouse) && temporaryHouse(HSEHND_SAVE);
-}
+bool COVTWINDoc::SaveDocTempHouse() { return houseFileAs(values().ProgramFolder / kTemporaryHouse, HSEHND_SAVE); }
 
-bool COVTWINDoc::RestoreDocTempHouse() {
-    return fitsPathField(values().ProgramFolder / kTemporaryHouse) && temporaryHouse(HSEHND_LOAD);
-}
+bool COVTWINDoc::RestoreDocTempHouse() { return houseFileAs(values().ProgramFolder / kTemporaryHouse, HSEHND_LOAD); }
 
 void COVTWINDoc::DeleteDocTempHouse() {
     std::error_code ignored;

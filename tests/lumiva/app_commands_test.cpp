@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/text_report.h"
 #include "app/shell/core_lists.h"
@@ -236,6 +237,51 @@ TEST_F(AppCommands, AnUpgradeWithoutMeasuresIsNoUpgradeCase) {
     cases.clear();
     ASSERT_TRUE(run(kEnergyUpgrade));
     EXPECT_EQ(cases.front(), MEMTRAN_GETUPG) << "an existing upgrade case is edited";
+}
+
+TEST_F(AppCommands, TheComparisonListsWithTheChosenUnitsAndReopensTheHouse) {
+    ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+    coreSeam().compareFiles = [] {
+        CMPDAT.CmpFlg(12) = 3;
+        return kCompareViewButton;
+    };
+    DEVICE.IODFLT(4) = 1;
+    int32_t unitsWhileListing = 0;
+    coreSeam().comparison = [&](int32_t op, int32_t& status) {
+        EXPECT_EQ(op, kComparisonListing);
+        EXPECT_TRUE(houseDocuments().empty()) << "the houses close before the core's house is replaced";
+        unitsWhileListing = DEVICE.IODFLT(4);
+        folder.write("Browse.Txt", "Comparison   Page  1\r\nrow\r\n");
+        PAGBRK(1) = 2;
+        PAGBRK(2) = pageBreakEnd;
+        status = 1;
+    };
+    ASSERT_TRUE(run(kCompareHouses));
+    EXPECT_EQ(unitsWhileListing, 3);
+    EXPECT_EQ(DEVICE.IODFLT(4), 1);
+    ASSERT_NE(house(), nullptr);
+    EXPECT_EQ(house()->path(), folder / "USER/SAMPLE.HDF");
+    EXPECT_EQ(DEVICE.HSEOPN, 1);
+    CUserDoc* listing = nullptr;
+    for (ui::Document* d : app->documents())
+        if (auto* text = dynamic_cast<CUserDoc*>(d)) listing = text;
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->GetReportLayout(), 1);
+    EXPECT_FALSE(listing->printAllowed());
+}
+
+TEST_F(AppCommands, AnUnsavedUntitledHouseAnsweredNoIsNotReopened) {
+    DEVICE.NOHSE = 0;
+    DEVICE.CALDON = 1;
+    coreSeam().compareFiles = [] { return kCompareViewButton; };
+    coreSeam().comparison = [](int32_t, int32_t& status) { status = 0; };
+    boxes.script({platform::kButtonNo});
+    ASSERT_TRUE(run(kCompareHouses));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text.substr(0, 8), "File NEW");
+    EXPECT_EQ(house(), nullptr);
+    EXPECT_EQ(DEVICE.HSEOPN, 0);
+    EXPECT_EQ(DEVICE.CALDON, 0);
 }
 
 TEST_F(AppCommands, AboutShowsTheVersionInBothLanguages) {

@@ -149,6 +149,7 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
          [=] { coreSeam().upgradeSheet = [](const QString&, COVTWINDoc*) { return 1; }; DEVICE.NOHSE = 1; },
          kEnergyUpgrade, false},
         {"compare pending", nothing, kCompareHouses, false},
+        {"compare with its dialog", [] { coreSeam().compareFiles = [] { return 2; }; }, kCompareHouses, true},
         {"upgrade report pending", nothing, kUpgradeReport, false},
         {"report database pending", nothing, kViewReportDatabase, false},
         {"default library pending", nothing, kSelectDefaultLibrary, false},
@@ -169,6 +170,7 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
         coreSeam().homeReports = homeReports;
         coreSeam().builderSheet = nullptr;
         coreSeam().upgradeSheet = nullptr;
+        coreSeam().compareFiles = nullptr;
         c.set();
         EXPECT_EQ(enabled(c.command), c.enabled) << c.name;
     }

@@ -126,7 +126,7 @@ TEST_F(TextReports, AViewedReportCannotBePrintedNorSaved) {
         EXPECT_FALSE(enabled(command)) << command;
     report->takePageBreaks(PAGBRK, true);
     EXPECT_TRUE(enabled(ui::kCommandPrint));
-    saveScreenshot(app->frame(), QStringLiteral("lumiva-text-report"));
+    saveScreenshot(report->views().front(), QStringLiteral("lumiva-text-report"));
 }
 
 // The report printed to a PDF file: page 2 starts with the report's seven
