@@ -5,6 +5,7 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/report_program.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
 #include "app/shell/core_lists.h"
@@ -30,6 +31,7 @@ constexpr std::size_t kSnapshotLibraryCodes = 24;
 constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
 constexpr int32_t kReportToPrinter = 3;      // LISTUN
 constexpr std::size_t kComparisonUnits = 12;  // CmpFlg element
+constexpr int32_t kReportDatabase = 5;        // HOMRPT operation
 
 COVTWINApp& app() { return COVTWINApp::instance(); }
 CoreSeam& core() { return coreSeam(); }
@@ -311,6 +313,13 @@ bool CAboutDlg::onInitDialog() {
 
 void ShowAbout() { CAboutDlg().runModal(); }
 
+void ViewReportDatabase() {
+    int32_t status = 0;
+    WaitCursor wait;
+    core().homeReports(kReportDatabase, status);
+    if (status != 0) StartReportModule(app().values().ProgramFolder, app().values().ReportProgramName);
+}
+
 void UpdateMirrorCommand() {
     if (app().UpdateStdLibraryMirror()) showCoreMessage(kMirrorUpdated);
 }
@@ -332,6 +341,9 @@ void installAppCommands(COVTWINApp& application) {
     application.updateWith(kCompareHouses, [](ui::CommandState& s) {
         s.enabled = static_cast<bool>(core().compareFiles) && static_cast<bool>(core().comparison);
     });
+    application.handle(kViewReportDatabase, ViewReportDatabase);
+    application.updateWith(kViewReportDatabase,
+                           [](ui::CommandState& s) { s.enabled = static_cast<bool>(core().homeReports); });
     application.handle(kEnergyUpgrade, EnergyUpgrade);
     application.updateWith(kEnergyUpgrade, [](ui::CommandState& s) {
         s.enabled = DEVICE.NOHSE == 0 && static_cast<bool>(core().upgradeSheet);

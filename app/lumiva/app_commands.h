@@ -47,6 +47,7 @@ void BuildHouse();
 void EnergyUpgrade();
 void CompareHouses();
 void ShowAbout();
+void ViewReportDatabase();
 void UpdateMirrorCommand();
 
 // The model and library records Build House puts back when the sheet's

@@ -284,6 +284,21 @@ TEST_F(AppCommands, AnUnsavedUntitledHouseAnsweredNoIsNotReopened) {
     EXPECT_EQ(DEVICE.CALDON, 0);
 }
 
+TEST_F(AppCommands, TheReportDatabaseStartsTheReportProgramWhenTheCoreWroteItsPassFile) {
+    for (const int32_t status : {0, 1}) {
+        std::vector<int32_t> operations;
+        coreSeam().homeReports = [&](int32_t op, int32_t& answer) {
+            operations.push_back(op);
+            answer = status;
+        };
+        boxes.clear();
+        ASSERT_TRUE(run(kViewReportDatabase));
+        EXPECT_EQ(operations, std::vector<int32_t>{5});
+        // The test's program folder has no report program: its start fails, saying so.
+        EXPECT_EQ(boxes.shown().size(), status == 0 ? 0u : 1u) << status;
+    }
+}
+
 TEST_F(AppCommands, AboutShowsTheVersionInBothLanguages) {
     for (const bool french : {false, true}) {
         if (french) app->frame()->SwitchToFrench();
