@@ -264,6 +264,7 @@ OVT_API void StrStr(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void LstStr(char* code3, int32_t* n, char* lines);
 OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
+OVT_API void CodTxt(char* code10, char* text128);
 
 // The results tables, supplementary tables and pass file of the report
 // program, and the columns of the tables.
@@ -280,6 +281,14 @@ OVT_API void CmpRun(int32_t* ok, int32_t* k);
 OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
 OVT_API void CmpRpt();
 OVT_API void CmpFmt(int32_t* msg, int32_t* n);
+
+// The selection of an export from a selection list.
+OVT_API void INISEL(int32_t* list);
+// The exports' variable values: the most used window code of the house.
+OVT_API void FAVORITEWINDOW(char* code6, int32_t* other);
+// One range test of the checks of exported values, with its alert.
+OVT_API void TSVRNG(int32_t* kind, int32_t* code, int32_t* low, int32_t* high, float* min, float* max,
+                    int32_t* ivalue, float* rvalue, int32_t* flag);
 
 // For the plain host alone: the house data check as the calculation run
 // makes it, and the house text report of the calculated house into a file.
