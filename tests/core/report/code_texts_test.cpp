@@ -27,6 +27,12 @@ std::string keyedList(std::string_view tag, std::size_t items = 16) {
     return listEntry(labels);
 }
 
+// A code and the description shown for it.
+struct CodeCase {
+    const char* code;
+    const char* shown;
+};
+
 // A code list of five labels, each ten times the same letter.
 std::string tenLetterList(char letter) {
     return listEntry({"0 - " + std::string(10, letter), "1 - " + std::string(10, letter)});
@@ -65,23 +71,21 @@ protected:
         return texts;
     }
 
+    // The basic texts and one keyed list per (list number, tag).
+    static TextPairSource keyedTexts(const std::vector<std::pair<int32_t, std::string>>& tags) {
+        TextPairSource texts = basicTexts();
+        for (const auto& [number, tag] : tags) texts.lists[number] = keyedList(tag);
+        return texts;
+    }
+
     CodeLines list;
 };
 
 TEST_F(CodeTextsTest, StructureCodesShowTheirPositionsByKindAndStructure) {
-    TextPairSource texts = basicTexts();
-    for (const auto& [number, tag] : std::vector<std::pair<int32_t, std::string>>{
-             {399, "a"}, {400, "S"}, {401, "b"}, {402, "c"}, {403, "d"}, {404, "e"}, {405, "P"}, {406, "I"},
-             {407, "C"}, {408, "F"}, {409, "H"}, {410, "X"}, {411, "T"}, {412, "U"}, {465, "M"}, {466, "N"},
-             {467, "W"}}) {
-        texts.lists[number] = keyedList(tag);
-    }
-    load(texts);
-    struct Case {
-        const char* code;
-        const char* shown;
-    };
-    const Case cases[] = {
+    load(keyedTexts({{399, "a"}, {400, "S"}, {401, "b"}, {402, "c"}, {403, "d"}, {404, "e"}, {405, "P"},
+                     {406, "I"}, {407, "C"}, {408, "F"}, {409, "H"}, {410, "X"}, {411, "T"}, {412, "U"},
+                     {465, "M"}, {466, "N"}, {467, "W"}}));
+    const CodeCase cases[] = {
         {"1211321120", "S2, b1, P1, I3, C2, F1, H1, X2, T0"},                // a wall: every position
         {"2401591000", "S4, d0, P1, I5, C9, F1, n/a, n/a, n/a"},             // a ceiling stops at 7
         {"3200000010", "S2, b0, P0, I0, C0, F0, H0, X1, U0"},                // a floor: position 10 of list 412
@@ -92,7 +96,7 @@ TEST_F(CodeTextsTest, StructureCodesShowTheirPositionsByKindAndStructure) {
         {"1612300000", "S6, M1, N2, I3, C0, F0, H0, X0, T0"},                // solid with framing
         {"1720000000", "S7, W2, n/a, n/a, n/a, F0, H0, X0, T0"},             // sandwich panel
     };
-    for (const Case& c : cases) {
+    for (const CodeCase& c : cases) {
         list = CodeLines{};
         StrStr(c.code, list.count, list.all(), 48);
         EXPECT_EQ(lines(), std::vector<std::string>{c.shown}) << c.code;
@@ -212,18 +216,9 @@ protected:
 };
 
 TEST_F(ExportCodeTextTest, PositionsThreeToSixShowTheirListsByCodeKind) {
-    TextPairSource texts = basicTexts();
-    for (const auto& [number, tag] : std::vector<std::pair<int32_t, std::string>>{
-             {699, "a"}, {700, "b"}, {701, "c"}, {702, "d"}, {703, "e"}, {704, "f"}, {705, "P"}, {706, "I"},
-             {707, "C"}, {765, "M"}, {766, "N"}, {767, "W"}, {768, "Z"}}) {
-        texts.lists[number] = keyedList(tag);
-    }
-    load(texts);
-    struct Case {
-        const char* code;
-        const char* shown;
-    };
-    const Case cases[] = {
+    load(keyedTexts({{699, "a"}, {700, "b"}, {701, "c"}, {702, "d"}, {703, "e"}, {704, "f"}, {705, "P"},
+                     {706, "I"}, {707, "C"}, {765, "M"}, {766, "N"}, {767, "W"}, {768, "Z"}}));
+    const CodeCase cases[] = {
         {"V011320VVV", "a1, P1, I3, C2"},        // kind 0; characters 1 and 7-10 play no part
         {"1211320000", "c1, P1, I3, C2"},        // kind 2
         {"15F0000000", "fF, P0, I0, C0"},        // kind 5
@@ -233,7 +228,7 @@ TEST_F(ExportCodeTextTest, PositionsThreeToSixShowTheirListsByCodeKind) {
         {"1612300000", "M1, N2, I3, C0"},        // kind 6 with framing
         {"1720000000", "W2, n/a, n/a, n/a"},     // kind 7
     };
-    for (const Case& c : cases) {
+    for (const CodeCase& c : cases) {
         describe(c.code);
         EXPECT_EQ(shown(), c.shown) << c.code;
     }
