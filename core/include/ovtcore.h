@@ -274,6 +274,8 @@ OVT_API void FMTSPC();
 OVT_API void TxtHdr();
 OVT_API void TxtVal(int32_t* mode, int32_t* flag);
 OVT_API void TSval1(int32_t* kind, char* text64, int32_t* len, float* real, int32_t* integer, int32_t* fmt);
+// The value writer of the selected-variable export's comma-separated row.
+OVT_API void CSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
 
 // The comparison of up to four houses and its listing.
 OVT_API void CMPHND(int32_t* op, int32_t* status);
