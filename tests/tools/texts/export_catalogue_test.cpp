@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cases/export_formats.h"
+#include "core/cases/export_selection.h"
 #include "core/records/case_list.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_files_fixture.h"
@@ -120,6 +121,22 @@ TEST_F(ExportCatalogue, VariablesWithAFormatPerValueHaveOneForEachValue) {
             EXPECT_EQ(PFILE1.VarSub(v), 0) << v;
         }
     }
+}
+
+TEST_F(ExportCatalogue, TheShippedSelectionsResolveToTheirVariables) {
+    struct Case {
+        int32_t list, selected, first, last;
+    };
+    for (const texts_tool::Language language : texts_tool::kLanguages) {
+        loadLanguage(language);
+        for (const Case& c : {Case{118, 230, 1, 385}, Case{623, 159, 1, 159}, Case{1078, 28, 1, 454}}) {
+            INISEL(c.list);
+            EXPECT_EQ(PFILE1.NumSel, c.selected) << c.list;
+            EXPECT_EQ(PFILE1.SelVar(1), c.first) << c.list;
+            EXPECT_EQ(PFILE1.SelVar(PFILE1.NumSel), c.last) << c.list;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 }  // namespace
