@@ -9,10 +9,12 @@
 #include "host/case_commands.h"
 #include "host/comparison_commands.h"
 #include "host/construction_commands.h"
+#include "host/energy_code_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
 #include "host/geometry_command.h"
 #include "host/graph_pages.h"
+#include "host/plot_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
@@ -81,6 +83,20 @@ constexpr std::array kCommands{
     Command{"check", {}, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
             [](const Arguments&) { return houseDataCheck(); }},
+    Command{"code-mode", {}, 0,
+            "switches to the energy-code library WTHECOD.DIR and the house to its code city",
+            [](const Arguments&) { return codeMode(); }},
+    Command{"house-mode", {}, 0, "switches back to the library WTH910.DIR and the house to its location",
+            [](const Arguments&) { return houseMode(); }},
+    Command{"code-open", {{{"FILE", FileToRead, "cannot open the house file"}}}, 1,
+            "loads the house file FILE through the energy-code application's handler",
+            [](const Arguments& a) { return openCodeHouse(a.file(0)); }},
+    Command{"code-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "saves the house into FILE through the energy-code application's handler, as its energy-code house",
+            [](const Arguments& a) { return saveCodeHouse(a.file(0)); }},
+    Command{"code-check", {}, 0,
+            "runs the house data check and the energy-code check and prints the status and its detail",
+            [](const Arguments&) { return codeCheck(); }},
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
@@ -101,6 +117,10 @@ constexpr std::array kCommands{
             "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
             "\".svg\", else the list of its primitives)",
             [](const Arguments& a) { return writeFramedPage(a.file(0)); }},
+    Command{"plot", {{{"DATA", FileToRead, "cannot read the plot data"}, {"FILE", FileToWrite, "a file name"}}}, 2,
+            "draws a graph of the points of DATA (one a line, \"x y\" or \"YYYY-MM-DD y\", at most 1000) with "
+            "axes, markers and a line, and writes it into FILE as page does",
+            [](const Arguments& a) { return drawPlot(a.file(0), a.file(1)); }},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results table of the house file FILE beside it for the report program, and the pass file",
             [](const Arguments& a) { return writeResults(a.file(0)); }},
@@ -222,8 +242,8 @@ void printUsage(std::FILE* out) {
                  "        model and open in Lumiva, opening one restores its model, and\n"
                  "        start-up reads the configuration file of the home folder\n"
                  "  2002  as the energy-code application: the core uses its weather library\n"
-                 "        WTHECOD.DIR, which the program folder does not hold: give a home\n"
-                 "        folder whose Dat folder does\n"
+                 "        WTHECOD.DIR of the 34 code cities and the energy-code tables\n"
+                 "        NECH8004.bin\n"
                  "\n"
                  "Commands:\n");
     std::size_t width = 0;

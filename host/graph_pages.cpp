@@ -31,9 +31,13 @@ const platform::DisplayList& window() {
 
 }  // namespace
 
-std::string writeFramedPage(const std::filesystem::path& file) {
+void startGraphPage() {
     window();
     TKPAGE();
+}
+
+std::string writeFramedPage(const std::filesystem::path& file) {
+    startGraphPage();
     return writeGraphPage(file);
 }
 

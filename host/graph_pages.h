@@ -11,6 +11,9 @@
 
 namespace ovt::host {
 
+// Starts a framed page with the date on the display list.
+void startGraphPage();
+
 std::string writeFramedPage(const std::filesystem::path& file);
 
 // Writes the page the core drew last into `file`; a failure in words.

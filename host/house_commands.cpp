@@ -24,10 +24,14 @@ std::string nameHouseFile(const std::filesystem::path& file) {
 // no house a file should be made of.
 bool houseInRecords = false;
 
+// A house file handler of the core: HSEHND, or ECHSEHND for the
+// energy-code application's house file.
+using Handler = void (*)(const int32_t& op, int32_t& success);
+
 // Runs the handler on the file named in HFILE1; whether it succeeded.
-bool handleHouseFile(int32_t op) {
+bool handleHouseFile(Handler handler, int32_t op) {
     int32_t success = 0;
-    HSEHND(op, success);
+    handler(op, success);
     return success == 1;
 }
 
@@ -39,6 +43,26 @@ std::string notLoaded(const char* what, const std::filesystem::path& file, const
     return std::string(what) + " " + file.string() + ": " + reason;
 }
 
+std::string openHouseWith(Handler handler, const std::filesystem::path& file) {
+    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
+    if (!handleHouseFile(handler, HSEHND_LOAD)) {
+        return notLoaded("cannot open the house file", file, "it could not be read as a house file");
+    }
+    houseInRecords = true;
+    std::printf("Opened %s\n", file.c_str());
+    return {};
+}
+
+std::string saveHouseWith(Handler handler, const std::filesystem::path& file) {
+    if (!houseInRecords) return "there is no house yet to save: begin with new, open or import";
+    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
+    if (!handleHouseFile(handler, HSEHND_SAVE)) {
+        return "cannot save the house into " + file.string() + ": " + whyUnsaved(file);
+    }
+    std::printf("Saved %s\n", file.c_str());
+    return {};
+}
+
 }  // namespace
 
 std::string newHouse() {
@@ -48,25 +72,10 @@ std::string newHouse() {
     return {};
 }
 
-std::string openHouse(const std::filesystem::path& file) {
-    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
-    if (!handleHouseFile(HSEHND_LOAD)) {
-        return notLoaded("cannot open the house file", file, "it could not be read as a house file");
-    }
-    houseInRecords = true;
-    std::printf("Opened %s\n", file.c_str());
-    return {};
-}
-
-std::string saveHouse(const std::filesystem::path& file) {
-    if (!houseInRecords) return "there is no house yet to save: begin with new, open or import";
-    if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
-    if (!handleHouseFile(HSEHND_SAVE)) {
-        return "cannot save the house into " + file.string() + ": " + whyUnsaved(file);
-    }
-    std::printf("Saved %s\n", file.c_str());
-    return {};
-}
+std::string openHouse(const std::filesystem::path& file) { return openHouseWith(HSEHND, file); }
+std::string saveHouse(const std::filesystem::path& file) { return saveHouseWith(HSEHND, file); }
+std::string openCodeHouse(const std::filesystem::path& file) { return openHouseWith(ECHSEHND, file); }
+std::string saveCodeHouse(const std::filesystem::path& file) { return saveHouseWith(ECHSEHND, file); }
 
 // Brings a house file of an older product into the house records, writing the
 // import log beside it.

@@ -3,6 +3,10 @@
 //   open FILE   loads the house file FILE
 //   save FILE   saves the house into FILE
 //   import FILE imports a house file of an older product, with its import log
+//   code-open FILE, code-save FILE
+//               the same as open and save through the energy-code
+//               application's house file handler (a save becomes its
+//               energy-code house path)
 // Each prints one line saying what it did; a failure returns its message,
 // with the system's reason when a file could not be opened. A save needs a
 // house in the records: one made new, opened or imported.
@@ -17,5 +21,7 @@ std::string newHouse();
 std::string openHouse(const std::filesystem::path& file);
 std::string saveHouse(const std::filesystem::path& file);
 std::string importHouse(const std::filesystem::path& file);
+std::string openCodeHouse(const std::filesystem::path& file);
+std::string saveCodeHouse(const std::filesystem::path& file);
 
 }  // namespace ovt::host

@@ -30,4 +30,8 @@ int32_t messageBox(const QString& text, int32_t style, const QString& caption) {
 
 int32_t messageBox(int32_t id, int32_t style) { return messageBox(resourceText(id), style); }
 
+void plainMessageBox(int32_t textId, int32_t captionId) {
+    platform::showMessageBox(boxText(resourceText(captionId)), boxText(resourceText(textId)), platform::kButtonsOk, 0);
+}
+
 }  // namespace ovt::tabulo

@@ -18,5 +18,8 @@ QString resourceText(int32_t id);
 // The button pressed (platform button code).
 int32_t messageBox(const QString& text, int32_t style = 0, const QString& caption = {});
 int32_t messageBox(int32_t id, int32_t style = 0);
+// A plain box, OK only and no icon, with its text and caption from the
+// string table.
+void plainMessageBox(int32_t textId, int32_t captionId);
 
 }  // namespace ovt::tabulo

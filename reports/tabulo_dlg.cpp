@@ -1,6 +1,7 @@
 #include "reports/tabulo_dlg.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "reports/db/database_error_boxes.h"
 #include "reports/db/reports_files.h"
 #include "reports/db/version_upgrade.h"
+#include "reports/main_dialog_ids.h"
 #include "reports/messages.h"
 #include "reports/report_kind.h"
 #include "reports/small_dialogs.h"
@@ -27,10 +29,8 @@ constexpr int kAboutCommand = 16;
 constexpr int kProgramIcon = 128;
 
 constexpr int kNotes = 1012, kFileId = 1014, kClient = 1015, kCity = 1017, kProv = 1018, kAddress = 1019;
-constexpr int kUpgCost = 1009, kUpgEnSave = 1010, kUpgTitle = 1027, kUpgDesc = 1028;
-constexpr int kRecordNumber = 1037, kRecordCount = 1038, kSlider = 1039, kUpgradeRadio = 1049;
-constexpr int kCostLabel = 1031, kSavingsLabel = 1034;
-constexpr int kRecommendation = 999;
+using namespace ids;
+constexpr int kRecordNumber = 1037, kRecordCount = 1038, kSlider = 1039;
 
 constexpr int kCouldNotRenameV4 = 190, kCouldNotRenameV5 = 195, kReportsAlreadyHeld = 197;
 
@@ -70,7 +70,14 @@ void CTabuloDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeText(dx, kProv, m_strProv);
     ui::exchangeText(dx, kUpgDesc, m_strUpgDesc);
     ui::exchangeText(dx, kUpgCost, m_lUpgCost);
-    ui::exchangeComboString(dx, kUpgTitle, m_strUpgTitle);
+    {
+        // Loading selects the first title that matches; the shown row's own
+        // index is selected after, without a selection-change message.
+        std::optional<QSignalBlocker> quiet;
+        if (!dx.saving()) quiet.emplace(control(kUpgTitle));
+        ui::exchangeComboString(dx, kUpgTitle, m_strUpgTitle);
+        if (!dx.saving()) selectShownTitle();
+    }
     ui::exchangeText(dx, kRecordNumber, m_nRecordNumber);
     ui::validateRange(dx, m_nRecordNumber, 0, 32767);
     ui::exchangeText(dx, kRecordCount, m_nRecordCount);
@@ -107,6 +114,7 @@ bool CTabuloDlg::onInitDialog() {
     if (endCode_) return false;
     // The report layer's opening answers success until the report layer exists.
     attachPictures();
+    connectBrowser();
     const QPixmap icon = ui::resourcePixmap(kProgramIcon);
     if (!icon.isNull()) setWindowIcon(icon);
     if (m_nFiles == 1) ShowUpgradeControls(true);
@@ -190,10 +198,6 @@ void CTabuloDlg::ShowUpgradeControls(bool hide) {
     for (int id : kUpgradeControls) showControl(id, !hide);
 }
 
-void CTabuloDlg::ShowCostSavings(bool hide) {
-    for (int id : {kUpgCost, kCostLabel, kUpgEnSave, kSavingsLabel}) showControl(id, !hide);
-}
-
 void CTabuloDlg::UpdateReportKind() {
     m_nFiles = m_recData.m_PgmMode;
     m_nFamily = m_recData.m_Application;
@@ -222,36 +226,10 @@ void CTabuloDlg::ShowRecord() {
     m_strReportType = kind.typeName;
     m_strTemplate = kind.templateFor(m_nLang);
     showWindowTitle(m_bStartedByLumiva ? kind.titleStartedByLumiva : kind.titleStartedByUser);
-    if (m_nFiles == 2) fillUpgradeTitles();
-}
-
-// The title list holds the report's own rows only, at most NumOfECMs of them.
-void CTabuloDlg::fillUpgradeTitles() {
-    auto* combo = controlAs<QComboBox>(kUpgTitle);
-    if (combo != nullptr) combo->clear();
+    if (m_nFiles != 2) return;
     m_nUpgSel = 0;
-    const std::string key = m_strFileID;
-    if ((m_recUpgs.isBOF() && m_recUpgs.isEOF()) || !m_recUpgs.seek("=", key)) {
-        m_strUpgTitle.clear();
-        m_strUpgDesc.clear();
-        m_lUpgCost = 0;
-        m_lUpgEnSave = 0;
-        m_nUpgKind = -1;
-        return;
-    }
-    const database::Bookmark found = m_recUpgs.bookmark();
-    m_strUpgTitle = m_recUpgs.m_UpgTitle;
-    m_strUpgDesc = m_recUpgs.m_UpgDesc;
-    m_lUpgCost = static_cast<long>(std::trunc(m_recUpgs.m_UpgCost.value()));
-    m_lUpgEnSave = static_cast<long>(std::trunc(m_recUpgs.m_UpgEnSave.value()));
-    const bool recommendation = m_recUpgs.m_UpgNum == kRecommendation;
-    m_nUpgKind = recommendation ? 1 : 0;
-    ShowCostSavings(recommendation);
-    for (int row = 0; row < m_recData.m_NumOfECMs && !m_recUpgs.isEOF() && m_recUpgs.m_AuditID.value() == key; ++row) {
-        if (combo != nullptr) combo->addItem(QString::fromStdString(m_recUpgs.m_UpgTitle));
-        m_recUpgs.moveNext();
-    }
-    m_recUpgs.setBookmark(found);
+    if (listUpgradeTitles()) showUpgradeRow();
+    else clearUpgradeRow();
 }
 
 bool CTabuloDlg::AddUpgradeRecord(double base, double upgrade, double threshold, const std::string& title,

@@ -41,6 +41,29 @@ public:
     void ShowUpgradeControls(bool hide);
     void UpdateReportKind();
     void UpdateRecordNumber();
+    // The record browser: writing the edits back, the four moves, the
+    // upgrade title list and its radio buttons, and help.
+    void SaveRecord();
+    void OnTop();
+    void OnPrev();
+    void OnNext();
+    void OnEnd();
+    void OnSelchangeUpgTitle();
+    void OnSetfocusUpgTitle();
+    void OnKillfocusUpgTitle();
+    void OnUpgrade() { ShowCostSavings(false); }
+    void OnRecommendation() { ShowCostSavings(true); }
+    void ShowCostSavings(bool recommendation);
+    void OnHelp();
+    bool OnHelpInfo();
+
+    // Record editing: a new upgrade row, deleting the shown row or report,
+    // finding a report.
+    void OnAdd();
+    void OnDelete();
+    void OnDel();
+    void OnFind();
+
     bool AddUpgradeRecord(double base, double upgrade, double threshold, const std::string& title,
                           const std::string& description, float cost, int upgNum);
     void ImportReportData(const std::string& baseCase, const std::string& upgradeCase);
@@ -83,8 +106,15 @@ private:
     void upgradeOlderDatabases();
     void attachPictures();
     void setSliderRange();
-    void fillUpgradeTitles();
-    void ShowCostSavings(bool hide);
+    void connectBrowser();
+    bool tableEmpty() const { return m_recData.isBOF() && m_recData.isEOF(); }
+    bool upgradeRowShown() const;
+    bool listUpgradeTitles();
+    void showUpgradeRow();
+    void clearUpgradeRow();
+    void storeRecord();
+    void showCurrentRecord();
+    void selectShownTitle();
     void showWindowTitle(int32_t titleId);
 
     StartupContext context_;

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${OVT_TEST_SEED:-4242}
-programs=(core_tests export_tests host_tests ui_tests app_tests tabulo_db_tests tabulo_tests)
+programs=(core_tests export_tests host_tests ui_tests app_tests lumiva_tests tabulo_db_tests tabulo_tests)
 logs=build/whole-program-runs
 rm -rf "$logs"
 mkdir -p "$logs"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test: each test
 # in a process of its own (CTest), then each test program whole, in order and
-# shuffled, the window framework's tests once more under a real X server,
-# then every benchmark once as a smoke run.
+# shuffled, the window framework's and Lumiva's tests once more under a real
+# X server, then every benchmark once as a smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -12,8 +12,9 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash tools/test-whole-programs.sh
 # Xvfb without a window manager: windows are mapped, exposed, activated and
 # focused by a real X server, which the offscreen platform only imitates.
-echo "ui_tests under Xvfb"
+echo "ui_tests and lumiva_tests under Xvfb"
 QT_QPA_PLATFORM=xcb xvfb-run -a build/bin/ui_tests --gtest_brief=1
+QT_QPA_PLATFORM=xcb xvfb-run -a build/bin/lumiva_tests --gtest_brief=1
 # One iteration of each: a benchmark that can no longer run fails the run
 # (no figure is checked here).
 build/bin/core_bench --benchmark_min_time=0

@@ -123,6 +123,7 @@ void otherItems(Column& v, float volume) {
     v(68) = c.ANNBAL(1);
     v(69) = s.ASDHEC;
     v(70) = s.Z7KTAR;
+    v(71) = COOLCM.COLQ71();
     v(72) = s.FULCON(1, 2);  // the electricity of cooling, kWh
     v(73) = COOLCM.acPerformance(13, 2);
     v(74) = r.DHWUSE;

@@ -9,7 +9,7 @@
 // the basement floor, headers and pony walls (items 17, 116, 117) by their
 // areas over their resistances.
 //
-// Items 50, 67, 71 and 82-84 name results whose place in the calculation's
+// Items 50, 67 and 82-84 name results whose place in the calculation's
 // records is not settled yet; they stay 0.
 #pragma once
 

@@ -292,6 +292,17 @@ OVT_API void FAVORITEWINDOW(char* code6, int32_t* other);
 OVT_API void TSVRNG(int32_t* kind, int32_t* code, int32_t* low, int32_t* high, float* min, float* max,
                     int32_t* ivalue, float* rvalue, int32_t* flag);
 
+// Ratings and the energy code: the mode switch and the checks, the column
+// of the energy-code tables, the percentage difference of the report and
+// the rating reference house's envelope resistance.
+OVT_API void ECHAND(const int32_t& op, int32_t& status);
+OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
+OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
+OVT_API void LocECode(const int32_t& iWth, int32_t& LocCol, int32_t* cases);
+OVT_API float PCTDIF(const float& value, const float& reference, int32_t& verdict, const int32_t& sense);
+OVT_API void HERSTAB(const int32_t& kind, float& rsi);
+OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
+
 // For the plain host alone: the house data check as the calculation run
 // makes it, and the house text report of the calculated house into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);

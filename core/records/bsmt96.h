@@ -31,6 +31,18 @@ struct Bsmt96Record {
     Array<I4, maxFoundations> iSpecExposed;         // element 0
     Array<R4, maxFoundations, 4> rSpecExposed;      // elements 1..4
 
+    // The reals of foundation f that the energy-code checks read: wall
+    // height and depth below grade (m), the RSI of the floor, of the wall
+    // insulation and of the added exterior insulation, of the floor above a
+    // crawl space, and the depth of the wall insulation (m).
+    R4& wallHeight(std::size_t f) noexcept { return rFndatn(f, 1); }
+    R4& depthBelowGrade(std::size_t f) noexcept { return rFndatn(f, 2); }
+    R4& floorRsi(std::size_t f) noexcept { return rFndatn(f, 14); }
+    R4& wallInsulationRsi(std::size_t f) noexcept { return rFndatn(f, 15); }
+    R4& addedWallRsi(std::size_t f) noexcept { return rFndatn(f, 19); }
+    R4& floorAboveRsi(std::size_t f) noexcept { return rFndatn(f, 16); }
+    R4& insulationDepth(std::size_t f) noexcept { return rFndatn(f, 17); }
+
     // FndAtt(f, k, p) for the real planes p = 1..4; plane 0 is iAttach(f, k).
     R4& FndAtt(std::size_t f, std::size_t k, std::size_t p) noexcept {
         assert(p >= 1 && p <= 4);

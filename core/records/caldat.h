@@ -104,6 +104,17 @@ struct CaldatRecord {
     R4& CALV07() { return F326AC; }
     R4& CALV08() { return ventilatorFlow; }
     R4& ZONAUX(int z, int m) { return ACHMON(z, m); }
+    // The energy profile of the report: the monthly total loss, used
+    // internal and solar gains and auxiliary requirement (j = 1..4); the
+    // monthly loss of the five foundation kinds 5..9; the monthly foundation
+    // terms with the year (13); the monthly air-leakage and ventilation loss.
+    R4& BALMON(int m, int j) {
+        Array<R4, 12>* const series[] = {&TmHLR, &INTGN, &SOLGN, &AUXHT};
+        return (*series[j - 1])(m);
+    }
+    R4& FNDMON(int m, int j) { return CMPMON(m, 4 + j); }
+    R4& ZONMON(int z, int m) { return AUXADD(z, m); }
+    R4& ZENE(int m) { return CMPMON(m, 27); }
     I2& ZONFLG() { return BSMTFL; }
     // The component table as one (26, 67) array: m = 1 net area, 2 gross area,
     // 3 effective RSI, 3 + j the area of entry j.

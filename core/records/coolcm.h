@@ -64,6 +64,22 @@ struct CoolcmRecord {
     I2& ACMACT(int m) { return ACMON(m); }
     // The rated capacity, first of the air conditioner's description values.
     R4& CLMV01() { return COOLCAP; }
+    // The rest of the description the report prints: sensible heat ratio,
+    // indoor air flow, indoor fan power, the ventilation air flow for
+    // cooling, the window-opening factor, the standby power, and the design
+    // load with latent and its sensible ratio; the fan-heat mode (list 78),
+    // the set-up word of list 79 and the design kind whose 1 adds a note.
+    R4& CLMV02() { return ACSHRU; }
+    R4& CLMV03() { return ACFLOW; }
+    R4& CLMV08() { return ACFAN; }
+    R4& CLMV05() { return CLVFLO; }
+    R4& CLMV07() { return CLWINA; }
+    R4& CLMV06() { return ACSTBY; }
+    R4& COLQ71() { return ACTOTL; }
+    R4& CLMV04() { return ACDSHR; }
+    I2& ACSEL1() { return ACFANL; }
+    I2& ACSEL2() { return word694; }
+    I2& ACNOTE() { return DesACa; }
     // The eight yearly series from CLETOT on as one (13, 8) table (the
     // report's monthly performance table; ACMON is this record's own name
     // for the cooling months): total energy, ratio, sensible and latent

@@ -40,6 +40,16 @@ struct FilnamRecord {
     Chars<32> PRGNAM;                   // program name printed in reports and exports
     Array<Chars<32>, 6> OVTFIL;         // default core file names and the version tag
     Chars<8> VERNUM;                    // program version text
+
+    // Names the energy-code application gives to the same fields: its house
+    // path, the weather data file of a house without a library city, and
+    // the directory of the weather library in use.
+    PathField& ECFILE() noexcept { return ECPTH; }
+    PathField& ALTWTH() noexcept { return weatherDataPath; }
+    PathField& WTHDIR() noexcept { return WDRPTH; }
+
+    // The label slots list builders share: the first scratch lines.
+    Chars<64>& LBLTAB(std::size_t k) noexcept { return FILTXT(k); }
 };
 
 static_assert(sizeof(FilnamRecord) == 14424);

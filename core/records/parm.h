@@ -64,6 +64,11 @@ struct ParmRecord {
     R4& TDSGNH() { return DHDBT; }
     R4& DSGHTT() { return DHDBT; }
     R4& TANNUAL() { return TGRND; }
+    // The monthly weather of the report: temperature, horizontal radiation
+    // and the basement temperature of the calculation.
+    R4& WTHM1(int m) { return TMPMON(m); }
+    R4& WTHM2(int m) { return SOLHOR(m); }
+    R4& WTHM3(int m) { return TBSMON(m); }
     R4& WTHCSA() { return WTHCOF; }
     I4& iUnInsul(int i) { return PRMIA(i); }
     // The foundation checks' names for words of parameter set p: its walkout

@@ -63,6 +63,7 @@ struct RawchrRecord {
     // or "O" (open).
     char& CRWLTR() noexcept { return foundationLetters(1); }
     char& CSHEAT() noexcept { return crawlSpaceLetters(1); }
+    char& CRWLHT() noexcept { return crawlSpaceLetters(1); }  // the energy code's name: "U" unheated
     char& CRWLET() noexcept { return crawlSpaceLetters(2); }
 
     // Identification lines (15) and (16) by their own names.
@@ -73,6 +74,11 @@ struct RawchrRecord {
     Chars<30>& HTGMOD() noexcept { return HseId0(12); }
     // The three texts of supplementary heater k.
     Chars<30>& RCHV03(std::size_t k, std::size_t i) noexcept { return texts18488(k, i); }
+    // The names of the user-named energy credits 6 and 7.
+    Chars<64>& BLNAM(std::size_t k) noexcept {
+        assert(k == 1 || k == 2);
+        return k == 1 ? text53940 : text54004;
+    }
 
     // Views of the entry texts as 16 columns per entry, the way other units
     // number them: column j of entry n is entryTexts((j - 1) % 8 + 1, (j - 1) / 8 + 1, n).

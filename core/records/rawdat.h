@@ -301,6 +301,7 @@ struct RawdatRecord {
     // values (DHWdat); RAWV03(i) are the four settings after the two fuels,
     // (3) and (4) the tank locations.
     I2& HTFUEL() noexcept { return heatingSettings(1); }
+    I2& SpcFuel() noexcept { return heatingSettings(1); }               // space-heating fuel 1..5
     R4& RAWV05() noexcept { return HTGCAP; }
     I2& NDHWS() noexcept { return heatingSettings(2); }
     I2& PDHWS() noexcept { return heatingSettings(3); }
@@ -323,6 +324,15 @@ struct RawdatRecord {
     I2& SUPI2(std::size_t k, std::size_t j) noexcept { assert(j >= 1 && j <= 7); return supplementaryHeaterSettings(k, j + 1); }
     I2& RADI2(std::size_t i, std::size_t j) noexcept { return radiantSettings(i, 1, j); }
     I2& RADCNT(std::size_t i, std::size_t j) noexcept { return radiantSettings(i, 2, j); }
+    // Energy results: the daily hot-water draw, the rating of a solar
+    // hot-water system, and the first two appliance entries as the two
+    // extra appliances: kind (fuel, list 96), location (list 100) and
+    // energy, MJ a day.
+    R4& DHWLPD() noexcept { return DHWUSE; }
+    R4& DHWVA3() noexcept { return value47298; }
+    I2& XAPKND(std::size_t k) noexcept { assert(k == 1 || k == 2); return applianceSettings(1, k); }
+    I2& XAPSEL(std::size_t k) noexcept { assert(k == 1 || k == 2); return applianceSettings(2, k); }
+    R4& XAPVAL(std::size_t k) noexcept { assert(k == 1 || k == 2); return applianceValues(1, k); }
 };
 
 static_assert(sizeof(RawdatRecord) == 49352);

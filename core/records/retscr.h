@@ -39,6 +39,21 @@ struct RetscrRecord {
     R4& PVMON(int m) { return PV_MonOut(2, m); }
     Chars<40>& PV_ModelTxt() { return PVMOD; }
     Chars<40>& PV_MakerTxt() { return PVMAN; }
+    // The house report's names: the module type, the ten description values
+    // from PV_Slope to PV_TempCoef, the model and maker texts, and the five
+    // annual results from PV_AnnHorRad to the annual energy.
+    I4& PVNUM() { return PVCNT; }
+    R4& PVPAR(int k) {
+        if (k <= 7) return PVVAL(k);
+        R4* const rest[] = {&PV_RefEff, &PV_NOCT, &PV_TempCoef};
+        return *rest[k - 8];
+    }
+    Chars<40>& PVTXT1() { return PVMOD; }
+    Chars<40>& PVTXT2() { return PVMAN; }
+    R4& annualResult(int k) {
+        R4* const values[] = {&PV_AnnHorRad, &PV_AnnTemp, &PV_AnnRad, &PV_AnnPower, &PVANN};
+        return *values[k - 1];
+    }
 };
 
 static_assert(sizeof(RetscrRecord) == 336);

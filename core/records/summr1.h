@@ -7,6 +7,7 @@
 // the record (see summr1.cpp) that no routine clears.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 
 #include "core/export.h"
@@ -66,8 +67,20 @@ struct Summr1Record {
     // The ventilator electricity in heating hours less its fan heat, MJ, as
     // the ventilation line of the house report names it.
     R4& SUMQ58() { return VNTNET; }
-    // The annual hot-water energy of the house's systems, MJ.
+    // The annual hot-water energy of the house's systems, MJ, its load and
+    // the energies of systems 1 and 2.
     R4& DHWCON() { return DHWFUT; }
+    R4& DHWLOA() { return DHWLD; }
+    R4& SUMQ76() { return DHWFU1; }
+    R4& SUMQ78() { return DHWFU2; }
+    // FULCON(k) as the house report numbers it, one index from FULCON(1, 2):
+    // (1) the electricity of cooling, kWh; (16..20) FULANN; (20 + e) ENDUSE(e).
+    R4& FULCONflat(int k) {
+        assert(k >= 1 && k <= 42);
+        if (k <= 15) return FULCON((k - 1) % 5 + 1, (k - 1) / 5 + 2);
+        if (k <= 20) return FULANN(k - 15);
+        return ENDUSE(k - 20);
+    }
     // Consumption of fuel f by category c = 1..4 and, as c = 5, the annual
     // total FULANN(f) that follows FULCON in the record.
     R4& fuelUse(int f, int c) { return c <= 4 ? FULCON(f, c) : FULANN(f); }

@@ -11,9 +11,14 @@
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/retscr.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/report/energy_results_annual.h"
 #include "core/report/energy_results_loads.h"
+#include "core/report/energy_results_profile.h"
+#include "core/report/energy_results_setup.h"
+#include "core/report/energy_results_systems.h"
 #include "core/report/energy_results_tables.h"
 #include "core/report/fuel_rate_listing.h"
 #include "core/report/rating_summary.h"
@@ -44,7 +49,16 @@ enum Text : int32_t {
     kHeatingRow = 1177,
     kHeatingRowImperial = 1178,
 };
-enum Flag : int32_t { kAnnualSummary = 14, kHeatingTable = 16, kCoolingTable = 17, kDeviceTable = 18, kFuelCosts = 19 };
+enum Flag : int32_t {
+    kCoolingFlag = 12,
+    kHotWaterFlag = 13,
+    kAnnualSummary = 14,
+    kProfile = 15,
+    kHeatingTable = 16,
+    kCoolingTable = 17,
+    kDeviceTable = 18,
+    kFuelCosts = 19,
+};
 
 constexpr int32_t kFuels = 5;
 constexpr int32_t kCostColumns = 6;
@@ -204,18 +218,35 @@ void writeHeatingTable(std::string_view secMark) {
 }  // namespace
 
 void RptNrg(std::string_view mark) {
-    const std::string_view secMark = mark == "p" ? "s" : " ";
-    if (flag(kAnnualSummary)) energy_results::writeBaseLoads(secMark);
-    if (!calculated()) return;
+    using namespace energy_results;
+    const EnergySection s = startEnergySection(mark);
+    const std::string_view secMark = s.secMark;
+    const bool isCalculated = calculated();
+    const bool aircon = RAWCHR.AIRCON.view() == "Y";
+    writeAirConditioner(s);
+    writeHotWaterSystems(s);
+    writePhotovoltaicArray(s);
+    if (isCalculated && flag(kAnnualSummary)) writeHeatLossAndBalance(s);
+    if (isCalculated && aircon && (flag(kAnnualSummary) || flag(kCoolingFlag))) writeAnnualCooling(s);
+    if (isCalculated && RAWDAT.NDHWS() >= 1 && (flag(kAnnualSummary) || flag(kHotWaterFlag))) {
+        writeAnnualHotWater(s);
+    }
     if (flag(kAnnualSummary)) {
-        energy_results::writeCreditsAndFans(secMark);
-        HERSSUM(secMark, metric());
+        writeBaseLoads(secMark);
+        writeExtraAppliances(s);
+    }
+    if (!isCalculated) return;
+    if (flag(kAnnualSummary)) {
+        writeCreditsAndFans(secMark);
+        HERSSUM(secMark, s.metric);
         writeFuelUse(secMark);
         writeCostSummary(secMark);
     }
+    if (flag(kProfile)) writeEnergyProfile(s);
     writeHeatingTable(secMark);
-    if (RAWCHR.AIRCON.view() == "Y" && flag(kCoolingTable)) energy_results::writeCoolingTable(secMark, metric());
-    if (flag(kDeviceTable)) energy_results::writeDeviceTable(secMark, metric());
+    if (aircon && flag(kCoolingTable)) writeCoolingTable(secMark, s.metric);
+    if (flag(kDeviceTable)) writeDeviceTable(secMark, s.metric);
+    if (RETSCR.PVNUM() >= 1) writePhotovoltaicTable(secMark, s.metric);
     if (flag(kFuelCosts) && costsDone()) writeMonthlyCosts(secMark);
     const bool interactive = DEVICE.IODFLT(10) != 0;
     if (interactive) return;

@@ -30,19 +30,29 @@ enum Text : int32_t {
     kFanTableHeading = 1390,
     kFanTable = 1391,
 };
-enum List : int32_t { kCreditNames = 45, kCreditUnits = 46 };
+enum List : int32_t { kCreditNames = 45, kCreditUnits = 46, kApplianceKinds = 96, kLocations = 100 };
+// The two extra appliances' lines, metric and imperial.
+constexpr int32_t kApplianceLines[2][2] = {{2209, 2210}, {2211, 2212}};
+constexpr float kBtuPerMillionBtu = 1000000.0f;
+constexpr int32_t kFirstFuelAppliance = 2;  // kinds below are electric
 
 constexpr float kDays = 365.0f;
 constexpr float kMegajoulesPerKilowattHour = 3.6f;
 constexpr int32_t kProgramWithOwnHeading = 2;
 constexpr int32_t kLightingMeasures = 6;
-// Kinds 1..5 have names of their own; kinds 6 and 7 are the user's.
+// Kinds 1..5 have names of their own; kinds 6 and 7 are named by the user.
 constexpr int32_t kNamedCredits = 5;
+constexpr int32_t kCreditKinds = 7;
 constexpr int32_t kKilowattHours = 2;
+
+std::string creditName(int32_t k) {
+    if (k <= kNamedCredits) return listItemText(kCreditNames, k);
+    return std::string(trimmed(RAWCHR.BLNAM(std::size_t(k - kNamedCredits)).view()));
+}
 
 void writeCredit(int32_t k) {
     const int32_t c = creditUnits(k);
-    const std::string name = listItemText(kCreditNames, k);
+    const std::string name = creditName(k);
     const std::string unit = listItemText(kCreditUnits, c);
     report::writeFormat(c == kKilowattHours ? "(1x,a,t66,f8.0,1x,a)" : "(1x,a,t66,f8.3,1x,a)",
                         {trimmed(name), RAWDAT.GenDat(127 + k), trimmed(unit)});
@@ -74,10 +84,21 @@ void writeBaseLoads(std::string_view secMark) {
         report::writeNumbered(kFans, fans);
     }
     report::writeNumbered(kDailyTotal, {daily, daily * kDays});
-    if (RETSCR.PVCNT >= 1) {
+    if (RETSCR.PVNUM() >= 1) {
         const float produced = RAWDAT.GenDat(144);
         daily -= produced / kDays;
         report::writeNumbered(kPhotovoltaic, {produced / kDays, produced, daily, daily * kDays});
+    }
+}
+
+void writeExtraAppliances(const EnergySection& s) {
+    const float factor = s.metric ? s.enFac : s.enFac * kBtuPerMillionBtu;
+    const std::string unit = s.metric ? std::string(trimmed(s.lblEn)) : "BTU";
+    for (std::size_t k = 1; k <= 2; ++k) {
+        if (RAWDAT.XAPKND(k) < kFirstFuelAppliance) continue;
+        report::writeNumbered(kApplianceLines[k - 1][s.metric ? 0 : 1],
+                              {listItemText(kApplianceKinds, RAWDAT.XAPKND(k)),
+                               listItemText(kLocations, RAWDAT.XAPSEL(k)), RAWDAT.XAPVAL(k) * factor, unit});
     }
 }
 
@@ -92,7 +113,7 @@ void writeCreditsAndFans(std::string_view secMark) {
             }
             report::writeFormat("(1X)", {});
         }
-        for (int32_t k = 1; k <= kNamedCredits; ++k) {
+        for (int32_t k = 1; k <= kCreditKinds; ++k) {
             if (RAWDAT.GenDes(139 + k) == 1) writeCredit(k);
         }
         const float lighting = RAWDAT.GenDat(127) / kMegajoulesPerKilowattHour;

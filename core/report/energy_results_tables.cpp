@@ -7,7 +7,9 @@
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/fuelc.h"
+#include "core/records/parm.h"
 #include "core/records/rawdat.h"
+#include "core/records/retscr.h"
 #include "core/records/reptch.h"
 #include "core/report/report_lines.h"
 #include "core/services/format/format.h"
@@ -26,10 +28,16 @@ enum Text : int32_t {
     kDeviceRow = 1152,
     kDeviceYear = 2006,
     kHotWaterHeading = 1623,
+    kPhotovoltaicHeading = 1624,
+    kPhotovoltaicColumns = 1625,
+    kPhotovoltaicColumnsImperial = 1626,
+    kPhotovoltaicRow = 1627,
+    kPhotovoltaicYear = 1628,
 };
 
 constexpr int32_t kPowerFactor = 14;   // W to Btu/h
 constexpr int32_t kEnergyFactor = 12;  // MJ to MBtu
+constexpr int32_t kRadiationFactor = 28;  // MJ/m2 a day to Btu/(h ft2)
 constexpr int32_t kEnergyLabel = 7;
 constexpr float kMegajoulesPerKilowattHour = 3.6f;
 constexpr int32_t kYear = 13;
@@ -118,6 +126,20 @@ void writeDeviceTable(std::string_view secMark, bool metric) {
     const auto year = deviceCells(metric, [](int32_t d) { return float(FUELC01.DEVANN(d)); });
     report::writeNumbered(kDeviceYear, std::vector<format::Value>(year.begin(), year.end()));
     if (RAWDAT.PDHWS() >= 1) writeHotWaterMonths(secMark, metric, label);
+}
+
+void writePhotovoltaicTable(std::string_view secMark, bool metric) {
+    RetscrRecord& pv = RETSCR;
+    report::writeNumbered(kPhotovoltaicHeading, {secMark});
+    report::writeNumbered(metric ? kPhotovoltaicColumns : kPhotovoltaicColumnsImperial, {});
+    const float radiation = metric ? 1.0f : float(CONDAT.CNVFAC(kRadiationFactor));
+    for (int32_t m = 1; m <= 12; ++m) {
+        const float temperature = metric ? float(PARM.WTHM1(m)) : PARM.WTHM1(m) * 1.8f + 32.0f;
+        report::writeNumbered(kPhotovoltaicRow, {monthName(m), PARM.WTHM2(m) * radiation, temperature,
+                                                 pv.PV_MonRad(m), pv.PV_MonOut(1, m), pv.PV_MonOut(2, m)});
+    }
+    report::writeNumbered(kPhotovoltaicYear, {pv.annualResult(1), pv.annualResult(2), pv.annualResult(3),
+                                              pv.annualResult(4), pv.annualResult(5)});
 }
 
 }  // namespace ovt::energy_results

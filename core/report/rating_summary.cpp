@@ -16,6 +16,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
+#include "core/report/hot_water_order.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostics.h"
@@ -109,22 +110,6 @@ void hers() {
                 {spcon, spcon / 3.6f, dhw, dhw / 3.6f, cooling * 3.6f, cooling});
     writeFormat("(/,' HERS RATING (0 to 100)',T57,F7.1,/,' HERS Score (Star scale)',T57,F7.1,1X,A)",
                 {RAWDAT.GenDat(78), RAWDAT.GenDat(79), stars(RAWDAT.GenDat(79))});
-}
-
-// The hot-water systems in the order shown: the primary first.
-struct ShownSystems {
-    int32_t first = 1, second = 2;
-};
-
-ShownSystems shownSystems() {
-    ShownSystems s;
-    if (RAWDAT.PDHWS() >= 1) {
-        s.first = RAWDAT.PDHWS();
-        s.second = RAWDAT.SDHWS();
-    }
-    // A system number outside 1..2 shows the systems in their stored order.
-    if (s.first < 1 || s.first > 2 || s.second < 1 || s.second > 2) s = ShownSystems{};
-    return s;
 }
 
 // The stand-by check of system i; the loss goes into GenDat(at).
@@ -241,7 +226,7 @@ void WINRAT(bool metric) {
 
 void DHWCHK() {
     if (RAWDAT.NDHWS() < 1) return;
-    const ShownSystems s = shownSystems();
+    const report::ShownSystems s = report::shownHotWaterSystems();
     checkTank(s.first, 104, kElectricTankFails, kTankFails);
     if (RAWDAT.NDHWS() >= 2) checkTank(s.second, 105, kSecondElectricTankFails, kSecondTankFails);
 }

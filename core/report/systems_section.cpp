@@ -13,13 +13,13 @@ constexpr int32_t kFirstWord = 10078, kSecondWord = 10079, kThirdWord = 10080;
 constexpr float kFlowTolerance = 0.12f;
 constexpr int32_t kEnergyFactor = 12, kPowerFactor = 14;
 
-std::string word(int32_t number, std::size_t length) {
+}  // namespace
+
+std::string messageWord(int32_t number, std::size_t length) {
     std::string text(trimmed(messageText(number)));
     if (text.size() > length) text.resize(length);
     return text;
 }
-
-}  // namespace
 
 std::string SystemsSection::label(int32_t n, std::size_t length) const {
     return std::string(REPTCHC.UNTLBL(metric ? 1 : 2, n).view().substr(0, length));
@@ -36,9 +36,9 @@ SystemsSection startSystemsSection(std::string_view mark) {
     s.metric = ECODEA.UNTSYS == 1;
     s.energyFactor = s.metric ? 1.0f : float(CONDAT.CNVFAC(kEnergyFactor));
     s.powerFactor = s.metric ? 0.001f : float(CONDAT.CNVFAC(kPowerFactor));
-    s.word10078 = word(kFirstWord, 8);
-    s.word10079 = word(kSecondWord, 10);
-    s.word10080 = word(kThirdWord, 10);
+    s.word10078 = messageWord(kFirstWord, 8);
+    s.word10079 = messageWord(kSecondWord, 10);
+    s.word10080 = messageWord(kThirdWord, 10);
     s.flowTolerance = kFlowTolerance * ECODEA.FLOWCF;
     return s;
 }

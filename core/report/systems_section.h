@@ -35,6 +35,10 @@ struct SystemsSection {
 
 SystemsSection startSystemsSection(std::string_view mark);
 
+// Message `number` trimmed and cut to `length` characters, as the equipment
+// and hot-water system words are printed.
+std::string messageWord(int32_t number, std::size_t length);
+
 // Air leakage and the exhaust devices (flag 9).
 void writeAirLeakage(const SystemsSection& s);
 // The ventilation system, its schedule, the requirements and rates (flag 10).

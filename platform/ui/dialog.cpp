@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -173,9 +174,15 @@ void Dialog::connectControl(int id, QWidget* w) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // A drop-down list taking the focus from its combo box is no change of
+    // focus between controls.
+    const auto focusEvent = [event](QEvent::Type type) {
+        return event->type() == type && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    };
+    const bool gained = focusEvent(QEvent::FocusIn);
+    if (gained || focusEvent(QEvent::FocusOut)) {
         for (const auto& [id, w] : controls_)
-            if (w == watched) fire(ControlEvent::FocusLoss, id);
+            if (w == watched) fire(gained ? ControlEvent::FocusGain : ControlEvent::FocusLoss, id);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -38,7 +38,7 @@ inline constexpr int kRunFailed = -1;  // a modal run whose template is missing
 inline const QColor kColourEntered{0, 0, 0};
 inline const QColor kColourDefault{0, 128, 0};
 
-enum class ControlEvent { Click, SelectionChange, TextChange, FocusLoss, DoubleClick };
+enum class ControlEvent { Click, SelectionChange, TextChange, FocusGain, FocusLoss, DoubleClick };
 
 // The size in pixels of a template, in dialog units of its font.
 QSize templateSize(const resources::DialogTemplate& t);

@@ -58,6 +58,38 @@ TEST_F(ApplicationTypeTest, AHouseSavedForTheInteractiveProgramCarriesItsQuickEn
     EXPECT_NE(without.err.find("the savings calculation stopped"), std::string::npos) << without.err;
 }
 
+// The cost column of a savings row ("  1  base case  157938.1  3315.53 ...").
+double savingsCost(const std::string& out, const std::string& row) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(row) == std::string::npos) continue;
+        std::istringstream values(line.substr(line.find(row) + row.size()));
+        double energy = -1.0, cost = -1.0;
+        values >> energy >> cost;
+        return cost;
+    }
+    return -1.0;
+}
+
+// As the interactive program, the house generator prices the house with
+// the rate blocks picked in the model (QemOpt(103..107)), so the savings
+// rows show costs; as the plain host it leaves a house without rates.
+TEST_F(ApplicationTypeTest, TheInteractiveProgramsGeneratorPricesTheHouseWithTheModelsPicks) {
+    const std::string picks = files.write("picks.txt", "QemOpt(103) = 5\nQemOpt(104) = 1\n").string();
+    const testing::HostRun priced = run("2001", {"quick", picks, "build", "savings"});
+    ASSERT_EQ(priced.status, 0) << priced.err;
+    const double base = savingsCost(priced.out, "base case");
+    EXPECT_GT(base, 12 * 40.0) << priced.out;
+    EXPECT_EQ(savingsCost(priced.out, "all measures"), base) << "no measure changes the costs";
+
+    const testing::HostRun plain = run("2000", {"quick", picks, "build", "calc"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::size_t total = plain.out.find("\nTotal ");
+    ASSERT_NE(total, std::string::npos) << plain.out;
+    const std::string line = plain.out.substr(total + 1, plain.out.find('\n', total + 1) - total - 1);
+    EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), "0.00") << line;
+}
+
 // The value of a line of the geometry summary ("slab area   120.0 m2").
 double summaryValue(const std::string& out, const std::string& label) {
     std::istringstream lines(out);
@@ -119,6 +151,18 @@ constexpr const char* kEnergyCodeDirectory =
     "Code city one       Code city two       \n";
 
 TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
+    // The shipped data holds the library of the 34 code cities and the tables.
+    const testing::HostRun started = run("2002", {});
+    ASSERT_EQ(started.status, 0) << started.err;
+    EXPECT_NE(started.out.find("WTHECOD.DIR, 34 locations"), std::string::npos) << started.out;
+    EXPECT_NE(started.out.find("Energy-code tables:          loaded"), std::string::npos) << started.out;
+    const testing::HostRun shipped = run("2002", {"stations"});
+    ASSERT_EQ(shipped.status, 0) << shipped.err;
+    EXPECT_NE(shipped.out.find("Kuujjuaq"), std::string::npos) << shipped.out;
+    EXPECT_EQ(shipped.out.find("Abbotsford"), std::string::npos) << shipped.out;
+    EXPECT_EQ(shipped.err.find("NECH8004.bin"), std::string::npos) << shipped.err;
+
+    std::filesystem::remove(home.path() / "Dat/WTHECOD.DIR");
     const testing::HostRun without = run("2002", {"stations"});
     EXPECT_EQ(without.status, 1);
     EXPECT_NE(without.err.find("without its data: the weather directory WTHECOD.DIR is missing"),
@@ -126,6 +170,7 @@ TEST_F(ApplicationTypeTest, TheEnergyCodeApplicationUsesItsOwnWeatherLibrary) {
         << without.err;
 
     home.write("Dat/WTHECOD.DIR", kEnergyCodeDirectory);
+    std::filesystem::remove(home.path() / "Dat/NECH8004.bin");
     const testing::HostRun energyCode = run("2002", {"stations"});
     ASSERT_EQ(energyCode.status, 0) << energyCode.err;
     EXPECT_NE(energyCode.out.find("Code city one"), std::string::npos) << energyCode.out;

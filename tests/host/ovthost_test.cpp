@@ -36,7 +36,7 @@ TEST_F(OvthostTest, WithoutACommandReportsWhatStartUpLoaded) {
         << run.out;
     EXPECT_NE(run.out.find("Language:                    English"), std::string::npos);
     EXPECT_NE(run.out.find("PARAM8.DAT, 145 foundation configurations"), std::string::npos);
-    EXPECT_NE(run.out.find("Energy-code tables:          not loaded"), std::string::npos);
+    EXPECT_NE(run.out.find("Energy-code tables:          loaded"), std::string::npos) << "the shipped NECH8004.bin";
     EXPECT_TRUE(std::filesystem::exists(home / "CONFIG.OVT"));
 }
 

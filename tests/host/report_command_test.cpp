@@ -89,6 +89,57 @@ TEST_F(ReportCommandTest, TheFullReportOfAGeneratedHouseInBothLanguages) {
     }
 }
 
+// A priced house's whole report, in each language: every section of the
+// energy results is there (a line opens with its heading), with the blocks the costs used, and no text is
+// missing (an unknown number leaves a blank format, an unknown list item
+// its fatal label).
+TEST_F(ReportCommandTest, ThePricedReportHasEveryEnergySectionInBothLanguages) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> headings;
+    };
+    const Case cases[] = {
+        {"en",
+         {"HOT WATER SYSTEMS", "ANNUAL ENERGY SUMMARY", "HOT WATER", "BASE LOADS", "ANNUAL FUEL CONSUMPTION",
+          "MONTHLY ENERGY PROFILE", "FOUNDATION HEAT LOSS (MJ)",
+          "ZONE TEMPERATURES (deg. C), AIR CHANGES AND AIR-LEAKAGE LOSS (MJ)", "SPACE HEATING BY MONTH", "ENERGY CONSUMPTION BY DEVICE (MJ)", "MONTHLY FUEL COSTS"}},
+        {"fr",
+         {"SYSTÈMES D'EAU CHAUDE", "SOMMAIRE ÉNERGÉTIQUE ANNUEL", "EAU CHAUDE", "CHARGES DE BASE",
+          "CONSOMMATION ANNUELLE PAR COMBUSTIBLE", "PROFIL ÉNERGÉTIQUE MENSUEL", "DÉPERDITION DES FONDATIONS (MJ)",
+          "TEMPÉRATURES (deg. C), RENOUVELLEMENTS ET FUITES D'AIR (MJ)", "CHAUFFAGE PAR MOIS",
+          "CONSOMMATION PAR APPAREIL (MJ)", "COÛTS MENSUELS D'ÉNERGIE"}},
+    };
+    for (const Case& c : cases) {
+        const testing::HostRun result =
+            run({"language", c.language, "new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save",
+                 output("h.hdf"), "calc", "report-option", "4", "report", output("h.txt")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err.find("GetStr"), std::string::npos) << result.err;
+        std::vector<std::string> text;
+        const std::string bytes = testing::readWhole(outputs.path() / "h.txt");
+        ASSERT_TRUE(crlfLines(bytes, text)) << c.language;
+        for (const std::string& heading : c.headings) {
+            // The file is Windows-1252: the heading's accented letters (two
+            // UTF-8 bytes from 0xC3) become their single bytes.
+            std::string cp1252;
+            for (std::size_t k = 0; k < heading.size(); ++k) {
+                if (static_cast<unsigned char>(heading[k]) == 0xC3 && k + 1 < heading.size()) {
+                    cp1252 += char(static_cast<unsigned char>(heading[++k]) + 0x40);
+                } else {
+                    cp1252 += heading[k];
+                }
+            }
+            const auto opens = [&](const std::string& line) { return line.rfind(cp1252, 0) == 0; };
+            EXPECT_NE(std::find_if(text.begin(), text.end(), opens), text.end()) << c.language << ": " << heading;
+        }
+        EXPECT_NE(bytes.find("ON-EL23"), std::string::npos) << c.language;
+        EXPECT_NE(bytes.find("ON-NG23"), std::string::npos) << c.language;
+        for (const char* missing : {"????", "FATAL ERROR"}) {
+            EXPECT_EQ(bytes.find(missing), std::string::npos) << c.language << ": " << missing;
+        }
+    }
+}
+
 TEST_F(ReportCommandTest, AReportNeedsTheResultsOfACalculation) {
     const testing::HostRun result = run({"new", "report", output("h.txt")});
     EXPECT_EQ(result.status, 1);

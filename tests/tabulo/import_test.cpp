@@ -2,8 +2,6 @@
 // of its own: what it stores, read back by SQL, and what it refuses.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "platform/message_box.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "reports/results_import.h"
@@ -14,6 +12,7 @@ namespace ovt::tabulo {
 namespace {
 
 using testing::quoted;
+using testing::sql;
 
 class ImportTest : public ::testing::Test {
 protected:
@@ -27,21 +26,6 @@ protected:
         recordCount_ = dialog.m_nRecordCount;
         recordNumber_ = dialog.m_nRecordNumber;
         return dialog.endCode();
-    }
-
-    // The rows of a query, fields separated by "|", rows by "\n".
-    std::string sql(const std::string& query) {
-        sqlite3* db = nullptr;
-        sqlite3_open("Tabulo5a.mdb", &db);
-        std::string out;
-        sqlite3_exec(db, query.c_str(), [](void* o, int n, char** values, char**) {
-            auto& text = *static_cast<std::string*>(o);
-            for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            text += "\n";
-            return 0;
-        }, &out, nullptr);
-        sqlite3_close(db);
-        return out;
     }
 
     std::string dump() {

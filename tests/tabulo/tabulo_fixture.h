@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "platform/cp1252.h"
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/program_resources.h"
@@ -21,6 +23,29 @@
 extern "C" const unsigned char* tabuloResourceModule(unsigned long* size);
 
 namespace ovt::testing {
+
+// Runs statements on the reports database of the current folder.
+inline void sqlExec(const std::string& statement) {
+    sqlite3* db = nullptr;
+    sqlite3_open("Tabulo5a.mdb", &db);
+    sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The rows of a query, fields separated by "|", rows by "\n".
+inline std::string sql(const std::string& query) {
+    sqlite3* db = nullptr;
+    sqlite3_open("Tabulo5a.mdb", &db);
+    std::string out;
+    sqlite3_exec(db, query.c_str(), [](void* o, int n, char** values, char**) {
+        auto& text = *static_cast<std::string*>(o);
+        for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+        text += "\n";
+        return 0;
+    }, &out, nullptr);
+    sqlite3_close(db);
+    return out;
+}
 
 inline void addTabuloResources() {
     unsigned long size = 0;

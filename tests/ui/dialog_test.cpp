@@ -144,9 +144,10 @@ TEST_F(DialogTest, HandlersByIdAndPostedHandlersRunInOrder) {
                                               "posted"}));
 }
 
-TEST_F(DialogTest, FocusLossReachesItsHandler) {
+TEST_F(DialogTest, FocusGainAndLossReachTheirHandlers) {
     SelectorDialog dialog;
-    int losses = 0;
+    int gains = 0, losses = 0;
+    dialog.on(ControlEvent::FocusGain, 1001, [&] { ++gains; });
     dialog.on(ControlEvent::FocusLoss, 1001, [&] { ++losses; });
     driver.whenOpens(500, [&](Dialog& d) {
         EXPECT_TRUE(testing::activate(&d));
@@ -157,6 +158,7 @@ TEST_F(DialogTest, FocusLossReachesItsHandler) {
         d.endDialog(kIdOk);
     });
     dialog.runModal();
+    EXPECT_EQ(gains, 1);
     EXPECT_EQ(losses, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/records/dirwth.h"
 #include "core/services/startup/startup_constants.h"
+#include "tools/weather/code_cities.h"
 #include "tools/weather/completion.h"
 #include "tools/weather/completion_report.h"
 #include "tools/weather/library_files.h"
@@ -34,11 +35,40 @@ void checkConstraints(const LibrarySource& source, const std::vector<LibraryStat
     }
 }
 
+constexpr const char* kCodeDirectoryName = "WTHECOD.DIR";
+constexpr const char* kCodeDataName = "WTHECOD.DAT";
+
+void writeText(const std::filesystem::path& file, const std::string& text,
+               std::vector<std::string>& problems) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush()) problems.push_back(file.string() + ": cannot be written");
+}
+
+// The energy-code library of the code cities, and the review list of the
+// city maps between the two libraries.
+void writeCodeCityLibrary(const CodeCityFiles& files, const LibrarySource& library,
+                          const Completion& completion, const std::vector<LibraryStation>& stations,
+                          const std::filesystem::path& out, std::vector<std::string>& problems) {
+    const std::vector<CodeCity> cities = readCodeCities(files.cities, problems);
+    if (!problems.empty()) return;
+    const CityMaps maps = cityMaps(cities, stations, completion.stations, problems);
+    if (!problems.empty()) return;
+    writeText(files.review, cityMapReview(maps, stations), problems);
+    if (const int32_t status = writeLibraryFiles(library.regions, codeCityStations(cities, stations),
+                                                 out, kCodeDirectoryName, kCodeDataName);
+        status != 0) {
+        problems.push_back(out.string() + ": the energy-code library cannot be written, status " +
+                           std::to_string(status));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> generateWeatherLibrary(const std::filesystem::path& source,
                                                 const std::filesystem::path& out,
-                                                const std::filesystem::path& report) {
+                                                const std::filesystem::path& report,
+                                                const std::optional<CodeCityFiles>& codeCities) {
     std::vector<std::string> problems;
     const LibrarySource library = readLibrarySource(source, problems);
     if (!problems.empty()) return problems;
@@ -49,15 +79,18 @@ std::vector<std::string> generateWeatherLibrary(const std::filesystem::path& sou
         libraryStations(completion.stations, completion.exclusions);
     checkConstraints(library, stations, problems);
 
-    std::ofstream reportFile(report, std::ios::binary);
-    reportFile << completionReport(library, completion, stations);
-    if (!reportFile.flush()) problems.push_back(report.string() + ": cannot be written");
+    writeText(report, completionReport(library, completion, stations), problems);
 
     if (problems.empty()) {
-        if (const int32_t status = writeLibraryFiles(library.regions, stations, out); status != 0) {
+        if (const int32_t status = writeLibraryFiles(library.regions, stations, out,
+                                                     mainDirectoryName(), mainDataName());
+            status != 0) {
             problems.push_back(out.string() + ": the library cannot be written, status " +
                                std::to_string(status));
         }
+    }
+    if (problems.empty() && codeCities) {
+        writeCodeCityLibrary(*codeCities, library, completion, stations, out, problems);
     }
     return problems;
 }

@@ -12,9 +12,6 @@ namespace {
 constexpr int32_t kDirectoryUnit = 31;
 constexpr int32_t kDataUnit = 32;
 
-std::string directoryName() { return std::string(trimmed(FILNAM.OVTFIL(2).view())); }
-std::string dataName() { return std::string(trimmed(FILNAM.OVTFIL(4).view())); }
-
 // A list of names in the directory's layout; each name blank-padded to its
 // 20 columns.
 template <typename Items, typename NameOf>
@@ -26,9 +23,9 @@ int32_t writeNames(const Items& items, NameOf nameOf) {
 }
 
 int32_t writeDirectory(const std::vector<Region>& regions,
-                       const std::vector<LibraryStation>& stations) {
+                       const std::vector<LibraryStation>& stations, const std::string& dataName) {
     int32_t status = writeFormatted(kDirectoryUnit, weather::kDirectoryHeaderFormat,
-                                    {int32_t(stations.size()), int32_t(regions.size()), dataName()});
+                                    {int32_t(stations.size()), int32_t(regions.size()), dataName});
     const auto english = [](const auto& item) { return item.english; };
     const auto french = [](const auto& item) { return item.french; };
     if (status == kIoOk) status = writeNames(regions, english);
@@ -67,14 +64,18 @@ int32_t writeFile(int32_t unit, const std::filesystem::path& path, const FileOpe
 
 }  // namespace
 
+std::string mainDirectoryName() { return std::string(trimmed(FILNAM.OVTFIL(2).view())); }
+std::string mainDataName() { return std::string(trimmed(FILNAM.OVTFIL(4).view())); }
+
 int32_t writeLibraryFiles(const std::vector<Region>& regions,
                           const std::vector<LibraryStation>& stations,
-                          const std::filesystem::path& folder) {
-    int32_t status = writeFile(kDirectoryUnit, folder / directoryName(),
+                          const std::filesystem::path& folder, const std::string& directoryName,
+                          const std::string& dataName) {
+    int32_t status = writeFile(kDirectoryUnit, folder / directoryName,
                                {.status = OpenStatus::New, .form = FileForm::Formatted},
-                               [&] { return writeDirectory(regions, stations); });
+                               [&] { return writeDirectory(regions, stations, dataName); });
     if (status != kIoOk) return status;
-    return writeFile(kDataUnit, folder / dataName(),
+    return writeFile(kDataUnit, folder / dataName,
                      {.status = OpenStatus::New,
                       .form = FileForm::Direct,
                       .recordLength = int32_t(weather::kRecordBytes)},

@@ -23,11 +23,11 @@ constexpr int32_t kHeadingMessage = 1155;
 constexpr int32_t kBlockMessage = 1138;
 constexpr int32_t kStepMessage = 1139;
 constexpr int32_t kNoBlockMessage = 1154;
-constexpr int32_t kUnitLabelsMessage = 10199;  // + fuel type
+constexpr int32_t kUnitLabelsMessage = 10249;  // + fuel type
 constexpr int32_t kHeadingLines = 3;
 constexpr int32_t kBlockLines = 10;            // lines reserved for a block, besides its steps
 constexpr int32_t kNoBlockLines = 2;
-// Read from messages 10200..10204 once after each start-up.
+// Read from messages 10250..10254 once after each start-up.
 const RateUnitLabels& unitLabels() {
     static PerStartup<RateUnitLabels, RateUnitLabels (*)()> labels(
         [] { return readRateUnitLabels(kUnitLabelsMessage); });

@@ -74,6 +74,13 @@ void sendCodes(int32_t x, int32_t y, const std::vector<int32_t>& codes) {
 
 float axisWord(int32_t axis, int j) { return AGFTCH(axis + j); }
 
+int32_t labelKind(int32_t axis) {
+    constexpr int kKindWord = 3;
+    constexpr int kDataKindWord = 15;
+    const int32_t kind = integerPart(axisWord(axis, kKindWord));
+    return kind == 1 ? integerPart(axisWord(axis, kDataKindWord)) : kind;
+}
+
 bool isYAxis(int32_t axis) { return axis == headerBase(kYAxisBaseWord); }
 
 void restartRecoveryLine() { recoveryY = kRecoveryTop; }

@@ -26,6 +26,10 @@ inline constexpr int kScreenHigh = 14;
 // The value of axis word j of the axis whose word 0 is `axis`.
 float axisWord(int32_t axis, int j);
 
+// The kind an axis is drawn and labelled by: its word 3, or its data kind
+// (word 15) when word 3 is 1.
+int32_t labelKind(int32_t axis);
+
 // Whether `axis` (the index of its word 0) is the y axis.
 bool isYAxis(int32_t axis);
 

@@ -9,12 +9,15 @@
 #include "core/records/codat.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
+#include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
+#include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/records/retscr.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "support/record_bytes.h"
@@ -309,6 +312,98 @@ TEST(HouseReportNames, SystemsResults) {
         {"DHWCON", [](Summr1Record& r) -> R4& { return r.DHWCON(); }, 14236},
     };
     expectFieldsAt(summary);
+}
+
+// The energy results: each name on the byte of the field the calculation or
+// the house file fills for it (positions of the records' layouts).
+TEST(HouseReportNames, EnergyResultsHouseWords) {
+    const FieldAt<RawdatRecord, R4> reals[] = {
+        {"DHWLPD", [](RawdatRecord& r) -> R4& { return r.DHWLPD(); }, 47278},
+        {"DHWVA3", [](RawdatRecord& r) -> R4& { return r.DHWVA3(); }, 47298},
+        {"XAPVAL(1)", [](RawdatRecord& r) -> R4& { return r.XAPVAL(1); }, 39130},
+        {"XAPVAL(2)", [](RawdatRecord& r) -> R4& { return r.XAPVAL(2); }, 39142},
+    };
+    expectFieldsAt(reals);
+    const FieldAt<RawdatRecord, I2> integers[] = {
+        {"XAPKND(1)", [](RawdatRecord& r) -> I2& { return r.XAPKND(1); }, 38826},
+        {"XAPSEL(1)", [](RawdatRecord& r) -> I2& { return r.XAPSEL(1); }, 38828},
+        {"XAPKND(2)", [](RawdatRecord& r) -> I2& { return r.XAPKND(2); }, 38830},
+        {"XAPSEL(2)", [](RawdatRecord& r) -> I2& { return r.XAPSEL(2); }, 38832},
+    };
+    expectFieldsAt(integers);
+    const FieldAt<RawchrRecord, Chars<64>> names[] = {
+        {"BLNAM(1)", [](RawchrRecord& r) -> Chars<64>& { return r.BLNAM(1); }, 53940},
+        {"BLNAM(2)", [](RawchrRecord& r) -> Chars<64>& { return r.BLNAM(2); }, 54004},
+    };
+    expectFieldsAt(names);
+    const FieldAt<FilnamRecord, Chars<64>> labels[] = {
+        {"LBLTAB(1)", [](FilnamRecord& r) -> Chars<64>& { return r.LBLTAB(1); }, 0},
+        {"LBLTAB(5)", [](FilnamRecord& r) -> Chars<64>& { return r.LBLTAB(5); }, 256},
+    };
+    expectFieldsAt(labels);
+}
+
+TEST(HouseReportNames, EnergyResultsSeries) {
+    const FieldAt<Summr1Record, R4> summary[] = {
+        {"DHWLOA", [](Summr1Record& r) -> R4& { return r.DHWLOA(); }, 14220},
+        {"SUMQ76", [](Summr1Record& r) -> R4& { return r.SUMQ76(); }, 14224},
+        {"SUMQ78", [](Summr1Record& r) -> R4& { return r.SUMQ78(); }, 14228},
+        // One index from FULCON(1, 2) at 3732: cooling, the fuel totals,
+        // then the end uses from 3812.
+        {"FULCON(1)", [](Summr1Record& r) -> R4& { return r.FULCONflat(1); }, 3732},
+        {"FULCON(15)", [](Summr1Record& r) -> R4& { return r.FULCONflat(15); }, 3732 + 56},
+        {"FULCON(16)", [](Summr1Record& r) -> R4& { return r.FULCONflat(16); }, 3792},
+        {"FULCON(22)", [](Summr1Record& r) -> R4& { return r.FULCONflat(22); }, 3812 + 4},
+        {"FULCON(24)", [](Summr1Record& r) -> R4& { return r.FULCONflat(24); }, 3812 + 12},
+        {"FULCON(28)", [](Summr1Record& r) -> R4& { return r.FULCONflat(28); }, 3812 + 28},
+    };
+    expectFieldsAt(summary);
+    const FieldAt<CaldatRecord, R4> calc[] = {
+        {"BALMON(1, 1)", [](CaldatRecord& r) -> R4& { return r.BALMON(1, 1); }, 15060},
+        {"BALMON(12, 4)", [](CaldatRecord& r) -> R4& { return r.BALMON(12, 4); }, 15204 + 44},
+        {"FNDMON(1, 1)", [](CaldatRecord& r) -> R4& { return r.FNDMON(1, 1); }, 13604 + 4 * (1 + 12 * 5)},
+        {"FNDMON(12, 5)", [](CaldatRecord& r) -> R4& { return r.FNDMON(12, 5); }, 13604 + 4 * (12 + 12 * 9)},
+        {"ZONMON(1, 13)", [](CaldatRecord& r) -> R4& { return r.ZONMON(1, 13); }, 18262 + 8 * 12},
+        {"ZENE(1)", [](CaldatRecord& r) -> R4& { return r.ZENE(1); }, 13604 + 4 * (1 + 12 * 27)},
+    };
+    expectFieldsAt(calc);
+    const FieldAt<ParmRecord, R4> weather[] = {
+        {"WTHM1(1)", [](ParmRecord& r) -> R4& { return r.WTHM1(1); }, 41344},
+        {"WTHM2(12)", [](ParmRecord& r) -> R4& { return r.WTHM2(12); }, 41440 + 44},
+        {"WTHM3(1)", [](ParmRecord& r) -> R4& { return r.WTHM3(1); }, 41776},
+    };
+    expectFieldsAt(weather);
+    const FieldAt<RetscrRecord, R4> pv[] = {
+        {"PVPAR(1)", [](RetscrRecord& r) -> R4& { return r.PVPAR(1); }, 4},
+        {"PVPAR(7)", [](RetscrRecord& r) -> R4& { return r.PVPAR(7); }, 28},
+        {"PVPAR(8)", [](RetscrRecord& r) -> R4& { return r.PVPAR(8); }, 32},
+        {"PVPAR(10)", [](RetscrRecord& r) -> R4& { return r.PVPAR(10); }, 40},
+        {"PVANN(1)", [](RetscrRecord& r) -> R4& { return r.annualResult(1); }, 92},
+        {"PVANN(5)", [](RetscrRecord& r) -> R4& { return r.annualResult(5); }, 108},
+    };
+    expectFieldsAt(pv);
+    const FieldAt<RetscrRecord, Chars<40>> pvTexts[] = {
+        {"PVTXT1", [](RetscrRecord& r) -> Chars<40>& { return r.PVTXT1(); }, 256},
+        {"PVTXT2", [](RetscrRecord& r) -> Chars<40>& { return r.PVTXT2(); }, 296},
+    };
+    expectFieldsAt(pvTexts);
+    const FieldAt<CoolcmRecord, R4> cooling[] = {
+        {"CLMV02", [](CoolcmRecord& r) -> R4& { return r.CLMV02(); }, 572},
+        {"CLMV03", [](CoolcmRecord& r) -> R4& { return r.CLMV03(); }, 580},
+        {"COLQ71", [](CoolcmRecord& r) -> R4& { return r.COLQ71(); }, 588},
+        {"CLMV04", [](CoolcmRecord& r) -> R4& { return r.CLMV04(); }, 592},
+        {"CLMV05", [](CoolcmRecord& r) -> R4& { return r.CLMV05(); }, 596},
+        {"CLMV07", [](CoolcmRecord& r) -> R4& { return r.CLMV07(); }, 600},
+        {"CLMV06", [](CoolcmRecord& r) -> R4& { return r.CLMV06(); }, 608},
+        {"CLMV08", [](CoolcmRecord& r) -> R4& { return r.CLMV08(); }, 636},
+    };
+    expectFieldsAt(cooling);
+    const FieldAt<CoolcmRecord, I2> coolingWords[] = {
+        {"ACNOTE", [](CoolcmRecord& r) -> I2& { return r.ACNOTE(); }, 690},
+        {"ACSEL1", [](CoolcmRecord& r) -> I2& { return r.ACSEL1(); }, 692},
+        {"ACSEL2", [](CoolcmRecord& r) -> I2& { return r.ACSEL2(); }, 694},
+    };
+    expectFieldsAt(coolingWords);
 }
 
 TEST(HouseReportNames, RoomTables) {

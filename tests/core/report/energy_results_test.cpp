@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,11 @@
 #include <vector>
 
 #include "../services/fuel/fuel_fixture.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
 #include "core/records/condat.h"
+#include "core/records/filnam.h"
+#include "core/records/parm.h"
 #include "core/records/coolcm.h"
 #include "core/records/rawchr.h"
 #include "core/records/device.h"
@@ -30,14 +35,16 @@
 namespace ovt::testing {
 namespace {
 
-// The fuel-cost texts and the section's shipped English messages and lists.
-TextPairSource withShippedEnergyTexts(TextPairSource texts) {
-    std::ifstream in(std::filesystem::path(OVT_TEXT_SOURCES) / "messages" / "energy-results.txt");
+// The English entries of a shipped text source: all of them, or those of
+// the numbers given (messages and lists alike).
+void addShipped(TextPairSource& texts, const char* file, const std::vector<int32_t>& only = {}) {
+    std::ifstream in(std::filesystem::path(OVT_TEXT_SOURCES) / "messages" / file);
     std::stringstream source;
     source << in.rdbuf();
     std::vector<std::string> problems;
-    const auto lines = texts_tool::splitSourceLines("energy-results.txt", source.str(), problems);
+    const auto lines = texts_tool::splitSourceLines(file, source.str(), problems);
     for (const auto& entry : texts_tool::parseTextEntries(lines, problems)) {
+        if (!only.empty() && std::find(only.begin(), only.end(), entry.number) == only.end()) continue;
         const auto& english = entry.texts[0];
         if (entry.isList()) {
             texts.lists[entry.number] = listEntry(english);
@@ -46,6 +53,17 @@ TextPairSource withShippedEnergyTexts(TextPairSource texts) {
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The fuel-cost texts and the section's shipped English messages and lists,
+// with the few it shares with other sections.
+TextPairSource withShippedEnergyTexts(TextPairSource texts) {
+    addShipped(texts, "energy-results.txt");
+    addShipped(texts, "energy-results-systems.txt");
+    addShipped(texts, "house-report-systems.txt", {1295, 50});
+    addShipped(texts, "house-data-check.txt", {10078, 10079, 100});
+    addShipped(texts, "equipment.txt", {53});
+    addShipped(texts, "fuel-costs.txt", {96});
     return texts;
 }
 
@@ -60,6 +78,13 @@ protected:
         keptRaw_ = RAWDAT;
         keptUnits_ = ECODEA.UNTSYS;
         keptHeating_ = HEATPM;
+        keptCalc_ = CALDAT;
+        keptCooling_ = COOLCM;
+        keptTexts_ = RAWCHR;
+        keptPv_ = RETSCR;
+        keptWeather_ = PARM;
+        keptFoundations_ = BSMT96;
+        keptNames_ = FILNAM;
         // Electricity's blocks are 1 and 3, gas's 2; oil, propane and wood
         // have none.
         setTable({{"EL-A", "Electricity A", 1, 1, {0, 40, 1000, 0.1f, 99999, 0.12f}},
@@ -89,6 +114,13 @@ protected:
         RAWDAT = keptRaw_;
         ECODEA.UNTSYS = keptUnits_;
         HEATPM = keptHeating_;
+        CALDAT = keptCalc_;
+        COOLCM = keptCooling_;
+        RAWCHR = keptTexts_;
+        RETSCR = keptPv_;
+        PARM = keptWeather_;
+        BSMT96 = keptFoundations_;
+        FILNAM = keptNames_;
         FuelTest::TearDown();
     }
     // Runs the section; returns its numbered lines, and its file lines in `file`.
@@ -123,6 +155,13 @@ private:
     RawdatRecord keptRaw_{};
     int32_t keptUnits_ = 0;
     HeatpmRecord keptHeating_{};
+    CaldatRecord keptCalc_{};
+    CoolcmRecord keptCooling_{};
+    RawchrRecord keptTexts_{};
+    RetscrRecord keptPv_{};
+    ParmRecord keptWeather_{};
+    Bsmt96Record keptFoundations_{};
+    FilnamRecord keptNames_{};
 };
 
 TEST_F(EnergyResultsTest, FuelsAreListedGasOilPropaneWoodThenElectricityAndUnusedOnesAreLeftOut) {
@@ -201,21 +240,22 @@ TEST_F(EnergyResultsTest, BaseLoadLinesLayout) {
     RETSCR.PVCNT = keptPv;
     RAWDAT.GenDat(144) = keptPvYear;
     const std::vector<std::string> expected{
-        "",
         " BASE LOADS                                     kWh/day    kWh/year",
         " Interior lighting                                 2.50        912.",
         " Appliances                                       10.00       3650.",
         " Other interior use                                1.00        365.",
         " Exterior use                                      0.50        182.",
         " Ventilation fans                                  1.00        365.",
-        " Air-handler fans                                  2.00        730.",
-        " Other fans                                        0.00          0.",
+        " Heating system fans                               2.00        730.",
+        " Air conditioner fans                              0.00          0.",
         " Total base loads                                 17.00       6205.",
         " Photovoltaic production                           5.00       1825.",
         " Base loads less photovoltaic                     12.00       4380.",
     };
-    ASSERT_GE(file.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + long(expected.size())), expected);
+    const auto first = std::find(file.begin(), file.end(), expected.front());
+    ASSERT_GE(file.end() - first, long(expected.size()));
+    EXPECT_EQ(*(first - 1), "") << "a blank line before the heading";
+    EXPECT_EQ(std::vector<std::string>(first, first + long(expected.size())), expected);
 }
 
 TEST_F(EnergyResultsTest, CreditLinesUseTheirUnitsFormat) {
@@ -228,8 +268,19 @@ TEST_F(EnergyResultsTest, CreditLinesUseTheirUnitsFormat) {
     RAWDAT.GenDat(130) = 1.25f;
     RAWDAT.GenDes(49) = 0;
     RAWDAT.GenDat(127) = 0.0f;
+    // The user-named credits: their names, units GenDes(148) and (149).
+    const RawchrRecord keptChr = RAWCHR;
+    RAWDAT.GenDes(145) = 1;
+    RAWDAT.GenDes(146) = 1;
+    RAWDAT.GenDes(148) = 1;  // MBtu
+    RAWDAT.GenDes(149) = 7;  // outside 1..3: kWh
+    RAWDAT.GenDat(133) = 2.5f;
+    RAWDAT.GenDat(134) = 40.0f;
+    RAWCHR.BLNAM(1).assign("Geothermal credit");
+    RAWCHR.BLNAM(2).assign("Heat recovery credit");
     std::vector<std::string> file;
     run(" ", &file);
+    RAWCHR = keptChr;
     std::vector<std::string> credits;
     for (const std::string& line : file) {
         if (line.find("credit") != std::string::npos || line.find("CREDITS") != std::string::npos) {
@@ -238,8 +289,10 @@ TEST_F(EnergyResultsTest, CreditLinesUseTheirUnitsFormat) {
     }
     EXPECT_EQ(credits, (std::vector<std::string>{
                            " OTHER ENERGY CREDITS",
-                           " Electricity credit A                                                250. kWh",
+                           " Electricity credit                                                  250. kWh",
                            " Fuel credit                                                        1.250 GJ",
+                           " Geothermal credit                                                  2.500 MBtu",
+                           " Heat recovery credit                                                 40. kWh",
                            " Total of the other energy credits                                  1000. kWh",
                        }));
 }
@@ -416,6 +469,256 @@ TEST_F(EnergyResultsTest, HotWaterMonthLinesLayout) {
     std::vector<std::string> file;
     run(" ", &file);
     for (const std::string& line : file) EXPECT_EQ(line.find("HOT-WATER"), std::string::npos);
+}
+
+// The numbers of the numbered lines, in order.
+std::vector<int32_t> numbersOf(const std::vector<report::RecordedLine>& lines) {
+    std::vector<int32_t> numbers;
+    for (const auto& line : lines) numbers.push_back(line.number);
+    return numbers;
+}
+
+// The same house in both unit systems: every factor, format, label and row
+// text of the section switches with the units.
+TEST_F(EnergyResultsTest, MetricAndImperialSectionsAsOneTable) {
+    for (int k = 12; k <= 18; ++k) DEVICE.RptFlag(k) = 1;
+    DEVICE.RptFlag(19) = 2;
+    REPTCHC.UNTLBL(1, 7).assign("MJ");
+    REPTCHC.UNTLBL(2, 7).assign("MBtu");
+    REPTCHC.UNTLBL(2, 6).assign("Btu/h");
+    PARM.DHDBT = -20.0f;
+    RAWDAT.HSEVOL = 500.0f;
+    CALDAT.DESHTL = 10000.0f;
+    CALDAT.ANNBAL(4) = 50000.0f;
+    for (int m = 1; m <= 12; ++m) {
+        CALDAT.BALMON(m, 1) = 1000.0f;
+        PARM.WTHM1(m) = 10.0f;
+        PARM.WTHM2(m) = 2.0f;
+    }
+    BSMT96.iFndatn(3, 1) = 2;  // a basement in slot 3
+    RAWDAT.XAPKND(1) = 2;
+    RAWDAT.XAPSEL(1) = 1;
+    RAWDAT.XAPVAL(1) = 10.0f;
+    RETSCR.PVNUM() = 1;
+    CALDAT.ANNBAL(4) = 47.391f;  // as the unit conversion leaves it
+    struct Case {
+        int32_t units;
+        float temperature, perVolume, loss;  // line 1290
+        std::string power;
+        std::string grossLoss;               // the first cell of 1324
+        std::vector<int32_t> rows;           // balance, foundation, zone, PV columns, appliance
+        float applianceValue;
+        std::string applianceUnit;
+        std::string pvTemperature;
+    };
+    const float btu = float(CONDAT.CNVFAC(14));
+    const Case cases[] = {
+        {1, -20.0f, 20.0f, 10000.0f, "W", "     47.", {1466, 1475, 2168, 1625, 2209}, 10.0f, "MJ", "10"},
+        {2, -4.0f, 10000.0f * btu / 500.0f, 10000.0f * btu, "Btu/h   ", "  47.391", {1467, 1476, 2169, 1626, 2210},
+         10.0f * float(CONDAT.CNVFAC(12)) * 1.0e6f, "BTU", "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "units " << c.units);
+        ECODEA.UNTSYS = c.units;
+        const auto lines = run(" ");
+        const auto loss = of(lines, 1290);
+        ASSERT_EQ(loss.size(), 1u);
+        EXPECT_FLOAT_EQ(std::stof(loss[0].items[1]), c.temperature);
+        EXPECT_NEAR(std::stof(loss[0].items[3]), c.perVolume, 0.001f);
+        EXPECT_NEAR(std::stof(loss[0].items[5]), c.loss, 0.01f);
+        EXPECT_EQ(loss[0].items[6], c.power);
+        ASSERT_EQ(of(lines, 1324).size(), 1u);
+        EXPECT_EQ(of(lines, 1324)[0].items[0], c.grossLoss);
+        EXPECT_EQ(of(lines, c.rows[0]).size(), 12u) << "the balance of each month";
+        EXPECT_EQ(of(lines, c.rows[0] + 2).size(), 1u) << "and of the year";
+        EXPECT_EQ(of(lines, c.rows[1]).size(), 12u) << "the foundation table";
+        EXPECT_EQ(of(lines, c.rows[2]).size(), 12u) << "the zone table";
+        EXPECT_EQ(of(lines, c.rows[3]).size(), 1u) << "the photovoltaic columns";
+        const auto appliance = of(lines, c.rows[4]);
+        ASSERT_EQ(appliance.size(), 1u);
+        EXPECT_NEAR(std::stof(appliance[0].items[2]), c.applianceValue, 0.01f);
+        EXPECT_EQ(appliance[0].items[3], c.applianceUnit);
+        const auto pv = of(lines, 1627);
+        ASSERT_EQ(pv.size(), 12u);
+        EXPECT_EQ(pv[0].items[2], c.pvTemperature);
+    }
+}
+
+// The air-conditioner blocks need an air conditioner whatever the flags
+// say; its annual line follows either the annual summary flag or its own.
+TEST_F(EnergyResultsTest, TheAirConditionerBlocksFollowTheAirConditionerAndTheirFlags) {
+    DEVICE.RptFlag(19) = 2;
+    RAWDAT.GenDes(10) = 6;
+    RAWDAT.GenDes(11) = 9;
+    RAWDAT.GenDes(12) = 7;
+    COOLCM.ACSEL1() = 2;
+    struct Case {
+        const char* aircon;
+        int32_t ownFlag, summaryFlag;
+        std::size_t description, annual;
+    };
+    const Case cases[] = {
+        {"N", 1, 1, 0, 0}, {"Y", 1, 1, 1, 1}, {"Y", 1, 2, 1, 1}, {"Y", 2, 1, 0, 1}, {"Y", 2, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.aircon << c.ownFlag << c.summaryFlag);
+        RAWCHR.AIRCON.assign(c.aircon);
+        DEVICE.RptFlag(12) = c.ownFlag;
+        DEVICE.RptFlag(14) = c.summaryFlag;
+        const auto lines = run(" ");
+        EXPECT_EQ(of(lines, 1349).size(), c.description);
+        EXPECT_EQ(of(lines, 1350).size(), c.description);
+        const auto annual = of(lines, 1353);
+        ASSERT_EQ(annual.size(), c.annual);
+        if (c.annual == 0) continue;
+        EXPECT_EQ(annual[0].items[1], "Jul") << "the design month";
+        EXPECT_EQ(annual[0].items[8], "Jun");
+        EXPECT_EQ(annual[0].items[9], "Sep");
+    }
+    EXPECT_EQ(trimmed(FILNAM.LBLTAB(1).view()), "Continuous") << "the labels stay for later readers";
+    EXPECT_EQ(trimmed(FILNAM.LBLTAB(5).view()), "July");
+}
+
+// The hot-water systems in the order shown and the lines each gets.
+TEST_F(EnergyResultsTest, TheHotWaterSystemsInTheOrderShown) {
+    DEVICE.RptFlag(13) = 1;
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(19) = 2;
+    RAWDAT.GenDes(132) = 0;
+    RAWDAT.DHWFUL(1) = 1;
+    RAWDAT.DHWFUL(2) = 3;
+    RAWDAT.DHWTYP(1) = 2;
+    RAWDAT.DHWTYP(2) = 3;
+    RAWDAT.DHWEFF(1) = 90.0f;
+    RAWDAT.DHWEFF(2) = 55.0f;
+    RAWDAT.DHWVAL(9) = 0.0f;  // no tanks
+    RAWDAT.DHWVAL(10) = 0.0f;
+    struct Case {
+        const char* what;
+        int16_t count, primary, second, combined;
+        std::vector<std::string> systems;  // name, fuel and equipment of each 1294 line
+        std::vector<int32_t> numbers;      // the numbered lines in order
+    };
+    const Case cases[] = {
+        {"no system", 0, 0, 0, 0, {"Primary", "", "No hot-water equipment"}, {1293, 1294}},
+        {"stored order", 2, 0, 0, 0,
+         {"Primary", "Electricity", "Conventional tank", "Secondary", "Oil", "Tankless coil"},
+         {1293, 1294, 2032, 1313, 1294, 2032, 1313, 1304, 1298, 1299, 1299, 1297}},
+        {"second shown first", 2, 2, 1, 0,
+         {"Primary", "Oil", "Tankless coil", "Secondary", "Electricity", "Conventional tank"},
+         {1293, 1294, 2032, 1313, 1304, 1294, 2032, 1313, 1298, 1299, 1299, 1297}},
+        {"with the heating system", 2, 0, 0, 1, {"Secondary", "Oil", "Tankless coil"},
+         {1294, 2032, 1313, 1304, 1298, 1299, 1299, 1297}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RAWDAT.NDHWS() = c.count;
+        RAWDAT.PDHWS() = c.primary;
+        RAWDAT.SDHWS() = c.second;
+        RAWDAT.GenDes(132) = c.combined;
+        const auto lines = run(" ");
+        std::vector<int32_t> numbers;
+        std::vector<std::string> systems;
+        for (const auto& line : lines) {
+            if ((line.number >= 1293 && line.number <= 1313) || line.number == 2032) numbers.push_back(line.number);
+            if (line.number != 1294) continue;
+            for (std::size_t k = 1; k <= 3; ++k) systems.push_back(std::string(trimmed(line.items[k])));
+        }
+        EXPECT_EQ(systems, c.systems);
+        EXPECT_EQ(numbers, c.numbers);
+        const auto energies = of(lines, 1299);
+        if (energies.size() == 2) {
+            EXPECT_EQ(energies[0].items[4], c.primary == 2 ? "55" : "90") << "the efficiency of the system shown first";
+        }
+    }
+}
+
+// A solar system shown first has its rating in place of its energy factor
+// and tank, and its contribution with the backup's energy in the year.
+TEST_F(EnergyResultsTest, ASolarSystemShownFirstHasItsRatingAndContribution) {
+    DEVICE.RptFlag(13) = 1;
+    DEVICE.RptFlag(19) = 2;
+    RAWDAT.NDHWS() = 2;
+    RAWDAT.PDHWS() = 1;
+    RAWDAT.SDHWS() = 2;
+    RAWDAT.GenDes(132) = 0;
+    RAWDAT.DHWFUL(1) = 6;
+    RAWDAT.DHWFUL(2) = 1;
+    RAWDAT.DHWVAL(9) = 200.0f;  // a volume the solar system's lines leave out
+    RAWDAT.DHWVAL(10) = 0.0f;
+    RAWDAT.DHWVA3() = 0.45f;
+    const auto lines = run(" ");
+    std::vector<int32_t> numbers;
+    for (const auto& line : lines) {
+        if ((line.number >= 1293 && line.number <= 1300) || line.number == 1313 || line.number == 2032) {
+            numbers.push_back(line.number);
+        }
+    }
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1293, 1294, 1313, 1296, 1294, 2032, 1313, 1298, 1300}));
+    EXPECT_EQ(of(lines, 1296)[0].items[0], "0.45");
+}
+
+// A house not calculated gets the descriptions and the base loads with the
+// extra appliances, nothing that needs results.
+TEST_F(EnergyResultsTest, AnUncalculatedHouseGetsItsDescriptionsAndBaseLoads) {
+    RAWDAT.GenDes(13) = 0;
+    for (int k = 12; k <= 19; ++k) DEVICE.RptFlag(k) = 1;
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.ACNOTE() = 0;
+    RAWDAT.GenDes(93) = 1;
+    RAWDAT.NDHWS() = 1;
+    RAWDAT.PDHWS() = 0;
+    RAWDAT.GenDes(132) = 0;
+    RAWDAT.DHWFUL(1) = 1;
+    RAWDAT.DHWVAL(9) = 0.0f;
+    RETSCR.PVNUM() = 1;
+    RAWDAT.XAPKND(1) = 4;
+    RAWDAT.XAPKND(2) = 1;  // electric: not an extra appliance
+    EXPECT_EQ(numbersOf(run(" ")),
+              (std::vector<int32_t>{1349, 1350, 1293, 1294, 2032, 1313, 1620, 1621, 1301, 2033, 2034, 1622, 2209}))
+        << "the air conditioner brings the fans";
+}
+
+// The foundation table needs a foundation among the 24 slots; the zone
+// table is always written; GenDes(97) puts the basement values in the
+// fourth column instead of the third.
+TEST_F(EnergyResultsTest, TheProfileTablesAndTheirSplitColumns) {
+    DEVICE.RptFlag(14) = 2;
+    DEVICE.RptFlag(15) = 1;
+    DEVICE.RptFlag(19) = 2;
+    for (int m = 1; m <= 12; ++m) {
+        CALDAT.ZONMON(1, m) = 100.0f;
+        PARM.WTHM3(m) = 15.0f;
+    }
+    for (const int32_t split : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "split " << split);
+        RAWDAT.GenDes(97) = int16_t(split);
+        BSMT96.iFndatn(24, 1) = 0;
+        EXPECT_TRUE(of(run(" "), 1475).empty());
+        BSMT96.iFndatn(24, 1) = 7;
+        const auto lines = run(" ");
+        const auto foundations = of(lines, 1475);
+        ASSERT_EQ(foundations.size(), 12u);
+        const float january = 100.0f * 31.0f * 0.0864f;  // 100 W over 31 days, MJ
+        EXPECT_NEAR(std::stof(foundations[0].items[3]), split == 0 ? january : 0.0f, 0.01f);
+        EXPECT_NEAR(std::stof(foundations[0].items[4]), split == 0 ? 0.0f : january, 0.01f);
+        const auto zones = of(lines, 2168);
+        ASSERT_EQ(zones.size(), 12u);
+        EXPECT_EQ(zones[0].items[2], split == 0 ? "15" : "0");
+        EXPECT_EQ(zones[0].items[3], split == 0 ? "0" : "15");
+    }
+}
+
+// A house without a volume has no heat loss per volume: 0, not a division
+// by zero, and the rest of the line as usual.
+TEST_F(EnergyResultsTest, AHouseWithoutVolumeHasNoHeatLossPerVolume) {
+    DEVICE.RptFlag(19) = 2;
+    RAWDAT.HSEVOL = 0.0f;
+    CALDAT.DESHTL = 8000.0f;
+    const auto loss = of(run(" "), 1290);
+    ASSERT_EQ(loss.size(), 1u);
+    EXPECT_EQ(loss[0].items[3], "0");
+    EXPECT_EQ(loss[0].items[5], "8000");
 }
 
 }  // namespace

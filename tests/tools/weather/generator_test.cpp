@@ -9,7 +9,9 @@
 #include "core/records/rawdat.h"
 #include "core/services/weather/weather.h"
 #include "core/services/weather/weather_test_support.h"
+#include "tools/weather/code_cities.h"
 #include "tools/weather/generator.h"
+#include "core/records/energy_code_city_maps.h"
 #include "weather_source_fixture.h"
 
 namespace ovt::testing {
@@ -156,6 +158,60 @@ TEST_F(WeatherLibraryGenerator, AnUnreadableSourceWritesNothing) {
     EXPECT_FALSE(generate(home / "missing.txt").empty());
     EXPECT_FALSE(std::filesystem::exists(home / "report.txt"));
     EXPECT_FALSE(std::filesystem::exists(home / "Dat/WTH910.DIR"));
+}
+
+// The energy-code library: the 34 code cities of their list, in its order,
+// and the two city maps the core compiles in, recomputed from the sources.
+TEST_F(WeatherLibraryGenerator, TheCodeCityLibraryAndItsMapsFollowTheirSources) {
+    const std::string cities = std::string(OVT_ENERGY_CODE_SOURCES) + "/code-cities.csv";
+    const std::vector<std::string> problems = weather_tool::generateWeatherLibrary(
+        OVT_WEATHER_SOURCE, home / "Dat", home / "report.txt",
+        weather_tool::CodeCityFiles{cities, home / "review.txt"});
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    const std::string directory = home.read("Dat/WTHECOD.DIR");
+    EXPECT_EQ(directory.substr(0, directory.find('\r')), "   34   13     WTHECOD.DAT");
+    EXPECT_NE(directory.find("Vancouver Airport"), std::string::npos);
+    EXPECT_NE(directory.find("Iqaluit"), std::string::npos);
+    EXPECT_EQ(directory.find("Abbotsford"), std::string::npos);
+    const std::string review = home.read("review.txt");
+    EXPECT_NE(review.find("   20 Banff                7A ->  7 Calgary"), std::string::npos) << review;
+
+    std::vector<std::string> read;
+    const weather_tool::LibrarySource source = weather_tool::readLibrarySource(OVT_WEATHER_SOURCE, read);
+    const weather_tool::Completion completion = weather_tool::completeStations(source);
+    std::vector<weather_tool::Exclusion> left;
+    const auto stations = weather_tool::libraryStations(completion.stations, left);
+    const auto maps = weather_tool::cityMaps(weather_tool::readCodeCities(cities, read), stations,
+                                             completion.stations, read);
+    ASSERT_TRUE(read.empty()) << read.front();
+    ASSERT_EQ(maps.houseToCode.size(), kHouseToCodeCity.size());
+    for (std::size_t n = 0; n < maps.houseToCode.size(); ++n) {
+        EXPECT_EQ(maps.houseToCode[n].codeCity, kHouseToCodeCity[n]) << "location " << n + 1;
+    }
+    ASSERT_EQ(maps.codeToHouse.size(), kCodeCityToHouse.size());
+    for (std::size_t c = 0; c < maps.codeToHouse.size(); ++c) {
+        EXPECT_EQ(maps.codeToHouse[c], kCodeCityToHouse[c]) << "code city " << c + 1;
+        EXPECT_EQ(maps.houseToCode[std::size_t(maps.codeToHouse[c] - 1)].codeCity, int(c + 1)) << "and back";
+    }
+}
+
+TEST_F(WeatherLibraryGenerator, ACodeCityWhoseZoneItsDegreeDaysContradictIsRefused) {
+    std::string cities;
+    std::ifstream in(std::string(OVT_ENERGY_CODE_SOURCES) + "/code-cities.csv");
+    cities.assign(std::istreambuf_iterator<char>(in), {});
+    cities.replace(cities.find("1,VANCOUVER_INT_L_A,4"), 21, "1,VANCOUVER_INT_L_A,5");
+    home.write("cities.csv", cities);
+    const std::vector<std::string> problems = weather_tool::generateWeatherLibrary(
+        OVT_WEATHER_SOURCE, home / "Dat", home / "report.txt",
+        weather_tool::CodeCityFiles{home / "cities.csv", home / "review.txt"});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("code city 1 (VANCOUVER_INT_L_A): zone 5, but its 2800 degree-days make zone 4"),
+              std::string::npos)
+        << problems.front();
+    for (const auto& [degreeDays, zone] : {std::pair{2999.9f, "4"}, std::pair{3000.0f, "5"}, std::pair{4999.0f, "6"},
+                                           std::pair{5000.0f, "7A"}, std::pair{6999.0f, "7B"}, std::pair{7000.0f, "8"}}) {
+        EXPECT_EQ(weather_tool::climateZone(degreeDays), zone) << degreeDays;
+    }
 }
 
 }  // namespace

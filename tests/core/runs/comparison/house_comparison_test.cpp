@@ -20,6 +20,7 @@
 #include "core/records/caldat.h"
 #include "core/records/comparison.h"
 #include "core/records/condat.h"
+#include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
@@ -191,6 +192,13 @@ TEST_F(HouseComparisonTest, FoundationLossIsSharedByAreaOverResistanceOnCopies) 
     EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 116), 150.0f);
     EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 117), 0.0f);
     EXPECT_EQ(c.CmpA(15, 0), 0.0f) << "the calculation's resistance is left as it is";
+}
+
+TEST_F(HouseComparisonTest, TheDesignCoolingLoadIsItem71) {
+    RAWCHR.IUNITS.assign("M");
+    COOLCM.COLQ71() = 4321.0f;
+    fillComparisonColumn(1);
+    EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 71), 4321.0f);
 }
 
 TEST_F(HouseComparisonTest, ColumnTagsAreTheFileNameBeforeItsLastDot) {

@@ -60,11 +60,11 @@ TextPairSource fuelTexts() {
         {10138, {"GJ      L       Imp.gal US gal  "}},
         {10139, {"GJ      L       Imp.gal US gal  "}},
         {10140, {"GJ      tonne   ton     cord    "}},
-        {10200, {"kWh     GJ      "}},
-        {10201, {"GJ      Mcf     Ccf     m3      "}},
-        {10202, {"GJ      L       Imp.gal US gal  "}},
-        {10203, {"GJ      L       Imp.gal US gal  "}},
-        {10204, {"GJ      tonne   ton     cord    "}},
+        {10250, {"kWh     GJ      "}},
+        {10251, {"GJ      Mcf     Ccf     m3      "}},
+        {10252, {"GJ      L       Imp.gal US gal  "}},
+        {10253, {"GJ      L       Imp.gal US gal  "}},
+        {10254, {"GJ      tonne   ton     cord    "}},
     };
     texts.lists = {
         {96, listEntry(std::vector<std::string>(std::begin(kFuelNames), std::end(kFuelNames)))},

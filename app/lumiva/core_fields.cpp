@@ -1,0 +1,38 @@
+#include "app/lumiva/core_fields.h"
+
+#include "app/shell/field_text.h"
+#include "platform/cp1252.h"
+#include "platform/message_box.h"
+#include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::lumiva {
+
+bool fitsPathField(const std::filesystem::path& path) {
+    const platform::Cp1252Text stored = platform::utf8ToCp1252(path.string());
+    return stored.unmapped == 0 && stored.bytes.size() <= PathField{}.size();
+}
+
+bool storePath(PathField& field, const std::filesystem::path& path) {
+    if (!fitsPathField(path)) {
+        ui::showFrameworkMessage(ui::loadText(kPathTooLongString) + QStringLiteral("\n") +
+                                     QString::fromStdString(path.string()),
+                                 platform::kButtonsOk);
+        return false;
+    }
+    field.assign(platform::utf8ToCp1252(path.string()).bytes);
+    return true;
+}
+
+void storeText(char* field, int width, const std::string& utf8) {
+    shell::StringToField(platform::utf8ToCp1252(utf8).bytes, field, width);
+}
+
+std::string fieldText(std::string_view field) {
+    std::string text(field);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+    return platform::cp1252ToUtf8(text);
+}
+
+}  // namespace ovt::lumiva

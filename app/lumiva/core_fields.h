@@ -1,0 +1,29 @@
+// Texts and paths into and out of the core's fixed-width fields, which hold
+// Windows-1252. A path must fit its 256-byte field whole: a longer one, or
+// one with a character that code page lacks, is refused with a message,
+// never cut (the core would load or write another file).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/records/filnam.h"
+
+namespace ovt::lumiva {
+
+inline constexpr int32_t kPathTooLongString = 119;
+
+// Fills the field with the path, blank-padded; false (the field unchanged,
+// the message shown) when the path does not fit.
+bool storePath(PathField& field, const std::filesystem::path& path);
+// True when the path fits a path field.
+bool fitsPathField(const std::filesystem::path& path);
+
+// A user text into a field of `width` bytes: converted, blank-padded, cut.
+void storeText(char* field, int width, const std::string& utf8);
+
+// The field's text without trailing blanks, as UTF-8.
+std::string fieldText(std::string_view field);
+
+}  // namespace ovt::lumiva

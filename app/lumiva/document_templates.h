@@ -1,0 +1,22 @@
+// The seven document templates of Lumiva, registered in this order: the
+// house (with its project tree), then the structure library, fuel costs,
+// user weather, comment library, and the two text kinds. The library,
+// weather, comment and text documents belong to subsystems not built yet:
+// their templates are there so file extensions match, and their documents
+// refuse to be created or opened.
+#pragma once
+
+#include "platform/ui/application.h"
+
+namespace ovt::lumiva {
+
+inline constexpr int32_t kDocumentTemplates[] = {129, 137, 20001, 317, 319, 136, 138};
+
+// Registers the templates; answers the house template.
+ui::DocTemplate* registerDocumentTemplates(ui::Application& app);
+
+// Writes the placement of the house document's frame (when it closes with
+// its document, which sends the frame no close).
+void keepHouseFramePlacement(ui::Document& document);
+
+}  // namespace ovt::lumiva

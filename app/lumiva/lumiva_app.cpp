@@ -1,0 +1,379 @@
+#include "app/lumiva/lumiva_app.h"
+
+#include <QFileDialog>
+
+#include <fstream>
+#include <limits>
+#include <unistd.h>
+
+#include "app/lumiva/compressed_file.h"
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/dib.h"
+#include "app/lumiva/document_templates.h"
+#include "app/lumiva/help_window.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/library_mirror.h"
+#include "app/lumiva/main_frame.h"
+#include "app/lumiva/preferences_dlg.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/language_switch.h"
+#include "app/shell/output_log.h"
+#include "app/shell/selector_alert.h"
+#include "core/include/ovtcore.h"
+#include "platform/message_box.h"
+#include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/view.h"
+#include "platform/ui/window_placement.h"
+
+namespace ovt::lumiva {
+namespace {
+
+COVTWINApp* current = nullptr;
+
+constexpr const char* kGeneral = "General";
+constexpr const char* kLibrarySection = "StructureLibrary";
+constexpr const char* kPreferenceSection = "USER_Preference";
+constexpr const char* kDeskTop = "DeskTop";
+constexpr int32_t kLibraryList = 627;
+constexpr std::size_t kListKeyWidth = 32;
+constexpr int32_t kWeatherDirectoryFile = 2;  // CURFIL element
+constexpr int32_t kConfigWrite = 1;
+constexpr int32_t kFavouritesWrite = 1;
+constexpr int32_t kEditionFromCustomisation = 13;
+constexpr std::array<int32_t, 7> kEscDefaults{1, 1, 1, 1, 1, 0, 1};
+constexpr int32_t kListCount = 2;  // FORSTR kind: the number of a list's items
+
+// The folder keys of General and the value each is read into.
+struct FolderKey {
+    const char* key;
+    std::filesystem::path ProgramValues::* folder;
+};
+constexpr std::array<FolderKey, 5> kFolderKeys{{
+    {"ORV_DIR_HDF", &ProgramValues::HouseFolder},
+    {"ORV_DIR_SLB", &ProgramValues::LibraryFolder},
+    {"ORV_DIR_CST", &ProgramValues::FuelCostFolder},
+    {"ORV_DIR_WTH", &ProgramValues::WeatherFolder},
+    {"ORV_DIR_CLB", &ProgramValues::CommentFolder},
+}};
+
+std::string upper(std::string text) { return QString::fromStdString(text).toUpper().toStdString(); }
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+    return text;
+}
+
+// Key and file name of an item of the library list (32 characters each).
+std::pair<std::string, std::string> libraryItem(const std::string& item) {
+    const std::string key = item.substr(0, std::min(item.size(), kListKeyWidth));
+    const std::string name = item.size() > kListKeyWidth ? item.substr(kListKeyWidth) : std::string();
+    return {trimmed(key), trimmed(name)};
+}
+
+std::string weatherDirectoryInUse() { return upper(fieldText(FILNAM.CURFIL(kWeatherDirectoryFile).view())); }
+
+}  // namespace
+
+COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
+    : programFile_(std::move(programFile)), arguments_(std::move(arguments)) {
+    current = this;
+}
+
+COVTWINApp::~COVTWINApp() {
+    closeAllDocuments(true);
+    frame_.reset();
+    if (current == this) current = nullptr;
+}
+
+COVTWINApp& COVTWINApp::instance() { return *current; }
+
+bool COVTWINApp::onStart() {
+    ProgramValues& v = values_;
+    // Folders and library names.
+    v.UntitledCount = 1;
+    v.ProgramFolder = programFile_.parent_path();
+    profilePath_ = v.ProgramFolder / (programFile_.stem().string() + ".INI");
+    v.DataFolder = v.ProgramFolder / "Dat";
+    v.StdLibraryPath = v.DataFolder / v.StdLibraryName;
+    v.StructureLibraryPath = v.DataFolder / v.StdLibraryName;
+    v.MirrorPath = v.DataFolder / "LVSTD.MRR";
+    v.CommentLibraryPath = v.DataFolder / "LVSTDCMT.CLB";
+    v.HouseFolder = v.ProgramFolder / "USER";
+    v.LibraryFolder = v.FuelCostFolder = v.WeatherFolder = v.CommentFolder = v.DataFolder;
+    v.DefaultFuelCostPath = v.DataFolder / "FUELRATE.CST";
+
+    // The core's host fields, as the plain host gives them: the home folder
+    // with its separator. A folder the core cannot store is a failed start.
+    FILNAM.PRGNAM.assign("Lumiva");
+    DEVICE.IODFLT(23) = kLumivaApplicationType;
+    const bool homeFits = storePath(FILNAM.HOMDIR, v.ProgramFolder.string() + "/");
+    FILNAM.AltPath(3) = FILNAM.HOMDIR;
+    DEVICE.LINCNT = int32_t(v.ProgramFolder.string().size() + 1);
+    storePath(FILNAM.FCDFLT, v.DefaultFuelCostPath);
+    std::error_code ignored;
+    std::filesystem::current_path(v.ProgramFolder, ignored);
+    v.ImportMode = 0;
+    OvtRegisterQuestionReceiver(shell::AskMainSelectorChange);
+    OvtRegisterOutputLogReceiver(shell::AppendOutputLog);
+
+    setProfile(profilePath_);
+    LoadCustomisation();
+    createPictureFile();
+    const bool french = profile().text(kGeneral, "Language", "ENU") == "FRN";
+    shell::setAppLanguage(french ? shell::kFrench : shell::kEnglish);
+    DEVICE.IODFLT(6) = french ? 1 : 0;
+    ExpandAboutPicture(shell::AppLanguage());
+    shell::SetLanguage(0);
+    if (french) shell::SetLanguage(1);
+    v.FuelRateNames.assign(10, std::string());
+
+    // The core's start; a home folder the core cannot store is a failed start.
+    int32_t booted = 0;
+    if (homeFits) coreSeam().boot(booted);
+    v.BootOk = booted;
+    LoadUserPreferences();
+    firstIdlePending_ = true;
+    if (v.BootOk != 0) {
+        SetDefaultLibraryPaths();
+        if (customisation_.present && DEVICE.IODFLT(17) != kEditionFromCustomisation)
+            DEVICE.IODFLT(17) = customisation_.applicationMode;
+    }
+    v.StructureLibraryPath = profile().text(kLibrarySection, "PathAndName", v.StructureLibraryPath.string());
+    v.ReportProgramName = "Tabulo.EXE";
+    v.HouseDocCount = 0;
+
+    houseTemplate_ = registerDocumentTemplates(*this);
+    if (!createMainFrame()) return false;
+
+    // The command line: a file to open, else a new house.
+    const bool openFile = !arguments_.isEmpty();
+    if (openFile) {
+        if (openDocumentFile(std::filesystem::absolute(arguments_.front().toStdString())) == nullptr) return false;
+    } else {
+        newFile();
+    }
+    RestoreMainWindowPlacement();
+    shell::OutputLogText().clear();
+    DEVICE.IODFLT(7) = 0;
+    if (v.BootOk == 0) return false;
+
+    std::filesystem::current_path(v.ProgramFolder, ignored);
+    // A house from the command line keeps its model; a new house gets the default one.
+    if (!openFile) {
+        int32_t status = -1;
+        coreSeam().quickEntry(QEM_NEWHSE, status);
+        status = -1;
+        coreSeam().quickEntry(QEM_DEFHSE, status);
+        if (ui::DocTemplate* t = houseTemplate_)
+            for (ui::Document* d : t->documents()) d->updateAllViews(nullptr);
+    }
+    shell::AppendOutputLog("\n Orvan BOOT OK\n");
+    if (const std::optional<std::string> version = ui::loadString(kVersionString); version && version->size() <= 5)
+        FILNAM.VERNUM.assign(version->substr(0, 5));
+
+    if (shell::AppLanguage() == shell::kFrench) frame_->SwitchToFrench();
+    else frame_->SwitchToEnglish();
+    for (const FolderKey& k : kFolderKeys)
+        v.*k.folder = profile().text(kGeneral, k.key, (v.*k.folder).string());
+    folderKeysRead_ = true;
+    if (!CheckStdLibraryMirror()) {
+        std::string text;
+        shell::LoadCoreMessage(kMirrorMismatchMessage, text);
+        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+    }
+    return true;
+}
+
+bool COVTWINApp::createMainFrame() {
+    frame_ = std::make_unique<CMainFrame>(*this);
+    if (!frame_->create(shell::AppLanguage() == shell::kFrench ? kFrenchMenu : kEnglishMenu)) return false;
+    frame_->setGivenTitle(QStringLiteral("Lumiva"));
+    return true;
+}
+
+void COVTWINApp::LoadCustomisation() {
+    customisation_ = loadCustomisation(values_.ProgramFolder / "CUSTMDES.DAT");
+    pictureAvailable_ = false;
+}
+
+void COVTWINApp::createPictureFile() {
+    // Created exclusively, so no other file can stand in for it.
+    std::string name = (values_.ProgramFolder / "bacXXXXXX").string();
+    const int descriptor = mkstemp(name.data());
+    pictureFileMade_ = descriptor >= 0;
+    if (pictureFileMade_) {
+        close(descriptor);
+        tempPicturePath_ = name;
+    }
+}
+
+void COVTWINApp::ExpandAboutPicture(int32_t language) {
+    const std::string& source = customisation_.line(language == shell::kFrench ? 6 : 5);
+    pictureAvailable_ = false;
+    picture_ = QImage();
+    if (customisation_.line(5).empty() || !pictureFileMade_) return;
+    const std::optional<std::string> bytes =
+        readExpanded(values_.ProgramFolder / source, std::numeric_limits<std::size_t>::max());
+    if (!bytes) return;
+    std::ofstream(tempPicturePath_, std::ios::binary | std::ios::trunc) << *bytes;
+    pictureAvailable_ = true;
+    // Read once here: a file that is no bitmap is reported once, never from a paint.
+    picture_ = CDib(tempPicturePath_).toImage();
+}
+
+void COVTWINApp::LoadUserPreferences() {
+    std::array<std::string, kUserTextCount> texts;
+    for (int k = 0; k < kUserTextCount; ++k)
+        texts[std::size_t(k)] = profile().text(kPreferenceSection, kUserTextFields[std::size_t(k)].key, "");
+    storeUserTexts(texts);
+    for (std::size_t k = 0; k < kEscDefaults.size(); ++k)
+        values_.EscColumnFlags[k] =
+            profile().integer(kPreferenceSection, "ESCVAL" + std::to_string(k + 1), kEscDefaults[k]);
+    for (std::size_t k = kEscDefaults.size(); k < values_.EscColumnFlags.size(); ++k) values_.EscColumnFlags[k] = 0;
+}
+
+void COVTWINApp::RestoreMainWindowPlacement() {
+    ui::WindowPlacement placement;
+    placement.show = profile().integer(kDeskTop, "MainWindowShow", 3);
+    placement.left = profile().integer(kDeskTop, "MainWindowCX", 40);
+    placement.top = profile().integer(kDeskTop, "MainWindowCY", 40);
+    placement.width = profile().integer(kDeskTop, "MainWindowCW", 400);
+    placement.height = profile().integer(kDeskTop, "MainWindowCH", 200);
+    ui::applyPlacement(*frame_, placement);
+}
+
+void COVTWINApp::SetDefaultLibraryPaths() {
+    ProgramValues& v = values_;
+    std::string item;
+    if (shell::GetCoreListItem(kLibraryList, 1, item)) {
+        v.StdLibraryName = libraryItem(item).second;
+        v.StdLibraryPath = v.DataFolder / v.StdLibraryName;
+        v.StructureLibraryPath = v.DataFolder / v.StdLibraryName;
+        v.MirrorPath = v.DataFolder / "LVSTD.MRR";
+    }
+    if (shell::GetCoreListItem(kLibraryList, 2, item)) {
+        const auto [key, name] = libraryItem(item);
+        v.SecondLibraryName = upper(name);
+        if (upper(key) == weatherDirectoryInUse()) v.StructureLibraryPath = v.DataFolder / v.SecondLibraryName;
+    }
+}
+
+void COVTWINApp::SelectLibraryByKey() {
+    int32_t count = 1;
+    std::array<char, 1024> unused{};
+    FORSTR(kListCount, kLibraryList, count, unused.data());
+    for (int32_t k = 1; k <= count; ++k) {
+        std::string item;
+        if (!shell::GetCoreListItem(kLibraryList, k, item)) break;
+        const auto [key, name] = libraryItem(item);
+        if (upper(key) == weatherDirectoryInUse()) {
+            values_.StructureLibraryPath = values_.DataFolder / upper(name);
+            return;
+        }
+    }
+}
+
+bool COVTWINApp::CheckStdLibraryMirror() const {
+    return checkLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
+}
+
+bool COVTWINApp::UpdateStdLibraryMirror() const {
+    return updateLibraryMirror(values_.StdLibraryPath, values_.MirrorPath);
+}
+
+bool COVTWINApp::ShowHelpFile(int32_t french) {
+    helpFile_ = values_.ProgramFolder / (french == 1 ? "Lumivaf.HLP" : "Lumivae.HLP");
+    if (helpFileReadable(helpFile_)) return true;
+    std::string text;
+    shell::LoadCoreMessage(kHelpMissingMessage, text);
+    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+    return false;
+}
+
+void COVTWINApp::RefreshHouseViews() {
+    const std::vector<COVTWINDoc*> houses = houseDocuments();
+    if (!houses.empty()) houses.front()->updateAllViews(nullptr);
+}
+
+void COVTWINApp::onIdle() {
+    if (firstIdlePending_ && frame_) {
+        frame_->showIdleMessage();
+        firstIdlePending_ = false;
+    }
+    for (COVTWINDoc* house : houseDocuments()) house->raiseModifiedFromCore();
+    if (frame_) frame_->showDocumentTitle();
+    ui::Application::onIdle();
+}
+
+// Reports and text files stay off the list: a name whose third-last
+// character is "R", second-last "P" or last "T".
+void COVTWINApp::addToRecentFileList(const std::string& path) {
+    const std::size_t n = path.size();
+    if (n >= 3 && path[n - 3] == 'R') return;
+    if (n >= 2 && path[n - 2] == 'P') return;
+    if (n >= 1 && path[n - 1] == 'T') return;
+    ui::Application::addToRecentFileList(path);
+}
+
+std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::DocTemplate*, const QString& title) {
+    return askHouseFile(open, title);
+}
+
+std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name) {
+    const QString folder = QString::fromStdString(values_.HouseFolder.string());
+    const QString filter = QStringLiteral("House Files (*.hdf)");
+    const QString chosen =
+        open ? QFileDialog::getOpenFileName(frame_.get(), QString(), folder, filter)
+             : QFileDialog::getSaveFileName(frame_.get(), QString(), folder + QStringLiteral("/") + name, filter,
+                                            nullptr);
+    if (chosen.isEmpty()) return std::nullopt;
+    std::filesystem::path path = chosen.toStdString();
+    if (!open && !path.has_extension()) path += ".HDF";
+    return path;
+}
+
+int COVTWINApp::onExit() {
+    if (pictureFileMade_) {
+        std::error_code ignored;
+        std::filesystem::remove(tempPicturePath_, ignored);
+        pictureFileMade_ = false;
+    }
+    writeSettings();
+    if (DEVICE.IODFLT(14) == 1) {
+        CoreSeam& core = coreSeam();
+        int32_t status = 1;
+        core.config(kConfigWrite, status);
+        status = -1;
+        core.favourites(kFavouritesWrite, status);
+        if (status == 0) core.config(kConfigWrite, status);
+        else DEVICE.IODFLT(8) = 0;
+    }
+    return 0;
+}
+
+void COVTWINApp::writeSettings() {
+    ui::IniFile& ini = profile();
+    ini.set(kGeneral, "Language", shell::AppLanguage() == shell::kFrench ? "FRN" : "ENU");
+    // The folders only when start-up read them: a failed start keeps the user's.
+    if (folderKeysRead_)
+        for (const FolderKey& k : kFolderKeys) ini.set(kGeneral, k.key, (values_.*k.folder).string());
+    ini.set(kLibrarySection, "PathAndName", values_.StructureLibraryPath.string());
+    for (std::size_t k = 0; k < kEscDefaults.size(); ++k)
+        ini.setInteger(kPreferenceSection, "ESCVAL" + std::to_string(k + 1), values_.EscColumnFlags[k]);
+    saveProfile();
+}
+
+bool GetWeatherLocationName(int32_t region, int32_t n, std::string& name, int32_t language) {
+    int32_t found = 0;
+    for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
+        if (DIRWTH.LOCREG(std::size_t(k)) != region || ++found != n) continue;
+        const auto& names = language == shell::kFrench ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM;
+        name = fieldText(names(std::size_t(k)).view());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ovt::lumiva

@@ -1,0 +1,27 @@
+// Lumiva, the interactive program: Lumiva [HOUSE-FILE]. Its folder is the
+// program folder: the core library, the data files (Dat), the house files
+// (USER) and Lumiva.INI lie there. SIGTERM, SIGINT and SIGHUP end it as an
+// end of session.
+#include <QApplication>
+
+#include <filesystem>
+
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/lumiva_resources.h"
+#include "core/include/ovtcore.h"
+#include "platform/ui/program_resources.h"
+#include "platform/ui/qt_message_boxes.h"
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumiva"));
+    ovt::ui::addProgramResources();
+    ovt::lumiva::addLumivaResources();
+    ovt::ui::installQtMessageBoxes();
+    OvtSetMessageBoxHook(ovt::ui::showQtMessageBox, nullptr);
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::absolute(argv[0]);
+    ovt::lumiva::COVTWINApp app(program, QApplication::arguments().mid(1));
+    return app.run();
+}

@@ -1,0 +1,62 @@
+// ovthost code-mode, code-check, house-mode, code-open and code-save on a
+// generated house, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class EnergyCodeCommands : public ::testing::Test {
+protected:
+    EnergyCodeCommands() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string file(const std::string& name) const { return (files.path() / name).string(); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+    testing::TemporaryFolder files;
+};
+
+// The generated house lies at Kamloops, a code city of its own; its walls
+// fall short of the code's wall requirement.
+TEST_F(EnergyCodeCommands, AHouseGoesToItsCodeCityIsCheckedAndComesBack) {
+    const std::string house = file("h.hdf");
+    ASSERT_EQ(run({"new", "build", "save", house}).status, 0);
+
+    const testing::HostRun checked = run({"open", house, "code-mode", "code-check"});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_NE(checked.out.find("WTHECOD.DIR: location 3 Kamloops"), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find("energy-code check: status 213"), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find("Main wall  2: RSI"), std::string::npos) << checked.out;
+    EXPECT_NE(checked.err.find("does not meet the energy code, status 213"), std::string::npos) << checked.err;
+
+    const testing::HostRun back = run({"open", house, "code-mode", "house-mode", "save", file("back.hdf")});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_NE(back.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << back.out;
+    EXPECT_EQ(run({"open", file("back.hdf"), "calc"}).status, 0);
+}
+
+TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {
+    const std::string house = file("h.ECD");
+    const testing::HostRun saved = run({"new", "build", "code-save", house});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.out.find("Saved " + house), std::string::npos);
+    const testing::HostRun opened = run({"code-open", house, "calc"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_NE(opened.out.find("Opened " + house), std::string::npos);
+    const testing::HostRun missing = run({"code-open", file("none.ECD")});
+    EXPECT_EQ(missing.status, 1);
+}
+
+}  // namespace
+}  // namespace ovt

@@ -1,0 +1,218 @@
+// The house document: new, open, save and close with the core's house flags.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "app/lumiva/house_document.h"
+#include "lumiva_fixture.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/framework_commands.h"
+
+namespace ovt::testing {
+namespace {
+
+// The core's house flags HSEOPN, CALDON and NOHSE.
+struct HouseFlags {
+    int32_t open, changed, none;
+    bool operator==(const HouseFlags&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const HouseFlags& f) {
+    return out << "HSEOPN " << f.open << " CALDON " << f.changed << " NOHSE " << f.none;
+}
+
+class HouseDocument : public LumivaFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        boxes.clear();
+    }
+    std::filesystem::path sample() const { return folder / "USER/SAMPLE.HDF"; }
+    lumiva::COVTWINDoc* house() const {
+        const auto houses = lumiva::houseDocuments();
+        return houses.empty() ? nullptr : houses.front();
+    }
+    lumiva::COVTWINDoc* open(const std::filesystem::path& path) {
+        return dynamic_cast<lumiva::COVTWINDoc*>(app->openDocumentFile(path));
+    }
+    bool enabled(int command) const { return ui::commandState(app->frame()->route(), command).enabled; }
+    static HouseFlags flags() { return {DEVICE.HSEOPN, DEVICE.CALDON, DEVICE.NOHSE}; }
+};
+
+TEST_F(HouseDocument, ANewHouseHasNoDataAndCannotBeSaved) {
+    ASSERT_NE(house(), nullptr);
+    EXPECT_EQ(house()->title(), "NEWHOUSE1");
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+    EXPECT_EQ(app->values().HouseDocCount, 1);
+    for (int command : {ui::kCommandSave, ui::kCommandSaveAs, ui::kCommandPrint, ui::kCommandPrintPreview})
+        EXPECT_FALSE(enabled(command)) << command;
+    boxes.clear();
+    EXPECT_FALSE(house()->onSaveDocument(folder / "USER/X.HDF"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text.substr(0, 26), "A Data file must be Loaded");
+}
+
+TEST_F(HouseDocument, OpeningReplacesTheOlderHouse) {
+    DEVICE.IODFLT(14) = 0;
+    ASSERT_NE(open(sample()), nullptr);
+    EXPECT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(app->values().HouseDocCount, 1);
+    EXPECT_EQ(flags(), (HouseFlags{1, 0, 0}));
+    EXPECT_EQ(house()->HasHouse, 1);
+    EXPECT_EQ(house()->HasFile, 1);
+    EXPECT_EQ(app->values().HouseFolder, folder / "USER");
+    EXPECT_EQ(DEVICE.IODFLT(14), 1);
+    EXPECT_TRUE(enabled(ui::kCommandSave));
+    EXPECT_FALSE(enabled(ui::kCommandPrint)) << "a house is never printed";
+    EXPECT_FALSE(enabled(ui::kCommandNewWindow)) << "a house shows in one window";
+}
+
+TEST_F(HouseDocument, AFailedOpenLeavesNoHouse) {
+    folder.write("USER/BROKEN.HDF", "not a house file");
+    EXPECT_EQ(open(folder / "USER/BROKEN.HDF"), nullptr);
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+    EXPECT_EQ(app->values().HouseDocCount, int32_t(lumiva::houseDocuments().size()));
+    EXPECT_EQ(open(folder / "USER/MISSING.HDF"), nullptr);
+}
+
+TEST_F(HouseDocument, AFileWithoutAModelIsRefusedSaying940) {
+    // The plain host saves houses without a quick-entry model.
+    const QString path = QString::fromStdString((folder / "USER/PLAIN.HDF").string());
+    QProcess host;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM),
+               {QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("new"),
+                QStringLiteral("build"), QStringLiteral("save"), path});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    ASSERT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    boxes.clear();
+    EXPECT_EQ(open(path.toStdString()), nullptr);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("no quick-entry model"), std::string::npos) << boxes.shown().back().text;
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+}
+
+TEST_F(HouseDocument, SavesUnderAnotherKindsExtensionAreRefused) {
+    ASSERT_NE(open(sample()), nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"X.SLB", "structure library"}, {"X.wth", "weather file"}, {"X.CST", "fuel cost file"}};
+    for (const auto& [name, kind] : cases) {
+        boxes.clear();
+        app->answers = {folder / "USER" / name};
+        house()->SaveAsCommand();
+        ASSERT_EQ(boxes.shown().size(), 1u) << name;
+        EXPECT_NE(boxes.shown()[0].text.find(kind), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_NE(boxes.shown()[0].text.find((folder / "USER" / name).string()), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder / "USER" / name)) << name;
+        EXPECT_EQ(house()->path(), sample());
+    }
+}
+
+TEST_F(HouseDocument, SaveAsMakesTheNewFileTheHouses) {
+    ASSERT_NE(open(sample()), nullptr);
+    std::filesystem::create_directories(folder / "elsewhere");
+    app->answers = {folder / "elsewhere/COPY.HDF"};
+    house()->SaveAsCommand();
+    EXPECT_EQ(house()->path(), folder / "elsewhere/COPY.HDF");
+    EXPECT_EQ(house()->title(), "COPY");
+    EXPECT_EQ(app->values().HouseFolder, folder / "elsewhere");
+    EXPECT_EQ(app->recentFiles().files().front(), (folder / "elsewhere/COPY.HDF").string());
+    EXPECT_EQ(flags(), (HouseFlags{1, 0, 0}));
+    EXPECT_NE(open(folder / "elsewhere/COPY.HDF"), nullptr) << "the saved file opens again";
+}
+
+TEST_F(HouseDocument, ANewHouseReplacesTheOpenOne) {
+    ASSERT_NE(open(sample()), nullptr);
+    house()->setModified(true);
+    boxes.script({platform::kButtonCancel});
+    EXPECT_EQ(app->newFile(), nullptr) << "Cancel keeps the open house";
+    EXPECT_EQ(house()->path(), sample());
+    boxes.script({platform::kButtonNo});
+    ASSERT_NE(app->newFile(), nullptr);
+    EXPECT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(house()->title(), "NEWHOUSE2");
+    EXPECT_EQ(app->values().HouseDocCount, 1);
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+}
+
+TEST_F(HouseDocument, ClosingTheLastHouseLeavesNoHouse) {
+    ASSERT_NE(open(sample()), nullptr);
+    app->houseTemplate()->closeDocument(house());
+    EXPECT_EQ(flags(), (HouseFlags{0, 0, 1}));
+    EXPECT_EQ(app->values().HouseDocCount, 0);
+}
+
+TEST_F(HouseDocument, AModifiedHouseAsksBeforeAnotherOpens) {
+    ASSERT_NE(open(sample()), nullptr);
+    std::filesystem::copy_file(sample(), folder / "USER/OTHER.HDF");
+    house()->setModified(true);
+    boxes.script({platform::kButtonCancel});
+    EXPECT_EQ(open(folder / "USER/OTHER.HDF"), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Save changes to SAMPLE.HDF?");
+    EXPECT_EQ(house()->path(), sample()) << "Cancel keeps the older house";
+    boxes.script({platform::kButtonNo});
+    ASSERT_NE(open(folder / "USER/OTHER.HDF"), nullptr);
+    EXPECT_EQ(lumiva::houseDocuments().size(), 1u) << "No closes the older house unsaved";
+    EXPECT_EQ(house()->path(), folder / "USER/OTHER.HDF");
+}
+
+TEST_F(HouseDocument, APathWithoutAFolderLeavesTheHouseFolder) {
+    std::filesystem::current_path(folder / "USER");
+    app->values().HouseFolder = "/unchanged";
+    DEVICE.IODFLT(14) = 0;
+    ASSERT_NE(open("SAMPLE.HDF"), nullptr);
+    EXPECT_EQ(app->values().HouseFolder, "/unchanged");
+    EXPECT_EQ(DEVICE.IODFLT(14), 0);
+}
+
+TEST_F(HouseDocument, AnUnsavedChangedHouseKeepsItsChangesWhenTheSaveIsCancelled) {
+    DEVICE.NOHSE = 0;
+    DEVICE.CALDON = 1;
+    boxes.script({platform::kButtonYes});
+    app->answers.clear();  // the save prompt is cancelled
+    EXPECT_FALSE(house()->HouseSaveModified());
+    EXPECT_EQ(DEVICE.CALDON, 1);
+    EXPECT_TRUE(house()->isModified());
+}
+
+TEST_F(HouseDocument, AFailedSaveKeepsTheChanges) {
+    ASSERT_NE(open(sample()), nullptr);
+    DEVICE.CALDON = 1;
+    lumiva::coreSeam().houseFile = [](int32_t, int32_t& success) { success = 0; };
+    EXPECT_FALSE(house()->onSaveDocument(folder / "USER/AGAIN.HDF"));
+    EXPECT_EQ(DEVICE.CALDON, 1);
+}
+
+TEST_F(HouseDocument, GenerationStopsAtAFailedDataCheck) {
+    std::vector<int32_t> operations;
+    lumiva::coreSeam().quickEntry = [&](int32_t op, int32_t& status) {
+        operations.push_back(op);
+        status = op == QEM_DATFIX ? 1 : 0;
+    };
+    EXPECT_FALSE(house()->GenerateHouse());
+    EXPECT_EQ(operations, std::vector<int32_t>{QEM_DATFIX});
+    EXPECT_EQ(house()->HasHouse, 0);
+}
+
+TEST_F(HouseDocument, ALibraryRecordNeedsTheLibraryDocument) {
+    app->values().StructureLibraryPath.clear();
+    boxes.clear();
+    EXPECT_FALSE(house()->LoadLibraryRecord("WTH910.DIR", 2000));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "DEFAULT LIBRARY has not been selected!");
+    app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
+    EXPECT_FALSE(house()->LoadLibraryRecord("WTH910.DIR", 2000)) << "the library document is pending";
+}
+
+TEST_F(HouseDocument, APathTooLongForTheCoreIsRefusedNotCut) {
+    const std::filesystem::path deep = folder / std::string(240, 'd') / "HOUSE.HDF";
+    std::filesystem::create_directories(deep.parent_path());
+    std::filesystem::copy_file(sample(), deep);
+    boxes.clear();
+    EXPECT_EQ(open(deep), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("too long"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovt::testing

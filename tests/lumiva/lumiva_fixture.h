@@ -1,0 +1,118 @@
+// Lumiva started in a temporary copy of the program folder, in this
+// process: the application object runs its start-up and exit as the
+// program does, with scripted message boxes (the shell's and the core's)
+// and file prompts answered from a list.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/main_frame.h"
+#include "app/shell/language_switch.h"
+#include "core/include/ovtcore.h"
+#include "platform/temporary_folder.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dialog.h"
+
+namespace ovt::testing {
+
+// The copy of the program folder the tests of this process share: the core
+// starts once in a process and keeps the data folder it started with. Each
+// test gets it back as the build lays it out, without what a test wrote.
+inline TemporaryFolder& programFolder() {
+    static TemporaryFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path from = OVT_PROGRAM_DIR;
+    const fs::path& to = folder.path();
+    for (const auto& entry : fs::directory_iterator(to))
+        if (entry.path().filename() != "Dat" && entry.path().filename() != "CONFIG.OVT") fs::remove_all(entry.path());
+    fs::copy(from / "Dat", to / "Dat", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(from / "USER", to / "USER", fs::copy_options::recursive);
+    for (const char* file : {"LANGUAGE.OVT", "Lumivae.HLP", "Lumivaf.HLP"}) fs::copy_file(from / file, to / file);
+    return folder;
+}
+
+class TestLumiva : public lumiva::COVTWINApp {
+public:
+    using COVTWINApp::COVTWINApp;
+    std::deque<std::filesystem::path> answers;  // what the file prompts give, in order
+    std::optional<std::filesystem::path> askHouseFile(bool, const QString&) override {
+        if (answers.empty()) return std::nullopt;
+        auto path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+};
+
+// The core starts once in a process (a second start is refused): the first
+// start-up of a test program starts it, later ones find it started.
+inline void bootOnce(int32_t& success) {
+    static int32_t started = 0;
+    if (started == 0) BOOTIT(started);
+    success = started;
+}
+
+class LumivaFixture : public ::testing::Test {
+protected:
+    LumivaFixture() {
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
+        ui::Dialog::setBeepHook([this] { ++beeps; });
+    }
+    ~LumivaFixture() override {
+        finish();
+        ui::Dialog::setBeepHook(nullptr);
+        OvtSetMessageBoxHook(nullptr, nullptr);
+        lumiva::resetCoreSeam();
+        shell::SetLanguage(0);
+        shell::setAppLanguage(shell::kEnglish);
+        // The core of the process goes back to English for the next test.
+        if (DEVICE.IODFLT(6) != 0) {
+            DEVICE.IODFLT(6) = 0;
+            PREFER();
+        }
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    }
+
+    // Exit runs with the exported routines: the recorders a test put in the
+    // seam may hold what the test body no longer has.
+    void TearDown() override {
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        finish();
+    }
+
+    // Start-up with the command line; false as the program's start-up answers.
+    bool start(QStringList arguments = {}) {
+        app = std::make_unique<TestLumiva>(folder / "Lumiva", std::move(arguments));
+        return app->onStart();
+    }
+    // Exit, as after the event loop.
+    void finish() {
+        if (!app) return;
+        if (app->frame()) app->frame()->close();
+        app->closeAllDocuments(true);
+        app->onExit();
+        app.reset();
+    }
+    std::string ini() const;
+
+    TemporaryFolder& folder = programFolder();
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<TestLumiva> app;
+    int beeps = 0;
+};
+
+inline std::string LumivaFixture::ini() const {
+    std::ifstream in(folder / "Lumiva.INI", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace ovt::testing

@@ -1,0 +1,158 @@
+// The main frame: menus by language and edition, the title suffix, and the
+// commands whose documents are not built yet.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+#include <QTest>
+
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/main_frame.h"
+#include "lumiva_fixture.h"
+#include "screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using lumiva::CMainFrame;
+
+std::string customisation(int edition) {
+    return "North Edition\r\nÉdition Nord\r\nabout\r\nà propos\r\n\r\n\r\nNorth Report\r\nRapport Nord\r\n"
+           "North Upgrades\r\nAméliorations Nord\r\nThe North report\r\nThe North upgrades\r\n" +
+           std::to_string(edition) + "\r\n";
+}
+
+QStringList submenuTitles(QMenu* menu) {
+    QStringList titles;
+    for (QAction* action : menu->actions())
+        if (action->menu()) titles << action->menu()->title();
+    return titles;
+}
+
+struct EditionCase {
+    int edition;
+    bool french;
+    const char* rating;   // the text of 32895, null when removed
+    const char* upgrade;  // the text of 32896, null when removed
+    bool databaseExport;
+};
+
+class MainFrameMenus : public LumivaFixture {};
+
+TEST_F(MainFrameMenus, EachEditionAndLanguageHasItsMenu) {
+    const EditionCase cases[] = {
+        {0, false, nullptr, nullptr, false},
+        {0, true, nullptr, nullptr, false},
+        {5, false, nullptr, nullptr, false},
+        {5, true, nullptr, nullptr, false},
+        {10, false, "Verdamark Report", "Verdamark Upgrade Report...", true},
+        {10, true, "Rapport Verdamark", "Rapport des améliorations Verdamark...", true},
+        {11, false, "Verdamark Report", "Dunvale Power Update Report", true},
+        {11, true, "Rapport Verdamark", "Dunvale Power Update Report", true},
+        {12, false, "North Report", "North Upgrades", true},
+        {12, true, "Rapport Nord", "Améliorations Nord", true},
+    };
+    for (const EditionCase& c : cases) {
+        const std::string name = std::to_string(c.edition) + (c.french ? " French" : " English");
+        folder.write("CUSTMDES.DAT", customisation(c.edition));
+        folder.write("Lumiva.INI", c.french ? "[General]\r\nLanguage=FRN\r\n" : "");
+        ASSERT_TRUE(start()) << name;
+        CMainFrame* frame = app->frame();
+        EXPECT_EQ(DEVICE.IODFLT(17), c.edition) << name;
+        for (const auto& [id, text] : {std::pair{lumiva::kRatingReport, c.rating}, {lumiva::kRatingUpgradeReport, c.upgrade}}) {
+            QAction* item = frame->findItem(id);
+            EXPECT_EQ(item != nullptr, text != nullptr) << name << " " << id;
+            if (item && text) {
+                EXPECT_EQ(item->text(), QString::fromUtf8(text)) << name;
+            }
+        }
+        for (int id : {lumiva::kEditComments, lumiva::kNewCommentLibrary, lumiva::kEditCommentLibrary})
+            EXPECT_EQ(frame->findItem(id), nullptr) << name << " " << id;
+        const QStringList submenus = submenuTitles(frame->menuAt(4));
+        EXPECT_EQ(submenus.size(), 2) << name << ": " << submenus.join(", ").toStdString();
+        EXPECT_FALSE(submenus.join(",").contains(QStringLiteral("Verdamark"))) << name;
+        EXPECT_FALSE(ui::commandState(frame->route(), lumiva::kDatabaseExport).enabled) << name << ": pending";
+        lumiva::coreSeam().exportDatabase = [] {};
+        EXPECT_EQ(ui::commandState(frame->route(), lumiva::kDatabaseExport).enabled, c.databaseExport) << name;
+        lumiva::coreSeam().exportDatabase = nullptr;
+        EXPECT_EQ(frame->menuAt(0)->title(), c.french ? "&Fichier" : "&File");
+        EXPECT_EQ(frame->message(), c.french ? "Prêt" : "Ready") << name;
+        finish();
+    }
+}
+
+TEST_F(MainFrameMenus, TheTitleCarriesTheEditionsSuffixInTheLanguage) {
+    folder.write("CUSTMDES.DAT", customisation(10));
+    ASSERT_TRUE(start());
+    CMainFrame* frame = app->frame();
+    EXPECT_EQ(frame->windowTitle(), "Lumiva - NEWHOUSE1     North Edition");
+    frame->setWindowTitle(QStringLiteral("Lumiva - SAMPLE"));
+    EXPECT_EQ(frame->windowTitle(), "Lumiva - SAMPLE     North Edition");
+    EXPECT_EQ(frame->givenTitle(), "Lumiva - SAMPLE");
+    frame->SwitchToFrench();
+    frame->setGivenTitle(frame->givenTitle());
+    EXPECT_EQ(frame->windowTitle(), "Lumiva - SAMPLE     Édition Nord");
+    frame->SwitchToEnglish();
+    finish();
+    folder.write("CUSTMDES.DAT", "One line, no break");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->frame()->windowTitle(), "Lumiva - NEWHOUSE1") << "without a line break there is no suffix";
+}
+
+TEST_F(MainFrameMenus, TheCustomisedReportsHaveTheirOwnPrompts) {
+    folder.write("CUSTMDES.DAT", customisation(12));
+    ASSERT_TRUE(start());
+    app->frame()->findItem(lumiva::kRatingReport)->hover();
+    EXPECT_EQ(app->frame()->message(), "The North report");
+    app->frame()->findItem(lumiva::kRatingUpgradeReport)->hover();
+    EXPECT_EQ(app->frame()->message(), "The North upgrades");
+    app->frame()->findItem(32866)->hover();
+    EXPECT_EQ(app->frame()->message(), "Start the basic report / Lancer le rapport de base");
+}
+
+TEST_F(MainFrameMenus, ADroppedHouseFileOpens) {
+    ASSERT_TRUE(start());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "USER/SAMPLE.HDF").string()))});
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    app->frame()->openDropped(&drop);
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(lumiva::houseDocuments().front()->path(), folder / "USER/SAMPLE.HDF");
+}
+
+TEST_F(MainFrameMenus, LibraryDocumentCommandsWaitForTheirDocuments) {
+    ASSERT_TRUE(start());
+    const ui::CommandRoute route = app->frame()->route();
+    for (int id : {lumiva::kNewStructureLibrary, lumiva::kEditStructureLibrary, lumiva::kNewFuelCostLibrary,
+                   lumiva::kEditFuelCostLibrary})
+        EXPECT_FALSE(ui::commandState(route, id).enabled) << id;
+    int opened = 0;
+    lumiva::coreSeam().openStructureLibrary = [&] { return ++opened > 0; };
+    EXPECT_TRUE(ui::commandState(route, lumiva::kEditStructureLibrary).enabled);
+    EXPECT_TRUE(app->frame()->runCommand(lumiva::kEditStructureLibrary));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainFrameMenus, TheFramesShowInBothLanguages) {
+    for (const bool french : {false, true}) {
+        folder.write("Lumiva.INI", french ? "[General]\r\nLanguage=FRN\r\nMainWindowShow=1\r\n" : "");
+        ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+        app->frame()->showNormal();
+        app->frame()->resize(900, 600);
+        QTest::qWait(50);
+        saveScreenshot(app->frame(), french ? QStringLiteral("lumiva-frame-fr") : QStringLiteral("lumiva-frame-en"));
+        if (QMenu* reports = app->frame()->menuAt(4)) {
+            reports->popup(app->frame()->mapToGlobal(QPoint(200, 30)));
+            QTest::qWait(50);
+            saveScreenshot(reports, french ? QStringLiteral("lumiva-reports-fr") : QStringLiteral("lumiva-reports-en"));
+            reports->hide();
+        }
+        finish();
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing

@@ -1,0 +1,121 @@
+// Start-up and exit of the application, in this process.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include "app/lumiva/main_frame.h"
+#include "app/shell/language_switch.h"
+#include "lumiva_fixture.h"
+#include "platform/cp1252.h"
+
+namespace ovt::testing {
+namespace {
+
+using StartUp = LumivaFixture;
+
+TEST_F(StartUp, AFreshFolderWritesTheDefaults) {
+    ASSERT_TRUE(start());
+    finish();
+    const std::string f = folder.path().string();
+    for (const std::string& line : std::vector<std::string>{std::string("Language=ENU"), "ORV_DIR_HDF=" + f + "/USER", "ORV_DIR_SLB=" + f + "/Dat", "ORV_DIR_CST=" + f + "/Dat",
+          "ORV_DIR_WTH=" + f + "/Dat", "ORV_DIR_CLB=" + f + "/Dat", "PathAndName=" + f + "/Dat/LVSTD.SLB",
+          std::string("ESCVAL1=1"), std::string("ESCVAL5=1"), std::string("ESCVAL6=0"), std::string("ESCVAL7=1"),
+          std::string("MainWindowShow=3")})
+        EXPECT_NE(ini().find(line + "\r\n"), std::string::npos) << line << "\n" << ini();
+    // No standard library ships yet: the mirror check says so once.
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("LVSTD.SLB"), std::string::npos);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("bac")) left.push_back(entry.path());
+    EXPECT_TRUE(left.empty()) << "the picture's temporary file is removed at exit";
+}
+
+TEST_F(StartUp, APreparedFileKeepsWhatItDoesNotOwn) {
+    folder.write("Lumiva.INI",
+                 "; mine\r\n[Other]\r\nkey=value\r\n[USER_Preference]\r\nUser Adress=12 Rue Bélanger\r\n"
+                 "ESCVAL6=1\r\n[General]\r\nORV_DIR_HDF=/houses\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->values().HouseFolder, "/houses");
+    EXPECT_EQ(app->values().EscColumnFlags[5], 1);
+    const std::string address = platform::utf8ToCp1252("12 Rue Bélanger").bytes;
+    EXPECT_EQ(std::string(CTLCHR.USRADR.view()), address + std::string(30 - address.size(), ' '));
+    finish();
+    for (const char* line : {"; mine", "[Other]", "key=value", "User Adress=12 Rue Bélanger", "ESCVAL6=1",
+                             "ORV_DIR_HDF=/houses"})
+        EXPECT_NE(ini().find(line), std::string::npos) << line;
+}
+
+struct LanguageCase {
+    const char* written;
+    bool french;
+    const char* fileMenu;
+    const char* writtenBack;
+};
+
+TEST_F(StartUp, OnlyFRNSelectsFrench) {
+    const LanguageCase cases[] = {
+        {"FRN", true, "&Fichier", "Language=FRN"},
+        {"frn", false, "&File", "Language=ENU"},
+        {"ENU", false, "&File", "Language=ENU"},
+    };
+    for (const LanguageCase& c : cases) {
+        folder.write("Lumiva.INI", std::string("[General]\r\nLanguage=") + c.written + "\r\n");
+        ASSERT_TRUE(start()) << c.written;
+        EXPECT_EQ(shell::AppLanguage(), c.french ? shell::kFrench : shell::kEnglish) << c.written;
+        EXPECT_EQ(DEVICE.IODFLT(6), c.french ? 1 : 0) << c.written;
+        EXPECT_EQ(app->frame()->menuAt(0)->title(), QString::fromUtf8(c.fileMenu)) << c.written;
+        finish();
+        EXPECT_NE(ini().find(c.writtenBack), std::string::npos) << c.written;
+    }
+}
+
+TEST_F(StartUp, AFailedCoreStartKeepsTheUsersFolders) {
+    folder.write("Lumiva.INI", "[General]\r\nORV_DIR_HDF=/my/houses\r\nORV_DIR_WTH=/my/weather\r\n");
+    lumiva::coreSeam().boot = [](int32_t& success) { success = 0; };
+    EXPECT_FALSE(start());
+    finish();
+    EXPECT_NE(ini().find("ORV_DIR_HDF=/my/houses"), std::string::npos) << ini();
+    EXPECT_NE(ini().find("ORV_DIR_WTH=/my/weather"), std::string::npos);
+    EXPECT_EQ(ini().find("ORV_DIR_SLB"), std::string::npos);
+    EXPECT_NE(ini().find("Language=ENU"), std::string::npos) << "exit writes the rest in any case";
+}
+
+TEST_F(StartUp, AHouseFromTheCommandLineKeepsItsModel) {
+    std::vector<int32_t> operations;
+    lumiva::coreSeam().quickEntry = [&](int32_t op, int32_t& status) {
+        operations.push_back(op);
+        QEMFUN(op, status);
+    };
+    const bool started = start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())});
+    ASSERT_TRUE(started);
+    EXPECT_EQ(operations, std::vector<int32_t>{QEM_LODCHK}) << "no new house, no default model";
+    EXPECT_EQ(DEVICE.NOHSE, 0);
+    EXPECT_EQ(DEVICE.HSEOPN, 1);
+    finish();
+    operations.clear();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(operations, (std::vector<int32_t>{QEM_NEWHSE, QEM_DEFHSE}));
+    EXPECT_EQ(DEVICE.NOHSE, 1);
+}
+
+TEST_F(StartUp, AHouseThatCannotBeOpenedEndsTheStart) {
+    folder.write("USER/BROKEN.HDF", "not a house");
+    EXPECT_FALSE(start({QString::fromStdString((folder / "USER/BROKEN.HDF").string())}));
+}
+
+TEST_F(StartUp, RecentFilesLeaveOutReportsAndTexts) {
+    ASSERT_TRUE(start());
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"/h/A.HDF", true}, {"/h/B.SLB", true}, {"/h/C.TXT", false}, {"/h/D.CST", false},
+        {"/h/E.RPX", false}, {"/h/F.XPX", false}, {"/h/g.txt", true}, {"/h/H.hdf", true},
+    };
+    for (const auto& [path, listed] : cases) {
+        app->addToRecentFileList(path);
+        const auto& files = app->recentFiles().files();
+        EXPECT_EQ(std::find(files.begin(), files.end(), path) != files.end(), listed) << path;
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
