@@ -274,8 +274,17 @@ OVT_API void FMTSPC();
 OVT_API void TxtHdr();
 OVT_API void TxtVal(int32_t* mode, int32_t* flag);
 OVT_API void TSval1(int32_t* kind, char* text64, int32_t* len, float* real, int32_t* integer, int32_t* fmt);
-// The value writer of the selected-variable export's comma-separated row.
+// The exports' rows: a value writer receives each value of a row, its kind
+// (1 text, 2 real, 3 integer), the 512-character text slot, the real and
+// integer slots and its format number. TSrow hands the values of the
+// current selection to the writer; CSrow those of the selected-variable
+// export, whose writer is CSval2; FILEXP writes that export's row into the
+// file named in HFILE1.
+typedef void (*OvtValueWriter)(int32_t* kind, char* text, float* real, int32_t* integer, int32_t* format);
+OVT_API void TSrow(OvtValueWriter w, int32_t* iExtra, float* rExtra, char* text512, char* code6);
+OVT_API void CSrow(OvtValueWriter w);
 OVT_API void CSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
+OVT_API void FILEXP(int32_t* status);
 
 // The comparison of up to four houses and its listing.
 OVT_API void CMPHND(int32_t* op, int32_t* status);
