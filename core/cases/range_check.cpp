@@ -49,11 +49,12 @@ float displayed(float value, int32_t conversion) {
 
 }  // namespace
 
+std::string rangeAlertCaption() { return std::string(trimmed(messageText(kAlertCaption))); }
+
 void TSVRNG(int32_t kind, int32_t code, int32_t low, int32_t high, float& min, float& max, int32_t ivalue,
             float& rvalue, int32_t& flag) {
     const bool standard = code < 0;
     const int32_t variable = std::abs(code);
-    const std::string caption(trimmed(messageText(kAlertCaption)));
     const int32_t conversion = flag;
     std::string line;
     bool failed = false;
@@ -81,7 +82,7 @@ void TSVRNG(int32_t kind, int32_t code, int32_t low, int32_t high, float& min, f
             line = composeLine(format, {std::string_view(label), rvalue, min, max});
         }
     }
-    if (failed) CAPMB(caption, line);
+    if (failed) CAPMB(rangeAlertCaption(), line);
     flag = failed ? 1 : 0;
 }
 

@@ -4,13 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/export.h"
 
 namespace ovt {
 
 inline constexpr int32_t kIntegerRangeTest = 1;
+inline constexpr int32_t kRealRangeTest = 2;
 inline constexpr int32_t kFahrenheitDisplay = -16;  // conversion of a temperature shown in imperial units
+
+// The caption of the alerts of the range tests and of the findings of the
+// checks.
+std::string rangeAlertCaption();
 
 // kind 1 tests ivalue against low..high; any other kind rvalue against
 // min..max with a tolerance of 0.1 (0.001 below 100). code is the variable

@@ -300,6 +300,10 @@ OVT_API void FAVORITEWINDOW(char* code6, int32_t* other);
 // One range test of the checks of exported values, with its alert.
 OVT_API void TSVRNG(int32_t* kind, int32_t* code, int32_t* low, int32_t* high, float* min, float* max,
                     int32_t* ivalue, float* rvalue, int32_t* flag);
+// The range checks of the exported values of the house in the records (or,
+// with iExtra(22) = -1, the load of their range table); iExtra holds at
+// least 23 elements and rExtra at least 75.
+OVT_API void TSVCHK(int32_t* status, int32_t* iExtra, float* rExtra);
 
 // Ratings and the energy code: the mode switch and the checks, the column
 // of the energy-code tables, the percentage difference of the report and

@@ -310,6 +310,7 @@ struct RawdatRecord {
     // values (DHWdat); RAWV03(i) are the four settings after the two fuels,
     // (3) and (4) the tank locations.
     I2& HTFUEL() noexcept { return heatingSettings(1); }
+    I2& HTTYPE() noexcept { return HTGSUB; }                            // heating equipment type, list HTLIST(HTFUEL)
     I2& SpcFuel() noexcept { return heatingSettings(1); }               // space-heating fuel 1..5
     R4& RAWV05() noexcept { return HTGCAP; }
     I2& NDHWS() noexcept { return heatingSettings(2); }

@@ -106,6 +106,7 @@ TEST_F(RangeCheckTest, ImperialHousesShowConvertedValues) {
                           Case{3, -16, "\r TempMain        |  86.000|  59.000|  77.000|"},
                           Case{1, 2, "\r TempMain        |  30.000|  15.000|  25.000|"},
                           Case{2, 2, "\r TempMain        | 300.000| 150.000| 250.000|"},
+                          Case{3, 2, "\r TempMain        | 300.000| 150.000| 250.000|"},
                           Case{2, 0, "\r TempMain        |  30.000|  15.000|  25.000|"}}) {
         DEVICE.IODFLT(27) = c.units;
         EXPECT_EQ(real(4, 30.0f, 15.0f, 25.0f, c.conversion), c.shown) << c.units << " " << c.conversion;
