@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/summary/annual_summary.h"
 #include "core/cases/constant_tables.h"
 #include "core/cases/export_row.h"
 #include "core/cases/export_texts.h"
@@ -34,8 +35,6 @@ constexpr std::string_view kNoHeatPump = "N/A {no Heat Pump} ";
 constexpr int32_t kFuelNames = 96, kHotWaterFuels = 171, kYesNo = 18, kHeatPumpKinds = 17;
 constexpr int32_t kSettingAbsent = 20, kNotApplicableItem = 3;
 constexpr int32_t kUndefinedItem = 428;
-constexpr float kBtuPerHourPerKilowattHour = 293.071f;  // the base loads' unit factors of GenDes(147 + j)
-constexpr float kCubicMetresGasFactor = 277.228f;
 constexpr int32_t kFirstWindowType = 18, kLastWindowType = 25;
 constexpr std::size_t kHouseFileNameLimit = 128;
 
@@ -101,26 +100,17 @@ std::string houseFileName() {
     return name;
 }
 
-// The base loads of GenDat(127 + k): used only when switched on, the third
-// converted by the unit of GenDes(147).
+// The base loads of GenDat(127 + k), used only when switched on, in kWh as
+// the calculation counts them.
 float baseLoad(int32_t k) {
-    RawdatRecord& r = RAWDAT;
-    if (r.GenDes(139 + k) != 1) return 0.0f;
-    float value = r.GenDat(127 + k);
-    if (k == 3 && r.GenDes(147) == 1) value *= kBtuPerHourPerKilowattHour;
-    if (k == 3 && r.GenDes(147) == 3) value *= kCubicMetresGasFactor;
-    return value;
+    return RAWDAT.GenDes(139 + k) == 1 ? creditKilowattHours(k) : 0.0f;
 }
 
+// The other energy credits 6 and 7, in kWh, those switched on.
 float extraLoads() {
-    RawdatRecord& r = RAWDAT;
     float sum = 0.0f;
-    for (int32_t j = 1; j <= 2; ++j) {
-        if (r.GenDes(144 + j) != 1) continue;
-        float value = r.GenDat(132 + j);
-        if (r.GenDes(147 + j) == 1) value *= kBtuPerHourPerKilowattHour;
-        if (r.GenDes(147 + j) == 3) value *= kCubicMetresGasFactor;
-        sum += value;
+    for (int32_t k = 6; k <= 7; ++k) {
+        if (RAWDAT.GenDes(138 + k) == 1) sum += creditKilowattHours(k);
     }
     return sum;
 }

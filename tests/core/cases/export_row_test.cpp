@@ -311,9 +311,9 @@ TEST_F(ExportRow, BaseLoadsReadTheRealsTheirChecksRead) {
     r.GenDes(147) = 1;
     EXPECT_FLOAT_EQ(value(449).real, 1.5f);
     EXPECT_FLOAT_EQ(value(450).real, 0.0f);
-    EXPECT_FLOAT_EQ(value(451).real, 3.5f * 293.071f);
+    EXPECT_FLOAT_EQ(value(451).real, 3.5f * 293.0711f);  // million BTU
     r.GenDes(147) = 3;
-    EXPECT_FLOAT_EQ(value(451).real, 3.5f * 277.228f);
+    EXPECT_FLOAT_EQ(value(451).real, 3.5f * 277.778f);  // GJ, as the calculation and the range checks count it
     r.GenDes(147) = 2;
     EXPECT_FLOAT_EQ(value(451).real, 3.5f);
 }
