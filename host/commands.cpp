@@ -165,6 +165,10 @@ constexpr std::array kCommands{
     Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results tables of the base and the upgrade case of FILE beside it, and the pass file",
             [](const Arguments& a) { return writeUpgradeResults(a.file(0)); }},
+    Command{"export-row", {{{"OUT", FileToWrite, "a file name"}}}, 1,
+            "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
+            "its status",
+            [](const Arguments& a) { return writeExportRow(a.file(0)); }},
     Command{"compare", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "adds the house file FILE to the houses to compare (at most four)",
             [](const Arguments& a) { return addToComparison(a.file(0), false); }},
