@@ -29,10 +29,12 @@ std::string houseFileText() {
     return std::string(path);
 }
 
+// Mode 5 is named by its label like modes 1 to 4: it is a house's standard
+// and the programme kind of the rating's own reports, not a fault.
 std::string standardText() {
     const int32_t mode = RAWDAT.programMode();
     const int32_t g = mode == kNotCalculated ? 3 : mode;
-    if (g < 5) {
+    if (g <= kExistingHouseStandardInputs) {
         std::string text = listItemText(kStandards, g);
         if (mode == kNotCalculated) text += "(xxxx)";
         return text;

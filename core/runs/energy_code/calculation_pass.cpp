@@ -125,6 +125,8 @@ bool calculate(int32_t pass, const PassRoutines& routines) {
 // it, in the output units; the house ends in its own units.
 void writeReports(const PassRoutines& routines, PathField& name) {
     const char house = RAWCHR.IUNITS(1), output = RAWCHR.OUTUNT(1);
+    const int16_t programMode = RAWDAT.programMode();
+    if (routines.reportProgramKind != 0) RAWDAT.programMode() = routines.reportProgramKind;
     convertHouse('M', output);
     routines.report();
     if (secondReportAsked()) {
@@ -137,6 +139,7 @@ void writeReports(const PassRoutines& routines, PathField& name) {
     int32_t ok = 0;
     RPTDRV(kCloseReport, name, ok);
     convertHouse(output, house);
+    RAWDAT.programMode() = programMode;
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ struct PassRoutines {
     // The name the report file is opened and closed under.
     PathField& (*reportName)();
     int32_t reportType;  // RPTTYP while the report is open
+    // The programme kind (GenDes(87)) the house reports while the report is
+    // written, so the report's summary block is the run's; 0 keeps the
+    // house's own. The house's program mode is put back afterwards.
+    int16_t reportProgramKind = 0;
 };
 
 void calculationPass(int32_t& pass, const PassRoutines& routines);

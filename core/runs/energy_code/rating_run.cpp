@@ -36,7 +36,7 @@ constexpr int32_t kRate = 1;
 constexpr int32_t kRateAndReport = 4;
 constexpr int32_t kFailed = 234;
 constexpr int32_t kHouseReport = 1;               // RPTTYP
-constexpr int32_t kSelectiveReport = 5;           // GenDes(87) of the run's reports
+constexpr int16_t kRatingProgramKind = 5;         // its reports carry the rating summary
 constexpr int32_t kTablesMissingMessage = 1058;
 constexpr int32_t kReferenceRunMessage = 2087;
 constexpr int32_t kFrench = 1;
@@ -55,6 +55,7 @@ const PassRoutines kRatingPass{
     .report = [] { HSERPT(DEVICE.AUXUN()); },
     .reportName = []() -> PathField& { return FILNAM.LSTHSE; },
     .reportType = kHouseReport,
+    .reportProgramKind = kRatingProgramKind,
 };
 
 // The energy of a house for the rating (MJ): space heating, hot water and
@@ -135,7 +136,6 @@ void debugReferenceReport() {
     DEVICE.IODFLT(46) = 1;
     RAWCHR.HseId0(1).assign("SPECIAL REFERENCE CASE REPORT");
     RAWCHR.HseId0(2).assign("DEBUG VERSION ONLY Oct 11/00");
-    RAWDAT.programMode() = kSelectiveReport;
     int32_t pass = kRatingReport;
     HERSCALRPT(pass);
     DEVICE.IODFLT(46) = 0;
@@ -201,7 +201,6 @@ int32_t rateDesign(int32_t op, const HouseSnapshot& design, float keptCapacity, 
     ROUTSTR(line);
     COREMB(line);
     if (op == kRateAndReport) {
-        RAWDAT.programMode() = kSelectiveReport;
         pass = kRatingReport;
         HERSCALRPT(pass);
     }

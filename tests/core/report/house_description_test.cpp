@@ -125,7 +125,7 @@ TEST_F(HouseDescriptionTest, TheStandardLineNamesTheStandardOrItsIndexOutOfRange
         std::string shown;
     };
     const Case cases[] = {
-        {5, "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   5"},
+        {5, "Existing-house rating, standard inputs"},
         {7, "General, with Z7k Ventilation Rules"},
         {9, "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   9"},
     };

@@ -94,6 +94,24 @@ TEST_F(RatingRun, RatesTheDesignHouseAgainstItsReference) {
     EXPECT_EQ(fileText(planted), "a file of the user's") << "no temporary house file is written";
 }
 
+// The report of the design house carries the rating summary and names the
+// house standard; the house keeps its own program mode.
+TEST_F(RatingRun, TheRatingReportNamesItsStandardAndTheHouseKeepsItsMode) {
+    const std::filesystem::path report = std::filesystem::path(homeFolder()) / "Browse.Rpt";
+    for (const int16_t mode : {int16_t(1), int16_t(4)}) {
+        SCOPED_TRACE(mode);
+        rateableHouse();
+        RAWDAT.programMode() = mode;
+        std::filesystem::remove(report);
+        ASSERT_EQ(rate(4), 0);
+        const std::string text = fileText(report);
+        EXPECT_NE(text.find("HOME ENERGY RATINGS SYSTEM"), std::string::npos) << "the rating summary block";
+        EXPECT_NE(text.find(listItemText(37, 5)), std::string::npos);
+        EXPECT_EQ(text.find("PROGRAM BUG"), std::string::npos);
+        EXPECT_EQ(RAWDAT.programMode(), mode);
+    }
+}
+
 TEST_F(RatingRun, AnImperialHouseIsRatedInMetricAndGivenBackInItsUnits) {
     ASSERT_EQ(rate(1), 0);
     const float metricRating = RAWDAT.GenDat(78);
