@@ -7,13 +7,11 @@
 #include <array>
 #include <string>
 
-#include "bench/shipped_home.h"
+#include "bench/reference_run.h"
 #include "core/cases/export_row.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
 #include "core/records/rawdat.h"
-#include "core/runs/calculation/calculation_run.h"
-#include "support/reference_house.h"
 
 namespace {
 
@@ -25,21 +23,7 @@ void countValue(int32_t*, char*, float*, int32_t*, int32_t*) { ++countedValues; 
 
 void BM_RowOfEveryCatalogueVariable(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1) {
-        state.SkipWithError("the core did not start on the shipped data");
-        return;
-    }
-    testing::buildReferenceHouse();
-    DEVICE.IODFLT(42) = 0;
-    int32_t op = 3;
-    CALRPT(op);
-    if (RAWDAT.GenDes(13) < 1) {
-        state.SkipWithError("the reference house was not calculated");
-        return;
-    }
+    if (!bench::startOnShippedData(home, state) || !bench::calculateReferenceHouse(state)) return;
     PFILE1.NumSel = kCatalogueSize;
     for (int32_t v = 1; v <= kCatalogueSize; ++v) PFILE1.SelVar(v) = v;
     std::array<int32_t, 23> iExtra{};
