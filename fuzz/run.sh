@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for a bounded time (FUZZ_SECONDS,
-# 12 by default) on seeds the project writes: the data files of the
+# 12 by default), side by side, on seeds the project writes: the data files of the
 # program folder and what write_seeds makes. A crash ends the run with the
 # input that caused it in build-fuzz/findings/; it becomes a regression
 # test of the main suite once the fault is mended.
@@ -29,20 +29,33 @@ seed range_file "$dat/EFTRange.Dat"
 seed fuel_cost "$dat/FuelLib.FLC" "$dat/FUELRATE.CST"
 seed structure_library "$dat/LVSTD.SLB"
 
-failed=()
-for target in build-fuzz/fuzz_*; do
-  name=${target#build-fuzz/fuzz_}
-  corpus="$work/corpus/$name"
+# The targets run side by side, as many at once as there are cores.
+run_target() {  # run_target NAME: its log in the work folder, its status its own
+  local name=$1 corpus="$work/corpus/$1"
   mkdir -p "$corpus"
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    "build-fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$findings/$name-" -print_final_stats=1 \
+      "$corpus" "$work/seeds/$name" > "$work/$name.log" 2>&1
+}
+names=()
+pids=()
+for target in build-fuzz/fuzz_*; do
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+  names+=("${target#build-fuzz/fuzz_}")
+  run_target "${names[-1]}" &
+  pids+=($!)
+done
+
+failed=()
+for k in "${!names[@]}"; do
+  name=${names[$k]}
   echo "== $name (${seconds}s)"
-  if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$findings/$name-" -print_final_stats=1 \
-        "$corpus" "$work/seeds/$name" > "$work/$name.log" 2>&1; then
+  if wait "${pids[$k]}"; then
+    grep -E "stat::number_of_executed_units|cov:" "$work/$name.log" | tail -2
+  else
     failed+=("$name")
     tail -60 "$work/$name.log"
-  else
-    grep -E "stat::number_of_executed_units|cov:" "$work/$name.log" | tail -2
   fi
 done
 if ((${#failed[@]})); then

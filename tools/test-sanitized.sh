@@ -9,6 +9,9 @@ bash tools/install-deps.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVT_SANITIZE=ON -DOVT_BENCHMARKS=OFF
 cmake --build build-sanitize --target core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
   tabulo_db_tests tabulo_tests structure_library_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tools/lsan-suppressions.txt":print_suppressions=0 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+# Each program whole, shuffled, in shards side by side: under the sanitizers
+# a process per test would spend most of its time starting.
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions="$PWD/tools/lsan-suppressions.txt":print_suppressions=0
+shards=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
+OVT_TEST_BUILD=build-sanitize OVT_TEST_ORDERS=shuffled OVT_TEST_SHARDS=$shards bash tools/test-whole-programs.sh
