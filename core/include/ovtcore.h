@@ -290,6 +290,7 @@ OVT_API void CmpFmt(int32_t* msg, int32_t* n);
 OVT_API void HERSHAND(const int32_t& op, int32_t& status);
 OVT_API void HERSCALRPT(int32_t& pass);
 OVT_API void SETHERS(const int32_t& pass);
+OVT_API void SETECD(const int32_t& iop);
 OVT_API void ECHAND(const int32_t& op, int32_t& status);
 OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
 OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
