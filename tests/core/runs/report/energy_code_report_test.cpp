@@ -153,6 +153,22 @@ TEST_F(EnergyCodeReportTest, TheSummaryWritesTheHouseTheMarginAndTheVerdictOnly)
     EXPECT_EQ(numbers(report(3)), (std::vector<int32_t>{1238, 1252, 2132, 2133}));
 }
 
+TEST_F(EnergyCodeReportTest, TheSummaryCutsTheHouseFileThreeCharactersAfterTheDotOfItsName) {
+    DEVICE.IODFLT(10) = 1;
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/j.smith/houses/Main", "/home/j.smith/houses/Main"},
+        {"/home/j.smith/Main.House.hdf2", "/home/j.smith/Main.House.hdf"},
+        {"/data/h.h", "/data/h.h"},
+        {"h.hdf", "h.hdf"},
+    };
+    for (const auto& [path, shown] : cases) {
+        FILNAM.LSTHSE.assign(path);
+        const std::vector<report::RecordedLine> lines = report(3);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].items, (std::vector<std::string>{shown})) << path;
+    }
+}
+
 TEST_F(EnergyCodeReportTest, TheSummaryNamesTheHouseByItsReferenceOutsideTheInteractiveReport) {
     DEVICE.IODFLT(10) = 0;
     RAWCHR.HSEREF.assign("REF-7");
