@@ -299,6 +299,10 @@ OVT_API float PCTDIF(const float& value, const float& reference, int32_t& verdic
 OVT_API void HERSTAB(const int32_t& kind, float& rsi);
 OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
 
+// The energy-code compliance report and its section writers.
+OVT_API void ECDRPT(int32_t* unit);
+OVT_API void EcdRptReq(char* cc);
+
 // The utility-bill reconciliation: daily temperatures, the meters' series,
 // fits and monthly rates, the comparison and its chart, and the meter
 // operations.

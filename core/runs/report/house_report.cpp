@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "core/records/device.h"
-#include "core/records/dirwth.h"
 #include "core/records/energy_code.h"
-#include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/report/house_description.h"
 #include "core/report/energy_results.h"
 #include "core/report/systems.h"
+#include "core/report/report_heading.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -57,18 +56,6 @@ void diagnostics() {
     for (const format::Value& flag : flagItems()) items.push_back(flag);
     const format::Output out = format::write("(a,22i2)", std::span<const format::Value>(items));
     if (!out.records.empty()) ROUTSTR(out.records.front());
-}
-
-// The region name of the report: the house's library region, else the
-// region of a user weather file.
-void prepareRegion() {
-    REPTCHC.RPTREG.blank();
-    const int32_t region = RAWDAT.WTHREG;
-    if (region >= 1) {
-        if (region <= int32_t(regionSlots)) REPTCHC.RPTREG = DIRWTHC.REGNAM(region);
-    } else if (!trimmed(FILNAM.USEPRV.view()).empty()) {
-        REPTCHC.RPTREG = FILNAM.USEPRV;
-    }
 }
 
 void apologise() {
@@ -126,7 +113,7 @@ void HSERPT(int32_t unit) {
     if (kind < 0) return;
     ECODEA.UNTSYS = RAWCHR.OUTUNT(1) == 'M' ? 1 : 2;
     DATTIM(REPTCHC.RPTDAT, REPTCHC.RPTTIM);
-    prepareRegion();
+    report::prepareReportRegion();
     if (kind == kBrief) {
         writeBriefReport(unit, mark);
         return;
