@@ -291,6 +291,7 @@ OVT_API void HERSHAND(const int32_t& op, int32_t& status);
 OVT_API void HERSCALRPT(int32_t& pass);
 OVT_API void SETHERS(const int32_t& pass);
 OVT_API void SETECD(const int32_t& iop);
+OVT_API void ECCALRPT(int32_t& pass);
 OVT_API void ECHAND(const int32_t& op, int32_t& status);
 OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
 OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
@@ -343,5 +344,8 @@ OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);
+// The line numbered message `number` writes without items, NUL-terminated,
+// at most 255 characters.
+OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rating_fixture.h"
+#include "code_reference_fixture.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -28,106 +28,12 @@
 namespace ovt {
 namespace {
 
+using namespace testing::code_reference;
+using testing::CodeReferenceHouse;
 using testing::fixtureEfficiency;
 
 constexpr int32_t kDesign = 3, kReference = 4;
 constexpr int kEast = 3;        // window group of two windows on the main wall
-constexpr int16_t kCity = 5;    // a code city
-constexpr float kAttic = 4.0f, kCathedral = 2.0f, kWall = 3.0f, kFloor = 5.0f, kOtherFloor = 5.5f;
-constexpr float kCrawlWall = 2.0f;              // kind 11
-constexpr float kOrdinaryRating = 11.0f;        // kind 8, a window rating
-constexpr float kBetterRating = -3.0f;          // kind 9
-constexpr float kSlab = 2.0f;                   // ecFnd3 part 1
-constexpr float kWall1 = 2.0f, kFloor1 = 1.0f;  // ecFnd1
-constexpr float kWall2 = 2.5f, kFloor2 = 1.5f;  // ecFnd2
-constexpr float kAltWall = 4.0f, kAltFloor = 3.0f;
-constexpr char kSetName[] = "ECTEST01";
-constexpr int32_t kNamedSet = 7;  // the configuration set of that name
-
-float ordinaryWindowRsi() { return 1.0f / (1.45f - kOrdinaryRating / 22.0f); }
-float betterWindowRsi() { return 1.0f / (2.05f - (kBetterRating + 10.0f) / 22.0f); }
-
-class CodeReferenceHouse : public testing::RatingTest {
-protected:
-    // The boxes shown so far whose text contains `text`.
-    int shownWith(std::string_view text) const {
-        int n = 0;
-        for (const std::string& box : boxTexts()) n += box.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    void SetUp() override {
-        RatingTest::SetUp();
-        setTables();
-    }
-
-    static void setTables() {
-        EcodeaRecord& a = ECODEA;
-        for (int city = 1; city <= kCodeCities; ++city) {
-            for (int col = 1; col <= 4; ++col) {
-                a.ecRSI(col, 1, city) = kCathedral;
-                a.ecRSI(col, 2, city) = kAttic;
-                a.ecRSI(col, 3, city) = kWall;
-                a.ecRSI(col, 6, city) = kFloor;
-                a.ecRSI(col, 7, city) = kOtherFloor;
-                a.ecRSI(col, 8, city) = kOrdinaryRating;
-                a.ecRSI(col, 9, city) = kBetterRating;
-                a.ecRSI(col, 11, city) = kCrawlWall;
-                a.ecHRV(col, city) = 0;
-            }
-            for (int fuelCase = 1; fuelCase <= 7; ++fuelCase) a.ecFuelCol(fuelCase, city) = 1;
-            for (int iFloor = 1; iFloor <= 4; ++iFloor) {
-                for (int fuel = 1; fuel <= 7; ++fuel) {
-                    for (int inPlace = 1; inPlace <= 2; ++inPlace) {
-                        a.ecFnd1(city, iFloor, fuel, inPlace, 1) = kWall1;
-                        a.ecFnd1(city, iFloor, fuel, inPlace, 2) = kFloor1;
-                        a.ecFnd2(city, iFloor, fuel, inPlace, 1) = kWall2;
-                        a.ecFnd2(city, iFloor, fuel, inPlace, 2) = kFloor2;
-                        a.ecFnd3(city, iFloor, fuel, inPlace, 1) = kSlab;
-                        a.ecAltFnd1(iFloor, fuel, inPlace, 1) = kAltWall;
-                        a.ecAltFnd1(iFloor, fuel, inPlace, 2) = kAltFloor;
-                        a.ecAltFnd2(iFloor, fuel, inPlace, 1) = kAltWall + 0.5f;
-                        a.ecAltFnd2(iFloor, fuel, inPlace, 2) = kAltFloor + 0.5f;
-                        for (int nameCase = 1; nameCase <= 3; ++nameCase) {
-                            ECODEC.ecFndName(city, iFloor, fuel, inPlace, nameCase).assign(kSetName);
-                            if (nameCase < 3) ECODEC.ecAltName(iFloor, fuel, inPlace, nameCase).assign(kSetName);
-                        }
-                    }
-                }
-            }
-        }
-        PARMCH.PRMNAM(kNamedSet).assign(kSetName);
-        DIRWTH.NPARM = std::max<int32_t>(DIRWTH.NPARM, kNamedSet);
-    }
-
-    // The house checked at a code city of the energy-code library, with the
-    // kinds the energy-code check would record.
-    static void checkedCodeHouse(int16_t city = kCity) {
-        testing::buildReferenceHouse();
-        ASSERT_EQ(checkHouse(), 0);
-        FILNAM.WTHDIR().assign("/home/j.smith/.local/Dat/WTHECOD.DIR");
-        DIRWTH.NUMCTY = kCodeCities;
-        RAWDAT.WTHRF = city;
-        ECODEA.ECRES(1, 1) = 2;  // an attic ceiling
-        ECODEA.ECRES(2, 1) = 1;  // a framed wall
-        for (int row = 5; row <= 10; ++row) {
-            for (int j = 1; j <= 64; ++j) ECODEA.ECRES(row, j) = 0;
-        }
-    }
-
-private:
-    std::unique_ptr<ParmchRecord> parmch_ = std::make_unique<ParmchRecord>(PARMCH);
-    std::unique_ptr<DirwthRecord> dirwth_ = std::make_unique<DirwthRecord>(DIRWTH);
-    std::unique_ptr<FilnamRecord> filnam_ = std::make_unique<FilnamRecord>(FILNAM);
-
-public:
-    ~CodeReferenceHouse() override {
-        PARMCH = *parmch_;
-        DIRWTH = *dirwth_;
-        FILNAM = *filnam_;
-    }
-};
-
 TEST_F(CodeReferenceHouse, StandardConditionsOfBothHouses) {
     for (const int32_t pass : {kDesign, kReference, 5}) {
         SCOPED_TRACE(pass);
