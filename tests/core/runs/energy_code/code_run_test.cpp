@@ -82,6 +82,18 @@ TEST_F(CodeRun, TheDesignHouseAgainstTheCodesReferenceHouse) {
     EXPECT_FALSE(std::filesystem::exists("EcodeTmp.ECD")) << "no copy of the house in the current folder";
 }
 
+// Operation 4 writes the energy-code report of the design house into the
+// report file of the home folder.
+TEST_F(CodeRun, TheReportOfTheDesignHouse) {
+    codeHouse(kCityTwo);
+    compliantHouse();
+    const std::filesystem::path report = std::filesystem::path(homeFolder()) / "Browse.Rpt";
+    ASSERT_EQ(runCode(4), 0);
+    ASSERT_TRUE(std::filesystem::exists(report));
+    EXPECT_GT(std::filesystem::file_size(report), 0u);
+    EXPECT_EQ(DEVICE.RPTTYP, 9);
+}
+
 // Each energy is the space heating weighted by the code city's fuel
 // weight; a weight below 0.001 counts 1.0.
 TEST_F(CodeRun, EnergiesWeightedByTheFuel) {
