@@ -75,29 +75,19 @@ int32_t codeCheck() {
 
 int32_t houseCheckAlone() { return 0; }
 
-// The weights of the code city's fuels.
-struct FuelWeights {
-    int32_t iWth = 1;
-    int32_t heatPumpRow = 0;  // the row of the heat pump's own energy
+}  // namespace
 
-    // ecFuelOK(row, iWth), or 1.0 below 0.001 and for a row or city the
-    // table does not hold.
-    float weight(int32_t row) const {
-        if (row < 1 || row > kWeightRows || iWth < 1 || iWth > kCodeCities) return 1.0f;
-        const float w = ECODEA.ecFuelOK(std::size_t(row), std::size_t(iWth));
-        return w < kLeastWeight ? 1.0f : w;
-    }
+float FuelWeights::weight(int32_t row) const {
+    if (row < 1 || row > kWeightRows || iWth < 1 || iWth > kCodeCities) return 1.0f;
+    const float w = ECODEA.ecFuelOK(std::size_t(row), std::size_t(iWth));
+    return w < kLeastWeight ? 1.0f : w;
+}
 
-    // The weighted space-heating energy of the calculated house, MJ.
-    float heatingEnergy() const {
-        if (HEATPM.HPcap <= kNoHeatPump) return SUMMR1.SPCPRI() * weight(RAWDAT.SpcFuel());
-        return SUMMR1.SPCHP() * weight(heatPumpRow) + SUMMR1.SPCBAK() * weight(HEATPM.BKTYPE);
-    }
-};
+float FuelWeights::heatingEnergy() const {
+    if (HEATPM.HPcap <= kNoHeatPump) return SUMMR1.SPCPRI() * weight(RAWDAT.SpcFuel());
+    return SUMMR1.SPCHP() * weight(heatPumpRow) + SUMMR1.SPCBAK() * weight(HEATPM.BKTYPE);
+}
 
-// The heat pump's row of the weights, fixed before the calculations: the
-// fuel case of a fuel-fired heat pump or of a heat pump (7 for one drawing
-// on ground or water), else the fuel, looked up in ecFuelCol.
 FuelWeights fuelWeights() {
     FuelWeights w;
     w.iWth = std::max<int32_t>(RAWDAT.WTHRF, 1);
@@ -112,8 +102,6 @@ FuelWeights fuelWeights() {
     return w;
 }
 
-// The ventilation and operating settings both houses are calculated under:
-// flows from the house's required ventilation, the standard roof slope.
 void standardVentilation(bool imperial) {
     RawdatRecord& r = RAWDAT;
     r.ABSVL2() = kNoRoofAbsorptance;
@@ -128,6 +116,8 @@ void standardVentilation(bool imperial) {
     HRVDAT.HRVACE = r.VNTACH;
     HRVDAT.HRVF326 = 0;
 }
+
+namespace {
 
 // One run's state, from the design house kept to the energies found.
 class CodeRun {

@@ -155,6 +155,73 @@ TEST_F(CodeRun, AnEarlyStopLeavesTheHouseAndNoResults) {
     }
 }
 
+// A heat pump's energy weighs by the row of its fuel case, its backup's by
+// the backup fuel; an entry below 0.001 or a row outside the table weighs 1.
+TEST_F(CodeRun, HeatPumpEnergiesWeighedByTheirFuels) {
+    struct Case {
+        std::string name;
+        int16_t backup, source;
+        float electricWeight, gasWeight, energy;
+    };
+    const Case cases[] = {
+        {"gas backup", 2, 0, 2.0f, 3.0f, 100 * 2.0f + 50 * 3.0f},
+        {"gas backup weight below 0.001", 2, 0, 2.0f, 0.0005f, 100 * 2.0f + 50},
+        {"no backup fuel", 0, 0, 2.0f, 3.0f, 100 * 2.0f + 50},
+        {"ground source: fuel case 7, a row outside the table", 1, 1, 2.0f, 3.0f, 100 + 50 * 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        codeHouse();
+        for (int city = 1; city <= kCodeCities; ++city) {
+            ECODEA.ecFuelOK(1, city) = c.electricWeight;
+            ECODEA.ecFuelOK(2, city) = c.gasWeight;
+            ECODEA.ecFuelCol(6, city) = 1;   // the heat pump weighs as electricity
+            ECODEA.ecFuelCol(7, city) = 7;
+        }
+        RAWDAT.SpcFuel() = 1;
+        RAWCHR.HTPUMP.assign("Y");
+        HEATPM.HPSRC = c.source;
+        HEATPM.HPcap = 5.0f;
+        HEATPM.BKTYPE = c.backup;
+        const energy_code::FuelWeights w = energy_code::fuelWeights();
+        SUMMR1.SPCHP() = 100.0f;
+        SUMMR1.SPCBAK() = 50.0f;
+        EXPECT_FLOAT_EQ(w.heatingEnergy(), c.energy);
+    }
+}
+
+TEST_F(CodeRun, AFuelOutsideOneToFiveIsCorrectedToElectricity) {
+    for (const int16_t fuel : {0, 6}) {
+        SCOPED_TRACE(fuel);
+        codeHouse();
+        RAWDAT.SpcFuel() = fuel;
+        HEATPM.HPcap = 0.0f;
+        const energy_code::FuelWeights w = energy_code::fuelWeights();
+        EXPECT_EQ(RAWDAT.SpcFuel(), 1);
+        SUMMR1.SPCPRI() = 100.0f;
+        ECODEA.ecFuelOK(1, kCity) = 2.5f;
+        EXPECT_FLOAT_EQ(w.heatingEnergy(), 250.0f);
+    }
+}
+
+// The ventilation rates are half the required ones, in L/s for a metric
+// house and in the imperial flow unit for an imperial one.
+TEST_F(CodeRun, StandardVentilationInTheHousesFlowUnit) {
+    for (const bool imperial : {false, true}) {
+        SCOPED_TRACE(imperial);
+        CALDAT.F326FL = 30.0f;
+        CALDAT.F326AC = 0.3f;
+        energy_code::standardVentilation(imperial);
+        const float flow = imperial ? 15.0f * 2.11888f : 15.0f;
+        EXPECT_NEAR(HRVDAT.HRVSUP, flow, 1e-4f);
+        EXPECT_NEAR(HRVDAT.HRVEXH, flow, 1e-4f);
+        EXPECT_FLOAT_EQ(RAWDAT.VNTACH, 0.15f);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVACS, 0.15f);
+        EXPECT_FLOAT_EQ(RAWDAT.RoofSlp(1), 0.416667f);
+        EXPECT_EQ(RAWDAT.ATCSW(), 1);
+    }
+}
+
 TEST_F(CodeRun, AnUnknownOperationAnswersItselfAndMarksTheApplication) {
     codeHouse(kCityTwo);
     DEVICE.IODFLT(23) = 2000;
