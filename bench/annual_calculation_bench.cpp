@@ -5,7 +5,7 @@
 // formatted.
 #include <benchmark/benchmark.h>
 
-#include "bench/shipped_home.h"
+#include "bench/reference_run.h"
 #include "core/calc/balance/building_balance.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
@@ -21,13 +21,7 @@ using namespace ovt;
 
 void BM_AnnualCalculationOfTheReferenceHouse(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1) {
-        state.SkipWithError("the core did not start on the shipped data");
-        return;
-    }
+    if (!bench::startOnShippedData(home, state)) return;
     testing::buildReferenceHouse();
     DEVICE.IODFLT(42) = 0;
     for (auto _ : state) {
@@ -47,13 +41,7 @@ BENCHMARK(BM_AnnualCalculationOfTheReferenceHouse)->Unit(benchmark::kMicrosecond
 // checked the house: 11 such runs make one calculation.
 void BM_BuildingHeatBalanceOfTheReferenceHouse(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1) {
-        state.SkipWithError("the core did not start on the shipped data");
-        return;
-    }
+    if (!bench::startOnShippedData(home, state)) return;
     testing::buildReferenceHouse();
     DEVICE.IODFLT(42) = 0;
     QEM005.QemInfo5.assign("Garage");

@@ -9,17 +9,15 @@
 #include <algorithm>
 #include <string>
 
-#include "bench/shipped_home.h"
+#include "bench/reference_run.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
-#include "core/runs/calculation/calculation_run.h"
 #include "core/runs/report/house_report.h"
 #include "core/services/reports/report_driver.h"
-#include "support/reference_house.h"
 
 namespace {
 
@@ -69,21 +67,7 @@ void growTheHouse() {
 
 void BM_FullHouseReportOfALargeHouse(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1) {
-        state.SkipWithError("the core did not start on the shipped data");
-        return;
-    }
-    testing::buildReferenceHouse();
-    DEVICE.IODFLT(42) = 0;
-    int32_t op = 3;
-    CALRPT(op);
-    if (RAWDAT.GenDes(13) < 1) {
-        state.SkipWithError("the reference house was not calculated");
-        return;
-    }
+    if (!bench::startOnShippedData(home, state) || !bench::calculateReferenceHouse(state)) return;
     growTheHouse();
     for (int32_t k = 1; k <= 32; ++k) DEVICE.RptFlag(k) = 1;
     RAWDAT.GenDes(322) = 4;

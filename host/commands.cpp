@@ -9,6 +9,7 @@
 #include "host/case_commands.h"
 #include "host/comparison_commands.h"
 #include "host/construction_commands.h"
+#include "host/economics_commands.h"
 #include "host/energy_code_commands.h"
 #include "host/foundation_commands.h"
 #include "host/garage_command.h"
@@ -168,6 +169,10 @@ constexpr std::array kCommands{
     Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results tables of the base and the upgrade case of FILE beside it, and the pass file",
             [](const Arguments& a) { return writeUpgradeResults(a.file(0)); }},
+    Command{"export-row", {{{"OUT", FileToWrite, "a file name"}}}, 1,
+            "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
+            "its status",
+            [](const Arguments& a) { return writeExportRow(a.file(0)); }},
     Command{"compare", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "adds the house file FILE to the houses to compare (at most four)",
             [](const Arguments& a) { return addToComparison(a.file(0), false); }},
@@ -177,6 +182,14 @@ constexpr std::array kCommands{
     Command{"comparison", {{{"OUT", FileToWrite, "a file name"}}}, 1,
             "compares the houses added and writes the comparison listing into OUT (in the units chosen by units)",
             [](const Arguments& a) { return writeComparison(a.file(0)); }},
+    Command{"economics", {{{"FILE", FileToRead, "cannot read the economics file"}, {"OUT", FileToWrite, "a file name"}}},
+            2,
+            "loads the economic analysis from FILE (an economics file, or EcoAmt(1,3) = 1234.5 ... over the "
+            "defaults), calculates it, writes its report into OUT and prints the comparison's figures",
+            [](const Arguments& a) { return economicsAnalysis(a.file(0), a.file(1)); }},
+    Command{"economics-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
+            "saves the economic analysis into the economics file FILE",
+            [](const Arguments& a) { return saveEconomics(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",

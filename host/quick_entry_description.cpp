@@ -67,6 +67,15 @@ const std::vector<Element>& elements() {
         {"LibTtl", R::LibraryCodes, Kind::Text, 64, {}, [] { return static_cast<void*>(&LIBREC2.LibTtl); }},
         {"iWizard", R::Wizard, Kind::Integer, 4, {32}, [] { return first(WIZARD.iWizard); }},
         {"rWizard", R::Wizard, Kind::Real, 4, {96}, [] { return first(WIZARD.rWizard); }},
+        {"EcoOn", R::Economics, Kind::Integer, 4, {2}, [] { return first(ECODAT.EcoOn); }},
+        {"EcoPct", R::Economics, Kind::Real, 4, {5}, [] { return first(ECODAT.EcoPct); }},
+        {"EcoAmt", R::Economics, Kind::Real, 4, {2, 5}, [] { return first(ECODAT.EcoAmt); }},
+        {"ItmAmt", R::Economics, Kind::Real, 4, {2, 2, 2}, [] { return first(ECODAT.ItmAmt); }},
+        {"EcoOpt", R::Economics, Kind::Real, 4, {4}, [] { return first(ECODAT.EcoOpt); }},
+        {"EcoYrs", R::Economics, Kind::Integer, 4, {2}, [] { return first(ECODAT.EcoYrs); }},
+        {"ItmYr", R::Economics, Kind::Integer, 4, {2, 2}, [] { return first(ECODAT.ItmYr); }},
+        {"EcoFlg", R::Economics, Kind::Integer, 4, {8}, [] { return first(ECODAT.EcoFlg); }},
+        {"EcoNam", R::Economics, Kind::Text, 30, {2}, [] { return first(ECODATC.EcoNam); }},
     };
     return table;
 }

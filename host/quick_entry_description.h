@@ -1,5 +1,6 @@
 // A quick-entry description: a text file that sets elements of the
-// quick-entry records (QEM001, QEM002, QEM005, LIBREC1, LIBREC2, WIZARD) by
+// quick-entry records (QEM001, QEM002, QEM005, LIBREC1, LIBREC2, WIZARD) and
+// the inputs of the economic analysis (ECODAT, ECODATC) by
 // name, one "Name(index) = value" to a line - indexes as the records count
 // them (1-based, first index first), texts in double quotes (UTF-8, a
 // doubled quote for one), "#" starting a comment; and at most one
@@ -18,7 +19,7 @@
 namespace ovt::host {
 
 // The records a line may name.
-enum class QuickRecord { Model, Codes, Texts, LibraryNumbers, LibraryCodes, Wizard };
+enum class QuickRecord { Model, Codes, Texts, LibraryNumbers, LibraryCodes, Wizard, Economics };
 
 // One checked line: the element's place and its value in the record's form
 // (texts already in Windows-1252).

@@ -59,4 +59,17 @@ std::string writeResults(const std::filesystem::path& file) { return report(file
 
 std::string writeUpgradeResults(const std::filesystem::path& file) { return report(file, kUpgradeReport); }
 
+std::string writeExportRow(const std::filesystem::path& file) {
+    const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
+    if (stored.unmapped != 0 || stored.bytes.size() > FILNAM.HFILE1.size()) {
+        return "the name " + file.string() + " cannot be stored as the export file";
+    }
+    FILNAM.HFILE1.assign(stored.bytes);
+    int32_t status = 0;
+    FILEXP(&status);
+    std::printf("Export row status %d\n", status);
+    if (status != 0) return "the export row of the house was not written into " + file.string();
+    return {};
+}
+
 }  // namespace ovt::host

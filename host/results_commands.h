@@ -5,6 +5,8 @@
 //                         upgrade case of FILE (HOMRPT 2)
 // Each prints the status and the lines of the pass file the report program
 // would read; the tables lie beside FILE.
+//   export-row OUT        the selected-variable export's row of the house in
+//                         memory into OUT (FILEXP), printing its status
 #pragma once
 
 #include <filesystem>
@@ -14,5 +16,6 @@ namespace ovt::host {
 
 std::string writeResults(const std::filesystem::path& file);
 std::string writeUpgradeResults(const std::filesystem::path& file);
+std::string writeExportRow(const std::filesystem::path& file);
 
 }  // namespace ovt::host

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVT_SANITIZE=ON -DOVT_BENCHMARKS=OFF
 cmake --build build-sanitize --target core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
-  tabulo_db_tests tabulo_tests
+  tabulo_db_tests tabulo_tests structure_library_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tools/lsan-suppressions.txt":print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

@@ -20,6 +20,13 @@ CoreSeam exported() {
         CLIBDoc lookup(1);
         return lookup.onOpenDocument(libraryPath) && lookup.TransferRecord(key, year) == 1;
     };
+    seam.ceilingCheck = [](int32_t show, float height, float& total, int32_t& ok) {
+        CHECK_CEILING_HT(show, height, total, ok);
+    };
+    seam.caseRun = [](int32_t op, int32_t& status) { LV8IMPORT(op, status); };
+    seam.houseRun = [](int32_t op, int32_t& status) { LVFUN(op, status); };
+    seam.homeReports = [](int32_t op, int32_t& status) { HOMRPT(&op, &status); };
+    seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };
     return seam;
 }
 

@@ -9,7 +9,11 @@
 #include <functional>
 #include <string>
 
+class QString;
+
 namespace ovt::lumiva {
+
+class COVTWINDoc;
 
 struct CoreSeam {
     std::function<void(int32_t& success)> boot;                // BOOTIT
@@ -20,6 +24,12 @@ struct CoreSeam {
     std::function<void(int32_t& ok)> importHouse;              // IMPORTDHF
     std::function<void(int32_t op, int32_t& status)> quickEntry;  // QEMFUN
     std::function<void(int32_t op, int32_t& status)> cases;    // MEMTRAN
+    // CHECK_CEILING_HT: show flag, highest ceiling, two answers.
+    std::function<void(int32_t show, float height, float& total, int32_t& ok)> ceilingCheck;
+    std::function<void(int32_t op, int32_t& status)> caseRun;      // LV8IMPORT
+    std::function<void(int32_t op, int32_t& status)> houseRun;     // LVFUN
+    std::function<void(int32_t op, int32_t& status)> homeReports;  // HOMRPT
+    std::function<void(int32_t op, int32_t& status)> comparison;   // CMPHND
 
     // The default library's record for a house: a lookup library document
     // opened on the path and its transfer (LoadLibraryRecord).
@@ -33,6 +43,29 @@ struct CoreSeam {
     std::function<bool()> newFuelCostLibrary;
     std::function<bool()> openFuelCostLibrary;
     std::function<void()> exportDatabase;  // Reports, Database Export
+
+    // Pending windows of the report commands; each answers the button that
+    // ended it (ui::kIdOk, ui::kIdCancel or the command's own button).
+    // The technical report's print choice (0 base, 1 upgrade, 2 both).
+    std::function<int(int32_t& choice)> printTechReportChoice;
+    // The technical report's set-up, whose buttons lead to the view or print.
+    std::function<int()> techReportSetup;
+    // The case of a report for the report program: the caption's string,
+    // and 1 into `upgrade` when the upgrade case was chosen.
+    std::function<int(int32_t captionString, int32_t& upgrade)> selectReportCase;
+    // The house files to compare, into CMPDAT and CMPDA2: OK, Cancel, or
+    // its View or Print... button.
+    std::function<int()> compareFiles;
+    // The house builder sheet with its caption, run on the working house
+    // for the house document (none when no house is open); its
+    // ApplyLibraryDefaults answers above 0 when the defaults were applied.
+    std::function<int(const QString& caption, COVTWINDoc* document)> builderSheet;
+    std::function<int32_t(int32_t how)> applyLibraryDefaults;
+    // The savings calculator's results (the table in QEM001); its Print
+    // button calls `print`. Answers OK for "Setup...", Cancel, or another button.
+    std::function<int(const std::function<void()>& print)> savingsResults;
+    // The energy upgrade sheet, run on the upgrade case.
+    std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
 };
 
 // The table of the run, filled with the exported routines.

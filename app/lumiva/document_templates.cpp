@@ -4,7 +4,9 @@
 
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/main_frame.h"
 #include "app/lumiva/project_tree.h"
+#include "app/lumiva/text_report.h"
 #include "platform/ui/child_frame.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window_placement.h"
@@ -20,14 +22,23 @@ public:
 };
 
 constexpr const char* kHouseFramePrefix = "OVTWindow";
+constexpr const char* kReportFramePrefix = "UserWindow";
+constexpr const char* kReportFrameShowKey = "ReportWindowShow";
 
-// The house frame keeps its placement under ten keys of "DeskTop": read when
-// it is made, written when it closes; activating a maximised frame restores it.
-class HouseFramePlacement : public QObject {
+// The report frame's placement before it was ever kept.
+constexpr ui::WindowPlacement kReportFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 80, 80};
+
+// A frame keeps its placement under ten keys of "DeskTop" (the show command
+// under a key of its own when `showKey` names one): read when it is made,
+// written when it closes; activating a maximised frame restores it.
+class FramePlacement : public QObject {
 public:
-    explicit HouseFramePlacement(ui::ChildFrame& frame) : QObject(&frame), frame_(frame) {
-        ui::Application* app = ui::Application::instance();
-        kept_ = ui::readPlacement(app->profile(), kHouseFramePrefix, ui::WindowPlacement{});
+    FramePlacement(ui::ChildFrame& frame, const char* prefix, const ui::WindowPlacement& defaults,
+                   const char* showKey = nullptr)
+        : QObject(&frame), frame_(frame), prefix_(prefix), showKey_(showKey) {
+        const ui::IniFile& ini = ui::Application::instance()->profile();
+        kept_ = ui::readPlacement(ini, prefix_, defaults);
+        if (showKey_ != nullptr) kept_.show = ini.integer(ui::kDeskTopSection, showKey_, defaults.show);
         frame.installEventFilter(this);
     }
 
@@ -49,14 +60,24 @@ public:
     void save() {
         kept_ = ui::placementOf(frame_, kept_);
         kept_.flag = 1;
-        ui::writePlacement(ui::Application::instance()->profile(), kHouseFramePrefix, kept_);
+        ui::IniFile& ini = ui::Application::instance()->profile();
+        ui::writePlacement(ini, prefix_, kept_);
+        if (showKey_ != nullptr) ini.setInteger(ui::kDeskTopSection, showKey_, kept_.show);
     }
 
 private:
     ui::ChildFrame& frame_;
+    std::string prefix_;
+    const char* showKey_;
     ui::WindowPlacement kept_;
     bool placed_ = false;
 };
+
+// A report's frame opens no second window and offers no Preferences.
+void refuseFrameCommands(ui::ChildFrame& frame) {
+    for (const int id : {int(ui::kCommandNewWindow), int(kPreferences), int(kPreferencesFrench)})
+        frame.updateWith(id, [](ui::CommandState& s) { s.enabled = false; });
+}
 
 }  // namespace
 
@@ -64,24 +85,47 @@ void keepHouseFramePlacement(ui::Document& document) {
     for (ui::View* view : document.views())
         for (QWidget* w = view; w != nullptr; w = w->parentWidget())
             for (QObject* child : w->children())
-                if (auto* placement = dynamic_cast<HouseFramePlacement*>(child)) placement->save();
+                if (auto* placement = dynamic_cast<FramePlacement*>(child)) placement->save();
 }
 
 ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
-    ui::DocTemplate* house = app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-        kHouseTemplate, [] { return std::make_unique<COVTWINDoc>(); },
-        [](ui::ChildFrame& frame, ui::Document& document) {
-            frame.setView(new COvtTreV(document));
-            new HouseFramePlacement(frame);
-        }));
-    // The library editor's frame and view are still to come: the template
-    // gives its documents no view.
-    app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-        kLibraryTemplate, [] { return std::make_unique<CLIBDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+    ui::DocTemplate* house = nullptr;
     for (int32_t id : kDocumentTemplates) {
-        if (id == kHouseTemplate || id == kLibraryTemplate) continue;
-        app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-            id, [] { return std::make_unique<PendingDocument>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+        switch (id) {
+            case kHouseTemplate:
+                house = app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<COVTWINDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        frame.setView(new COvtTreV(document));
+                        new FramePlacement(frame, kHouseFramePrefix, ui::WindowPlacement{});
+                    }));
+                break;
+            case kLibraryTemplate:
+                // The library editor's frame and view are still to come: the
+                // template gives its documents no view.
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CLIBDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+                break;
+            case kTextReportTemplate:
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CUserDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        frame.setView(new CUserView(static_cast<CUserDoc&>(document)));
+                        new FramePlacement(frame, kReportFramePrefix, kReportFrameDefaults, kReportFrameShowKey);
+                        refuseFrameCommands(frame);
+                    }));
+                break;
+            case kPrintTextTemplate:
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CPRTDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        frame.setView(new CPRTVw(static_cast<CPRTDoc&>(document)));
+                    }));
+                break;
+            default:
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<PendingDocument>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+        }
     }
     return house;
 }

@@ -7,6 +7,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
@@ -78,6 +79,7 @@ COVTWINDoc::COVTWINDoc() {
     updateWith(ui::kCommandPrintPreview, [](ui::CommandState& s) { s.enabled = false; });
     // A house shows in one window only.
     updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
+    installHouseCommands(*this);
 }
 
 COVTWINDoc::~COVTWINDoc() = default;
@@ -270,22 +272,19 @@ bool COVTWINDoc::LoadLibraryRecord(const std::string& key, int32_t year) {
     return transfer && transfer(v.StructureLibraryPath.string(), key, year);
 }
 
-bool COVTWINDoc::temporaryHouse(int32_t operation) {
+bool houseFileAs(const std::filesystem::path& path, int32_t operation) {
+    if (!fitsPathField(path)) return false;
     const PathField remembered = FILNAM.HFILE1;
-    FILNAM.HFILE1.assign((values().ProgramFolder / kTemporaryHouse).string());
+    FILNAM.HFILE1.assign(path.string());
     int32_t success = 0;
     coreSeam().houseFile(operation, success);
     FILNAM.HFILE1 = remembered;
     return success != 0;
 }
 
-bool COVTWINDoc::SaveDocTempHouse() {
-    return fitsPathField(values().ProgramFolder / kTemporaryHouse) && temporaryHouse(HSEHND_SAVE);
-}
+bool COVTWINDoc::SaveDocTempHouse() { return houseFileAs(values().ProgramFolder / kTemporaryHouse, HSEHND_SAVE); }
 
-bool COVTWINDoc::RestoreDocTempHouse() {
-    return fitsPathField(values().ProgramFolder / kTemporaryHouse) && temporaryHouse(HSEHND_LOAD);
-}
+bool COVTWINDoc::RestoreDocTempHouse() { return houseFileAs(values().ProgramFolder / kTemporaryHouse, HSEHND_LOAD); }
 
 void COVTWINDoc::DeleteDocTempHouse() {
     std::error_code ignored;

@@ -57,9 +57,12 @@ private:
     // The name a save-file prompt gives, refused for library, weather and
     // fuel-cost extensions; nothing when cancelled or refused.
     std::optional<std::filesystem::path> askSaveName();
-    bool temporaryHouse(int32_t operation);
     void noHouse();
 };
+
+// The core loads (HSEHND_LOAD) or saves (HSEHND_SAVE) its working house
+// as the file `path`; HFILE1 keeps the house's own name.
+bool houseFileAs(const std::filesystem::path& path, int32_t operation);
 
 // The house documents open now, oldest first.
 std::vector<COVTWINDoc*> houseDocuments();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <unistd.h>
 
+#include "app/lumiva/app_commands.h"
 #include "app/lumiva/compressed_file.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
@@ -79,6 +80,7 @@ std::string weatherDirectoryInUse() { return upper(fieldText(FILNAM.CURFIL(kWeat
 COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
     : programFile_(std::move(programFile)), arguments_(std::move(arguments)) {
     current = this;
+    installAppCommands(*this);
 }
 
 COVTWINApp::~COVTWINApp() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cases/exported_value_checks.h"
 #include "core/records/filnam.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -9,7 +10,6 @@
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/path_helpers.h"
-#include "core/services/startup/pending_routines.h"
 
 namespace ovt {
 namespace {
@@ -137,3 +137,7 @@ void TSVCHK(int32_t& status, std::span<int32_t> iExtra, std::span<float> rExtra)
 }
 
 }  // namespace ovt
+
+void TSVCHK(int32_t* status, int32_t* iExtra, float* rExtra) {
+    ovt::TSVCHK(*status, std::span<int32_t>(iExtra, ovt::kCheckIntegers), std::span<float>(rExtra, ovt::kCheckReals));
+}

@@ -12,9 +12,11 @@
 // A file that ends early is not an error: what it does not give stays zero.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "core/export.h"
 #include "core/records/fields.h"
 
 namespace ovt {
@@ -29,6 +31,9 @@ struct RangeTable {
 inline constexpr int32_t kRangeFileUnit = 22;
 inline constexpr int32_t kRangeEntries = 64;
 inline constexpr int32_t kLoadRangeTable = -1;  // iExtra(22) of a load request
+// The least sizes of the arrays iExtra and rExtra that exports pass.
+inline constexpr std::size_t kCheckIntegers = 23;
+inline constexpr std::size_t kCheckReals = 75;
 
 const RangeTable& rangeTable();
 
@@ -44,3 +49,6 @@ void TSVCHK(int32_t& status, std::span<int32_t> iExtra, std::span<float> rExtra)
 void resetRangeTable();
 
 }  // namespace ovt
+
+// TSVCHK for a host: iExtra of at least 23 elements, rExtra of at least 75.
+OVT_API void TSVCHK(int32_t* status, int32_t* iExtra, float* rExtra);

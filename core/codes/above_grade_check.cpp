@@ -12,6 +12,7 @@
 #include "core/codes/window_list.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/component_types.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
 #include "core/records/parm.h"
@@ -33,13 +34,6 @@ namespace ovt {
 namespace {
 
 constexpr int32_t kEntries = static_cast<int32_t>(maxEntries);
-constexpr int32_t kCeilings = 1;
-constexpr int32_t kMainWalls = 2;
-constexpr int32_t kDoors = 3;
-constexpr int32_t kExposedFloors = 4;
-constexpr int32_t kCrawlSpaceWalls = 5;
-constexpr int32_t kFoundationWalls = 10;
-constexpr int32_t kPonyWalls = 15;
 constexpr int32_t kFloorsAbove = 26;
 constexpr int32_t kDoorRow = 9;
 constexpr int32_t kFoundationLimit = 24;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/cases/economics/economics.h"
 #include "core/cases/memtran.h"
 #include "core/export.h"
 #include "core/house/house_file_handler.h"
@@ -266,6 +267,7 @@ OVT_API void StrStr(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void LstStr(char* code3, int32_t* n, char* lines);
 OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
+OVT_API void CodTxt(char* code10, char* text128);
 
 // The results tables, supplementary tables and pass file of the report
 // program, and the columns of the tables.
@@ -275,6 +277,17 @@ OVT_API void FMTSPC();
 OVT_API void TxtHdr();
 OVT_API void TxtVal(int32_t* mode, int32_t* flag);
 OVT_API void TSval1(int32_t* kind, char* text64, int32_t* len, float* real, int32_t* integer, int32_t* fmt);
+// The exports' rows: a value writer receives each value of a row, its kind
+// (1 text, 2 real, 3 integer), the 512-character text slot, the real and
+// integer slots and its format number. TSrow hands the values of the
+// current selection to the writer; CSrow those of the selected-variable
+// export, whose writer is CSval2; FILEXP writes that export's row into the
+// file named in HFILE1.
+typedef void (*OvtValueWriter)(int32_t* kind, char* text, float* real, int32_t* integer, int32_t* format);
+OVT_API void TSrow(OvtValueWriter w, int32_t* iExtra, float* rExtra, char* text512, char* code6);
+OVT_API void CSrow(OvtValueWriter w);
+OVT_API void CSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
+OVT_API void FILEXP(int32_t* status);
 
 // The comparison of up to four houses and its listing.
 OVT_API void CMPHND(int32_t* op, int32_t* status);
@@ -282,6 +295,26 @@ OVT_API void CmpRun(int32_t* ok, int32_t* k);
 OVT_API void GetCmp(int32_t* ok, int32_t* slot, int32_t* k);
 OVT_API void CmpRpt();
 OVT_API void CmpFmt(int32_t* msg, int32_t* n);
+
+// The selection of an export from a selection list.
+OVT_API void INISEL(int32_t* list);
+// The exports' variable values: the most used window code of the house.
+OVT_API void FAVORITEWINDOW(char* code6, int32_t* other);
+// One range test of the checks of exported values, with its alert.
+OVT_API void TSVRNG(int32_t* kind, int32_t* code, int32_t* low, int32_t* high, float* min, float* max,
+                    int32_t* ivalue, float* rvalue, int32_t* flag);
+// The range checks of the exported values of the house in the records (or,
+// with iExtra(22) = -1, the load of their range table); iExtra holds at
+// least 23 elements and rExtra at least 75.
+OVT_API void TSVCHK(int32_t* status, int32_t* iExtra, float* rExtra);
+
+// The economic analysis of two cases, and the element listing of a
+// calculated house for research.
+OVT_API void ECOHND(int32_t* op, int32_t* status);
+OVT_API void ECOCHK(int32_t* check, int32_t* ok, int32_t* answer);
+OVT_API void EcoZer(int32_t* j);
+OVT_API void ExportEE();
+OVT_API void ExportLay(int32_t* unit, int32_t* mode, char* code10);
 
 // Ratings and the energy code: the home energy rating run and its passes,
 // the rating reference house, the mode switch and the checks, the column
@@ -349,3 +382,4 @@ OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);
 OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
+OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);

@@ -104,6 +104,14 @@ struct CaldatRecord {
     R4& CALV07() { return F326AC; }
     R4& CALV08() { return ventilatorFlow; }
     R4& ZONAUX(int z, int m) { return ACHMON(z, m); }
+    // Further results the exports carry by position: the eight window
+    // covering resistances, the thermal-mass constant, and the copies of
+    // the F326 flow and rate kept beside the values they copy.
+    R4& CALV01(int g) { return WINCOV(g); }
+    R4& CALV02() { return MASSTB; }
+    R4& CALV04() { return f326FlowCopy; }
+    R4& CALV06() { return f326RateCopy; }
+    R4& CALV09() { return f326RateCopy2; }
     // The energy profile of the report: the monthly total loss, used
     // internal and solar gains and auxiliary requirement (j = 1..4); the
     // monthly loss of the five foundation kinds 5..9; the monthly foundation

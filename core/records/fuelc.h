@@ -45,6 +45,8 @@ struct Fuelc01Record {
     L2& FCLBOK() noexcept { return FCCalc; }
     // Set by the cost step when the annual costs were worked out.
     I2& FCDone() noexcept { return FCVALID; }
+    // The fuel of the first seven devices, exported with their costs.
+    I2& FCLV01(std::size_t d) noexcept { return DEVFUL(d); }
 };
 
 static_assert(sizeof(Fuelc01Record) == 5040);

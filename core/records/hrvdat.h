@@ -86,6 +86,7 @@ struct HrvdatRecord {
     R4& HRVV23() { return HRVCLE; }
     R4& HRVV27() { return fanTable(1, 6); }
     R4& HRVV28() { return HRVFTB(1, 1); }
+    R4& HRVV22() { return ventilatorRate; }
     R4& HRVQ52() { return HRVACS; }
     R4& HRVQ53() { return HRVACE; }
     R4& HRVQ54() { return HRVSUP2; }

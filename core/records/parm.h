@@ -70,6 +70,20 @@ struct ParmRecord {
     R4& WTHM2(int m) { return SOLHOR(m); }
     R4& WTHM3(int m) { return TBSMON(m); }
     R4& WTHCSA() { return WTHCOF; }
+    // The further weather values the exports carry, by their place among the
+    // named ones: the vertical radiation table by orientation, the monthly
+    // effective temperature, diffuse radiation, second temperature and
+    // spread and wind series, the ground temperature, latitude and hot-water
+    // station coefficient.
+    R4& PRMV01(int k, int m) { return SOLVRT(k, m); }
+    R4& PRMV02(int m) { return TEFFM(m); }
+    R4& PRMV03(int m) { return SOLDIF(m); }
+    R4& PRMV04(int m) { return TMPMN2(m); }
+    R4& PRMV05(int m) { return TDIFM1(m); }
+    R4& PRMV06(int m) { return WNDSPD(m); }
+    R4& PRMV07() { return TGRND; }
+    R4& PRMV08() { return WLAT; }
+    R4& PRMV09() { return WTHCOF; }
     I4& iUnInsul(int i) { return PRMIA(i); }
     // The foundation checks' names for words of parameter set p: its walkout
     // configuration, its category (0 or 1) and whether it insulates part k

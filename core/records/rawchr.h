@@ -110,6 +110,10 @@ struct RawchrRecord {
     // The crawl-space letter (blank without one) and its heating letter.
     char& VOLLT1() noexcept { return CRWLTR(); }
     char& VOLLT2() noexcept { return CSHEAT(); }
+    // The one-letter settings the exports name by position: the letter
+    // after the units letter, and the one after the air-conditioner flag.
+    char& RCHV01() noexcept { return letter54591(1); }
+    char& RCHV02() noexcept { return letter54596(1); }
 
     // The label and code name of entry n of component type t, for the
     // types that carry them (1..4 in slots 1..4, 14 and 15 in slots 5 and 6;

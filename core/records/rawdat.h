@@ -270,7 +270,16 @@ struct RawdatRecord {
     // counts, selectors and values stand in ceiling blocks D and C (see the
     // attic names above); RAWV12 is the second absorptance option that
     // follows the selectors, AtcVal(7) its absorptance.
-    I2& NumComp(std::size_t t) noexcept { return NCOMP(t); }
+    // NumComp(t) reads on past the 26 counts into the words that follow
+    // them, as the exports number them: 27..30 settings47390, 31..34 the
+    // heating settings (31 HTFUEL, 32 NDHWS, 33 PDHWS), 35..42 the room counts.
+    I2& NumComp(std::size_t t) noexcept {
+        assert(t >= 1 && t <= 42);
+        if (t <= componentTypes) return NCOMP(t);
+        if (t <= 30) return settings47390(t - 26);
+        if (t <= 34) return heatingSettings(t - 30);
+        return roomCounts(t - 34);
+    }
     I2& PonyFnd(std::size_t j) noexcept { return LinRef(j); }
     R4& RFSLOP(std::size_t j) noexcept { return RoofSlp(j); }
     I2& AtcCnt(std::size_t k) noexcept { assert(k >= 1 && k <= 2); return ceilingBlockD(k); }
@@ -301,6 +310,7 @@ struct RawdatRecord {
     // values (DHWdat); RAWV03(i) are the four settings after the two fuels,
     // (3) and (4) the tank locations.
     I2& HTFUEL() noexcept { return heatingSettings(1); }
+    I2& HTTYPE() noexcept { return HTGSUB; }                            // heating equipment type, list HTLIST(HTFUEL)
     I2& SpcFuel() noexcept { return heatingSettings(1); }               // space-heating fuel 1..5
     R4& RAWV05() noexcept { return HTGCAP; }
     I2& NDHWS() noexcept { return heatingSettings(2); }

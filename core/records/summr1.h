@@ -99,6 +99,12 @@ struct Summr1Record {
     R4& WINHL(int z, int w) { return QWINORI(z, w); }
     R4& DORHL(int z) { return QWINORI(z, 9); }
     R4& CodRsi(int i, int t, int j) { return BldAss(i, t, j); }
+    // The annual energy of device d, MJ (the end uses), and the two further
+    // annual values the exports carry: the reference hot-water energy and
+    // the annual base-load energy.
+    R4& DEVNRG(int d) { return ENDUSE(d); }
+    R4& SUMV01() { return DHWREF; }
+    R4& SUMV02() { return BASANN; }
 };
 
 // The placement table as one I2 (9, 64, 3) array: c = 1 host type, 2 host

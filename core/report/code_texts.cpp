@@ -44,6 +44,7 @@ constexpr Routine kStrStrRoutine{"(' StrStr - TheCode=',A,'  Tmp2 -->',10I3)", 9
 constexpr Routine kLstStrRoutine{"(' LstStr - TheCode=',A,'  Tmp2 -->',10I3)", 9017, 9019};
 constexpr Routine kBsmStr7Routine{"(' BsmStr7 - TheCode=',A,'  Tmp2 -->',7I3)", 9029, 9030};
 constexpr Routine kBsmStr5Routine{"(' BsmStr5 - TheCode=',A,'  Tmp2 -->',7I3)", 9029, 9030};
+constexpr Routine kCodTxtRoutine{"(' CodTxt - TheCode=',A,'  Tmp2 -->',10I3)", 9029, 0};
 
 // Kept from the call that started a list: the first characters of text
 // 10179 (CodStr and StrStr each keep their own) and CodStr's value format.
@@ -173,6 +174,30 @@ std::string structurePart(int32_t p, const std::vector<int32_t>& d, const std::s
     return cutLabel(list, d[std::size_t(p - 1)] + 1);
 }
 
+// The part an export description shows for code position j (3..6), by the
+// code kind K of position 2; V is the value of position 3.
+std::string exportPart(int32_t j, const std::vector<int32_t>& d, std::string_view notApplicable) {
+    const int32_t K = d[1], V = d[2];
+    const bool skipped = (K == 8 && (j == 3 || j == 4)) || (K == 6 && j >= 4 && V > 5) || (K == 6 && j == 4 && V == 5) ||
+                         (K == 7 && j >= 4);
+    if (skipped) return std::string(notApplicable);
+    int32_t list = 0;
+    switch (j) {
+        case 3: list = K < 6 ? K + 699 : K == 6 ? 765 : K + 760; break;
+        case 4:
+            if (K > 6) {
+                // A code kind with no spacing list: reported, and the
+                // position shown as not applying.
+                ABTERM(9016);
+                return std::string(notApplicable);
+            }
+            list = K < 6 ? 705 : 766;
+            break;
+        default: list = 701 + j; break;
+    }
+    return cutLabel(list, d[std::size_t(j - 1)] + 1);
+}
+
 // The parts of the listed positions, each from its list.
 std::vector<std::string> listedParts(const std::vector<int32_t>& values, std::span<const int32_t> lists) {
     std::vector<std::string> parts;
@@ -246,6 +271,21 @@ void BsmStr5(std::string_view code, int32_t& n, std::span<char> lines, int32_t w
     foundationCode(code, n, lines, width, kBsmStr5Routine, kLists);
 }
 
+void CodTxt(std::string_view code, std::span<char, kExportCodeText> text) {
+    constexpr std::size_t kPieceLength = 48;
+    const std::string notApplicable = savedNotApplicable();
+    std::vector<int32_t> values;
+    if (!decodeCode(code, 10, kCodTxtRoutine, values)) return;
+    std::string description;
+    for (int32_t j = 3; j <= 6; ++j) {
+        std::string piece = exportPart(j, values, notApplicablePart(notApplicable));
+        if (j < 6) piece += ", ";
+        description += piece.substr(0, kPieceLength);
+    }
+    std::fill(text.begin(), text.end(), ' ');
+    std::copy_n(description.data(), std::min(description.size(), text.size()), text.data());
+}
+
 }  // namespace ovt
 
 namespace {
@@ -270,4 +310,8 @@ void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width) {
 
 void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width) {
     ovt::BsmStr5(std::string_view(code10, 10), *n, codeLines(lines), *width);
+}
+
+void CodTxt(char* code10, char* text128) {
+    ovt::CodTxt(std::string_view(code10, 10), std::span<char, ovt::kExportCodeText>(text128, ovt::kExportCodeText));
 }

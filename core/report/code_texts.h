@@ -7,6 +7,8 @@
 //   LstStr   a 3-character lintel code (width 54)
 //   BsmStr7  the first 6 characters of a basement wall code
 //   BsmStr5  the first 5 characters of a foundation configuration code
+//   CodTxt   a 10-character construction code in one text of the exports
+//            (positions 3..6, cut at 128 characters)
 //
 // A list label is used from two characters after its first "-" (the key
 // before it names the code character) to its last non-blank character; a
@@ -56,6 +58,12 @@ void LstStr(std::string_view code, int32_t& n, std::span<char> lines);
 void BsmStr7(std::string_view code, int32_t& n, std::span<char> lines, int32_t width);
 void BsmStr5(std::string_view code, int32_t& n, std::span<char> lines, int32_t width);
 
+// The description of positions 3..6 of a construction code, by its kind
+// (position 2), into `text`; a character outside the alphabet leaves the
+// text as it was.
+inline constexpr std::size_t kExportCodeText = 128;
+void CodTxt(std::string_view code, std::span<char, kExportCodeText> text);
+
 }  // namespace ovt
 
 // lines: kCodeLines x kCodeLineWidth characters; code10 of BsmStr7 and
@@ -65,3 +73,4 @@ OVT_API void StrStr(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void LstStr(char* code3, int32_t* n, char* lines);
 OVT_API void BsmStr7(char* code10, int32_t* n, char* lines, int32_t* width);
 OVT_API void BsmStr5(char* code10, int32_t* n, char* lines, int32_t* width);
+OVT_API void CodTxt(char* code10, char* text128);

@@ -1,11 +1,9 @@
 #include "core/report/layer_details.h"
 
+#include <optional>
 #include <string>
 
-#include "core/codes/code_alphabet.h"
-#include "core/codes/layer_generation.h"
-#include "core/codes/layer_slots.h"
-#include "core/records/codat.h"
+#include "core/codes/layer_walk.h"
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
@@ -13,16 +11,7 @@
 namespace ovt {
 namespace {
 
-enum List : int32_t {
-    kConstructionKinds = 414,
-    kLayerTypes = 428,
-    kFrameTypes = 429,
-    kSteelGauges = 431,
-    kStructureTypes = 470,
-    kTrussTypes = 471,
-    kYesNo = 18,
-};
-enum Kind : int32_t { kWall = 1, kCeiling = 2 };
+enum List : int32_t { kConstructionKinds = 414 };
 // The plates of a library wall always print as this many.
 constexpr int32_t kLibraryPlates = 3;
 
@@ -55,97 +44,90 @@ constexpr std::string_view kFramingSteel =
     "' RSI/mm',/,'  Thickness',T48,F10.2,' mm',/)";
 
 std::string label(int32_t list, int32_t item) { return listItemText(list, item); }
+std::string integerLabel(const LayerView& layer, int32_t list, int32_t k) { return label(list, layer.integer(k)); }
 
-// Layer q of entry e of the layer tables.
-class LayerView {
+class ReportFormats : public LayerFormats {
 public:
-    LayerView(int32_t entry, int32_t layer) : e_(entry), q_(layer) {}
-    float w(int32_t k) const { return CODAT1.uCodRel(e_, q_, k); }
-    int32_t integer(int32_t k) const { return CODAT1.uCodInt(e_, q_, k); }
-    std::string_view material(int32_t k) const { return CODAT2.uCodID(e_, q_, k).view(); }
-    std::string integerLabel(int32_t list, int32_t k) const { return label(list, integer(k)); }
+    explicit ReportFormats(bool libraryCode) : libraryCode_(libraryCode) {}
 
-private:
-    int32_t e_, q_;
-};
-
-void framingMaterials(const LayerView& layer, bool steel) {
-    if (steel) {
-        report::writeFormat(kFramingSteel, {layer.w(kThickness), layer.w(kMemberWidth), layer.w(kSpacing),
-                                            layer.material(kCavityMaterial), layer.w(kCavityResistivity),
-                                            layer.w(kCavityThickness)});
-    } else {
-        report::writeFormat(kFramingWood, {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
-                                           layer.w(kMemberWidth), layer.w(kSpacing), layer.material(kCavityMaterial),
-                                           layer.w(kCavityResistivity), layer.w(kCavityThickness)});
+    void layerLine(const LayerView&, int32_t q, int32_t type) override {
+        report::writeFormat(kLayerLine, {q, label(kLayerTypeList, type)});
     }
-}
 
-void framedLayer(const LayerView& layer, int32_t type, int32_t kind, bool libraryCode) {
-    const bool steel = type == kSteelFramedLayer;
-    if (kind == kWall) {
+    void strapping(const LayerView& layer) override {
+        report::writeFormat(kMaterialAndCavity,
+                            {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
+                             layer.w(kMemberWidth), layer.w(kSpacing), layer.material(kCavityMaterial),
+                             layer.w(kCavityResistivity), layer.w(kCavityThickness)});
+    }
+
+    void material(const LayerView& layer) override {
+        report::writeFormat(kMaterial, {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness)});
+    }
+
+    void wallFraming(const LayerView& layer, bool steel) override {
         if (steel) {
-            report::writeFormat(kWallSteelTypes, {layer.integerLabel(kFrameTypes, kFrameType),
-                                                  layer.integerLabel(kSteelGauges, kStructureType), layer.w(kSteelValue)});
+            report::writeFormat(kWallSteelTypes, {integerLabel(layer, kFrameTypeList, kFrameType),
+                                                  integerLabel(layer, kSteelGaugeList, kStructureType),
+                                                  layer.w(kSteelValue)});
         } else {
-            report::writeFormat(kWallWoodTypes, {layer.integerLabel(kStructureTypes, kStructureType),
-                                                 layer.integerLabel(kTrussTypes, kTrussType),
-                                                 layer.integerLabel(kFrameTypes, kFrameType)});
+            report::writeFormat(kWallWoodTypes, {integerLabel(layer, kStructureTypeList, kStructureType),
+                                                 integerLabel(layer, kTrussTypeList, kTrussType),
+                                                 integerLabel(layer, kFrameTypeList, kFrameType)});
         }
         framingMaterials(layer, steel);
-        const int32_t plates = libraryCode ? kLibraryPlates : layer.integer(kTopPlates) - 1;
-        report::writeFormat(kWallCounts, {layer.integer(kCornerStuds) - 1, plates, layer.integer(kIntersectionStuds) - 1,
-                                          layer.integerLabel(kYesNo, kDoubleFraming)});
-        return;
+        const int32_t plates = libraryCode_ ? kLibraryPlates : layer.integer(kTopPlates) - 1;
+        report::writeFormat(kWallCounts, {layer.integer(kCornerStuds) - 1, plates,
+                                          layer.integer(kIntersectionStuds) - 1,
+                                          integerLabel(layer, kYesNoList, kDoubleFraming)});
     }
-    if (steel) {
-        report::writeFormat(kSteelTypes, {layer.integerLabel(kSteelGauges, kStructureType), layer.w(kSteelValue)});
-    } else {
-        report::writeFormat(kWoodTypes, {layer.integerLabel(kStructureTypes, kStructureType),
-                                         layer.integerLabel(kTrussTypes, kTrussType)});
-    }
-    framingMaterials(layer, steel);
-    if (kind == kCeiling) report::writeFormat(kCeilingWidths, {layer.w(kRidgeBoard), layer.w(kBlocking)});
-}
 
-void layerBlock(int32_t entry, int32_t q, int32_t kind, bool libraryCode) {
-    const LayerView layer(entry, q);
-    const int32_t type = layer.integer(kLayerTypeWord);
-    report::writeFormat(kLayerLine, {q, label(kLayerTypes, type)});
-    if (type == kStrappingLayer) {
-        report::writeFormat(kMaterialAndCavity, {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
-                                                 layer.w(kMemberWidth), layer.w(kSpacing),
-                                                 layer.material(kCavityMaterial), layer.w(kCavityResistivity),
-                                                 layer.w(kCavityThickness)});
-    } else if (type > kStrappingLayer) {
-        report::writeFormat(kMaterial, {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness)});
-    } else if (type == kWoodFramedLayer || type == kSteelFramedLayer) {
-        framedLayer(layer, type, kind, libraryCode);
+    void otherFraming(const LayerView& layer, bool steel, int32_t kind) override {
+        if (steel) {
+            report::writeFormat(kSteelTypes,
+                                {integerLabel(layer, kSteelGaugeList, kStructureType), layer.w(kSteelValue)});
+        } else {
+            report::writeFormat(kWoodTypes, {integerLabel(layer, kStructureTypeList, kStructureType),
+                                             integerLabel(layer, kTrussTypeList, kTrussType)});
+        }
+        framingMaterials(layer, steel);
+        if (kind == kCeilingConstruction) {
+            report::writeFormat(kCeilingWidths, {layer.w(kRidgeBoard), layer.w(kBlocking)});
+        }
     }
-}
+
+private:
+    static void framingMaterials(const LayerView& layer, bool steel) {
+        if (steel) {
+            report::writeFormat(kFramingSteel, {layer.w(kThickness), layer.w(kMemberWidth), layer.w(kSpacing),
+                                                layer.material(kCavityMaterial), layer.w(kCavityResistivity),
+                                                layer.w(kCavityThickness)});
+        } else {
+            report::writeFormat(kFramingWood,
+                                {layer.material(kLayerMaterial), layer.w(kResistivity), layer.w(kThickness),
+                                 layer.w(kMemberWidth), layer.w(kSpacing), layer.material(kCavityMaterial),
+                                 layer.w(kCavityResistivity), layer.w(kCavityThickness)});
+        }
+    }
+
+    bool libraryCode_;
+};
 
 }  // namespace
 
 void RptLay(std::string_view given) {
     std::string code(given.substr(0, 10));
     code.resize(10, ' ');
-    const bool libraryCode = !isUserCode(code);
-    int32_t entry = kWorkingSlot;
-    if (libraryCode) {
-        expandLibraryCode(kWorkingSlot, code);
-    } else {
-        entry = findUserCodeSlot(code);
-        if (entry == 0) return;
-    }
-    const std::size_t position = std::string_view("1234").find(code[0]);
-    if (position == std::string_view::npos) {
+    const std::optional<LayerSource> source = layerSource(code);
+    if (!source) return;
+    const int32_t kind = constructionKind(code[0]);
+    if (kind == 0) {
         report::writeFormat("(a,a1,a)", {" Ill Typ=", std::string_view(code).substr(0, 1), "<--"});
         return;
     }
-    const int32_t kind = int32_t(position) + 1;
-    const int32_t layers = slotLayers(entry);
-    report::writeFormat(kHeading, {label(kConstructionKinds, kind), code, layers});
-    for (int32_t q = 1; q <= layers; ++q) layerBlock(entry, q, kind, libraryCode);
+    report::writeFormat(kHeading, {label(kConstructionKinds, kind), code, slotLayers(source->entry)});
+    ReportFormats formats(source->libraryCode);
+    walkLayers(source->entry, kind, formats);
 }
 
 }  // namespace ovt

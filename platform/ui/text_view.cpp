@@ -37,6 +37,8 @@ bool TextView::loadFile(const std::filesystem::path& path) {
 
 void TextView::setText(const QString& text) { edit_->setPlainText(text); }
 QString TextView::text() const { return edit_->toPlainText(); }
+QFont TextView::textFont() const { return edit_->font(); }
+void TextView::setTextFont(const QFont& font) { edit_->setFont(font); }
 
 bool TextView::onPreparePrinting(PrintInfo&) {
     lines_ = text().split(QChar('\n'));

@@ -19,6 +19,9 @@ public:
     bool loadFile(const std::filesystem::path& path);
     void setText(const QString& text);
     QString text() const;
+    // The font the text shows and prints in.
+    QFont textFont() const;
+    void setTextFont(const QFont& font);
 
     bool onPreparePrinting(PrintInfo& info) override;
     void onBeginPrinting(QPainter& painter, PrintInfo& info) override;

@@ -13,11 +13,11 @@ TEST(ExportedEntries, StartUpSettingsAndCallbackEntriesAreExportedByName) {
     ASSERT_NE(core, nullptr) << dlerror();
     for (const char* name : {"BOOTIT", "CONFIG", "PREFER", "FAVFIL", "BSMCFGL", "OvtRegisterGraphicsReceiver",
                              "OvtRegisterQuestionReceiver", "OvtRegisterFuelCostReceiver",
-                             "OvtRegisterOutputLogReceiver"}) {
+                             "OvtRegisterOutputLogReceiver", "TSVCHK"}) {
         EXPECT_NE(dlsym(core, name), nullptr) << name;
     }
     for (const char* internal : {"WINBOOT", "HOMCHK", "CFGCHK", "GCPATH", "INICON", "GetPrm", "RDPARM",
-                                 "BSMLST", "TSVCHK", "GetRng", "INISTR", "HOSTGR", "HOSTQ", "HOSTFC", "SELCHG",
+                                 "BSMLST", "GetRng", "INISTR", "HOSTGR", "HOSTQ", "HOSTFC", "SELCHG",
                                  "FCHOST"}) {
         EXPECT_EQ(dlsym(core, internal), nullptr) << internal;
     }

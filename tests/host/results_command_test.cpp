@@ -3,6 +3,9 @@
 // calculation printed, the pass file printed; and the refusals.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +70,30 @@ TEST_F(ResultsCommandTest, UpgradeTablesNeedAFileWithAnUpgradeCase) {
     EXPECT_NE(r.err.find("Upgrade case needed, but NOT AVAILABLE"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("were not written"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "TolvarTabulo.OVT"));
+}
+
+// The selected-variable export of the priced house: one CRLF line whose
+// fuel-cost file (variable 177) is followed by the six costs (179) that the
+// calculation printed.
+TEST_F(ResultsCommandTest, TheExportRowCarriesTheFuelCostFileAndTheCostsTheCalculationPrinted) {
+    const testing::HostRun r =
+        run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc", "export-row", output("out.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Export row status 0\n"), std::string::npos) << r.out;
+    std::ifstream in(output("out.csv"), std::ios::binary);
+    const std::string row((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(row.size(), 2u);
+    EXPECT_EQ(row.substr(row.size() - 2), "\r\n");
+    EXPECT_EQ(row.find('\n'), row.size() - 1) << "one line";
+    const std::string electricity = printedCost(r.out, "Electricity"), gas = printedCost(r.out, "Natural gas");
+    const std::string total = printedCost(r.out, "Total");
+    std::smatch costs;
+    ASSERT_TRUE(std::regex_search(row, costs, std::regex("\"([^\"]+)\", *([0-9.]+), *([0-9.]+), *0.00, *0.00, *0.00, *([0-9.]+),")))
+        << row;
+    EXPECT_EQ(costs[1].str().find_first_of("\\/"), std::string::npos) << "the file name without its folder";
+    EXPECT_EQ(costs[2].str(), electricity);
+    EXPECT_EQ(costs[3].str(), gas);
+    EXPECT_EQ(costs[4].str(), total);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(ProjectTree, DoubleClicksRunNothingThatCannotRunAndNeverExpand) {
     const Case cases[] = {
         {TreeNode::BuildHouseRoot, 0},   // a root does nothing
         {TreeNode::RegionLine, 1},       // an information line beeps
-        {TreeNode::BasicReportNode, 1},  // a command not available
+        {TreeNode::ReconcileSetupNode, 1},  // a command whose window is pending
         {TreeNode::UtilityData, 1},
     };
     tree()->tree()->expandAll();

@@ -213,14 +213,6 @@ float lightingCredit() {
     return E;
 }
 
-// A credit entered in unit u, in kWh: u = 1 and 3 are converted by their
-// factors, 2 is kWh already.
-float inKilowattHours(float value, int u) {
-    if (u == 1) return value * 293.0711f;
-    if (u == 3) return value * 277.778f;
-    return value;
-}
-
 void credits(float lighting) {
     float sum = 0.0f;
     for (int k = 1; k <= 7; ++k) {
@@ -230,7 +222,7 @@ void credits(float lighting) {
             RAWDAT.GenDat(128) = SUMMR1.SPCON * 0.01f / 3.6f;
             v = RAWDAT.GenDat(128);
         } else {
-            v = inKilowattHours(RAWDAT.GenDat(127 + k), creditUnits(k));
+            v = creditKilowattHours(k);
         }
         sum += v;
     }
@@ -258,6 +250,15 @@ void fuelTables() {
 }
 
 }  // namespace
+
+float creditKilowattHours(int k) {
+    const float value = RAWDAT.GenDat(127 + k);
+    switch (creditUnits(k)) {
+        case 1: return value * 293.0711f;  // kWh per million BTU
+        case 3: return value * 277.778f;   // kWh per GJ
+        default: return value;
+    }
+}
 
 int creditUnits(int k) {
     constexpr int kKilowattHours = 2;

@@ -28,5 +28,8 @@ float woodFactor(int u);
 // 3 GJ. Kinds 1, 2, 4 and 5 are kWh; 3, 6 and 7 are entered in the house's
 // units, a code outside 1..3 counting as kWh.
 int creditUnits(int k);
+// Credit k (2..7) as stored in GenDat(127 + k), converted from its units
+// into kWh.
+float creditKilowattHours(int k);
 
 }  // namespace ovt

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/cases/element_listing.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
-#include "core/runs/calculation/pending_run_seams.h"
 #include "core/runs/calculation/usable_results.h"
 #include "core/runs/house_check/house_data_check.h"
 #include "core/runs/report/report_steps.h"

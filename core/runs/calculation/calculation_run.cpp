@@ -23,7 +23,6 @@
 #include "core/records/summr1.h"
 #include "core/runs/calculation/annual_calculation.h"
 #include "core/runs/calculation/entered_inputs.h"
-#include "core/runs/calculation/pending_run_seams.h"
 #include "core/runs/calculation/rating_runs.h"
 #include "core/runs/calculation/result_summary.h"
 #include "core/runs/run_checks/run_checks.h"

@@ -10,14 +10,15 @@
 #include "core/codes/window_list.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/component_types.h"
 #include "core/records/condat.h"
 #include "core/records/energy_code.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
-#include "core/records/foundation_kinds.h"
 #include "core/runs/energy_code/rating_reference_house.h"
 #include "core/runs/house_check/house_data_check.h"
 #include "core/services/alerts/compose.h"
@@ -28,11 +29,6 @@ namespace ovt::energy_code {
 
 namespace {
 
-constexpr int32_t kCeilings = 1;
-constexpr int32_t kMainWalls = 2;
-constexpr int32_t kDoors = 3;
-constexpr int32_t kExposedFloors = 4;
-constexpr int32_t kWindowGroups = 8;
 constexpr int32_t kEntries = 64;
 constexpr int32_t kListedTypes = 25;
 constexpr int32_t kImperialUFactor = 8;  // CNVFAC: Btu/(h ft2 F) to W/(m2 K)

@@ -8,6 +8,7 @@
 #include "core/codes/energy_code/rating_table.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/component_types.h"
 #include "core/records/coolcm.h"
 #include "core/records/energy_code.h"
 #include "core/records/rawdat.h"
@@ -18,14 +19,6 @@ namespace ovt::energy_code {
 
 namespace {
 
-constexpr int32_t kCeilings = 1;
-constexpr int32_t kMainWalls = 2;
-constexpr int32_t kDoors = 3;
-constexpr int32_t kExposedFloors = 4;
-constexpr int32_t kCrawlSpaceWalls = 5;
-constexpr int32_t kFoundationWalls = 10;
-constexpr int32_t kPonyWalls = 15;
-constexpr int32_t kWindowGroups = 8;
 constexpr int32_t kDoorRow = 9;
 constexpr int32_t kEntries = 64;
 constexpr int32_t kFoundations = 24;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records/caldat.h"
+#include "core/records/component_types.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/house_check/house_check_steps.h"
@@ -11,12 +12,7 @@ namespace ovt::house_check {
 
 namespace {
 
-constexpr int32_t kDoors = 3;
-constexpr int32_t kCrawlSpaceWalls = 5;
-constexpr int32_t kFoundationWalls = 10;
-constexpr int32_t kPonyWalls = 15;
 constexpr int32_t kDoorRow = 9;
-constexpr int32_t kWindowGroups = 8;
 constexpr int32_t kEntries = 64;
 
 bool inFoundationOrPonyWall(int32_t host) { return host == kFoundationWalls || host == kPonyWalls; }

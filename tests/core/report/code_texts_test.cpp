@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ std::string keyedList(std::string_view tag, std::size_t items = 16) {
     }
     return listEntry(labels);
 }
+
+// A code and the description shown for it.
+struct CodeCase {
+    const char* code;
+    const char* shown;
+};
 
 // A code list of five labels, each ten times the same letter.
 std::string tenLetterList(char letter) {
@@ -63,23 +71,21 @@ protected:
         return texts;
     }
 
+    // The basic texts and one keyed list per (list number, tag).
+    static TextPairSource keyedTexts(const std::vector<std::pair<int32_t, std::string>>& tags) {
+        TextPairSource texts = basicTexts();
+        for (const auto& [number, tag] : tags) texts.lists[number] = keyedList(tag);
+        return texts;
+    }
+
     CodeLines list;
 };
 
 TEST_F(CodeTextsTest, StructureCodesShowTheirPositionsByKindAndStructure) {
-    TextPairSource texts = basicTexts();
-    for (const auto& [number, tag] : std::vector<std::pair<int32_t, std::string>>{
-             {399, "a"}, {400, "S"}, {401, "b"}, {402, "c"}, {403, "d"}, {404, "e"}, {405, "P"}, {406, "I"},
-             {407, "C"}, {408, "F"}, {409, "H"}, {410, "X"}, {411, "T"}, {412, "U"}, {465, "M"}, {466, "N"},
-             {467, "W"}}) {
-        texts.lists[number] = keyedList(tag);
-    }
-    load(texts);
-    struct Case {
-        const char* code;
-        const char* shown;
-    };
-    const Case cases[] = {
+    load(keyedTexts({{399, "a"}, {400, "S"}, {401, "b"}, {402, "c"}, {403, "d"}, {404, "e"}, {405, "P"},
+                     {406, "I"}, {407, "C"}, {408, "F"}, {409, "H"}, {410, "X"}, {411, "T"}, {412, "U"},
+                     {465, "M"}, {466, "N"}, {467, "W"}}));
+    const CodeCase cases[] = {
         {"1211321120", "S2, b1, P1, I3, C2, F1, H1, X2, T0"},                // a wall: every position
         {"2401591000", "S4, d0, P1, I5, C9, F1, n/a, n/a, n/a"},             // a ceiling stops at 7
         {"3200000010", "S2, b0, P0, I0, C0, F0, H0, X1, U0"},                // a floor: position 10 of list 412
@@ -90,7 +96,7 @@ TEST_F(CodeTextsTest, StructureCodesShowTheirPositionsByKindAndStructure) {
         {"1612300000", "S6, M1, N2, I3, C0, F0, H0, X0, T0"},                // solid with framing
         {"1720000000", "S7, W2, n/a, n/a, n/a, F0, H0, X0, T0"},             // sandwich panel
     };
-    for (const Case& c : cases) {
+    for (const CodeCase& c : cases) {
         list = CodeLines{};
         StrStr(c.code, list.count, list.all(), 48);
         EXPECT_EQ(lines(), std::vector<std::string>{c.shown}) << c.code;
@@ -186,6 +192,86 @@ TEST_F(CodeTextsTest, TheListHoldsAtMost480LinesAndAFullListIsReported) {
         if (box.find("Abnormal end") != std::string::npos) ends.push_back(box);
     }
     EXPECT_EQ(ends, (std::vector<std::string>{"\r Abnormal end  9030", "\r Abnormal end  9030"}));
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+class ExportCodeTextTest : public CodeTextsTest {
+protected:
+    void SetUp() override {
+        CodeTextsTest::SetUp();
+        text.fill('#');
+    }
+    void describe(std::string_view code) { CodTxt(code, std::span<char, kExportCodeText>(text)); }
+    std::string shown() const {
+        const std::string all(text.data(), text.size());
+        return all.substr(0, all.find_last_not_of(' ') + 1);
+    }
+
+    std::array<char, kExportCodeText> text;
+};
+
+TEST_F(ExportCodeTextTest, PositionsThreeToSixShowTheirListsByCodeKind) {
+    load(keyedTexts({{699, "a"}, {700, "b"}, {701, "c"}, {702, "d"}, {703, "e"}, {704, "f"}, {705, "P"},
+                     {706, "I"}, {707, "C"}, {765, "M"}, {766, "N"}, {767, "W"}, {768, "Z"}}));
+    const CodeCase cases[] = {
+        {"V011320VVV", "a1, P1, I3, C2"},        // kind 0; characters 1 and 7-10 play no part
+        {"1211320000", "c1, P1, I3, C2"},        // kind 2
+        {"15F0000000", "fF, P0, I0, C0"},        // kind 5
+        {"1800350000", "n/a, n/a, I3, C5"},      // kind 8 skips 3 and 4
+        {"1650000000", "M5, n/a, I0, C0"},       // kind 6 with 5 at position 3 skips 4
+        {"1660000000", "M6, n/a, n/a, n/a"},     // kind 6 above 5 skips 4 to 6
+        {"1612300000", "M1, N2, I3, C0"},        // kind 6 with framing
+        {"1720000000", "W2, n/a, n/a, n/a"},     // kind 7
+    };
+    for (const CodeCase& c : cases) {
+        describe(c.code);
+        EXPECT_EQ(shown(), c.shown) << c.code;
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(ExportCodeTextTest, AKindAboveEightHasNoSpacingListAndIsReported) {
+    TextPairSource texts = basicTexts();
+    texts.lists = {{706, keyedList("I")}, {707, keyedList("C")}};
+    load(texts);
+    describe("1900120000");
+    EXPECT_TRUE(shown().ends_with(", n/a, I1, C2")) << shown();
+    const std::vector<std::string> shownTexts = boxTexts();
+    EXPECT_NE(std::find(shownTexts.begin(), shownTexts.end(), "\r Abnormal end  9016"), shownTexts.end());
+}
+
+TEST_F(ExportCodeTextTest, ACharacterOutsideTheAlphabetLeavesTheTextAsItWas) {
+    load(basicTexts());
+    for (const char* code : {"12113 1120", "121130112x", "1211"}) {
+        describe(code);
+        EXPECT_EQ(std::string(text.data(), text.size()), std::string(kExportCodeText, '#')) << code;
+    }
+    ASSERT_GE(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "\r CodTxt - TheCode=12113 1120  Tmp2 -->  2  3  2  2  4  0  2  2  3  1");
+    EXPECT_EQ(boxes.shown()[1].text, "\r Abnormal end  9029");
+}
+
+TEST_F(ExportCodeTextTest, PiecesAreCutAt48AndTheTextAt128) {
+    TextPairSource texts = basicTexts();
+    texts.lists = {{701, listEntry({"0 - " + std::string(60, 'L')})},
+                   {705, listEntry({"0 - " + std::string(60, 'P')})},
+                   {706, listEntry({"0 - " + std::string(60, 'I')})},
+                   {707, listEntry({"Plain"})}};
+    load(texts);
+    describe("1200000000");
+    EXPECT_EQ(shown(), std::string(48, 'L') + std::string(48, 'P') + std::string(32, 'I'));
+    texts.lists[701] = listEntry({"Plain"});
+    texts.lists[705] = listEntry({"0 - P"});
+    texts.lists[706] = listEntry({"0 - I"});
+    load(texts);
+    describe("1200000000");
+    EXPECT_EQ(shown(), "lain, P, I, lain");  // a label without a hyphen shows from its second character
 }
 
 }  // namespace

@@ -1,0 +1,353 @@
+#include "app/lumiva/app_commands.h"
+
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/report_program.h"
+#include "app/lumiva/text_report.h"
+#include "app/lumiva/wait_cursor.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/language_switch.h"
+#include "app/shell/output_log.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::lumiva {
+namespace {
+
+// QEMFUN's local temporary copy of the working house.
+constexpr int32_t kSaveTemporaryHouse = 34, kRestoreTemporaryHouse = 35, kDeleteTemporaryHouse = 36;
+constexpr int32_t kBuilderSheetMode = 6, kUpgradeSheetMode = 7;
+constexpr int32_t kApplyDefaultsForBuilder = 2;
+constexpr std::size_t kSheetOpenDesign = 86;  // GenDes element
+constexpr std::size_t kMeasureCount = 17;     // ECMflags 1..17
+constexpr std::size_t kSnapshotLibraryCodes = 24;
+constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
+constexpr int32_t kReportToPrinter = 3;      // LISTUN
+constexpr std::size_t kComparisonUnits = 12;  // CmpFlg element
+constexpr int32_t kReportDatabase = 5;        // HOMRPT operation
+
+COVTWINApp& app() { return COVTWINApp::instance(); }
+CoreSeam& core() { return coreSeam(); }
+
+void showCoreMessage(int32_t number, const QString& after = {}) {
+    std::string text;
+    shell::LoadCoreMessage(number, text);
+    ui::showFrameworkMessage(QString::fromStdString(text) + after, platform::kButtonsOk);
+}
+
+COVTWINDoc* firstHouse() {
+    const std::vector<COVTWINDoc*> houses = houseDocuments();
+    return houses.empty() ? nullptr : houses.front();
+}
+
+// Closes the open houses; false when one of them was kept.
+bool closeHouses() {
+    int32_t answer;
+    do answer = CloseHouseDocuments();
+    while (answer > 1);
+    return answer >= 0;
+}
+
+// A house file from the open prompt, or nothing (cancelled, or another kind
+// of file, which is refused with its message).
+std::optional<std::filesystem::path> askHouseToOpen() {
+    const std::optional<std::filesystem::path> path = app().askHouseFile(true, QString());
+    if (!path || path->empty()) return std::nullopt;
+    const QString shown = QString::fromStdString(path->string());
+    const QString extension = shown.right(4).toUpper();
+    if (extension == QStringLiteral(".SLB")) showCoreMessage(kLibraryNotHouse, QStringLiteral(" ") + shown);
+    else if (extension == QStringLiteral(".WTH")) showCoreMessage(kWeatherNotHouse, QStringLiteral(" ") + shown);
+    else if (extension != QStringLiteral(".HDF")) showCoreMessage(kNotHouseFile);
+    else return path;
+    return std::nullopt;
+}
+
+// The sheet's caption: its string, " - ", and the house's title with the case it edits.
+QString sheetCaption(int32_t captionString, COVTWINDoc* house, const char* english, const char* french) {
+    QString caption = ui::loadText(captionString) + QStringLiteral(" - ");
+    if (house != nullptr)
+        caption += house->title() + QString::fromUtf8(shell::AppLanguage() == shell::kFrench ? french : english);
+    return caption;
+}
+
+bool anyMeasureFlag() {
+    for (std::size_t k = 1; k <= kMeasureCount; ++k)
+        if (QEM001.ECMflags(k) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+BuilderSnapshot BuilderSnapshot::take() {
+    const Qem001Record& q1 = QEM001;
+    const Qem002Record& q2 = QEM002;
+    BuilderSnapshot s{q1.WinOpt, q1.WinRel, q2.WinCod, q1.QemOpt, q1.QemOptFlg, q1.QemRelFlg, q1.QemRel,
+                      q2.QemCod, LIBREC1.LibOpt, LIBREC1.LibRel, {}};
+    for (std::size_t k = 1; k <= kSnapshotLibraryCodes; ++k) s.LIBSTR[k - 1] = LIBREC2.LIBSTR(k);
+    return s;
+}
+
+void BuilderSnapshot::restoreModel() const {
+    Qem001Record& q1 = QEM001;
+    Qem002Record& q2 = QEM002;
+    q1.WinOpt = WinOpt;
+    q1.WinRel = WinRel;
+    q2.WinCod = WinCod;
+    q1.QemOpt = QemOpt;
+    q1.QemOptFlg = QemOptFlg;
+    q1.QemRelFlg = QemRelFlg;
+    q1.QemRel = QemRel;
+    q2.QemCod = QemCod;
+}
+
+void BuilderSnapshot::restoreLibrary() const {
+    LIBREC1.LibOpt = LibOpt;
+    LIBREC1.LibRel = LibRel;
+    for (std::size_t k = 1; k <= kSnapshotLibraryCodes; ++k) LIBREC2.LIBSTR(k) = LIBSTR[k - 1];
+}
+
+int32_t CloseHouseDocuments() {
+    ui::DocTemplate* houses = app().houseTemplate();
+    if (houses == nullptr) return -1;
+    COVTWINDoc* house = firstHouse();
+    if (house == nullptr) return 0;
+    house->raiseModifiedFromCore();
+    if (house->isModified()) {
+        QString question = ui::loadText(ui::kSaveChangesQuestion);
+        question.replace(QStringLiteral("%1"), house->title());
+        const int32_t answer = ui::showFrameworkMessage(question, platform::kButtonsYesNoCancel);
+        const bool hasFile = house->HasFile == 1;
+        if (answer == platform::kButtonYes) {
+            const bool saved = hasFile ? house->onSaveDocument(house->path()) : house->SaveHouseAs();
+            if (!saved) return hasFile ? -4 : -2;
+        } else if (answer != platform::kButtonNo) {
+            return hasFile ? -5 : -3;
+        }
+    }
+    houses->closeDocument(house);
+    return houseDocuments().empty() ? 1 : 2;
+}
+
+void FileNew() {
+    if (!closeHouses()) return;
+    ui::DocTemplate* houses = app().houseTemplate();
+    ui::Document* document = houses->openDocument({});
+    if (document == nullptr) return;
+    ProgramValues& v = app().values();
+    ++v.UntitledCount;
+    document->setTitle(houses->docString(ui::DocStringPart::DocName) + QString::number(v.UntitledCount));
+    int32_t status = -1;
+    core().quickEntry(QEM_NEWHSE, status);
+    if (status == 0) core().quickEntry(QEM_DEFHSE, status);
+    if (status != 0) return;
+    core().cases(MEMTRAN_SAVBASE, status);
+    BuildHouse();
+}
+
+void FileOpen() {
+    if (!closeHouses()) return;
+    const std::optional<std::filesystem::path> path = askHouseToOpen();
+    if (!path || app().openDocumentFile(*path) == nullptr) return;
+    app().values().HouseFolder = std::filesystem::absolute(*path).parent_path();
+    BuildHouse();
+}
+
+void ImportHouse() {
+    if (!closeHouses()) return;
+    const std::optional<std::filesystem::path> path = askHouseToOpen();
+    if (!path || !storePath(FILNAM.HFILE1, *path)) return;
+    ProgramValues& v = app().values();
+    v.ImportMode = 1;
+    const bool opened = app().openDocumentFile(*path) != nullptr;
+    v.ImportMode = 0;
+    if (!opened) return;
+    v.HouseFolder = std::filesystem::absolute(*path).parent_path();
+    // The import's log lies beside the file, named as the file with "TXT"
+    // for its last three characters, in whatever letter case.
+    QString log = QString::fromStdString(path->string()).trimmed().toUpper();
+    log.chop(3);
+    log += QStringLiteral("TXT");
+    if (const std::optional<std::filesystem::path> found = platform::resolveExisting(log.toStdString()))
+        app().openDocumentFile(*found);
+}
+
+void BuildHouse() {
+    const CoreSeam& seam = core();
+    if (!seam.builderSheet) return;
+    int32_t status = -1;
+    core().quickEntry(kSaveTemporaryHouse, status);
+    if (status != 0) return;
+    const BuilderSnapshot snapshot = BuilderSnapshot::take();
+    app().values().SheetMode = kBuilderSheetMode;
+    RAWDAT.GenDes(kSheetOpenDesign) = 1;
+    COVTWINDoc* house = firstHouse();
+    const QString caption = sheetCaption(kBuilderCaption, house, " (Base Case)", " (Scénario debase)");
+    const bool accepted = seam.builderSheet(caption, house) == ui::kIdOk;
+    bool generated = false;
+    if (accepted) {
+        RAWDAT.GenDes(kSheetOpenDesign) = 1;
+        if (house != nullptr) {
+            const bool applied = QEM001.QemOpt(63) >= 1 ||
+                                 (seam.applyLibraryDefaults && seam.applyLibraryDefaults(kApplyDefaultsForBuilder) > 0);
+            if (!applied) {
+                showCoreMessage(kDefaultsNotApplied);
+            } else {
+                if (house->GenerateHouse()) {
+                    int32_t ignored = -1;
+                    core().cases(MEMTRAN_SAVBASE, ignored);
+                    house->updateAllViews(nullptr);
+                    generated = true;
+                }
+                CeilingCheck();
+            }
+        }
+    }
+    if (!generated) {
+        snapshot.restoreModel();
+        status = -1;
+        core().quickEntry(kRestoreTemporaryHouse, status);
+        if (status != 0) showCoreMessage(kModelNotRestored);
+    }
+    status = -1;
+    core().quickEntry(kDeleteTemporaryHouse, status);
+    snapshot.restoreLibrary();
+}
+
+void EnergyUpgrade() {
+    const CoreSeam& seam = core();
+    if (!seam.upgradeSheet) return;
+    int32_t ignored = -1;
+    core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
+    app().values().SheetMode = kUpgradeSheetMode;
+    COVTWINDoc* house = firstHouse();
+    const QString caption =
+        sheetCaption(kUpgradeCaption, house, " (Upgrade Case)", " (Scénario avec améliorations)");
+    if (seam.upgradeSheet(caption, house) == ui::kIdOk) {
+        QEM001.QemOpt(66) = 1;
+        core().cases(MEMTRAN_SAVUPG, ignored);
+        core().cases(MEMTRAN_FLAGS, ignored);
+        QEM001.QemOpt(66) = anyMeasureFlag() ? 1 : 0;
+        DEVICE.CALDON = 1;
+        if (house != nullptr) house->setModified(true);
+    }
+    core().cases(MEMTRAN_GETBASE, ignored);
+}
+
+namespace {
+
+int32_t askYesNo(int32_t question, const QString& title) {
+    QString text = ui::loadText(question);
+    text.replace(QStringLiteral("%1"), title);
+    return ui::showFrameworkMessage(text, platform::kButtonsYesNo);
+}
+
+// Closes the house before the comparison replaces the core's working house;
+// answers its path when it is to be opened again afterwards.
+std::optional<std::filesystem::path> closeForComparison(COVTWINDoc& house) {
+    std::optional<std::filesystem::path> again;
+    if (DEVICE.CALDON == 0) {
+        if (house.HasFile == 1) again = house.path();
+    } else if (house.HasFile == 1) {
+        if (askYesNo(ui::kSaveChangesQuestion, house.title()) == platform::kButtonYes &&
+            house.onSaveDocument(house.path()))
+            again = house.path();
+    } else if (askYesNo(kUnsavedHouseQuestion, house.title()) == platform::kButtonYes) {
+        const std::optional<std::filesystem::path> name = app().askHouseFile(false, house.title());
+        if (name && !name->empty() && house.onSaveDocument(*name)) again = *name;
+    }
+    house.docTemplate()->closeDocument(&house);
+    return again;
+}
+
+}  // namespace
+
+void CompareHouses() {
+    const CoreSeam& seam = core();
+    if (!seam.compareFiles) return;
+    const ProgramValues& v = app().values();
+    const std::filesystem::path temporary = v.ProgramFolder / kAppTemporaryHouse;
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_SAVE);
+    const int button = seam.compareFiles();
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    if (button != kCompareViewButton && button != kComparePrintButton) return;
+
+    std::optional<std::filesystem::path> reopen;
+    for (COVTWINDoc* house : houseDocuments()) reopen = closeForComparison(*house);
+    CloseTextDocuments(kTextReportTemplate);
+    DEVICE.LISTUN = kReportToPrinter;
+    shell::OutputLogText().clear();
+    DEVICE.IODFLT(46) = 0;
+    int32_t status = -1;
+    {
+        WaitCursor wait;
+        const int32_t units = DEVICE.IODFLT(4);
+        DEVICE.IODFLT(4) = CMPDAT.CmpFlg(kComparisonUnits);
+        core().comparison(kComparisonListing, status);
+        DEVICE.IODFLT(4) = units;
+    }
+    DEVICE.IODFLT(46) = 0;
+    DEVICE.HSEOPN = reopen && app().openDocumentFile(*reopen) != nullptr ? 1 : 0;
+    DEVICE.CALDON = 0;
+    if (status > 0)
+        OpenReportText(v.ProgramFolder / kBrowseReportName, button == kComparePrintButton, kComparisonLayout);
+}
+
+CAboutDlg::CAboutDlg() : Dialog(kAboutTemplate, shell::dialogSlot("CAboutDlg")) {}
+
+bool CAboutDlg::onInitDialog() {
+    const CustomisationSettings& custom = app().customisation();
+    setControlText(kAboutText, QString::fromStdString(custom.line(shell::AppLanguage() == shell::kFrench ? 4 : 3)));
+    const std::optional<std::string> version = ui::loadString(kVersionString);
+    setControlText(kAboutVersion, controlText(kAboutVersion) + QString::fromStdString(version.value_or("")));
+    return true;
+}
+
+void ShowAbout() { CAboutDlg().runModal(); }
+
+void ViewReportDatabase() {
+    int32_t status = 0;
+    WaitCursor wait;
+    core().homeReports(kReportDatabase, status);
+    if (status != 0) StartReportModule(app().values().ProgramFolder, app().values().ReportProgramName);
+}
+
+void UpdateMirrorCommand() {
+    if (app().UpdateStdLibraryMirror()) showCoreMessage(kMirrorUpdated);
+}
+
+void installAppCommands(COVTWINApp& application) {
+    application.handle(ui::kCommandNew, FileNew);
+    application.handle(ui::kCommandOpen, FileOpen);
+    application.handle(kImportHouse, ImportHouse);
+    application.handle(kAbout, ShowAbout);
+    application.handle(kAboutFrench, ShowAbout);
+    application.handle(kUpdateMirror, UpdateMirrorCommand);
+    for (const int id : {int(kBuildHouse), int(kBuildHouseKey)}) {
+        application.handle(id, BuildHouse);
+        application.updateWith(id, [](ui::CommandState& s) {
+            s.enabled = app().values().HouseDocCount == 1 && static_cast<bool>(core().builderSheet);
+        });
+    }
+    application.handle(kCompareHouses, CompareHouses);
+    application.updateWith(kCompareHouses, [](ui::CommandState& s) {
+        s.enabled = static_cast<bool>(core().compareFiles) && static_cast<bool>(core().comparison);
+    });
+    application.handle(kViewReportDatabase, ViewReportDatabase);
+    application.updateWith(kViewReportDatabase,
+                           [](ui::CommandState& s) { s.enabled = static_cast<bool>(core().homeReports); });
+    application.handle(kEnergyUpgrade, EnergyUpgrade);
+    application.updateWith(kEnergyUpgrade, [](ui::CommandState& s) {
+        s.enabled = DEVICE.NOHSE == 0 && static_cast<bool>(core().upgradeSheet);
+    });
+}
+
+}  // namespace ovt::lumiva

@@ -1,0 +1,93 @@
+// ovthost's economic analysis end to end: a description over the defaults
+// calculated and reported, saved as an economics file and read back from it;
+// a description naming another record refused. And the element listing a
+// calculation writes beside the marker file, with the costs calc prints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class EconomicsCommandTest : public ::testing::Test {
+protected:
+    EconomicsCommandTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string output(const char* name) const { return (outputs.path() / name).string(); }
+    void write(const char* name, const std::string& text) const { std::ofstream(output(name)) << text; }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+};
+
+// The comparison worked by hand in the core's tests: no mortgage interest,
+// 10 % escalation, no inflation.
+constexpr const char* kTwoCases =
+    "EcoOn(1) = 1\nEcoOn(2) = 1\nEcoNam(1) = \"Insulated\"\nEcoNam(2) = \"As built\"\n"
+    "EcoPct(1) = 10\nEcoPct(2) = 0\nEcoPct(3) = 0\nEcoFlg(1) = 1\n"
+    "EcoAmt(1,1) = 30000\nEcoAmt(1,3) = 2400\nEcoAmt(2,1) = 4000\nEcoAmt(2,3) = 3600\n";
+
+TEST_F(EconomicsCommandTest, DescriptionIsCalculatedReportedSavedAndReadBack) {
+    write("two.txt", kTwoCases);
+    const testing::HostRun r = run({"economics", output("two.txt"), output("report.txt"), "economics-save",
+                                    output("two.eco"), "economics", output("two.eco"), output("again.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string figures = "BrkYr 2 SmpPay 21.67 DscPay 12.09 RetPct 8.22 PvSav ";
+    const std::size_t first = r.out.find(figures);
+    ASSERT_NE(first, std::string::npos) << r.out;
+    const std::string line = r.out.substr(first, r.out.find('\n', first) - first);
+    EXPECT_NEAR(std::stod(line.substr(figures.size())), 42730.0, 1.0) << line;
+    EXPECT_NE(r.out.find(line, first + 1), std::string::npos) << "the same figures from the saved file";
+    const std::string report = testing::readWhole(output("report.txt"));
+    EXPECT_NE(report.find("Case 1: Insulated"), std::string::npos) << report;
+    EXPECT_NE(report.find("Break-even year"), std::string::npos) << report;
+}
+
+TEST_F(EconomicsCommandTest, DescriptionOfAnotherRecordIsRefused) {
+    write("mixed.txt", std::string(kTwoCases) + "QemOpt(7) = 10\n");
+    const testing::HostRun r = run({"economics", output("mixed.txt"), output("report.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("QemOpt is not an input of the economic analysis"), std::string::npos) << r.err;
+}
+
+TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
+    write("bad.txt", std::string(kTwoCases) + "EcoAmt(2,2) = 4000\n");
+    const testing::HostRun r = run({"economics", output("bad.txt"), output("report.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
+}
+
+using ElementListingCommandTest = EconomicsCommandTest;
+
+TEST_F(ElementListingCommandTest, CalculationWithTheMarkerWritesTheListingWithThePricedCosts) {
+    ASSERT_EQ(run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun plain = run({"open", output("h.hdf"), "calc"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "ZA2000.Txt"));
+    std::ofstream(home.path() / "ZA2000.OVT") << "";
+    const testing::HostRun r = run({"open", output("h.hdf"), "calc"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string listing = testing::readWhole((home.path() / "ZA2000.Txt").string());
+    const std::size_t costs = listing.find("  \"Annual Fuel Cost $. VKOPW, Total\"\r\n");
+    ASSERT_NE(costs, std::string::npos) << listing.substr(0, 600);
+    const std::size_t start = listing.rfind("\r\n", costs) + 2;
+    // The costs of the fuels and their total, as calc prints them.
+    EXPECT_EQ(listing.substr(start, costs - start),
+              "   1397.91\t   1667.74\t      0.00\t      0.00\t      0.00\t   3065.65\t");
+    EXPECT_NE(r.out.find("Electricity      8911.79 kWh       1397.91"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3065.65"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace ovt
