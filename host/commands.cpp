@@ -112,6 +112,10 @@ constexpr std::array kCommands{
     Command{"code-check", {}, 0,
             "runs the house data check and the energy-code check and prints the status and its detail",
             [](const Arguments&) { return codeCheck(); }},
+    Command{"energy-code", {{{"FILE", FileToWrite, "a file name"}}}, 0,
+            "runs the energy-code comparison of the house at its code city and prints the reference and design "
+            "weighted energies, their difference and the verdict; with FILE the energy-code report goes into FILE",
+            [](const Arguments& a) { return energyCodeRun(a); }},
     Command{"rate", {{{"FILE", FileToWrite, "a file name"}}}, 0,
             "rates the house against its reference house and prints the rating, the stars and both energies; "
             "with FILE the report of the rated house goes into FILE",

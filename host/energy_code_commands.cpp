@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
+#include "host/file_reasons.h"
 #include "host/house_data_check_command.h"
 #include "platform/cp1252.h"
 
@@ -68,6 +69,37 @@ std::string codeCheck() {
         failure = "the house does not meet the energy code, status " + std::to_string(status);
     });
     return failure;
+}
+
+std::string energyCodeRun(const Arguments& arguments) {
+    constexpr int32_t kRun = 1, kRunAndReport = 4;
+    constexpr int32_t kComplies = 2118, kDoesNotComply = 2119;
+    constexpr float kLargestCompliantMargin = 0.1f;  // MJ
+    const bool withReport = arguments.count() == 1;
+    platform::Cp1252Text stored;
+    if (withReport) {
+        stored = platform::utf8ToCp1252(arguments.file(0).string());
+        if (stored.unmapped != 0) {
+            return "the name " + arguments.file(0).string() + " cannot be stored as a file name of the core";
+        }
+    }
+    int32_t status = 0;
+    ECHAND(withReport ? kRunAndReport : kRun, status);
+    if (status != 0) {
+        return "the energy-code run did not complete, status " + std::to_string(status) +
+               " (the core's message is above)";
+    }
+    const float margin = RAWDAT.GenDat(57);
+    std::printf("EnergyReference %.1f MJ\nEnergyDesign %.1f MJ\nGenDat(57) %.1f MJ\n", ECODEA.EnergyReference.get(),
+                ECODEA.EnergyDesign.get(), margin);
+    char verdict[256];
+    OVTHOST_MESSAGE_LINE(margin > kLargestCompliantMargin ? kDoesNotComply : kComplies, verdict);
+    std::printf("%s\n", trimmedText(verdict).c_str());
+    if (!withReport) return {};
+    OVTHOST_REPORT_TEXT(stored.bytes.c_str(), status);
+    if (status != 0) return "cannot write the report into " + arguments.file(0).string() + ": " + whyUnsaved(arguments.file(0));
+    std::printf("Report %s\n", arguments.file(0).c_str());
+    return {};
 }
 
 }  // namespace ovt::host

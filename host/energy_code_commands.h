@@ -6,14 +6,23 @@
 //   code-check   the house data check, then the energy-code check of the
 //                house in metric units; prints the status and the detail
 //                of a failed requirement, and fails unless it passed
+//   energy-code [FILE]
+//                the energy-code run (ECHAND 1), or the run with the report
+//                (ECHAND 4) whose text is copied into FILE; prints the
+//                reference and design weighted energies, their difference
+//                GenDat(57) and the verdict; a run that did not complete
+//                prints the core's message and fails
 #pragma once
 
 #include <string>
+
+#include "host/commands.h"
 
 namespace ovt::host {
 
 std::string codeMode();
 std::string houseMode();
 std::string codeCheck();
+std::string energyCodeRun(const Arguments& arguments);
 
 }  // namespace ovt::host

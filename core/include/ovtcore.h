@@ -323,6 +323,8 @@ OVT_API void ExportLay(int32_t* unit, int32_t* mode, char* code10);
 OVT_API void HERSHAND(const int32_t& op, int32_t& status);
 OVT_API void HERSCALRPT(int32_t& pass);
 OVT_API void SETHERS(const int32_t& pass);
+OVT_API void SETECD(const int32_t& iop);
+OVT_API void ECCALRPT(int32_t& pass);
 OVT_API void ECHAND(const int32_t& op, int32_t& status);
 OVT_API void ECHECK(const int32_t& Iop, int32_t& status);
 OVT_API void HERSCHECK(const int32_t& op, int32_t& status);
@@ -330,6 +332,10 @@ OVT_API void LocECode(const int32_t& iWth, int32_t& LocCol, int32_t* cases);
 OVT_API float PCTDIF(const float& value, const float& reference, int32_t& verdict, const int32_t& sense);
 OVT_API void HERSTAB(const int32_t& kind, float& rsi);
 OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
+
+// The energy-code compliance report and its section writers.
+OVT_API void ECDRPT(int32_t* unit);
+OVT_API void EcdRptReq(char* cc);
 
 // The utility-bill reconciliation: daily temperatures, the meters' series,
 // fits and monthly rates, the comparison and its chart, and the meter
@@ -371,6 +377,9 @@ OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);
+// The line numbered message `number` writes without items, NUL-terminated,
+// at most 255 characters.
+OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
 OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);

@@ -64,6 +64,11 @@ struct Summr1Record {
     R4& TBALM(int m) { return MONTAB(9, m); }
     R4& DHWSLM(int m) { return MONTAB(10, m); }
     R4& FANTAB(int j, int b) { return FANTB(j, b); }
+    // The annual space-heating energies, MJ: of the primary system of a
+    // house without a heat pump, and of the heat pump and its backup.
+    R4& SPCPRI() { return ENDUSE(2); }
+    R4& SPCHP() { return ENDUSE(7); }
+    R4& SPCBAK() { return ENDUSE(8); }
     // The ventilator electricity in heating hours less its fan heat, MJ, as
     // the ventilation line of the house report names it.
     R4& SUMQ58() { return VNTNET; }

@@ -32,12 +32,37 @@ std::string_view pathThroughExtension(std::string_view path) {
     return kept.substr(0, std::min(kept.size(), dot + 4));
 }
 
-void writeWeatherLocation(bool secondLanguage) {
-    const int32_t location = RAWDAT.WTHRF;
-    if (location < 0) {
+std::string_view pathThroughFileExtension(std::string_view path) {
+    const std::string_view kept = trimmed(path);
+    const std::size_t nameStart = kept.find_last_of("/\\");
+    const std::size_t dot = kept.rfind('.');
+    if (dot == std::string_view::npos || (nameStart != std::string_view::npos && dot < nameStart)) return kept;
+    return kept.substr(0, std::min(kept.size(), dot + 4));
+}
+
+void prepareReportRegion() {
+    REPTCHC.RPTREG.blank();
+    const int32_t region = RAWDAT.WTHREG;
+    if (region >= 1) {
+        if (region <= int32_t(regionSlots)) REPTCHC.RPTREG = DIRWTHC.REGNAM(region);
+    } else if (!trimmed(FILNAM.USEPRV.view()).empty()) {
         REPTCHC.RPTREG = FILNAM.USEPRV;
-        writeNumbered(kWeatherFileLine, {trimmed(FILNAM.WTHPTH.view())});
     }
+}
+
+void writeWeatherLocation(bool secondLanguage) {
+    writeWeatherFileLine();
+    writeLocationLine(secondLanguage);
+}
+
+void writeWeatherFileLine() {
+    if (RAWDAT.WTHRF >= 0) return;
+    REPTCHC.RPTREG = FILNAM.USEPRV;
+    writeNumbered(kWeatherFileLine, {trimmed(FILNAM.WTHPTH.view())});
+}
+
+void writeLocationLine(bool secondLanguage) {
+    const int32_t location = RAWDAT.WTHRF;
     if (location < 1) {
         writeNumbered(kLocationLine, {trimmed(RAWCHR.WTHCTY.view()), trimmed(FILNAM.USEPRV.view())});
         return;

@@ -2,6 +2,7 @@
 // generated house, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,32 @@ TEST_F(EnergyCodeCommands, AHouseGoesToItsCodeCityIsCheckedAndComesBack) {
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_NE(back.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << back.out;
     EXPECT_EQ(run({"open", file("back.hdf"), "calc"}).status, 0);
+}
+
+// The energy-code run stops where the house check or the energy-code check
+// refuses the house: at its code city on the wall requirement, on the main
+// library as outside the code cities. Either way it prints the core's
+// message, writes no report and fails with the operation as its status.
+TEST_F(EnergyCodeCommands, TheEnergyCodeRunStopsWhereTheChecksRefuseTheHouse) {
+    const std::string house = file("h.hdf");
+    ASSERT_EQ(run({"new", "build", "save", house}).status, 0);
+    struct Case {
+        std::vector<std::string> commands;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"open", house, "code-mode", "energy-code", file("ec.txt"), "house-mode"}, "Main wall  2: RSI"},
+        {{"open", house, "energy-code", file("ec.txt")}, "is out of range 1..  0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const testing::HostRun stopped = run(c.commands);
+        EXPECT_EQ(stopped.status, 1);
+        EXPECT_NE((stopped.out + stopped.err).find(c.message), std::string::npos) << stopped.out << stopped.err;
+        EXPECT_NE(stopped.err.find("the energy-code run did not complete, status 4"), std::string::npos)
+            << stopped.err;
+        EXPECT_FALSE(std::filesystem::exists(file("ec.txt")));
+    }
 }
 
 TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {

@@ -6,6 +6,8 @@
 
 #include "core/calc/balance/monthly_balance.h"
 #include "core/records/device.h"
+#include "core/records/dirwth.h"
+#include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
@@ -31,6 +33,7 @@ namespace ovt::energy_code {
 namespace {
 
 constexpr int32_t kCheckAll = 1;
+constexpr int32_t kFrench = 1;
 constexpr int32_t kDurationMessage = 1031;
 constexpr int32_t kCapacityAlert = 522;
 constexpr int32_t kFullReportWithMonths = 4;  // GenDes(322) of the second report
@@ -142,7 +145,51 @@ void writeReports(const PassRoutines& routines, PathField& name) {
     RAWDAT.programMode() = programMode;
 }
 
+int32_t unitsIndex() {
+    const char letter = RAWCHR.IUNITS(1);
+    return letter == 'I' ? 2 : letter == 'U' ? 3 : 1;
+}
+
 }  // namespace
+
+HostFields::HostFields(PathField& document)
+    : documentField_(document), HFILE1_(FILNAM.HFILE1), HFILN_(FILNAM.HFILN), document_(document),
+      CALDON_(DEVICE.CALDON), HSEOPN_(DEVICE.HSEOPN) {}
+
+void HostFields::restore() const {
+    documentField_ = document_;
+    FILNAM.HFILN = HFILN_;
+    DEVICE.CALDON = CALDON_;
+    DEVICE.HSEOPN = HSEOPN_;
+    FILNAM.HFILE1 = HFILE1_;
+}
+
+int32_t checkHouseInMetric(int32_t (*andThen)()) {
+    const char house = RAWCHR.IUNITS(1);
+    if (house != 'M') CVUNIT(std::string_view(&house, 1), "M");
+    HRVDAT.HRVF326 = 0;
+    RAWDAT.GenDes(126) = int16_t(unitsIndex());
+    int32_t mode = kCheckAll, status = unitsIndex();
+    RAWCHR.IUNITS.assign("M");
+    HSECHK(mode, status);
+    if (status == 0) status = andThen();
+    RAWCHR.IUNITS(1) = house;
+    if (house != 'M') CVUNIT("M", std::string_view(&house, 1));
+    return status;
+}
+
+void routeAndMaybeShow(const std::string& line) {
+    ROUTSTR(line);
+    if (diagnosticsOn()) COREMB(line);
+}
+
+std::string runCityName() {
+    const int32_t city = RAWDAT.WTHRF;
+    if (DEVICE.IODFLT(6) == kFrench && city >= 1 && city <= DIRWTH.NUMCTY) {
+        return std::string(DIRWTHC.CTYNMF(std::size_t(city)).view());
+    }
+    return std::string(RAWCHR.WTHCTY.view());
+}
 
 void calculationPass(int32_t& pass, const PassRoutines& routines) {
     secondReportAsked();
@@ -160,6 +207,11 @@ void calculationPass(int32_t& pass, const PassRoutines& routines) {
     if (status != 0) {
         convertHouse('M', house);
         pass = status;
+        return;
+    }
+    if (routines.refused != nullptr && routines.refused()) {
+        RAWDAT.resultsFlag() = 0;
+        convertHouse('M', house);
         return;
     }
 

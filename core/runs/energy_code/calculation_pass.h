@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/records/filnam.h"
 
@@ -28,8 +29,38 @@ struct PassRoutines {
     // written, so the report's summary block is the run's; 0 keeps the
     // house's own. The house's program mode is put back afterwards.
     int16_t reportProgramKind = 0;
+    // Whether the preparation refused the house (a reference house it could
+    // not build); the pass then fails without a calculation. None: never.
+    bool (*refused)() = nullptr;
 };
 
 void calculationPass(int32_t& pass, const PassRoutines& routines);
+
+// What the rating and energy-code runs share around their passes.
+//
+// The host's file names and house flags, put back when the run ends; the
+// house document's name is LSTHSE for the rating, ECFILE for the energy code.
+class HostFields {
+public:
+    explicit HostFields(PathField& document);
+    void restore() const;
+
+private:
+    PathField& documentField_;
+    PathField HFILE1_, HFILN_, document_;
+    int32_t CALDON_, HSEOPN_;
+};
+
+// The house check with the ventilation-capacity test left out, on the house
+// in metric units with the house's own units index, then `andThen` when it
+// passed; the house ends in its own units. The status.
+int32_t checkHouseInMetric(int32_t (*andThen)());
+
+// A run's diagnostics line, shown as well while diagnostics are on.
+void routeAndMaybeShow(const std::string& line);
+
+// The weather city's name for the runs' lines: the French station name in
+// French, else the house's city.
+std::string runCityName();
 
 }  // namespace ovt::energy_code

@@ -1,14 +1,14 @@
 // ECHAND, the energy-code application's entry: every call marks the core as
-// serving that application; operations 2 and 3 are the mode switch. The
-// energy-code run (operations 1 and 4) is not built yet: they answer as an
-// unknown operation, with the operation as the status.
+// serving that application; operations 1 and 4 are the energy-code run, 2
+// and 3 the mode switch.
 #include "core/records/device.h"
+#include "core/runs/energy_code/code_run.h"
 #include "core/runs/energy_code/energy_code_run.h"
 #include "core/runs/energy_code/mode_switch.h"
 
 namespace {
 
-enum : int32_t { kToCodeCities = 2, kToHouseLocations = 3 };
+enum : int32_t { kRun = 1, kToCodeCities = 2, kToHouseLocations = 3, kRunAndReport = 4 };
 constexpr int32_t kEnergyCodeReport = 9;
 
 }  // namespace
@@ -20,6 +20,8 @@ void ECHAND(const int32_t& op, int32_t& status) {
     switch (op) {
         case kToCodeCities: ovt::energy_code::switchToCodeCities(); status = 0; break;
         case kToHouseLocations: ovt::energy_code::switchToHouseLocations(); status = 0; break;
+        case kRun:
+        case kRunAndReport: status = ovt::energy_code::energyCodeRun(op); break;
         default: break;
     }
 }

@@ -6,7 +6,8 @@
 
 #include "core/export.h"
 
-// ECHAND: 2 switches the house to code-city numbering, 3 back; any other
+// ECHAND: 1 runs the energy-code comparison, 4 runs it and writes the
+// report; 2 switches the house to code-city numbering, 3 back; any other
 // operation leaves status = op. Every call sets the application type
 // IODFLT(23) to 2002 and RPTTYP to 9.
 OVT_API void ECHAND(const int32_t& op, int32_t& status);

@@ -46,13 +46,29 @@ constexpr float kMostLeakageRatio = 2.0f;
 bool noCode(std::string_view code) { return code.size() > 0 && code[0] == '0' && trimmed(code).size() == 1; }
 bool zeros(std::string_view code) { return code.find_first_not_of('0') == std::string_view::npos; }
 
-// The first user code of the house named by a component code.
+}  // namespace
+
 int32_t userCode(std::string_view code) {
     for (int32_t u = 1; u < kWorkingSlot; ++u) {
         if (CODAT2.uStrCd(std::size_t(u)).view() == code) return u;
     }
     return 0;
 }
+
+std::optional<LogWall> logWall(std::string_view code) {
+    if (code.size() < 2 || code[1] != '1') return std::nullopt;
+    const int32_t u = userCode(code);
+    if (u <= 0 || CODAT1.uCodNL(std::size_t(u)) != 1 || CODAT1.uCodInt(u, 1, kLayerTypeWord) != kHomogeneousLayer) {
+        return std::nullopt;
+    }
+    const std::string_view material = CODAT2.uCodID(u, 1, kLayerMaterial).view().substr(0, 5);
+    const float thickness = CODAT1.uCodRel(u, 1, kThickness);
+    if (material == "MLA59") return LogWall{2.0f, 299.9f, thickness};
+    if (material == "MLA5A") return LogWall{1.3f, 149.9f, thickness};
+    return std::nullopt;
+}
+
+namespace {
 
 int32_t ceilingKind(std::string_view code) {
     if (code[1] == '1') {
@@ -70,14 +86,7 @@ int32_t ceilingKind(std::string_view code) {
 // A massive (log) wall thicker than its limit, or a library code of the
 // exempt kinds, carries no wall requirement: kind 2; else 3.
 int32_t wallKind(std::string_view code) {
-    if (code[1] == '1') {
-        if (const int32_t u = userCode(code); u > 0 && CODAT1.uCodNL(std::size_t(u)) == 1 &&
-                                              CODAT1.uCodInt(u, 1, kLayerTypeWord) == kHomogeneousLayer) {
-            const std::string_view material = CODAT2.uCodID(u, 1, kLayerMaterial).view().substr(0, 5);
-            const float limit = material == "MLA59" ? 299.9f : material == "MLA5A" ? 149.9f : -1.0f;
-            if (limit > 0.0f && CODAT1.uCodRel(u, 1, kThickness) > limit) return 2;
-        }
-    }
+    if (const std::optional<LogWall> log = logWall(code); log && log->thickness > log->thickerThan) return 2;
     if (code[1] == '6' && code[2] >= '9' && code[2] <= 'E' && code[2] != 'D' && code.substr(3, 7) == "0000000") {
         return 2;
     }

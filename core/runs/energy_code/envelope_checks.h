@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 #include "core/services/format/format.h"
 
@@ -47,6 +49,21 @@ struct EnvelopeRequirements {
 
 // 221 or 212 (ceilings), 213 (main walls), 222 (exposed floors).
 int32_t checkEnvelope(const EnvelopeRequirements& requirements);
+
+// The user-defined code of the house a component code names (its slot), or
+// 0 when it names none.
+int32_t userCode(std::string_view code);
+
+// A massive (log) wall: a user code of one homogeneous layer of log
+// material, with the resistance a log wall is credited with and the
+// thickness (mm) above which it counts as insulated like a framed wall.
+struct LogWall {
+    float credit = 0.0f;
+    float thickerThan = 0.0f;
+    float thickness = 0.0f;
+};
+// The log wall a main wall's code names, if any.
+std::optional<LogWall> logWall(std::string_view code);
 
 // Kind 7 of an exposed floor or floor above a crawl space whose code has
 // "6" in position 2 and not "9" in position 3, else 6.

@@ -46,8 +46,6 @@ constexpr std::string_view kDebugReference = "KOLMARDB  ";
 int32_t entries(int32_t k) { return std::clamp<int32_t>(RAWDAT.NCOMP(k), 0, kEntries); }
 bool skylight(int32_t g, int32_t j) { return SUMMR1.WHSTYP(g, j) == kCeilings; }
 
-// Scales both dimensions of the wall windows or of the skylights whose
-// share is above its reference, and lists again each group that changed.
 void cutWindows(const WindowRatios& ratios) {
     const float wallFactor = ratios.wallWindows > kMostWallWindows ? std::sqrt(kMostWallWindows / ratios.wallWindows) : 1.0f;
     const float skylightFactor = ratios.skylights > kMostSkylights ? std::sqrt(kMostSkylights / ratios.skylights) : 1.0f;
@@ -66,8 +64,8 @@ void cutWindows(const WindowRatios& ratios) {
     }
 }
 
-// Class 9 for the better glazing: a house code whose type is 1, or a
-// library code with "0" in its fifth place; class 8 otherwise.
+}  // namespace
+
 bool betterGlazing(std::string_view code) {
     if (!code.empty() && code[0] == '0') {
         const int32_t count = std::clamp<int32_t>(CALDAT.UWNUM, 0, 32);
@@ -78,8 +76,6 @@ bool betterGlazing(std::string_view code) {
     }
     return code.size() >= 5 && code[4] == '0';
 }
-
-}  // namespace
 
 void setReferenceGlazing(const WindowRatios& ratios) {
     for (int32_t g = 1; g <= kWindowGroups; ++g) {
@@ -134,10 +130,6 @@ void setReferenceFoundations(float rsi) {
     }
 }
 
-namespace {
-
-// The reference house's components, their names and values, one type a
-// block, for the debugging reference code.
 void listReferenceComponents() {
     for (int32_t k = 1; k <= kListedTypes; ++k) {
         if (entries(k) == 0) continue;
@@ -149,7 +141,6 @@ void listReferenceComponents() {
     }
 }
 
-// Leakage area twice the envelope area, the pressure test scaled with it.
 void setReferenceLeakage() {
     const float leakage = kLeakagePerEnvelopeArea * CALDAT.Sarea;
     const float old = CALDAT.ELACAL;
@@ -163,6 +154,8 @@ void setReferenceLeakage() {
     int32_t op = 1, ok = 0, error = 0;
     CALCHK(op, ok, error);
 }
+
+namespace {
 
 // ecEff(column, system type, fuel slot), or nothing outside the table.
 bool referenceEfficiency(int32_t column, int32_t type, int32_t slot, float& value) {
@@ -185,6 +178,8 @@ int32_t efficiencyColumn() {
     return std::clamp<int32_t>(ECODEA.ecRegion(std::size_t(region)) + 1, 1, 8);
 }
 
+}  // namespace
+
 void setReferenceHeating() {
     const int32_t fuel = RAWDAT.SpcFuel();
     const int32_t type = RAWDAT.GenDes(323);
@@ -203,13 +198,15 @@ void setReferenceHeating() {
     if (RAWCHR.HTPUMP(1) == 'Y' && referenceEfficiency(column, HEATPM.HPSRC + 1, 5, value)) HEATPM.Cop = value;
 }
 
-}  // namespace
-
-void setReferenceEnvelope(const WindowRatios& ratios, float rsi) {
+void cutWindowsToReference(const WindowRatios& ratios) {
     cutWindows(ratios);
     int32_t mode = 0, units = kMetricUnits;
     RAWDAT.GenDes(126) = kMetricUnits;
     HSECHK(mode, units);
+}
+
+void setReferenceEnvelope(const WindowRatios& ratios, float rsi) {
+    cutWindowsToReference(ratios);
     setReferenceGlazing(ratios);
     setReferenceComponents(rsi);
     setReferenceFoundations(rsi);

@@ -162,7 +162,8 @@ void setWindowConditions(int32_t pass) {
     }
 }
 
-// Base loads, gains and absorptances of the standard conditions.
+}  // namespace
+
 void setStandardLoads(float floorArea) {
     RawdatRecord& r = RAWDAT;
     r.BLDAY = 0.0f;
@@ -181,9 +182,7 @@ void setStandardLoads(float floorArea) {
     r.ABSOP2() = 1;
 }
 
-// Every ceiling in one conductance with its outer layers: attic shapes with
-// the attic's surfaces, flat and cathedral shapes with the roof's layers.
-void rollUpCeilings() {
+void rollUpCeilings(bool laterShapes) {
     RawdatRecord& r = RAWDAT;
     const float roof = r.RSCLG(3) + r.RSCLG(4) + kRoofSurfaces;
     float area = 0.0f, sum = 0.0f;
@@ -193,7 +192,7 @@ void rollUpCeilings() {
         if (shape == 2 || shape == 3 || shape == 6) {
             area += a;
             sum += conductance(a, rsi + kCeilingOutside);
-        } else if (shape > 1) {
+        } else if (shape == 4 || shape == 5 || (laterShapes && shape > 6)) {
             area += a;
             sum += conductance(a, rsi + roof);
         }
@@ -202,6 +201,8 @@ void rollUpCeilings() {
     r.CATUA() = some ? sum : 0.0f;
     r.CATRSI() = some ? area / sum : 0.0f;
 }
+
+namespace {
 
 // Net area and effective RSI of host type h: the openings taken off the
 // entries they sit in; the doors in foundation or pony walls count toward
@@ -254,17 +255,25 @@ float entryArea(int32_t k, int32_t j) { return CALDAT.ARENT(k, j); }
 
 }  // namespace
 
-void setCommonAdjustments(int32_t pass, const WindowRatios& ratios) {
-    RawdatRecord& r = RAWDAT;
+void creditOptionsAndShadeWindows(int32_t pass) {
     creditSheathing();
     setWindowConditions(pass);
+}
+
+void setCommonAdjustments(int32_t pass, const WindowRatios& ratios) {
+    RawdatRecord& r = RAWDAT;
+    creditOptionsAndShadeWindows(pass);
     setStandardLoads(ratios.floorArea);
-    rollUpCeilings();
+    rollUpCeilings(true);
 
     r.GenDes(259) = 0;
     r.OCCPCT(3) = 0.0f;
     r.GenDes(24) = 4;
     r.GenDes(25) = 4;
+    sumAreasAndOpenings();
+}
+
+void sumAreasAndOpenings() {
     house_check::clearOpeningSums();
     for (int32_t k = 4; k <= 17; ++k) CALDAT.ARNET(k) = CALDAT.ARGROS(k);
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/export.h"
 
@@ -37,6 +38,34 @@ void setReferenceFoundations(float rsi);
 void setCommonAdjustments(int32_t pass, const WindowRatios& ratios);
 void setReferenceEquipment();
 void recordComparison(int32_t pass);
+
+// Steps the energy-code reference house shares.
+//
+// Cuts the wall windows and the skylights whose share is above its
+// reference (20 % of the floor, 2 % of the ceiling area), lists the groups
+// that changed again, and checks the house again for its new quantities.
+void cutWindowsToReference(const WindowRatios& ratios);
+// Whether a window code is of the better glazing class (9): a house code
+// whose type is 1, or a library code with "0" in its fifth place.
+bool betterGlazing(std::string_view code);
+// The sheathing credit of walls, doors in foundation walls, exposed floors
+// and the windows in them, with the shading and overhangs of every window.
+void creditOptionsAndShadeWindows(int32_t pass);
+// Base loads, gains and absorptances of the standard conditions.
+void setStandardLoads(float floorArea);
+// Every ceiling in one conductance with its outer layers: attic shapes (2,
+// 3, 6) with the attic's surfaces, shapes 4 and 5 with the roof's layers,
+// and with `laterShapes` the shapes above 6 as well.
+void rollUpCeilings(bool laterShapes);
+// Net areas and effective RSI of every component type, the window and door
+// table rebuilt.
+void sumAreasAndOpenings();
+// The reference house's components listed in the diagnostics.
+void listReferenceComponents();
+// Leakage area twice the envelope area, the pressure test scaled with it.
+void setReferenceLeakage();
+// The reference heating efficiency by region, system type and fuel.
+void setReferenceHeating();
 
 // The glazing U-values (W/(m2 K)) of the reference windows: class 9 for a
 // window of the better kind, 2.05 - 10/22, and class 8.

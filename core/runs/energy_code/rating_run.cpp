@@ -39,7 +39,6 @@ constexpr int32_t kHouseReport = 1;               // RPTTYP
 constexpr int16_t kRatingProgramKind = 5;         // its reports carry the rating summary
 constexpr int32_t kTablesMissingMessage = 1058;
 constexpr int32_t kReferenceRunMessage = 2087;
-constexpr int32_t kFrench = 1;
 constexpr float kKilowattHour = 3.6f;             // MJ
 constexpr std::string_view kDebugReference = "KOLMARDB  ";
 
@@ -69,42 +68,6 @@ struct EndUses {
     float sum() const { return heating + hotWater + cooling; }
 };
 
-// The host's file names and house flags, put back when the run ends.
-struct HostFields {
-    PathField HFILE1 = FILNAM.HFILE1, HFILN = FILNAM.HFILN, LSTHSE = FILNAM.LSTHSE;
-    int32_t CALDON = DEVICE.CALDON, HSEOPN = DEVICE.HSEOPN;
-
-    void restore() const {
-        FILNAM.LSTHSE = LSTHSE;
-        FILNAM.HFILN = HFILN;
-        DEVICE.CALDON = CALDON;
-        DEVICE.HSEOPN = HSEOPN;
-        FILNAM.HFILE1 = HFILE1;
-    }
-};
-
-int32_t unitsIndex() {
-    const char letter = RAWCHR.IUNITS(1);
-    return letter == 'I' ? 2 : letter == 'U' ? 3 : 1;
-}
-
-// The house check with the ventilation-capacity test left out, as the
-// rating runs it, on the house in metric units, then `andThen` when it
-// passed; the house ends in its own units. The status.
-int32_t checkHouse(int32_t (*andThen)()) {
-    const char house = RAWCHR.IUNITS(1);
-    if (house != 'M') CVUNIT(std::string_view(&house, 1), "M");
-    HRVDAT.HRVF326 = 0;
-    RAWDAT.GenDes(126) = int16_t(unitsIndex());
-    int32_t mode = 1, status = unitsIndex();
-    RAWCHR.IUNITS.assign("M");
-    HSECHK(mode, status);
-    if (status == 0) status = andThen();
-    RAWCHR.IUNITS(1) = house;
-    if (house != 'M') CVUNIT("M", std::string_view(&house, 1));
-    return status;
-}
-
 int32_t houseCheckAlone() { return 0; }
 
 int32_t ratingChecks() {
@@ -113,22 +76,9 @@ int32_t ratingChecks() {
     return status;
 }
 
-void routeAndMaybeShow(const std::string& line) {
-    ROUTSTR(line);
-    if (diagnosticsOn()) COREMB(line);
-}
-
-std::string cityName() {
-    const int32_t city = RAWDAT.WTHRF;
-    if (DEVICE.IODFLT(6) == kFrench && city >= 1 && city <= DIRWTH.NUMCTY) {
-        return std::string(DIRWTHC.CTYNMF(std::size_t(city)).view());
-    }
-    return std::string(RAWCHR.WTHCTY.view());
-}
-
 void caseLine(std::string_view label, const EndUses& e) {
     routeAndMaybeShow(composeLine("(I4,2X,2A,T40,3F10.1)", {int32_t(RAWDAT.resultsFlag()), std::string(label),
-                                                             cityName(), e.heating, e.hotWater, e.cooling}));
+                                                             runCityName(), e.heating, e.hotWater, e.cooling}));
 }
 
 // The reference house's report, for the debugging reference code.
@@ -144,13 +94,13 @@ void debugReferenceReport() {
 // Whether the house can be rated: the house check, then once more with the
 // rating checks. The design house is kept as the first check left it.
 bool houseRateable(std::optional<HouseSnapshot>& design) {
-    int32_t status = checkHouse(houseCheckAlone);
+    int32_t status = checkHouseInMetric(houseCheckAlone);
     if (status != 0) {
         ROUTSTR(composeLine("(a,i5)", {" Design house failed HseChk ", status}));
         return false;
     }
     design.emplace();
-    status = checkHouse(ratingChecks);
+    status = checkHouseInMetric(ratingChecks);
     ROUTSTR(composeLine("(a,2i5)", {" Rating checks ", status, int32_t(RAWDAT.VNTTYP)}));
     return status == 0;
 }
@@ -216,7 +166,7 @@ int32_t ratingRun(int32_t op) {
     }
     ECODEA.EnergyDesign = 0.0f;
     ECODEA.EnergyReference = 0.0f;
-    const HostFields host;
+    const HostFields host(FILNAM.LSTHSE);
     DEVICE.CALDON = 1;
     DEVICE.HSEOPN = 1;
     std::optional<HouseSnapshot> design(std::in_place);
