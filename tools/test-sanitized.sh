@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVT_SANITIZE=ON -DOVT_BENCHMARKS=OFF
+# Line tables only: the reports name files and lines, and the build and its
+# links stay a fraction of a full debug build.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOVT_SANITIZE=ON \
+  -DOVT_BENCHMARKS=OFF
 cmake --build build-sanitize --target core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
   tabulo_db_tests tabulo_tests structure_library_tests
 # Each program whole, shuffled, in shards side by side: under the sanitizers
