@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kNoHeatPump = "N/A {no Heat Pump} ";
 constexpr std::string_view kUnkeptFlowText = "Ill235";
 constexpr std::string_view kUserSpecifiedCode = "0000000000";
-constexpr int32_t kFuelNames = 96, kWoodEquipmentLists = 50, kHotWaterFuels = 171;
+constexpr int32_t kFuelNames = 96, kHotWaterFuels = 171;
 constexpr int32_t kYesNo = 18, kHeatPumpKinds = 17, kNoItems = 374, kCodeKinds = 4;
 constexpr float kMetresPerStorey = 2.5f;
 

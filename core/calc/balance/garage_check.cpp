@@ -36,7 +36,6 @@ constexpr int32_t kFoundations = 10;
 constexpr int32_t kCrawlSpaceWalls = 5;
 constexpr int32_t kFoundationLimit = 24;
 constexpr int32_t kBadFoundationHost = 683;  // the alert of a foundation host out of range
-constexpr float kSkylightTilt = 183.0f;
 std::string typeName(int32_t type) { return std::string(trimmed(REPTCHC.CMPNAM()(type).view())); }
 
 void routeAndShow(const std::string& line) {
