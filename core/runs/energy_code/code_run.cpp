@@ -212,13 +212,7 @@ private:
 
     void designCalculated() {
         if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
-        // The comparison tables travel with the house records; the reference
-        // case recorded stays for the report.
-        const auto components = ECODEA.ecCmp;
-        const auto foundations = ECODEA.ecFndCmp;
-        design_->restore();
-        ECODEA.ecCmp = components;
-        ECODEA.ecFndCmp = foundations;
+        restoreDesignKeepingReference(*design_);
         standardVentilation(imperial_);
         CALZER();
         RAWDAT.SHCAP() = keptCapacity_;
