@@ -220,6 +220,9 @@ private:
         ECCALRPT(pass);
         design_energy_ = weights_.heatingEnergy();
         difference_ = design_energy_ - reference_energy_;
+        // The report of the design house states the verdict on this
+        // difference: it stands before the report is written.
+        RAWDAT.GenDat(57) = difference_;
         caseLine("Design    ", design_energy_);
         DEVICE.IODFLT(10) = 1;
         host_.restore();
