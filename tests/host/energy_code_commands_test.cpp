@@ -73,6 +73,41 @@ TEST_F(EnergyCodeCommands, TheEnergyCodeRunStopsWhereTheChecksRefuseTheHouse) {
     }
 }
 
+// The number printed after `label` on the run's output, as printed; empty
+// when the label is missing.
+std::string printedNumber(const std::string& out, const std::string& label) {
+    const std::size_t at = out.find(label + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + label.size() + 1;
+    return out.substr(from, out.find(' ', from) - from);
+}
+
+// The example house meets the code's requirements at its code city: the
+// run calculates both houses, prints their energies and the verdict, and
+// its report states the same margin and verdict.
+TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
+    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
+    const std::string house = file("h.hdf"), report = file("ec.txt");
+    const testing::HostRun ran =
+        run({"quick", example, "build", "save", house, "open", house, "code-mode", "energy-code", report, "house-mode"});
+    ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+    const std::string verdict = "The house complies with the energy code.";
+    EXPECT_NE(ran.out.find("\n " + verdict + "\n"), std::string::npos) << ran.out;
+    const std::string margin = printedNumber(ran.out, "GenDat(57)");
+    ASSERT_FALSE(margin.empty()) << ran.out;
+    const float reference = std::stof(printedNumber(ran.out, "EnergyReference"));
+    const float design = std::stof(printedNumber(ran.out, "EnergyDesign"));
+    EXPECT_GT(reference, 0.0f) << ran.out;
+    EXPECT_GT(design, 0.0f) << ran.out;
+    EXPECT_NEAR(std::stof(margin), design - reference, 0.11f) << ran.out;
+    EXPECT_NE(ran.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << "back on the main library";
+
+    const std::string text = testing::readWhole(report);
+    EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;
+    EXPECT_NE(text.find(verdict), std::string::npos) << text;
+    EXPECT_NE(text.find("End of report."), std::string::npos) << text;
+}
+
 TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {
     const std::string house = file("h.ECD");
     const testing::HostRun saved = run({"new", "build", "code-save", house});

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "core/calc/balance/monthly_balance.h"
+#include "core/house/house_snapshot.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
+#include "core/records/energy_code.h"
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -162,6 +164,14 @@ void HostFields::restore() const {
     DEVICE.CALDON = CALDON_;
     DEVICE.HSEOPN = HSEOPN_;
     FILNAM.HFILE1 = HFILE1_;
+}
+
+void restoreDesignKeepingReference(const HouseSnapshot& design) {
+    const auto components = ECODEA.ecCmp;
+    const auto foundations = ECODEA.ecFndCmp;
+    design.restore();
+    ECODEA.ecCmp = components;
+    ECODEA.ecFndCmp = foundations;
 }
 
 int32_t checkHouseInMetric(int32_t (*andThen)()) {

@@ -14,6 +14,10 @@
 
 #include "core/records/filnam.h"
 
+namespace ovt {
+class HouseSnapshot;
+}
+
 namespace ovt::energy_code {
 
 struct PassRoutines {
@@ -50,6 +54,12 @@ private:
     PathField HFILE1_, HFILN_, document_;
     int32_t CALDON_, HSEOPN_;
 };
+
+// The design house put back from its snapshot for its own calculation,
+// keeping the reference case the run recorded: the comparison tables
+// (ecCmp, ecFndCmp) travel with the house's energy-code records, which the
+// snapshot holds as they were before the reference pass.
+void restoreDesignKeepingReference(const HouseSnapshot& design);
 
 // The house check with the ventilation-capacity test left out, on the house
 // in metric units with the house's own units index, then `andThen` when it

@@ -212,13 +212,7 @@ private:
 
     void designCalculated() {
         if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
-        // The comparison tables travel with the house records; the reference
-        // case recorded stays for the report.
-        const auto components = ECODEA.ecCmp;
-        const auto foundations = ECODEA.ecFndCmp;
-        design_->restore();
-        ECODEA.ecCmp = components;
-        ECODEA.ecFndCmp = foundations;
+        restoreDesignKeepingReference(*design_);
         standardVentilation(imperial_);
         CALZER();
         RAWDAT.SHCAP() = keptCapacity_;
@@ -226,6 +220,9 @@ private:
         ECCALRPT(pass);
         design_energy_ = weights_.heatingEnergy();
         difference_ = design_energy_ - reference_energy_;
+        // The report of the design house states the verdict on this
+        // difference: it stands before the report is written.
+        RAWDAT.GenDat(57) = difference_;
         caseLine("Design    ", design_energy_);
         DEVICE.IODFLT(10) = 1;
         host_.restore();

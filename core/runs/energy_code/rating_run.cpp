@@ -123,7 +123,7 @@ bool referenceCalculated(float& keptCapacity, EndUses& reference) {
 int32_t rateDesign(int32_t op, const HouseSnapshot& design, float keptCapacity, const EndUses& reference,
                    const HostFields& host) {
     if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
-    design.restore();
+    restoreDesignKeepingReference(design);
     HRVDAT.HRVF326 = 0;
     CALZER();
     RAWDAT.SHCAP() = keptCapacity;

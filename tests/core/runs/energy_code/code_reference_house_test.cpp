@@ -343,9 +343,11 @@ TEST_F(CodeReferenceHouse, VentilationByTheCodesHeatRecoveryColumn) {
         SCOPED_TRACE(hrv);
         checkedCodeHouse();
         ECODEA.ecHRV(1, kCity) = hrv ? 1 : 0;
+        HRVDAT.HRVT1 = 5.0f;  // the design ventilator's first rating point
         SETECD(kReference);
         EXPECT_EQ(RAWDAT.VNTTYP, hrv ? 2 : 3);
         if (hrv) {
+            EXPECT_FLOAT_EQ(HRVDAT.HRVT1, 0.0f);
             EXPECT_FLOAT_EQ(HRVDAT.HRVEF1, 65.0f);
             EXPECT_FLOAT_EQ(HRVDAT.HRVT2, -25.0f);
             EXPECT_FLOAT_EQ(HRVDAT.HRVEF2, 55.0f);

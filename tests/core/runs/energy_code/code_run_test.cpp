@@ -2,9 +2,12 @@
 // reference house of the calculation tests at a code city.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
-#include <functional>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "core/records/summr1.h"
 #include "core/runs/energy_code/code_run.h"
 #include "core/runs/energy_code/energy_code_run.h"
+#include "core/services/alerts/compose.h"
 
 namespace ovt {
 namespace {
@@ -92,6 +96,15 @@ TEST_F(CodeRun, TheReportOfTheDesignHouse) {
     ASSERT_TRUE(std::filesystem::exists(report));
     EXPECT_GT(std::filesystem::file_size(report), 0u);
     EXPECT_EQ(DEVICE.RPTTYP, 9);
+    // The report states this run's margin and the verdict on it.
+    const float margin = RAWDAT.GenDat(57);
+    ASSERT_GE(std::abs(margin), 0.1f) << "a margin the report cannot show as 0.0";
+    std::ifstream in(report, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find(composeLine("(F14.1,' MJ')", {margin})), std::string::npos) << text;
+    const std::string verdict = margin > 0.1f ? "The house does NOT comply with the energy code."
+                                              : "The house complies with the energy code.";
+    EXPECT_NE(text.find(verdict), std::string::npos) << text;
 }
 
 // Each energy is the space heating weighted by the code city's fuel

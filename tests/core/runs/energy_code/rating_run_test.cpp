@@ -94,6 +94,22 @@ TEST_F(RatingRun, RatesTheDesignHouseAgainstItsReference) {
     EXPECT_EQ(fileText(planted), "a file of the user's") << "no temporary house file is written";
 }
 
+// The design house comes back for its own calculation without losing the
+// reference case the reference pass recorded for the comparison tables.
+TEST_F(RatingRun, TheRecordedReferenceCaseOutlivesTheDesignHousesReturn) {
+    ECODEA.ecCmp = {};
+    ECODEA.ecFndCmp = {};
+    ASSERT_EQ(rate(1), 0);
+    constexpr float kDesignDoorRsi = 0.8f;
+    constexpr float kReferenceDoorU = 5.678263f * 0.2f;  // W/(m2 K)
+    EXPECT_NEAR(ECODEA.ecCmp(1, 1, 3, 1), 1.0f / kDesignDoorRsi, 1e-4f) << "the design case";
+    EXPECT_NEAR(ECODEA.ecCmp(2, 1, 3, 1), kReferenceDoorU, 1e-4f) << "the reference case";
+    const float referenceRsi = ECODEA.ecCmp(2, 1, 2, 1);
+    EXPECT_GT(referenceRsi, 0.0f);
+    EXPECT_NE(referenceRsi, ECODEA.ecCmp(1, 1, 2, 1));
+    EXPECT_FLOAT_EQ(ECODEA.ecFndCmp(2, 1, 1), referenceRsi) << "the basement floor at the reference RSI";
+}
+
 // The report of the design house carries the rating summary and names the
 // house standard; the house keeps its own program mode.
 TEST_F(RatingRun, TheRatingReportNamesItsStandardAndTheHouseKeepsItsMode) {

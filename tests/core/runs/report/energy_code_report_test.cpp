@@ -120,7 +120,7 @@ TEST_F(EnergyCodeReportTest, AnEmptySelectiveReportApologisesAndIsStillWritten) 
               "flags has been set to 1=Yes. Consequently, the report will be exceedingly brief.  RptFlag( 1..20)= "
               "2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2");
     EXPECT_EQ(numbers(lines), (std::vector<int32_t>{1245, 1247}));
-    EXPECT_EQ(reportFile().back(), " End of the house report.");
+    EXPECT_EQ(reportFile().back(), " End of report.");
 }
 
 TEST_F(EnergyCodeReportTest, ANegativeKindWritesNothingAndLeavesTheFlags) {

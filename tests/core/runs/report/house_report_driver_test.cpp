@@ -104,7 +104,7 @@ TEST_F(HouseReportDriverTest, TheCheckedSelectiveReportApologisesWhenNothingIsAs
     const std::vector<std::string> file = reportFile();
     ASSERT_GE(file.size(), 3u);
     EXPECT_EQ(file[file.size() - 2], " Values in metric units.");
-    EXPECT_EQ(file.back(), " End of the house report.");
+    EXPECT_EQ(file.back(), " End of report.");
 }
 
 TEST_F(HouseReportDriverTest, TheCheckedSelectiveReportGivesTheCrawlSpaceFlagToTheOtherFoundations) {
