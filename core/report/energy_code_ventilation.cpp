@@ -5,37 +5,30 @@
 
 #include "core/records/device.h"
 #include "core/records/hrvdat.h"
-#include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/report/energy_code_systems.h"
 #include "core/report/report_lines.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt::report {
 namespace {
 
 enum Text : int32_t {
-    kSystem = 1277,
     kHeatRecovery = 1278,
     kExhaustOnly = 1279,
     kUnbalancedFlows = 1520,
     kBalancedFlows = 1521,
 };
-enum List : int32_t { kVentilationTypes = 11 };
 constexpr int16_t kHeatRecoveryVentilator = 2, kExhaustVentilator = 3;
 constexpr float kNoVentilation = 0.00001f;
 constexpr int32_t kFrench = 1;
 
 void writeSystem(const SystemsSection& s) {
-    RawdatRecord& r = RAWDAT;
-    HrvdatRecord& h = HRVDAT;
-    const std::string t = SystemsSection::scale();
-    writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, r.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
-    if (r.VNTTYP == kHeatRecoveryVentilator) {
-        writeNumbered(kHeatRecovery, {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(),
-                                      h.HRVV01(), t, h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19()});
-    } else if (r.VNTTYP == kExhaustVentilator) {
-        writeNumbered(kExhaustOnly, {h.HRVV15()});
+    const int16_t type = RAWDAT.VNTTYP;
+    writeVentilationSystemName(s);
+    if (type == kHeatRecoveryVentilator) {
+        writeNumbered(kHeatRecovery, heatRecoveryRatings(s));
+    } else if (type == kExhaustVentilator) {
+        writeNumbered(kExhaustOnly, {HRVDAT.HRVV15()});
     }
 }
 

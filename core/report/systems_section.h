@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/services/format/format.h"
 
 namespace ovt::report {
 
@@ -56,6 +59,10 @@ int32_t houseTypePosition();
 // fan units (the main bathroom's device counts two) times `unitFlow`, and
 // the basement rooms.
 void writeExhaustDevices(const SystemsSection& s, float unitFlow);
+// The ventilation system's name and equipment texts; the ratings of a
+// heat-recovery ventilator from its fan powers to its heat-exchanger value.
+void writeVentilationSystemName(const SystemsSection& s);
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s);
 // The requirement lines with the flow unit heading their two columns;
 // false when the requirements take no line.
 bool writeRequirementLines(const SystemsSection& s, const std::string& flowHeading);

@@ -3,6 +3,7 @@
 // requirements, and the supplied against the required flows and rates.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/records/caldat.h"
 #include "core/records/device.h"
@@ -85,13 +86,11 @@ void writeSchedule(const SystemsSection& s, bool keepTogether) {
 void writeSystem(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
     HrvdatRecord& h = HRVDAT;
-    const std::string t = SystemsSection::scale();
-    writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, r.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
+    writeVentilationSystemName(s);
     if (r.VNTTYP == kHeatRecoveryVentilator) {
-        writeNumbered(kHeatRecovery,
-                      {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(), h.HRVV01(), t,
-                       h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19(),
-                       int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), s.flowLabel(), h.HRVV21()});
+        std::vector<format::Value> ratings = heatRecoveryRatings(s);
+        ratings.insert(ratings.end(), {int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), s.flowLabel(), h.HRVV21()});
+        writeNumbered(kHeatRecovery, ratings);
         if (h.HRVV24() > 0.0f) {
             writeNumbered(kTestPressure, {h.HRVV24()});
         } else {
@@ -138,6 +137,17 @@ void writeVentilationEnergy(const SystemsSection& s) {
 }
 
 }  // namespace
+
+void writeVentilationSystemName(const SystemsSection& s) {
+    writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, RAWDAT.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
+}
+
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s) {
+    HrvdatRecord& h = HRVDAT;
+    const std::string t = SystemsSection::scale();
+    return {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(),
+            h.HRVV01(), t, h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19()};
+}
 
 bool writeRequirementLines(const SystemsSection& s, const std::string& flowHeading) {
     RawdatRecord& r = RAWDAT;
