@@ -273,6 +273,33 @@ TEST_F(EnergyCodeSystemsTest, HotWaterMonthsRunDownTheColumns) {
     }
 }
 
+TEST_F(EnergyCodeSystemsTest, AHeaterIsNamedFromTheListOfItsFuelAndItsPilotInItsOwnUnit) {
+    RAWDAT.GenDes(24) = 1;
+    RAWDAT.SUPI2(1, 1) = 2;
+    RAWDAT.GenDat(362 + 1) = 0.5f;  // pilot of heater 1
+    struct Case {
+        int16_t fuel;
+        int32_t list;
+    };
+    for (const Case c : {Case{1, 339}, Case{2, 340}, Case{3, 341}, Case{5, 342}}) {
+        RAWDAT.SUPFUL(1) = c.fuel;
+        const auto lines = systems({11});
+        EXPECT_EQ(itemsOf(lines, 1493).at(3), listItemText(c.list, 2)) << c.fuel;
+        EXPECT_EQ(itemsOf(lines, 1495), (Items{"0.5", std::string(trimmed(REPTCHC.UNTLBL(1, 23).view()))}));
+    }
+}
+
+TEST_F(EnergyCodeSystemsTest, AHouseWithoutVolumeShowsItsSupplementaryRatesAsZero) {
+    RAWDAT.GenDes(91) = 2;
+    RAWDAT.GenDat(63) = 20.0f;
+    HRVDAT.HRVQ54() = 10.0f;
+    CALDAT.VolHse = 0.0f;
+    const Items line = itemsOf(systems({10}), 1329);
+    ASSERT_EQ(line.size(), 6u);
+    EXPECT_EQ(line[2], "0");
+    EXPECT_EQ(line[5], "0");
+}
+
 // --- Section flags -----------------------------------------------------------
 
 TEST_F(EnergyCodeSystemsTest, NothingAfterTheVentilationWithoutTheHeatingFlag) {
