@@ -336,6 +336,7 @@ OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
 // The energy-code compliance report and its section writers.
 OVT_API void ECDRPT(int32_t* unit);
 OVT_API void EcdRptReq(char* cc);
+OVT_API void EcdRptSys(char* cc);
 
 // The utility-bill reconciliation: daily temperatures, the meters' series,
 // fits and monthly rates, the comparison and its chart, and the meter

@@ -54,18 +54,11 @@ constexpr float kLeakageToFlow = 0.249187f;
 constexpr float kFlowAt5Pa = 0.63728f;  // 0.5 to the power 0.65
 constexpr float kFlowExponent = 0.65f;
 constexpr int32_t kDeviceTypes = 5;
-constexpr float kDesignFlow[kDeviceTypes] = {5.0f, 5.0f, 10.0f, 5.0f, 5.0f};  // L/s per device
+// Fan units of each type of device: the main bathroom's device counts twice.
+constexpr int32_t kFanUnits[kDeviceTypes] = {1, 1, 2, 1, 1};
 constexpr int32_t kMainBathroom = 3;
+constexpr float kDesignFlowPerUnit = 5.0f;  // L/s
 constexpr int32_t kFlowFactor = 24;  // L/s to cfm
-
-// Position of the house-type letter among the first four letters of the
-// house-type table, 0 when it is not there.
-int32_t houseTypePosition() {
-    for (int32_t k = 1; k <= kHouseTypeLetters; ++k) {
-        if (CTLCHR.HSELET(std::size_t(k)) == RAWCHR.HSETYP(1)) return k;
-    }
-    return 0;
-}
 
 int32_t nearest(float value) { return int32_t(std::lround(value)); }
 
@@ -74,13 +67,21 @@ std::string cut(std::string text, std::size_t length) {
     return text;
 }
 
-void writeExhaustDevices(const SystemsSection& s) {
+}  // namespace
+
+int32_t houseTypePosition() {
+    for (int32_t k = 1; k <= kHouseTypeLetters; ++k) {
+        if (CTLCHR.HSELET(std::size_t(k)) == RAWCHR.HSETYP(1)) return k;
+    }
+    return 0;
+}
+
+void writeExhaustDevices(const SystemsSection& s, float unitFlow) {
     RawdatRecord& r = RAWDAT;
     int32_t count = 0;
     for (int32_t t = 1; t <= kDeviceTypes; ++t) count += r.EXHCNT(std::size_t(t));
     if (count < 1) return;
     writeNumbered(kExhaustHeading, {s.S});
-    const float f = s.metric ? 1.0f : float(CONDAT.CNVFAC(kFlowFactor));
     const std::string flow = s.flowLabel();
     auto devices = [&](int32_t t, int32_t n, float each) {
         writeNumbered(kExhaustDevices, {listItemText(kExhaustDeviceKinds, t), n, each, flow, float(n) * each, flow});
@@ -91,17 +92,15 @@ void writeExhaustDevices(const SystemsSection& s) {
         if (t == kMainBathroom) {
             // The main bathroom's device at its own flow, the others at the
             // flow of the first type.
-            devices(t, 1, kDesignFlow[t - 1] * f);
-            if (n >= 2) devices(t, n - 1, kDesignFlow[0] * f);
+            devices(t, 1, float(kFanUnits[t - 1]) * unitFlow);
+            if (n >= 2) devices(t, n - 1, float(kFanUnits[0]) * unitFlow);
         } else {
-            devices(t, n, kDesignFlow[t - 1] * f);
+            devices(t, n, float(kFanUnits[t - 1]) * unitFlow);
         }
     }
     writeNumbered(kBasementRooms, {listItemText(kExhaustDeviceKinds, kDeviceTypes + 1),
-                                   float(5 * r.EXHCNT(6) - 5) * f, flow});
+                                   float(r.EXHCNT(6) - 1) * unitFlow, flow});
 }
-
-}  // namespace
 
 void writeAirLeakage(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
@@ -138,7 +137,8 @@ void writeAirLeakage(const SystemsSection& s) {
         writeNumbered(kLeakageFlow, {testPressure, nearest(q10 * std::pow(pressure / 10.0f, kFlowExponent)), flow});
     }
     if (factor < 0.9f) writeNumbered(kReducedLeakage, {kHouseTypeFactor * leakage, s.label(19, 3)});
-    writeExhaustDevices(s);
+    const float f = s.metric ? 1.0f : float(CONDAT.CNVFAC(kFlowFactor));
+    writeExhaustDevices(s, kDesignFlowPerUnit * f);
 }
 
 }  // namespace ovt::report

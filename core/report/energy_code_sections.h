@@ -13,6 +13,10 @@ namespace ovt {
 // energy-code reference house, the energy margin and the verdict.
 void EcdRptReq(std::string_view mark);
 
+// The air tightness and fans, the ventilation system, the heating system,
+// radiant heating, supplementary heaters and other heating appliances.
+void EcdRptSys(std::string_view mark);
+
 // The energy margin GenDat(57) (design less reference, MJ and kWh) after the
 // line mark, and the verdict: the house complies up to a margin of 0.1 MJ.
 void writeEnergyMargin(std::string_view mark);
@@ -20,3 +24,4 @@ void writeEnergyMargin(std::string_view mark);
 }  // namespace ovt
 
 OVT_API void EcdRptReq(char* cc);
+OVT_API void EcdRptSys(char* cc);

@@ -51,7 +51,7 @@ enum Text : int32_t {
     kCombinedHotWater = 1562,
     kTank = 1295,
     kCombinedControl = 1563,
-    kNoRadiantHeating = 1488,
+    kRadiantTitle = 1488,
     kRadiantPanelsHeading = 1489,
     kRadiantPanel = 1490,
     kRadiantEntriesHeading = 1491,
@@ -100,7 +100,6 @@ constexpr int16_t kOil = 3, kWood = 5;
 constexpr int32_t kFanWithOwnPower = 4;
 constexpr float kSizingTolerance = 0.005f;
 
-std::string fuelName(int32_t k) { return std::string(REPTCHC.FUELNM(std::size_t(std::clamp(k, 1, 5))).view()); }
 std::string scale() { return SystemsSection::scale(); }
 std::string trimmedText(const std::string& text) { return std::string(trimmed(text)); }
 
@@ -112,8 +111,6 @@ bool writeHeatPump(const SystemsSection& s) {
     HeatpmRecord& h = HEATPM;
     const bool combination = combinationSystem();
     if (RAWCHR.HTPUMP(1) != 'Y' && !combination) return false;
-    const float ratingTemperature = ECODEA.HPRTMP;
-    const std::string capacity = s.label(18);
     writeFormat("(1X)", {});
     writeNumbered(kHeatingHeading, {s.S});
     const std::string type = listItemText(kHeatPumpTypes, h.HPMV09() + 1);
@@ -124,20 +121,7 @@ bool writeHeatPump(const SystemsSection& s) {
     } else {
         writeNumbered(kHeatPump, {s.word10078, fuelName(1), type, RAWCHR.HseId0(11), RAWCHR.HseId0(12)});
     }
-    if (r.GenDes(92) == 2) {
-        writeNumbered(kHeatPumpRatingTwoPoints, {ratingTemperature, scale(), h.HPcap, capacity, ratingTemperature,
-                                                 scale(), r.GenDat(80), ratingTemperature, scale(), h.Cop, h.HPMV01()});
-    } else {
-        writeNumbered(kHeatPumpRating,
-                      {ratingTemperature, scale(), h.HPcap, capacity, ratingTemperature, scale(), h.Cop, h.HPMV01()});
-    }
-    const std::string cutOff = listItemText(kCutOffTypes, h.HPMV08());
-    if (h.HPMV08() == 2) {
-        writeNumbered(kCutOffTemperature, {cutOff, h.HPMV02(), scale()});
-    } else {
-        writeNumbered(kCutOff, {cutOff});
-    }
-    writeFormat("(1X)", {});
+    writeHeatPumpRating(s);
     if (h.HPMV09() + 1 >= 2 && r.GenDes(59) == 2) {
         writeNumbered(kMonthlyShareHeading, {s.S, s.label(11), s.label(11)});
         for (int m = 1; m <= 6; ++m) {
@@ -146,8 +130,7 @@ bool writeHeatPump(const SystemsSection& s) {
         }
     }
     if (combination) {
-        writeNumbered(kCombinationRatings, {ratingTemperature, scale(), h.HPMV03(), capacity, ratingTemperature, scale(),
-                                            h.HPMV04(), ratingTemperature, scale(), h.HPMV05()});
+        writeCombinedUnitRating(s);
         const int32_t fan = h.HPFAN() + 1;
         if (fan == kFanWithOwnPower) {
             writeNumbered(kFanWithPower, {listItemText(kFanTypes, fan), r.GenDat(97), h.QHPFAN});
@@ -236,7 +219,7 @@ std::string equipmentLabel() {
     const int32_t form = r.GenDes(111) == 2 ? 2 : 1;
     if (fuel == 2 || fuel == 4) return listItemText(kGasEquipmentByForm, 2 * type + form - 2);
     if (fuel == kOil) return listItemText(kOilEquipmentByForm, type == kCombinationType ? 11 : 2 * type + form - 2);
-    return listItemText(kEquipmentList[std::clamp(fuel, 1, 5) - 1], type);
+    return listItemText(equipmentList(fuel), type);
 }
 
 void writeFurnace(const SystemsSection& s, const FurnaceParts& parts, bool headingWritten) {
@@ -260,38 +243,13 @@ void writeFurnace(const SystemsSection& s, const FurnaceParts& parts, bool headi
     writeFlue(s);
 }
 
-void writeRadiantHeating(const SystemsSection& s) {
-    RawdatRecord& r = RAWDAT;
-    if (r.GenDes(62) == 2) {
-        bool any = false;
-        for (std::size_t k = 1; k <= 6; ++k) {
-            const std::size_t at = 4 * (k - 1);
-            if (r.GenDat(319 + at) <= 0.0f) continue;
-            if (!any) writeNumbered(kRadiantPanelsHeading, {s.M, scale()});
-            any = true;
-            writeNumbered(kRadiantPanel, {listItemText(kRadiantPanels, int32_t(k)), r.GenDat(317 + at), r.GenDat(319 + at)});
-        }
-        if (any) {
-            writeFormat("(1X)", {});
-        } else {
-            writeNumbered(kNoRadiantHeating, {});
-        }
-    } else if (r.GenDes(62) == 3) {
-        bool any = false;
-        for (std::size_t i = 1; i <= 2; ++i) {
-            for (std::size_t j = 1; j <= 10; ++j) {
-                if (r.RADI2(i, j) < 2) continue;
-                if (!any) writeNumbered(kRadiantEntriesHeading, {s.M, scale()});
-                any = true;
-                writeNumbered(kRadiantEntry, {listItemText(kRadiantKinds, r.RADI2(i, j)), r.RADCNT(i, j),
-                                              r.GenDat(312 + i + 4 * j), r.GenDat(314 + i + 4 * j)});
-            }
-        }
-        if (any) {
-            writeFormat("(1X)", {});
-        } else {
-            writeNumbered(kNoRadiantHeating, {});
-        }
+// Closes a radiant-heating table: an empty line after its rows; with no
+// row, the title alone unless it was written at the head.
+void closeRadiantTable(bool any, RadiantTitle title) {
+    if (any || title == RadiantTitle::AtTheHead) {
+        writeFormat("(1X)", {});
+    } else {
+        writeNumbered(kRadiantTitle, {});
     }
 }
 
@@ -337,6 +295,71 @@ void writeSupplementaryHeater(const SystemsSection& s, std::size_t k) {
     }
 }
 
+
+}  // namespace
+
+std::string fuelName(int32_t k) { return std::string(REPTCHC.FUELNM(std::size_t(std::clamp(k, 1, 5))).view()); }
+
+int32_t equipmentList(int32_t fuel) { return kEquipmentList[std::clamp(fuel, 1, 5) - 1]; }
+
+void writeHeatPumpRating(const SystemsSection& s) {
+    RawdatRecord& r = RAWDAT;
+    HeatpmRecord& h = HEATPM;
+    const float ratingTemperature = ECODEA.HPRTMP;
+    const std::string capacity = s.label(18);
+    if (r.GenDes(92) == 2) {
+        writeNumbered(kHeatPumpRatingTwoPoints, {ratingTemperature, scale(), h.HPcap, capacity, ratingTemperature,
+                                                 scale(), r.GenDat(80), ratingTemperature, scale(), h.Cop, h.HPMV01()});
+    } else {
+        writeNumbered(kHeatPumpRating,
+                      {ratingTemperature, scale(), h.HPcap, capacity, ratingTemperature, scale(), h.Cop, h.HPMV01()});
+    }
+    const std::string cutOff = listItemText(kCutOffTypes, h.HPMV08());
+    if (h.HPMV08() == 2) {
+        writeNumbered(kCutOffTemperature, {cutOff, h.HPMV02(), scale()});
+    } else {
+        writeNumbered(kCutOff, {cutOff});
+    }
+    writeFormat("(1X)", {});
+}
+
+void writeCombinedUnitRating(const SystemsSection& s) {
+    HeatpmRecord& h = HEATPM;
+    const float ratingTemperature = ECODEA.HPRTMP;
+    writeNumbered(kCombinationRatings, {ratingTemperature, scale(), h.HPMV03(), s.label(18), ratingTemperature, scale(),
+                                        h.HPMV04(), ratingTemperature, scale(), h.HPMV05()});
+}
+
+void writeRadiantHeating(const SystemsSection& s, RadiantTitle title) {
+    RawdatRecord& r = RAWDAT;
+    bool any = false;
+    auto head = [&](int32_t heading) {
+        if (any) return;
+        if (title == RadiantTitle::AtTheHead) writeNumbered(kRadiantTitle, {});
+        writeNumbered(heading, {s.M, scale()});
+        any = true;
+    };
+    if (r.GenDes(62) == 2) {
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const std::size_t at = 4 * (k - 1);
+            if (r.GenDat(319 + at) <= 0.0f) continue;
+            head(kRadiantPanelsHeading);
+            writeNumbered(kRadiantPanel, {listItemText(kRadiantPanels, int32_t(k)), r.GenDat(317 + at), r.GenDat(319 + at)});
+        }
+        closeRadiantTable(any, title);
+    } else if (r.GenDes(62) == 3) {
+        for (std::size_t i = 1; i <= 2; ++i) {
+            for (std::size_t j = 1; j <= 10; ++j) {
+                if (r.RADI2(i, j) < 2) continue;
+                head(kRadiantEntriesHeading);
+                writeNumbered(kRadiantEntry, {listItemText(kRadiantKinds, r.RADI2(i, j)), r.RADCNT(i, j),
+                                              r.GenDat(312 + i + 4 * j), r.GenDat(314 + i + 4 * j)});
+            }
+        }
+        closeRadiantTable(any, title);
+    }
+}
+
 void writeOtherAppliances(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
     if (r.GenDes(8) < 2 && r.GenDes(9) < 2) return;
@@ -345,7 +368,11 @@ void writeOtherAppliances(const SystemsSection& s) {
     if (r.GenDes(9) >= 2) writeNumbered(kOtherAppliance, {2, listItemText(kOtherAppliances, r.GenDes(9)), r.GenDat(23)});
 }
 
-}  // namespace
+void writeSupplementaryHeaters(const SystemsSection& s) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+        if (RAWDAT.GenDes(23 + k) == 1) writeSupplementaryHeater(s, k);
+    }
+}
 
 void writeSpaceHeating(const SystemsSection& s) {
     const bool headingWritten = writeHeatPump(s);
@@ -358,10 +385,8 @@ void writeSpaceHeating(const SystemsSection& s) {
             writeFurnace(s, parts, headingWritten);
         }
     }
-    writeRadiantHeating(s);
-    for (std::size_t k = 1; k <= 2; ++k) {
-        if (RAWDAT.GenDes(23 + k) == 1) writeSupplementaryHeater(s, k);
-    }
+    writeRadiantHeating(s, RadiantTitle::AloneWhenEmpty);
+    writeSupplementaryHeaters(s);
     writeOtherAppliances(s);
 }
 

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/services/format/format.h"
 
 namespace ovt::report {
 
@@ -45,5 +48,45 @@ void writeAirLeakage(const SystemsSection& s);
 void writeVentilation(const SystemsSection& s);
 // The space heating block (flag 11).
 void writeSpaceHeating(const SystemsSection& s);
+
+// The parts that the energy-code report's systems sections write as the
+// house report does.
+
+// Position of the house-type letter among the first four letters of the
+// house-type table, 0 when it is not there.
+int32_t houseTypePosition();
+// The exhaust devices counted for the ventilation capacity, each type at its
+// fan units (the main bathroom's device counts two) times `unitFlow`, and
+// the basement rooms.
+void writeExhaustDevices(const SystemsSection& s, float unitFlow);
+// The ventilation system's name and equipment texts; the ratings of a
+// heat-recovery ventilator from its fan powers to its heat-exchanger value.
+void writeVentilationSystemName(const SystemsSection& s);
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s);
+// The requirement lines with the flow unit heading their two columns;
+// false when the requirements take no line.
+bool writeRequirementLines(const SystemsSection& s, const std::string& flowHeading);
+// The required capacity, the supplied against the required flows and their
+// balance; `lines` are the messages of a balanced and an unbalanced flow.
+struct FlowLines {
+    int32_t balanced = 0;
+    int32_t unbalanced = 0;
+};
+void writeFlowCheck(const SystemsSection& s, int32_t exhaustDevices, FlowLines lines);
+// Fuel name k (1..5), and the heating equipment list of a fuel.
+std::string fuelName(int32_t k);
+int32_t equipmentList(int32_t fuel);
+// The heat pump's capacity, COP and cut-off, then an empty line; the rating
+// of the combined unit of a combination system.
+void writeHeatPumpRating(const SystemsSection& s);
+void writeCombinedUnitRating(const SystemsSection& s);
+// Radiant heating: the title line (1488) either heads the table or stands
+// alone when there is no entry.
+enum class RadiantTitle { AtTheHead, AloneWhenEmpty };
+void writeRadiantHeating(const SystemsSection& s, RadiantTitle title);
+// The supplementary heaters with their monthly use, and the other heating
+// appliances.
+void writeSupplementaryHeaters(const SystemsSection& s);
+void writeOtherAppliances(const SystemsSection& s);
 
 }  // namespace ovt::report

@@ -3,6 +3,7 @@
 // requirements, and the supplied against the required flows and rates.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/records/caldat.h"
 #include "core/records/device.h"
@@ -85,13 +86,11 @@ void writeSchedule(const SystemsSection& s, bool keepTogether) {
 void writeSystem(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
     HrvdatRecord& h = HRVDAT;
-    const std::string t = SystemsSection::scale();
-    writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, r.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
+    writeVentilationSystemName(s);
     if (r.VNTTYP == kHeatRecoveryVentilator) {
-        writeNumbered(kHeatRecovery,
-                      {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(), h.HRVV01(), t,
-                       h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19(),
-                       int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), s.flowLabel(), h.HRVV21()});
+        std::vector<format::Value> ratings = heatRecoveryRatings(s);
+        ratings.insert(ratings.end(), {int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), s.flowLabel(), h.HRVV21()});
+        writeNumbered(kHeatRecovery, ratings);
         if (h.HRVV24() > 0.0f) {
             writeNumbered(kTestPressure, {h.HRVV24()});
         } else {
@@ -112,20 +111,8 @@ void writeSystem(const SystemsSection& s) {
 
 void writeRequirements(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
-    HrvdatRecord& h = HRVDAT;
-    int32_t count = 2;
-    if (r.GenDes(27) < 5) ++count;
-    if (h.HRVV27() > 0.1f) ++count;
-    if (r.GenDes(91) == 2) count = 11;
-    if (count < 3) return;
     const bool frenchImperial = DEVICE.IODFLT(6) == kFrench && ECODEA.UNTSYS == 2;
-    const std::string flow = (frenchImperial ? "" : "  ") + s.flowLabel();
-    writeNumbered(kRequirementsHeading, {s.M, flow, flow});
-    if (r.GenDes(91) == 2) writeNumbered(kRequiredAndSupplementary, {r.GenDat(63), h.HRVQ54()});
-    if (r.GenDes(27) < 5) writeNumbered(kRequirementValue, {h.HRVV28()});
-    if (h.HRVV27() > 0.1f) writeNumbered(s.metric ? kFanRequirementMetric : kFanRequirementImperial, {h.HRVV27()});
-    if (r.GenDes(27) < 5) writeNumbered(r.GenDes(27) == 1 ? kRequirementPasses : kRequirementOther, {});
-    if (r.GenDes(91) == 2) writeNumbered(kSupplementaryFan, {h.HRVFAN()});
+    if (!writeRequirementLines(s, (frenchImperial ? "" : "  ") + s.flowLabel())) return;
     if (r.GenDes(43) == 3) {
         writeNumbered(kTemperatureControl, {r.GenDat(46), SystemsSection::scale(), r.GenDat(47), SystemsSection::scale()});
     }
@@ -140,7 +127,46 @@ float rateOf(float flow, float hours) {
     return 0.0f;
 }
 
-void writeFlows(const SystemsSection& s, int32_t exhaustDevices) {
+void writeVentilationEnergy(const SystemsSection& s) {
+    HrvdatRecord& h = HRVDAT;
+    const float e = s.energyFactor;
+    const std::string energy = s.label(7);
+    writeNumbered(s.metric ? kVentilationEnergyMetric : kVentilationEnergyImperial,
+                  {s.M, h.HRVQ56() * e, energy, h.HRVMON(13), h.HRVKWH(13) * e * 3.6f, energy,
+                   SUMMR1.SUMQ58() * e, energy, h.HRVQ59() * e, energy});
+}
+
+}  // namespace
+
+void writeVentilationSystemName(const SystemsSection& s) {
+    writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, RAWDAT.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
+}
+
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s) {
+    HrvdatRecord& h = HRVDAT;
+    const std::string t = SystemsSection::scale();
+    return {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(),
+            h.HRVV01(), t, h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19()};
+}
+
+bool writeRequirementLines(const SystemsSection& s, const std::string& flowHeading) {
+    RawdatRecord& r = RAWDAT;
+    HrvdatRecord& h = HRVDAT;
+    int32_t count = 2;
+    if (r.GenDes(27) < 5) ++count;
+    if (h.HRVV27() > 0.1f) ++count;
+    if (r.GenDes(91) == 2) count = 11;
+    if (count < 3) return false;
+    writeNumbered(kRequirementsHeading, {s.M, flowHeading, flowHeading});
+    if (r.GenDes(91) == 2) writeNumbered(kRequiredAndSupplementary, {r.GenDat(63), h.HRVQ54()});
+    if (r.GenDes(27) < 5) writeNumbered(kRequirementValue, {h.HRVV28()});
+    if (h.HRVV27() > 0.1f) writeNumbered(s.metric ? kFanRequirementMetric : kFanRequirementImperial, {h.HRVV27()});
+    if (r.GenDes(27) < 5) writeNumbered(r.GenDes(27) == 1 ? kRequirementPasses : kRequirementOther, {});
+    if (r.GenDes(91) == 2) writeNumbered(kSupplementaryFan, {h.HRVFAN()});
+    return true;
+}
+
+void writeFlowCheck(const SystemsSection& s, int32_t exhaustDevices, FlowLines lines) {
     RawdatRecord& r = RAWDAT;
     HrvdatRecord& h = HRVDAT;
     const bool ventilated = r.RAWV08() > kNoVentilation;
@@ -159,11 +185,11 @@ void writeFlows(const SystemsSection& s, int32_t exhaustDevices) {
     if (ventilated) {
         const bool unbalanced = std::fabs(scheduled - exhaust) > s.flowTolerance;
         if (r.VNTTYP != kHeatRecoveryVentilator) {
-            writeNumbered(unbalanced ? kUnbalancedFlows : kBalancedFlows,
+            writeNumbered(unbalanced ? lines.unbalanced : lines.balanced,
                           {listItemText(kBalance, unbalanced ? 2 : 1), scheduled, flow, h.HRVQ52()});
             if (unbalanced) writeNumbered(kExhaustFlow, {exhaust, flow, h.HRVQ53()});
         } else {
-            writeNumbered(kBalancedFlows, {listItemText(kBalance, 1), r.RAWV09(), flow, r.RAWV08()});
+            writeNumbered(lines.balanced, {listItemText(kBalance, 1), r.RAWV09(), flow, r.RAWV08()});
         }
         wrote = true;
     }
@@ -173,23 +199,15 @@ void writeFlows(const SystemsSection& s, int32_t exhaustDevices) {
         wrote = true;
     }
     if (wrote) writeNumbered(kFlowBalance, {listItemText(kBalance, std::fabs(required - supplied) > s.flowTolerance ? 2 : 1)});
-    if (r.resultsFlag() >= 1) {
-        const float e = s.energyFactor;
-        const std::string energy = s.label(7);
-        writeNumbered(s.metric ? kVentilationEnergyMetric : kVentilationEnergyImperial,
-                      {s.M, h.HRVQ56() * e, energy, h.HRVMON(13), h.HRVKWH(13) * e * 3.6f, energy,
-                       SUMMR1.SUMQ58() * e, energy, h.HRVQ59() * e, energy});
-    }
 }
-
-}  // namespace
 
 void writeVentilation(const SystemsSection& s) {
     int32_t exhaustDevices = 0;
     for (std::size_t t = 1; t <= 5; ++t) exhaustDevices += RAWDAT.EXHCNT(t);
     if (RAWDAT.RAWV08() > kNoVentilation) writeSystem(s);
     writeRequirements(s);
-    writeFlows(s, exhaustDevices);
+    writeFlowCheck(s, exhaustDevices, {kBalancedFlows, kUnbalancedFlows});
+    if (RAWDAT.resultsFlag() >= 1) writeVentilationEnergy(s);
 }
 
 }  // namespace ovt::report

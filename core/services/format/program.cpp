@@ -1,7 +1,8 @@
 // Parser of the format notation. Blanks are ignored outside literals (also
 // inside numbers, as "1 0X" is 10X), letters are case-insensitive, and the
 // comma between two items may be left out where the boundary is plain: after
-// a literal, a kP scale factor, "/" or "\", and before a literal, "/" or "\".
+// a literal, a kP scale factor, "/", "\" or ":", and before a literal, "/",
+// "\" or ":".
 // Text after the final right parenthesis has no effect.
 #include "core/services/format/program.h"
 
@@ -130,7 +131,7 @@ private:
                 needComma = false;
                 continue;
             }
-            const bool startsPlainly = c == '\'' || c == '"' || c == '/' || c == '\\';
+            const bool startsPlainly = c == '\'' || c == '"' || c == '/' || c == '\\' || c == ':';
             if (needComma && !startsPlainly)
                 return fail(std::string("unexpected '") + text_[at_] + "'");
             needComma = !parseItem(depth);
@@ -144,6 +145,12 @@ private:
     bool parseItem(int depth) {
         const char c = peek();
         if (c == '\'' || c == '"') return literal();
+        if (c == ':') {
+            Node& node = add(Op::Colon, at_);
+            ++at_;
+            closeSource(node);
+            return true;
+        }
         if (c == '\\') {
             Node& node = add(Op::NoLineEnd, at_);
             ++at_;

@@ -26,6 +26,7 @@ enum class Op : uint8_t {
     Scale,      // kP
     NewRecord,  // /
     NoLineEnd,  // backslash
+    Colon,      // :  ends the write when no item is left
     GroupOpen,
     GroupClose,
 };

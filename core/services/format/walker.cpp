@@ -52,6 +52,11 @@ Walker::Event Walker::next() {
             }
             continue;
         }
+        if (node.op == Op::Colon) {
+            if (consumed_ == items_) return Event::Done;
+            ++at_;
+            continue;
+        }
         if (isData(node.op)) {
             if (consumed_ == items_) return Event::Done;
             ++consumed_;

@@ -1,8 +1,9 @@
 // Format control: walks a parsed format over a list of items the way Fortran
 // 77 does, expanding repeat counts and groups. The walk ends at a data
-// descriptor with no item left, or at the final parenthesis when no item is
-// left; with items left there, it starts a new record and reverts to the last
-// top-level group (with its repeat count), or to the start when there is none.
+// descriptor or a colon with no item left, or at the final parenthesis when
+// no item is left; with items left there, it starts a new record and reverts
+// to the last top-level group (with its repeat count), or to the start when
+// there is none.
 //
 // Every step is charged with the columns it may touch, and a walk that uses up
 // kWorkLimit fails, so no format can loop or grow a record without bound.

@@ -191,6 +191,19 @@ TEST_F(EnergyCodeReportTest, AMarginUpToATenthOfAMegajouleComplies) {
     }
 }
 
+TEST_F(EnergyCodeReportTest, TheSystemsSectionsPrecedeTheRequirementTablesExceptWithoutSystems) {
+    for (const int16_t kind : {0, 1, 2, 4}) {
+        const std::vector<int32_t> written = numbers(report(kind));
+        const auto systems = std::find(written.begin(), written.end(), 1266);  // the air-tightness heading
+        const auto tables = std::find(written.begin(), written.end(), 2110);   // the tables heading
+        ASSERT_NE(tables, written.end()) << kind;
+        EXPECT_EQ(systems != written.end(), kind != 2) << kind;
+        if (kind != 2) {
+            EXPECT_LT(systems, tables) << kind;
+        }
+    }
+}
+
 TEST_F(EnergyCodeReportTest, TheTrailerNamesTheUnitsAndTheNotesFollowACompletedRun) {
     struct Case {
         const char* units;

@@ -99,6 +99,16 @@ TEST(FormatWrite, WritesLiteralsUpToTheFirstDataDescriptorWithoutItem) {
     });
 }
 
+TEST(FormatWrite, AColonEndsTheWriteWhenNoItemIsLeft) {
+    expectWrites({
+        {"(1X,A,:,/,1X,'Size',I4)", {"Unit"}, {" Unit"}},
+        {"(1X,A,:,/,1X,'Size',I4)", {"Unit", 12}, {" Unit", " Size  12"}},
+        {"(1X,A:' and',I3)", {"a"}, {" a"}},
+        {"(:'never')", {}, {""}},
+        {"(2(I2,:,','))", {1, 2}, {" 1, 2"}},
+    });
+}
+
 TEST(FormatWrite, RevertsToTheLastTopLevelGroupWithItsRepeatCount) {
     expectWrites({
         {"(29i4)", {1, 2, 3}, {"   1   2   3"}},
