@@ -10,6 +10,9 @@ namespace ovt::report {
 void writeHeading(Description& d);
 // The general data of the house (flag 1).
 void writeGeneralData(Description& d);
+// The thermal mass line of the general data (its level's text, or a
+// diagnostic for a level outside 1..4).
+void writeThermalMass(const Description& d);
 // The windows with their code descriptions and the user window codes.
 void writeWindows(Description& d);
 // Ceilings, main walls, exposed floors and doors with their code lists, then

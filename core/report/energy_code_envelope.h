@@ -1,0 +1,15 @@
+// The blocks of the energy-code report's house description that are its
+// own; the windows and the above-grade envelope are the house description's
+// blocks (description_blocks.h), written from the same working state.
+#pragma once
+
+#include "core/report/description.h"
+
+namespace ovt::report {
+
+// Version, house file, heading and weather lines.
+void writeEnergyCodeHeading(const Description& d);
+// The identification of the house and its client (flag 1).
+void writeEnergyCodeIdentification(const Description& d);
+
+}  // namespace ovt::report

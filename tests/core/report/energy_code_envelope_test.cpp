@@ -1,0 +1,255 @@
+// The energy-code report's description of the house on houses the tests
+// build: which numbered lines it writes for the report kind and the section
+// flags, the identification, the windows with their code ratings and the
+// above-grade envelope, and that it leaves the house as it found it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/codes/window_values.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/codat.h"
+#include "core/records/device.h"
+#include "core/records/energy_code.h"
+#include "core/records/filnam.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/report/energy_code_sections.h"
+#include "core/services/alerts/compose.h"
+#include "house_report_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+using report::RecordedLine;
+
+constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFirstWindowKind = 18;
+const std::vector<int32_t> kHeading{2090, 1251, 1011, 1252};
+
+class EnergyCodeEnvelopeTest : public HouseReportTest {
+protected:
+    void SetUp() override {
+        HouseReportTest::SetUp();
+        setAllFlags(1);
+        RAWDAT.GenDes(322) = 0;
+        RAWCHR.OUTUNT.assign("M");
+        ECODEA.UNTSYS = 1;
+        for (std::size_t t = 1; t <= 26; ++t) RAWDAT.NumComp(t) = 0;
+        for (std::size_t f = 1; f <= 6; ++f) BSMT96.iFndatn(f, 1) = 1;
+        RAWDAT.GenDes(4) = 2;
+    }
+    std::vector<RecordedLine> describe() {
+        return record([] { EcdRptEnv("p"); });
+    }
+    // Item k of each line of that number.
+    static std::vector<std::string> items(const std::vector<RecordedLine>& lines, int32_t number, std::size_t k) {
+        std::vector<std::string> out;
+        for (const RecordedLine& line : linesOf(lines, number)) out.push_back(line.items.at(k));
+        return out;
+    }
+    static void element(int32_t kind, int32_t j, std::string_view label, std::string_view code,
+                        std::string_view codeName) {
+        RAWDAT.NCOMP(kind) = std::max<int16_t>(RAWDAT.NCOMP(kind), int16_t(j));
+        RAWCHR.componentLabel(kind, j).assign(label);
+        RAWCHR.CmpCod(kind, j).assign(code);
+        RAWCHR.componentCodeName(kind, j).assign(codeName);
+    }
+    static void window(int32_t o, int32_t w, std::string_view code, std::string_view codeName,
+                       std::string_view location = "M1", float tilt = 90.0f) {
+        RAWDAT.NCOMP(kFirstWindowKind - 1 + o) = std::max<int16_t>(RAWDAT.NCOMP(kFirstWindowKind - 1 + o), int16_t(w));
+        RAWCHR.windowLabel(o, w).assign("Window " + std::to_string(w));
+        RAWCHR.WndCod(o, w).assign(code);
+        RAWCHR.windowCodeName(o, w).assign(codeName);
+        RAWCHR.LocCod(o, w).assign(location);
+        RAWDAT.WndRel(o, 1, w) = tilt;
+        RAWDAT.WndInt(o, w) = 1;
+    }
+    // Every description line of the window code list.
+    static std::vector<std::string> codeLines(const std::vector<RecordedLine>& lines) {
+        std::vector<std::string> out = items(lines, 1383, 2);
+        for (const std::string& further : items(lines, 1384, 0)) out.push_back(further);
+        return out;
+    }
+};
+
+TEST_F(EnergyCodeEnvelopeTest, KindsOneAndTwoWriteTheHeadingOnly) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    window(1, 1, "224004", "Double");
+    for (const int16_t kind : {int16_t{1}, int16_t{2}}) {
+        RAWDAT.GenDes(322) = kind;
+        EXPECT_EQ(numbers(describe()), kHeading) << kind;
+    }
+    RAWDAT.GenDes(322) = 0;
+    const std::vector<RecordedLine> full = describe();
+    EXPECT_TRUE(has(full, 1249));
+    EXPECT_TRUE(has(full, 1016));
+    EXPECT_TRUE(has(full, 1023));
+}
+
+TEST_F(EnergyCodeEnvelopeTest, TheHouseFileIsTheReferenceOrTheEnergyCodeFileCutAfterItsExtension) {
+    RAWCHR.HSEREF.assign("LOT 12");
+    FILNAM.ECFILE().assign("/home/j.smith/houses/Main.House.ecd2");
+    DEVICE.IODFLT(10) = 0;
+    EXPECT_EQ(items(describe(), 1251, 0), std::vector<std::string>{"LOT 12    "});
+    DEVICE.IODFLT(10) = 1;
+    EXPECT_EQ(items(describe(), 1251, 0), std::vector<std::string>{"/home/j.smith/houses/Main.House.ecd"});
+    EXPECT_EQ(trimmed(FILNAM.ECFILE().view()), "/home/j.smith/houses/Main.House.ecd2");
+}
+
+TEST_F(EnergyCodeEnvelopeTest, TheIdentificationNamesTheHouseItsClientAndItsMailingAddressWhenGiven) {
+    RAWCHR.FileID.assign("ID-42");
+    RAWCHR.HseId0(1).assign("A. Client");
+    RAWCHR.Company.assign("Energy Advisors");
+    ECODEC.houseText.assign("EC-7");
+    RAWDAT.GenDes(4) = 3;
+    RAWCHR.MALADR().assign("X");  // one character is no address
+    EXPECT_EQ(numbers(describe()), (std::vector<int32_t>{2090, 1251, 1011, 1252, 1249, 2115, 1363, 1371, 1367, 2019, 1514}));
+    RAWCHR.MALADR().assign("12 Main Street");
+    const std::vector<RecordedLine> lines = describe();
+    ASSERT_EQ(linesOf(lines, 2116).size(), 1u);
+    const std::vector<std::string> mailing = linesOf(lines, 2116)[0].items;
+    EXPECT_EQ(trimmed(mailing[0]), "12 Main Street");
+    EXPECT_EQ(trimmed(mailing[4]), "EC-7");
+    EXPECT_EQ(trimmed(mailing[5]), "Energy Advisors");
+    EXPECT_EQ(trimmed(linesOf(lines, 1249)[0].items[0]), "ID-42");
+    EXPECT_EQ(trimmed(linesOf(lines, 2115)[0].items[0]), "A. Client");
+    const std::vector<std::string> mass = linesOf(lines, 2019)[0].items;
+    EXPECT_EQ(mass[0], "p");
+    EXPECT_EQ(mass[2].size(), 1u);
+}
+
+TEST_F(EnergyCodeEnvelopeTest, WithoutWindowsAndEnvelopeFlagsNothingFollowsTheIdentification) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    for (int32_t k = 3; k <= 8; ++k) DEVICE.RptFlag(k) = 2;
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_TRUE(has(lines, 1514));
+    for (const int32_t number : {1016, 1018, 1382, 1392, 1424, 1023}) EXPECT_FALSE(has(lines, number)) << number;
+
+    window(1, 1, "224004", "Double");
+    DEVICE.RptFlag(4) = 1;
+    const std::vector<RecordedLine> windows = describe();
+    EXPECT_TRUE(has(windows, 1016));
+    EXPECT_FALSE(has(windows, 1424));
+}
+
+TEST_F(EnergyCodeEnvelopeTest, WindowTiltsFollowTheirCodesAndTheCeilingTheyAreIn) {
+    element(kCeilingsKind, 1, "Flat ceiling", "0000000000", "");
+    element(kCeilingsKind, 2, "Sloped ceiling", "0000000000", "");
+    RAWDAT.RFSLOP(1) = 0.0f;
+    RAWDAT.RFSLOP(2) = 0.5f;
+    const struct {
+        float tilt;
+        const char* location;
+        float shown;
+    } cases[] = {
+        {181.0f, "M1", 90.0f},
+        {182.0f, "M1", 0.0f},
+        {183.0f, "C2", float(std::atan(0.5) * 180.0 / 3.14159265358979)},
+        {183.0f, "M1", 0.0f},  // a code other than 181 and 182 outside a ceiling
+        {45.0f, "C2", 45.0f},
+    };
+    int32_t w = 0;
+    for (const auto& c : cases) window(1, ++w, "000000", "", c.location, c.tilt);
+    const std::vector<std::string> shown = items(describe(), 1017, 5);
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(std::stof(shown[i]), cases[i].shown, 1e-3f) << i;
+}
+
+TEST_F(EnergyCodeEnvelopeTest, EqualCodeNamesAreDescribedOnceAndEachCodeIsRatedAtItsStandardSize) {
+    window(1, 1, "224004", "Double");
+    window(2, 1, "224004", "Double");
+    window(3, 1, "224014", "Casement");
+    RAWDAT.GenDat(24) = 1.5f;
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_EQ(items(lines, 1383, 0), (std::vector<std::string>{"Double          ", "Casement        "}));
+    EXPECT_EQ(items(lines, 1383, 1), (std::vector<std::string>{"224004", "224014"}));
+    ASSERT_TRUE(has(lines, 1480));
+
+    // Size character 0 stands for a 1.22 x 1.22 m window, 1 for 0.60 x 1.22 m.
+    const std::vector<std::string> described = codeLines(lines);
+    const struct {
+        const char* code;
+        float width, height;
+    } sizes[] = {{"224004", 1.22f, 1.22f}, {"224014", 0.60f, 1.22f}};
+    for (const auto& s : sizes) {
+        const WindowValues values = WINPAR(s.code, s.width, s.height, false);
+        ASSERT_GT(values.rsi, 0.0f) << s.code;
+        const float rating = 72.2f * values.shgc - 21.9f / values.rsi - 0.54f * 1.5f / (s.width * s.height);
+        const std::string text = composeLine("('ER',F5.1)", {rating});
+        EXPECT_TRUE(std::any_of(described.begin(), described.end(),
+                                [&](const std::string& line) { return line.find(text) != std::string::npos; }))
+            << s.code << ": " << text << " in " << ::testing::PrintToString(described);
+    }
+}
+
+TEST_F(EnergyCodeEnvelopeTest, ACodeWithoutResistanceIsRatedAtZero) {
+    window(1, 1, "224094", "No such operator");  // no window values for this code
+    RAWDAT.GenDat(24) = 1.5f;
+    ASSERT_LE(WINPAR("224094", 1.22f, 1.22f, false).rsi, 0.0f);
+    const std::vector<std::string> described = codeLines(describe());
+    EXPECT_TRUE(std::any_of(described.begin(), described.end(),
+                            [](const std::string& line) { return line.find(" ER  0.0,") != std::string::npos; }))
+        << ::testing::PrintToString(described);
+}
+
+TEST_F(EnergyCodeEnvelopeTest, CeilingSlopesShowInTwelfths) {
+    const float slopes[] = {0.5f, 1.0f, 0.0f};
+    for (int32_t j = 1; j <= 3; ++j) {
+        element(kCeilingsKind, j, "Ceiling", "0000000000", "");
+        RAWDAT.RFSLOP(j) = slopes[j - 1];
+    }
+    EXPECT_EQ(items(describe(), 1024, 3), (std::vector<std::string>{"6.00/12", "12.0/12", "0.00/12"}));
+}
+
+TEST_F(EnergyCodeEnvelopeTest, WallLintelsShowUserLintelsAndTheLanguagesNotApplicableWord) {
+    const char* references[] = {"L12", "N/A", "102"};
+    for (int32_t j = 1; j <= 3; ++j) {
+        element(kMainWallsKind, j, "Wall", "0000000000", "");
+        RAWCHR.LntRef(1, j).assign(references[j - 1]);
+    }
+    EXPECT_EQ(items(describe(), 1021, 2), (std::vector<std::string>{" 12", "N/A", "102"}));
+    DEVICE.IODFLT(6) = 1;
+    EXPECT_EQ(items(describe(), 1021, 2), (std::vector<std::string>{" 12", "S/O", "102"}));
+}
+
+TEST_F(EnergyCodeEnvelopeTest, LibraryCodesAreListedOnceAndUserCodesApart) {
+    element(kCeilingsKind, 1, "Ceiling 1", "2401591000", "Attic R40");
+    element(kCeilingsKind, 2, "Ceiling 2", "2401491000", "Attic R40");
+    element(kCeilingsKind, 3, "Ceiling 3", "2100000000", "Mine");
+    CODAT1.NumCds() = 1;
+    CODAT2.uStrCd(1).assign("2100000000");
+    CODAT2.UDCNAM(1).assign("My own ceiling");
+    home.write("Layer.Ovt", "");  // the house report's layer details are not the energy code's
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_EQ(items(lines, 1501, 0), std::vector<std::string>{"Attic R40       "});
+    EXPECT_TRUE(has(lines, 1504));
+    EXPECT_TRUE(has(lines, 1393));
+    EXPECT_EQ(items(lines, 1511, 1), std::vector<std::string>{"2100000000"});
+    const std::vector<std::string> file = reportFile();
+    EXPECT_EQ(std::count(file.begin(), file.end(), " Report on UDC's here =   1"), 0);
+}
+
+TEST_F(EnergyCodeEnvelopeTest, WritingTheDescriptionLeavesTheHouseRecordsAsTheyWere) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    element(kMainWallsKind, 1, "Wall", "1201101000", "Wall code");
+    RAWCHR.LntRef(1, 1).assign("N/A");
+    window(1, 1, "224004", "Double", "C1", 183.0f);
+    DEVICE.IODFLT(6) = 1;
+    DEVICE.IODFLT(7) = 3;
+    const std::vector<unsigned char> rawdat(reinterpret_cast<const unsigned char*>(&RAWDAT),
+                                            reinterpret_cast<const unsigned char*>(&RAWDAT) + sizeof(RAWDAT));
+    const std::vector<unsigned char> rawchr(reinterpret_cast<const unsigned char*>(&RAWCHR),
+                                            reinterpret_cast<const unsigned char*>(&RAWCHR) + sizeof(RAWCHR));
+    describe();
+    EXPECT_EQ(std::memcmp(rawdat.data(), &RAWDAT, sizeof(RAWDAT)), 0);
+    EXPECT_EQ(std::memcmp(rawchr.data(), &RAWCHR, sizeof(RAWCHR)), 0);
+    EXPECT_EQ(DEVICE.IODFLT(7), 3);
+}
+
+}  // namespace
+}  // namespace ovt::testing
