@@ -29,4 +29,11 @@ void writeComponentResistances(Description& d);
 void writeHeatLossSummary(Description& d);
 void writeClosingLine(Description& d);
 
+// Everything after the general data, as the section flags ask: the windows
+// (a house with windows, flag 4), the envelope, foundations, pony walls and
+// lintels (flag 3 or 5..8), the attic and the construction resistances
+// (only for a house with windows or one of flags 3..8), then the heat-loss
+// summary and the closing line.
+void writeHouseElements(Description& d);
+
 }  // namespace ovt::report

@@ -1,7 +1,9 @@
 // The energy-code report's description of the house, in report order: the
 // heading, then (unless the report kind asks for the heading only) the
-// identification, the windows and the above-grade envelope as the section
-// flags ask.
+// identification and the house description's element blocks: windows,
+// above-grade envelope, foundations, lintels and walls above foundations,
+// the further envelope values, the comparison of construction resistances,
+// the heat-loss summary and the house-volume line, as the section flags ask.
 #include <string>
 
 #include "core/records/rawdat.h"
@@ -19,6 +21,7 @@ report::Description energyCodeDescription(std::string_view mark) {
     d.routine = "EcdRptEnv";
     d.layerDetails = false;
     d.zeroRatingWithoutResistance = true;
+    d.exposedFoundationParts = false;
     return d;
 }
 
@@ -31,9 +34,7 @@ void EcdRptEnv(std::string_view mark) {
     const int32_t kind = RAWDAT.GenDes(322);
     if (kind == kWithoutComponents || kind == kWithoutSystems) return;
     if (Description::flag(1)) report::writeEnergyCodeIdentification(d);
-    if (d.noWindows && !Description::anyFlag(3, 8)) return;
-    if (!d.noWindows && Description::flag(4)) report::writeWindows(d);
-    if (Description::flag(3) || Description::anyFlag(5, 8)) report::writeEnvelope(d);
+    report::writeHouseElements(d);
 }
 
 }  // namespace ovt

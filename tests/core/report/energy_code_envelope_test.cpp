@@ -28,7 +28,7 @@ namespace {
 
 using report::RecordedLine;
 
-constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFirstWindowKind = 18;
+constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFloorHeadersKind = 14, kPonyWallsKind = 15, kFirstWindowKind = 18;
 const std::vector<int32_t> kHeading{2090, 1251, 1011, 1252};
 
 class EnergyCodeEnvelopeTest : public HouseReportTest {
@@ -45,19 +45,6 @@ protected:
     }
     std::vector<RecordedLine> describe() {
         return record([] { EcdRptEnv("p"); });
-    }
-    // Item k of each line of that number.
-    static std::vector<std::string> items(const std::vector<RecordedLine>& lines, int32_t number, std::size_t k) {
-        std::vector<std::string> out;
-        for (const RecordedLine& line : linesOf(lines, number)) out.push_back(line.items.at(k));
-        return out;
-    }
-    static void element(int32_t kind, int32_t j, std::string_view label, std::string_view code,
-                        std::string_view codeName) {
-        RAWDAT.NCOMP(kind) = std::max<int16_t>(RAWDAT.NCOMP(kind), int16_t(j));
-        RAWCHR.componentLabel(kind, j).assign(label);
-        RAWCHR.CmpCod(kind, j).assign(code);
-        RAWCHR.componentCodeName(kind, j).assign(codeName);
     }
     static void window(int32_t o, int32_t w, std::string_view code, std::string_view codeName,
                        std::string_view location = "M1", float tilt = 90.0f) {
@@ -107,6 +94,8 @@ TEST_F(EnergyCodeEnvelopeTest, TheIdentificationNamesTheHouseItsClientAndItsMail
     RAWCHR.Company.assign("Energy Advisors");
     ECODEC.houseText.assign("EC-7");
     RAWDAT.GenDes(4) = 3;
+    setAllFlags(2);
+    DEVICE.RptFlag(1) = 1;
     RAWCHR.MALADR().assign("X");  // one character is no address
     EXPECT_EQ(numbers(describe()), (std::vector<int32_t>{2090, 1251, 1011, 1252, 1249, 2115, 1363, 1371, 1367, 2019, 1514}));
     RAWCHR.MALADR().assign("12 Main Street");
@@ -123,18 +112,25 @@ TEST_F(EnergyCodeEnvelopeTest, TheIdentificationNamesTheHouseItsClientAndItsMail
     EXPECT_EQ(mass[2].size(), 1u);
 }
 
-TEST_F(EnergyCodeEnvelopeTest, WithoutWindowsAndEnvelopeFlagsNothingFollowsTheIdentification) {
+TEST_F(EnergyCodeEnvelopeTest, WithoutWindowsAndEnvelopeFlagsTheHeatLossSummaryFollowsTheIdentification) {
     element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    foundation(1, 2, 1);
     for (int32_t k = 3; k <= 8; ++k) DEVICE.RptFlag(k) = 2;
     const std::vector<RecordedLine> lines = describe();
     EXPECT_TRUE(has(lines, 1514));
-    for (const int32_t number : {1016, 1018, 1382, 1392, 1424, 1023}) EXPECT_FALSE(has(lines, number)) << number;
+    EXPECT_TRUE(has(lines, 1260));
+    EXPECT_TRUE(has(lines, 1265));
+    for (const int32_t number : {1016, 1018, 1382, 1392, 1424, 1023, 1029, 2054, 2045}) {
+        EXPECT_FALSE(has(lines, number)) << number;
+    }
 
     window(1, 1, "224004", "Double");
     DEVICE.RptFlag(4) = 1;
     const std::vector<RecordedLine> windows = describe();
     EXPECT_TRUE(has(windows, 1016));
+    EXPECT_TRUE(has(windows, 2054));  // the comparison goes with the windows
     EXPECT_FALSE(has(windows, 1424));
+    EXPECT_FALSE(has(windows, 1029));
 }
 
 TEST_F(EnergyCodeEnvelopeTest, WindowTiltsFollowTheirCodesAndTheCeilingTheyAreIn) {
@@ -234,20 +230,140 @@ TEST_F(EnergyCodeEnvelopeTest, LibraryCodesAreListedOnceAndUserCodesApart) {
     EXPECT_EQ(std::count(file.begin(), file.end(), " Report on UDC's here =   1"), 0);
 }
 
+TEST_F(EnergyCodeEnvelopeTest, FoundationsOfKindOneWriteNoFoundationLinesNorCodeLists) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    BSMT96C.FndCfgCode(1).assign("10000");
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_TRUE(has(lines, 1424));
+    for (const int32_t number : {1029, 2172, 2173, 2153, 2161}) EXPECT_FALSE(has(lines, number)) << number;
+}
+
+TEST_F(EnergyCodeEnvelopeTest, EachFoundationKindAndSubTypeWritesItsLinesWithoutExposedParts) {
+    struct Case {
+        int32_t kind, subType, walkout;
+        std::vector<int32_t> lines;
+    };
+    const Case cases[] = {
+        {2, 1, 0, {2153, 2154, 2156}},
+        {3, 1, 0, {2161, 2162, 2166}},
+        {5, 1, 0, {2157, 2158, 2160}},
+        {7, 1, 1, {2184, 2164, 2156}},
+        {2, 2, 0, {2177, 2178, 2180, 2142}},
+        {3, 2, 0, {2181, 2162, 2142}},
+        {4, 2, 0, {2182, 2158, 2183, 2142}},
+        {7, 2, 1, {2177, 2164, 2180, 2142}},
+    };
+    for (const Case& c : cases) {
+        foundation(1, c.kind, c.subType, c.walkout);
+        BSMT96.iSpecExposed(1) = 1;
+        const std::vector<RecordedLine> lines = describe();
+        std::vector<int32_t> written;
+        for (const int32_t n : numbers(lines)) {
+            if (n >= 2142 && n <= 2204) written.push_back(n);
+        }
+        EXPECT_EQ(written, c.lines) << c.kind << "/" << c.subType;
+        EXPECT_EQ(linesOf(lines, 1029).size(), 1u);
+        EXPECT_FALSE(has(lines, 1919)) << c.kind << "/" << c.subType;
+        const std::vector<std::string> file = reportFile();
+        const auto refusal = std::find(file.begin(), file.end(), " USER DEFINED WALKOUTS NOT allowed");
+        EXPECT_EQ(refusal != file.end(), c.kind == 7 && c.subType == 2) << c.kind << "/" << c.subType;
+    }
+}
+
+TEST_F(EnergyCodeEnvelopeTest, WallsAboveNoFoundationAndHeadersWithoutAreaAreLeftOutAndKeepTheirCodes) {
+    foundation(1, 2, 1);
+    element(kPonyWallsKind, 1, "Pony 1", "1211321120", "Orphan wall");
+    element(kPonyWallsKind, 2, "Pony 2", "1211321120", "Standing wall");
+    RAWDAT.PonyFnd(1) = 0;
+    RAWDAT.PonyFnd(2) = 1;
+    element(kFloorHeadersKind, 1, "Header", "1211321120", "Header code");
+    CALDAT.CmpA(kFloorHeadersKind, 1) = 0.0f;
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_EQ(items(lines, 1048, 0), std::vector<std::string>{"Pony 2          "});
+    EXPECT_FALSE(has(lines, 1049));
+    EXPECT_EQ(RAWCHR.CmpCod(kPonyWallsKind, 1).view(), "1211321120");
+    EXPECT_EQ(RAWCHR.CmpCod(kFloorHeadersKind, 1).view(), "1211321120");
+}
+
+TEST_F(EnergyCodeEnvelopeTest, TheResistanceComparisonNeedsACompletedRun) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    struct Case {
+        int16_t codeRun, results;
+        std::vector<int32_t> lines;
+    };
+    const Case cases[] = {
+        {0, 1, {2054}},
+        {1, 0, {2054}},
+        {1, 1, {2045, 2046, 2048}},
+    };
+    for (const Case& c : cases) {
+        RAWDAT.GenDes(61) = c.codeRun;
+        RAWDAT.GenDes(13) = c.results;
+        std::vector<int32_t> written;
+        for (const int32_t n : numbers(describe())) {
+            if (n >= 2045 && n <= 2054) written.push_back(n);
+        }
+        EXPECT_EQ(written, c.lines) << c.codeRun << c.results;
+    }
+    DEVICE.RptFlag(20) = 2;
+    EXPECT_FALSE(has(describe(), 2045));
+}
+
+TEST_F(EnergyCodeEnvelopeTest, TheHeatLossSummaryWritesItsBasementAndCrawlSpaceBlocksOnlyWhenAsked) {
+    element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
+    CALDAT.HTLOSS(1) = 500.0f;
+    CALDAT.ANNBAL(4) = 1000.0f;
+    struct Case {
+        int16_t basement;
+        char crawlSpace;
+        std::vector<int32_t> blocks;
+    };
+    const Case cases[] = {
+        {0, ' ', {2035}},
+        {1, ' ', {2035, 2036}},
+        {0, 'C', {2035, 2037}},
+        {1, 'C', {2035, 2036, 2037}},
+    };
+    for (const Case& c : cases) {
+        CALDAT.ZONFLG() = c.basement;
+        RAWCHR.VOLLT1() = c.crawlSpace;
+        std::vector<int32_t> written;
+        for (const int32_t n : numbers(describe())) {
+            if (n >= 2035 && n <= 2037) written.push_back(n);
+        }
+        EXPECT_EQ(written, c.blocks) << c.basement << c.crawlSpace;
+    }
+    CALDAT.ZONFLG() = 0;
+    RAWCHR.VOLLT1() = ' ';
+    EXPECT_NEAR(std::stof(items(describe(), 2038, 5).at(0)), 0.5f, 1e-6f);
+    CALDAT.ANNBAL(4) = 0.000001f;  // below 1.0E-5: every share practically 0
+    EXPECT_LT(std::fabs(std::stof(items(describe(), 2038, 5).at(0))), 1e-10f);
+}
+
 TEST_F(EnergyCodeEnvelopeTest, WritingTheDescriptionLeavesTheHouseRecordsAsTheyWere) {
     element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
     element(kMainWallsKind, 1, "Wall", "1201101000", "Wall code");
     RAWCHR.LntRef(1, 1).assign("N/A");
     window(1, 1, "224004", "Double", "C1", 183.0f);
+    foundation(1, 2, 1);
+    element(kPonyWallsKind, 1, "Pony 1", "1211321120", "Orphan wall");
+    RAWDAT.PonyFnd(1) = 0;
+    RAWDAT.GenDes(61) = 1;
+    RAWDAT.GenDes(13) = 1;
     DEVICE.IODFLT(6) = 1;
     DEVICE.IODFLT(7) = 3;
-    const std::vector<unsigned char> rawdat(reinterpret_cast<const unsigned char*>(&RAWDAT),
-                                            reinterpret_cast<const unsigned char*>(&RAWDAT) + sizeof(RAWDAT));
-    const std::vector<unsigned char> rawchr(reinterpret_cast<const unsigned char*>(&RAWCHR),
-                                            reinterpret_cast<const unsigned char*>(&RAWCHR) + sizeof(RAWCHR));
+    const auto bytes = [](const auto& record) {
+        const auto* first = reinterpret_cast<const unsigned char*>(&record);
+        return std::vector<unsigned char>(first, first + sizeof(record));
+    };
+    const auto rawdat = bytes(RAWDAT), rawchr = bytes(RAWCHR), bsmt96 = bytes(BSMT96), bsmt96c = bytes(BSMT96C),
+               caldat = bytes(CALDAT);
     describe();
-    EXPECT_EQ(std::memcmp(rawdat.data(), &RAWDAT, sizeof(RAWDAT)), 0);
-    EXPECT_EQ(std::memcmp(rawchr.data(), &RAWCHR, sizeof(RAWCHR)), 0);
+    EXPECT_EQ(bytes(RAWDAT), rawdat);
+    EXPECT_EQ(bytes(RAWCHR), rawchr);
+    EXPECT_EQ(bytes(BSMT96), bsmt96);
+    EXPECT_EQ(bytes(BSMT96C), bsmt96c);
+    EXPECT_EQ(bytes(CALDAT), caldat);
     EXPECT_EQ(DEVICE.IODFLT(7), 3);
 }
 
