@@ -1,6 +1,7 @@
 // The blocks of the energy-code report's house description that are its
-// own; the windows and the above-grade envelope are the house description's
-// blocks (description_blocks.h), written from the same working state.
+// own; everything after the identification is the house description's
+// element blocks (description_blocks.h), written from the same working
+// state.
 #pragma once
 
 #include "core/report/description.h"
