@@ -193,24 +193,35 @@ TEST_F(EnergyCodeEnvelopeTest, ACodeWithoutResistanceIsRatedAtZero) {
         << ::testing::PrintToString(described);
 }
 
-TEST_F(EnergyCodeEnvelopeTest, CeilingSlopesShowInTwelfths) {
-    const float slopes[] = {0.5f, 1.0f, 0.0f};
-    for (int32_t j = 1; j <= 3; ++j) {
+// Each case is a ceiling with its slope beside a main wall with its lintel,
+// shown in English and in French.
+TEST_F(EnergyCodeEnvelopeTest, SlopesShowInTwelfthsAndLintelsInTheLanguagesWords) {
+    const struct {
+        float slope;
+        std::string twelfths;
+        const char* lintel;
+        std::string english, french;
+    } cases[] = {
+        {0.5f, "6.00/12", "N/A", "N/A", "S/O"},
+        {1.0f, "12.0/12", "L12", " 12", " 12"},
+        {0.0f, "0.00/12", "102", "102", "102"},
+    };
+    int32_t j = 0;
+    for (const auto& c : cases) {
+        ++j;
         element(kCeilingsKind, j, "Ceiling", "0000000000", "");
-        RAWDAT.RFSLOP(j) = slopes[j - 1];
-    }
-    EXPECT_EQ(items(describe(), 1024, 3), (std::vector<std::string>{"6.00/12", "12.0/12", "0.00/12"}));
-}
-
-TEST_F(EnergyCodeEnvelopeTest, WallLintelsShowUserLintelsAndTheLanguagesNotApplicableWord) {
-    const char* references[] = {"L12", "N/A", "102"};
-    for (int32_t j = 1; j <= 3; ++j) {
+        RAWDAT.RFSLOP(j) = c.slope;
         element(kMainWallsKind, j, "Wall", "0000000000", "");
-        RAWCHR.LntRef(1, j).assign(references[j - 1]);
+        RAWCHR.LntRef(1, j).assign(c.lintel);
     }
-    EXPECT_EQ(items(describe(), 1021, 2), (std::vector<std::string>{" 12", "N/A", "102"}));
+    const std::vector<RecordedLine> english = describe();
     DEVICE.IODFLT(6) = 1;
-    EXPECT_EQ(items(describe(), 1021, 2), (std::vector<std::string>{" 12", "S/O", "102"}));
+    const std::vector<RecordedLine> french = describe();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(items(english, 1024, 3).at(k), cases[k].twelfths) << k;
+        EXPECT_EQ(items(english, 1021, 2).at(k), cases[k].english) << k;
+        EXPECT_EQ(items(french, 1021, 2).at(k), cases[k].french) << k;
+    }
 }
 
 TEST_F(EnergyCodeEnvelopeTest, LibraryCodesAreListedOnceAndUserCodesApart) {
@@ -268,21 +279,6 @@ TEST_F(EnergyCodeEnvelopeTest, EachFoundationKindAndSubTypeWritesItsLinesWithout
         const auto refusal = std::find(file.begin(), file.end(), " USER DEFINED WALKOUTS NOT allowed");
         EXPECT_EQ(refusal != file.end(), c.kind == 7 && c.subType == 2) << c.kind << "/" << c.subType;
     }
-}
-
-TEST_F(EnergyCodeEnvelopeTest, WallsAboveNoFoundationAndHeadersWithoutAreaAreLeftOutAndKeepTheirCodes) {
-    foundation(1, 2, 1);
-    element(kPonyWallsKind, 1, "Pony 1", "1211321120", "Orphan wall");
-    element(kPonyWallsKind, 2, "Pony 2", "1211321120", "Standing wall");
-    RAWDAT.PonyFnd(1) = 0;
-    RAWDAT.PonyFnd(2) = 1;
-    element(kFloorHeadersKind, 1, "Header", "1211321120", "Header code");
-    CALDAT.CmpA(kFloorHeadersKind, 1) = 0.0f;
-    const std::vector<RecordedLine> lines = describe();
-    EXPECT_EQ(items(lines, 1048, 0), std::vector<std::string>{"Pony 2          "});
-    EXPECT_FALSE(has(lines, 1049));
-    EXPECT_EQ(RAWCHR.CmpCod(kPonyWallsKind, 1).view(), "1211321120");
-    EXPECT_EQ(RAWCHR.CmpCod(kFloorHeadersKind, 1).view(), "1211321120");
 }
 
 TEST_F(EnergyCodeEnvelopeTest, TheResistanceComparisonNeedsACompletedRun) {
@@ -346,8 +342,13 @@ TEST_F(EnergyCodeEnvelopeTest, WritingTheDescriptionLeavesTheHouseRecordsAsTheyW
     RAWCHR.LntRef(1, 1).assign("N/A");
     window(1, 1, "224004", "Double", "C1", 183.0f);
     foundation(1, 2, 1);
-    element(kPonyWallsKind, 1, "Pony 1", "1211321120", "Orphan wall");
+    // A wall above no foundation and a header without area are left out of
+    // their lines and code lists, and keep their codes.
+    element(kPonyWallsKind, 1, "Orphan", "1211321120", "Orphan wall");
+    element(kPonyWallsKind, 2, "Standing", "1211321120", "Standing wall");
     RAWDAT.PonyFnd(1) = 0;
+    RAWDAT.PonyFnd(2) = 1;
+    element(kFloorHeadersKind, 1, "Header", "1211321120", "Header code");
     RAWDAT.GenDes(61) = 1;
     RAWDAT.GenDes(13) = 1;
     DEVICE.IODFLT(6) = 1;
@@ -358,7 +359,10 @@ TEST_F(EnergyCodeEnvelopeTest, WritingTheDescriptionLeavesTheHouseRecordsAsTheyW
     };
     const auto rawdat = bytes(RAWDAT), rawchr = bytes(RAWCHR), bsmt96 = bytes(BSMT96), bsmt96c = bytes(BSMT96C),
                caldat = bytes(CALDAT);
-    describe();
+    const std::vector<RecordedLine> lines = describe();
+    EXPECT_EQ(items(lines, 1048, 0), std::vector<std::string>{"Standing        "});
+    EXPECT_FALSE(has(lines, 1049));
+    EXPECT_EQ(linesOf(lines, 1043).size(), 1u);
     EXPECT_EQ(bytes(RAWDAT), rawdat);
     EXPECT_EQ(bytes(RAWCHR), rawchr);
     EXPECT_EQ(bytes(BSMT96), bsmt96);
