@@ -335,6 +335,7 @@ OVT_API void ECHSEHND(const int32_t& op, int32_t& ok);
 
 // The energy-code compliance report and its section writers.
 OVT_API void ECDRPT(int32_t* unit);
+OVT_API void EcdRptEnv(char* cc);
 OVT_API void EcdRptReq(char* cc);
 OVT_API void EcdRptSys(char* cc);
 

@@ -32,6 +32,14 @@ struct Description {
     std::string_view realFormat;    // F
     std::string_view volumeFormat;  // V
     bool noWindows = true;
+    // The routine that diagnostic lines name, and how a window code whose
+    // resistance is 0 or below is rated: the house description leaves the
+    // resistance term out, the energy-code report rates it at 0.
+    std::string_view routine{"RptHse"};
+    bool zeroRatingWithoutResistance = false;
+    // Whether a foundation's exposed perimeter or attachments follow its
+    // lines (the energy-code report does not list them).
+    bool exposedFoundationParts = true;
     int32_t foundationUserCodes = 0;  // N2, read by the closing rule of the lintels
 
     // B for the line about to be written; B becomes M for the lines after it.

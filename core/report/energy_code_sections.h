@@ -9,6 +9,11 @@
 
 namespace ovt {
 
+// The description of the house as the energy code sees it: heading,
+// identification, windows, the envelope with its codes, the foundations,
+// the comparison of resistances and the heat-loss summary.
+void EcdRptEnv(std::string_view mark);
+
 // The component-by-component comparison of the design house with the
 // energy-code reference house, the energy margin and the verdict.
 void EcdRptReq(std::string_view mark);
@@ -23,5 +28,6 @@ void writeEnergyMargin(std::string_view mark);
 
 }  // namespace ovt
 
+OVT_API void EcdRptEnv(char* cc);
 OVT_API void EcdRptReq(char* cc);
 OVT_API void EcdRptSys(char* cc);

@@ -65,7 +65,7 @@ public:
             fullFormLines();
             diagnostics();
         }
-        exposedParts();
+        if (d_.exposedFoundationParts) exposedParts();
         if (!shortForm) configurationText();
     }
 

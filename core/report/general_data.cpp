@@ -64,16 +64,6 @@ std::string yearBuilt() {
     return listItemText(kYearClasses, RAWDAT.GenDes(6));
 }
 
-void thermalMass(const Description& d) {
-    const int32_t level = RAWDAT.GenDes(4);
-    if (level < 1 || level > kThermalMassLevels) {
-        ROUTSTR(composeLine("(a,i6)", {" RptHse: thermal mass level outside 1..4, line left out:", level}));
-        return;
-    }
-    const std::string label = messageText(kThermalMassLabel);
-    writeNumbered(kThermalMassFirst + level, {d.M, label, std::string_view(&CTLCHR.HSELET(std::size_t(level)), 1)});
-}
-
 // The day-weighted mean of the monthly basement temperatures.
 float annualBasementTemperature() {
     float sum = 0.0f;
@@ -100,6 +90,16 @@ std::string yesNo(int32_t which) {
 
 }  // namespace
 
+void writeThermalMass(const Description& d) {
+    const int32_t level = RAWDAT.GenDes(4);
+    if (level < 1 || level > kThermalMassLevels) {
+        ROUTSTR(composeLine("(3a,i6)", {" ", d.routine, ": thermal mass level outside 1..4, line left out:", level}));
+        return;
+    }
+    const std::string label = messageText(kThermalMassLabel);
+    writeNumbered(kThermalMassFirst + level, {d.M, label, std::string_view(&CTLCHR.HSELET(std::size_t(level)), 1)});
+}
+
 void writeGeneralData(Description& d) {
     RawdatRecord& r = RAWDAT;
     RawchrRecord& c = RAWCHR;
@@ -112,7 +112,7 @@ void writeGeneralData(Description& d) {
     writeNumbered(kAbsorptances, {listItemText(kAbsorptanceOptions, r.GenDes(14)), r.RAWV11(),
                                   listItemText(kAbsorptanceOptions, r.RAWV12()), r.AtcVal(7)});
     writeNumbered(kSoilAndWaterTable, {listItemText(kSoils, r.GenDes(5)), listItemText(kWaterTables, r.GenDes(79))});
-    thermalMass(d);
+    writeThermalMass(d);
     writeNumbered(kMassFraction, {CALDAT.EffMF});
     writeNumbered(kOccupants, {d.M, r.GenDes(257), r.RAWV07(2), r.GenDes(258), r.RAWV07(3), r.GenDes(259), r.RAWV07(4),
                                r.HSEQ62()});

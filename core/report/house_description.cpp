@@ -12,20 +12,27 @@ void RptHse(std::string_view mark) {
     const int32_t kind = RAWDAT.GenDes(322);
     if (kind == 1 || kind == 2) return;
     if (Description::flag(1)) report::writeGeneralData(d);
-    if (!d.noWindows || Description::anyFlag(3, 8)) {
-        if (!d.noWindows && Description::flag(4)) report::writeWindows(d);
-        if (Description::flag(3) || Description::anyFlag(5, 8)) {
-            report::writeEnvelope(d);
-            report::writeFoundations(d);
-            report::writePonyWallsAndLintels(d);
-        }
-        report::writeAttic(d);
-        report::writeComponentResistances(d);
-    }
-    report::writeHeatLossSummary(d);
-    report::writeClosingLine(d);
+    report::writeHouseElements(d);
 }
 
+namespace report {
+
+void writeHouseElements(Description& d) {
+    if (!d.noWindows || Description::anyFlag(3, 8)) {
+        if (!d.noWindows && Description::flag(4)) writeWindows(d);
+        if (Description::flag(3) || Description::anyFlag(5, 8)) {
+            writeEnvelope(d);
+            writeFoundations(d);
+            writePonyWallsAndLintels(d);
+        }
+        writeAttic(d);
+        writeComponentResistances(d);
+    }
+    writeHeatLossSummary(d);
+    writeClosingLine(d);
+}
+
+}  // namespace report
 }  // namespace ovt
 
 void RptHse(char* mark1) { ovt::RptHse(std::string_view(mark1, 1)); }

@@ -86,17 +86,27 @@ StandardWindow standardSize(std::string_view code) {
     return kStandardWindows[std::size_t(size)];
 }
 
+// The energy rating of a window code at its standard size. Without a
+// resistance the house description leaves the resistance term out and the
+// energy-code report rates the code at 0; either way a diagnostic says so.
+float energyRating(const Description& d, std::string_view code, const WindowValues& values, StandardWindow size) {
+    const float leakageTerm = 0.54f * RAWDAT.GenDat(24) / (size.first * size.second);
+    if (d.zeroRatingWithoutResistance && values.rsi <= 0.0f) {
+        ROUTSTR(composeLine("(4a)", {" ", d.routine, ": window code without resistance, rated at 0: ", code}));
+        return 0.0f;
+    }
+    if (values.rsi == 0.0f) {
+        ROUTSTR(composeLine("(4a)", {" ", d.routine, ": window code without resistance, rating without its term: ", code}));
+        return 72.2f * values.shgc - leakageTerm;
+    }
+    return 72.2f * values.shgc - 21.9f / values.rsi - leakageTerm;
+}
+
 void describeWindowCode(const Description& d, std::string_view code, int32_t& count, std::span<char> lines) {
     const StandardWindow size = standardSize(code);
     const WindowValues values = WINPAR(code, size.first, size.second, false);
+    const float rating = energyRating(d, code, values, size);
     float rsi = values.rsi;
-    float resistanceTerm = 0.0f;
-    if (rsi != 0.0f) {
-        resistanceTerm = 21.9f / rsi;
-    } else {
-        ROUTSTR(composeLine("(2a)", {" RptHse: window code without resistance, rating without its term: ", code}));
-    }
-    const float rating = 72.2f * values.shgc - resistanceTerm - 0.54f * RAWDAT.GenDat(24) / (size.first * size.second);
     if (d.notMetric) rsi *= kRValuePerRsi;
     Chars<64> resistance = blanks<64>();
     format::writeInto(resistance, messageText(kResistanceFirst + ECODEA.UNTSYS), {rsi});

@@ -116,6 +116,7 @@ void ECDRPT(int32_t unit) {
     }
     const report::SectionFlags saved = report::savedFlags();
     selectSections(kind);
+    EcdRptEnv(kMark);
     if (kind != kWithoutSystems) EcdRptSys(kMark);
     EcdRptReq(kMark);
     report::writeTrailer(kMark);

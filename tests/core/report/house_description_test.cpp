@@ -40,26 +40,6 @@ protected:
     std::vector<RecordedLine> describe() {
         return record([] { RptHse("p"); });
     }
-    // Item k of each line of that number.
-    static std::vector<std::string> items(const std::vector<RecordedLine>& lines, int32_t number, std::size_t k) {
-        std::vector<std::string> out;
-        for (const RecordedLine& line : linesOf(lines, number)) out.push_back(line.items.at(k));
-        return out;
-    }
-    static void element(int32_t kind, int32_t j, std::string_view label, std::string_view code,
-                        std::string_view codeName) {
-        RAWDAT.NCOMP(kind) = std::max<int16_t>(RAWDAT.NCOMP(kind), int16_t(j));
-        RAWCHR.componentLabel(kind, j).assign(label);
-        RAWCHR.CmpCod(kind, j).assign(code);
-        RAWCHR.componentCodeName(kind, j).assign(codeName);
-    }
-    static void foundation(int32_t i, int32_t type, int32_t form, int32_t walkout = 0) {
-        BSMT96.iFndatn(i, 1) = type;
-        BSMT96.iFndatn(i, 2) = form;
-        BSMT96.iFndatn(i, 4) = walkout;
-        BSMT96.iFndatn(i, 11) = 1;
-        BSMT96C.FndName(i).assign("Fdn " + std::to_string(i));
-    }
 };
 
 TEST_F(HouseDescriptionTest, KindsOneAndTwoWriteOnlyTheHeading) {

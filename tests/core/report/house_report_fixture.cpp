@@ -10,6 +10,8 @@
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
 #include "core/services/reports/report_driver.h"
 
 namespace ovt::testing {
@@ -64,6 +66,29 @@ std::vector<report::RecordedLine> HouseReportTest::linesOf(const std::vector<rep
 
 bool HouseReportTest::has(const std::vector<report::RecordedLine>& lines, int32_t number) {
     return !linesOf(lines, number).empty();
+}
+
+std::vector<std::string> HouseReportTest::items(const std::vector<report::RecordedLine>& lines, int32_t number,
+                                                std::size_t k) {
+    std::vector<std::string> out;
+    for (const report::RecordedLine& line : linesOf(lines, number)) out.push_back(line.items.at(k));
+    return out;
+}
+
+void HouseReportTest::element(int32_t kind, int32_t j, std::string_view label, std::string_view code,
+                              std::string_view codeName) {
+    RAWDAT.NCOMP(kind) = std::max<int16_t>(RAWDAT.NCOMP(kind), int16_t(j));
+    RAWCHR.componentLabel(kind, j).assign(label);
+    RAWCHR.CmpCod(kind, j).assign(code);
+    RAWCHR.componentCodeName(kind, j).assign(codeName);
+}
+
+void HouseReportTest::foundation(int32_t i, int32_t type, int32_t form, int32_t walkout) {
+    BSMT96.iFndatn(i, 1) = type;
+    BSMT96.iFndatn(i, 2) = form;
+    BSMT96.iFndatn(i, 4) = walkout;
+    BSMT96.iFndatn(i, 11) = 1;
+    BSMT96C.FndName(i).assign("Fdn " + std::to_string(i));
 }
 
 std::vector<std::string> HouseReportTest::reportFile() const {

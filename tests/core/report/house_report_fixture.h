@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../calc/calc_fixture.h"
@@ -26,6 +27,16 @@ protected:
     static std::vector<int32_t> numbers(const std::vector<report::RecordedLine>& lines);
     static std::vector<report::RecordedLine> linesOf(const std::vector<report::RecordedLine>& lines, int32_t number);
     static bool has(const std::vector<report::RecordedLine>& lines, int32_t number);
+    // Item k of each line of that number.
+    static std::vector<std::string> items(const std::vector<report::RecordedLine>& lines, int32_t number,
+                                          std::size_t k);
+
+    // Element j of component kind `kind`, the kind's count raised to j.
+    static void element(int32_t kind, int32_t j, std::string_view label, std::string_view code,
+                        std::string_view codeName);
+    // Foundation i ("Fdn i") of that type, form and walkout layout, on
+    // configuration 1.
+    static void foundation(int32_t i, int32_t type, int32_t form, int32_t walkout = 0);
 
     // The report file of the last run (Browse.Rpt), line by line without
     // trailing blanks.

@@ -119,7 +119,7 @@ TEST_F(EnergyCodeReportTest, AnEmptySelectiveReportApologisesAndIsStillWritten) 
               "Most humble apologies. A selective report has been requested (IODFLT(5)=6), but not one of the "
               "flags has been set to 1=Yes. Consequently, the report will be exceedingly brief.  RptFlag( 1..20)= "
               "2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2");
-    EXPECT_EQ(numbers(lines), (std::vector<int32_t>{1245, 1247}));
+    EXPECT_EQ(numbers(lines), (std::vector<int32_t>{2090, 1251, 1011, 1252, 1245, 1247}));
     EXPECT_EQ(reportFile().back(), " End of report.");
 }
 
@@ -228,7 +228,7 @@ TEST_F(EnergyCodeReportTest, TheTrailerNamesTheUnitsAndTheNotesFollowACompletedR
     RAWDAT.GenDes(13) = 1;
     for (int32_t k = 1; k <= 32; ++k) ECODEA.ECDRptFlag(k) = 2;
     const std::vector<int32_t> withoutNotes = numbers(report(5));
-    EXPECT_EQ(withoutNotes, (std::vector<int32_t>{1245, 1247}));
+    EXPECT_EQ(withoutNotes, (std::vector<int32_t>{2090, 1251, 1011, 1252, 1245, 1247}));
 }
 
 }  // namespace
