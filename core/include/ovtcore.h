@@ -282,12 +282,16 @@ OVT_API void TSval1(int32_t* kind, char* text64, int32_t* len, float* real, int3
 // integer slots and its format number. TSrow hands the values of the
 // current selection to the writer; CSrow those of the selected-variable
 // export, whose writer is CSval2; FILEXP writes that export's row into the
-// file named in HFILE1.
+// file named in HFILE1. TShdr builds the header line of the delimited
+// exports in PFILE1 (ExpRow, RowLen) and TSval2, their value writer, appends
+// each value to the data line.
 typedef void (*OvtValueWriter)(int32_t* kind, char* text, float* real, int32_t* integer, int32_t* format);
 OVT_API void TSrow(OvtValueWriter w, int32_t* iExtra, float* rExtra, char* text512, char* code6);
 OVT_API void CSrow(OvtValueWriter w);
 OVT_API void CSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
 OVT_API void FILEXP(int32_t* status);
+OVT_API void TShdr();
+OVT_API void TSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
 
 // The comparison of up to four houses and its listing.
 OVT_API void CMPHND(int32_t* op, int32_t* status);
