@@ -292,6 +292,13 @@ OVT_API void CSval2(int32_t* kind, char* text512, float* real, int32_t* integer,
 OVT_API void FILEXP(int32_t* status);
 OVT_API void TShdr();
 OVT_API void TSval2(int32_t* kind, char* text512, float* real, int32_t* integer, int32_t* format);
+// The upgrade database export of CASFIL(1) with the other case CASFIL(2)
+// (AUDECM CASFLG(k) = 1: the file's upgrade case) into the file named as
+// CASFIL(1) with "TSV" for its last three characters; UPGRPT_MURB writes it
+// from the house in memory and the caller's iExtra(23), rExtra(75), text
+// and window code. status 1 when the file was written, else 0.
+OVT_API void UPGRPT(int32_t* status);
+OVT_API void UPGRPT_MURB(int32_t* iExtra, float* rExtra, char* text512, char* code6, int32_t* status);
 
 // The comparison of up to four houses and its listing.
 OVT_API void CMPHND(int32_t* op, int32_t* status);

@@ -1,0 +1,360 @@
+#include "core/runs/exports/upgrade_export.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/cases/export_texts.h"
+#include "core/cases/favorite_window.h"
+#include "core/cases/fuel_rates.h"
+#include "core/cases/range_table.h"
+#include "core/house/house_file_handler.h"
+#include "core/house/house_snapshot.h"
+#include "core/quickentry/ceiling_height_check.h"
+#include "core/quickentry/temporary_house.h"
+#include "core/records/bsmt96.h"
+#include "core/records/caldat.h"
+#include "core/records/case_list.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/records/heatpm.h"
+#include "core/records/hrvdat.h"
+#include "core/records/qem001.h"
+#include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/summr1.h"
+#include "core/runs/calculation/calculation_run.h"
+#include "core/runs/case_runs/case_runs.h"
+#include "core/runs/exports/upgrade_export_steps.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/diagnostics.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/files/file_units.h"
+#include "core/services/path_helpers.h"
+#include "core/services/startup/per_startup.h"
+#include "core/services/texts/text_store.h"
+#include "core/services/units/units.h"
+
+namespace ovt {
+namespace {
+
+using upgrade_export::caseFileUsable;
+
+constexpr int32_t kCalculateOnly = 3;
+constexpr int16_t kRatingMode = 2, kPlainMode = 1, kRatingRunMark = 100;
+constexpr int32_t kUnknownVermiculite = 1636;
+constexpr int32_t kOtherCase = 2, kThisCase = 1;
+
+// The home folder's markers, looked for on the first export after each
+// start-up of the core.
+struct Markers {
+    bool noRound = false;
+    bool noChecks = false;
+};
+
+bool inHomeFolder(std::string_view name) {
+    FIXPATH(std::span<char>(FILNAM.HOMDIR.c));
+    bool exists = false;
+    inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + std::string(name), exists);
+    return exists;
+}
+
+const Markers& markers() {
+    static PerStartup<Markers, Markers (*)()> found([] {
+        const Markers m{inHomeFolder("NoRound.Ovt"), inHomeFolder("NoTSV_Check.Ovt")};
+        if (m.noChecks) COREMB(" TSV Checking has been turned OFF");
+        return m;
+    });
+    return found.get();
+}
+
+UpgradeExportArrays& arrays() {
+    static UpgradeExportArrays kept;
+    return kept;
+}
+
+// The state of one export.
+struct UpgradeRun {
+    UpgradeExportArrays& a = arrays();
+    int32_t& i(int k) { return a.iExtra[std::size_t(k - 1)]; }
+    float& r(int k) { return a.rExtra[std::size_t(k - 1)]; }
+
+    bool houseKept = false;               // QEMFUN 34 kept the open house
+    PathField temporaryPath{};            // where it kept it, in this call
+    std::unique_ptr<HouseSnapshot> house;  // what the kept file does not carry
+    char unitsBefore = 'M';               // the units letter before the last metric conversion
+    bool secondLoad = false;
+    int16_t ventilation = 0;              // VNTTYP of the second load
+};
+
+// Loads CASFIL(k) and makes its base or upgrade case current; the load status.
+bool loadCase(int32_t k) {
+    const std::string name(trimmed(PFILE1.CASFIL(std::size_t(k)).view()));
+    FILNAM.HFILE1.assign(name);
+    int32_t loaded = 0;
+    HSEHND(HSEHND_LOAD, loaded);
+    if (diagnosticsOn()) ROUTSTR(composeLine("(i4,2a,L4)", {k, " Loaded = ", name, format::Value::logical(loaded != 0)}));
+    bool good = loaded != 0;
+    int32_t status = 0;
+    if (good && AUDECM.CASFLG(std::size_t(k)) == 1) {
+        if (QEM001.QemOpt(66) < 1) {
+            COREMB(composeLine("(i4,2a,L4,a)", {k, " Loaded = ", name, format::Value::logical(good),
+                                               " Program error: Upgrade case needed, but NOT AVAILABLE"}));
+            good = false;
+        } else {
+            LV8IMPORT(LV8IMPORT_UPG, status);
+            good = status == 0;
+        }
+    } else if (good && DEVICE.IODFLT(23) == kInteractiveProgram) {
+        LV8IMPORT(LV8IMPORT_BASE, status);
+    }
+    if (good) {
+        float total = 0.0f;
+        int32_t ok = 0;
+        CHECK_CEILING_HT(1, QEM001.QemRel(241), total, ok);
+    }
+    return good;
+}
+
+// Calculates the current case in `mode`, in metric units; whether it has results.
+bool calculateCase(UpgradeRun& run, int16_t mode, bool ratingMark) {
+    RawdatRecord& d = RAWDAT;
+    d.GenDes(87) = mode;
+    if (ratingMark) d.GenDes(100) = kRatingRunMark;
+    run.unitsBefore = RAWCHR.IUNITS(1);
+    if (run.unitsBefore != 'M') {
+        CVUNIT(RAWCHR.IUNITS.view(), "M");
+        RAWCHR.IUNITS.assign("M");
+    }
+    FuelRates();
+    if (ratingMark) d.GenDes(99) = 1;
+    int32_t op = kCalculateOnly;
+    CALRPT(op);
+    if (ratingMark) d.GenDes(99) = 0;
+    return d.resultsFlag() >= 1;
+}
+
+float componentLosses(bool presentOnly) {
+    float sum = 0.0f;
+    for (int k = 5; k <= 17; ++k) {
+        if (!presentOnly || RAWDAT.NumComp(std::size_t(k)) >= 1) sum += CALDAT.HTLOSS(k);
+    }
+    return sum;
+}
+
+float windowLosses() {
+    float sum = 0.0f;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 9; ++j) sum += SUMMR1.WINHL(i, j);  // j = 9: the doors
+    }
+    return sum;
+}
+
+bool heatPump() { return RAWCHR.HTPUMP.view() == "Y"; }
+
+float heatingEnergy() {
+    return heatPump() ? SUMMR1.DEVNRG(7) + SUMMR1.DEVNRG(8) : float(SUMMR1.DEVNRG(2));
+}
+
+float heatingEfficiency() { return heatPump() ? HEATPM.HPMON(13, 1) * 100.0f : RAWDAT.HTGEFF() * 100.0f; }
+
+float roundedValue() { return markers().noRound ? RAWDAT.GenDat(123) : RAWDAT.GenDat(71); }
+
+float doorArea() { return CALDAT.CmpP(4) > 0.1f ? float(CALDAT.CmpA(4, 0)) : 0.0f; }
+
+// The ventilation flows and the two extra values that follow every load.
+void fillVentilation(UpgradeRun& run, int supply, int exhaust, int first, int second) {
+    RawdatRecord& d = RAWDAT;
+    const bool balanced = d.GenDes(91) == 2;
+    run.r(supply) = HRVDAT.HRVV17() + (balanced ? float(d.GenDat(63)) : 0.0f);
+    run.r(exhaust) = HRVDAT.HRVV18() + (balanced ? float(HRVDAT.HRVQ54()) : 0.0f);
+    run.r(first) = d.GenDat(144) > 0.0f ? float(d.GenDat(144)) : d.GenDes(143) == 1 ? float(d.GenDat(131)) : 0.0f;
+    run.r(second) = d.GenDes(144) == 1 ? float(d.GenDat(132)) : 0.0f;
+}
+
+void fillFirstLoad(UpgradeRun& run) {
+    RawdatRecord& d = RAWDAT;
+    CaldatRecord& c = CALDAT;
+    run.i(1) = d.HTTYPE();
+    run.i(2) = d.HTFUEL();
+    run.i(3) = run.i(7) = HEATPM.HPMV09();
+    run.i(4) = d.DHWTYP(1);
+    run.i(5) = d.DHWFUL(1);
+    run.i(6) = heatPump() ? 1 : 2;
+    run.i(9) = d.GenDes(157);
+    run.i(10) = d.GenDes(158);
+    run.i(11) = d.GenDes(111);
+    run.i(23) = d.GenDes(132);
+    run.r(1) = d.RAWV07(1);
+    run.r(2) = HEATPM.Cop;
+    const bool combination = hotWaterSystem(d.DHWFUL(1), d.DHWTYP(1)).combination;
+    run.r(3) = combination ? 0.0f : float(d.DHWVAL(11));
+    run.r(4) = combination ? float(d.DHWVAL(11)) : 0.0f;
+    run.r(5) = d.DHWVA3();
+    run.r(6) = c.CmpA(1, 0);
+    run.r(8) = c.CmpA(2, 0);
+    float weighted = 0.0f, area = 0.0f;
+    for (int n : {5, 10, 11, 14, 15}) {
+        weighted += c.CmpA(n, 0) * c.ARNET(std::size_t(n));
+        area += c.ARNET(std::size_t(n));
+    }
+    run.r(7) = weighted / (0.001f + area);
+    for (int k = 0; k < 4; ++k) {
+        run.r(15 + k) = d.GenDat(std::size_t(82 + k));
+        run.r(25 + k) = d.GenDat(std::size_t(88 + k));
+    }
+    run.r(19) = d.GenDat(87) * 1000.0f;
+    run.r(29) = d.GenDat(93);
+    run.r(30) = d.AIR50P;
+    run.r(38) = c.HTLOSS(27);
+    run.r(40) = c.HTLOSS(1);
+    run.r(41) = c.HTLOSS(2);
+    run.r(54) = c.HTLOSS(4);
+    run.r(39) = componentLosses(false);
+    run.r(42) = windowLosses();
+    run.r(44) = roundedValue();
+    run.r(46) = heatingEnergy();
+    run.r(49) = heatingEfficiency();
+    run.r(47) = c.DESHTL;
+    run.r(51) = d.GenDat(94);
+    run.r(52) = d.GenDat(95);
+    run.r(59) = d.GenDat(86);
+    run.r(60) = d.GenDat(92);
+    run.r(56) = doorArea();
+}
+
+void fillSecondLoad(UpgradeRun& run) {
+    RawdatRecord& d = RAWDAT;
+    CaldatRecord& c = CALDAT;
+    for (int k = 0; k < 4; ++k) {
+        run.r(9 + k) = d.GenDat(std::size_t(82 + k));
+        run.r(20 + k) = d.GenDat(std::size_t(88 + k));
+    }
+    run.r(13) = d.GenDat(87) * 1000.0f;
+    run.r(24) = d.GenDat(93);
+    run.r(14) = HRVDAT.HRVKWH(13) * 3.6f + SUMMR1.SPCON;
+    run.r(31) = d.GenDat(94);
+    run.r(32) = d.GenDat(95);
+    run.r(33) = c.HTLOSS(27);
+    run.r(35) = c.HTLOSS(1);
+    run.r(36) = c.HTLOSS(2);
+    run.r(53) = c.HTLOSS(4);
+    run.r(34) = componentLosses(true);
+    run.r(37) = windowLosses();
+    run.r(43) = roundedValue();
+    run.r(45) = heatingEnergy();
+    run.r(48) = heatingEfficiency();
+    run.r(50) = c.DESHTL;
+    run.r(55) = doorArea();
+    run.r(57) = d.GenDat(86);
+    run.r(58) = d.GenDat(92);
+}
+
+void fillLastLoad(UpgradeRun& run) {
+    float basements = 0.0f, crawlSpaces = 0.0f, walkouts = 0.0f, others = 0.0f;
+    for (std::size_t f = 1; f <= maxFoundations; ++f) {
+        const int32_t type = BSMT96.iFndatn(f, 1);
+        const float area = BSMT96.rFndatn(f, 5);
+        if (type == 2) basements += area;
+        else if (type == 3) crawlSpaces += area;
+        else if (type == 7) walkouts += BSMT96.rFndatn(f, 36) + BSMT96.rFndatn(f, 37);
+        else if (type >= 2) others += area;
+    }
+    run.r(64) = basements;
+    run.r(67) = crawlSpaces;
+    run.r(65) = walkouts;
+    run.r(66) = others;
+    fillVentilation(run, 68, 69, 72, 73);
+    run.i(20) = RAWDAT.NumComp(15) >= 1 ? 1 : 0;
+}
+
+// The loads and calculations; true when all three gave results.
+bool loadAndCalculate(UpgradeRun& run) {
+    bool good = loadCase(kOtherCase);
+    run.i(8) = RAWDAT.VNTTYP;
+    if (good) {
+        good = calculateCase(run, kRatingMode, true);
+        fillFirstLoad(run);
+    }
+    fillVentilation(run, 70, 71, 74, 75);
+    run.a.windowCode = FAVORITEWINDOW();
+    if (good) {
+        run.secondLoad = true;
+        good = loadCase(kThisCase);
+        run.ventilation = RAWDAT.VNTTYP;
+        if (good) {
+            run.i(21) = 2;
+            run.i(22) = RAWDAT.GenDes(166);
+            good = calculateCase(run, kRatingMode, true);
+            fillSecondLoad(run);
+        }
+    }
+    if (good) good = loadCase(kThisCase) && calculateCase(run, kPlainMode, false);
+    if (run.secondLoad) RAWDAT.VNTTYP = run.ventilation;
+    fillLastLoad(run);
+    return good;
+}
+
+// The checks before the file: the range checks, unless the marker turns
+// them off (they never stop the export), and the vermiculite answer of the
+// upgrade case.
+bool checksPass(UpgradeRun& run) {
+    if (!markers().noChecks) {
+        DEVICE.IODFLT(27) = run.unitsBefore == 'I' ? 2 : run.unitsBefore == 'U' ? 3 : 1;
+        int32_t status = 0;
+        TSVCHK(status, run.a.iExtra, run.a.rExtra);
+    }
+    const int32_t answer = RAWDAT.GenDes(165);
+    if (run.i(21) == 2 && run.i(22) != 1 && (answer < 0 || answer > 2)) {
+        COREMB(messageText(kUnknownVermiculite));
+        return false;
+    }
+    return true;
+}
+
+bool keepOpenHouse(UpgradeRun& run) {
+    if (DEVICE.NOHSE != 0) return true;
+    run.house = std::make_unique<HouseSnapshot>();
+    int32_t status = 0;
+    QEMFUN(qem::QEM_TMPSAVE, status);
+    if (status != 0) return false;
+    run.houseKept = qem::temporaryHousePath(run.temporaryPath);
+    return true;
+}
+
+void putBackOpenHouse(const UpgradeRun& run) {
+    if (!run.houseKept) return;
+    int32_t status = 0;
+    QEMFUN(qem::QEM_TMPRESTORE, status);
+    if (status == 0) QEMFUN(qem::QEM_TMPDELETE, status);
+    run.house->restore();
+    Chars<256>& first = PFILE1.CASFIL(1);
+    if (trimmed(first.view()) == trimmed(run.temporaryPath.view())) first.blank();
+}
+
+}  // namespace
+
+const UpgradeExportArrays& upgradeExportArrays() { return arrays(); }
+
+int32_t UPGRPT() {
+    markers();
+    UpgradeRun run;
+    if (!keepOpenHouse(run)) return 0;
+    // The house in memory is the other case when none is named.
+    if (run.houseKept && trimmed(PFILE1.CASFIL(2).view()).empty()) PFILE1.CASFIL(2).assign(run.temporaryPath.view());
+    int32_t status = 0;
+    if (caseFileUsable(kThisCase) && caseFileUsable(kOtherCase) && loadAndCalculate(run)) {
+        const std::string path = upgrade_export::exportPath();
+        if (!path.empty() && checksPass(run)) {
+            status = upgrade_export::writeExportFile(path, run.a.iExtra, run.a.rExtra, std::string(512, ' '),
+                                                     run.a.windowCode);
+        }
+    }
+    putBackOpenHouse(run);
+    return status;
+}
+
+}  // namespace ovt
+
+void UPGRPT(int32_t* status) { *status = ovt::UPGRPT(); }
