@@ -65,7 +65,7 @@ TEST_F(BatchExportCommandTest, AHouseFileTheExportWouldReplaceIsRefused) {
     const testing::HostRun r = run({"new", "build", "save", output("h.TSV"), "export-batch", output("h.TSV")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Batch export status 0"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("would replace the house file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("would replace a house file"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace ovt {
 namespace {
 
-constexpr int32_t kExportPathRefused = 3032;
+constexpr int32_t kExportPathRefused = 10243;
 constexpr std::string_view kChecksOffMarker = "NoTSV_Check.Ovt";
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

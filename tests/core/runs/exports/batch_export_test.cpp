@@ -194,8 +194,8 @@ TEST_F(BatchExportTest, RefusalsAndFailedCalculationsWriteNothingAndKeepThePrevi
         {"a blank name", "", 0, "(   0 characters)", nullptr},
         {"a name too long", path(std::string(250, 'x') + ".HDF"), 0, "characters) cannot name a house file",
          nullptr},
-        {"an export that would be the house file", path("OWN.Tsv"), 0, "would replace the house file", nullptr},
-        {"the house file in another spelling", path("LOWER.tsv"), 0, "would replace the house file", nullptr},
+        {"an export that would be the house file", path("OWN.Tsv"), 0, "would replace a house file", nullptr},
+        {"the house file in another spelling", path("LOWER.tsv"), 0, "would replace a house file", nullptr},
     };
     for (const Case& c : cases) {
         if (c.previous) std::ofstream(folder() / c.previous) << "previous";
