@@ -12,7 +12,9 @@
 namespace ovt {
 
 // rExtra(9..14), (20..24), (31..37), (43), (45), (48), (50), (53), (55),
-// (57), (58) of the calculation in the records.
+// (57), (58) of the calculation in the records; (43) is the rounded rating
+// GenDat(71) and (55) the door resistance CmpA(4, 0), which the upgrade
+// export replaces by its own choices.
 void takeCalculatedCase(std::span<float> rExtra);
 
 // iExtra(20) and rExtra(64..69), (72), (73): the foundations' floor areas by
