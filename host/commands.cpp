@@ -174,6 +174,10 @@ constexpr std::array kCommands{
             "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
             "its status",
             [](const Arguments& a) { return writeExportRow(a.file(0)); }},
+    Command{"export", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the upgrade database export of the house file FILE (against its upgrade case when it has one) "
+            "beside it with the extension TSV, and prints its status and path",
+            [](const Arguments& a) { return writeUpgradeExport(a.file(0)); }},
     Command{"compare", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "adds the house file FILE to the houses to compare (at most four)",
             [](const Arguments& a) { return addToComparison(a.file(0), false); }},

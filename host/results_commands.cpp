@@ -1,6 +1,7 @@
 #include "host/results_commands.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int32_t kBasicReport = 1, kUpgradeReport = 2;
 constexpr std::string_view kPassFile = "TolvarTabulo.OVT";
+// QEMFUN's operations on the temporary house file: keep the open house,
+// put it back, remove the file.
+constexpr int32_t kFirstRatingEdition = 10, kNewHousesEdition = 5;
+constexpr int32_t kKeepHouse = 34, kPutHouseBack = 35, kDropKeptHouse = 36;
 
 std::string trimmedText(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
@@ -53,6 +58,28 @@ std::string report(const std::filesystem::path& file, int32_t menu) {
     return {};
 }
 
+// Whether the house file has an upgrade case: the file is read into the
+// records, the open house kept in the temporary house file around the look.
+bool hasUpgradeCase(const std::string& stored) {
+    const bool open = DEVICE.NOHSE == 0;
+    int32_t status = 0;
+    if (open) {
+        QEMFUN(kKeepHouse, status);
+        if (status != 0) return false;
+    }
+    const PathField houseFile = FILNAM.HFILE1;
+    FILNAM.HFILE1.assign(stored);
+    int32_t loaded = 0;
+    HSEHND(HSEHND_LOAD, loaded);
+    const bool upgrade = loaded != 0 && QEM001.QemOpt(66) >= 1;
+    FILNAM.HFILE1 = houseFile;
+    if (open) {
+        QEMFUN(kPutHouseBack, status);
+        if (status == 0) QEMFUN(kDropKeptHouse, status);
+    }
+    return upgrade;
+}
+
 }  // namespace
 
 std::string writeResults(const std::filesystem::path& file) { return report(file, kBasicReport); }
@@ -69,6 +96,30 @@ std::string writeExportRow(const std::filesystem::path& file) {
     FILEXP(&status);
     std::printf("Export row status %d\n", status);
     if (status != 0) return "the export row of the house was not written into " + file.string();
+    return {};
+}
+
+std::string writeUpgradeExport(const std::filesystem::path& file) {
+    const std::filesystem::path absolute = std::filesystem::absolute(file);
+    const platform::Cp1252Text stored = platform::utf8ToCp1252(absolute.string());
+    if (stored.unmapped != 0 || stored.bytes.size() > PFILE1.CASFIL(1).size()) {
+        return "the name " + absolute.string() + " cannot be stored as a case of the export";
+    }
+    const bool upgrade = hasUpgradeCase(stored.bytes);
+    for (std::size_t k = 1; k <= 2; ++k) PFILE1.CASFIL(k).assign(stored.bytes);
+    AUDECM.CASFLG(1) = 0;
+    AUDECM.CASFLG(2) = upgrade ? 1 : 0;
+    // The export calculates the cases in the rating mode, which editions
+    // below 10 (but the new-houses edition 5) refuse: it runs as the first
+    // edition that rates houses.
+    const int32_t edition = DEVICE.IODFLT(17);
+    if (edition < kFirstRatingEdition && edition != kNewHousesEdition) DEVICE.IODFLT(17) = kFirstRatingEdition;
+    int32_t status = 0;
+    UPGRPT(&status);
+    DEVICE.IODFLT(17) = edition;
+    const std::string tsv = stored.bytes.substr(0, stored.bytes.size() - std::min<std::size_t>(3, stored.bytes.size())) + "TSV";
+    std::printf("Upgrade export status %d\n%s\n", status, platform::cp1252ToUtf8(tsv).c_str());
+    if (status == 0) return "the export of " + file.string() + " was not written (see the core's messages)";
     return {};
 }
 

@@ -7,6 +7,10 @@
 // would read; the tables lie beside FILE.
 //   export-row OUT        the selected-variable export's row of the house in
 //                         memory into OUT (FILEXP), printing its status
+//   export FILE           the upgrade database export (UPGRPT) of FILE's base
+//                         case against its upgrade case, or against itself
+//                         when it has none: FILE with "TSV" for its last
+//                         three characters; prints the status and that path
 #pragma once
 
 #include <filesystem>
@@ -17,5 +21,6 @@ namespace ovt::host {
 std::string writeResults(const std::filesystem::path& file);
 std::string writeUpgradeResults(const std::filesystem::path& file);
 std::string writeExportRow(const std::filesystem::path& file);
+std::string writeUpgradeExport(const std::filesystem::path& file);
 
 }  // namespace ovt::host

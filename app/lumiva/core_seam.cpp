@@ -27,6 +27,7 @@ CoreSeam exported() {
     seam.houseRun = [](int32_t op, int32_t& status) { LVFUN(op, status); };
     seam.homeReports = [](int32_t op, int32_t& status) { HOMRPT(&op, &status); };
     seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };
+    seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
     return seam;
 }
 

@@ -30,6 +30,8 @@ struct CoreSeam {
     std::function<void(int32_t op, int32_t& status)> houseRun;     // LVFUN
     std::function<void(int32_t op, int32_t& status)> homeReports;  // HOMRPT
     std::function<void(int32_t op, int32_t& status)> comparison;   // CMPHND
+    // The upgrade database export of PFILE1 CASFIL(1) and (2): status 1 written.
+    std::function<void(int32_t& status)> upgradeExport;            // UPGRPT
 
     // The default library's record for a house: a lookup library document
     // opened on the path and its transfer (LoadLibraryRecord).

@@ -255,6 +255,9 @@ bool loadAndCalculate(UpgradeRun& run) {
     if (good) good = loadCase(kThisCase) && calculateCase(run, kPlainMode, false);
     if (run.secondLoad) RAWDAT.VNTTYP = run.ventilation;
     fillLastLoad(run);
+    if (diagnosticsOn()) {
+        ROUTSTR(composeLine("(a,4f12.2)", {" rExtra(53..56)", run.r(53), run.r(54), run.r(55), run.r(56)}));
+    }
     return good;
 }
 

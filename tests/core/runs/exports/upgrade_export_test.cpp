@@ -166,6 +166,31 @@ TEST_F(UpgradeExportTest, TheOtherCaseValuesComeFromTheirLoads) {
     EXPECT_EQ(RAWCHR.IUNITS(1), 'M');
 }
 
+TEST_F(UpgradeExportTest, AFailedLoadStillTakesTheValuesOfEveryLoadWhateverTheStatus) {
+    buildReferenceHouse();
+    RAWDAT.GenDes(91) = 2;
+    HRVDAT.HRVV17() = 11.0f;
+    HRVDAT.HRVV18() = 7.0f;
+    ASSERT_TRUE(saveHouse(path("OTHER.HDF")));
+    ASSERT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 1);
+    const UpgradeExportArrays before = upgradeExportArrays();
+    // The other case asked as the upgrade case of a file that has none.
+    AUDECM.CASFLG(2) = 1;
+    EXPECT_EQ(exportCases(path("REFHOUSE.HDF"), path("OTHER.HDF")), 0);
+    EXPECT_TRUE(shownBox(" Program error: Upgrade case needed, but NOT AVAILABLE"));
+    const UpgradeExportArrays& a = upgradeExportArrays();
+    auto r = [&](int k) { return a.rExtra[std::size_t(k - 1)]; };
+    // The first load's own elements keep the values of the last export...
+    for (const int k : {15, 19, 38, 39, 42, 47}) EXPECT_EQ(r(k), before.rExtra[std::size_t(k - 1)]) << k;
+    // ...while those taken whatever the status follow the other case, the
+    // last house loaded.
+    ASSERT_EQ(RAWDAT.GenDes(91), 2);
+    const float supply = HRVDAT.HRVV17() + RAWDAT.GenDat(63), exhaust = HRVDAT.HRVV18() + HRVDAT.HRVQ54();
+    EXPECT_NE(supply, before.rExtra[70 - 1]);
+    const std::pair<int, float> followed[] = {{70, supply}, {71, exhaust}, {68, supply}, {69, exhaust}};
+    for (const auto& [k, value] : followed) EXPECT_FLOAT_EQ(r(k), value) << k;
+}
+
 TEST_F(UpgradeExportTest, TheWorkingHouseIsPutBackByteForByte) {
     buildReferenceHouse();
     RAWCHR.FileID.assign("WORKING");
