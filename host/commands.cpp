@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/argument_kinds.h"
+#include "host/batch_export_command.h"
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
@@ -194,6 +195,10 @@ constexpr std::array kCommands{
     Command{"economics-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "saves the economic analysis into the economics file FILE",
             [](const Arguments& a) { return saveEconomics(a.file(0)); }},
+    Command{"export-batch", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
+            "writes the batch export for the high-efficiency house standard of the house file FILE beside it "
+            "(its name ending in Tsv) and prints its status",
+            [](const Arguments& a) { return exportForHouseStandard(a.file(0)); }},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",

@@ -318,6 +318,9 @@ OVT_API void TSVRNG(int32_t* kind, int32_t* code, int32_t* low, int32_t* high, f
 // with iExtra(22) = -1, the load of their range table); iExtra holds at
 // least 23 elements and rExtra at least 75.
 OVT_API void TSVCHK(int32_t* status, int32_t* iExtra, float* rExtra);
+// The batch export of the house file CASFIL(1) for the high-efficiency house
+// standard: status 1 when its file was written.
+OVT_API void Z7KEXPORT(int32_t* status);
 
 // The economic analysis of two cases, and the element listing of a
 // calculated house for research.

@@ -22,6 +22,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/cases/calculated_case_values.h"
 #include "core/runs/calculation/calculation_run.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/runs/exports/upgrade_export_steps.h"
@@ -135,11 +136,9 @@ bool calculateCase(UpgradeRun& run, int16_t mode, bool ratingMark) {
     return d.resultsFlag() >= 1;
 }
 
-float componentLosses(bool presentOnly) {
+float componentLosses() {
     float sum = 0.0f;
-    for (int k = 5; k <= 17; ++k) {
-        if (!presentOnly || RAWDAT.NumComp(std::size_t(k)) >= 1) sum += CALDAT.HTLOSS(k);
-    }
+    for (int k = 5; k <= 17; ++k) sum += CALDAT.HTLOSS(k);
     return sum;
 }
 
@@ -211,7 +210,7 @@ void fillFirstLoad(UpgradeRun& run) {
     run.r(40) = c.HTLOSS(1);
     run.r(41) = c.HTLOSS(2);
     run.r(54) = c.HTLOSS(4);
-    run.r(39) = componentLosses(false);
+    run.r(39) = componentLosses();
     run.r(42) = windowLosses();
     run.r(44) = roundedValue();
     run.r(46) = heatingEnergy();
@@ -225,49 +224,12 @@ void fillFirstLoad(UpgradeRun& run) {
 }
 
 void fillSecondLoad(UpgradeRun& run) {
-    RawdatRecord& d = RAWDAT;
-    CaldatRecord& c = CALDAT;
-    for (int k = 0; k < 4; ++k) {
-        run.r(9 + k) = d.GenDat(std::size_t(82 + k));
-        run.r(20 + k) = d.GenDat(std::size_t(88 + k));
-    }
-    run.r(13) = d.GenDat(87) * 1000.0f;
-    run.r(24) = d.GenDat(93);
-    run.r(14) = HRVDAT.HRVKWH(13) * 3.6f + SUMMR1.SPCON;
-    run.r(31) = d.GenDat(94);
-    run.r(32) = d.GenDat(95);
-    run.r(33) = c.HTLOSS(27);
-    run.r(35) = c.HTLOSS(1);
-    run.r(36) = c.HTLOSS(2);
-    run.r(53) = c.HTLOSS(4);
-    run.r(34) = componentLosses(true);
-    run.r(37) = windowLosses();
+    takeCalculatedCase(run.a.rExtra);
     run.r(43) = roundedValue();
-    run.r(45) = heatingEnergy();
-    run.r(48) = heatingEfficiency();
-    run.r(50) = c.DESHTL;
     run.r(55) = doorArea();
-    run.r(57) = d.GenDat(86);
-    run.r(58) = d.GenDat(92);
 }
 
-void fillLastLoad(UpgradeRun& run) {
-    float basements = 0.0f, crawlSpaces = 0.0f, walkouts = 0.0f, others = 0.0f;
-    for (std::size_t f = 1; f <= maxFoundations; ++f) {
-        const int32_t type = BSMT96.iFndatn(f, 1);
-        const float area = BSMT96.rFndatn(f, 5);
-        if (type == 2) basements += area;
-        else if (type == 3) crawlSpaces += area;
-        else if (type == 7) walkouts += BSMT96.rFndatn(f, 36) + BSMT96.rFndatn(f, 37);
-        else if (type >= 2) others += area;
-    }
-    run.r(64) = basements;
-    run.r(67) = crawlSpaces;
-    run.r(65) = walkouts;
-    run.r(66) = others;
-    fillVentilation(run, 68, 69, 72, 73);
-    run.i(20) = RAWDAT.NumComp(15) >= 1 ? 1 : 0;
-}
+void fillLastLoad(UpgradeRun& run) { takeCaseHouse(run.a.iExtra, run.a.rExtra); }
 
 // The loads and calculations; true when all three gave results.
 bool loadAndCalculate(UpgradeRun& run) {

@@ -1,7 +1,6 @@
 #include "core/runs/results_tables/results_tables_run.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/cases/fuel_rates.h"
 #include "core/cases/results_columns.h"
@@ -9,7 +8,6 @@
 #include "core/cases/supplementary_table.h"
 #include "core/house/house_file_handler.h"
 #include "core/quickentry/ceiling_height_check.h"
-#include "core/quickentry/temporary_house.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -19,7 +17,8 @@
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/calculation/calculation_run.h"
-#include "core/runs/case_runs/case_runs.h"
+#include "core/runs/case_runs/case_choice.h"
+#include "core/runs/case_runs/kept_working_house.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/runs/results_tables/results_tables_steps.h"
 #include "core/services/alerts/abnormal_end.h"
@@ -59,27 +58,19 @@ void takeCommand(ResultsRun& run, int32_t menu) {
 // there is nothing to keep.
 bool saveWorkingHouse(ResultsRun& run) {
     if (DEVICE.NOHSE == 1) return true;
-    run.workingHouse = std::make_unique<HouseSnapshot>();
     const PathField document = FILNAM.LSTHSE;
     if (diagnosticsOn()) ROUTSTR("HomRPT Save=" + std::string(trimmed(document.view())));
-    int32_t status = 0;
-    QEMFUN(qem::QEM_TMPSAVE, status);
+    const bool kept = run.workingHouse.keep();
     FILNAM.LSTHSE = document;
     FILNAM.HFILE1 = document;
-    if (status != 0) return false;
-    run.houseSaved = qem::temporaryHousePath(run.temporaryPath);
-    return true;
+    return kept;
 }
 
-void restoreWorkingHouse(const ResultsRun& run) {
-    if (run.houseSaved) {
-        int32_t status = 0;
-        QEMFUN(qem::QEM_TMPRESTORE, status);
-        if (status == 0) QEMFUN(qem::QEM_TMPDELETE, status);
-        run.workingHouse->restore();
-    }
+void restoreWorkingHouse(ResultsRun& run) {
+    run.workingHouse.putBack();
     Chars<256>& first = PFILE1.CASFIL(1);
-    if (run.houseSaved && trimmed(first.view()) == trimmed(run.temporaryPath.view())) first.blank();
+    const PathField& temporary = run.workingHouse.temporaryPath();
+    if (!trimmed(temporary.view()).empty() && trimmed(first.view()) == trimmed(temporary.view())) first.blank();
 }
 
 // Loads case k and makes its base or upgrade case current.
@@ -93,20 +84,7 @@ bool loadCase(ResultsRun& run, int32_t k) {
         float total = 0.0f;
         int32_t ok = 0;
         CHECK_CEILING_HT(1, QEM001.QemRel(241), total, ok);
-        int32_t status = 0;
-        if (AUDECM.CASFLG(std::size_t(k)) == 1) {
-            if (QEM001.QemOpt(66) > 0) {
-                LV8IMPORT(LV8IMPORT_UPG, status);
-                good = status == 0;
-            } else {
-                COREMB(composeLine("(i4,2a,L4,a)", {k, " Loaded = ", path, format::Value::logical(true),
-                                                   " Program error: Upgrade case needed, but NOT AVAILABLE"}));
-                good = false;
-            }
-        } else if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-            LV8IMPORT(LV8IMPORT_BASE, status);
-            good = status == 0;
-        }
+        good = makeCaseCurrent(k, path, AUDECM.CASFLG(std::size_t(k)) == 1);
     }
     if (diagnosticsOn()) {
         const std::string shown = path.size() > 230 ? path.substr(0, 20) : path;

@@ -8,12 +8,9 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "core/house/house_snapshot.h"
-
-#include "core/records/filnam.h"
+#include "core/runs/case_runs/kept_working_house.h"
 
 namespace ovt::results_run {
 
@@ -28,11 +25,7 @@ struct ResultsRun {
     bool sameFile = false;   // base and upgrade from one house file
     std::array<std::string, kMaxTables> cases;   // trimmed case paths
     std::array<std::string, kMaxTables> tablePaths;
-    bool houseSaved = false;
-    // The records as they were, for what the temporary house file does not
-    // carry (the results and working values of the last calculation).
-    std::unique_ptr<HouseSnapshot> workingHouse;
-    PathField temporaryPath{};
+    KeptWorkingHouse workingHouse;
     int32_t status = 0;
 };
 

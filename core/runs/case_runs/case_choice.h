@@ -1,0 +1,18 @@
+// The case of a house file just loaded that a multi-case run works on: its
+// upgrade case when the case list flags it, else its base case. A run that
+// loads the files of a case list makes the case current with this.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ovt {
+
+// Makes the upgrade case current when `upgrade`; a house without one is
+// reported with the case number k and the file's name, and answers false.
+// Otherwise the interactive program's files have their base case made
+// current; other hosts' files hold no cases and stay as loaded. False when
+// the case could not be made current.
+bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade);
+
+}  // namespace ovt

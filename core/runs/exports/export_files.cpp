@@ -1,0 +1,49 @@
+#include "core/runs/exports/export_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/files/file_units.h"
+#include "core/services/path_helpers.h"
+#include "core/services/startup/per_startup.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt {
+namespace {
+
+constexpr int32_t kExportPathRefused = 10243;
+constexpr std::string_view kChecksOffMarker = "NoTSV_Check.Ovt";
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::string exportPathBeside(std::string_view house, std::string_view extension) {
+    const std::string path = std::string(house.substr(0, house.size() - 3)) + std::string(extension);
+    if (path.size() > PathField{}.size() || sameIgnoringCase(path, house)) {
+        COREMB(composeLine(messageText(kExportPathRefused), {std::string_view(path)}));
+        return {};
+    }
+    return path;
+}
+
+bool exportChecksOff() {
+    static PerStartup<bool, bool (*)()> off([] {
+        FIXPATH(std::span<char>(FILNAM.HOMDIR.c));
+        bool exists = false;
+        inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + std::string(kChecksOffMarker), exists);
+        if (exists) COREMB(" TSV Checking has been turned OFF");
+        return exists;
+    });
+    return off.get();
+}
+
+}  // namespace ovt

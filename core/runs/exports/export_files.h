@@ -1,0 +1,23 @@
+// The files around an upgrade or batch export. The export's own file is the
+// house file's path with its last three characters replaced by the export's
+// extension, in the house file's folder. The name is refused, with a message box naming it, when it
+// would not fit a path field or would be the house file itself (compared
+// without regard to case, as the file layer finds files), so that an export
+// never replaces the house it exports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ovt {
+
+// The export path, or an empty text after the box of a refused name.
+// `house` holds at least three characters.
+std::string exportPathBeside(std::string_view house, std::string_view extension);
+
+// Whether the range checks of the exports are off: the marker file
+// NoTSV_Check.Ovt in the home folder at the first export after a start-up,
+// which says so in a message box then.
+bool exportChecksOff();
+
+}  // namespace ovt

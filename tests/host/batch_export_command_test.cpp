@@ -1,0 +1,72 @@
+// ovthost export-batch end to end on a priced house: the file beside the
+// house file with its header and row as the standard's database loads them,
+// the working house as it was (calc prints the same before and after), and
+// a house file the export refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class BatchExportCommandTest : public ::testing::Test {
+protected:
+    BatchExportCommandTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string output(const char* name) const { return (outputs.path() / name).string(); }
+
+    // The lines of a CRLF file, without their ends.
+    static std::vector<std::string> crlfLines(const std::string& content) {
+        std::vector<std::string> lines;
+        for (std::size_t from = 0, end; (end = content.find("\r\n", from)) != std::string::npos; from = end + 2) {
+            lines.push_back(content.substr(from, end - from));
+        }
+        return lines;
+    }
+    static std::size_t fields(const std::string& line) { return std::size_t(std::count(line.begin(), line.end(), '|')) + 1; }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(BatchExportCommandTest, ThePricedHouseIsExportedBesideItsFileAndTheWorkingHouseKept) {
+    const testing::HostRun r = run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", output("h.hdf"),
+                                    "calc", "export-batch", output("h.hdf"), "calc"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Batch export status 1\n" + output("h.Tsv") + "\n"), std::string::npos) << r.out;
+
+    const std::string content = testing::readWhole(output("h.Tsv"));
+    ASSERT_EQ(content.substr(content.size() - 2), "\r\n");
+    const std::vector<std::string> lines = crlfLines(content);
+    ASSERT_EQ(lines.size(), 2u) << content;
+    EXPECT_EQ(lines[0].rfind("FileID|  ClientName|  StreetAddress|", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("|  ExtraLoads| "), std::string::npos) << "the last name ends the header";
+    EXPECT_EQ(fields(lines[0]), fields(lines[1]) + 1) << "one value a name, the header ending in a separator";
+
+    // The calculation after the export prints what the one before it did.
+    const std::string marker = "Batch export status 1\n";
+    const std::size_t exported = r.out.find(marker);
+    const std::string before = r.out.substr(0, exported), after = r.out.substr(r.out.find(".Tsv\n") + 5);
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(before.find(after), std::string::npos) << "before:\n" << before << "after:\n" << after;
+}
+
+TEST_F(BatchExportCommandTest, AHouseFileTheExportWouldReplaceIsRefused) {
+    const testing::HostRun r = run({"new", "build", "save", output("h.TSV"), "export-batch", output("h.TSV")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Batch export status 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("would replace a house file"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace ovt
