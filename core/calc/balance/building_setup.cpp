@@ -23,7 +23,6 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
-#include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 
@@ -94,7 +93,6 @@ void buildingComponentLosses(BuildingBalance& b) {
     for (int n = 1; n <= 4; ++n) {
         if (CALDAT.ARNET(n) > 0.00001f) ROOMDAT.componentConductance(n) = U[n];
     }
-    SUMMR1.QWINORI(1, 9) = CALDAT.CMPANN(3);
     if (RAWCHR.foundationLetters(2) != ' ') SLABHL();
 
     const FoundationEdge edge = foundationEdge(run);

@@ -148,6 +148,9 @@ std::array<float, 5> aboveGradeComponents(BalanceRun& run, const CeilingLoss& ce
         }
         CALDAT.CMPANN(k) = annual;
     }
+    // The doors' annual loss is the last row of the window table, which the
+    // house report's heat-loss summary reads.
+    SUMMR1.QWINORI(1, 9) = CALDAT.CMPANN(3);
     return conductance;
 }
 

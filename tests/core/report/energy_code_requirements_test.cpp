@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
+#include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/config/language_file.h"
+#include "core/services/texts/text_store.h"
 #include "house_report_fixture.h"
 
 namespace ovt::testing {
@@ -160,6 +164,39 @@ TEST_F(EnergyCodeRequirementsTest, LeakageMarginAndClosingLinesEndTheTables) {
     EXPECT_EQ(lines[4].items, (Items{"s", "12.5", "3.4722223"}));
     EXPECT_EQ(lines[2].items, (Items{"p"}));
     EXPECT_EQ(lines[6].items, (Items{"p"}));
+}
+
+// The heating efficiency is a fraction of one and the heat pump's value a
+// coefficient; each line shows its value as it is, in both languages.
+TEST_F(EnergyCodeRequirementsTest, TheHeatingLineShowsTheEfficiencyAsAFraction) {
+    const struct {
+        std::string heatPump;
+        int16_t language;
+        std::string line;
+    } cases[] = {
+        {"N", 0, " Heating efficiency    0.92"},
+        {"N", 1, " Rendement du chauffage    0.92"},
+        {"Y", 0, " Heat pump coefficient of performance    2.75"},
+        {"Y", 1, " Coefficient de performance de la thermopompe    2.75"},
+    };
+    const auto useLanguage = [](int16_t language) {
+        DEVICE.IODFLT(6) = language;
+        Chars<36> names = textFileTemplate();
+        int32_t loaded = 0;
+        LODLANG(std::span<char, 36>(names.c), loaded);
+        ASSERT_EQ(loaded, 1) << language;
+    };
+    RAWDAT.HTGEFF() = 0.92f;
+    HEATPM.Cop = 2.75f;
+    for (const auto& c : cases) {
+        RAWCHR.HTPUMP.assign(c.heatPump);
+        useLanguage(c.language);
+        tables();
+        const std::vector<std::string> file = reportFile();
+        EXPECT_NE(std::find(file.begin(), file.end(), c.line), file.end())
+            << c.line << "\n" << ::testing::PrintToString(file);
+    }
+    useLanguage(0);
 }
 
 TEST_F(EnergyCodeRequirementsTest, AnImperialReportConvertsTheRecordedMetricValues) {

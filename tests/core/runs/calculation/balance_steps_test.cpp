@@ -15,6 +15,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
+#include "core/records/summr1.h"
 
 namespace ovt {
 namespace {
@@ -26,12 +27,18 @@ private:
     std::unique_ptr<RawdatRecord> rawdat_ = std::make_unique<RawdatRecord>(RAWDAT);
     std::unique_ptr<CaldatRecord> caldat_ = std::make_unique<CaldatRecord>(CALDAT);
     std::unique_ptr<HeatpmRecord> heatpm_ = std::make_unique<HeatpmRecord>(HEATPM);
+    std::unique_ptr<Summr1Record> summr1_ = std::make_unique<Summr1Record>(SUMMR1);
+    std::unique_ptr<CondatRecord> condat_ = std::make_unique<CondatRecord>(CONDAT);
+    std::unique_ptr<ParmRecord> parm_ = std::make_unique<ParmRecord>(PARM);
 
 public:
     ~BalanceSteps() override {
         RAWDAT = *rawdat_;
         CALDAT = *caldat_;
         HEATPM = *heatpm_;
+        SUMMR1 = *summr1_;
+        CONDAT = *condat_;
+        PARM = *parm_;
     }
 };
 
@@ -48,6 +55,25 @@ TEST_F(BalanceSteps, AWindowCoveredHalfTheDayLosesThroughBothResistances) {
     EXPECT_NEAR(CALDAT.CMPMON(1, 18), (21.0f - PARM.TEFFM(1)) * 3.0f, 1e-3f);
     balance::windowLosses();
     EXPECT_NEAR(CALDAT.QSUNX(1), 3.0f, 1e-5f) << "a second run starts from no conductance";
+}
+
+TEST_F(BalanceSteps, TheDoorsAnnualLossGoesToTheDoorRowOfTheWindowTable) {
+    CALDAT = CaldatRecord{};
+    SUMMR1.QWINORI(1, 9) = 0.0f;
+    RAWDAT.TMAIN = 21.0f;
+    CALDAT.ARNET(3) = 4.0f;
+    CALDAT.RSITYP(3) = 0.4f;
+    for (int m = 1; m <= 12; ++m) {
+        PARM.TEFFM(m) = 5.0f - m * 0.5f;
+        CONDAT.SECMON(m) = 2.592f;
+    }
+    BalanceRun run;
+    balance::aboveGradeLosses(run);
+    float annual = 0.0f;  // the doors' conductance is 4.0 / 0.4 = 10 W/K
+    for (int m = 1; m <= 12; ++m) annual += (21.0f - PARM.TEFFM(m)) * 10.0f * 2.592f;
+    EXPECT_NEAR(CALDAT.CMPANN(3), annual, 1e-4f * annual);
+    EXPECT_GT(SUMMR1.QWINORI(1, 9), 0.0f);
+    EXPECT_FLOAT_EQ(SUMMR1.QWINORI(1, 9), CALDAT.CMPANN(3)) << "the doors' row of the house report";
 }
 
 TEST_F(BalanceSteps, TheDesignCapacityIsTheNextHalfKilowattAboveTheLoad) {
