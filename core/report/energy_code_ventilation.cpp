@@ -26,7 +26,7 @@ void writeSystem(const SystemsSection& s) {
     const int16_t type = RAWDAT.VNTTYP;
     writeVentilationSystemName(s);
     if (type == kHeatRecoveryVentilator) {
-        writeNumbered(kHeatRecovery, heatRecoveryRatings(s));
+        writeNumbered(kHeatRecovery, heatRecoveryRatings(s, SystemsSection::scale()));
     } else if (type == kExhaustVentilator) {
         writeNumbered(kExhaustOnly, {HRVDAT.HRVV15()});
     }

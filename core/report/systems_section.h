@@ -60,9 +60,11 @@ int32_t houseTypePosition();
 // the basement rooms.
 void writeExhaustDevices(const SystemsSection& s, float unitFlow);
 // The ventilation system's name and equipment texts; the ratings of a
-// heat-recovery ventilator from its fan powers to its heat-exchanger value.
+// heat-recovery ventilator from its fan powers to its heat-exchanger value,
+// with the temperature scale's letter `scale`, which the values only view
+// and so must outlive them.
 void writeVentilationSystemName(const SystemsSection& s);
-std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s);
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s, std::string_view scale);
 // The requirement lines with the flow unit heading their two columns;
 // false when the requirements take no line.
 bool writeRequirementLines(const SystemsSection& s, const std::string& flowHeading);

@@ -88,8 +88,9 @@ void writeSystem(const SystemsSection& s) {
     HrvdatRecord& h = HRVDAT;
     writeVentilationSystemName(s);
     if (r.VNTTYP == kHeatRecoveryVentilator) {
-        std::vector<format::Value> ratings = heatRecoveryRatings(s);
-        ratings.insert(ratings.end(), {int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), s.flowLabel(), h.HRVV21()});
+        const std::string scale = SystemsSection::scale(), flow = s.flowLabel();
+        std::vector<format::Value> ratings = heatRecoveryRatings(s, scale);
+        ratings.insert(ratings.end(), {int32_t(std::lround(ECODEA.FLOWCF * CALDAT.CALV08())), flow, h.HRVV21()});
         writeNumbered(kHeatRecovery, ratings);
         if (h.HRVV24() > 0.0f) {
             writeNumbered(kTestPressure, {h.HRVV24()});
@@ -142,9 +143,8 @@ void writeVentilationSystemName(const SystemsSection& s) {
     writeNumbered(kSystem, {s.S, listItemText(kVentilationTypes, RAWDAT.VNTTYP), RAWCHR.HseId0(9), RAWCHR.HseId0(10)});
 }
 
-std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s) {
+std::vector<format::Value> heatRecoveryRatings(const SystemsSection& s, std::string_view t) {
     HrvdatRecord& h = HRVDAT;
-    const std::string t = SystemsSection::scale();
     return {s.M, h.HRVV01(), t, h.HRVV15(), " ", h.HRVV03(), t, h.HRVV16(), h.HRVV20(),
             h.HRVV01(), t, h.HRVV02(), h.HRVV03(), t, h.HRVV04(), h.HRVV23(), h.HRVV19()};
 }
