@@ -19,6 +19,7 @@ namespace {
 
 constexpr int32_t kNoPaybackMessage = 1204;
 constexpr int32_t kFailedCaseMessage = 1205;
+constexpr int32_t kRatesMessage = 10244;
 constexpr int32_t kCapitalAlert = 168;
 constexpr int32_t kInputsAlert = 169;
 constexpr float kSmallestTerm = 1e-6f;
@@ -48,8 +49,9 @@ struct EconomicsRun {
     int32_t years, months;
 };
 
-bool failed(int32_t alert, std::initializer_list<format::Value> items, int32_t& answer) {
-    REPTCHC.MSGTXT.assign(composeLine(messageText(kFailedCaseMessage), items));
+bool failed(int32_t alert, std::initializer_list<format::Value> items, int32_t& answer,
+            int32_t message = kFailedCaseMessage) {
+    REPTCHC.MSGTXT.assign(composeLine(messageText(message), items));
     ALERT(alert, -kAlertOk, answer);
     return false;
 }
@@ -63,8 +65,15 @@ bool checkCapital(int32_t& answer) {
 }
 
 // The period must fit the yearly series, and every item start within it.
+// Every rate must be above -100 %: at or below it the growth factors
+// (1 + rate) are 0 or negative and the results would be no numbers.
 bool checkYears(int32_t& answer) {
     const EcodatRecord& e = ECODAT;
+    for (int32_t k = 1; k <= 4; ++k) {
+        if (!(e.EcoPct(k) > -100.0f)) {
+            return failed(kInputsAlert, {e.EcoPct(1), e.EcoPct(2), e.EcoPct(3), e.EcoPct(4)}, answer, kRatesMessage);
+        }
+    }
     const int32_t period = e.EcoYrs(1);
     if (period < 1 || period > EcodatRecord::kYears) return failed(kInputsAlert, {0, period, 0}, answer);
     for (int32_t j = 1; j <= 2; ++j) {

@@ -201,6 +201,14 @@ TEST_F(EconomicsCalculationTest, ChecksRefuseWithTheirAlertAndTheFailingCase) {
          "cannot be calculated", "item:  0   0  0"},
         {"a period past the yearly series", [](EcodatRecord& e) { e.EcoYrs(1) = 51; }, kPeriodAndItemYears,
          "cannot be calculated", "item:  0  51  0"},
+        {"an escalation of -100 %", [](EcodatRecord& e) { e.EcoPct(1) = -100.0f; }, kPeriodAndItemYears,
+         "above -100 %", "savings  -100.00     4.00     8.75     6.25"},
+        {"an inflation below -100 %", [](EcodatRecord& e) { e.EcoPct(2) = -150.0f; }, kPeriodAndItemYears,
+         "above -100 %", "savings    10.00  -150.00     8.75     6.25"},
+        {"a mortgage rate of -250 %", [](EcodatRecord& e) { e.EcoPct(3) = -250.0f; }, kPeriodAndItemYears,
+         "above -100 %", "savings    10.00     4.00  -250.00     6.25"},
+        {"a savings rate of -100 %", [](EcodatRecord& e) { e.EcoPct(4) = -100.0f; }, kPeriodAndItemYears,
+         "above -100 %", "savings    10.00     4.00     8.75  -100.00"},
     };
     for (const Row& row : rows) {
         run(ECO_RESET);
@@ -226,6 +234,7 @@ TEST_F(EconomicsCalculationTest, ChecksPassOnGoodInputs) {
     describeCase(1, 20000.0f, 1000.0f, 2400.0f);
     ECODAT.ItmYr(1, 2) = 20;
     run(0);
+    ECODAT.EcoPct(2) = -99.9f;  // a fall of prices short of -100 % can be calculated
     for (int32_t check : {1, 2}) {
         int32_t ok = -1, answer = -5;
         ::ECOCHK(&check, &ok, &answer);
