@@ -44,7 +44,8 @@ float lossOfPresentComponents() {
     return sum;
 }
 
-// The windows of every zone and group and the doors of every zone.
+}  // namespace
+
 float windowAndDoorLoss() {
     float sum = 0.0f;
     for (int z = 1; z <= kZones; ++z) {
@@ -54,7 +55,12 @@ float windowAndDoorLoss() {
     return sum;
 }
 
-}  // namespace
+float heatingEnergy() {
+    Summr1Record& s = SUMMR1;
+    return hasHeatPump() ? s.DEVNRG(7) + s.DEVNRG(8) : float(s.DEVNRG(2));
+}
+
+float heatingEfficiencyPercent() { return (hasHeatPump() ? HEATPM.HPMON(kYear, 1) : RAWDAT.HTGEFF()) * kPercent; }
 
 void takeCalculatedCase(std::span<float> rExtra) {
     RawdatRecord& r = RAWDAT;
@@ -77,8 +83,8 @@ void takeCalculatedCase(std::span<float> rExtra) {
     x(53) = c.HTLOSS(4);
     x(37) = windowAndDoorLoss();
     x(43) = r.GenDat(71);
-    x(45) = hasHeatPump() ? s.DEVNRG(7) + s.DEVNRG(8) : float(s.DEVNRG(2));
-    x(48) = (hasHeatPump() ? HEATPM.HPMON(kYear, 1) : r.HTGEFF()) * kPercent;
+    x(45) = heatingEnergy();
+    x(48) = heatingEfficiencyPercent();
     x(50) = c.DESHTL;
     x(55) = c.CmpA(4, 0);
     x(57) = r.GenDat(86);

@@ -26,7 +26,6 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
-#include "core/services/config/language_file.h"
 #include "core/services/files/file_units.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -43,7 +42,6 @@ constexpr int16_t kStandardRunMark = 100;   // GenDes(100) of the first calculat
 constexpr int16_t kReportWritten = 1;       // GenDes(99): no house report for this calculation
 constexpr int16_t kRowProgramMode = 3;      // GenDes(87) while the row is built
 constexpr int32_t kFirstCase = 1;
-constexpr int32_t kEnglish = 0;
 constexpr int32_t kStandardCheck = 3, kStandardRun = 2;  // iExtra(21), iExtra(22) of the checks
 enum Message : int32_t { kWrittenFile = 1000, kNameLength = 3030, kMissingFile = 3031, kEmptyRow = 10242 };
 constexpr std::size_t kShortestName = 2, kLongestName = 255;
@@ -183,18 +181,10 @@ bool writeRow(BatchExport& run) {
 bool writeLines(BatchExport& run) {
     INISEL(kSelectionList);
     diagnose("(a,2i5,2x,a)", {" Z7K export list #", kSelectionList, PFILE1.NumSel, " # of selections"});
-    const int32_t language = DEVICE.IODFLT(6);
-    if (language > kEnglish) {
-        DEVICE.IODFLT(6) = kEnglish;
-        PREFER();
-    }
+    const EnglishWhileWriting english;
     const bool written = writeHeader(run) && writeRow(run);
     const int32_t closed = closeUnit(kExportUnit, written ? CloseStatus::Keep : CloseStatus::Delete);
     if (written && closed != kIoOk) FILERR(run.exportPath, closed);
-    if (language > kEnglish) {
-        DEVICE.IODFLT(6) = language;
-        PREFER();
-    }
     return written && closed == kIoOk;
 }
 

@@ -6,6 +6,7 @@
 // never replaces the house it exports.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,22 @@ std::string exportPathBeside(std::string_view house, std::string_view extension)
 // NoTSV_Check.Ovt in the home folder at the first export after a start-up,
 // which says so in a message box then.
 bool exportChecksOff();
+
+// Whether the exports write the unrounded rating: the marker file
+// NoRound.Ovt in the home folder at the first export after a start-up.
+bool exportRoundingOff();
+
+// The core's language is English while an export writes its names and list
+// labels, and the language before is restored afterwards.
+class EnglishWhileWriting {
+public:
+    EnglishWhileWriting();
+    ~EnglishWhileWriting();
+    EnglishWhileWriting(const EnglishWhileWriting&) = delete;
+    EnglishWhileWriting& operator=(const EnglishWhileWriting&) = delete;
+
+private:
+    int32_t language_;
+};
 
 }  // namespace ovt

@@ -7,6 +7,7 @@
 #include "core/cases/export_selection.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
+#include "core/runs/exports/export_files.h"
 #include "core/runs/exports/tsv_row.h"
 #include "core/runs/exports/upgrade_export.h"
 #include "core/runs/exports/upgrade_export_steps.h"
@@ -15,7 +16,6 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
-#include "core/services/config/language_file.h"
 #include "core/services/files/file_units.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -46,28 +46,6 @@ void startLine() {
     PFILE1.RowLen = 0;
     PFILE1.ExpRow.assign("?");
 }
-
-// The language is English for the names and list labels of the file.
-class EnglishWhileWriting {
-public:
-    EnglishWhileWriting() : language_(DEVICE.IODFLT(6)) {
-        if (language_ >= 1) {
-            DEVICE.IODFLT(6) = 0;
-            ::PREFER();
-        }
-    }
-    ~EnglishWhileWriting() {
-        if (language_ >= 1) {
-            DEVICE.IODFLT(6) = language_;
-            ::PREFER();
-        }
-    }
-    EnglishWhileWriting(const EnglishWhileWriting&) = delete;
-    EnglishWhileWriting& operator=(const EnglishWhileWriting&) = delete;
-
-private:
-    int32_t language_;
-};
 
 // Writes the line built in ExpRow; false after FILERR.
 bool writeBuiltLine(const std::string& path) {
