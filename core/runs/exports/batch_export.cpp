@@ -19,6 +19,7 @@
 #include "core/runs/calculation/calculation_run.h"
 #include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/kept_working_house.h"
+#include "core/runs/case_runs/metric_calculation.h"
 #include "core/runs/exports/export_files.h"
 #include "core/runs/exports/tsv_row.h"
 #include "core/services/alerts/abnormal_end.h"
@@ -37,9 +38,6 @@ namespace {
 constexpr int32_t kSelectionList = 1078;
 constexpr std::string_view kExtension = "Tsv";
 constexpr int32_t kExportUnit = 23;
-constexpr int32_t kCalculateOnly = 3;
-constexpr int16_t kStandardRunMark = 100;   // GenDes(100) of the first calculation
-constexpr int16_t kReportWritten = 1;       // GenDes(99): no house report for this calculation
 constexpr int16_t kRowProgramMode = 3;      // GenDes(87) while the row is built
 constexpr int32_t kFirstCase = 1;
 constexpr int32_t kStandardCheck = 3, kStandardRun = 2;  // iExtra(21), iExtra(22) of the checks
@@ -89,24 +87,11 @@ bool loadCase(const BatchExport& run) {
     return good;
 }
 
-// Calculates the current case on the standard inputs, in metric units; the
-// first calculation of an export is marked as the standard's run and
-// writes no house report.
+// Calculates the current case on the standard inputs, in metric units.
 bool calculate(BatchExport& run, bool first) {
-    RawdatRecord& r = RAWDAT;
-    r.programMode() = kExistingHouseStandardInputs;
-    if (first) r.GenDes(100) = kStandardRunMark;
-    run.unitsLetter = RAWCHR.IUNITS(1);
-    if (run.unitsLetter != 'M') {
-        CVUNIT(RAWCHR.IUNITS.view(), "M");
-        RAWCHR.IUNITS.assign("M");
-    }
-    FuelRates();
-    if (first) r.GenDes(99) = kReportWritten;
-    int32_t op = kCalculateOnly;
-    CALRPT(op);
-    if (first) r.GenDes(99) = 0;
-    return r.resultsFlag() > 0;
+    const MetricCalculation done = calculateInMetric(kExistingHouseStandardInputs, first);
+    run.unitsLetter = done.unitsBefore;
+    return done.results;
 }
 
 void firstCalculation(BatchExport& run) {

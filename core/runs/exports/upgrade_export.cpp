@@ -24,6 +24,7 @@
 #include "core/runs/calculation/calculation_run.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/runs/case_runs/kept_working_house.h"
+#include "core/runs/case_runs/metric_calculation.h"
 #include "core/runs/exports/export_files.h"
 #include "core/runs/exports/upgrade_export_steps.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
@@ -40,8 +41,7 @@ namespace {
 
 using upgrade_export::caseFileUsable;
 
-constexpr int32_t kCalculateOnly = 3;
-constexpr int16_t kRatingMode = 2, kPlainMode = 1, kRatingRunMark = 100;
+constexpr int16_t kRatingMode = 2, kPlainMode = 1;
 constexpr int32_t kUnknownVermiculite = 1636;
 constexpr int32_t kOtherCase = 2, kThisCase = 1;
 
@@ -92,21 +92,10 @@ bool loadCase(int32_t k) {
 }
 
 // Calculates the current case in `mode`, in metric units; whether it has results.
-bool calculateCase(UpgradeRun& run, int16_t mode, bool ratingMark) {
-    RawdatRecord& d = RAWDAT;
-    d.GenDes(87) = mode;
-    if (ratingMark) d.GenDes(100) = kRatingRunMark;
-    run.unitsBefore = RAWCHR.IUNITS(1);
-    if (run.unitsBefore != 'M') {
-        CVUNIT(RAWCHR.IUNITS.view(), "M");
-        RAWCHR.IUNITS.assign("M");
-    }
-    FuelRates();
-    if (ratingMark) d.GenDes(99) = 1;
-    int32_t op = kCalculateOnly;
-    CALRPT(op);
-    if (ratingMark) d.GenDes(99) = 0;
-    return d.resultsFlag() >= 1;
+bool calculateCase(UpgradeRun& run, int16_t mode, bool firstOfRun) {
+    const MetricCalculation done = calculateInMetric(mode, firstOfRun);
+    run.unitsBefore = done.unitsBefore;
+    return done.results;
 }
 
 float componentLosses() {
