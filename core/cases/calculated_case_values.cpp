@@ -93,7 +93,6 @@ void takeCalculatedCase(std::span<float> rExtra) {
 
 void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra) {
     RawdatRecord& r = RAWDAT;
-    HrvdatRecord& h = HRVDAT;
     auto x = [&](int k) -> float& { return at(rExtra, k); };
     at(iExtra, 20) = r.NumComp(kCrawlSpaceFloor) > 0 ? 1 : 0;
 
@@ -116,11 +115,19 @@ void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra) {
     x(66) = others;
     x(67) = slabs;
 
+    takeFlowsAndCredits(rExtra, {68, 69, 72, 73});
+}
+
+void takeFlowsAndCredits(std::span<float> rExtra, FlowAndCreditSlots slots) {
+    RawdatRecord& r = RAWDAT;
+    HrvdatRecord& h = HRVDAT;
+    auto x = [&](int k) -> float& { return at(rExtra, k); };
     const bool supplementary = r.GenDes(91) == kSupplementaryVentilation;
-    x(68) = h.HRVV17() + (supplementary ? float(r.GenDat(63)) : 0.0f);
-    x(69) = h.HRVV18() + (supplementary ? float(h.HRVQ54()) : 0.0f);
-    x(72) = r.GenDat(144) > 0.0f ? float(r.GenDat(144)) : r.GenDes(143) == kCreditEntered ? float(r.GenDat(131)) : 0.0f;
-    x(73) = r.GenDes(144) == kCreditEntered ? float(r.GenDat(132)) : 0.0f;
+    x(slots.supply) = h.HRVV17() + (supplementary ? float(r.GenDat(63)) : 0.0f);
+    x(slots.exhaust) = h.HRVV18() + (supplementary ? float(h.HRVQ54()) : 0.0f);
+    x(slots.firstCredit) =
+        r.GenDat(144) > 0.0f ? float(r.GenDat(144)) : r.GenDes(143) == kCreditEntered ? float(r.GenDat(131)) : 0.0f;
+    x(slots.secondCredit) = r.GenDes(144) == kCreditEntered ? float(r.GenDat(132)) : 0.0f;
 }
 
 }  // namespace ovt

@@ -25,6 +25,13 @@ float windowAndDoorLoss();
 float heatingEnergy();
 float heatingEfficiencyPercent();
 
+// Where an export keeps the ventilation supply and exhaust flows and the
+// two generation credits of a house in rExtra.
+struct FlowAndCreditSlots {
+    int supply, exhaust, firstCredit, secondCredit;
+};
+void takeFlowsAndCredits(std::span<float> rExtra, FlowAndCreditSlots slots);
+
 // iExtra(20) and rExtra(64..69), (72), (73): the foundations' floor areas by
 // kind, the ventilation supply and exhaust and the two generation credits.
 void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra);

@@ -22,6 +22,7 @@
 #include "core/records/summr1.h"
 #include "core/cases/calculated_case_values.h"
 #include "core/runs/calculation/calculation_run.h"
+#include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/runs/case_runs/kept_working_house.h"
 #include "core/runs/case_runs/metric_calculation.h"
@@ -69,20 +70,9 @@ bool loadCase(int32_t k) {
     int32_t loaded = 0;
     HSEHND(HSEHND_LOAD, loaded);
     if (diagnosticsOn()) ROUTSTR(composeLine("(i4,2a,L4)", {k, " Loaded = ", name, format::Value::logical(loaded != 0)}));
-    bool good = loaded != 0;
-    int32_t status = 0;
-    if (good && AUDECM.CASFLG(std::size_t(k)) == 1) {
-        if (QEM001.QemOpt(66) < 1) {
-            COREMB(composeLine("(i4,2a,L4,a)", {k, " Loaded = ", name, format::Value::logical(good),
-                                               " Program error: Upgrade case needed, but NOT AVAILABLE"}));
-            good = false;
-        } else {
-            LV8IMPORT(LV8IMPORT_UPG, status);
-            good = status == 0;
-        }
-    } else if (good && DEVICE.IODFLT(23) == kInteractiveProgram) {
-        LV8IMPORT(LV8IMPORT_BASE, status);
-    }
+    // A file whose base case cannot be made current is exported as loaded.
+    const bool good =
+        loaded != 0 && makeCaseCurrent(k, name, AUDECM.CASFLG(std::size_t(k)) == 1, BaseCaseFailure::Ignored);
     if (good) {
         float total = 0.0f;
         int32_t ok = 0;
@@ -107,16 +97,6 @@ float componentLosses() {
 float roundedValue() { return exportRoundingOff() ? RAWDAT.GenDat(123) : RAWDAT.GenDat(71); }
 
 float doorArea() { return CALDAT.CmpP(4) > 0.1f ? float(CALDAT.CmpA(4, 0)) : 0.0f; }
-
-// The ventilation flows and the two extra values that follow every load.
-void fillVentilation(UpgradeRun& run, int supply, int exhaust, int first, int second) {
-    RawdatRecord& d = RAWDAT;
-    const bool balanced = d.GenDes(91) == 2;
-    run.r(supply) = HRVDAT.HRVV17() + (balanced ? float(d.GenDat(63)) : 0.0f);
-    run.r(exhaust) = HRVDAT.HRVV18() + (balanced ? float(HRVDAT.HRVQ54()) : 0.0f);
-    run.r(first) = d.GenDat(144) > 0.0f ? float(d.GenDat(144)) : d.GenDes(143) == 1 ? float(d.GenDat(131)) : 0.0f;
-    run.r(second) = d.GenDes(144) == 1 ? float(d.GenDat(132)) : 0.0f;
-}
 
 void fillFirstLoad(UpgradeRun& run) {
     RawdatRecord& d = RAWDAT;
@@ -185,7 +165,8 @@ bool loadAndCalculate(UpgradeRun& run) {
         good = calculateCase(run, kRatingMode, true);
         fillFirstLoad(run);
     }
-    fillVentilation(run, 70, 71, 74, 75);
+    // The ventilation flows and the credits follow every load.
+    takeFlowsAndCredits(run.a.rExtra, {70, 71, 74, 75});
     run.a.windowCode = FAVORITEWINDOW();
     if (good) {
         run.secondLoad = true;
