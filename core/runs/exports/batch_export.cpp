@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cases/calculated_case_values.h"
+#include "core/cases/export_line.h"
 #include "core/cases/export_row.h"
 #include "core/cases/export_selection.h"
 #include "core/cases/fuel_rates.h"
@@ -126,27 +127,14 @@ void checkRanges(BatchExport& run) {
     TSVCHK(standard, run.iExtra, run.rExtra);
 }
 
-// Writes the line of ExpRow; false after reporting a failed write.
-bool writeExpRow(const BatchExport& run) {
-    const int32_t io = writeLine(kExportUnit, PFILE1.ExpRow.view().substr(0, std::size_t(PFILE1.RowLen)));
-    if (io != kIoOk) FILERR(run.exportPath, io);
-    return io == kIoOk;
-}
-
-// The export line emptied for the next line.
-void startLine() {
-    PFILE1.RowLen = 0;
-    PFILE1.ExpRow.assign("?");
-}
-
 bool writeHeader(const BatchExport& run) {
-    startLine();
+    startExportLine();
     TShdr();
-    return !tsvLineExceeded() && writeExpRow(run);
+    return !tsvLineExceeded() && writeExportLine(kExportUnit, run.exportPath);
 }
 
 bool writeRow(BatchExport& run) {
-    startLine();
+    startExportLine();
     RawdatRecord& r = RAWDAT;
     const int16_t mode = r.programMode();
     r.programMode() = kRowProgramMode;
@@ -158,7 +146,7 @@ bool writeRow(BatchExport& run) {
         FILERR(run.exportPath, kEmptyRow);
         return false;
     }
-    return writeExpRow(run);
+    return writeExportLine(kExportUnit, run.exportPath);
 }
 
 // The header and the row of the selection, in English; the file is kept

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <span>
 
+#include "core/cases/export_line.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/config/language_file.h"
@@ -45,6 +47,12 @@ std::string exportPathBeside(std::string_view house, std::string_view extension)
         return {};
     }
     return path;
+}
+
+bool writeExportLine(int32_t unit, std::string_view path) {
+    const int32_t io = writeLine(unit, exportLine());
+    if (io != kIoOk) FILERR(path, io);
+    return io == kIoOk;
 }
 
 bool exportChecksOff() {

@@ -16,6 +16,10 @@ namespace ovt {
 // `house` holds at least three characters.
 std::string exportPathBeside(std::string_view house, std::string_view extension);
 
+// Writes the export line (ExpRow up to RowLen) to the open `unit`; false
+// after reporting a failed write of the file `path`.
+bool writeExportLine(int32_t unit, std::string_view path);
+
 // Whether the range checks of the exports are off: the marker file
 // NoTSV_Check.Ovt in the home folder at the first export after a start-up,
 // which says so in a message box then.

@@ -42,18 +42,6 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string caseFile(int32_t k) { return std::string(trimmed(PFILE1.CASFIL(std::size_t(k)).view())); }
 
-void startLine() {
-    PFILE1.RowLen = 0;
-    PFILE1.ExpRow.assign("?");
-}
-
-// Writes the line built in ExpRow; false after FILERR.
-bool writeBuiltLine(const std::string& path) {
-    const int32_t io = writeLine(kExportUnit, exportLine());
-    if (io != kIoOk) FILERR(path, io);
-    return io == kIoOk;
-}
-
 }  // namespace
 
 bool caseFileUsable(int32_t k) {
@@ -94,10 +82,10 @@ int32_t writeExportFile(const std::string& path, std::span<int32_t> iExtra, std:
     bool emptyRow = false, written = false;
     {
         const EnglishWhileWriting english;
-        startLine();
+        startExportLine();
         TShdr();
-        if (!tsvLineExceeded() && writeBuiltLine(path)) {
-            startLine();
+        if (!tsvLineExceeded() && writeExportLine(kExportUnit, path)) {
+            startExportLine();
             std::array<char, kRowTextSlot> slot;
             slot.fill(' ');
             std::copy_n(text.data(), std::min(text.size(), slot.size()), slot.data());
@@ -106,7 +94,7 @@ int32_t writeExportFile(const std::string& path, std::span<int32_t> iExtra, std:
             std::copy_n(windowCode.data(), std::min(windowCode.size(), code.size()), code.data());
             ::TSrow(&::TSval2, iExtra.data(), rExtra.data(), slot.data(), code.data());
             emptyRow = PFILE1.RowLen < 1;
-            written = !emptyRow && !tsvLineExceeded() && writeBuiltLine(path);
+            written = !emptyRow && !tsvLineExceeded() && writeExportLine(kExportUnit, path);
         }
     }
     if (emptyRow) {
