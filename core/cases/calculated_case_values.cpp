@@ -44,7 +44,8 @@ float lossOfPresentComponents() {
     return sum;
 }
 
-// The windows of every zone and group and the doors of every zone.
+}  // namespace
+
 float windowAndDoorLoss() {
     float sum = 0.0f;
     for (int z = 1; z <= kZones; ++z) {
@@ -54,7 +55,12 @@ float windowAndDoorLoss() {
     return sum;
 }
 
-}  // namespace
+float heatingEnergy() {
+    Summr1Record& s = SUMMR1;
+    return hasHeatPump() ? s.DEVNRG(7) + s.DEVNRG(8) : float(s.DEVNRG(2));
+}
+
+float heatingEfficiencyPercent() { return (hasHeatPump() ? HEATPM.HPMON(kYear, 1) : RAWDAT.HTGEFF()) * kPercent; }
 
 void takeCalculatedCase(std::span<float> rExtra) {
     RawdatRecord& r = RAWDAT;
@@ -77,8 +83,8 @@ void takeCalculatedCase(std::span<float> rExtra) {
     x(53) = c.HTLOSS(4);
     x(37) = windowAndDoorLoss();
     x(43) = r.GenDat(71);
-    x(45) = hasHeatPump() ? s.DEVNRG(7) + s.DEVNRG(8) : float(s.DEVNRG(2));
-    x(48) = (hasHeatPump() ? HEATPM.HPMON(kYear, 1) : r.HTGEFF()) * kPercent;
+    x(45) = heatingEnergy();
+    x(48) = heatingEfficiencyPercent();
     x(50) = c.DESHTL;
     x(55) = c.CmpA(4, 0);
     x(57) = r.GenDat(86);
@@ -87,7 +93,6 @@ void takeCalculatedCase(std::span<float> rExtra) {
 
 void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra) {
     RawdatRecord& r = RAWDAT;
-    HrvdatRecord& h = HRVDAT;
     auto x = [&](int k) -> float& { return at(rExtra, k); };
     at(iExtra, 20) = r.NumComp(kCrawlSpaceFloor) > 0 ? 1 : 0;
 
@@ -110,11 +115,19 @@ void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra) {
     x(66) = others;
     x(67) = slabs;
 
+    takeFlowsAndCredits(rExtra, {68, 69, 72, 73});
+}
+
+void takeFlowsAndCredits(std::span<float> rExtra, FlowAndCreditSlots slots) {
+    RawdatRecord& r = RAWDAT;
+    HrvdatRecord& h = HRVDAT;
+    auto x = [&](int k) -> float& { return at(rExtra, k); };
     const bool supplementary = r.GenDes(91) == kSupplementaryVentilation;
-    x(68) = h.HRVV17() + (supplementary ? float(r.GenDat(63)) : 0.0f);
-    x(69) = h.HRVV18() + (supplementary ? float(h.HRVQ54()) : 0.0f);
-    x(72) = r.GenDat(144) > 0.0f ? float(r.GenDat(144)) : r.GenDes(143) == kCreditEntered ? float(r.GenDat(131)) : 0.0f;
-    x(73) = r.GenDes(144) == kCreditEntered ? float(r.GenDat(132)) : 0.0f;
+    x(slots.supply) = h.HRVV17() + (supplementary ? float(r.GenDat(63)) : 0.0f);
+    x(slots.exhaust) = h.HRVV18() + (supplementary ? float(h.HRVQ54()) : 0.0f);
+    x(slots.firstCredit) =
+        r.GenDat(144) > 0.0f ? float(r.GenDat(144)) : r.GenDes(143) == kCreditEntered ? float(r.GenDat(131)) : 0.0f;
+    x(slots.secondCredit) = r.GenDes(144) == kCreditEntered ? float(r.GenDat(132)) : 0.0f;
 }
 
 }  // namespace ovt

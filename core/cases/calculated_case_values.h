@@ -17,6 +17,21 @@ namespace ovt {
 // export replaces by its own choices.
 void takeCalculatedCase(std::span<float> rExtra);
 
+// The loss through the windows of every zone and group and the doors of
+// every zone, of the calculation in the records.
+float windowAndDoorLoss();
+// The heating system's energy (both heat-pump devices when the house has a
+// heat pump) and its yearly efficiency in percent.
+float heatingEnergy();
+float heatingEfficiencyPercent();
+
+// Where an export keeps the ventilation supply and exhaust flows and the
+// two generation credits of a house in rExtra.
+struct FlowAndCreditSlots {
+    int supply, exhaust, firstCredit, secondCredit;
+};
+void takeFlowsAndCredits(std::span<float> rExtra, FlowAndCreditSlots slots);
+
 // iExtra(20) and rExtra(64..69), (72), (73): the foundations' floor areas by
 // kind, the ventilation supply and exhaust and the two generation credits.
 void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra);

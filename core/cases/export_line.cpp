@@ -13,6 +13,11 @@ std::string_view exportLine() {
     return p.ExpRow.view().substr(0, used);
 }
 
+void startExportLine() {
+    PFILE1.RowLen = 0;
+    PFILE1.ExpRow.assign("?");
+}
+
 void appendToExportLine(std::string_view piece) {
     Pfile1Record& p = PFILE1;
     const std::size_t at = std::size_t(std::clamp<int32_t>(p.RowLen, 0, int32_t(p.ExpRow.size())));

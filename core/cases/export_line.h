@@ -14,6 +14,9 @@ namespace ovt {
 // The characters of ExpRow in use.
 std::string_view exportLine();
 
+// Empties the line for the next one: RowLen 0 and ExpRow "?".
+void startExportLine();
+
 // Puts `piece` at RowLen + 1 as far as ExpRow holds it; RowLen moves past it.
 void appendToExportLine(std::string_view piece);
 

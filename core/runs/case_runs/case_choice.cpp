@@ -8,7 +8,7 @@
 
 namespace ovt {
 
-bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade) {
+bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade, BaseCaseFailure onBaseFailure) {
     int32_t status = 0;
     if (upgrade) {
         if (QEM001.QemOpt(66) < 1) {
@@ -21,7 +21,7 @@ bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade) {
     }
     if (DEVICE.IODFLT(23) != kInteractiveProgram) return true;
     LV8IMPORT(LV8IMPORT_BASE, status);
-    return status == 0;
+    return status == 0 || onBaseFailure == BaseCaseFailure::Ignored;
 }
 
 }  // namespace ovt

@@ -12,7 +12,10 @@ namespace ovt {
 // reported with the case number k and the file's name, and answers false.
 // Otherwise the interactive program's files have their base case made
 // current; other hosts' files hold no cases and stay as loaded. False when
-// the case could not be made current.
-bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade);
+// the case could not be made current, unless a run that goes on with the
+// file as loaded passes BaseCaseFailure::Ignored.
+enum class BaseCaseFailure { Fails, Ignored };
+bool makeCaseCurrent(int32_t k, std::string_view path, bool upgrade,
+                     BaseCaseFailure onBaseFailure = BaseCaseFailure::Fails);
 
 }  // namespace ovt

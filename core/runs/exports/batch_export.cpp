@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cases/calculated_case_values.h"
+#include "core/cases/export_line.h"
 #include "core/cases/export_row.h"
 #include "core/cases/export_selection.h"
 #include "core/cases/fuel_rates.h"
@@ -19,6 +20,7 @@
 #include "core/runs/calculation/calculation_run.h"
 #include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/kept_working_house.h"
+#include "core/runs/case_runs/metric_calculation.h"
 #include "core/runs/exports/export_files.h"
 #include "core/runs/exports/tsv_row.h"
 #include "core/services/alerts/abnormal_end.h"
@@ -26,7 +28,6 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
-#include "core/services/config/language_file.h"
 #include "core/services/files/file_units.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -38,12 +39,8 @@ namespace {
 constexpr int32_t kSelectionList = 1078;
 constexpr std::string_view kExtension = "Tsv";
 constexpr int32_t kExportUnit = 23;
-constexpr int32_t kCalculateOnly = 3;
-constexpr int16_t kStandardRunMark = 100;   // GenDes(100) of the first calculation
-constexpr int16_t kReportWritten = 1;       // GenDes(99): no house report for this calculation
 constexpr int16_t kRowProgramMode = 3;      // GenDes(87) while the row is built
 constexpr int32_t kFirstCase = 1;
-constexpr int32_t kEnglish = 0;
 constexpr int32_t kStandardCheck = 3, kStandardRun = 2;  // iExtra(21), iExtra(22) of the checks
 enum Message : int32_t { kWrittenFile = 1000, kNameLength = 3030, kMissingFile = 3031, kEmptyRow = 10242 };
 constexpr std::size_t kShortestName = 2, kLongestName = 255;
@@ -91,24 +88,11 @@ bool loadCase(const BatchExport& run) {
     return good;
 }
 
-// Calculates the current case on the standard inputs, in metric units; the
-// first calculation of an export is marked as the standard's run and
-// writes no house report.
+// Calculates the current case on the standard inputs, in metric units.
 bool calculate(BatchExport& run, bool first) {
-    RawdatRecord& r = RAWDAT;
-    r.programMode() = kExistingHouseStandardInputs;
-    if (first) r.GenDes(100) = kStandardRunMark;
-    run.unitsLetter = RAWCHR.IUNITS(1);
-    if (run.unitsLetter != 'M') {
-        CVUNIT(RAWCHR.IUNITS.view(), "M");
-        RAWCHR.IUNITS.assign("M");
-    }
-    FuelRates();
-    if (first) r.GenDes(99) = kReportWritten;
-    int32_t op = kCalculateOnly;
-    CALRPT(op);
-    if (first) r.GenDes(99) = 0;
-    return r.resultsFlag() > 0;
+    const MetricCalculation done = calculateInMetric(kExistingHouseStandardInputs, first);
+    run.unitsLetter = done.unitsBefore;
+    return done.results;
 }
 
 void firstCalculation(BatchExport& run) {
@@ -143,27 +127,14 @@ void checkRanges(BatchExport& run) {
     TSVCHK(standard, run.iExtra, run.rExtra);
 }
 
-// Writes the line of ExpRow; false after reporting a failed write.
-bool writeExpRow(const BatchExport& run) {
-    const int32_t io = writeLine(kExportUnit, PFILE1.ExpRow.view().substr(0, std::size_t(PFILE1.RowLen)));
-    if (io != kIoOk) FILERR(run.exportPath, io);
-    return io == kIoOk;
-}
-
-// The export line emptied for the next line.
-void startLine() {
-    PFILE1.RowLen = 0;
-    PFILE1.ExpRow.assign("?");
-}
-
 bool writeHeader(const BatchExport& run) {
-    startLine();
+    startExportLine();
     TShdr();
-    return !tsvLineExceeded() && writeExpRow(run);
+    return !tsvLineExceeded() && writeExportLine(kExportUnit, run.exportPath);
 }
 
 bool writeRow(BatchExport& run) {
-    startLine();
+    startExportLine();
     RawdatRecord& r = RAWDAT;
     const int16_t mode = r.programMode();
     r.programMode() = kRowProgramMode;
@@ -175,7 +146,7 @@ bool writeRow(BatchExport& run) {
         FILERR(run.exportPath, kEmptyRow);
         return false;
     }
-    return writeExpRow(run);
+    return writeExportLine(kExportUnit, run.exportPath);
 }
 
 // The header and the row of the selection, in English; the file is kept
@@ -183,18 +154,10 @@ bool writeRow(BatchExport& run) {
 bool writeLines(BatchExport& run) {
     INISEL(kSelectionList);
     diagnose("(a,2i5,2x,a)", {" Z7K export list #", kSelectionList, PFILE1.NumSel, " # of selections"});
-    const int32_t language = DEVICE.IODFLT(6);
-    if (language > kEnglish) {
-        DEVICE.IODFLT(6) = kEnglish;
-        PREFER();
-    }
+    const EnglishWhileWriting english;
     const bool written = writeHeader(run) && writeRow(run);
     const int32_t closed = closeUnit(kExportUnit, written ? CloseStatus::Keep : CloseStatus::Delete);
     if (written && closed != kIoOk) FILERR(run.exportPath, closed);
-    if (language > kEnglish) {
-        DEVICE.IODFLT(6) = language;
-        PREFER();
-    }
     return written && closed == kIoOk;
 }
 

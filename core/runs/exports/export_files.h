@@ -6,6 +6,7 @@
 // never replaces the house it exports.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,30 @@ namespace ovt {
 // `house` holds at least three characters.
 std::string exportPathBeside(std::string_view house, std::string_view extension);
 
+// Writes the export line (ExpRow up to RowLen) to the open `unit`; false
+// after reporting a failed write of the file `path`.
+bool writeExportLine(int32_t unit, std::string_view path);
+
 // Whether the range checks of the exports are off: the marker file
 // NoTSV_Check.Ovt in the home folder at the first export after a start-up,
 // which says so in a message box then.
 bool exportChecksOff();
+
+// Whether the exports write the unrounded rating: the marker file
+// NoRound.Ovt in the home folder at the first export after a start-up.
+bool exportRoundingOff();
+
+// The core's language is English while an export writes its names and list
+// labels, and the language before is restored afterwards.
+class EnglishWhileWriting {
+public:
+    EnglishWhileWriting();
+    ~EnglishWhileWriting();
+    EnglishWhileWriting(const EnglishWhileWriting&) = delete;
+    EnglishWhileWriting& operator=(const EnglishWhileWriting&) = delete;
+
+private:
+    int32_t language_;
+};
 
 }  // namespace ovt

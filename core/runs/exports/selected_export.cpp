@@ -4,6 +4,7 @@
 
 #include "core/cases/csv_row.h"
 #include "core/cases/export_formats.h"
+#include "core/cases/export_line.h"
 #include "core/cases/export_selection.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
@@ -40,11 +41,6 @@ void prepareSelection() {
     selection = PreparedSelection{true, language};
 }
 
-void startRow() {
-    PFILE1.RowLen = 0;
-    PFILE1.ExpRow.assign("?");
-}
-
 }  // namespace
 
 int32_t FILEXP() {
@@ -56,7 +52,7 @@ int32_t FILEXP() {
         return opened;
     }
     if (RAWDAT.resultsFlag() < 1) COREMB(composeLine(messageText(kNoResults), {std::string_view(path)}));
-    startRow();
+    startExportLine();
     CSrow(&::CSval2);
     if (PFILE1.RowLen >= kCsvRowLimit) {
         closeUnit(kExportUnit, CloseStatus::Delete);

@@ -8,9 +8,7 @@
 #include "core/cases/fuel_rates.h"
 #include "core/cases/range_table.h"
 #include "core/house/house_file_handler.h"
-#include "core/house/house_snapshot.h"
 #include "core/quickentry/ceiling_height_check.h"
-#include "core/quickentry/temporary_house.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
@@ -24,7 +22,11 @@
 #include "core/records/summr1.h"
 #include "core/cases/calculated_case_values.h"
 #include "core/runs/calculation/calculation_run.h"
+#include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/case_runs.h"
+#include "core/runs/case_runs/kept_working_house.h"
+#include "core/runs/case_runs/metric_calculation.h"
+#include "core/runs/exports/export_files.h"
 #include "core/runs/exports/upgrade_export_steps.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/compose.h"
@@ -32,8 +34,6 @@
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
-#include "core/services/path_helpers.h"
-#include "core/services/startup/per_startup.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/units/units.h"
 
@@ -42,33 +42,9 @@ namespace {
 
 using upgrade_export::caseFileUsable;
 
-constexpr int32_t kCalculateOnly = 3;
-constexpr int16_t kRatingMode = 2, kPlainMode = 1, kRatingRunMark = 100;
+constexpr int16_t kRatingMode = 2, kPlainMode = 1;
 constexpr int32_t kUnknownVermiculite = 1636;
 constexpr int32_t kOtherCase = 2, kThisCase = 1;
-
-// The home folder's markers, looked for on the first export after each
-// start-up of the core.
-struct Markers {
-    bool noRound = false;
-    bool noChecks = false;
-};
-
-bool inHomeFolder(std::string_view name) {
-    FIXPATH(std::span<char>(FILNAM.HOMDIR.c));
-    bool exists = false;
-    inquireFileExists(std::string(trimmed(FILNAM.HOMDIR.view())) + std::string(name), exists);
-    return exists;
-}
-
-const Markers& markers() {
-    static PerStartup<Markers, Markers (*)()> found([] {
-        const Markers m{inHomeFolder("NoRound.Ovt"), inHomeFolder("NoTSV_Check.Ovt")};
-        if (m.noChecks) COREMB(" TSV Checking has been turned OFF");
-        return m;
-    });
-    return found.get();
-}
 
 UpgradeExportArrays& arrays() {
     static UpgradeExportArrays kept;
@@ -81,9 +57,7 @@ struct UpgradeRun {
     int32_t& i(int k) { return a.iExtra[std::size_t(k - 1)]; }
     float& r(int k) { return a.rExtra[std::size_t(k - 1)]; }
 
-    bool houseKept = false;               // QEMFUN 34 kept the open house
-    PathField temporaryPath{};            // where it kept it, in this call
-    std::unique_ptr<HouseSnapshot> house;  // what the kept file does not carry
+    KeptWorkingHouse working;
     char unitsBefore = 'M';               // the units letter before the last metric conversion
     bool secondLoad = false;
     int16_t ventilation = 0;              // VNTTYP of the second load
@@ -96,20 +70,9 @@ bool loadCase(int32_t k) {
     int32_t loaded = 0;
     HSEHND(HSEHND_LOAD, loaded);
     if (diagnosticsOn()) ROUTSTR(composeLine("(i4,2a,L4)", {k, " Loaded = ", name, format::Value::logical(loaded != 0)}));
-    bool good = loaded != 0;
-    int32_t status = 0;
-    if (good && AUDECM.CASFLG(std::size_t(k)) == 1) {
-        if (QEM001.QemOpt(66) < 1) {
-            COREMB(composeLine("(i4,2a,L4,a)", {k, " Loaded = ", name, format::Value::logical(good),
-                                               " Program error: Upgrade case needed, but NOT AVAILABLE"}));
-            good = false;
-        } else {
-            LV8IMPORT(LV8IMPORT_UPG, status);
-            good = status == 0;
-        }
-    } else if (good && DEVICE.IODFLT(23) == kInteractiveProgram) {
-        LV8IMPORT(LV8IMPORT_BASE, status);
-    }
+    // A file whose base case cannot be made current is exported as loaded.
+    const bool good =
+        loaded != 0 && makeCaseCurrent(k, name, AUDECM.CASFLG(std::size_t(k)) == 1, BaseCaseFailure::Ignored);
     if (good) {
         float total = 0.0f;
         int32_t ok = 0;
@@ -119,21 +82,10 @@ bool loadCase(int32_t k) {
 }
 
 // Calculates the current case in `mode`, in metric units; whether it has results.
-bool calculateCase(UpgradeRun& run, int16_t mode, bool ratingMark) {
-    RawdatRecord& d = RAWDAT;
-    d.GenDes(87) = mode;
-    if (ratingMark) d.GenDes(100) = kRatingRunMark;
-    run.unitsBefore = RAWCHR.IUNITS(1);
-    if (run.unitsBefore != 'M') {
-        CVUNIT(RAWCHR.IUNITS.view(), "M");
-        RAWCHR.IUNITS.assign("M");
-    }
-    FuelRates();
-    if (ratingMark) d.GenDes(99) = 1;
-    int32_t op = kCalculateOnly;
-    CALRPT(op);
-    if (ratingMark) d.GenDes(99) = 0;
-    return d.resultsFlag() >= 1;
+bool calculateCase(UpgradeRun& run, int16_t mode, bool firstOfRun) {
+    const MetricCalculation done = calculateInMetric(mode, firstOfRun);
+    run.unitsBefore = done.unitsBefore;
+    return done.results;
 }
 
 float componentLosses() {
@@ -142,35 +94,9 @@ float componentLosses() {
     return sum;
 }
 
-float windowLosses() {
-    float sum = 0.0f;
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 9; ++j) sum += SUMMR1.WINHL(i, j);  // j = 9: the doors
-    }
-    return sum;
-}
-
-bool heatPump() { return RAWCHR.HTPUMP.view() == "Y"; }
-
-float heatingEnergy() {
-    return heatPump() ? SUMMR1.DEVNRG(7) + SUMMR1.DEVNRG(8) : float(SUMMR1.DEVNRG(2));
-}
-
-float heatingEfficiency() { return heatPump() ? HEATPM.HPMON(13, 1) * 100.0f : RAWDAT.HTGEFF() * 100.0f; }
-
-float roundedValue() { return markers().noRound ? RAWDAT.GenDat(123) : RAWDAT.GenDat(71); }
+float roundedValue() { return exportRoundingOff() ? RAWDAT.GenDat(123) : RAWDAT.GenDat(71); }
 
 float doorArea() { return CALDAT.CmpP(4) > 0.1f ? float(CALDAT.CmpA(4, 0)) : 0.0f; }
-
-// The ventilation flows and the two extra values that follow every load.
-void fillVentilation(UpgradeRun& run, int supply, int exhaust, int first, int second) {
-    RawdatRecord& d = RAWDAT;
-    const bool balanced = d.GenDes(91) == 2;
-    run.r(supply) = HRVDAT.HRVV17() + (balanced ? float(d.GenDat(63)) : 0.0f);
-    run.r(exhaust) = HRVDAT.HRVV18() + (balanced ? float(HRVDAT.HRVQ54()) : 0.0f);
-    run.r(first) = d.GenDat(144) > 0.0f ? float(d.GenDat(144)) : d.GenDes(143) == 1 ? float(d.GenDat(131)) : 0.0f;
-    run.r(second) = d.GenDes(144) == 1 ? float(d.GenDat(132)) : 0.0f;
-}
 
 void fillFirstLoad(UpgradeRun& run) {
     RawdatRecord& d = RAWDAT;
@@ -180,7 +106,7 @@ void fillFirstLoad(UpgradeRun& run) {
     run.i(3) = run.i(7) = HEATPM.HPMV09();
     run.i(4) = d.DHWTYP(1);
     run.i(5) = d.DHWFUL(1);
-    run.i(6) = heatPump() ? 1 : 2;
+    run.i(6) = RAWCHR.HTPUMP(1) == 'Y' ? 1 : 2;
     run.i(9) = d.GenDes(157);
     run.i(10) = d.GenDes(158);
     run.i(11) = d.GenDes(111);
@@ -211,10 +137,10 @@ void fillFirstLoad(UpgradeRun& run) {
     run.r(41) = c.HTLOSS(2);
     run.r(54) = c.HTLOSS(4);
     run.r(39) = componentLosses();
-    run.r(42) = windowLosses();
+    run.r(42) = windowAndDoorLoss();
     run.r(44) = roundedValue();
     run.r(46) = heatingEnergy();
-    run.r(49) = heatingEfficiency();
+    run.r(49) = heatingEfficiencyPercent();
     run.r(47) = c.DESHTL;
     run.r(51) = d.GenDat(94);
     run.r(52) = d.GenDat(95);
@@ -239,7 +165,8 @@ bool loadAndCalculate(UpgradeRun& run) {
         good = calculateCase(run, kRatingMode, true);
         fillFirstLoad(run);
     }
-    fillVentilation(run, 70, 71, 74, 75);
+    // The ventilation flows and the credits follow every load.
+    takeFlowsAndCredits(run.a.rExtra, {70, 71, 74, 75});
     run.a.windowCode = FAVORITEWINDOW();
     if (good) {
         run.secondLoad = true;
@@ -265,7 +192,7 @@ bool loadAndCalculate(UpgradeRun& run) {
 // them off (they never stop the export), and the vermiculite answer of the
 // upgrade case.
 bool checksPass(UpgradeRun& run) {
-    if (!markers().noChecks) {
+    if (!exportChecksOff()) {
         DEVICE.IODFLT(27) = run.unitsBefore == 'I' ? 2 : run.unitsBefore == 'U' ? 3 : 1;
         int32_t status = 0;
         TSVCHK(status, run.a.iExtra, run.a.rExtra);
@@ -278,24 +205,14 @@ bool checksPass(UpgradeRun& run) {
     return true;
 }
 
-bool keepOpenHouse(UpgradeRun& run) {
-    if (DEVICE.NOHSE != 0) return true;
-    run.house = std::make_unique<HouseSnapshot>();
-    int32_t status = 0;
-    QEMFUN(qem::QEM_TMPSAVE, status);
-    if (status != 0) return false;
-    run.houseKept = qem::temporaryHousePath(run.temporaryPath);
-    return true;
-}
-
-void putBackOpenHouse(const UpgradeRun& run) {
-    if (!run.houseKept) return;
-    int32_t status = 0;
-    QEMFUN(qem::QEM_TMPRESTORE, status);
-    if (status == 0) QEMFUN(qem::QEM_TMPDELETE, status);
-    run.house->restore();
+// Puts the open house back; a case named by the temporary file it was kept
+// in is named no longer.
+void putBackOpenHouse(UpgradeRun& run) {
+    if (!run.working.kept()) return;
+    const std::string temporary(trimmed(run.working.temporaryPath().view()));
+    run.working.putBack();
     Chars<256>& first = PFILE1.CASFIL(1);
-    if (trimmed(first.view()) == trimmed(run.temporaryPath.view())) first.blank();
+    if (trimmed(first.view()) == temporary) first.blank();
 }
 
 }  // namespace
@@ -303,11 +220,14 @@ void putBackOpenHouse(const UpgradeRun& run) {
 const UpgradeExportArrays& upgradeExportArrays() { return arrays(); }
 
 int32_t UPGRPT() {
-    markers();
+    exportChecksOff();
+    exportRoundingOff();
     UpgradeRun run;
-    if (!keepOpenHouse(run)) return 0;
+    if (!run.working.keep()) return 0;
     // The house in memory is the other case when none is named.
-    if (run.houseKept && trimmed(PFILE1.CASFIL(2).view()).empty()) PFILE1.CASFIL(2).assign(run.temporaryPath.view());
+    if (run.working.kept() && trimmed(PFILE1.CASFIL(2).view()).empty()) {
+        PFILE1.CASFIL(2).assign(run.working.temporaryPath().view());
+    }
     int32_t status = 0;
     if (caseFileUsable(kThisCase) && caseFileUsable(kOtherCase) && loadAndCalculate(run)) {
         const std::string path = upgrade_export::exportPath();

@@ -7,6 +7,7 @@
 #include "core/cases/export_selection.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
+#include "core/runs/exports/export_files.h"
 #include "core/runs/exports/tsv_row.h"
 #include "core/runs/exports/upgrade_export.h"
 #include "core/runs/exports/upgrade_export_steps.h"
@@ -15,7 +16,6 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
-#include "core/services/config/language_file.h"
 #include "core/services/files/file_units.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -41,40 +41,6 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string caseFile(int32_t k) { return std::string(trimmed(PFILE1.CASFIL(std::size_t(k)).view())); }
-
-void startLine() {
-    PFILE1.RowLen = 0;
-    PFILE1.ExpRow.assign("?");
-}
-
-// The language is English for the names and list labels of the file.
-class EnglishWhileWriting {
-public:
-    EnglishWhileWriting() : language_(DEVICE.IODFLT(6)) {
-        if (language_ >= 1) {
-            DEVICE.IODFLT(6) = 0;
-            ::PREFER();
-        }
-    }
-    ~EnglishWhileWriting() {
-        if (language_ >= 1) {
-            DEVICE.IODFLT(6) = language_;
-            ::PREFER();
-        }
-    }
-    EnglishWhileWriting(const EnglishWhileWriting&) = delete;
-    EnglishWhileWriting& operator=(const EnglishWhileWriting&) = delete;
-
-private:
-    int32_t language_;
-};
-
-// Writes the line built in ExpRow; false after FILERR.
-bool writeBuiltLine(const std::string& path) {
-    const int32_t io = writeLine(kExportUnit, exportLine());
-    if (io != kIoOk) FILERR(path, io);
-    return io == kIoOk;
-}
 
 }  // namespace
 
@@ -116,10 +82,10 @@ int32_t writeExportFile(const std::string& path, std::span<int32_t> iExtra, std:
     bool emptyRow = false, written = false;
     {
         const EnglishWhileWriting english;
-        startLine();
+        startExportLine();
         TShdr();
-        if (!tsvLineExceeded() && writeBuiltLine(path)) {
-            startLine();
+        if (!tsvLineExceeded() && writeExportLine(kExportUnit, path)) {
+            startExportLine();
             std::array<char, kRowTextSlot> slot;
             slot.fill(' ');
             std::copy_n(text.data(), std::min(text.size(), slot.size()), slot.data());
@@ -128,7 +94,7 @@ int32_t writeExportFile(const std::string& path, std::span<int32_t> iExtra, std:
             std::copy_n(windowCode.data(), std::min(windowCode.size(), code.size()), code.data());
             ::TSrow(&::TSval2, iExtra.data(), rExtra.data(), slot.data(), code.data());
             emptyRow = PFILE1.RowLen < 1;
-            written = !emptyRow && !tsvLineExceeded() && writeBuiltLine(path);
+            written = !emptyRow && !tsvLineExceeded() && writeExportLine(kExportUnit, path);
         }
     }
     if (emptyRow) {
