@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/reference_run.h"
 #include "bench/shipped_home.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
@@ -20,7 +21,6 @@
 #include "core/records/rawdat.h"
 #include "core/runs/energy_code/energy_code_run.h"
 #include "core/runs/house_check/house_data_check.h"
-#include "core/runs/startup/startup.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/weather/weather.h"
 #include "core/services/weather_functions/weather_functions.h"
@@ -72,15 +72,7 @@ bool meetsTheCode() {
 
 void BM_EnergyCodeRunOfTheReferenceHouse(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1 || DEVICE.IODFLT(15) != 1) {
-        state.SkipWithError("the core did not start on the shipped data and energy-code tables");
-        return;
-    }
-    testing::buildReferenceHouse();
-    testing::setBasementWallCode();
+    if (!bench::startReferenceHouseForTheCodes(home, state)) return;
     if (!atCodeCity()) {
         state.SkipWithError("the house could not be moved to its code city");
         return;

@@ -5,6 +5,7 @@
 // back and calculated, the rating. Diagnostics off. Goal: under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/reference_run.h"
 #include "bench/shipped_home.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
@@ -18,15 +19,7 @@ using namespace ovt;
 
 void BM_RatingOfTheReferenceHouse(benchmark::State& state) {
     bench::ShippedHome home;
-    home.prepareStartup();
-    int32_t started = 0;
-    BOOTIT(started);
-    if (started != 1 || DEVICE.IODFLT(15) != 1) {
-        state.SkipWithError("the core did not start on the shipped data and energy-code tables");
-        return;
-    }
-    testing::buildReferenceHouse();
-    testing::setBasementWallCode();
+    if (!bench::startReferenceHouseForTheCodes(home, state)) return;
     DEVICE.IODFLT(42) = 0;
     int32_t status = -1;
     for (auto _ : state) {

@@ -33,4 +33,20 @@ inline bool calculateReferenceHouse(benchmark::State& state) {
     return RAWDAT.GenDes(13) >= 1;
 }
 
+// The core started on the shipped data with its energy-code tables, and the
+// reference house built with its basement wall code, for the rating and the
+// energy-code runs.
+inline bool startReferenceHouseForTheCodes(const ShippedHome& home, benchmark::State& state) {
+    home.prepareStartup();
+    int32_t started = 0;
+    BOOTIT(started);
+    if (started != 1 || DEVICE.IODFLT(15) != 1) {
+        state.SkipWithError("the core did not start on the shipped data and energy-code tables");
+        return false;
+    }
+    testing::buildReferenceHouse();
+    testing::setBasementWallCode();
+    return true;
+}
+
 }  // namespace ovt::bench
