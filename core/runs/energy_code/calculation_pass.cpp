@@ -174,6 +174,13 @@ void restoreDesignKeepingReference(const HouseSnapshot& design) {
     ECODEA.ecFndCmp = foundations;
 }
 
+void putBackDesignAfterStop(std::optional<HouseSnapshot>& design, int32_t op, float capacity) {
+    if (!design) return;
+    design->restore();
+    ROUTSTR(composeLine("(a,i3)", {" Design house restored ", op}));
+    RAWDAT.SHCAP() = capacity;
+}
+
 int32_t checkHouseInMetric(int32_t (*andThen)()) {
     const char house = RAWCHR.IUNITS(1);
     if (house != 'M') CVUNIT(std::string_view(&house, 1), "M");

@@ -10,13 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/house/house_snapshot.h"
 #include "core/records/filnam.h"
-
-namespace ovt {
-class HouseSnapshot;
-}
 
 namespace ovt::energy_code {
 
@@ -60,6 +58,11 @@ private:
 // (ecCmp, ecFndCmp) travel with the house's energy-code records, which the
 // snapshot holds as they were before the reference pass.
 void restoreDesignKeepingReference(const HouseSnapshot& design);
+
+// A run that stopped before the design house's own calculation: the design
+// house put back as it was kept, with its heating capacity, and the
+// diagnostic line saying so. Nothing when the run already gave it back.
+void putBackDesignAfterStop(std::optional<HouseSnapshot>& design, int32_t op, float capacity);
 
 // The house check with the ventilation-capacity test left out, on the house
 // in metric units with the house's own units index, then `andThen` when it

@@ -138,11 +138,7 @@ public:
         keptCapacity_ = RAWDAT.SHCAP();
         if (go && referenceCalculated()) designCalculated();
         DEVICE.IODFLT(10) = 1;
-        if (design_) {
-            design_->restore();
-            ROUTSTR(composeLine("(a,i3)", {" Design house restored ", op_}));
-            RAWDAT.SHCAP() = keptCapacity_;
-        }
+        putBackDesignAfterStop(design_, op_, keptCapacity_);
         host_.restore();
         publishResults();
         return status_;

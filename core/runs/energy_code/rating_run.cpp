@@ -183,11 +183,7 @@ int32_t ratingRun(int32_t op) {
         }
     }
     DEVICE.IODFLT(10) = 1;
-    if (design) {
-        design->restore();
-        ROUTSTR(composeLine("(a,i3)", {" Design house restored ", op}));
-        RAWDAT.SHCAP() = keptCapacity;
-    }
+    putBackDesignAfterStop(design, op, keptCapacity);
     host.restore();
     if (status == 0) RAWDAT.resultsFlag() = 1;
     return status;
