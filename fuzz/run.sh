@@ -2,20 +2,21 @@
 # Builds the fuzz targets and runs each for a bounded time (FUZZ_SECONDS,
 # 12 by default), side by side, on seeds the project writes: the data files of the
 # program folder and what write_seeds makes. A crash ends the run with the
-# input that caused it in build-fuzz/findings/; it becomes a regression
+# input that caused it in build-sanitize/fuzz/findings/; it becomes a regression
 # test of the main suite once the fault is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash fuzz/build.sh
 seconds=${FUZZ_SECONDS:-12}
 # Absolute paths: a target works in a home folder of its own.
-work=$PWD/build-fuzz/work
-findings=$PWD/build-fuzz/findings
+targets=build-sanitize/fuzz
+work=$PWD/$targets/work
+findings=$PWD/$targets/findings
 rm -rf "$work"
 mkdir -p "$work/seeds" "$findings"
-build-fuzz/write_seeds "$work/seeds"
+"$targets/write_seeds" "$work/seeds"
 
-dat=build/bin/Dat
+dat=build-sanitize/bin/Dat
 seed() {  # seed TARGET FILE...
   mkdir -p "$work/seeds/$1"
   cp "${@:2}" "$work/seeds/$1/"
@@ -34,15 +35,15 @@ run_target() {  # run_target NAME: its log in the work folder, its status its ow
   local name=$1 corpus="$work/corpus/$1"
   mkdir -p "$corpus"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "build-fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$targets/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$findings/$name-" -print_final_stats=1 \
       "$corpus" "$work/seeds/$name" > "$work/$name.log" 2>&1
 }
 names=()
 pids=()
-for target in build-fuzz/fuzz_*; do
+for target in "$targets"/fuzz_*; do
   while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
-  names+=("${target#build-fuzz/fuzz_}")
+  names+=("${target#"$targets"/fuzz_}")
   run_target "${names[-1]}" &
   pids+=($!)
 done
@@ -59,6 +60,6 @@ for k in "${!names[@]}"; do
   fi
 done
 if ((${#failed[@]})); then
-  echo "fuzz targets that failed: ${failed[*]} (inputs in build-fuzz/findings/)"
+  echo "fuzz targets that failed: ${failed[*]} (inputs in $findings/)"
   exit 1
 fi

@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
 # Builds the core, the window framework, the shell helpers, Lumiva, the report
 # program's database and their tests a second time with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them. Leaks that Qt and the font
-# libraries keep for the process are suppressed by library.
+# UndefinedBehaviorSanitizer (tools/build-sanitized.sh) and runs them. Leaks
+# that Qt and the font libraries keep for the process are suppressed by
+# library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-# Line tables only: the reports name files and lines, and the build and its
-# links stay a fraction of a full debug build.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOVT_SANITIZE=ON \
-  -DOVT_BENCHMARKS=OFF
-cmake --build build-sanitize --target core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
+bash tools/build-sanitized.sh core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
   tabulo_db_tests tabulo_tests structure_library_tests
 # Each program whole, shuffled, in shards side by side: under the sanitizers
 # a process per test would spend most of its time starting.
