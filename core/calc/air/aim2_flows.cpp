@@ -46,10 +46,10 @@ struct FlowInputs {
     bool operator==(const FlowInputs&) const = default;
 };
 
-// The last case flow worked in a slot. The passes of a month ask again for
-// its bins with the same temperatures, and mostly the same fan flows, and
-// powf is most of the work of a flow: a slot's values serve again while
-// their inputs are the same.
+// The last case flow worked in a slot. The balance runs of a calculation
+// and the passes of their months ask again for the same bins with the same
+// temperatures and mostly the same fan flows, and powf is most of the work
+// of a flow: a slot's values serve again while their inputs are the same.
 struct KeptCaseFlow {
     bool sumKept = false;
     SumInputs sumInputs{Aim2Record{}, 0, 0.0f, 0.0f};
@@ -59,19 +59,21 @@ struct KeptCaseFlow {
     float q = 0.0f;
 };
 
-constexpr std::size_t kKeptSlots = 128;  // a power of 2: bins of the month by two cases, and more
+// A power of 2, room for the bins of a year's months by the two cases.
+constexpr std::size_t kKeptSlots = 2048;
 
-KeptCaseFlow& slotFor(int k, float rho, float rise) {
+KeptCaseFlow& slotFor(const SumInputs& inputs) {
     thread_local std::array<KeptCaseFlow, kKeptSlots> slots;
-    const uint32_t mixed = std::bit_cast<uint32_t>(rho) * 0x9E3779B1u ^ std::bit_cast<uint32_t>(rise) * 0x85EBCA77u;
-    return slots[((mixed >> 16) * 2 + std::size_t(k)) % kKeptSlots];
+    uint32_t mixed = 0x811C9DC5u;
+    for (const uint32_t word : inputs.bits) mixed = (mixed ^ word) * 0x01000193u;
+    return slots[(mixed ^ (mixed >> 15)) % kKeptSlots];
 }
 
 // Stack and wind flow of one flue case, combined with the unbalanced flow.
 float caseFlow(const Aim2Record& aim, int k, float rho, float rise, float unbalanced, float balanced,
                bool traceOn) {
-    KeptCaseFlow& kept = slotFor(k, rho, rise);
     const SumInputs sumInputs(aim, k, rho, rise);
+    KeptCaseFlow& kept = slotFor(sumInputs);
     const FlowInputs flowInputs(unbalanced, balanced);
     if (!kept.sumKept || !(kept.sumInputs == sumInputs)) {
         const float n = aim.FlowExp;
