@@ -62,10 +62,13 @@ struct KeptCaseFlow {
 // A power of 2, room for the bins of a year's months by the two cases.
 constexpr std::size_t kKeptSlots = 2048;
 
+// The slot of a case's bin in a month: its temperatures and the month's
+// stack and wind coefficients of the case tell the slots apart; the
+// exponents, the same for the whole house, are compared but not mixed in.
 KeptCaseFlow& slotFor(const SumInputs& inputs) {
     thread_local std::array<KeptCaseFlow, kKeptSlots> slots;
-    uint32_t mixed = 0x811C9DC5u;
-    for (const uint32_t word : inputs.bits) mixed = (mixed ^ word) * 0x01000193u;
+    const uint32_t mixed = inputs.bits[0] * 0x9E3779B1u ^ inputs.bits[1] * 0x85EBCA77u ^
+                           inputs.bits[2] * 0xC2B2AE3Du ^ inputs.bits[3] * 0x27D4EB2Fu;
     return slots[(mixed ^ (mixed >> 15)) % kKeptSlots];
 }
 
