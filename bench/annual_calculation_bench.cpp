@@ -33,6 +33,7 @@ void BM_AnnualCalculationOfTheReferenceHouse(benchmark::State& state) {
     state.counters["space_heating_MJ"] = SUMMR1.SPCON.get();
     state.counters["total_GJ"] = RAWDAT.GenDat(77).get();
     state.counters["rating"] = RAWDAT.GenDat(71).get();
+    state.SetLabel("goal: under 100 us CPU");
 }
 BENCHMARK(BM_AnnualCalculationOfTheReferenceHouse)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,7 @@ void BM_RatingOfTheReferenceHouse(benchmark::State& state) {
     state.counters["rating"] = RAWDAT.GenDat(78).get();
     state.counters["design_MJ"] = ECODEA.EnergyDesign.get();
     state.counters["reference_MJ"] = ECODEA.EnergyReference.get();
+    state.SetLabel("goal: under 10 ms");
 }
 BENCHMARK(BM_RatingOfTheReferenceHouse)->Unit(benchmark::kMillisecond);
 

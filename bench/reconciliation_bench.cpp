@@ -159,6 +159,7 @@ void BM_LoadOfFourCalculatedYears(benchmark::State& state) {
     if (saved != 1 || status != 0) state.SkipWithError("the house was not reconciled");
     state.counters["years"] = float(MCP001.RECCTL(8));
     state.counters["months"] = float(rec.NMONTH);
+    state.SetLabel("goal: under 5 ms CPU, wall within 2x CPU");
 }
 BENCHMARK(BM_LoadOfFourCalculatedYears)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/folder_listing.h"
 #include "platform/utf8.h"
 
 namespace fs = std::filesystem;
@@ -56,11 +57,8 @@ std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name)
     std::error_code error;
     if (fs::exists(in / name, error)) return name;
     std::optional<fs::path> best;
-    for (fs::directory_iterator it(in, error), end; !error && it != end; it.increment(error)) {
-        fs::path candidate = it->path().filename();
-        if (sameIgnoringCase(candidate.native(), name.native()) && (!best || candidate < *best)) {
-            best = std::move(candidate);
-        }
+    for (const fs::path& candidate : *folderNames(in)) {
+        if (sameIgnoringCase(candidate.native(), name.native()) && (!best || candidate < *best)) best = candidate;
     }
     return best;
 }

@@ -29,6 +29,7 @@ void BM_LibraryLookup(benchmark::State& state) {
             break;
         }
     }
+    state.SetLabel("goal: under 5 ms");
 }
 BENCHMARK(BM_LibraryLookup)->Unit(benchmark::kMillisecond);
 

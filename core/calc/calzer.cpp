@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -18,9 +19,11 @@ namespace {
 
 using namespace ovt;
 
+// The fields' zero is all zero bytes: one block write, not a store a field.
 template <typename T, std::size_t... Dims>
 void clear(Array<T, Dims...>& values) {
-    for (T& value : values) value = T{};
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memset(static_cast<void*>(values.v), 0, sizeof values.v);
 }
 
 // Clears the bytes of `record` from offset `from` up to offset `to`, for

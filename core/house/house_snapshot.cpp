@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -72,20 +74,53 @@ void populateHouseRecords() {
     (void)populated;
 }
 
+namespace {
+
+// The snapshot buffers the process keeps: each at the size of every record
+// the house owns, so that any snapshot fits, and as many as snapshots were
+// ever alive at once (a run's snapshot, and the one of a load inside it).
+class SnapshotBuffers {
+public:
+    std::unique_ptr<std::byte[]> take() {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty()) return std::make_unique_for_overwrite<std::byte[]>(allRecordsSize());
+        std::unique_ptr<std::byte[]> buffer = std::move(free_.back());
+        free_.pop_back();
+        return buffer;
+    }
+    void giveBack(std::unique_ptr<std::byte[]> buffer) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffer));
+    }
+
+private:
+    static std::size_t allRecordsSize() {
+        std::size_t size = 0;
+        for (const std::span<std::byte> record : houseOwnedRecords()) size += record.size();
+        return size;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<std::byte[]>> free_;
+};
+
+SnapshotBuffers& snapshotBuffers() {
+    static SnapshotBuffers buffers;
+    return buffers;
+}
+
+}  // namespace
+
 HouseSnapshot::HouseSnapshot() : records_(houseOwnedRecords()) {
-    std::size_t keptBytes = 0;
     for (std::size_t k = 0; k < records_.size(); ++k) {
         const std::span<const std::byte> record = records_[k];
         for (std::size_t offset = 0; offset < record.size(); offset += kBlockBytes) {
             const std::size_t size = std::min(kBlockBytes, record.size() - offset);
-            if (allZero(record.subspan(offset, size))) continue;
-            blocks_.push_back({k, offset, size});
-            keptBytes += size;
+            if (!allZero(record.subspan(offset, size))) blocks_.push_back({k, offset, size});
         }
     }
-    // Allocated at its full size: grown block by block, its reallocations
-    // would take fresh pages from the system on every snapshot.
-    bytes_ = std::make_unique_for_overwrite<std::byte[]>(keptBytes);
+    if (blocks_.empty()) return;
+    bytes_ = snapshotBuffers().take();
     std::byte* kept = bytes_.get();
     for (const KeptBlock& block : blocks_) {
         std::memcpy(kept, records_[block.record].data() + block.offset, block.size);
@@ -93,12 +128,25 @@ HouseSnapshot::HouseSnapshot() : records_(houseOwnedRecords()) {
     }
 }
 
+HouseSnapshot::~HouseSnapshot() {
+    if (bytes_) snapshotBuffers().giveBack(std::move(bytes_));
+}
+
+// Every byte of a record is written once: a kept block from the buffer, the
+// stretches between them with zeros.
 void HouseSnapshot::restore() const {
-    for (const std::span<std::byte> record : records_) std::memset(record.data(), 0, record.size());
     const std::byte* kept = bytes_.get();
-    for (const KeptBlock& block : blocks_) {
-        std::memcpy(records_[block.record].data() + block.offset, kept, block.size);
-        kept += block.size;
+    auto block = blocks_.begin();
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+        const std::span<std::byte> record = records_[k];
+        std::size_t done = 0;
+        for (; block != blocks_.end() && block->record == k; ++block) {
+            std::memset(record.data() + done, 0, block->offset - done);
+            std::memcpy(record.data() + block->offset, kept, block->size);
+            kept += block->size;
+            done = block->offset + block->size;
+        }
+        std::memset(record.data() + done, 0, record.size() - done);
     }
 }
 

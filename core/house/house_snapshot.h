@@ -11,7 +11,8 @@
 // The snapshot keeps only the blocks of 4 KB that hold something: the
 // records are zero as a process starts (the room tables alone are 3 MB), so
 // the first open of a process copies almost nothing, and a house keeps few
-// rows of its room tables besides their placeholder texts.
+// rows of its room tables besides their placeholder texts. Its buffer is
+// one the process keeps for its snapshots, taken and given back.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,9 @@ void populateHouseRecords();
 class HouseSnapshot {
 public:
     HouseSnapshot();  // copies the records as they are now
+    ~HouseSnapshot();
+    HouseSnapshot(const HouseSnapshot&) = delete;
+    HouseSnapshot& operator=(const HouseSnapshot&) = delete;
     void restore() const;
 
 private:
@@ -44,7 +48,10 @@ private:
 
     std::vector<std::span<std::byte>> records_;
     std::vector<KeptBlock> blocks_;
-    std::unique_ptr<std::byte[]> bytes_;  // the kept blocks, one after another
+    // The kept blocks, one after another, in a buffer that the snapshots of
+    // the process reuse: a fresh one would take its pages from the system
+    // (a page fault each) on every snapshot.
+    std::unique_ptr<std::byte[]> bytes_;
 };
 
 // Puts the house back as it was when it goes out of scope.

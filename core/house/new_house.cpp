@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "core/calc/calzer.h"
 #include "core/house/house_snapshot.h"
@@ -45,9 +46,29 @@ constexpr std::string_view kWorkTextPlaceholder = "~~~";
 constexpr std::string_view kNoConstructionCode = "0000000000";
 constexpr std::string_view kNoLintelCode = "N/A";
 
+// Sets every element of `range` to `value` in block writes: a zero value as
+// zero bytes, any other by copying the elements set so far onto the next
+// ones, doubling. A store a field (the fields are byte arrays) would take
+// millions of instructions for the megabytes of the room tables.
 template <typename Range, typename Value>
 void fill(Range& range, const Value& value) {
-    std::fill(range.begin(), range.end(), value);
+    using Element = std::remove_reference_t<decltype(*range.begin())>;
+    static_assert(std::is_trivially_copyable_v<Element>);
+    const Element first(value);
+    auto* bytes = reinterpret_cast<unsigned char*>(&*range.begin());
+    const std::size_t total = std::size_t(range.end() - range.begin()) * sizeof(Element);
+    if (total == 0) return;
+    std::memcpy(bytes, &first, sizeof(Element));
+    static constexpr unsigned char zeros[sizeof(Element)] = {};
+    if (std::memcmp(&first, zeros, sizeof(Element)) == 0) {
+        std::memset(bytes, 0, total);
+        return;
+    }
+    for (std::size_t done = sizeof(Element); done < total;) {
+        const std::size_t n = std::min(done, total - done);
+        std::memcpy(bytes + done, bytes, n);
+        done += n;
+    }
 }
 
 template <std::size_t N, std::size_t... Dims>
@@ -353,12 +374,13 @@ void resetRooms() {
     rooms.NROOM = 0;
     fill(rooms.NROOMC, I4(0));
     fill(rooms.windowCount, I4(0));
-    for (std::size_t r = 1; r <= 32; ++r) {
-        for (std::size_t t = 1; t <= 18; ++t) {
-            for (std::size_t k = 1; k <= 3; ++k) {
-                for (std::size_t c = 1; c <= 64; ++c) rooms.ROOMIA(r, t, k, c) = t <= 4 ? 1 : 0;
-            }
-        }
+    // The attributes are 1 for the entries of sections 1 to 4 and 0 for the
+    // others. Rooms vary fastest, then sections: each attribute of each entry
+    // is a run of 4 x 32 ones and then 14 x 32 zeros.
+    I4* attribute = rooms.ROOMIA.begin();
+    for (std::size_t column = 0; column < 3 * 64; ++column) {
+        attribute = std::fill_n(attribute, 4 * 32, I4(1));
+        attribute = std::fill_n(attribute, 14 * 32, I4(0));
     }
     fill(rooms.sectionData, R4(0.0f));
     fill(rooms.ROOMCS, R4(0.0f));

@@ -1,7 +1,10 @@
 #include "core/calc/air/aim2_flows.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/calc/air/air_common.h"
 #include "core/records/caldat.h"
@@ -23,19 +26,78 @@ constexpr float kInteraction = -0.333333f;     // of stack and wind
 constexpr float kLeastUnbalanced = 0.0001f;    // ACH
 constexpr float kOneCaseOnly = 0.9999f;        // off fraction above which the firing case is left out
 
+// The inputs a flue case's stack-wind sum is worked from, and those its flow
+// adds. Compared bit for bit, so that a kept value is the one a fresh
+// working would give.
+struct SumInputs {
+    std::array<uint32_t, 7> bits;
+    SumInputs(const Aim2Record& aim, int k, float rho, float rise)
+        : bits{std::bit_cast<uint32_t>(rho),        std::bit_cast<uint32_t>(rise),
+               std::bit_cast<uint32_t>(aim.CsT[k]), std::bit_cast<uint32_t>(aim.CwU[k]),
+               std::bit_cast<uint32_t>(aim.FlowExp), std::bit_cast<uint32_t>(aim.InvExp),
+               std::bit_cast<uint32_t>(aim.HalfInvExp)} {}
+    bool operator==(const SumInputs&) const = default;
+};
+
+struct FlowInputs {
+    std::array<uint32_t, 2> bits;
+    FlowInputs(float unbalanced, float balanced)
+        : bits{std::bit_cast<uint32_t>(unbalanced), std::bit_cast<uint32_t>(balanced)} {}
+    bool operator==(const FlowInputs&) const = default;
+};
+
+// The last case flow worked in a slot. The balance runs of a calculation
+// and the passes of their months ask again for the same bins with the same
+// temperatures and mostly the same fan flows, and powf is most of the work
+// of a flow: a slot's values serve again while their inputs are the same.
+struct KeptCaseFlow {
+    bool sumKept = false;
+    SumInputs sumInputs{Aim2Record{}, 0, 0.0f, 0.0f};
+    float qs = 0.0f, qw = 0.0f, sum = 0.0f;
+    bool flowKept = false;
+    FlowInputs flowInputs{0.0f, 0.0f};
+    float q = 0.0f;
+};
+
+// A power of 2, room for the bins of a year's months by the two cases.
+constexpr std::size_t kKeptSlots = 2048;
+
+// The slot of a case's bin in a month: its temperatures and the month's
+// stack and wind coefficients of the case tell the slots apart; the
+// exponents, the same for the whole house, are compared but not mixed in.
+KeptCaseFlow& slotFor(const SumInputs& inputs) {
+    thread_local std::array<KeptCaseFlow, kKeptSlots> slots;
+    const uint32_t mixed = inputs.bits[0] * 0x9E3779B1u ^ inputs.bits[1] * 0x85EBCA77u ^
+                           inputs.bits[2] * 0xC2B2AE3Du ^ inputs.bits[3] * 0x27D4EB2Fu;
+    return slots[(mixed ^ (mixed >> 15)) % kKeptSlots];
+}
+
 // Stack and wind flow of one flue case, combined with the unbalanced flow.
 float caseFlow(const Aim2Record& aim, int k, float rho, float rise, float unbalanced, float balanced,
                bool traceOn) {
-    const float n = aim.FlowExp;
-    const float qw = std::pow(rho, n) * aim.CwU[k];
-    const float qs = rise > 0.0f ? std::pow(rho * rise, n) * aim.CsT[k] : 0.0f;
-    const float sum = std::pow(qs, aim.InvExp) + std::pow(qw, aim.InvExp) +
-                      kInteraction * std::pow(qs * qw, aim.HalfInvExp);
-    const float q = unbalanced > kLeastUnbalanced
-                        ? std::pow(sum + std::pow(unbalanced / 2.0f, aim.InvExp), n) + unbalanced / 2.0f + balanced
-                        : std::pow(sum, n) + balanced;
-    if (traceOn) trace("(A,I2,5E12.4)", {" Cy", k + 1, qs, qw, sum, unbalanced, q});
-    return q;
+    const SumInputs sumInputs(aim, k, rho, rise);
+    KeptCaseFlow& kept = slotFor(sumInputs);
+    const FlowInputs flowInputs(unbalanced, balanced);
+    if (!kept.sumKept || !(kept.sumInputs == sumInputs)) {
+        const float n = aim.FlowExp;
+        kept.qw = std::pow(rho, n) * aim.CwU[k];
+        kept.qs = rise > 0.0f ? std::pow(rho * rise, n) * aim.CsT[k] : 0.0f;
+        kept.sum = std::pow(kept.qs, aim.InvExp) + std::pow(kept.qw, aim.InvExp) +
+                   kInteraction * std::pow(kept.qs * kept.qw, aim.HalfInvExp);
+        kept.sumInputs = sumInputs;
+        kept.sumKept = true;
+        kept.flowKept = false;
+    }
+    if (!kept.flowKept || !(kept.flowInputs == flowInputs)) {
+        const float n = aim.FlowExp;
+        kept.q = unbalanced > kLeastUnbalanced
+                     ? std::pow(kept.sum + std::pow(unbalanced / 2.0f, aim.InvExp), n) + unbalanced / 2.0f + balanced
+                     : std::pow(kept.sum, n) + balanced;
+        kept.flowInputs = flowInputs;
+        kept.flowKept = true;
+    }
+    if (traceOn) trace("(A,I2,5E12.4)", {" Cy", k + 1, kept.qs, kept.qw, kept.sum, unbalanced, kept.q});
+    return kept.q;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -13,6 +14,7 @@
 #include "core/services/files/file_units.h"
 #include "core/services/fuel/cost_file_form.h"
 #include "core/services/fuel/fuel_defaults.h"
+#include "core/services/fuel/kept_cost_file.h"
 #include "core/services/path_helpers.h"
 #include "core/services/text_helpers.h"
 
@@ -75,6 +77,22 @@ void reportFailure(Chars<256>& fileName, const CostFileRead& read) {
     ALERT(kLoadFailedAlert, -kAlertOk, answer);
 }
 
+// Reads the file into the emptied table, and keeps what a read that
+// succeeded gave for the next load of the same file; false when the file
+// cannot be opened.
+bool readTable(Chars<256>& fileName, CostFileRead& read) {
+    const std::optional<platform::FileStamp> stamp = costFileStamp(trimmed(fileName.view()));
+    const int32_t unit = DEVICE.LUNTAB(4);
+    read.status = openUnit(unit, trimmed(fileName.view()),
+                           {.status = OpenStatus::Old, .access = FileAccess::Read});
+    if (!read.ok()) return false;
+    emptyTable();
+    read = readCostFile(unit, tableBlocks(), tableCapacity());
+    closeUnit(unit);
+    if (stamp && read.ok()) keepCostFile(trimmed(fileName.view()), *stamp, read);
+    return true;
+}
+
 }  // namespace
 
 void FuelLD(Chars<256>& fileName, int32_t word, int32_t& ok) {
@@ -85,16 +103,12 @@ void FuelLD(Chars<256>& fileName, int32_t word, int32_t& ok) {
         reportFailure(fileName, read);
         return;
     }
-    const int32_t unit = DEVICE.LUNTAB(4);
-    read.status = openUnit(unit, trimmed(fileName.view()),
-                           {.status = OpenStatus::Old, .access = FileAccess::Read});
-    if (!read.ok()) {
+    if (std::optional<CostFileRead> kept = restoreKeptCostFile(trimmed(fileName.view()))) {
+        read = *kept;
+    } else if (!readTable(fileName, read)) {
         reportFailure(fileName, read);
         return;
     }
-    emptyTable();
-    read = readCostFile(unit, tableBlocks(), tableCapacity());
-    closeUnit(unit);
     ROUTSTR(composeLine("(a,2i10)", {"FuelLD NUMFUEL", read.count, read.status}));
     if (read.ok()) {
         FUELC01.NUMFUEL = read.count;

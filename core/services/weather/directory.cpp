@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/path_helpers.h"
+#include "core/services/weather/kept_directory.h"
 #include "core/services/weather/library_format.h"
 #include "core/services/weather/weather.h"
 #include "core/services/weather/weather_lines.h"
@@ -122,6 +124,40 @@ int32_t openDataFile(int32_t dataUnit, std::span<const char> directoryFolder,
     return status;
 }
 
+void loadedDirectory(std::span<const char> fullName) {
+    FILNAM.WDRPTH.assign(platform::spelledAsOnDisk(trimmed(textOf(fullName))));
+    weather::diagnosticMessage(kDirectoryLoadedMessage,
+                               {trimmed(textOf(fullName)), DIRWTH.NUMCTY, DIRWTH.NUMREG});
+}
+
+// Reads the directory file `fullName` into the lists, and keeps them for
+// the next read of the same file; false when it cannot be read (status set,
+// no library).
+bool readDirectory(int32_t dirUnit, int32_t dataUnit, std::span<const char> fullName,
+                   Chars<weather::kDataFileNameLength>& dataName, int32_t& status) {
+    const std::optional<platform::FileStamp> stamp = weather::directoryStamp(trimmed(textOf(fullName)));
+    OPNFIL(kOpenTextLines, dirUnit, textOf(fullName), status);
+    if (status != 0) {
+        weather::diagnosticMessage(kOpenProblemMessage,
+                                   {FILNAM.CURFIL(2).view().substr(0, 12), status});
+        return false;
+    }
+    status = readLists(dirUnit, dataName);
+    if (status != kIoOk) {
+        closeUnit(dirUnit);
+        closeUnit(dataUnit);
+        DIRWTH.NUMCTY = 0;
+        return false;
+    }
+    loadedDirectory(fullName);
+    fixAccents(DIRWTHC.REGNAM, DIRWTH.NUMREG);
+    fixAccents(DIRWTHC.CTYNAM, DIRWTH.NUMCTY);
+    readFrenchLists(dirUnit);
+    closeUnit(dirUnit);
+    if (stamp) weather::keepDirectory(trimmed(textOf(fullName)), *stamp, dataName);
+    return true;
+}
+
 }  // namespace
 
 void WFDIR(int32_t dirUnit, int32_t dataUnit, std::span<char> folder, std::span<char> fullName,
@@ -138,29 +174,14 @@ void WFDIR(int32_t dirUnit, int32_t dataUnit, std::span<char> folder, std::span<
         return;
     }
     weather::diagnostic("(' WFDIR, FullName = ',A)", {trimmed(textOf(fullName))});
-    OPNFIL(kOpenTextLines, dirUnit, textOf(fullName), status);
-    if (status != 0) {
-        weather::diagnosticMessage(kOpenProblemMessage,
-                                   {FILNAM.CURFIL(2).view().substr(0, 12), status});
-        return;
-    }
-
     Chars<weather::kDataFileNameLength> dataName = blanks<weather::kDataFileNameLength>();
-    status = readLists(dirUnit, dataName);
-    if (status != kIoOk) {
+    if (weather::restoreKeptDirectory(trimmed(textOf(fullName)), dataName)) {
+        weather::diagnostic("(2i5,a,a)", {DIRWTH.NUMCTY, DIRWTH.NUMREG, "  WFDIR, NewDat--> ", dataName});
+        loadedDirectory(fullName);
         closeUnit(dirUnit);
-        closeUnit(dataUnit);
-        DIRWTH.NUMCTY = 0;
+    } else if (!readDirectory(dirUnit, dataUnit, fullName, dataName, status)) {
         return;
     }
-    FILNAM.WDRPTH.assign(platform::spelledAsOnDisk(trimmed(textOf(fullName))));
-    weather::diagnosticMessage(kDirectoryLoadedMessage,
-                               {trimmed(textOf(fullName)), DIRWTH.NUMCTY, DIRWTH.NUMREG});
-    fixAccents(DIRWTHC.REGNAM, DIRWTH.NUMREG);
-    fixAccents(DIRWTHC.CTYNAM, DIRWTH.NUMCTY);
-    readFrenchLists(dirUnit);
-
-    closeUnit(dirUnit);
     closeUnit(dataUnit);
     if (dataName(1) != ' ' && !dataFileName(dataName).empty()) {
         FILNAM.CURFIL(4).assign(dataFileName(dataName));

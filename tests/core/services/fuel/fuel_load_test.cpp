@@ -5,9 +5,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -207,6 +210,41 @@ TEST_F(FuelLoadTest, AFileNeitherTheCoreNorTheHostCanReadFailsWithoutInventedBlo
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "\rThe fuel-cost file could not be loaded.\r\r"
                                      " Fuel-cost file not found or unreadable: " + pathOf("library.flc"));
+}
+
+// Houses opened one after another load the same cost file: its blocks are
+// kept, and read again whenever the file changed or another file is the one
+// asked for. Kept blocks serve only a file whose last change lies some
+// seconds back, so the test waits that long once.
+TEST_F(FuelLoadTest, KeptBlocksServeOnlyWhileTheSameFileIsUnchanged) {
+    const std::filesystem::path file = home.write("two.cst", twoFuelFile());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    Chars<256> name = nameField("two.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    setTable({});
+    name = nameField("two.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);  // from the kept blocks
+    EXPECT_EQ(FUELC01.NUMFUEL, 5);
+    EXPECT_EQ(tableBlock(1), kElectricity);
+    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(5).id, "W5");
+
+    // The same size and modification time, another price: the change time tells.
+    const auto modified = std::filesystem::last_write_time(file);
+    Block dearer = kGas;
+    dearer.values[3] = 0.75f;
+    home.write("two.cst", costFile(2, kStandardFormatLine, {blockLine(kElectricity), blockLine(dearer)}));
+    std::filesystem::last_write_time(file, modified);
+    name = nameField("two.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(tableBlock(2), dearer);
+
+    // Another file.
+    home.write("one.cst", costFile(1, kStandardFormatLine, {blockLine(kGas)}));
+    name = nameField("one.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(tableBlock(1), kGas);
+    EXPECT_EQ(tableBlock(2).id, "E1");
 }
 
 }  // namespace

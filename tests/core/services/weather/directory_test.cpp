@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/services/files/file_units.h"
@@ -157,6 +161,51 @@ TEST_F(DirectoryTest, DiagnosticLinesGoToTheRouterWhileTheSwitchIsSet) {
     EXPECT_NE(log.find("    3    2  WFDIR, NewDat--> WTH910.DAT"), std::string::npos) << log;
     EXPECT_NE(log.find("WTH910.DIR  Loaded with   3 City Files   2  Regions"), std::string::npos);
     EXPECT_NE(log.find("WTH910.DAT  Opened on Unit #  3"), std::string::npos);
+}
+
+// Houses opened one after another read the same directory: its lists are
+// kept, and read again whenever the file changed or another file is the one
+// asked for. A kept list serves only a file whose last change lies some
+// seconds back, so the test waits that long once.
+TEST_F(DirectoryTest, KeptListsServeOnlyWhileTheSameFileIsUnchanged) {
+    writeLibrary("Dat", kDirectory, {ottawa(), ottawa(), ottawa()});
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    ASSERT_EQ(readDirectory(), 0);
+    DIRWTH.NUMCTY = 0;
+    DIRWTHC = DirwthcRecord{};
+    FILNAM.WDRPTH.blank();
+    ASSERT_EQ(readDirectory(), 0);  // from the kept lists
+    EXPECT_EQ(DIRWTH.NUMCTY, 3);
+    EXPECT_EQ(DIRWTH.LOCREG(3), 2);
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(1)), pad("Ottawa"));
+    EXPECT_EQ(name(DIRWTHC.CTYNMF(3)), pad("Trois-Rivi\xe8" "res"));
+    EXPECT_EQ(name(DIRWTHC.REGNMF(2)), pad("Qu\xe9" "bec"));
+    EXPECT_EQ(std::string(FILNAM.WDRPTH.view()), pad((home.path() / "Dat/WTH910.DIR").native(), 256));
+    EXPECT_FALSE(isUnitOpen(kDirectoryUnit));
+    EXPECT_TRUE(isUnitOpen(kDataUnit));
+
+    // The same size and modification time, other names: the change time tells.
+    const std::filesystem::path file = home.path() / "Dat/WTH910.DIR";
+    const auto modified = std::filesystem::last_write_time(file);
+    std::vector<std::string> renamed = kDirectory;
+    renamed[3] = pad("Nepean") + pad("Montreal") + pad("Trois-Rivieres");
+    writeLibrary("Dat", renamed, {ottawa(), ottawa(), ottawa()});
+    std::filesystem::last_write_time(file, modified);
+    ASSERT_EQ(readDirectory(), 0);
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(1)), pad("Nepean"));
+
+    // Another directory file, found first in the home folder.
+    std::vector<std::string> other = kDirectory;
+    other[0] = "    2    2     WTH910.DAT";
+    other[2] = "    2    1";
+    other[3] = pad("Kingston") + pad("Gatineau");
+    other.resize(4);
+    writeLibrary(".", other, {ottawa(), ottawa()});
+    ASSERT_EQ(readDirectory(), 0);
+    EXPECT_EQ(DIRWTH.NUMCTY, 2);
+    EXPECT_EQ(DIRWTH.LOCREG(2), 1);
+    EXPECT_EQ(name(DIRWTHC.CTYNAM(1)), pad("Kingston"));
+    EXPECT_EQ(name(DIRWTHC.CTYNMF(2)), pad("Gatineau"));
 }
 
 }  // namespace
