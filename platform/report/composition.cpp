@@ -96,8 +96,11 @@ private:
 
     ComposedTable fields(const Block& block) const {
         ComposedTable table{std::string(block.heading), {{0.42, false}, {0.58, false}}, {}, {}};
-        for (const FieldLine& line : block.fields)
-            table.rows.push_back({{std::string(line.caption), text(record_.value(line.value), line.value)}, false});
+        for (const FieldLine& line : block.fields) {
+            std::string value = text(record_.value(line.value), line.value);
+            if (!line.blankWhen.empty() && value == line.blankWhen) value.clear();
+            table.rows.push_back({{std::string(line.caption), std::move(value)}, false});
+        }
         return table;
     }
 
@@ -111,7 +114,7 @@ private:
             table.header = {std::string(t.item), std::string(t.baseCase), std::string(t.upgradeCase),
                             std::string(t.difference)};
         } else {
-            table.columns = {{share ? 0.55 : 0.65, false}, {0.25, true}};
+            table.columns = {{share ? 0.55 : 0.70, false}, {share ? 0.25 : 0.30, true}};
             table.header = {std::string(t.item), std::string(t.baseCase)};
             if (share) {
                 table.columns.push_back({0.20, true});
@@ -139,11 +142,8 @@ private:
                 row.cells.push_back(base && upgrade ? formatted(*base - *upgrade, q) : std::string());
             } else if (share) {
                 std::string part;
-                if (base && q == block.totalQuantity && baseTotal != 0) {
-                    char text[32];
-                    std::snprintf(text, sizeof text, "%.1f %%", *base / baseTotal * 100.0);
-                    part = text;
-                }
+                if (base && q == block.totalQuantity && baseTotal != 0)
+                    part = fixedNumber(*base / baseTotal * 100.0, 1, layout_.french) + " %";
                 row.cells.push_back(part);
             }
             table.rows.push_back(row);
@@ -155,7 +155,7 @@ private:
                 row.cells.push_back(upgradeInTotal ? formatted(upgradeTotal, q) : std::string());
                 row.cells.push_back(upgradeInTotal ? formatted(baseTotal - upgradeTotal, q) : std::string());
             } else if (share) {
-                row.cells.push_back(baseTotal != 0 ? "100.0 %" : "");
+                row.cells.push_back(baseTotal != 0 ? fixedNumber(100.0, 1, layout_.french) + " %" : "");
             }
             table.rows.push_back(row);
         }

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "browser_fixture.h"
+#include "platform/ui/controls.h"
+#include "reports/bitmap_button.h"
 #include "reports/help_file.h"
 #include "ui/screenshots.h"
 
@@ -52,12 +54,19 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     QApplication::processEvents();
     testing::saveScreenshot(&dialog_, french() ? "tabulo_browser_fr" : "tabulo_browser_en");
     EXPECT_FALSE(hidden(1030));
-    // Every button has its pictures; in French the shared ones come from the
-    // program's own module, the French module carrying only its own three sets.
+    // Every button is its pictures, drawn whole as the button (the up one,
+    // or the focused one on the button with the focus); in French the shared
+    // ones come from the program's own module, the French module carrying
+    // only its own three sets.
     for (int id : {1002, 1004, 1003, 1005, 1, 57670, 1001, 1000, 1007, 1006}) {
         auto* button = dialog_.controlAs<QPushButton>(id);
-        EXPECT_FALSE(button->icon().isNull()) << id;
         EXPECT_TRUE(button->text().isEmpty()) << id;
+        const std::optional<int32_t> set = pictureSet(button->accessibleName());
+        ASSERT_TRUE(set) << id;
+        const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage drawn = image(button->grab());
+        EXPECT_EQ(button->size(), ui::resourcePixmap(*set).size()) << id;
+        EXPECT_TRUE(drawn == image(ui::resourcePixmap(*set)) || drawn == image(ui::resourcePixmap(*set + 2))) << id;
     }
     EXPECT_EQ(dialog_.controlAs<QPushButton>(1000)->accessibleName(), french() ? "FPreview" : "Preview");
     EXPECT_EQ(hidden(1037), french()) << "the French dialog shows no record number";

@@ -1,15 +1,19 @@
 // Preview, printing and OK of the main dialog in both languages: the label
 // choice of families 2 and 5 and the template name put back after it, 168
 // for a report kind without a template, the page range and printer checks
-// (186, 187) of printing, the report layer closed by OK, and a report layer
-// that does not open.
+// (186, 187) of printing, a PDF cut short by a full disk, the report layer
+// closed by OK, and a report layer that does not open.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QPrinter>
 #include <QRadioButton>
 
+#include <fstream>
+
 #include "browser_fixture.h"
+#include "support/file_size_limit.h"
+#include "host/run_host.h"
 #include "pdf_pages.h"
 #include "platform/report/preview_window.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -117,6 +121,25 @@ TEST_P(ReportOutputTest, ABatchRunPrintsTheReportOrTheLabelIntoAPdfFile) {
     EXPECT_EQ(boxes[1], "Tabulo: " + english("Invalid report type/name!", "Rapport invalide!"));
 }
 
+TEST_P(ReportOutputTest, APdfThatCannotBeWrittenWholeKeepsThePreviousFile) {
+    moveTo("A");
+    const std::filesystem::path pdf = folder_.path() / "report.pdf";
+    std::ofstream(pdf, std::ios::binary) << "the previous report";
+    {
+        const testing::FileSizeLimit fullDisk(2048);
+        EXPECT_EQ(dialog_.printToPdf(pdf, false), 1);
+    }
+    EXPECT_EQ(testing::readWhole(pdf), "the previous report");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("report.pdf."), std::string::npos) << "a temporary left beside it";
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("report.pdf: cannot be written."), std::string::npos);
+    // With room, the whole report replaces it.
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 0);
+    EXPECT_GT(testing::pdfPageCount(pdf), 0);
+}
+
 TEST_P(ReportOutputTest, AReportKindWithoutATemplateGives168) {
     makeKind(3, 1);
     moveTo("D");
@@ -170,10 +193,7 @@ TEST_P(ReportOutputTest, APrinterThatCannotBeUsedGives187) {
         return true;
     });
     dialog_.OnPrint();
-    const std::vector<std::string> boxes = boxTexts();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Tabulo: Error setting printer type");
-    EXPECT_EQ(boxes[1], "Tabulo: No printer was chosen.");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Tabulo: Error setting printer type"}) << "one refusal";
     // A cancelled print dialog prints nothing.
     dialog_.setPrintChooser([](QPrinter&) { return false; });
     report::ReportJob* last = dialog_.m_printEngine.currentJob();
