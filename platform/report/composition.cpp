@@ -1,7 +1,9 @@
 #include "platform/report/composition.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 
 #include "platform/report/units.h"
 
@@ -24,6 +26,13 @@ std::string dateText(double days) {
     const long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
     char text[64];
     std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", y, m, d);
+    return text;
+}
+
+// A number that a text column holds ("-12.5"), as French readers write it.
+std::string frenchNumberText(std::string text) {
+    static const std::regex decimal("-?[0-9]+\\.[0-9]+");
+    if (std::regex_match(text, decimal)) std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
@@ -90,7 +99,7 @@ private:
                 break;
             case ColumnKind::Text: break;
         }
-        if (const auto* s = std::get_if<std::string>(&v)) return *s;
+        if (const auto* s = std::get_if<std::string>(&v)) return layout_.french ? frenchNumberText(*s) : *s;
         return formatted(number(v), Quantity::Plain);
     }
 

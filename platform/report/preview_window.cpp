@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,8 +60,19 @@ PreviewWindow::PreviewWindow(std::vector<Page> pages, QWidget* owner) : QWidget(
     showPage(1);
 }
 
+// A window manager may put a new window where it likes: once shown, the
+// window goes beside its owner again.
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placedOnShow_ || parentWidget() == nullptr) return;
+    placedOnShow_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (parentWidget() != nullptr) placeBeside(*parentWidget());
+    });
+}
+
 // The window's own frame is not known before it is shown: it is taken to be
-// as wide as the owner's.
+// the owner's.
 void PreviewWindow::placeBeside(const QWidget& owner) {
     const QScreen* screen = owner.screen();
     if (screen == nullptr) return;

@@ -38,12 +38,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void placeBeside(const QWidget& owner);
 
     std::vector<Page> pages_;
     int shown_ = 1;
+    bool placedOnShow_ = false;
     QScrollArea* scroll_ = nullptr;
     QLabel* picture_ = nullptr;
     QLabel* number_ = nullptr;

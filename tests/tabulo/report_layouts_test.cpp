@@ -171,10 +171,12 @@ TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesHotWaterAn
 }
 
 // Every value with its unit, in the units of the parameter and the
-// language of the layout; the import's stand-in construction date prints
-// nothing.
+// language of the layout (a French layout writes a decimal comma, in the
+// numbers the import stores as text too); the import's stand-in
+// construction date prints nothing.
 TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing) {
-    sqlExec("update TabuloData set SHeff = 0.77, DHWeff1 = 58.059, GHGBase = 8234, DateConstruct = 37681 where AuditID = 'A1';"
+    sqlExec("update TabuloData set SHeff = 0.77, DHWeff1 = 58.059, GHGBase = 8234, DateConstruct = 37681, StartTime = '12.5'"
+            " where AuditID = 'A1';"
             "update TabuloData set DateConstruct = 35961 where AuditID = 'A10'");
     struct Case {
         const char* name;
@@ -192,7 +194,7 @@ TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing
         {"Basic5.crp", "A1", 2, {"650.0 in² 40946 Btu/h", "4500 °F·d", "77.0 %"}, {}},
         {"Basicf5.crp", "A1", 1,
          {"Surface de l'enveloppe", "180,5 m²", "Furnace 77,0 % Electricity 58,1 %", "4,50 CAH 650,0 cm² 12000 W",
-          "4500 °C·j", "8,23 t/an", "1397,91 $"},
+          "4500 °C·j", "8,23 t/an", "1397,91 $", "12,5"},
          {"2003-03-01", "180.5"}},
         {"Basic5.crp", "A10", 1, {"Builder Ten 1998-06-15 999.0 m³"}, {}},
         {"Upgrade5.crp", "A1", 1, {"Yearly saving $3200.00 $4100.00 $7300.00"}, {}},

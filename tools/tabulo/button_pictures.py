@@ -3,7 +3,10 @@
 
 Each bitmap button has three pictures named after its caption: U (up),
 D (pressed, drawn sunken) and F (focused, with a focus frame). The words
-are drawn in a 5 x 7 pixel font. Run: button_pictures.py reports/res reports-fr/res
+are drawn in a 5 x 7 pixel font whose p and ç reach two rows below the
+line. The French folder gets only the French sets: the program's module
+serves the others in both languages.
+Run: button_pictures.py reports/res reports-fr/res
 """
 import os
 import sys
@@ -28,14 +31,14 @@ FONT = {
     'm': [".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"],
     'n': [".....", ".....", "####.", "#...#", "#...#", "#...#", "#...#"],
     'o': [".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."],
-    'p': [".....", ".....", "####.", "#...#", "####.", "#....", "#...."],
+    'p': [".....", ".....", "####.", "#...#", "#...#", "#...#", "####.", "#....", "#...."],
     'r': [".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."],
     't': [".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."],
     'u': [".....", ".....", "#...#", "#...#", "#...#", "#..##", ".##.#"],
     'v': [".....", ".....", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
     'w': [".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#."],
     'x': [".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"],
-    'ç': [".....", ".....", ".###.", "#....", "#....", ".###.", "..##."],
+    'ç': [".....", ".....", ".###.", "#....", "#....", "#....", ".###.", "..#..", ".##.."],
 }
 
 WIDTH, HEIGHT = 56, 20
@@ -102,15 +105,12 @@ def write_set(folder, caption, word):
 
 
 ENGLISH = ["OK", "Top", "Prev", "Next", "End", "Find", "Del", "Preview", "Print", "Help"]
-SHARED = ["OK", "Top", "Prev", "Next", "End", "Find", "Del"]
 FRENCH = {"FPreview": "Aperçu", "FPrint": "Imprimer", "FHelp": "Aide"}
 
 if __name__ == "__main__":
     english, french = sys.argv[1], sys.argv[2]
     for caption in ENGLISH:
         write_set(english, caption, caption)
-    for caption in SHARED:
-        write_set(french, caption, caption)
     for caption, word in FRENCH.items():
         write_set(french, caption, word)
     for folder in (english, french):
