@@ -55,9 +55,8 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     testing::saveScreenshot(&dialog_, french() ? "tabulo_browser_fr" : "tabulo_browser_en");
     EXPECT_FALSE(hidden(1030));
     // Every button is its pictures, drawn whole as the button (the up one,
-    // or the focused one on the button with the focus); in French the shared
-    // ones come from the program's own module, the French module carrying
-    // only its own three sets.
+    // or the focused one on the button with the focus); in French they come
+    // from the French module, but OK's from the program's own.
     for (int id : {1002, 1004, 1003, 1005, 1, 57670, 1001, 1000, 1007, 1006}) {
         auto* button = dialog_.controlAs<QPushButton>(id);
         EXPECT_TRUE(button->text().isEmpty()) << id;
@@ -95,6 +94,11 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     dialog_.OnNext();
     EXPECT_TRUE(hidden(1030));
     EXPECT_EQ(dialog_.m_strTemplate, french() ? "Basicf5.crp" : "Basic5.crp");
+    // The French pictures carry French words; the English ones are the program's.
+    const QImage top = ui::resourcePixmap(403).toImage();
+    resources::clearModules();
+    testing::addTabuloResources();
+    EXPECT_EQ(top == ui::resourcePixmap(403).toImage(), !french());
 }
 
 TEST_P(BrowserTest, SelectionMovesByIndexAndKeepsTheEdits) {
