@@ -110,7 +110,10 @@ ReplacementFile::~ReplacementFile() {
 
 bool ReplacementFile::commit() {
     if (!stream_) return false;
-    const bool written = std::fflush(stream_.get()) == 0 && ::fsync(::fileno(stream_.get())) == 0;
+    // A write that failed before (a full disk) leaves the stream's error
+    // mark, though the flush that follows has nothing left to write.
+    const bool written = std::fflush(stream_.get()) == 0 && std::ferror(stream_.get()) == 0 &&
+                         ::fsync(::fileno(stream_.get())) == 0;
     const bool closed = std::fclose(stream_.release()) == 0;
     if (written && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
     ::unlink(temporary_.c_str());

@@ -45,7 +45,8 @@ public:
     const std::filesystem::path& target() const { return target_; }
 
     // Flushes, syncs and renames the temporary over the target. False when a
-    // step fails; the temporary is then removed and the target untouched.
+    // step or any write to the stream before failed; the temporary is then
+    // removed and the target untouched.
     bool commit();
     void discard();
 

@@ -1,7 +1,10 @@
 #include "reports/bitmap_button.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <utility>
@@ -18,31 +21,34 @@ constexpr std::array<std::pair<const char*, int32_t>, 13> kPictureSets{{
     {"FPreview", 430}, {"FPrint", 433}, {"FHelp", 436},
 }};
 
-// Shows the pressed picture while the button is down, the focused one
-// while it has the focus, else the up picture.
-class PictureSwitch : public QObject {
+// Draws the button as its picture alone, as large as the picture: the
+// pressed picture while the button is down, the focused one while it has
+// the focus, else the up picture (greyed while the button is disabled).
+class PictureButton : public QObject {
 public:
-    PictureSwitch(QPushButton* button, std::array<QPixmap, 3> pictures)
+    PictureButton(QPushButton* button, std::array<QPixmap, 3> pictures)
         : QObject(button), button_(button), pictures_(std::move(pictures)) {
+        button->setFixedSize(pictures_[0].size());
         button->installEventFilter(this);
-        connect(button, &QPushButton::pressed, this, [this] { show(); });
-        connect(button, &QPushButton::released, this, [this] { show(); });
-        show();
+        button->update();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) show();
-        return false;
+        if (event->type() != QEvent::Paint) return false;
+        const QPixmap& picture = button_->isDown() ? pictures_[1] : button_->hasFocus() ? pictures_[2] : pictures_[0];
+        QPainter painter(button_);
+        if (button_->isEnabled()) {
+            painter.drawPixmap(0, 0, picture);
+        } else {
+            QStyleOption option;
+            option.initFrom(button_);
+            painter.drawPixmap(0, 0, button_->style()->generatedIconPixmap(QIcon::Disabled, picture, &option));
+        }
+        return true;
     }
 
 private:
-    void show() {
-        const QPixmap& picture = button_->isDown() ? pictures_[1] : button_->hasFocus() ? pictures_[2] : pictures_[0];
-        button_->setIcon(picture);
-        button_->setIconSize(picture.size());
-    }
-
     QPushButton* button_;
     std::array<QPixmap, 3> pictures_;
 };
@@ -67,7 +73,7 @@ bool autoLoad(ui::Dialog& dialog, int id) {
     }
     button->setAccessibleName(button->text());
     button->setText(QString());
-    new PictureSwitch(button, std::move(pictures));
+    new PictureButton(button, std::move(pictures));
     return true;
 }
 

@@ -18,8 +18,9 @@ namespace ovt::tabulo {
 // The image id of a caption's up picture; pressed and focused follow it.
 std::optional<int32_t> pictureSet(const QString& caption);
 
-// Gives button `id` of the dialog the pictures of its caption; false when
-// the button or a picture is missing (the button keeps its caption).
+// Makes button `id` of the dialog the pictures of its caption, drawn alone
+// and sized to them; false when the button or a picture is missing (the
+// button keeps its caption).
 bool autoLoad(ui::Dialog& dialog, int id);
 
 }  // namespace ovt::tabulo

@@ -98,7 +98,11 @@ void CTabuloDlg::OnPrint() {
     options.copies = printer.copyCount();
     options.collate = printer.collateCopies();
     if (!job->setPrintOptions(options)) messageBox(kPrintOptionsFailed);
-    if (!job->selectPrinter(printer)) messageBox(kPrinterFailed);
+    // Without its printer the job has nothing to print on: one refusal.
+    if (!job->selectPrinter(printer)) {
+        messageBox(kPrinterFailed);
+        return;
+    }
     if (!job->outputToPrinter()) showJobError(*job);
 }
 

@@ -116,6 +116,7 @@ void ResultsImport::run(const std::string& baseCase, const std::string& upgradeC
         return;
     }
     if (!checkFiles()) {
+        dialog_.refuseImport();
         viewOnly();
         return;
     }
@@ -125,6 +126,7 @@ void ResultsImport::run(const std::string& baseCase, const std::string& upgradeC
         db.beginTrans();
     } catch (const database::DatabaseError& e) {
         showDatabaseError(e);
+        dialog_.refuseImport();
         viewOnly();
         return;
     }
@@ -136,6 +138,7 @@ void ResultsImport::run(const std::string& baseCase, const std::string& upgradeC
         db.commitTrans();
     } catch (const database::DatabaseError& e) {
         showDatabaseError(e);
+        dialog_.refuseImport();
         db.rollback();
         restoreView();
     }
@@ -150,7 +153,10 @@ bool ResultsImport::readSettings(const std::string& baseCase, const std::string&
     }
     PassFile settings;
     const PassFileStatus status = readPassFile(kPassFileName, settings);
-    if (const int message = passFileMessage(status)) messageBox(message);
+    if (const int message = passFileMessage(status)) {
+        messageBox(message);
+        dialog_.refuseImport();
+    }
     dialog_.m_nFamily = settings.family;
     dialog_.m_nFiles = settings.files;
     dialog_.m_nLang = settings.language;

@@ -115,6 +115,7 @@ bool CTabuloDlg::onInitDialog() {
     countRecords();
     upgradeOlderDatabases();
     ImportReportData(baseCase, upgradeCase);
+    if (importRefused_ && context_.commandLine.batch) endProgram(1);
     if (endCode_) return false;
     openReportLayer();
     attachPictures();
@@ -142,8 +143,11 @@ void CTabuloDlg::openReportLayer() {
 bool CTabuloDlg::openDatabase() {
     const std::filesystem::path file = database::existingFile(kTabulo5aFile.name);
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    if (!std::filesystem::exists(file, error)) {
         std::filesystem::copy_file(context_.programFolder / "Dat" / kTabulo5aFile.name, kTabulo5aFile.name, error);
+        // A copy cut short (a full disk) is no database: the next start copies again.
+        if (error) std::filesystem::remove(kTabulo5aFile.name, error);
+    }
     try {
         m_database.open(kTabulo5aFile.name, kTabulo5aFile.identity);
         m_recData.open(kTabuloData);
@@ -159,20 +163,11 @@ bool CTabuloDlg::openDatabase() {
     return true;
 }
 
-// An empty table counts 0 rows and has no row to return to.
+// One count of the table; the first row, if any, becomes current.
 void CTabuloDlg::countRecords() {
-    m_nRecordCount = 0;
-    if (m_recData.isBOF() && m_recData.isEOF()) {
-        m_nRecordNumber = 1;
-        return;
-    }
-    m_recData.moveFirst();
-    while (!m_recData.isEOF()) {
-        ++m_nRecordCount;
-        m_recData.moveNext();
-    }
-    m_recData.moveFirst();
+    m_nRecordCount = static_cast<int>(m_recData.recordCount());
     m_nRecordNumber = 1;
+    if (m_nRecordCount > 0) m_recData.moveFirst();
 }
 
 void CTabuloDlg::upgradeOlderDatabases() {

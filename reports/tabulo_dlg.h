@@ -2,7 +2,8 @@
 // database Tabulo5a.mdb of the current folder and its three tables, copies
 // older databases into it, runs the results import and shows the current
 // report record. Initialisation may end the program (exit code 1) before
-// the dialog is shown; endCode() then tells so.
+// the dialog is shown; endCode() then tells so. A batch run ends so when
+// its import was refused: it prints nothing the run did not import.
 #pragma once
 
 #include <QWidget>
@@ -88,6 +89,10 @@ public:
     void ImportReportData(const std::string& baseCase, const std::string& upgradeCase);
     // Ends the program with `code` once initialisation returns.
     void endProgram(int code) { endCode_ = code; }
+    // The import asked for was refused (a pass file, results file or
+    // database that failed); the dialog then views the database as it was.
+    void refuseImport() { importRefused_ = true; }
+    bool importRefused() const { return importRefused_; }
     // Counts the rows of TabuloData and returns to the first.
     void countRecords();
 
@@ -144,6 +149,7 @@ private:
 
     StartupContext context_;
     std::optional<int> endCode_;
+    bool importRefused_ = false;
     std::function<bool(QPrinter&)> printChooser_;
 };
 

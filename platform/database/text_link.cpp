@@ -23,8 +23,12 @@ void linkTextTable(Database& database, std::string_view name, const std::filesys
             insert.run();
         }
     } catch (const DatabaseError&) {
-        connection.execute("ROLLBACK TO link");
-        connection.execute("RELEASE link");
+        // A full disk or an I/O error has rolled the whole transaction back
+        // already, the savepoint with it: the first error is the one to tell.
+        if (connection.inTransaction()) {
+            connection.execute("ROLLBACK TO link");
+            connection.execute("RELEASE link");
+        }
         throw;
     }
     connection.execute("RELEASE link");

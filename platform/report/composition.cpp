@@ -1,7 +1,9 @@
 #include "platform/report/composition.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 
 #include "platform/report/units.h"
 
@@ -24,6 +26,13 @@ std::string dateText(double days) {
     const long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
     char text[64];
     std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", y, m, d);
+    return text;
+}
+
+// A number that a text column holds ("-12.5"), as French readers write it.
+std::string frenchNumberText(std::string text) {
+    static const std::regex decimal("-?[0-9]+\\.[0-9]+");
+    if (std::regex_match(text, decimal)) std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
@@ -90,14 +99,17 @@ private:
                 break;
             case ColumnKind::Text: break;
         }
-        if (const auto* s = std::get_if<std::string>(&v)) return *s;
+        if (const auto* s = std::get_if<std::string>(&v)) return layout_.french ? frenchNumberText(*s) : *s;
         return formatted(number(v), Quantity::Plain);
     }
 
     ComposedTable fields(const Block& block) const {
         ComposedTable table{std::string(block.heading), {{0.42, false}, {0.58, false}}, {}, {}};
-        for (const FieldLine& line : block.fields)
-            table.rows.push_back({{std::string(line.caption), text(record_.value(line.value), line.value)}, false});
+        for (const FieldLine& line : block.fields) {
+            std::string value = text(record_.value(line.value), line.value);
+            if (!line.blankWhen.empty() && value == line.blankWhen) value.clear();
+            table.rows.push_back({{std::string(line.caption), std::move(value)}, false});
+        }
         return table;
     }
 
@@ -111,7 +123,7 @@ private:
             table.header = {std::string(t.item), std::string(t.baseCase), std::string(t.upgradeCase),
                             std::string(t.difference)};
         } else {
-            table.columns = {{share ? 0.55 : 0.65, false}, {0.25, true}};
+            table.columns = {{share ? 0.55 : 0.70, false}, {share ? 0.25 : 0.30, true}};
             table.header = {std::string(t.item), std::string(t.baseCase)};
             if (share) {
                 table.columns.push_back({0.20, true});
@@ -139,11 +151,8 @@ private:
                 row.cells.push_back(base && upgrade ? formatted(*base - *upgrade, q) : std::string());
             } else if (share) {
                 std::string part;
-                if (base && q == block.totalQuantity && baseTotal != 0) {
-                    char text[32];
-                    std::snprintf(text, sizeof text, "%.1f %%", *base / baseTotal * 100.0);
-                    part = text;
-                }
+                if (base && q == block.totalQuantity && baseTotal != 0)
+                    part = fixedNumber(*base / baseTotal * 100.0, 1, layout_.french) + " %";
                 row.cells.push_back(part);
             }
             table.rows.push_back(row);
@@ -155,7 +164,7 @@ private:
                 row.cells.push_back(upgradeInTotal ? formatted(upgradeTotal, q) : std::string());
                 row.cells.push_back(upgradeInTotal ? formatted(baseTotal - upgradeTotal, q) : std::string());
             } else if (share) {
-                row.cells.push_back(baseTotal != 0 ? "100.0 %" : "");
+                row.cells.push_back(baseTotal != 0 ? fixedNumber(100.0, 1, layout_.french) + " %" : "");
             }
             table.rows.push_back(row);
         }

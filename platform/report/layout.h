@@ -16,8 +16,15 @@ namespace ovt::report {
 
 enum class ColumnKind : uint8_t { Text, Integer, Real, Date };
 
-// What a number measures; the units parameter converts only the first four.
-enum class Quantity : uint8_t { Volume, Area, Energy, HotWater, Plain, Cost, Rating };
+// What a number measures, which gives its decimals and unit symbol; the
+// units parameter converts volumes, areas, energies, hot-water use and
+// power (the stored values are metric). A leakage area and degree days are
+// stored in the house's own units, which the units parameter names; a
+// fraction prints as a percentage; emissions are stored in kilograms a year.
+enum class Quantity : uint8_t {
+    Volume, Area, Energy, HotWater, Power, LeakageArea, DegreeDays, AirChanges, Percent, Fraction, Emissions,
+    Plain, Cost, Rating
+};
 
 struct ValueSource {
     std::string_view table;  // empty: no value
@@ -28,10 +35,13 @@ struct ValueSource {
     bool present() const { return !table.empty(); }
 };
 
-// A caption and its value, one line of a fields block.
+// A caption and its value, one line of a fields block; a value that prints
+// as `blankWhen` (a stand-in the import stores for a missing value) prints
+// as nothing.
 struct FieldLine {
     std::string_view caption;
     ValueSource value;
+    std::string_view blankWhen{};
 };
 
 // A line of an amounts table: the base case's value and the upgrade case's.

@@ -1,5 +1,6 @@
 #include "platform/report/report_engine.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+#include "platform/replacement_file.h"
 #include "platform/report/composition.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/selected_record.h"
@@ -101,18 +103,31 @@ bool ReportJob::outputToPrinter() {
 }
 
 bool ReportJob::outputToPdf(const std::filesystem::path& file) {
+    if (writePdf(file)) return true;
+    lastError_ = file.string() + ": cannot be written.";
+    return false;
+}
+
+// The file is written as a replacement: a failed write (a full disk) keeps
+// the file it would have replaced.
+bool ReportJob::writePdf(const std::filesystem::path& file) {
     const int count = static_cast<int>(pages().size());
-    QPdfWriter writer(QString::fromStdString(file.string()));
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(static_cast<int>(kUnitsPerInch));
-    writer.setTitle(QString::fromStdString(std::string(layout_.title)));
-    writer.setCreator(QStringLiteral("Tabulo"));
-    if (!paint(writer, writer.resolution(), 1, count, [&writer] { return writer.newPage(); })) {
-        lastError_ = file.string() + ": cannot be written.";
-        return false;
+    std::optional<platform::ReplacementFile> replacement = platform::ReplacementFile::begin(file);
+    if (!replacement) return false;
+    QFile device;
+    if (!device.open(replacement->stream(), QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    {
+        QPdfWriter writer(&device);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(static_cast<int>(kUnitsPerInch));
+        writer.setTitle(QString::fromStdString(std::string(layout_.title)));
+        writer.setCreator(QStringLiteral("Tabulo"));
+        if (!paint(writer, writer.resolution(), 1, count, [&writer] { return writer.newPage(); })) return false;
     }
-    return true;
+    const bool written = device.error() == QFileDevice::NoError;
+    device.close();
+    return written && replacement->commit();
 }
 
 void ReportJob::outputToWindow(const QString& title, QWidget* owner) {

@@ -59,6 +59,8 @@ public:
     // False when the printer cannot be used.
     bool selectPrinter(QPrinter& printer);
     bool outputToPrinter();
+    // Replaces the file only once the whole report is written; a failure
+    // leaves the file as it was.
     bool outputToPdf(const std::filesystem::path& file);
     // A window titled `title` beside `owner`, closed with it or with the
     // engine; throws database::DatabaseError as pages() does.
@@ -69,6 +71,7 @@ public:
     bool printing() const { return printing_; }
 
 private:
+    bool writePdf(const std::filesystem::path& file);
     bool paint(QPaintDevice& device, double dpi, int first, int last, const std::function<bool()>& newPage);
 
     const Layout& layout_;

@@ -1,5 +1,6 @@
 #include "platform/report/units.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ovt::report {
@@ -10,24 +11,28 @@ constexpr double kSquareFeetPerSquareMetre = 10.76391;
 constexpr double kMillionBtuPerKilowattHour = 0.003412142;
 constexpr double kLitresPerImperialGallon = 4.54609;
 constexpr double kLitresPerUsGallon = 3.785412;
+constexpr double kBtuPerHourPerWatt = 3.412142;
+constexpr double kKilogramsPerTonne = 1000.0;
 
 bool converts(int units) { return units == kImperialUnits || units == kUsUnits; }
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 // A plain number with up to four decimals, without trailing zeros.
-std::string plain(double value) {
-    std::string text = fixed(value, 4);
+std::string plain(double value, bool french) {
+    std::string text = fixedNumber(value, 4, french);
     while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    if (text.back() == '.' || text.back() == ',') text.pop_back();
     return text == "-0" ? "0" : text;
 }
 
 }  // namespace
+
+std::string fixedNumber(double value, int decimals, bool french) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string number = text;
+    if (french) std::replace(number.begin(), number.end(), '.', ',');
+    return number;
+}
 
 double convertedValue(double stored, Quantity quantity, int units) {
     if (!converts(units)) return stored;
@@ -36,12 +41,14 @@ double convertedValue(double stored, Quantity quantity, int units) {
         case Quantity::Area: return stored * kSquareFeetPerSquareMetre;
         case Quantity::Energy: return stored * kMillionBtuPerKilowattHour;
         case Quantity::HotWater: return stored / (units == kUsUnits ? kLitresPerUsGallon : kLitresPerImperialGallon);
+        case Quantity::Power: return stored * kBtuPerHourPerWatt;
         default: return stored;
     }
 }
 
 std::string formattedNumber(double converted, Quantity quantity, int units, bool french) {
     const bool metric = !converts(units);
+    const auto fixed = [french](double value, int decimals) { return fixedNumber(value, decimals, french); };
     switch (quantity) {
         case Quantity::Volume: return fixed(converted, 1) + (metric ? " m³" : " ft³");
         case Quantity::Area: return fixed(converted, 1) + (metric ? " m²" : " ft²");
@@ -50,11 +57,18 @@ std::string formattedNumber(double converted, Quantity quantity, int units, bool
             if (metric) return fixed(converted, 1) + (french ? " L/jour" : " L/day");
             if (units == kUsUnits) return fixed(converted, 1) + (french ? " gal US/jour" : " US gal/day");
             return fixed(converted, 1) + (french ? " gal imp./jour" : " imp. gal/day");
+        case Quantity::Power: return metric ? fixed(converted, 0) + " W" : fixed(converted, 0) + " Btu/h";
+        case Quantity::LeakageArea: return fixed(converted, 1) + (metric ? " cm²" : " in²");
+        case Quantity::DegreeDays: return fixed(converted, 0) + (metric ? " °C" : " °F") + (french ? "·j" : "·d");
+        case Quantity::AirChanges: return fixed(converted, 2) + (french ? " CAH" : " ac/h");
+        case Quantity::Percent: return fixed(converted, 1) + " %";
+        case Quantity::Fraction: return fixed(converted * 100.0, 1) + " %";
+        case Quantity::Emissions: return fixed(converted / kKilogramsPerTonne, 2) + (french ? " t/an" : " t/year");
         case Quantity::Cost: return french ? fixed(converted, 2) + " $" : "$" + fixed(converted, 2);
         case Quantity::Rating: return fixed(converted, 1);
         case Quantity::Plain: break;
     }
-    return plain(converted);
+    return plain(converted, french);
 }
 
 }  // namespace ovt::report

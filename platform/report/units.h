@@ -1,6 +1,6 @@
 // The units parameter of a report: 1 prints the stored metric values, 2 and
-// 3 convert volumes, areas, energies and hot-water use to imperial or US
-// units. Costs, ratings and plain numbers print as stored.
+// 3 convert volumes, areas, energies, hot-water use and power to imperial
+// or US units. Other quantities print as stored, with their unit symbol.
 #pragma once
 
 #include <string>
@@ -16,8 +16,12 @@ inline constexpr int kUsUnits = 3;
 // The stored (metric) value in the units of the parameter.
 double convertedValue(double stored, Quantity quantity, int units);
 
-// A converted number with its decimals and unit symbol, in the C locale
-// ("1397.91", "$1397.91", "52.30 MBtu").
+// A converted number with its decimals and unit symbol ("1397.91",
+// "$1397.91", "52.30 MBtu"); in French with a decimal comma and French
+// symbols ("1397,91 $").
 std::string formattedNumber(double converted, Quantity quantity, int units, bool french);
+
+// A number with `decimals` decimals, a decimal comma in French.
+std::string fixedNumber(double value, int decimals, bool french);
 
 }  // namespace ovt::report

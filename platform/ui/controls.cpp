@@ -37,10 +37,21 @@ Qt::Orientation orientation(const ControlTemplate& c, Qt::Orientation fallback) 
     return fallback;
 }
 
+// A read-only edit shows the dialog's face behind its text, as the
+// system's own read-only edits do, so that it does not look editable.
+template <typename Edit>
+void setReadOnly(Edit* e, bool readOnly) {
+    e->setReadOnly(readOnly);
+    if (!readOnly) return;
+    QPalette palette = e->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    e->setPalette(palette);
+}
+
 QWidget* edit(QWidget* parent, const ControlTemplate& c) {
     if (c.styles & kStyleMultiLine) {
         auto* e = new QPlainTextEdit(parent);
-        e->setReadOnly(c.styles & kStyleReadOnly);
+        setReadOnly(e, c.styles & kStyleReadOnly);
         e->setPlainText(qtext(c.text));
         if (c.limit > 0)
             QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, limit = c.limit] {
@@ -52,7 +63,7 @@ QWidget* edit(QWidget* parent, const ControlTemplate& c) {
         return e;
     }
     auto* e = new QLineEdit(qtext(c.text), parent);
-    e->setReadOnly(c.styles & kStyleReadOnly);
+    setReadOnly(e, c.styles & kStyleReadOnly);
     if (c.styles & kStylePassword) e->setEchoMode(QLineEdit::Password);
     if (c.styles & kStyleDigits)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));

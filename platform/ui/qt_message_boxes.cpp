@@ -1,7 +1,10 @@
 #include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
@@ -46,6 +49,9 @@ QMessageBox::Icon iconOf(int32_t style) {
     }
 }
 
+// What a title bar takes beside its caption: the window's icon and buttons.
+constexpr int kTitleBarRoom = 140;
+
 int32_t codeOf(int button) {
     switch (button) {
         case QMessageBox::Ok: return platform::kButtonOk;
@@ -59,6 +65,16 @@ int32_t codeOf(int button) {
     }
 }
 
+// A title bar cuts a caption wider than its box: the box is made as wide
+// as its caption and the title bar's buttons.
+void fitCaption(QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, int32_t, void*) {
@@ -68,6 +84,7 @@ int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, i
     if (title.isEmpty()) title = QApplication::applicationName();
     QMessageBox box(iconOf(style), title, fromCp1252(text), setting.buttons, QApplication::activeWindow());
     if (setting.escape != QMessageBox::NoButton) box.setEscapeButton(setting.escape);
+    fitCaption(box);
     return codeOf(box.exec());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/temporary_folder.h"
+#include "support/file_size_limit.h"
 
 namespace ovt::platform {
 namespace {
@@ -31,6 +32,23 @@ TEST(ReplacementFile, ReplacesTheTargetOnlyWhenCommitted) {
     EXPECT_EQ(folder.listing(), "house.hdf\n");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A write the disk refused fails the commit, though the flush that follows
+// has nothing left to write.
+TEST(ReplacementFile, AWriteThatFailedFailsTheCommitAndKeepsTheTarget) {
+    testing::TemporaryFolder folder;
+    const fs::path target = folder.write("report.pdf", "old");
+    std::optional<ReplacementFile> file = ReplacementFile::begin(target);
+    ASSERT_TRUE(file);
+    {
+        const testing::FileSizeLimit fullDisk(16);
+        put(*file, std::string(BUFSIZ * 2, 'x'));
+        put(*file, "end");
+        EXPECT_FALSE(file->commit());
+    }
+    EXPECT_EQ(folder.read("report.pdf"), "old");
+    EXPECT_EQ(folder.listing(), "report.pdf\n");
 }
 
 TEST(ReplacementFile, CreatesATargetThatDidNotExist) {

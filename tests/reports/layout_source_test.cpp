@@ -76,6 +76,12 @@ TEST_F(LayoutSourceTest, AFaultySourceStopsTheBuildNamingItsLine) {
         {"a layout named twice", goodBlock, goodTemplate + goodTemplate, "templates.txt:2: T.crp is defined twice"},
         {"a label item of an unknown column", goodBlock, "label L.crp en \"L\" \"L\"\n  item 1 2 9 \"\" \"\" Rating\n",
          "templates.txt:2: unknown column Rating of TabuloData"},
+        {"a blank field value given", "block A fields \"Id\" \"Id\"\n  field \"D\" \"D\" DateConstruct blank \"2003-03-01\"\n",
+         goodTemplate, ""},
+        {"blank without its text", "block A fields \"Id\" \"Id\"\n  field \"D\" \"D\" DateConstruct blank\n",
+         goodTemplate, "blocks.txt:13: blank needs the text of the value left out"},
+        {"an unknown quantity", "block A fields \"Id\" \"Id\"\n  field \"D\" \"D\" watts DesHtl\n", goodTemplate,
+         "blocks.txt:13: unknown column watts of TabuloData"},
         {"a field in an amounts block", "block C amounts \"C\" \"C\"\n  field \"X\" \"X\" CeilHL\n", goodTemplate,
          "blocks.txt:13: field does not belong in a amounts block"},
     };

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "browser_fixture.h"
+#include "platform/ui/controls.h"
+#include "reports/bitmap_button.h"
 #include "reports/help_file.h"
 #include "ui/screenshots.h"
 
@@ -52,12 +54,18 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     QApplication::processEvents();
     testing::saveScreenshot(&dialog_, french() ? "tabulo_browser_fr" : "tabulo_browser_en");
     EXPECT_FALSE(hidden(1030));
-    // Every button has its pictures; in French the shared ones come from the
-    // program's own module, the French module carrying only its own three sets.
+    // Every button is its pictures, drawn whole as the button (the up one,
+    // or the focused one on the button with the focus); in French they come
+    // from the French module, but OK's from the program's own.
     for (int id : {1002, 1004, 1003, 1005, 1, 57670, 1001, 1000, 1007, 1006}) {
         auto* button = dialog_.controlAs<QPushButton>(id);
-        EXPECT_FALSE(button->icon().isNull()) << id;
         EXPECT_TRUE(button->text().isEmpty()) << id;
+        const std::optional<int32_t> set = pictureSet(button->accessibleName());
+        ASSERT_TRUE(set) << id;
+        const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage drawn = image(button->grab());
+        EXPECT_EQ(button->size(), ui::resourcePixmap(*set).size()) << id;
+        EXPECT_TRUE(drawn == image(ui::resourcePixmap(*set)) || drawn == image(ui::resourcePixmap(*set + 2))) << id;
     }
     EXPECT_EQ(dialog_.controlAs<QPushButton>(1000)->accessibleName(), french() ? "FPreview" : "Preview");
     EXPECT_EQ(hidden(1037), french()) << "the French dialog shows no record number";
@@ -86,6 +94,11 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     dialog_.OnNext();
     EXPECT_TRUE(hidden(1030));
     EXPECT_EQ(dialog_.m_strTemplate, french() ? "Basicf5.crp" : "Basic5.crp");
+    // The French pictures carry French words; the English ones are the program's.
+    const QImage top = ui::resourcePixmap(403).toImage();
+    resources::clearModules();
+    testing::addTabuloResources();
+    EXPECT_EQ(top == ui::resourcePixmap(403).toImage(), !french());
 }
 
 TEST_P(BrowserTest, SelectionMovesByIndexAndKeepsTheEdits) {

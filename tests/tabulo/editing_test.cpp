@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "browser_fixture.h"
+#include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "reports/messages.h"
 #include "ui/screenshots.h"
 
 namespace ovt::tabulo {
@@ -48,6 +54,25 @@ TEST_P(EditingTest, AddRefusesAnEmptyTitleThenShowsTheNewRow) {
     driver_.whenOpens(132, [](ui::Dialog& d) { press(d, ui::kIdCancel); });
     dialog_.OnAdd();
     EXPECT_EQ(sql("select NumOfECMs from TabuloData where AuditID = 'B'"), "4\n");
+}
+
+// The refusal's box as the user sees it is as wide as its caption, which a
+// title bar would cut otherwise.
+TEST_P(EditingTest, TheRefusalBoxIsAsWideAsItsCaption) {
+    const QString caption = resourceText(130), refusal = resourceText(129);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        testing::saveScreenshot(box, french() ? "tabulo_add_refusal_fr" : "tabulo_add_refusal_en");
+        box->accept();
+    });
+    ui::showQtMessageBox(platform::utf8ToCp1252(caption.toStdString()).bytes.c_str(),
+                         platform::utf8ToCp1252(refusal.toStdString()).bytes.c_str(), platform::kButtonsOk, 0, nullptr);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + 100);
 }
 
 TEST_P(EditingTest, DeleteAsksAndActsOnlyOnAShownRow) {

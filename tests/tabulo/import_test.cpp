@@ -6,6 +6,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "reports/results_import.h"
 #include "reports/tabulo_dlg.h"
+#include "support/file_size_limit.h"
 #include "tabulo_fixture.h"
 
 namespace ovt::tabulo {
@@ -20,8 +21,8 @@ protected:
     ~ImportTest() override { std::filesystem::current_path(previous_); }
 
     // Runs the start by Lumiva; the end code, if initialisation ended the program.
-    std::optional<int> start() {
-        CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default}, testing::kProgramFolder});
+    std::optional<int> start(bool batch = true) {
+        CTabuloDlg dialog(StartupContext{CommandLine{.startedByLumiva = true, .batch = batch, .answer = BatchAnswer::Default}, testing::kProgramFolder});
         dialog.create();
         recordCount_ = dialog.m_nRecordCount;
         recordNumber_ = dialog.m_nRecordNumber;
@@ -173,9 +174,10 @@ TEST_F(ImportTest, RefusedFilesImportNothing) {
         upgradeReport(1, {});
         c.damage();
         boxes_.clear();
-        EXPECT_EQ(start(), std::nullopt);
+        EXPECT_EQ(start(), 1) << "a batch run ends on a refusal";
         EXPECT_EQ(dump(), before);
         EXPECT_FALSE(boxes_.shown().empty());
+        EXPECT_EQ(start(false), std::nullopt) << "the dialog views the database";
     }
 }
 
@@ -186,11 +188,32 @@ TEST_F(ImportTest, DatabaseErrorRollsTheImportBack) {
     sql("create trigger refuse before insert on TabuloUpgs begin select raise(abort, 'injected'); end");
     const std::string withTrigger = dump();
     boxes_.script({platform::kButtonYes});
-    EXPECT_EQ(start(), std::nullopt);
+    EXPECT_EQ(start(), 1);
     EXPECT_EQ(dump(), withTrigger);
     ASSERT_GE(boxes_.shown().size(), 3u);
     EXPECT_NE(boxes_.shown()[1].text.find("injected"), std::string::npos);
     EXPECT_NE(before, withTrigger);
+}
+
+TEST_F(ImportTest, AFullDiskRollsTheImportBackAndEndsABatchRun) {
+    upgradeReport(1, {});
+    start();
+    const std::string before = dump();
+    testing::writeResultsTable("H-B.Txt", {{"AuditID", quoted("OTHER")}});
+    testing::writeResultsTable("H-U.Txt", {{"AuditID", quoted("OTHER")}, {"ElectricCst", "400.0"}});
+    std::optional<int> end;
+    {
+        const testing::FileSizeLimit fullDisk(1000);
+        end = start();
+    }
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(dump(), before);
+    // The database's own error, as its two boxes: its text, then its number
+    // (a write past the limit is an I/O error to the database; on a full
+    // disk it is "database or disk is full", then 13).
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_NE(texts()[0].find("disk"), std::string::npos) << texts()[0];
+    EXPECT_NE(std::atoi(texts()[1].c_str()), 0) << texts()[1];
 }
 
 TEST_F(ImportTest, ViewOnlyWithAnEmptyDatabaseEnds) {

@@ -1,13 +1,15 @@
 // The report of a house end to end: ovthost prices, calculates and writes
 // the results tables and pass file of the default generated house, then
 // `tabulo 1 --pdf FILE` imports them and prints the shown report into FILE,
-// in English and, from a French pass file, in French.
+// in English and, from a French pass file, in French; a refused import
+// prints nothing and ends with status 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "support/file_size_limit.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "pdf_pages.h"
@@ -81,12 +83,28 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
     testing::pdfPagesAsPng(home.path() / "rapport.pdf", "end-to-end-fr");
     EXPECT_NE(texte.find("Rapport énergétique de base"), std::string::npos) << texte;
     EXPECT_NE(texte.find("Numéro de dossier: " + fileId()), std::string::npos);
-    EXPECT_NE(texte.find(electricity), std::string::npos);
+    std::string frenchElectricity = electricity;
+    std::replace(frenchElectricity.begin(), frenchElectricity.end(), '.', ',');
+    EXPECT_NE(texte.find(frenchElectricity + " $"), std::string::npos) << frenchElectricity << "\n" << texte;
 
     // A file that cannot be written: its message and exit status 1.
     const testing::HostRun refused = tabulo({"1", "--pdf", "no-such-folder/report.pdf"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("no-such-folder/report.pdf: cannot be written."), std::string::npos) << refused.err;
+
+    // A refused import prints nothing, though the database holds a report:
+    // a full disk, then a results table that is gone.
+    {
+        const testing::FileSizeLimit fullDisk(1000);
+        const testing::HostRun full = tabulo({"1", "--pdf", "full.pdf", "--answer", "yes"});
+        EXPECT_EQ(full.status, 1) << full.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "full.pdf"));
+    std::filesystem::remove(home.path() / "h.Txt");
+    const testing::HostRun missing = tabulo({"1", "--pdf", "missing.pdf"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("h.Txt"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "missing.pdf"));
 }
 
 }  // namespace

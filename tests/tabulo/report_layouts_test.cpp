@@ -102,16 +102,16 @@ const LayoutCase kLayoutCases[] = {
     {"Basic5.crp", {"Client Alpha", "12 Maple Street", "1397.91", "1667.74", "Seal the attic hatch.", "2004-12-25",
                     "Page 1 of", "File ID: A1", "Share"},
      {"Attic insulation", "Upgrade case", "Client Ten", "Notes of ten."}},
-    {"Basicf5.crp", {"Client Alpha", "1397.91", "Remarques", "Page 1 de", "Numéro de dossier: A1", "Part"},
+    {"Basicf5.crp", {"Client Alpha", "1397,91 $", "Remarques", "Page 1 de", "Numéro de dossier: A1", "Part"},
      {"Heat loss by component", "Client Ten"}},
     {"Upgrade5.crp", {"Attic insulation", "Basement walls", "Thermostat", "Set the temperature back at night",
                       "Upgrade case", "Difference", "1300.50", "4000.00"},
      {"Tenth attic", "4242.42"}},
     {"Upgradef5.crp", {"Attic insulation", "Cas amélioré", "Différence", "Recommandations"}, {"Tenth attic"}},
     {"Verdamar5.crp", {"Energy rating", "72.0", "1397.91"}, {"Attic insulation", "Target of"}},
-    {"Verdamarf5.crp", {"Cote énergétique", "72.0"}, {"Attic insulation"}},
+    {"Verdamarf5.crp", {"Cote énergétique", "72,0"}, {"Attic insulation", "72.0"}},
     {"VerdUpg5.crp", {"Energy rating", "72.0", "80.0", "Attic insulation", "Thermostat"}, {"Tenth attic"}},
-    {"VerdUpgf5.crp", {"Cote énergétique", "80.0", "Améliorations"}, {"Tenth attic"}},
+    {"VerdUpgf5.crp", {"Cote énergétique", "80,0", "Améliorations"}, {"Tenth attic"}},
     {"VerdamarNew5.crp", {"Target of the high-efficiency standard", "15000.0 kWh"}, {"Attic insulation"}},
     {"VerdamarNewf5.crp", {"Objectif de la norme de haute efficacité"}, {"Attic insulation"}},
     {"DPUpg5.crp", {"House / Maison", "Difference / Différence", "Identification", "Attic insulation"},
@@ -123,7 +123,7 @@ const LayoutCase kLayoutCases[] = {
      {"Energy rating", "Page 1"}},
     {"VKLabel-Full5.crp", {"Energy rating / Cote énergétique", "72.0", "File ID / Numéro de dossier", "Ada Advisor"}, {}},
     {"VKNHLabele.crp", {"Energy rating", "Target", "15000.0 kWh", "12 Maple Street"}, {"Objectif"}},
-    {"VKNHLabelf.crp", {"Cote énergétique", "Objectif", "15000.0 kWh"}, {"Target"}},
+    {"VKNHLabelf.crp", {"Cote énergétique", "Objectif", "15000,0 kWh"}, {"Target"}},
 };
 
 TEST_F(ReportLayoutTest, EveryLayoutPrintsItsBlocksAndTheRecordsValuesInItsLanguage) {
@@ -144,14 +144,15 @@ TEST_F(ReportLayoutTest, EveryLayoutPrintsItsBlocksAndTheRecordsValuesInItsLangu
     }
 }
 
-TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesAndHotWater) {
+TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesHotWaterAndPower) {
     struct Case {
         int units;
         std::vector<const char*> present;
     };
     const Case cases[] = {
         {1, {"500.0 m³", "180.5 m²", "5000.0 kWh", "225.0 L/day", "$1397.91", "4500"}},
-        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "4500", "650", "12000"}},
+        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "4500 °F·d", "650.0 in²",
+             "40946 Btu/h"}},
         {3, {"17657.3 ft³", "59.4 US gal/day", "$1397.91"}},
     };
     for (const Case& c : cases) {
@@ -160,13 +161,51 @@ TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesAndHotWate
         for (const char* value : c.present) EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
     }
     // French unit names; a label takes no units parameter and prints as stored.
-    EXPECT_NE(flat(testing::pdfText(print("Basicf5.crp", "A1", "units-fr", 2))).find("49.5 gal imp./jour"),
+    EXPECT_NE(flat(testing::pdfText(print("Basicf5.crp", "A1", "units-fr", 2))).find("49,5 gal imp./jour"),
               std::string::npos);
     report::ReportJob& label = job("VKNHLabele.crp", "A1");
     EXPECT_TRUE(label.parameterNames().empty());
     EXPECT_FALSE(label.setParameter(report::kUnitsParameter, 2));
     EXPECT_NE(flat(testing::pdfText(print("VKNHLabele.crp", "A1", "units-label", 2))).find("15000.0 kWh"),
               std::string::npos);
+}
+
+// Every value with its unit, in the units of the parameter and the
+// language of the layout (a French layout writes a decimal comma, in the
+// numbers the import stores as text too); the import's stand-in
+// construction date prints nothing.
+TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing) {
+    sqlExec("update TabuloData set SHeff = 0.77, DHWeff1 = 58.059, GHGBase = 8234, DateConstruct = 37681, StartTime = '12.5'"
+            " where AuditID = 'A1';"
+            "update TabuloData set DateConstruct = 35961 where AuditID = 'A10'");
+    struct Case {
+        const char* name;
+        std::string key;
+        int units;
+        std::vector<const char*> present, absent;
+    };
+    // pdftotext reads a fields block caption by caption, then value by
+    // value: "Builder Bob 500.0 m³" is a construction date left blank.
+    const Case cases[] = {
+        {"Basic5.crp", "A1", 1,
+         {"Envelope surface area", "180.5 m²", "Builder Bob 500.0 m³", "Furnace 77.0 % Electricity 58.1 %",
+          "4.50 ac/h 650.0 cm² 12000 W", "OTTAWA 4500 °C·d", "8.23 t/year"},
+         {"2003-03-01", "Heated floor area"}},
+        {"Basic5.crp", "A1", 2, {"650.0 in² 40946 Btu/h", "4500 °F·d", "77.0 %"}, {}},
+        {"Basicf5.crp", "A1", 1,
+         {"Surface de l'enveloppe", "180,5 m²", "Furnace 77,0 % Electricity 58,1 %", "4,50 CAH 650,0 cm² 12000 W",
+          "4500 °C·j", "8,23 t/an", "1397,91 $", "12,5"},
+         {"2003-03-01", "180.5"}},
+        {"Basic5.crp", "A10", 1, {"Builder Ten 1998-06-15 999.0 m³"}, {}},
+        {"Upgrade5.crp", "A1", 1, {"Yearly saving $3200.00 $4100.00 $7300.00"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.key + " units " + std::to_string(c.units));
+        const std::string text = flat(testing::pdfText(
+            print(c.name, c.key, "units-of-values-" + std::to_string(c.units) + "-" + c.name, c.units)));
+        for (const char* value : c.present) EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+        for (const char* value : c.absent) EXPECT_EQ(text.find(value), std::string::npos) << value;
+    }
 }
 
 TEST_F(ReportLayoutTest, TheFileIdSelectsExactlyItsRowsWhateverItHolds) {

@@ -1,15 +1,23 @@
 // Preview, printing and OK of the main dialog in both languages: the label
 // choice of families 2 and 5 and the template name put back after it, 168
 // for a report kind without a template, the page range and printer checks
-// (186, 187) of printing, the report layer closed by OK, and a report layer
-// that does not open.
+// (186, 187) of printing, a PDF cut short by a full disk, the report layer
+// closed by OK, and a report layer that does not open.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <fstream>
 
 #include "browser_fixture.h"
+#include "support/file_size_limit.h"
+#include "host/run_host.h"
 #include "pdf_pages.h"
 #include "platform/report/preview_window.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -60,6 +68,58 @@ TEST_P(ReportOutputTest, PreviewOfAFamilyOneReportUsesItsTemplateInAWindowBeside
     // Each preview is a job and a window of its own.
     EXPECT_EQ(previewed(), english("Basic5.crp", "Basicf5.crp"));
     EXPECT_NE(dialog_.m_printEngine.currentJob()->window(), window);
+}
+
+// The preview beside its owner on a 1280 x 1024 screen (the task bar takes
+// its bottom 40 pixels): to the right when there is room, else to the left,
+// else as far right as the screen goes, never off it.
+TEST(PreviewPlacement, ThePreviewStaysOnTheScreenThatHoldsItsOwner) {
+    const QRect screen(0, 0, 1280, 984);
+    const QSize preview(886, 830);
+    struct Case {
+        const char* where;
+        QRect owner;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(0, 0, 380, 400), QPoint(388, 0)},
+        {"room on the left", QRect(900, 100, 370, 400), QPoint(6, 100)},
+        {"room on neither side", QRect(300, 300, 660, 420), QPoint(394, 154)},
+        {"an owner partly off the screen", QRect(-200, 900, 660, 420), QPoint(394, 154)},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = report::frameBeside(c.owner, preview, screen);
+        EXPECT_EQ(placed.topLeft(), c.placed) << c.where;
+        EXPECT_EQ(placed.size(), preview) << c.where;
+        EXPECT_TRUE(screen.contains(placed)) << c.where;
+    }
+    // A screen smaller than the window: the window is cut to the screen.
+    const QRect small(0, 0, 800, 600);
+    EXPECT_EQ(report::frameBeside(QRect(100, 100, 400, 300), preview, small), small);
+    // A second screen to the right of the first.
+    const QRect second(1280, 0, 1920, 1080);
+    EXPECT_EQ(report::frameBeside(QRect(1300, 50, 600, 400), preview, second).topLeft(), QPoint(1908, 50));
+}
+
+TEST_P(ReportOutputTest, ThePreviewScrollsWithPageDownAndClosesWithEscape) {
+    moveTo("A");
+    dialog_.show();
+    dialog_.OnPreview();
+    QPointer<QWidget> window = dialog_.m_printEngine.currentJob()->window();
+    ASSERT_FALSE(window.isNull());
+    auto* preview = static_cast<report::PreviewWindow*>(window.data());
+    ASSERT_NE(preview->screen(), nullptr);
+    EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()));
+    QScrollBar* bar = preview->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "a page is taller than the window";
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(preview, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+    QTest::keyClick(preview, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull()) << "closed and gone";
 }
 
 TEST_P(ReportOutputTest, TheLabelChoiceServesOneOutputAndTheTemplateNameComesBack) {
@@ -117,6 +177,25 @@ TEST_P(ReportOutputTest, ABatchRunPrintsTheReportOrTheLabelIntoAPdfFile) {
     EXPECT_EQ(boxes[1], "Tabulo: " + english("Invalid report type/name!", "Rapport invalide!"));
 }
 
+TEST_P(ReportOutputTest, APdfThatCannotBeWrittenWholeKeepsThePreviousFile) {
+    moveTo("A");
+    const std::filesystem::path pdf = folder_.path() / "report.pdf";
+    std::ofstream(pdf, std::ios::binary) << "the previous report";
+    {
+        const testing::FileSizeLimit fullDisk(2048);
+        EXPECT_EQ(dialog_.printToPdf(pdf, false), 1);
+    }
+    EXPECT_EQ(testing::readWhole(pdf), "the previous report");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("report.pdf."), std::string::npos) << "a temporary left beside it";
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("report.pdf: cannot be written."), std::string::npos);
+    // With room, the whole report replaces it.
+    EXPECT_EQ(dialog_.printToPdf(pdf, false), 0);
+    EXPECT_GT(testing::pdfPageCount(pdf), 0);
+}
+
 TEST_P(ReportOutputTest, AReportKindWithoutATemplateGives168) {
     makeKind(3, 1);
     moveTo("D");
@@ -170,10 +249,7 @@ TEST_P(ReportOutputTest, APrinterThatCannotBeUsedGives187) {
         return true;
     });
     dialog_.OnPrint();
-    const std::vector<std::string> boxes = boxTexts();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Tabulo: Error setting printer type");
-    EXPECT_EQ(boxes[1], "Tabulo: No printer was chosen.");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Tabulo: Error setting printer type"}) << "one refusal";
     // A cancelled print dialog prints nothing.
     dialog_.setPrintChooser([](QPrinter&) { return false; });
     report::ReportJob* last = dialog_.m_printEngine.currentJob();

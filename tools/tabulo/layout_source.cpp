@@ -30,6 +30,7 @@ struct Line {
     std::string what;  // field, line, cell, item
     Captions captions;
     Column value, upgrade;
+    std::string blankWhen;
     bool hasUpgrade = false;
     int width = 0;
     bool total = false;
@@ -58,15 +59,15 @@ struct SourceLayout {
     std::vector<Line> items;
 };
 
-const std::set<std::string> kQuantities = {"volume", "area", "energy", "hotwater", "plain", "cost", "rating"};
+// The quantities of the sources, by the names of report::Quantity.
+const std::map<std::string, std::string> kQuantities = {
+    {"volume", "Volume"},     {"area", "Area"},           {"energy", "Energy"},         {"hotwater", "HotWater"},
+    {"power", "Power"},       {"leakage", "LeakageArea"}, {"airchanges", "AirChanges"}, {"percent", "Percent"},
+    {"fraction", "Fraction"}, {"emissions", "Emissions"}, {"degreedays", "DegreeDays"}, {"plain", "Plain"},
+    {"cost", "Cost"},         {"rating", "Rating"},
+};
 const char* const kTextNames[] = {"pageOf", "printed", "fileId",  "baseCase", "upgradeCase",
                                   "difference", "share", "total", "item"};
-
-std::string capitalised(std::string word) {
-    if (word == "hotwater") return "HotWater";
-    word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
-}
 
 std::vector<Token> tokenize(const std::string& line, const std::function<void(const std::string&)>& fail) {
     std::vector<Token> tokens;
@@ -144,7 +145,7 @@ public:
     Column column(const std::vector<Token>& tokens, size_t& i, const std::string& table) {
         Column c;
         if (i < tokens.size() && kQuantities.count(tokens[i].text) && !tokens[i].quoted) {
-            c.quantity = capitalised(tokens[i].text);
+            c.quantity = kQuantities.at(tokens[i].text);
             ++i;
         }
         if (i >= tokens.size() || tokens[i].quoted) fail("a column is missing");
@@ -219,6 +220,10 @@ void readBlocks(const std::filesystem::path& file, const SchemaSource& schema, S
             const std::string table = block->kind == "rows" ? block->rowTable : s.tables.at(0);
             if (head == "field" && block->kind == "fields") {
                 line.value = r.column(t, i, table);
+                if (i < t.size() && t[i].text == "blank" && !t[i].quoted) {
+                    if (++i >= t.size() || !t[i].quoted) r.fail("blank needs the text of the value left out");
+                    line.blankWhen = t[i++].text;
+                }
             } else if (head == "line" && block->kind == "amounts") {
                 line.value = r.column(t, i, table);
                 if (i < t.size()) {
@@ -257,7 +262,7 @@ void readBlocks(const std::filesystem::path& file, const SchemaSource& schema, S
                 if (t[i].text == "total") b.total = true;
                 else if (t[i].text.starts_with("total:") && kQuantities.count(t[i].text.substr(6))) {
                     b.total = true;
-                    b.totalQuantity = capitalised(t[i].text.substr(6));
+                    b.totalQuantity = kQuantities.at(t[i].text.substr(6));
                 }
                 else if (t[i].text == "share") b.share = true;
                 else r.fail("unknown block option " + t[i].text);
@@ -420,6 +425,7 @@ CompiledLayouts compileLayouts(const std::filesystem::path& blocks, const std::f
                         out << "    {" << literal(inLanguage(line.captions, lang)) << ", " << value(line.value);
                         if (b.kind == "amounts") out << ", " << (line.hasUpgrade ? value(line.upgrade) : "{}");
                         if (b.kind == "rows") out << ", " << line.width << ", " << (line.total ? "true" : "false");
+                        if (b.kind == "fields" && !line.blankWhen.empty()) out << ", " << literal(line.blankWhen);
                         out << "},\n";
                     }
                     out << "};\n";
