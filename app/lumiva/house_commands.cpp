@@ -47,7 +47,7 @@ void showCoreMessage(int32_t number) {
 }
 
 void cascadeWindows() {
-    if (CMainFrame* frame = COVTWINApp::instance().frame()) frame->mdiArea()->cascadeSubWindows();
+    if (CMainFrame* frame = COVTWINApp::instance().frame()) frame->cascade();
 }
 
 // LSTHSE names the house in the report's heading: its file, or nothing.

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include <cctype>
 #include <fstream>
 #include <limits>
 #include <unistd.h>
@@ -310,12 +311,13 @@ void COVTWINApp::onIdle() {
 }
 
 // Reports and text files stay off the list: a name whose third-last
-// character is "R", second-last "P" or last "T".
+// character is "R", second-last "P" or last "T", in either letter case (the
+// reports are written as "Browse.Txt" and "Upgrade.Txt").
 void COVTWINApp::addToRecentFileList(const std::string& path) {
-    const std::size_t n = path.size();
-    if (n >= 3 && path[n - 3] == 'R') return;
-    if (n >= 2 && path[n - 2] == 'P') return;
-    if (n >= 1 && path[n - 1] == 'T') return;
+    const auto isLetter = [&path](std::size_t fromEnd, char upper) {
+        return path.size() >= fromEnd && std::toupper(static_cast<unsigned char>(path[path.size() - fromEnd])) == upper;
+    };
+    if (isLetter(3, 'R') || isLetter(2, 'P') || isLetter(1, 'T')) return;
     ui::Application::addToRecentFileList(path);
 }
 

@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/application.h"
@@ -40,7 +43,7 @@ MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), me
     }
     showIdleMessage();
     app_.setMainFrame(this);
-    handle(kCommandCascade, [this] { mdi_->cascadeSubWindows(); });
+    handle(kCommandCascade, [this] { cascade(); });
     handle(kCommandTile, [this] { mdi_->tileSubWindows(); });
     handle(kCommandArrange, [this] { arrangeMinimised(); });
     handle(kCommandNewWindow, [this] {
@@ -225,6 +228,25 @@ void MainFrame::listWindows(QMenu* menu) {
         entry->setChecked(window == mdi_->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, window] { mdi_->setActiveSubWindow(window); });
     }
+}
+
+void MainFrame::cascade() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+    // The active frame goes on top, the others keep their order below it.
+    if (windows.removeOne(active)) windows.append(active);
+    const QSize area = mdi_->viewport()->size();
+    int offset = 0;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMinimized() || window->isHidden()) continue;
+        if (window->isMaximized()) window->showNormal();
+        const QSize size(std::min(window->width(), std::max(area.width() - offset, window->minimumWidth())),
+                         std::min(window->height(), std::max(area.height() - offset, window->minimumHeight())));
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+        offset += window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    }
+    if (active != nullptr) mdi_->setActiveSubWindow(active);
 }
 
 void MainFrame::arrangeMinimised() {
