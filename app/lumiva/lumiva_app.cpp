@@ -325,12 +325,12 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
     return askHouseFile(open, title);
 }
 
-std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name) {
+std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
     const QString filter = QStringLiteral("House Files (*.hdf)");
     const QString chosen =
-        open ? QFileDialog::getOpenFileName(frame_.get(), QString(), folder, filter)
-             : QFileDialog::getSaveFileName(frame_.get(), QString(), folder + QStringLiteral("/") + name, filter,
+        open ? QFileDialog::getOpenFileName(frame_.get(), caption, folder, filter)
+             : QFileDialog::getSaveFileName(frame_.get(), caption, folder + QStringLiteral("/") + name, filter,
                                             nullptr);
     if (chosen.isEmpty()) return std::nullopt;
     std::filesystem::path path = chosen.toStdString();

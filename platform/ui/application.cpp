@@ -50,7 +50,9 @@ int Application::run() {
     starting_ = false;
     if (started && !sessionEnding()) QApplication::exec();
     if (sessionEnding()) endOfSession();
-    return onExit();
+    const int code = onExit();
+    // A program that did not start (a failed start-up has said why) fails.
+    return started ? code : kStartFailedStatus;
 }
 
 void Application::endOfSession() {

@@ -1,6 +1,7 @@
 #include "platform/ui/main_frame.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +29,35 @@ namespace {
 
 int commandOf(const QAction* action) { return action->data().isValid() ? action->data().toInt() : 0; }
 
+// The status bar goes back to its idle text when the pointer leaves a
+// toolbar button, whose prompt it showed.
+class IdleMessageOnLeave : public QObject {
+public:
+    IdleMessageOnLeave(MainFrame& frame, QObject* owner) : QObject(owner), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Leave) frame_.showIdleMessage();
+        return false;
+    }
+
+private:
+    MainFrame& frame_;
+};
+
+// View, Toolbar and View, Status Bar: each shows or hides its bar, and its
+// item is checked while the bar shows.
+void toggleBar(MainFrame& frame, int id, const std::function<QWidget*()>& bar) {
+    frame.handle(id, [bar] {
+        if (QWidget* w = bar()) w->setVisible(w->isHidden());
+    });
+    frame.updateWith(id, [bar](CommandState& s) {
+        QWidget* w = bar();
+        s.enabled = w != nullptr;
+        s.checked = w != nullptr && !w->isHidden();
+    });
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), message_(new QLabel(this)) {
@@ -44,6 +74,8 @@ MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), me
     showIdleMessage();
     app_.setMainFrame(this);
     handle(kCommandCascade, [this] { cascade(); });
+    toggleBar(*this, kCommandViewToolbar, [this] { return static_cast<QWidget*>(toolbar_); });
+    toggleBar(*this, kCommandViewStatusBar, [this] { return static_cast<QWidget*>(statusBar()); });
     handle(kCommandTile, [this] { mdi_->tileSubWindows(); });
     handle(kCommandArrange, [this] { arrangeMinimised(); });
     handle(kCommandNewWindow, [this] {
@@ -111,9 +143,13 @@ bool MainFrame::loadToolbar(int32_t id) {
     if (bar == nullptr) return false;
     const QPixmap strip = resourcePixmap(bar->bitmap);
     if (strip.isNull()) return false;
+    // A new toolbar (the language's) stays hidden when the user hid the old one.
+    const bool hidden = toolbar_ != nullptr && toolbar_->isHidden();
     delete toolbar_;
     toolbar_ = addToolBar(QString());
+    if (hidden) toolbar_->hide();
     const int side = strip.height();
+    auto* idleOnLeave = new IdleMessageOnLeave(*this, toolbar_);
     int image = 0;
     for (int32_t command : bar->buttons) {
         if (command == 0) {
@@ -124,6 +160,7 @@ bool MainFrame::loadToolbar(int32_t id) {
         action->setIcon(strip.copy(image++ * side, 0, side, side));
         action->setToolTip(loadText(command).section(QChar('\n'), 1, 1));
         toolbar_->addAction(action);
+        toolbar_->widgetForAction(action)->installEventFilter(idleOnLeave);
     }
     updateToolbar();
     return true;
