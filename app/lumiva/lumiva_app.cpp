@@ -1,7 +1,5 @@
 #include "app/lumiva/lumiva_app.h"
 
-#include <QFileDialog>
-
 #include <cctype>
 #include <fstream>
 #include <limits>
@@ -24,6 +22,7 @@
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/view.h"
@@ -328,10 +327,9 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
     const QString filter = QStringLiteral("House Files (*.hdf)");
-    const QString chosen =
-        open ? QFileDialog::getOpenFileName(frame_.get(), caption, folder, filter)
-             : QFileDialog::getSaveFileName(frame_.get(), caption, folder + QStringLiteral("/") + name, filter,
-                                            nullptr);
+    const QString chosen = open ? ui::askFileName(frame_.get(), ui::FilePrompt::Open, caption, folder, filter)
+                                : ui::askFileName(frame_.get(), ui::FilePrompt::Save, caption,
+                                                  folder + QStringLiteral("/") + name, filter);
     if (chosen.isEmpty()) return std::nullopt;
     std::filesystem::path path = chosen.toStdString();
     if (!open && !path.has_extension()) path += ".HDF";

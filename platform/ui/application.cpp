@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QTimer>
 
 #include "platform/ui/child_frame.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/main_frame.h"
 #include "platform/ui/session_end.h"
 #include "platform/ui/view.h"
@@ -170,8 +170,8 @@ std::optional<std::filesystem::path> Application::promptFileName(bool open, DocT
             const QString name = t->docString(DocStringPart::FilterName);
             if (!name.isEmpty()) filter += (filter.isEmpty() ? "" : ";;") + name;
         }
-    const QString chosen = open ? QFileDialog::getOpenFileName(mainFrame_, QString(), QString(), filter)
-                                : QFileDialog::getSaveFileName(mainFrame_, QString(), title, filter);
+    const QString chosen = askFileName(mainFrame_, open ? FilePrompt::Open : FilePrompt::Save, QString(),
+                                       open ? QString() : title, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }
