@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace ovt::ui {
@@ -11,8 +13,12 @@ constexpr int kNameColumn = 0;
 
 // Qt's own dialog (where the system has no dialog of its own) gives its
 // columns fixed widths that cut the size, the kind and the date: each of
-// them takes the width of its contents, and the name the rest.
+// them takes the width of its contents, and the name the rest. Its list of
+// places is as wide as its longest name ("Ordinateur" in French).
 void showColumnsWhole(QFileDialog& dialog) {
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->verticalScrollBar()->sizeHint().width());
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (list == nullptr) return;
     QHeaderView* header = list->header();
