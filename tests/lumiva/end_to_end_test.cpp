@@ -173,6 +173,16 @@ TEST_F(EndToEnd, CalculateSaveViewTheReportAndCalculateInFrench) {
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kPreferences));
+    // The fuel-cost file the calculation loaded (the core keeps its path
+    // upper-cased) shows in the tree as the file on disk is spelled.
+    auto* tree = dynamic_cast<lumiva::COvtTreV*>(house->views().front());
+    ASSERT_NE(tree, nullptr);
+    const QString fuelLine = tree->item(lumiva::TreeNode::FuelCostLibraryNode)->text(0);
+    const QString fuelPrefix = QStringLiteral("Bibliothèque des coûts en carburant : ");
+    ASSERT_TRUE(fuelLine.startsWith(fuelPrefix)) << fuelLine.toStdString();
+    const QString fuelPath = fuelLine.mid(fuelPrefix.size());
+    EXPECT_TRUE(std::filesystem::is_regular_file(fuelPath.toStdString())) << fuelPath.toStdString();
+    EXPECT_FALSE(fuelPath.contains(QChar('\\'))) << fuelPath.toStdString();
     QString caption;
     driver.whenOpens(kFrenchResultTemplate, [&caption](ui::Dialog& d) {
         caption = d.windowTitle();
