@@ -267,6 +267,7 @@ void printSavingsReport(COVTWINDoc& document) {
     CloseTextDocuments(kPrintTextTemplate);
     auto* report = dynamic_cast<CPRTDoc*>(COVTWINApp::instance().openDocumentFile(path));
     if (report == nullptr || report->views().empty()) return;
+    report->setTitle(document.title());
     if (auto* view = dynamic_cast<CPRTVw*>(report->views().front())) view->DoPrint();
 }
 

@@ -293,5 +293,23 @@ TEST_F(EndToEnd, AMissingHouseFileIsNamedAndTheStartFails) {
     app.reset();
 }
 
+// A damaged house file (cut short) named on the command line: the core's
+// refusal, true whether or not a house was open before, and no boxes about
+// the regions of a house that is not opened.
+TEST_F(EndToEnd, ADamagedHouseIsRefusedWithoutRegionBoxes) {
+    const std::filesystem::path damaged = folder / "USER/DAMAGED.HDF";
+    std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", damaged);
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+    // As in a fresh program: the provinces name no region yet.
+    QEM001.QemOpt(149) = 0;
+    QEM001.QemOpt(150) = 0;
+    EXPECT_FALSE(start({QString::fromStdString(damaged.string())}));
+    std::string shown;
+    for (const ShownBox& box : boxes.shown()) shown += box.text + "\n";
+    EXPECT_EQ(shown.find("Region used"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("It has not been opened."), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("has not changed"), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace ovt::testing
