@@ -4,6 +4,7 @@
 
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/qt_translations.h"
 #include "reports/messages.h"
 #include "reports/pass_file.h"
 #include "reports/tabulo_dlg.h"
@@ -51,7 +52,11 @@ void CTabuloApp::loadFrench() {
     const std::filesystem::path module = programFolder_ / kFrenchModule;
     const resources::ModuleStatus status = resources::loadModuleLibrary(module);
     frenchLoaded_ = status == resources::ModuleStatus::Loaded;
-    if (frenchLoaded_) return;
+    if (frenchLoaded_) {
+        // Qt's own buttons and dialogs speak French beside the French resources.
+        ui::useQtTranslations(true);
+        return;
+    }
     messageBox(loaderText(status, module), ui::kIconInformation, "French Resource Load");
     messageBox(kFrenchNotLoaded);
 }

@@ -9,8 +9,10 @@ set -euo pipefail
 # report program's tests print.
 # xvfb and xauth (which xvfb-run needs) run the window framework's tests under
 # a real X server; Qt's X11 platform plugin comes with qt6-base-dev.
+# qt6-translations-l10n holds Qt's French texts (standard buttons, the file
+# and print dialogs), which Lumiva and Tabulo load when they speak French.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
-  libsqlite3-dev sqlite3 poppler-utils xvfb xauth "$@")
+  libsqlite3-dev sqlite3 poppler-utils xvfb xauth qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,13 @@
 #include "app/lumiva/app_commands.h"
 
+#include <QAction>
+
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/main_frame.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
@@ -55,10 +58,11 @@ bool closeHouses() {
     return answer >= 0;
 }
 
-// A house file from the open prompt, or nothing (cancelled, or another kind
-// of file, which is refused with its message).
-std::optional<std::filesystem::path> askHouseToOpen() {
-    const std::optional<std::filesystem::path> path = app().askHouseFile(true, QString());
+// A house file from the open prompt (titled `caption`, else as the system
+// titles an open prompt), or nothing (cancelled, or another kind of file,
+// which is refused with its message).
+std::optional<std::filesystem::path> askHouseToOpen(const QString& caption = QString()) {
+    const std::optional<std::filesystem::path> path = app().askHouseFile(true, QString(), caption);
     if (!path || path->empty()) return std::nullopt;
     const QString shown = QString::fromStdString(path->string());
     const QString extension = shown.right(4).toUpper();
@@ -159,9 +163,16 @@ void FileOpen() {
     BuildHouse();
 }
 
+// The command's menu text, without its mnemonic and shortcut marks.
+QString commandName(int32_t command) {
+    const QAction* item = app().frame() ? app().frame()->findItem(command) : nullptr;
+    return item ? item->text().section(QChar('\t'), 0, 0).remove(QChar('&')) : QString();
+}
+
 void ImportHouse() {
     if (!closeHouses()) return;
-    const std::optional<std::filesystem::path> path = askHouseToOpen();
+    // The prompt is titled by its command: it imports, it does not only open.
+    const std::optional<std::filesystem::path> path = askHouseToOpen(commandName(kImportHouse));
     if (!path || !storePath(FILNAM.HFILE1, *path)) return;
     ProgramValues& v = app().values();
     v.ImportMode = 1;
@@ -298,7 +309,8 @@ void CompareHouses() {
     DEVICE.HSEOPN = reopen && app().openDocumentFile(*reopen) != nullptr ? 1 : 0;
     DEVICE.CALDON = 0;
     if (status > 0)
-        OpenReportText(v.ProgramFolder / kBrowseReportName, button == kComparePrintButton, kComparisonLayout);
+        OpenReportText(v.ProgramFolder / kBrowseReportName, button == kComparePrintButton,
+                       ui::loadText(kComparisonReportTitle), kComparisonLayout);
 }
 
 CAboutDlg::CAboutDlg() : Dialog(kAboutTemplate, shell::dialogSlot("CAboutDlg")) {}

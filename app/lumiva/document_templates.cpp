@@ -1,6 +1,7 @@
 #include "app/lumiva/document_templates.h"
 
 #include <QEvent>
+#include <QIcon>
 
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
@@ -8,6 +9,7 @@
 #include "app/lumiva/project_tree.h"
 #include "app/lumiva/text_report.h"
 #include "platform/ui/child_frame.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window_placement.h"
 
@@ -21,6 +23,7 @@ public:
     bool onOpenDocument(const std::filesystem::path&) override { return false; }
 };
 
+constexpr int32_t kReportIcon = 345;  // a page of text
 constexpr const char* kHouseFramePrefix = "OVTWindow";
 constexpr const char* kReportFramePrefix = "UserWindow";
 constexpr const char* kReportFrameShowKey = "ReportWindowShow";
@@ -97,6 +100,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     id, [] { return std::make_unique<COVTWINDoc>(); },
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         frame.setView(new COvtTreV(document));
+                        frame.setWindowIcon(QIcon(ui::resourcePixmap(kProgramIcon)));
                         new FramePlacement(frame, kHouseFramePrefix, ui::WindowPlacement{});
                     }));
                 break;
@@ -111,6 +115,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     id, [] { return std::make_unique<CUserDoc>(); },
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         frame.setView(new CUserView(static_cast<CUserDoc&>(document)));
+                        frame.setWindowIcon(QIcon(ui::resourcePixmap(kReportIcon)));
                         new FramePlacement(frame, kReportFramePrefix, kReportFrameDefaults, kReportFrameShowKey);
                         refuseFrameCommands(frame);
                     }));
@@ -120,6 +125,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     id, [] { return std::make_unique<CPRTDoc>(); },
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         frame.setView(new CPRTVw(static_cast<CPRTDoc&>(document)));
+                        frame.setWindowIcon(QIcon(ui::resourcePixmap(kReportIcon)));
                     }));
                 break;
             default:

@@ -47,7 +47,11 @@ void showCoreMessage(int32_t number) {
 }
 
 void cascadeWindows() {
-    if (CMainFrame* frame = COVTWINApp::instance().frame()) frame->mdiArea()->cascadeSubWindows();
+    if (CMainFrame* frame = COVTWINApp::instance().frame()) frame->cascade();
+}
+
+QString upgradeReportTitle(const COVTWINDoc& document) {
+    return ui::loadText(kUpgradeReportTitle).arg(document.title());
 }
 
 // LSTHSE names the house in the report's heading: its file, or nothing.
@@ -116,13 +120,14 @@ void CloseTextDocuments(int32_t textTemplate) {
             for (ui::Document* d : t->documents()) t->closeDocument(d);
 }
 
-ReportOpening OpenReportText(const std::filesystem::path& path, bool print, int32_t layout) {
+ReportOpening OpenReportText(const std::filesystem::path& path, bool print, const QString& title, int32_t layout) {
     const std::optional<std::filesystem::path> file = platform::resolveExisting(path.string());
     auto* document = file ? dynamic_cast<CUserDoc*>(COVTWINApp::instance().openDocumentFile(*file)) : nullptr;
     if (document == nullptr) {
         showCoreMessage(kReportOpenFailed);
         return ReportOpening::Failed;
     }
+    document->setTitle(title);
     document->takePageBreaks(PAGBRK, print);
     document->SetReportLayout(layout);
     if (!print) return ReportOpening::Done;
@@ -189,14 +194,14 @@ void TechReportView(COVTWINDoc& document) {
     }
     SetHousePathForReport(document);
     if (writeTechnicalReport(false) < 0) return;
-    OpenReportText(reportPath(kBrowseReportName), false);
+    OpenReportText(reportPath(kBrowseReportName), false, document.title());
     if (!hasUpgradeCase()) {
         cascadeWindows();
         return;
     }
     const std::optional<int32_t> upgrade = writeUpgradeReport(document);
     if (!upgrade || *upgrade < 0) return;
-    OpenReportText(reportPath(kUpgradeReportName), false);
+    OpenReportText(reportPath(kUpgradeReportName), false, upgradeReportTitle(document));
     cascadeWindows();
 }
 
@@ -214,13 +219,13 @@ void TechReportPrint(COVTWINDoc& document) {
             core().caseRun(LV8IMPORT_BASE, ignored);
         }
         if (writeTechnicalReport(false) < 0) return;
-        if (OpenReportText(reportPath(kBrowseReportName), true) != ReportOpening::Done) return;
+        if (OpenReportText(reportPath(kBrowseReportName), true, document.title()) != ReportOpening::Done) return;
     }
     if ((choice == 1 || choice == 2) && upgradeCase) {
         const QString question = ui::loadText(kPrintUpgradeQuestion);
         if (ui::showFrameworkMessage(question, platform::kButtonsYesNo) != platform::kButtonYes) return;
         const std::optional<int32_t> upgrade = writeUpgradeReport(document);
-        if (upgrade && *upgrade >= 0) OpenReportText(reportPath(kUpgradeReportName), true);
+        if (upgrade && *upgrade >= 0) OpenReportText(reportPath(kUpgradeReportName), true, upgradeReportTitle(document));
     }
 }
 
@@ -262,6 +267,7 @@ void printSavingsReport(COVTWINDoc& document) {
     CloseTextDocuments(kPrintTextTemplate);
     auto* report = dynamic_cast<CPRTDoc*>(COVTWINApp::instance().openDocumentFile(path));
     if (report == nullptr || report->views().empty()) return;
+    report->setTitle(document.title());
     if (auto* view = dynamic_cast<CPRTVw*>(report->views().front())) view->DoPrint();
 }
 

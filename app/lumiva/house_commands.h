@@ -33,6 +33,8 @@ inline constexpr int32_t kSavingsReportNotWritten = 120;
 inline constexpr int32_t kPrintUpgradeQuestion = 62498;
 inline constexpr int32_t kBasicReportCaption = 62500;
 inline constexpr int32_t kRatingReportCaption = 62501;
+inline constexpr int32_t kUpgradeReportTitle = 121;     // "%1 (upgrade)": the window of the upgrade report
+inline constexpr int32_t kComparisonReportTitle = 122;  // the window of the comparison listing
 inline constexpr const char* kBrowseReportName = "BROWSE.TXT";
 // The comparison listing repeats its seven header lines on every page.
 inline constexpr int32_t kComparisonLayout = 1;
@@ -55,7 +57,9 @@ void CloseTextDocuments(int32_t textTemplate);
 enum class ReportOpening { Failed, NoView, Done };
 // Opens a report the core wrote, with its page breaks, to view or to print;
 // one opened to print is printed and closed. A failure shows message 10199.
-// `layout` is the report layout flag of the document.
-ReportOpening OpenReportText(const std::filesystem::path& path, bool print, int32_t layout = 0);
+// The window is titled `title` (what the report is of), not by the file the
+// core wrote; `layout` is the report layout flag of the document.
+ReportOpening OpenReportText(const std::filesystem::path& path, bool print, const QString& title,
+                             int32_t layout = 0);
 
 }  // namespace ovt::lumiva

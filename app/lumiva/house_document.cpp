@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <fstream>
-
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
@@ -118,7 +116,7 @@ bool COVTWINDoc::onOpenDocument(const std::filesystem::path& path) {
         --v.HouseDocCount;
         return false;
     };
-    if (!std::ifstream(path, std::ios::binary) || !CloseOtherHouseDocument()) return failed(false);
+    if (!ui::fileOpensForReading(path) || !CloseOtherHouseDocument()) return failed(false);
     if (v.BootOk == 0) return failed(true);
     if (!storePath(FILNAM.HFILE1, path)) return failed(true);
     CoreSeam& core = coreSeam();

@@ -1,7 +1,6 @@
 #include "app/lumiva/lumiva_app.h"
 
-#include <QFileDialog>
-
+#include <cctype>
 #include <fstream>
 #include <limits>
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/view.h"
@@ -310,12 +310,13 @@ void COVTWINApp::onIdle() {
 }
 
 // Reports and text files stay off the list: a name whose third-last
-// character is "R", second-last "P" or last "T".
+// character is "R", second-last "P" or last "T", in either letter case (the
+// reports are written as "Browse.Txt" and "Upgrade.Txt").
 void COVTWINApp::addToRecentFileList(const std::string& path) {
-    const std::size_t n = path.size();
-    if (n >= 3 && path[n - 3] == 'R') return;
-    if (n >= 2 && path[n - 2] == 'P') return;
-    if (n >= 1 && path[n - 1] == 'T') return;
+    const auto isLetter = [&path](std::size_t fromEnd, char upper) {
+        return path.size() >= fromEnd && std::toupper(static_cast<unsigned char>(path[path.size() - fromEnd])) == upper;
+    };
+    if (isLetter(3, 'R') || isLetter(2, 'P') || isLetter(1, 'T')) return;
     ui::Application::addToRecentFileList(path);
 }
 
@@ -323,13 +324,12 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
     return askHouseFile(open, title);
 }
 
-std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name) {
+std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
     const QString filter = QStringLiteral("House Files (*.hdf)");
-    const QString chosen =
-        open ? QFileDialog::getOpenFileName(frame_.get(), QString(), folder, filter)
-             : QFileDialog::getSaveFileName(frame_.get(), QString(), folder + QStringLiteral("/") + name, filter,
-                                            nullptr);
+    const QString chosen = open ? ui::askFileName(frame_.get(), ui::FilePrompt::Open, caption, folder, filter)
+                                : ui::askFileName(frame_.get(), ui::FilePrompt::Save, caption,
+                                                  folder + QStringLiteral("/") + name, filter);
     if (chosen.isEmpty()) return std::nullopt;
     std::filesystem::path path = chosen.toStdString();
     if (!open && !path.has_extension()) path += ".HDF";

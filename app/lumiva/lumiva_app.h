@@ -44,7 +44,8 @@ public:
                                                         const QString& title) override;
     // The file prompt of the house commands: a house file to open, or a
     // name to save under (starting from `name`), in HouseFolder.
-    virtual std::optional<std::filesystem::path> askHouseFile(bool open, const QString& name);
+    virtual std::optional<std::filesystem::path> askHouseFile(bool open, const QString& name,
+                                                              const QString& caption = QString());
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

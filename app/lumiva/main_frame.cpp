@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/language.h"
 #include "platform/ui/window_placement.h"
 
@@ -73,6 +75,7 @@ void CMainFrame::showDocumentTitle() {
 
 bool CMainFrame::create(int32_t menu) {
     if (!loadMenu(menu) || !loadAccelerators(menu) || !loadToolbar(kToolbar)) return false;
+    setWindowIcon(QIcon(ui::resourcePixmap(kProgramIcon)));
     mdiArea()->viewport()->setAcceptDrops(true);
     return true;
 }

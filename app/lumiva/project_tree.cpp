@@ -10,6 +10,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "platform/paths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
@@ -108,6 +109,15 @@ QString regionName(int32_t region, bool french) {
     return QString::fromStdString(fieldText(names(std::size_t(region)).view()));
 }
 
+// A path the core keeps (upper-cased, "\" between folders) as the file on
+// disk spells it; as kept when no file answers to it.
+QString onDiskPath(std::string_view field) {
+    const std::string_view stored = field.substr(0, field.find_last_not_of(' ') + 1);
+    if (const std::optional<std::filesystem::path> found = platform::resolveExisting(stored); found && !stored.empty())
+        return QString::fromStdString(found->string());
+    return QString::fromStdString(fieldText(field));
+}
+
 }  // namespace
 
 COvtTreV::COvtTreV(ui::Document& document, QWidget* parent) : ui::TreeView(document, parent) {
@@ -151,7 +161,7 @@ void COvtTreV::SetLabels(bool refresh) {
         append(N::CityLine, QString::fromStdString(city));
     if (DEVICE.NOHSE == 0) append(N::YearLine, QString::number(QEM001.QemOpt(2)));
     append(N::DefaultLibraryNode, QString::fromStdString(COVTWINApp::instance().values().StructureLibraryPath.string()));
-    append(N::FuelCostLibraryNode, QString::fromStdString(fieldText(FILNAM.FCPTH.view())));
+    append(N::FuelCostLibraryNode, onDiskPath(FILNAM.FCPTH.view()));
 }
 
 void COvtTreV::onInitialUpdate() {

@@ -1,6 +1,7 @@
 #include "app/shell/language_switch.h"
 
 #include "platform/ui/language.h"
+#include "platform/ui/qt_translations.h"
 
 namespace ovt::shell {
 namespace {
@@ -19,6 +20,7 @@ void SetLanguage(int32_t french) {
         ui::setLanguageStringOffset(0);
         ui::clearTemplateOffsets();
     }
+    ui::useQtTranslations(french == 1);
 }
 
 }  // namespace ovt::shell

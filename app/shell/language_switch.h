@@ -18,7 +18,8 @@ inline constexpr int32_t kFrenchStringOffset = 2000;
 int32_t AppLanguage();
 void setAppLanguage(int32_t language);
 
-// 1: French; any other value: English.
+// 1: French; any other value: English. Qt's own texts (standard buttons,
+// file and print dialogs) follow.
 void SetLanguage(int32_t french);
 
 struct FrenchTemplate {

@@ -99,7 +99,9 @@ void completeReadHouse(int32_t& status, std::string_view weatherDirectory, House
     if (status == 0 && RAWDAT.WTHRF > 0) SetLibWth(weatherDirectory, status, read.unavailableWeatherLibrary);
     finishReadHouse(true);
     if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
-    FixPrv(1);
+    // A file that failed is refused: its provinces are put right as after
+    // any read, but no box speaks of a region used for a house not opened.
+    FixPrv(status == 0 ? 1 : 0);
     defaultRowDepth();
 }
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QTimer>
 
 #include "platform/ui/child_frame.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/main_frame.h"
 #include "platform/ui/session_end.h"
 #include "platform/ui/view.h"
@@ -50,7 +50,9 @@ int Application::run() {
     starting_ = false;
     if (started && !sessionEnding()) QApplication::exec();
     if (sessionEnding()) endOfSession();
-    return onExit();
+    const int code = onExit();
+    // A program that did not start (a failed start-up has said why) fails.
+    return started ? code : kStartFailedStatus;
 }
 
 void Application::endOfSession() {
@@ -168,8 +170,8 @@ std::optional<std::filesystem::path> Application::promptFileName(bool open, DocT
             const QString name = t->docString(DocStringPart::FilterName);
             if (!name.isEmpty()) filter += (filter.isEmpty() ? "" : ";;") + name;
         }
-    const QString chosen = open ? QFileDialog::getOpenFileName(mainFrame_, QString(), QString(), filter)
-                                : QFileDialog::getSaveFileName(mainFrame_, QString(), title, filter);
+    const QString chosen = askFileName(mainFrame_, open ? FilePrompt::Open : FilePrompt::Save, QString(),
+                                       open ? QString() : title, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

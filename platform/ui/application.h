@@ -25,10 +25,12 @@ public:
     ~Application() override;
     static Application* instance();
 
-    // Start, the event loop, exit; answers exit's code. SIGTERM, SIGINT and
-    // SIGHUP end the session: documents close unsaved, the main frame
-    // closes, exit runs (after start, when a signal comes during it).
+    // Start, the event loop, exit; answers exit's code, or
+    // kStartFailedStatus when start-up failed (exit still runs). SIGTERM,
+    // SIGINT and SIGHUP end the session: documents close unsaved, the main
+    // frame closes, exit runs (after start, when a signal comes during it).
     int run();
+    static constexpr int kStartFailedStatus = 1;
 
     virtual bool onStart() { return true; }
     virtual int onExit() { return 0; }

@@ -49,7 +49,16 @@ bool Document::onNewDocument() {
     return true;
 }
 
+bool fileOpensForReading(const std::filesystem::path& path) {
+    if (std::ifstream(path, std::ios::binary)) return true;
+    QString text = loadText(kCannotOpenFile);
+    text.replace(QStringLiteral("%1"), QString::fromStdString(path.string()));
+    showFrameworkMessage(text, platform::kButtonsOk | kIconExclamation);
+    return false;
+}
+
 bool Document::onOpenDocument(const std::filesystem::path& path) {
+    if (!fileOpensForReading(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

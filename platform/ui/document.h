@@ -19,6 +19,11 @@ class DocTemplate;
 class View;
 
 inline constexpr int32_t kSaveChangesQuestion = 62470;  // "%1" is the title
+inline constexpr int32_t kCannotOpenFile = 61720;       // "%1" is the path
+
+// True when the file can be opened for reading; otherwise the framework's
+// message names the file that cannot be found or read, and false.
+bool fileOpensForReading(const std::filesystem::path& path);
 
 class Document : public CommandTarget {
 public:

@@ -8,6 +8,7 @@ enum FrameworkCommand : int {
     kCommandSaveAs = 57604, kCommandPrint = 57607, kCommandPrintPreview = 57609,
     kCommandFirstRecentFile = 57616, kCommandLastRecentFile = 57631, kCommandExit = 57665,
     kCommandNewWindow = 57648, kCommandArrange = 57649, kCommandCascade = 57650, kCommandTile = 57651,
+    kCommandViewToolbar = 59392, kCommandViewStatusBar = 59393,
     kCommandFirstWindow = 0xFF00,
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/main_frame.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,7 +9,10 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/application.h"
@@ -25,6 +29,35 @@ namespace {
 
 int commandOf(const QAction* action) { return action->data().isValid() ? action->data().toInt() : 0; }
 
+// The status bar goes back to its idle text when the pointer leaves a
+// toolbar button, whose prompt it showed.
+class IdleMessageOnLeave : public QObject {
+public:
+    IdleMessageOnLeave(MainFrame& frame, QObject* owner) : QObject(owner), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Leave) frame_.showIdleMessage();
+        return false;
+    }
+
+private:
+    MainFrame& frame_;
+};
+
+// View, Toolbar and View, Status Bar: each shows or hides its bar, and its
+// item is checked while the bar shows.
+void toggleBar(MainFrame& frame, int id, const std::function<QWidget*()>& bar) {
+    frame.handle(id, [bar] {
+        if (QWidget* w = bar()) w->setVisible(w->isHidden());
+    });
+    frame.updateWith(id, [bar](CommandState& s) {
+        QWidget* w = bar();
+        s.enabled = w != nullptr;
+        s.checked = w != nullptr && !w->isHidden();
+    });
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), message_(new QLabel(this)) {
@@ -40,7 +73,9 @@ MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), me
     }
     showIdleMessage();
     app_.setMainFrame(this);
-    handle(kCommandCascade, [this] { mdi_->cascadeSubWindows(); });
+    handle(kCommandCascade, [this] { cascade(); });
+    toggleBar(*this, kCommandViewToolbar, [this] { return static_cast<QWidget*>(toolbar_); });
+    toggleBar(*this, kCommandViewStatusBar, [this] { return static_cast<QWidget*>(statusBar()); });
     handle(kCommandTile, [this] { mdi_->tileSubWindows(); });
     handle(kCommandArrange, [this] { arrangeMinimised(); });
     handle(kCommandNewWindow, [this] {
@@ -108,9 +143,13 @@ bool MainFrame::loadToolbar(int32_t id) {
     if (bar == nullptr) return false;
     const QPixmap strip = resourcePixmap(bar->bitmap);
     if (strip.isNull()) return false;
+    // A new toolbar (the language's) stays hidden when the user hid the old one.
+    const bool hidden = toolbar_ != nullptr && toolbar_->isHidden();
     delete toolbar_;
     toolbar_ = addToolBar(QString());
+    if (hidden) toolbar_->hide();
     const int side = strip.height();
+    auto* idleOnLeave = new IdleMessageOnLeave(*this, toolbar_);
     int image = 0;
     for (int32_t command : bar->buttons) {
         if (command == 0) {
@@ -121,6 +160,7 @@ bool MainFrame::loadToolbar(int32_t id) {
         action->setIcon(strip.copy(image++ * side, 0, side, side));
         action->setToolTip(loadText(command).section(QChar('\n'), 1, 1));
         toolbar_->addAction(action);
+        toolbar_->widgetForAction(action)->installEventFilter(idleOnLeave);
     }
     updateToolbar();
     return true;
@@ -225,6 +265,25 @@ void MainFrame::listWindows(QMenu* menu) {
         entry->setChecked(window == mdi_->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, window] { mdi_->setActiveSubWindow(window); });
     }
+}
+
+void MainFrame::cascade() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+    // The active frame goes on top, the others keep their order below it.
+    if (windows.removeOne(active)) windows.append(active);
+    const QSize area = mdi_->viewport()->size();
+    int offset = 0;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMinimized() || window->isHidden()) continue;
+        if (window->isMaximized()) window->showNormal();
+        const QSize size(std::min(window->width(), std::max(area.width() - offset, window->minimumWidth())),
+                         std::min(window->height(), std::max(area.height() - offset, window->minimumHeight())));
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+        offset += window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    }
+    if (active != nullptr) mdi_->setActiveSubWindow(active);
 }
 
 void MainFrame::arrangeMinimised() {

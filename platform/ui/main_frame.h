@@ -62,6 +62,12 @@ public:
     void showIdleMessage();
     QToolBar* toolbar() const { return toolbar_; }
 
+    // Window, Cascade: the frames that are not minimised, restored and laid
+    // one caption lower and further right than the one below, the active
+    // one on top. Each keeps its size (its kept placement), cut only where
+    // it would reach past the client area.
+    void cascade();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

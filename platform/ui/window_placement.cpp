@@ -41,6 +41,9 @@ WindowPlacement placementOf(const QWidget& window, const WindowPlacement& kept) 
 }
 
 void applyPlacement(QWidget& window, const WindowPlacement& placement) {
+    // A window opened maximised (as a child window among maximised ones is)
+    // comes back to normal first, so that the kept rectangle is its own.
+    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     window.setGeometry(placement.left, placement.top, placement.width, placement.height);
     if (placement.show == 2) window.showMinimized();
     else if (placement.show == 3) window.showMaximized();

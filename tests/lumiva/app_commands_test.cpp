@@ -103,6 +103,18 @@ TEST_F(AppCommands, OpenAndImportRefuseOtherKindsOfFile) {
     EXPECT_EQ(app->values().HouseFolder, folder / "USER");
 }
 
+// Import's prompt is titled by its command, in the language; Open's by the system.
+TEST_F(AppCommands, ImportsPromptIsTitledByItsCommand) {
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        app->captions.clear();
+        ASSERT_TRUE(run(kImportHouse));
+        ASSERT_TRUE(run(ui::kCommandOpen));
+        EXPECT_EQ(app->captions, (QStringList{french ? "Importer HDF" : "Import HDF", QString()}));
+    }
+    app->frame()->SwitchToEnglish();
+}
+
 TEST_F(AppCommands, ImportOpensItsLogBesideTheFile) {
     std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", folder / "USER/OLD.HDF");
     folder.write("USER/old.txt", "Import of OLD.HDF\r\nno warnings\r\n");
@@ -268,6 +280,7 @@ TEST_F(AppCommands, TheComparisonListsWithTheChosenUnitsAndReopensTheHouse) {
     ASSERT_NE(listing, nullptr);
     EXPECT_EQ(listing->GetReportLayout(), 1);
     EXPECT_FALSE(listing->printAllowed());
+    EXPECT_EQ(listing->title(), "House comparison") << "titled by what it lists, not by its file";
 }
 
 TEST_F(AppCommands, AnUnsavedUntitledHouseAnsweredNoIsNotReopened) {

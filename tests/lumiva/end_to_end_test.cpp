@@ -4,11 +4,14 @@
 // saved and reported on, then calculated again in French.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -24,12 +27,15 @@
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
 #include "lumiva_fixture.h"
+#include "screenshots.h"
 #include "platform/ui/testing/dialog_driver.h"
 
 namespace ovt::testing {
 namespace {
 
 using EndToEnd = LumivaFixture;
+
+constexpr int32_t kFrenchResultTemplate = 20003;
 
 TEST_F(EndToEnd, OpenSaveAsSwitchToFrenchAndOpenAgain) {
     const std::filesystem::path saved = folder / "USER/MY HOUSE.HDF";
@@ -66,21 +72,68 @@ TEST_F(EndToEnd, OpenSaveAsSwitchToFrenchAndOpenAgain) {
     EXPECT_EQ(app->frame()->menuAt(0)->title(), "&Fichier");
 }
 
-// GenDat(71..77) as the plain core host calculates the house of the file:
-// the rating, then each fuel's consumption and the total.
-std::array<float, 7> hostResults(const std::filesystem::path& house) {
+// What the plain core host prints for the house of the file: GenDat(71..77)
+// (the rating, each fuel's consumption and the total) and the costs of the
+// five fuels and their total.
+struct HostCalculation {
+    std::array<float, 7> results{};
+    std::array<float, 6> costs{};
+};
+
+HostCalculation hostCalculation(const std::filesystem::path& house) {
     QProcess host;
     host.start(QStringLiteral(OVT_HOST_PROGRAM),
                {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
                 QString::fromStdString(house.string()), QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
-    std::array<float, 7> results{};
+    HostCalculation calculation;
     std::istringstream lines(host.readAllStandardOutput().toStdString());
     const char* rows[] = {"Rating", "Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
     for (std::string line; std::getline(lines, line);)
-        for (std::size_t k = 0; k < 7; ++k)
-            if (line.rfind(rows[k], 0) == 0) results[k] = std::stof(line.substr(std::string(rows[k]).size()));
-    return results;
+        for (std::size_t k = 0; k < 7; ++k) {
+            if (line.rfind(rows[k], 0) != 0) continue;
+            calculation.results[k] = std::stof(line.substr(std::string(rows[k]).size()));
+            if (k > 0) calculation.costs[k - 1] = std::stof(line.substr(line.find_last_of(' ') + 1));
+        }
+    return calculation;
+}
+
+std::array<float, 7> hostResults(const std::filesystem::path& house) { return hostCalculation(house).results; }
+
+// The README's first calculation: the sample house, opened from the command
+// line (in English) or with File, Open (in French), calculated with Alt+C,
+// shows no alert and the costs the plain host prints for the same file.
+TEST_F(EndToEnd, TheSampleHouseIsPricedAsTheHostPricesIt) {
+    const std::filesystem::path sample = folder / "USER/SAMPLE.HDF";
+    const HostCalculation host = hostCalculation(sample);
+    ASSERT_GT(host.costs[0], 0.0f) << "the sample house carries its region's rates";
+    ASSERT_GT(host.costs[5], 0.0f);
+    for (const bool french : {false, true}) {
+        if (french) folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
+        if (french) {
+            ASSERT_TRUE(start());
+            app->answers = {sample};
+            ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+        } else {
+            ASSERT_TRUE(start({QString::fromStdString(sample.string())}));
+        }
+        boxes.clear();
+        DialogDriver driver;
+        std::array<QString, 6> costs;
+        const int32_t resultTemplate = french ? kFrenchResultTemplate : lumiva::kResultTemplate;
+        driver.whenOpens(resultTemplate, [&costs, french](ui::Dialog& d) {
+            const int ids[] = {1591, 1593, 1597, 1595, 1599, 1607};
+            for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(ids[k]);
+            saveScreenshot(&d, french ? QStringLiteral("lumiva-first-calculation-fr")
+                                      : QStringLiteral("lumiva-first-calculation-en"));
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+        EXPECT_TRUE(boxes.shown().empty()) << "no alert: " << boxes.shown().front().text;
+        for (std::size_t k = 0; k < costs.size(); ++k)
+            EXPECT_NEAR(costs[k].toFloat(), host.costs[k], 0.006f) << "cost " << k << " " << french;
+        finish();
+    }
 }
 
 // The keys a person presses under Xvfb (README): Ctrl+O opens the sample
@@ -120,8 +173,18 @@ TEST_F(EndToEnd, CalculateSaveViewTheReportAndCalculateInFrench) {
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kPreferences));
+    // The fuel-cost file the calculation loaded (the core keeps its path
+    // upper-cased) shows in the tree as the file on disk is spelled.
+    auto* tree = dynamic_cast<lumiva::COvtTreV*>(house->views().front());
+    ASSERT_NE(tree, nullptr);
+    const QString fuelLine = tree->item(lumiva::TreeNode::FuelCostLibraryNode)->text(0);
+    const QString fuelPrefix = QStringLiteral("Bibliothèque des coûts en carburant : ");
+    ASSERT_TRUE(fuelLine.startsWith(fuelPrefix)) << fuelLine.toStdString();
+    const QString fuelPath = fuelLine.mid(fuelPrefix.size());
+    EXPECT_TRUE(std::filesystem::is_regular_file(fuelPath.toStdString())) << fuelPath.toStdString();
+    EXPECT_FALSE(fuelPath.contains(QChar('\\'))) << fuelPath.toStdString();
     QString caption;
-    driver.whenOpens(20003, [&caption](ui::Dialog& d) {
+    driver.whenOpens(kFrenchResultTemplate, [&caption](ui::Dialog& d) {
         caption = d.windowTitle();
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
@@ -139,6 +202,113 @@ TEST_F(EndToEnd, CalculateSaveViewTheReportAndCalculateInFrench) {
     for (std::size_t k = 0; k < 7; ++k)
         EXPECT_NEAR(RAWDAT.GenDat(71 + k), host[k], 0.06f) << "GenDat(" << 71 + k << ")";
     EXPECT_GT(host[6], 0.0f);
+}
+
+// The sub-window that holds the document's view.
+QMdiSubWindow* frameOf(QMdiArea* area, ui::Document& document) {
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (w->isAncestorOf(document.views().front())) return w;
+    return nullptr;
+}
+
+// Ctrl+R over a maximised house window: the report's window opens at its
+// kept size (the frame's defaults at first), titled by its house, the
+// house's window comes back to its own size, and closing the report keeps
+// its placement but leaves the recent files alone.
+TEST_F(EndToEnd, TheReportWindowIsTitledByItsHouseAndKeepsItsPlacement) {
+    for (const bool french : {false, true}) {
+        folder.write("Lumiva.INI", std::string("[General]\r\nLanguage=") + (french ? "FRN" : "ENU") +
+                                       "\r\n[DeskTop]\r\nMainWindowShow=1\r\nMainWindowCW=1100\r\n"
+                                       "MainWindowCH=800\r\n");
+        ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+        app->frame()->show();
+        lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+        QMdiArea* area = app->frame()->mdiArea();
+        QMdiSubWindow* houseFrame = frameOf(area, *house);
+        ASSERT_NE(houseFrame, nullptr);
+        houseFrame->showMaximized();
+
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kTechReportViewKey));
+        lumiva::CUserDoc* report = nullptr;
+        for (ui::Document* d : app->documents())
+            if (auto* r = dynamic_cast<lumiva::CUserDoc*>(d)) report = r;
+        ASSERT_NE(report, nullptr);
+        QMdiSubWindow* reportFrame = frameOf(area, *report);
+        ASSERT_NE(reportFrame, nullptr);
+        EXPECT_EQ(reportFrame->windowTitle(), house->title());
+        EXPECT_EQ(reportFrame->size(), QSize(400, 200)) << "the report frame's defaults";
+        EXPECT_FALSE(houseFrame->isMaximized());
+        EXPECT_EQ(houseFrame->size(), QSize(400, 200)) << "the house frame's defaults";
+        app->frame()->showDocumentTitle();  // as the next idle turn does
+        EXPECT_EQ(app->frame()->windowTitle(), QStringLiteral("Lumiva - ") + house->title());
+        saveScreenshot(app->frame(), french ? QStringLiteral("lumiva-report-window-fr")
+                                            : QStringLiteral("lumiva-report-window-en"));
+        reportFrame->resize(640, 480);
+        reportFrame->close();
+        QCoreApplication::processEvents();
+        finish();
+        EXPECT_NE(ini().find("UserWindowCW=640"), std::string::npos) << ini();
+        EXPECT_NE(ini().find("UserWindowCH=480"), std::string::npos);
+        EXPECT_EQ(ini().find("Browse"), std::string::npos) << "reports stay off the recent files\n" << ini();
+        EXPECT_EQ(ini().find("BROWSE"), std::string::npos) << ini();
+    }
+}
+
+// A printed technical report of several pages: every page after the first
+// starts with the report's first line numbered as that page.
+TEST_F(EndToEnd, APrintedTechnicalReportNumbersItsPages) {
+    const std::filesystem::path pdf = folder / "report.pdf";
+    lumiva::setReportPrinterChoice([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kTechReportPrint));
+    lumiva::setReportPrinterChoice(nullptr);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_GE(pages.size(), 5) << "a report of five pages at least";
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const QString first = pages[page].trimmed().section(QChar('\n'), 0, 0);
+        EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Page\\s+%1$").arg(page + 1))))
+            << "page " << page + 1 << ": " << first.toStdString();
+    }
+}
+
+// A house file named on the command line that is not there: the program
+// says so, naming it, and ends with a failure status.
+TEST_F(EndToEnd, AMissingHouseFileIsNamedAndTheStartFails) {
+    const std::filesystem::path missing = folder / "USER/MISSING.HDF";
+    app = std::make_unique<TestLumiva>(folder / "Lumiva", QStringList{QString::fromStdString(missing.string())});
+    EXPECT_EQ(app->run(), ui::Application::kStartFailedStatus);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find(missing.string()), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_NE(boxes.shown()[0].text.find("cannot be found"), std::string::npos) << boxes.shown()[0].text;
+    app->closeAllDocuments(true);
+    app.reset();
+}
+
+// A damaged house file (cut short) named on the command line: the core's
+// refusal, true whether or not a house was open before, and no boxes about
+// the regions of a house that is not opened.
+TEST_F(EndToEnd, ADamagedHouseIsRefusedWithoutRegionBoxes) {
+    const std::filesystem::path damaged = folder / "USER/DAMAGED.HDF";
+    std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", damaged);
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+    // As in a fresh program: the provinces name no region yet.
+    QEM001.QemOpt(149) = 0;
+    QEM001.QemOpt(150) = 0;
+    EXPECT_FALSE(start({QString::fromStdString(damaged.string())}));
+    std::string shown;
+    for (const ShownBox& box : boxes.shown()) shown += box.text + "\n";
+    EXPECT_EQ(shown.find("Region used"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("It has not been opened."), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("has not changed"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ class TestLumiva : public lumiva::COVTWINApp {
 public:
     using COVTWINApp::COVTWINApp;
     std::deque<std::filesystem::path> answers;  // what the file prompts give, in order
-    std::optional<std::filesystem::path> askHouseFile(bool, const QString&) override {
+    QStringList captions;                       // the captions the file prompts were given
+    std::optional<std::filesystem::path> askHouseFile(bool, const QString&, const QString& caption) override {
+        captions.push_back(caption);
         if (answers.empty()) return std::nullopt;
         auto path = answers.front();
         answers.pop_front();

@@ -2,7 +2,16 @@
 // commands whose documents are not built yet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -12,6 +21,8 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
 #include "lumiva_fixture.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/framework_commands.h"
 #include "screenshots.h"
 
 namespace ovt::testing {
@@ -152,6 +163,88 @@ TEST_F(MainFrameMenus, TheFramesShowInBothLanguages) {
         }
         finish();
     }
+}
+
+// View, Toolbar and View, Status Bar show and hide their bars and are
+// checked while the bar shows; a toolbar button's prompt leaves with the
+// pointer.
+TEST_F(MainFrameMenus, TheBarsToggleAndTheToolbarsPromptLeavesWithThePointer) {
+    for (const bool french : {false, true}) {
+        folder.write("Lumiva.INI", french ? "[General]\r\nLanguage=FRN\r\n" : "");
+        ASSERT_TRUE(start());
+        CMainFrame& frame = *app->frame();
+        frame.show();
+        const struct {
+            int command;
+            QWidget* bar;
+        } bars[] = {{ui::kCommandViewToolbar, frame.toolbar()}, {ui::kCommandViewStatusBar, frame.statusBar()}};
+        for (const auto& [command, bar] : bars) {
+            EXPECT_TRUE(ui::commandState(frame.route(), command).enabled) << command;
+            EXPECT_TRUE(ui::commandState(frame.route(), command).checked) << command;
+            ASSERT_TRUE(frame.runCommand(command));
+            EXPECT_TRUE(bar->isHidden()) << command;
+            EXPECT_FALSE(ui::commandState(frame.route(), command).checked) << command;
+            ASSERT_TRUE(frame.runCommand(command));
+            EXPECT_FALSE(bar->isHidden()) << command;
+        }
+        QAction* open = nullptr;
+        for (QAction* action : frame.toolbar()->actions())
+            if (action->data().toInt() == ui::kCommandOpen) open = action;
+        ASSERT_NE(open, nullptr);
+        open->hover();
+        EXPECT_EQ(frame.message(), "Open an existing house file / Ouvrir un fichier de maison existant");
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(frame.toolbar()->widgetForAction(open), &leave);
+        EXPECT_EQ(frame.message(), french ? QStringLiteral("Prêt") : QStringLiteral("Ready"));
+        EXPECT_FALSE(frame.windowIcon().isNull()) << "the program's icon";
+        finish();
+    }
+}
+
+// Qt's own texts follow the language: the standard buttons of a question
+// and the file prompt, in French once the interface is French, back in
+// English after the switch back.
+TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
+    const auto yesNoCancel = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Lumiva"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList texts;
+        for (const auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            texts << box.button(button)->text().remove(QChar('&'));
+        return texts;
+    };
+    folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(yesNoCancel(), (QStringList{"Oui", "Non", "Annuler"})) << "Qt's French translations are installed";
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Lumiva"), QStringLiteral("Enregistrer ?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    question.show();
+    saveScreenshot(&question, QStringLiteral("lumiva-question-fr"));
+    question.hide();
+    for (const bool french : {true, false}) {
+        QString caption;
+        QTimer::singleShot(0, [&caption, french] {
+            auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (prompt == nullptr) return;
+            caption = prompt->windowTitle();
+            auto* list = prompt->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (list != nullptr) {
+                for (int column = 1; column < list->header()->count(); ++column) {
+                    EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
+                }
+            }
+            QTest::qWait(100);
+            saveScreenshot(prompt, french ? QStringLiteral("lumiva-open-prompt-fr") : QStringLiteral("lumiva-open-prompt-en"));
+            prompt->reject();
+        });
+        const QString chosen = ui::askFileName(app->frame(), ui::FilePrompt::Open, QString(),
+                                               QString::fromStdString((folder / "USER").string()),
+                                               QStringLiteral("House Files (*.hdf)"));
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_EQ(caption, french ? QStringLiteral("Ouvrir") : QStringLiteral("Open"));
+        if (french) app->frame()->SwitchToEnglish();
+    }
+    EXPECT_EQ(yesNoCancel(), (QStringList{"Yes", "No", "Cancel"}));
 }
 
 }  // namespace

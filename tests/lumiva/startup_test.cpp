@@ -121,7 +121,9 @@ TEST_F(StartUp, RecentFilesLeaveOutReportsAndTexts) {
     ASSERT_TRUE(start());
     const std::vector<std::pair<const char*, bool>> cases = {
         {"/h/A.HDF", true}, {"/h/B.SLB", true}, {"/h/C.TXT", false}, {"/h/D.CST", false},
-        {"/h/E.RPX", false}, {"/h/F.XPX", false}, {"/h/g.txt", true}, {"/h/H.hdf", true},
+        {"/h/E.RPX", false}, {"/h/F.XPX", false}, {"/h/H.hdf", true},
+        // The reports as they are written, and a name in any letter case.
+        {"/h/Browse.Txt", false}, {"/h/Upgrade.Txt", false}, {"/h/g.txt", false}, {"/h/i.cst", false},
     };
     for (const auto& [path, listed] : cases) {
         app->addToRecentFileList(path);

@@ -146,7 +146,8 @@ TEST_F(TextReports, APagedReportPrintedToPdfRepeatsItsHeader) {
         PAGBRK(1) = 200;
         PAGBRK(2) = 41;
         PAGBRK(3) = pageBreakEnd;
-        ASSERT_EQ(lumiva::OpenReportText(folder / "BROWSE.TXT", true, layout), lumiva::ReportOpening::Done);
+        ASSERT_EQ(lumiva::OpenReportText(folder / "BROWSE.TXT", true, QStringLiteral("HOUSE"), layout),
+                  lumiva::ReportOpening::Done);
         EXPECT_FALSE(std::filesystem::exists(folder / "BROWSE.TXT")) << "printed and closed";
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -16,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/resources/resource_modules.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/qt_translations.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "reports/small_dialogs.h"
 #include "reports/tabulo_app.h"
@@ -77,6 +79,28 @@ TEST_F(StartupTest, LanguageCases) {
     const std::vector<std::string> written = testing::coreFuelNames("fr");
     ASSERT_GE(written.size(), 5u);
     for (int id = 181; id <= 185; ++id) EXPECT_EQ(resources::findString(id), written[std::size_t(id - 181)]);
+}
+
+// In French, Qt's own buttons are French too: the overwrite question names
+// "Oui", "Non" and "Annuler", and its buttons read so.
+TEST_F(StartupTest, TheFrenchOverwriteQuestionHasFrenchButtons) {
+    testing::writePassFile(" 1 2 2 1\r\n");
+    CTabuloApp app(CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default},
+                   testing::kProgramFolder);
+    app.chooseLanguage();
+    ASSERT_TRUE(app.frenchLoaded());
+    const auto text = [](int id) { return QString::fromStdString(resources::findString(id).value_or("")); };
+    QMessageBox question(QMessageBox::Warning, text(117), text(114) + "H" + text(115) + text(116),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList buttons;
+    for (const auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        buttons << question.button(button)->text().remove(QChar('&'));
+    EXPECT_EQ(buttons, (QStringList{"Oui", "Non", "Annuler"}));
+    for (const QString& button : buttons) EXPECT_TRUE(question.text().contains(button)) << button.toStdString();
+    question.show();
+    testing::saveScreenshot(&question, QStringLiteral("tabulo-overwrite-fr"));
+    question.hide();
+    ui::useQtTranslations(false);
 }
 
 TEST_F(StartupTest, FrenchModuleOnlyFromTheProgramFolder) {

@@ -7,6 +7,7 @@
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
+#include "core/services/alerts/compose.h"
 #include "core/services/fuel/fuel_blocks.h"
 #include "core/services/fuel/fuel_load.h"
 #include "core/services/fuel/rate_picks.h"
@@ -21,7 +22,9 @@ constexpr int32_t kFirstPick = 103;  // QemOpt(102 + fuel)
 bool loadFuelCostFile(const Chars<256>& name) {
     Chars<256> file = name;
     int32_t ok = 0;
-    FuelLD(file, 0, ok);
+    // No file named (a house opened without the new-house step): nothing
+    // failed, so the active fuel library loads without an alert.
+    if (!trimmed(name.view()).empty()) FuelLD(file, 0, ok);
     if (ok == 0) {
         file.assign(FILNAM.CURFIL(3).view());
         FuelLD(file, 0, ok);

@@ -8,7 +8,9 @@
 
 namespace ovt {
 
-// Loads `name` with FuelLD, or else the active fuel library CURFIL(3).
+// Loads `name` with FuelLD, or else the active fuel library CURFIL(3); a
+// blank name goes straight to that library, without the failed-load alert
+// that a named file which cannot be read gives.
 // FCFLdd takes the result. A loaded file's path (HFILE1, upper-cased, as the
 // interactive program keeps it; lookups ignore letter case) goes into FCFiln
 // and FCPTH; a failed load blanks FCFiln. Returns whether a file was loaded.

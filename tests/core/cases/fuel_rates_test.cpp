@@ -12,6 +12,7 @@
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/fuel/rate_setup.h"
 
 namespace ovt::testing {
 namespace {
@@ -109,6 +110,23 @@ TEST_F(FuelRatesTest, WhenItLeavesThePicksAlone) {
         EXPECT_EQ(RAWDAT.GenDes(21), c.periods) << c.what;
         EXPECT_EQ(RAWDAT.FRSel(3, 12), c.periods == 1 ? 2 : 7) << c.what;
     }
+}
+
+// A house opened without the new-house step has no fuel-cost path: the
+// active library loads without an alert, as nothing failed. A named file
+// that cannot be read is alerted, naming it, before the library loads.
+TEST_F(FuelRatesTest, ABlankPathLoadsTheActiveLibraryWithoutAnAlert) {
+    FILNAM.CURFIL(3).assign("Rates.cst");
+    FILNAM.FCPTH.blank();
+    EXPECT_TRUE(loadFuelCostFile(FILNAM.FCPTH));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    EXPECT_EQ(std::string(trimmed(FILNAM.FCPTH.view())), upper(pathOf("Rates.cst")));
+
+    FUELC01.FCFLdd = 0;
+    EXPECT_TRUE(loadFuelCostFile(nameField("missing.cst")));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("missing.cst"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(std::string(trimmed(FILNAM.FCPTH.view())), upper(pathOf("Rates.cst")));
 }
 
 TEST_F(FuelRatesTest, WithoutAFileNothingIsApplied) {

@@ -1,0 +1,14 @@
+// Qt's own texts in the interface's language: the standard buttons of
+// message boxes (Yes, No, Cancel...), the file and print dialogs. Qt ships
+// them in English; its French catalogue comes from the system's Qt
+// translations (Debian's qt6-translations-l10n).
+#pragma once
+
+namespace ovt::ui {
+
+// Installs Qt's French catalogue when `french`, else removes it, so that
+// the windows opened from now on speak the language. False when French was
+// asked for and the catalogue could not be loaded (Qt's texts stay English).
+bool useQtTranslations(bool french);
+
+}  // namespace ovt::ui
