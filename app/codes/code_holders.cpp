@@ -25,8 +25,8 @@ struct FramingStep {
 };
 
 // Hands each dialog its step and character, runs the Structure dialog and,
-// on OK, takes every dialog's character; a structure "0" (no framing) sets
-// the positions the skip passes over to "0".
+// on OK only, takes every dialog's character into the code; a structure "0"
+// (no framing) sets the positions the skip passes over to "0".
 int runFraming(CFramingStructDlg& structure, std::initializer_list<FramingStep> steps, std::size_t skippedTo,
                std::string& code) {
     int step = 0;
@@ -77,13 +77,9 @@ int CWallFramingCode::Edit() {
     studs.SetNext(&layerInsulation);
     layerInsulation.SetNext(&insulation);
     insulation.SetNext(&interior);
-    std::string code = code_;
-    if (runFraming(structure,
-                   {{&structure, 0}, {&spacing, 1}, {&studs, 2}, {&layerInsulation, 3}, {&insulation, 4}, {&interior, 5}},
-                   3, code) == 0)
-        return 0;
-    code_ = code;
-    return 1;
+    return runFraming(structure,
+                      {{&structure, 0}, {&spacing, 1}, {&studs, 2}, {&layerInsulation, 3}, {&insulation, 4}, {&interior, 5}},
+                      3, code_);
 }
 
 CFloorFramingCode::CFloorFramingCode() : CCodeHolder(kFloorFramingCodeLength) {}
@@ -100,12 +96,8 @@ int CFloorFramingCode::Edit() {
     spacing.SetNext(&insulation);
     insulation.SetNext(&interior);
     interior.SetNext(&sheathing);
-    std::string code = code_;
-    if (runFraming(structure, {{&structure, 0}, {&spacing, 1}, {&insulation, 2}, {&interior, 3}, {&sheathing, 4}}, 1,
-                   code) == 0)
-        return 0;
-    code_ = code;
-    return 1;
+    return runFraming(structure, {{&structure, 0}, {&spacing, 1}, {&insulation, 2}, {&interior, 3}, {&sheathing, 4}}, 1,
+                      code_);
 }
 
 // --- Callers' edits --------------------------------------------------------------
