@@ -203,7 +203,7 @@ TEST_F(HouseDescriptionTest, ConfigurationCodesShowTheirNameOrTheirOnePart) {
     const std::vector<RecordedLine> lines = describe();
     const std::vector<std::string> shown = items(lines, 2160, 5);
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], "Above grade only");
+    EXPECT_EQ(shown[0], "Batt RSI 3.50, 152 mm");
     EXPECT_EQ(shown[1], "N/A");
     EXPECT_EQ(trimmed(shown[2]), "Named set");
     EXPECT_TRUE(has(lines, 2172));

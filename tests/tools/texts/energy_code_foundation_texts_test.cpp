@@ -161,7 +161,7 @@ TEST(EnergyCodeFoundationTexts, ListsHoldTheItemsTheReportLooksUp) {
         {501, 3, "crawl space (2) and slab (3)"},
         {519, 14, "component kinds 4 to 17"},
         {554, 2, "full and short input forms"},
-        {671, 8, "insulation placements 0 to 7"},
+        {671, 16, "foundation insulation layers 0 to F"},
         {675, 11, "exterior insulation options 1 to A"},
     };
     for (const auto& l : lists) {
