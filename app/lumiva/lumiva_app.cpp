@@ -325,7 +325,7 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
 
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
-    const QString filter = QStringLiteral("House Files (*.hdf)");
+    const QString filter = QStringLiteral("House Files (*.hdf *.HDF)");
     const QString chosen =
         open ? QFileDialog::getOpenFileName(frame_.get(), QString(), folder, filter)
              : QFileDialog::getSaveFileName(frame_.get(), QString(), folder + QStringLiteral("/") + name, filter,
