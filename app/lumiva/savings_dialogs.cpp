@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,18 @@ std::vector<std::size_t> shownColumns() {
     for (std::size_t c = 0; c < kResultColumns && shown.size() < std::size_t(kGridColumns - 1); ++c)
         if (columnSwitches()[c] != 0) shown.push_back(c);
     return shown;
+}
+
+// Courier New, or its stand-in, in 9 points, its characters advancing by
+// whole pixels as the fixed-pitch font of the original platform did, so the
+// titles fit the columns' widths as they did there.
+QFont gridFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
+    font.setPointSize(kGridFontSize);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QChar('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(advance) - advance);
+    return font;
 }
 
 }  // namespace
@@ -178,10 +191,11 @@ void CSelFieldsDlg::onBoxClicked(std::size_t column) {
 bool CSavingsCalcDlg::onInitDialog() {
     auto* grid = dynamic_cast<ui::GridControl*>(control(kSavingsGrid));
     grid->setSize(kGridRows, kGridColumns);
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
-    font.setPointSize(kGridFontSize);
-    grid->setFont(font);
+    grid->setFont(gridFont());
+    // The titles fill their widths to the last character: no margin inside
+    // the cells, and texts cut rather than shortened with an ellipsis.
+    grid->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
+    grid->setTextElideMode(Qt::ElideNone);
     grid->setCurrentCell(0, 0);
     grid->setColumnWidth(0, twipsToPixels(kLabelWidth, grid->logicalDpiX()));
     grid->setRowHeight(0, 2 * grid->rowHeight(0));

@@ -18,6 +18,7 @@
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/upgrade_report_dlg.h"
 #include "app/shell/core_lists.h"
+#include "kept_records.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -36,6 +37,7 @@ class CaseLists : public LumivaFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(start());
+        kept = KeptRecords{};
         boxes.clear();
         coreSeam().caseRun = [this](int32_t op, int32_t& status) {
             EXPECT_EQ(op, LV8IMPORT_LOAD);
@@ -48,6 +50,10 @@ protected:
             status = 0;
         };
         FILNAM.HFILE1.assign("/houses/OPEN.HDF");
+    }
+    void TearDown() override {
+        kept.restore();
+        LumivaFixture::TearDown();
     }
     static void press(ui::Dialog& d, int id) { d.controlAs<QPushButton>(id)->click(); }
     static QStringList lines(ui::Dialog& d, int id) {
@@ -67,6 +73,7 @@ protected:
     std::deque<int32_t> statuses;
     std::vector<int32_t> configWrites;
     DialogDriver driver;
+    KeptRecords kept;
 };
 
 TEST_F(CaseLists, TheUpgradeReportShowsTheStoredCasesAndRefusesAMissingSide) {
@@ -196,7 +203,6 @@ TEST_F(CaseLists, TheCaptionFollowsTheOpenerAndTheEdition) {
         {0, 0, 0, 11, "Dunvale Power Update Report", "Upgrade Report"},
         {1, 0, 1, 10, "Database Export", "Export"},
     };
-    const int32_t edition = DEVICE.IODFLT(17);
     for (const Case& c : cases) {
         DEVICE.IODFLT(17) = c.edition;
         CUpgRptDlg dialog;
@@ -213,7 +219,6 @@ TEST_F(CaseLists, TheCaptionFollowsTheOpenerAndTheEdition) {
         EXPECT_EQ(caption, c.caption) << c.edition << c.exporting;
         EXPECT_EQ(ok, c.okText);
     }
-    DEVICE.IODFLT(17) = edition;
 
     app->frame()->SwitchToFrench();
     PFILE1.CASFIL(1).assign("/h/A.HDF");

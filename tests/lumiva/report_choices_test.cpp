@@ -13,6 +13,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/report_setup.h"
+#include "kept_records.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -25,13 +26,14 @@ class ReportChoices : public LumivaFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(start());
+        kept = KeptRecords{};
         coreSeam().config = [this](int32_t op, int32_t& status) {
             configWrites.push_back(op);
             status = 0;
         };
     }
     void TearDown() override {
-        DEVICE.NOHSE = 1;
+        kept.restore();
         LumivaFixture::TearDown();
     }
     // Runs the dialog, acting on it once it shows; answers its end.
@@ -50,6 +52,7 @@ protected:
         return texts;
     }
     std::vector<int32_t> configWrites;
+    KeptRecords kept;
 };
 
 TEST_F(ReportChoices, TheCaseQuestionsAnswerTheirPreselectedCase) {

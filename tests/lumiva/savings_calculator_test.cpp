@@ -12,6 +12,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/savings_dialogs.h"
 #include "app/shell/field_text.h"
+#include "kept_records.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -25,6 +26,7 @@ class SavingsCalculator : public LumivaFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(start());
+        kept = KeptRecords{};
         coreSeam().cases = [this](int32_t op, int32_t& status) {
             calls.push_back("MEMTRAN " + std::to_string(op));
             if (op == MEMTRAN_FLAGS0) QEM001.ECMflags(4) = 1;
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override {
         switches() = {1, 1, 1, 1, 1, 0, 1};
+        kept.restore();
         LumivaFixture::TearDown();
     }
     static std::array<int32_t, 10>& switches() { return COVTWINApp::instance().values().EscColumnFlags; }
@@ -71,6 +74,7 @@ protected:
     }
     std::vector<std::string> calls;
     DialogDriver driver;
+    KeptRecords kept;
 };
 
 TEST_F(SavingsCalculator, TheSetUpGatesTheOrientationsAndNeedsAMeasure) {
