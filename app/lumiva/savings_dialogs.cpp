@@ -78,8 +78,7 @@ std::vector<std::size_t> shownColumns() {
 }
 
 // Courier New, or its stand-in, in 9 points, its characters advancing by
-// whole pixels as the fixed-pitch font of the original platform did, so the
-// titles fit the columns' widths as they did there.
+// whole pixels, so that the longest titles fit their columns' widths in twips.
 QFont gridFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});

@@ -172,15 +172,28 @@ TEST_F(CaseLists, LoadsThatFailOrAreCancelledChangeNothing) {
     EXPECT_EQ(fieldText(FILNAM.HFILE1.view()), "/houses/OPEN.HDF");
 }
 
-// Both entries are checked before either is written.
+// A path of 256 characters is stored; with 257 in either entry, neither is
+// written.
 TEST_F(CaseLists, StoringRefusesALongPathBeforeWritingEither) {
+    const QString longest = QStringLiteral("/") + QString(251, QChar('b')) + QStringLiteral(".HDF");
+    ASSERT_EQ(longest.size(), 256);
+    PFILE1.CASFIL(1).assign("/houses/BASE.HDF");
+    PFILE1.CASFIL(2).assign("/houses/UP.HDF");
+    CUpgRptDlg stored;
+    driver.whenOpens(kUpgradeReportTemplate, [&stored, &longest](ui::Dialog& d) {
+        stored.CaseFiles[0].PathName = longest;
+        press(d, ui::kIdOk);
+    });
+    EXPECT_EQ(stored.runModal(), ui::kIdOk);
+    EXPECT_EQ(fieldText(PFILE1.CASFIL(1).view()), longest.toStdString());
+
     PFILE1.CASFIL(1).assign("/houses/BASE.HDF");
     PFILE1.CASFIL(2).assign("/houses/UP.HDF");
     AUDECM.CASFLG(1) = AUDECM.CASFLG(2) = 0;
     CUpgRptDlg dialog;
     driver.whenOpens(kUpgradeReportTemplate, [&dialog](ui::Dialog& d) {
         dialog.CaseFiles[0].PathName = QStringLiteral("/houses/NEW.HDF");
-        dialog.CaseFiles[1].PathName = QStringLiteral("/") + QString(257, QChar('u')) + QStringLiteral(".HDF");
+        dialog.CaseFiles[1].PathName = QStringLiteral("/") + QString(252, QChar('u')) + QStringLiteral(".HDF");  // 257
         press(d, ui::kIdOk);
         EXPECT_TRUE(d.isVisible());
         d.done(ui::kIdCancel);
