@@ -313,6 +313,7 @@ namespace {
 enum class UpgradeVariant { Report, RatingReport, DatabaseExport };
 
 void runUpgradeReport(UpgradeVariant variant) {
+    if (!core().upgradeReportCases) return;
     if (variant != UpgradeVariant::DatabaseExport) CeilingCheck();
     const ProgramValues& v = app().values();
     const std::filesystem::path temporary = v.ProgramFolder / kAppTemporaryHouse;

@@ -285,6 +285,7 @@ void SavingsCalculate(COVTWINDoc& document) {
 // The measures, their costs and the run options of the savings calculator,
 // kept in the house's quick-entry model.
 void SavingsSetup(COVTWINDoc& document) {
+    if (!core().savingsSetup) return;
     if (QEM001.QemOpt(67) == 0) {
         int32_t ignored = -1;
         core().cases(MEMTRAN_FLAGS, ignored);

@@ -318,6 +318,11 @@ TEST_F(SavingsCommands, SetupStoresTheMeasuresAndCalculateLeadsBack) {
     sequence.clear();
     ASSERT_TRUE(app->frame()->runCommand(kSavingsCalculate));
     EXPECT_EQ(sequence, std::vector<std::string>{"results"}) << "Print alone does not lead to the set-up";
+    coreSeam().savingsSetup = nullptr;
+    results = {ui::kIdOk};
+    sequence.clear();
+    ASSERT_TRUE(app->frame()->runCommand(kSavingsCalculate));
+    EXPECT_EQ(sequence, std::vector<std::string>{"results"}) << "no set-up while its window is pending";
 }
 
 }  // namespace
