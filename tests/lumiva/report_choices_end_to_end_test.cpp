@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +119,14 @@ protected:
         ASSERT_EQ(saved, 1);
     }
 
+    // The program again as an edition with the rating reports and the
+    // database export in its menus.
+    void startAsEdition10() {
+        finish();
+        folder.write("CUSTMDES.DAT", "North Edition\r\nÉdition Nord\r\nabout\r\nà propos\r\n\r\n\r\n\r\n\r\n"
+                                     "\r\n\r\n\r\n\r\n10\r\n");
+        ASSERT_TRUE(start());
+    }
     void openHouse(const fs::path& path) {
         app->answers.push_back(path);
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
@@ -361,11 +370,7 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
 // With an upgrade case, the technical report's print and the three reports
 // for the report program ask for the case first; Cancel changes nothing.
 TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
-    // An edition with the rating reports in its menus.
-    finish();
-    folder.write("CUSTMDES.DAT", "North Edition\r\nÉdition Nord\r\nabout\r\nà propos\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-                                 "\r\n\r\n10\r\n");
-    ASSERT_TRUE(start());
+    startAsEdition10();
     for (const bool french : {false, true}) {
         openHouse(upgraded);
         if (french) app->frame()->SwitchToFrench();
@@ -411,6 +416,31 @@ TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
     }
 }
 
+
+// Every command of these windows from its item of the French menu (131),
+// each opening its French template.
+TEST_F(ReportChoicesEndToEnd, EveryCommandFromTheFrenchMenu) {
+    startAsEdition10();
+    openHouse(upgraded);
+    app->frame()->SwitchToFrench();
+    ASSERT_EQ(app->frame()->menuAt(0)->title(), "&Fichier");
+    QEM001.QemOpt(165) = 2;
+    QEM001.ECMflags(11) = 1;
+    QEM001.QemOpt(67) = 1;
+    const std::pair<int, int32_t> commands[] = {
+        {kTechReportSetup, 144},       {kTechReportPrint, 20089},     {kBasicReport, 20096},
+        {kRatingReport, 20096},        {kCompareHouses, 20048},       {kUpgradeReport, 20030},
+        {kRatingUpgradeReport, 20030}, {kDatabaseExport, 20030},      {kSavingsSetup, 20090},
+        {kSavingsCalculate, 20091},
+    };
+    for (const auto& [command, french] : commands) {
+        const std::size_t before = driver.opened().size();
+        driver.whenOpens(french, [](ui::Dialog& d) { static_cast<QDialog&>(d).reject(); });
+        trigger(command);
+        ASSERT_EQ(driver.opened().size(), before + 1) << command;
+        EXPECT_EQ(driver.opened().back(), french) << command;
+    }
+}
 
 // Every template of these windows in both languages on the upgraded house:
 // its cases in the lists, its savings in the grid.
