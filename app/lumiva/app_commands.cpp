@@ -35,6 +35,9 @@ constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
 constexpr int32_t kReportToPrinter = 3;      // LISTUN
 constexpr std::size_t kComparisonUnits = 12;  // CmpFlg element
 constexpr int32_t kReportDatabase = 5;        // HOMRPT operation
+constexpr int32_t kUpgradeHomeReport = 2, kRatingUpgradeHomeReport = 4;  // HOMRPT operations
+constexpr int32_t kDunvaleEdition = 11;       // IODFLT(17)
+constexpr int32_t kRatingApplication = 2;     // QemOpt(165)
 
 COVTWINApp& app() { return COVTWINApp::instance(); }
 CoreSeam& core() { return coreSeam(); }
@@ -313,6 +316,64 @@ void CompareHouses() {
                        ui::loadText(kComparisonReportTitle), kComparisonLayout);
 }
 
+namespace {
+
+// The three commands of the upgrade report dialog: the open house is kept
+// in the temporary copy while the dialog loads the files it is shown, and
+// offered as the upgrade case.
+enum class UpgradeVariant { Report, RatingReport, DatabaseExport };
+
+void runUpgradeReport(UpgradeVariant variant) {
+    if (!core().upgradeReportCases) return;
+    if (variant != UpgradeVariant::DatabaseExport) CeilingCheck();
+    const ProgramValues& v = app().values();
+    const std::filesystem::path temporary = v.ProgramFolder / kAppTemporaryHouse;
+    std::error_code ignored;
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_SAVE);
+    std::filesystem::path offered;
+    bool defaultName = true;
+    if (COVTWINDoc* house = firstHouse(); house != nullptr && DEVICE.NOHSE == 0) {
+        if (!house->HouseSaveModified()) {
+            std::filesystem::remove(temporary, ignored);
+            return;
+        }
+        defaultName = house->HasFile != 1;
+        offered = defaultName ? v.ProgramFolder / (house->title().toStdString() + ".HDF") : house->path();
+    }
+    if (offered.empty() || !storePath(PFILE1.CASFIL(2), offered)) PFILE1.CASFIL(2).assign("");
+    const PathField offeredField = PFILE1.CASFIL(2);
+    const int32_t edition = variant == UpgradeVariant::Report ? 0 : 1;
+    const int32_t keepStandard = variant == UpgradeVariant::Report ? 1 : 0;
+    const int32_t exporting = variant == UpgradeVariant::DatabaseExport ? 1 : 0;
+    if (core().upgradeReportCases(edition, keepStandard, exporting) == ui::kIdOk) {
+        // An untitled house offered and kept names no file the core can read.
+        if (defaultName && !offered.empty() && PFILE1.CASFIL(2).view() == offeredField.view())
+            PFILE1.CASFIL(2).assign("");
+        WaitCursor wait;
+        if (variant == UpgradeVariant::DatabaseExport) {
+            int32_t status = -1;
+            core().upgradeExport(status);
+        } else {
+            int32_t status = 0;
+            core().homeReports(variant == UpgradeVariant::Report ? kUpgradeHomeReport : kRatingUpgradeHomeReport,
+                               status);
+            if (status != 0) StartReportModule(v.ProgramFolder, v.ReportProgramName);
+        }
+    }
+    if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
+    std::filesystem::remove(temporary, ignored);
+}
+
+bool upgradeReportReady() {
+    return static_cast<bool>(core().upgradeReportCases) && static_cast<bool>(core().homeReports);
+}
+
+}  // namespace
+
+void UpgradeReport() { runUpgradeReport(UpgradeVariant::Report); }
+void RatingUpgradeReport() { runUpgradeReport(UpgradeVariant::RatingReport); }
+void DatabaseExport() { runUpgradeReport(UpgradeVariant::DatabaseExport); }
+
 CAboutDlg::CAboutDlg() : Dialog(kAboutTemplate, shell::dialogSlot("CAboutDlg")) {}
 
 bool CAboutDlg::onInitDialog() {
@@ -352,6 +413,13 @@ void installAppCommands(COVTWINApp& application) {
     application.handle(kCompareHouses, CompareHouses);
     application.updateWith(kCompareHouses, [](ui::CommandState& s) {
         s.enabled = static_cast<bool>(core().compareFiles) && static_cast<bool>(core().comparison);
+    });
+    application.handle(kUpgradeReport, UpgradeReport);
+    application.updateWith(kUpgradeReport, [](ui::CommandState& s) { s.enabled = upgradeReportReady(); });
+    application.handle(kRatingUpgradeReport, RatingUpgradeReport);
+    application.updateWith(kRatingUpgradeReport, [](ui::CommandState& s) {
+        s.enabled = upgradeReportReady() && DEVICE.IODFLT(17) != kDunvaleEdition &&
+                    QEM001.QemOpt(165) == kRatingApplication;
     });
     application.handle(kViewReportDatabase, ViewReportDatabase);
     application.updateWith(kViewReportDatabase,

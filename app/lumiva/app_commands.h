@@ -46,6 +46,12 @@ void ImportHouse();
 void BuildHouse();
 void EnergyUpgrade();
 void CompareHouses();
+// The upgrade report (HOMRPT operation 2), the rating upgrade report
+// (operation 4) and the database export (UPGRPT) of the cases chosen in
+// the upgrade report dialog.
+void UpgradeReport();
+void RatingUpgradeReport();
+void DatabaseExport();
 void ShowAbout();
 void ViewReportDatabase();
 void UpdateMirrorCommand();

@@ -1,10 +1,54 @@
 #include "app/lumiva/core_seam.h"
 
+#include "app/lumiva/case_dialogs.h"
+#include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/report_setup.h"
+#include "app/lumiva/savings_dialogs.h"
+#include "app/lumiva/upgrade_report_dlg.h"
+#include "platform/ui/language.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
 namespace {
+
+// The report choices and the savings calculator's windows.
+void addReportWindows(CoreSeam& seam) {
+    seam.techReportSetup = [] { return CRptSetupDlg().runModal(); };
+    seam.printTechReportChoice = [](int32_t& choice) {
+        CPrtTechRptDlg dialog;
+        const int button = dialog.runModal();
+        if (button == ui::kIdOk) choice = dialog.choice;
+        return button;
+    };
+    seam.selectReportCase = [](int32_t captionString, int32_t& upgrade) {
+        CSelCaseRptDlg dialog;
+        dialog.SetTitle(ui::loadText(captionString));
+        const int button = dialog.runModal();
+        if (button == ui::kIdOk) upgrade = dialog.choice == kUpgradeCaseOnly ? 1 : 0;
+        return button;
+    };
+    seam.compareFiles = [] { return CCmpFilesDlg().runModal(); };
+    seam.savingsResults = [](const std::function<void()>& print) {
+        const int button = CSavingsCalcDlg().runModal();
+        if (button == kSavingsPrintButton) print();
+        return button;
+    };
+    seam.savingsSetup = [](SavingsMeasures& measures) {
+        CSavingsSetupDlg dialog;
+        dialog.values = measures;
+        const int button = dialog.runModal();
+        if (button == ui::kIdOk || button == kSavingsCalculateButton) measures = dialog.values;
+        return button;
+    };
+    seam.upgradeReportCases = [](int32_t useEditionCaption, int32_t keepStandardCaption, int32_t databaseExport) {
+        CUpgRptDlg dialog;
+        dialog.UseEditionCaption = useEditionCaption;
+        dialog.KeepStandardCaption = keepStandardCaption;
+        dialog.DatabaseExport = databaseExport;
+        return dialog.runModal();
+    };
+}
 
 CoreSeam exported() {
     CoreSeam seam;
@@ -28,6 +72,7 @@ CoreSeam exported() {
     seam.homeReports = [](int32_t op, int32_t& status) { HOMRPT(&op, &status); };
     seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
+    addReportWindows(seam);
     return seam;
 }
 

@@ -14,6 +14,7 @@ class QString;
 namespace ovt::lumiva {
 
 class COVTWINDoc;
+struct SavingsMeasures;
 
 struct CoreSeam {
     std::function<void(int32_t& success)> boot;                // BOOTIT
@@ -38,13 +39,11 @@ struct CoreSeam {
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
 
     // Pending: the default-library commands, the fuel-cost, weather and
-    // comment documents, the database export, the graphics window and the
-    // fuel-cost file receiver.
+    // comment documents, the graphics window and the fuel-cost file receiver.
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;
     std::function<bool()> openFuelCostLibrary;
-    std::function<void()> exportDatabase;  // Reports, Database Export
 
     // Pending windows of the report commands; each answers the button that
     // ended it (ui::kIdOk, ui::kIdCancel or the command's own button).
@@ -66,6 +65,12 @@ struct CoreSeam {
     // The savings calculator's results (the table in QEM001); its Print
     // button calls `print`. Answers OK for "Setup...", Cancel, or another button.
     std::function<int(const std::function<void()>& print)> savingsResults;
+    // The savings calculator's set-up on the measures: OK, Cancel or its Calculate button.
+    std::function<int(SavingsMeasures& measures)> savingsSetup;
+    // The upgrade report's base and upgrade cases, stored by OK into PFILE1
+    // and AUDECM; the opener's three switches name the variant.
+    std::function<int(int32_t useEditionCaption, int32_t keepStandardCaption, int32_t databaseExport)>
+        upgradeReportCases;
     // The energy upgrade sheet, run on the upgrade case.
     std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
 };

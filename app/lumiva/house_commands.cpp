@@ -11,6 +11,7 @@
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/savings_dialogs.h"
 #include "app/lumiva/savings_report.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
@@ -271,6 +272,10 @@ void printSavingsReport(COVTWINDoc& document) {
     if (auto* view = dynamic_cast<CPRTVw*>(report->views().front())) view->DoPrint();
 }
 
+void SavingsSetup(COVTWINDoc& document);
+
+// The results lead back to the set-up for "Setup...", and for any end but
+// Cancel when the calculation was started from the set-up.
 void SavingsCalculate(COVTWINDoc& document) {
     CeilingCheck();
     int32_t status = -1;
@@ -279,7 +284,29 @@ void SavingsCalculate(COVTWINDoc& document) {
         core().houseRun(LVFUN_SAVINGS, status);
     }
     if (status != 0) return;
-    core().savingsResults([&document] { printSavingsReport(document); });
+    const int button = core().savingsResults([&document] { printSavingsReport(document); });
+    if (button == ui::kIdOk || (document.SavingsFromSetup == 1 && button != ui::kIdCancel)) SavingsSetup(document);
+}
+
+// The measures, their costs and the run options of the savings calculator,
+// kept in the house's quick-entry model.
+void SavingsSetup(COVTWINDoc& document) {
+    if (!core().savingsSetup) return;
+    if (QEM001.QemOpt(67) == 0) {
+        int32_t ignored = -1;
+        core().cases(MEMTRAN_FLAGS, ignored);
+    }
+    SavingsMeasures measures = SavingsMeasures::fromRecords();
+    const int button = core().savingsSetup(measures);
+    if (button != ui::kIdOk && button != kSavingsCalculateButton) return;
+    measures.toRecords();
+    QEM001.QemOpt(67) = SavingsMeasures::anyInRecords() ? 1 : 0;
+    DEVICE.CALDON = 1;
+    document.setModified(true);
+    if (button != kSavingsCalculateButton) return;
+    document.SavingsFromSetup = 1;
+    SavingsCalculate(document);
+    document.SavingsFromSetup = 0;
 }
 
 // A report for the report program: the core writes the results tables of
@@ -355,6 +382,8 @@ void installHouseCommands(COVTWINDoc& document) {
          [] { return ratingReportAllowed() && homeReportsReady(); }},
         {kNewHouseRatingReport, [doc] { HomeReport(*doc, kRatingHomeReport, kRatingReportCaption, true); },
          [] { return newHouseReportAllowed() && homeReportsReady(); }},
+        {kSavingsSetup, [doc] { SavingsSetup(*doc); },
+         [] { return QEM001.QemOpt(66) >= 1 && static_cast<bool>(core().savingsSetup); }},
         {kSavingsCalculate, [doc] { SavingsCalculate(*doc); },
          [] { return QEM001.QemOpt(66) >= 1 && QEM001.QemOpt(67) >= 1 && static_cast<bool>(core().savingsResults); }},
     };

@@ -326,7 +326,7 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
 
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
-    const QString filter = QStringLiteral("House Files (*.hdf)");
+    const QString filter = QStringLiteral("House Files (*.hdf *.HDF)");
     const QString chosen = open ? ui::askFileName(frame_.get(), ui::FilePrompt::Open, caption, folder, filter)
                                 : ui::askFileName(frame_.get(), ui::FilePrompt::Save, caption,
                                                   folder + QStringLiteral("/") + name, filter);

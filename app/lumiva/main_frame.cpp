@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "app/lumiva/app_commands.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/help_window.h"
@@ -43,11 +44,10 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
     handle(kContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
     handle(kHelpTopics, [this] { showHelp(app_.helpFile(), this); });
     handle(kDefaultHelp, [this] { showHelp(app_.helpFile(), this); });
-    handle(kDatabaseExport, [] {
-        if (const auto& run = coreSeam().exportDatabase) run();
-    });
+    handle(kDatabaseExport, DatabaseExport);
     updateWith(kDatabaseExport, [](ui::CommandState& s) {
-        s.enabled = DEVICE.IODFLT(17) >= 10 && static_cast<bool>(coreSeam().exportDatabase);
+        s.enabled = DEVICE.IODFLT(17) >= 10 && static_cast<bool>(coreSeam().upgradeReportCases) &&
+                    static_cast<bool>(coreSeam().upgradeExport);
     });
     // The library documents belong to subsystems not built yet: while their
     // entry in the core seam is pending, their commands stay disabled.

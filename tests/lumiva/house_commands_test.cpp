@@ -8,6 +8,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/main_frame.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
 #include "lumiva_fixture.h"
@@ -113,14 +114,19 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
         {"Ctrl+R without", noHouse, kTechReportViewKey, false},
         {"print without", noHouse, kTechReportPrint, false},
         {"print of one case", nothing, kTechReportPrint, true},
-        {"print's case choice pending", upgrade, kTechReportPrint, false},
+        {"print's case choice pending", [=] { upgrade(); coreSeam().printTechReportChoice = nullptr; }, kTechReportPrint,
+         false},
+        {"print of the upgrade case with its choice", upgrade, kTechReportPrint, true},
         {"rating view without", noHouse, kRatingTechReportView, false},
         {"rating print with", nothing, kRatingTechReportPrint, true},
-        {"report set-up pending", nothing, kTechReportSetup, false},
-        {"rating set-up pending", nothing, kRatingTechReportSetup, false},
+        {"report set-up", noHouse, kTechReportSetup, true},
+        {"report set-up pending", [] { coreSeam().techReportSetup = nullptr; }, kTechReportSetup, false},
+        {"rating set-up", nothing, kRatingTechReportSetup, true},
         {"basic report", nothing, kBasicReport, true},
         {"basic report without", noHouse, kBasicReport, false},
-        {"basic report's case choice pending", upgrade, kBasicReport, false},
+        {"basic report's case choice pending", [=] { upgrade(); coreSeam().selectReportCase = nullptr; }, kBasicReport,
+         false},
+        {"basic report of an upgraded house", upgrade, kBasicReport, true},
         {"basic report without HOMRPT", [] { coreSeam().homeReports = nullptr; }, kBasicReport, false},
         {"rating report of a rated house", rating(2, 10), kRatingReportCommand, true},
         {"rating report of a general house", rating(1, 10), kRatingReportCommand, false},
@@ -136,8 +142,11 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
         {"utility data pending", nothing, kUtilityData, false},
         {"fuel rates pending", nothing, kSelectFuelCostRates, false},
         {"fuel library pending", nothing, kSelectFuelCostLibrary, false},
-        {"savings set-up pending", upgrade, kSavingsSetup, false},
-        {"savings pending", upgrade, kSavingsCalculate, false},
+        {"savings set-up", upgrade, kSavingsSetup, true},
+        {"savings set-up without an upgrade case", nothing, kSavingsSetup, false},
+        {"savings set-up pending", [=] { upgrade(); coreSeam().savingsSetup = nullptr; }, kSavingsSetup, false},
+        {"savings without measures", upgrade, kSavingsCalculate, false},
+        {"savings", [=] { upgrade(); QEM001.QemOpt(67) = 1; }, kSavingsCalculate, true},
         {"comments always off", nothing, kEditCommentsCommand, false},
         {"build house pending", nothing, kBuildHouse, false},
         {"build house with the sheet", [] { coreSeam().builderSheet = [](const QString&, COVTWINDoc*) { return 1; }; },
@@ -150,7 +159,11 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
          kEnergyUpgrade, false},
         {"compare pending", nothing, kCompareHouses, false},
         {"compare with its dialog", [] { coreSeam().compareFiles = [] { return 2; }; }, kCompareHouses, true},
-        {"upgrade report pending", nothing, kUpgradeReport, false},
+        {"upgrade report", noHouse, kUpgradeReport, true},
+        {"upgrade report pending", [] { coreSeam().upgradeReportCases = nullptr; }, kUpgradeReport, false},
+        {"rating upgrade report", rating(2, 10), kRatingUpgradeReport, true},
+        {"rating upgrade report of a general house", rating(1, 10), kRatingUpgradeReport, false},
+        {"rating upgrade report in edition 11", rating(2, 11), kRatingUpgradeReport, false},
         {"report database", nothing, kViewReportDatabase, true},
         {"report database without HOMRPT", [] { coreSeam().homeReports = nullptr; }, kViewReportDatabase, false},
         {"default library pending", nothing, kSelectDefaultLibrary, false},
@@ -163,9 +176,16 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
         {"mirror", noHouse, kUpdateMirror, true},
     };
     const auto homeReports = coreSeam().homeReports;
+    const CoreSeam windows = coreSeam();
     for (const RuleCase& c : cases) {
         DEVICE.NOHSE = 0;
         QEM001.QemOpt(66) = 0;
+        QEM001.QemOpt(67) = 0;
+        coreSeam().printTechReportChoice = windows.printTechReportChoice;
+        coreSeam().techReportSetup = windows.techReportSetup;
+        coreSeam().selectReportCase = windows.selectReportCase;
+        coreSeam().savingsSetup = windows.savingsSetup;
+        coreSeam().upgradeReportCases = windows.upgradeReportCases;
         QEM001.QemOpt(165) = 1;
         DEVICE.IODFLT(17) = 10;
         coreSeam().homeReports = homeReports;

@@ -85,10 +85,11 @@ TEST_F(MainFrameMenus, EachEditionAndLanguageHasItsMenu) {
         const QStringList submenus = submenuTitles(frame->menuAt(4));
         EXPECT_EQ(submenus.size(), 2) << name << ": " << submenus.join(", ").toStdString();
         EXPECT_FALSE(submenus.join(",").contains(QStringLiteral("Verdamark"))) << name;
-        EXPECT_FALSE(ui::commandState(frame->route(), lumiva::kDatabaseExport).enabled) << name << ": pending";
-        lumiva::coreSeam().exportDatabase = [] {};
         EXPECT_EQ(ui::commandState(frame->route(), lumiva::kDatabaseExport).enabled, c.databaseExport) << name;
-        lumiva::coreSeam().exportDatabase = nullptr;
+        const auto cases = lumiva::coreSeam().upgradeReportCases;
+        lumiva::coreSeam().upgradeReportCases = nullptr;
+        EXPECT_FALSE(ui::commandState(frame->route(), lumiva::kDatabaseExport).enabled) << name << ": pending";
+        lumiva::coreSeam().upgradeReportCases = cases;
         EXPECT_EQ(frame->menuAt(0)->title(), c.french ? "&Fichier" : "&File");
         EXPECT_EQ(frame->message(), c.french ? "Prêt" : "Ready") << name;
         finish();

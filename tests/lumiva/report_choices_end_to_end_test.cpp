@@ -1,0 +1,500 @@
+// The report choices and the savings calculator in the running program on
+// the real core: each command triggered from its menu item (menu 128 in
+// English, 131 in French), its dialog used, and what it changed checked
+// against what the plain core host writes for the same files; and every
+// template of these windows in both languages, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/case_dialogs.h"
+#include "app/lumiva/compare_files_dlg.h"
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/main_frame.h"
+#include "app/lumiva/report_setup.h"
+#include "app/lumiva/savings_dialogs.h"
+#include "app/lumiva/text_report.h"
+#include "app/lumiva/upgrade_report_dlg.h"
+#include "app/shell/field_text.h"
+#include "kept_records.h"
+#include "lumiva_fixture.h"
+#include "platform/cp1252.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The plain core host run in the folder on the arguments; its standard output.
+std::string host(const fs::path& home, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(OVT_HOST_PROGRAM),
+                  QStringList{QStringLiteral("--home"), QString::fromStdString(home.string()), QStringLiteral("--type"),
+                              QStringLiteral("2001")} +
+                      arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+QStringList dataLines(const std::string& text) {
+    QStringList lines;
+    for (const QString& line : QString::fromStdString(text).split(QChar('\n')))
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
+}
+
+// The listing without its page headings, which name the program and the time.
+QStringList withoutPageHeadings(QStringList lines) {
+    lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("Page")); });
+    return lines;
+}
+
+class ReportChoicesEndToEnd : public LumivaFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        kept = KeptRecords{};
+        boxes.clear();
+        sample = folder / "USER/SAMPLE.HDF";
+        upgraded = folder / "USER/UPGRADED.HDF";
+        makeUpgradedCopy();
+    }
+    void TearDown() override {
+        // The core's configuration file outlives the test in this process:
+        // the report and comparison settings go back as they were.
+        kept.restore();
+        int32_t status = 1;
+        CONFIG(1, status);
+        LumivaFixture::TearDown();
+    }
+
+    // The sample house with an upgrade case: its air tightness 4.0 in the
+    // base case and 2.0 in the upgrade case.
+    void makeUpgradedCopy() {
+        ASSERT_TRUE(storePath(FILNAM.HFILE1, sample));
+        int32_t loaded = 0;
+        HSEHND(HSEHND_LOAD, loaded);
+        ASSERT_EQ(loaded, 1);
+        Qem001Record& q = QEM001;
+        q.QemOpt(66) = 1;
+        q.QemOpt(65) = 2;
+        q.QemOpt(161) = 0;  // the vermiculite answer the database export needs
+        q.QemOpt(23) = 1;  // air tightness measured: the blower-door values count
+        q.QemRel(4) = 1342.0f;  // the test's volume, which the leakage area is worked from
+        q.QemRel(5) = 4.0f;
+        q.QemRel(6) = 2000.0f;
+        int32_t status = 0;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        q.QemRel(5) = 2.0f;
+        q.QemRel(6) = 1000.0f;  // the same flow exponent
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        MEMTRAN(MEMTRAN_GETBASE, status);
+        ASSERT_TRUE(storePath(FILNAM.HFILE1, upgraded));
+        int32_t saved = 0;
+        HSEHND(HSEHND_SAVE, saved);
+        ASSERT_EQ(saved, 1);
+    }
+
+    // The program again as an edition with the rating reports and the
+    // database export in its menus.
+    void startAsEdition10() {
+        finish();
+        folder.write("CUSTMDES.DAT", "North Edition\r\nÉdition Nord\r\nabout\r\nà propos\r\n\r\n\r\n\r\n\r\n"
+                                     "\r\n\r\n\r\n\r\n10\r\n");
+        ASSERT_TRUE(start());
+    }
+    void openHouse(const fs::path& path) {
+        app->answers.push_back(path);
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+        ASSERT_EQ(houseDocuments().size(), 1u);
+    }
+    // The command from its item of the menu of the language.
+    void trigger(int command) {
+        QAction* item = app->frame()->findItem(command);
+        ASSERT_NE(item, nullptr) << command;
+        ASSERT_TRUE(item->isEnabled()) << command;
+        item->trigger();
+    }
+    std::vector<CUserDoc*> reports() const {
+        std::vector<CUserDoc*> open;
+        for (ui::Document* d : app->documents())
+            if (auto* r = dynamic_cast<CUserDoc*>(d)) open.push_back(r);
+        return open;
+    }
+    static void press(ui::Dialog& d, int id) { d.controlAs<QPushButton>(id)->click(); }
+    // A copy of the program folder's data for the plain host, with the files.
+    fs::path hostHome(std::initializer_list<fs::path> files) {
+        const fs::path home = folder / "host";
+        fs::remove_all(home);
+        fs::create_directories(home / "USER");
+        fs::copy(folder / "Dat", home / "Dat", fs::copy_options::recursive);
+        fs::copy_file(folder / "LANGUAGE.OVT", home / "LANGUAGE.OVT");
+        for (const fs::path& f : files) fs::copy_file(f, home / "USER" / f.filename());
+        return home;
+    }
+
+    // The copy of a house file in the host's folder.
+    static QString inHome(const fs::path& home, const fs::path& file) {
+        return QString::fromStdString((home / "USER" / file.filename()).string());
+    }
+
+    fs::path sample, upgraded;
+    DialogDriver driver;
+    KeptRecords kept;
+};
+
+TEST_F(ReportChoicesEndToEnd, ReportSetupChoosesTheSectionsOfTheView) {
+    for (const bool french : {false, true}) {
+        openHouse(sample);
+        if (french) app->frame()->SwitchToFrench();
+        driver.whenOpens(french ? 144 : kReportSetupTemplate, [](ui::Dialog& d) {
+            d.controlAs<QListWidget>(1009)->setCurrentRow(6);
+            press(d, kViewReportButton);
+        });
+        driver.whenOpens(french ? 145 : kReportSectionsTemplate, [](ui::Dialog& d) {
+            press(d, 1062);
+            d.controlAs<QCheckBox>(1010)->setChecked(true);
+            d.controlAs<QCheckBox>(1025)->setChecked(true);
+            press(d, ui::kIdOk);
+        });
+        trigger(kTechReportSetup);
+        ASSERT_EQ(reports().size(), 1u) << french;
+        const QString& text = reports()[0]->text;
+        if (!french) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Weather location"))) << "section 1";
+            EXPECT_TRUE(text.contains(QStringLiteral("ANNUAL ENERGY SUMMARY"))) << "section 14";
+            for (const char* left : {"WINDOWS", "MAIN WALLS", "SPACE HEATING", "AIR LEAKAGE AND VENTILATION"})
+                EXPECT_FALSE(text.contains(QString::fromLatin1(left))) << left;
+        }
+        EXPECT_EQ(DEVICE.IODFLT(5), 6);
+        finish();
+        // The next start's read of the core's configuration file.
+        DEVICE.IODFLT(5) = 1;
+        for (std::size_t k = 1; k <= 20; ++k) DEVICE.RptFlag(k) = 0;
+        EXPECT_EQ(readConfiguration(), 0);
+        EXPECT_EQ(DEVICE.IODFLT(5), 6);
+        for (std::size_t k = 1; k <= 20; ++k) EXPECT_EQ(DEVICE.RptFlag(k), k == 1 || k == 14 ? 1 : 2) << k;
+        ASSERT_TRUE(start());
+    }
+}
+
+TEST_F(ReportChoicesEndToEnd, SavingsSetUpResetAndCalculateAsTheHostDoes) {
+    for (const bool french : {false, true}) {
+        openHouse(upgraded);
+        if (french) app->frame()->SwitchToFrench();
+        QStringList grid;
+        driver.whenOpens(french ? 20090 : kSavingsSetupTemplate, [](ui::Dialog& d) {
+            press(d, kSavingsResetButton);
+            EXPECT_TRUE(d.controlAs<QCheckBox>(1803)->isChecked()) << "the air tightness differs";
+            d.controlAs<QLineEdit>(1015)->setText(QStringLiteral("1000"));
+            d.controlAs<QCheckBox>(1804)->setChecked(true);
+            press(d, kSavingsCalculateButton);
+        });
+        driver.whenOpens(french ? 20091 : kSavingsResultsTemplate, [&grid](ui::Dialog& d) {
+            auto* cells = dynamic_cast<ui::GridControl*>(d.control(kSavingsGrid));
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 0; c < 7; ++c) grid << cells->cellText(r, c);
+            static_cast<QDialog&>(d).reject();
+        });
+        trigger(kSavingsSetup);
+        ASSERT_EQ(grid.size(), 21);
+        ASSERT_TRUE(app->frame()->runCommand(57603));  // Save
+        finish();
+
+        // The saved house's savings, as the plain host calculates them.
+        const fs::path home = hostHome({upgraded});
+        QStringList rows = dataLines(host(home, {QStringLiteral("open"), inHome(home, upgraded), QStringLiteral("savings")}));
+        while (!rows.isEmpty() && !rows.front().startsWith(QStringLiteral("Row"))) rows.pop_front();
+        ASSERT_EQ(rows.size(), 4) << rows.join("\n").toStdString();
+        const QStringList labels = french ? QStringList{"Scénario de base", "Étanchéité à l'air", "Toutes les mesures"}
+                                          : QStringList{"Base Case", "Air Tightness", "All Measures"};
+        for (int r = 0; r < 3; ++r) {
+            const QStringList v = rows[r + 1].split(QChar(' '), Qt::SkipEmptyParts);
+            ASSERT_GE(v.size(), 8);
+            const auto n = [&v](int k) { return v[v.size() - 7 + k].toFloat(); };
+            EXPECT_EQ(grid[r * 7], labels[r]);
+            const float rating = n(6) - rows[1].split(QChar(' '), Qt::SkipEmptyParts).last().toFloat();
+            const QStringList expected{QString::fromStdString(shell::FormatFieldValue(n(0), 11)),
+                                       QString::fromStdString(shell::FormatFieldValue(n(1), 12)),
+                                       QString::fromStdString(shell::FormatFieldValue(n(2), 11)),
+                                       QString::fromStdString(shell::FormatFieldValue(n(3), 12)),
+                                       QString::fromStdString(shell::FormatFieldValue(n(4), 10)),
+                                       QString::fromStdString(shell::FormatFieldValue(rating, 12))};
+            for (int c = 0; c < 5; ++c) EXPECT_EQ(grid[r * 7 + 1 + c], expected[c]) << r << " " << c;
+            EXPECT_NEAR(grid[r * 7 + 6].toFloat(), rating, 0.11f) << "the host prints the rating to 0.1";
+        }
+
+        // Reopened: the measures and the calculator's switch are kept.
+        ASSERT_TRUE(start());
+        openHouse(upgraded);
+        EXPECT_EQ(QEM001.ECMflags(11), 1);
+        EXPECT_EQ(QEM001.ECMflags(32), 1);
+        EXPECT_EQ(QEM001.ECMopt2(11), 1000.0f);
+        EXPECT_EQ(QEM001.QemOpt(67), 1);
+        finish();
+        ASSERT_TRUE(start());
+    }
+}
+
+TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
+    DEVICE.IODFLT(17) = 0;  // the edition of a program without customisation, as the plain host runs
+    openHouse(sample);
+    CMPDAT.NumCase = 0;
+    app->answers = {sample, upgraded};
+    driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kAddCaseButton);  // both cases, as the question opens
+        press(d, kSetUpReportButton);
+        EXPECT_EQ(d.controlAs<QListWidget>(kCompareList)->count(), 3);
+        press(d, kCompareViewButton);
+    });
+    driver.whenOpens(kSelectCompareCaseTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    driver.whenOpens(kCompareSectionsTemplate, [](ui::Dialog& d) {
+        for (int box = 1338; box <= 1348; ++box) d.controlAs<QCheckBox>(box)->setChecked(true);
+        d.controlAs<QComboBox>(1349)->setCurrentIndex(0);
+        press(d, ui::kIdOk);
+    });
+    trigger(kCompareHouses);
+    ASSERT_EQ(reports().size(), 1u);
+    const QStringList shown = withoutPageHeadings(dataLines(reports()[0]->text.toStdString()));
+    ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
+
+    const fs::path home = hostHome({sample, upgraded});
+    host(home, {QStringLiteral("compare"), inHome(home, sample), QStringLiteral("compare"), inHome(home, upgraded),
+                QStringLiteral("compare-upgrade"), inHome(home, upgraded), QStringLiteral("comparison"),
+                QString::fromStdString((home / "out.txt").string())});
+    const QStringList written = withoutPageHeadings(dataLines(platform::cp1252ToUtf8(readFile(home / "out.txt"))));
+    EXPECT_GT(written.size(), 40);
+    ASSERT_EQ(shown.size(), written.size());
+    for (qsizetype k = 0; k < written.size(); ++k)
+        EXPECT_EQ(shown[k].toStdString(), written[k].toStdString()) << "line " << k;
+
+    // The next start reads the list back from the core's configuration file.
+    finish();
+    CMPDAT.NumCase = 0;
+    EXPECT_EQ(readConfiguration(), 0);
+    ASSERT_TRUE(start());
+    QStringList listed;
+    driver.whenOpens(kCompareFilesTemplate, [&listed](ui::Dialog& d) {
+        auto* list = d.controlAs<QListWidget>(kCompareList);
+        for (int k = 0; k < list->count(); ++k) listed << list->item(k)->text();
+        static_cast<QDialog&>(d).reject();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kCompareHouses));
+    EXPECT_EQ(listed, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
+}
+
+TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
+    openHouse(upgraded);
+    const fs::path home = hostHome({upgraded});
+    const auto asInHome = [&](std::string text) {
+        const std::string from = (folder / "USER").string(), to = (home / "USER").string();
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    // Both cases of the open file: the base side loaded with "Both cases".
+    app->answers = {upgraded};
+    driver.whenOpens(kUpgradeReportTemplate, [](ui::Dialog& d) {
+        press(d, kLoadBaseButton);
+        press(d, ui::kIdOk);
+    });
+    driver.whenOpens(kSelectCompareCaseTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    trigger(kUpgradeReport);
+    EXPECT_EQ(AUDECM.CASFLG(1), 0);
+    EXPECT_EQ(AUDECM.CASFLG(2), 1);
+    host(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
+    for (const char* table : {"UPGRADED-B.Txt", "UPGRADED-U.Txt"}) {
+        const std::string ours = readFile(folder / "USER" / table), theirs = readFile(home / "USER" / table);
+        ASSERT_FALSE(theirs.empty()) << table;
+        EXPECT_EQ(asInHome(ours), theirs) << table;
+    }
+    EXPECT_NE(readFile(folder / "USER/UPGRADED-B.Txt"), readFile(folder / "USER/UPGRADED-U.Txt"));
+
+    // The database export of an edition that has it, on the cases chosen
+    // last, with "|" between the fields as the plain host writes them.
+    DEVICE.IODFLT(17) = 10;
+    DEVICE.IODFLT(45) = 0;
+    driver.whenOpens(kUpgradeReportTemplate, [](ui::Dialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Database Export");
+        press(d, ui::kIdOk);
+    });
+    boxes.script({platform::kButtonNo});  // the house kept as saved, if asked
+    trigger(kDatabaseExport);
+    host(home, {QStringLiteral("export"), inHome(home, upgraded)});
+    const std::string ours = readFile(folder / "USER/UPGRADED.TSV"), theirs = readFile(home / "USER/UPGRADED.TSV");
+    ASSERT_FALSE(theirs.empty());
+    // Field by field, but the program's name and the program's default
+    // fuel-cost library (Lumiva names one at start-up, the plain host none).
+    const auto fields = [](const std::string& text) {
+        QStringList lines = QString::fromStdString(platform::cp1252ToUtf8(text)).split(QStringLiteral("\r\n"));
+        QStringList values = lines.value(1).split(QChar('|'));
+        for (QString& value : values)
+            if (value.startsWith(QStringLiteral("Lumiva ")) || value.startsWith(QStringLiteral("Orvanta ")) ||
+                value.trimmed().endsWith(QStringLiteral(".CST"), Qt::CaseInsensitive) || value.trimmed().isEmpty())
+                value.clear();
+        return QStringList{lines[0]} + values;
+    };
+    const QStringList exported = fields(asInHome(ours)), expected = fields(theirs);
+    ASSERT_EQ(exported.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(exported[k].toStdString(), expected[k].toStdString()) << "field " << k;
+    EXPECT_FALSE(fs::exists(folder / "lv_hse_tmp.hdf"));
+    EXPECT_EQ(houseDocuments().front()->path(), upgraded);
+}
+
+// With an upgrade case, the technical report's print and the three reports
+// for the report program ask for the case first; Cancel changes nothing.
+TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
+    startAsEdition10();
+    for (const bool french : {false, true}) {
+        openHouse(upgraded);
+        if (french) app->frame()->SwitchToFrench();
+        fs::remove(folder / "TolvarTabulo.OVT");
+        AUDECM.CASFLG(1) = 7;
+        const int32_t edition = DEVICE.IODFLT(17);
+        struct Step {
+            int command;
+            int32_t application;  // QemOpt(165)
+            int32_t question;     // the English template
+            const char* caption;
+        };
+        const Step steps[] = {
+            {kTechReportPrint, 1, kPrintTechReportTemplate, nullptr},
+            {kBasicReport, 1, kSelectReportCaseTemplate, french ? "Rapport de base" : "Basic Report"},
+            {kRatingReport, 2, kSelectReportCaseTemplate, french ? "Rapport Verdamark" : "Verdamark Report"},
+            {kNewHouseRatingReport, 4, kSelectReportCaseTemplate, french ? "Rapport Verdamark" : "Verdamark Report"},
+        };
+        for (const Step& step : steps) {
+            QEM001.QemOpt(165) = step.application;
+            DEVICE.IODFLT(17) = 10;
+            QString caption;
+            int32_t opened = 0;
+            driver.whenOpens(step.question + (french ? (step.question == kPrintTechReportTemplate ? 20089 - 438 : 1) : 0),
+                             [&](ui::Dialog& d) {
+                                 opened = d.templateId();
+                                 caption = d.windowTitle();
+                                 static_cast<QDialog&>(d).reject();
+                             });
+            trigger(step.command);
+            EXPECT_NE(opened, 0) << step.command;
+            if (step.caption != nullptr) {
+                EXPECT_EQ(caption, QString::fromUtf8(step.caption)) << step.command;
+            }
+            EXPECT_TRUE(reports().empty()) << step.command;
+            EXPECT_FALSE(fs::exists(folder / "TolvarTabulo.OVT")) << step.command << ": no tables written";
+            EXPECT_EQ(AUDECM.CASFLG(1), 7) << step.command;
+            EXPECT_FALSE(houseDocuments().front()->isModified()) << step.command;
+        }
+        DEVICE.IODFLT(17) = edition;
+        finish();
+        ASSERT_TRUE(start());
+    }
+}
+
+
+// Every command of these windows from its item of the French menu (131),
+// each opening its French template.
+TEST_F(ReportChoicesEndToEnd, EveryCommandFromTheFrenchMenu) {
+    startAsEdition10();
+    openHouse(upgraded);
+    app->frame()->SwitchToFrench();
+    ASSERT_EQ(app->frame()->menuAt(0)->title(), "&Fichier");
+    QEM001.QemOpt(165) = 2;
+    QEM001.ECMflags(11) = 1;
+    QEM001.QemOpt(67) = 1;
+    const std::pair<int, int32_t> commands[] = {
+        {kTechReportSetup, 144},       {kTechReportPrint, 20089},     {kBasicReport, 20096},
+        {kRatingReport, 20096},        {kCompareHouses, 20048},       {kUpgradeReport, 20030},
+        {kRatingUpgradeReport, 20030}, {kDatabaseExport, 20030},      {kSavingsSetup, 20090},
+        {kSavingsCalculate, 20091},
+    };
+    for (const auto& [command, french] : commands) {
+        const std::size_t before = driver.opened().size();
+        driver.whenOpens(french, [](ui::Dialog& d) { static_cast<QDialog&>(d).reject(); });
+        trigger(command);
+        ASSERT_EQ(driver.opened().size(), before + 1) << command;
+        EXPECT_EQ(driver.opened().back(), french) << command;
+    }
+}
+
+// Every template of these windows in both languages on the upgraded house:
+// its cases in the lists, its savings in the grid.
+TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
+    openHouse(upgraded);
+    Qem001Record& q = QEM001;
+    q.ECMflags(11) = 1;
+    q.ECMflags(32) = 1;
+    q.ECMopt2(11) = 1000;
+    int32_t status = -1;
+    LVFUN(LVFUN_SAVINGS, status);
+    ASSERT_EQ(status, 0);
+    for (std::size_t k = 1; k <= 2; ++k) ASSERT_TRUE(storePath(PFILE1.CASFIL(k), upgraded));
+    AUDECM.CASFLG(1) = 0;
+    AUDECM.CASFLG(2) = 1;
+    CMPDAT.NumCase = 3;
+    for (std::size_t k = 1; k <= 3; ++k) ASSERT_TRUE(storePath(CMPDA2.CMPFIL(k), k == 1 ? sample : upgraded));
+    CMPDAT.CasPtr(1) = CMPDAT.CasPtr(2) = 0;
+    CMPDAT.CasPtr(3) = 1;
+    for (std::size_t k = 1; k <= 11; ++k) CMPDAT.CmpFlg(k) = k == 3 ? 2 : 1;
+    CMPDAT.CmpFlg(12) = 1;
+    DEVICE.RptFlag(2) = 2;
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        std::vector<std::unique_ptr<ui::Dialog>> dialogs;
+        dialogs.push_back(std::make_unique<CSelCmpCaseDlg>());
+        auto report = std::make_unique<CSelCaseRptDlg>();
+        report->SetTitle(ui::loadText(kBasicReportCaption));
+        dialogs.push_back(std::move(report));
+        dialogs.push_back(std::make_unique<CCmpRptSectDlg>());
+        dialogs.push_back(std::make_unique<CRptSetupDlg>());
+        dialogs.push_back(std::make_unique<CTechRptSectDlg>());
+        dialogs.push_back(std::make_unique<CPrtTechRptDlg>());
+        dialogs.push_back(std::make_unique<CUpgRptDlg>());
+        dialogs.push_back(std::make_unique<CCmpFilesDlg>());
+        auto setup = std::make_unique<CSavingsSetupDlg>();
+        setup->values = SavingsMeasures::fromRecords();
+        dialogs.push_back(std::move(setup));
+        dialogs.push_back(std::make_unique<CSavingsCalcDlg>());
+        dialogs.push_back(std::make_unique<CSelFieldsDlg>());
+        for (const auto& dialog : dialogs) {
+            driver.whenOpens(dialog->templateId(), [french](ui::Dialog& d) {
+                int32_t id = d.templateId();
+                for (const shell::FrenchTemplate& t : shell::kFrenchTemplates)
+                    if (t.french == id) id = t.english;
+                EXPECT_LE(d.width(), 1280) << id;
+                EXPECT_LE(d.height(), 1024) << id;
+                saveScreenshot(&d, QStringLiteral("lumiva-%1-%2").arg(id).arg(french ? "fr" : "en"));
+                d.done(ui::kIdCancel);
+            });
+            EXPECT_EQ(dialog->runModal(), ui::kIdCancel) << dialog->templateId();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
