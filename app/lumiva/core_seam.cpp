@@ -28,6 +28,7 @@ CoreSeam exported() {
     seam.homeReports = [](int32_t op, int32_t& status) { HOMRPT(&op, &status); };
     seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
+    seam.reconcile = [](int32_t op, void* record, int32_t& status) { RECONCILE(&op, record, &status); };
     return seam;
 }
 

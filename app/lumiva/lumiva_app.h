@@ -45,6 +45,8 @@ public:
     // The file prompt of the house commands: a house file to open, or a
     // name to save under (starting from `name`), in HouseFolder.
     virtual std::optional<std::filesystem::path> askHouseFile(bool open, const QString& name);
+    // The file prompt of the reconciliation: a weather file, in WeatherFolder.
+    virtual std::optional<std::filesystem::path> askWeatherFile();
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }
