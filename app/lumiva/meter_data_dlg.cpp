@@ -138,7 +138,8 @@ void CMeterDataDlg::showRows() {
         setSpin(control(kMeterRows[i].yearSpin), kFirstReadingYear, currentYear(), rows_[i].year);
         setSpin(control(kMeterRows[i].daySpin), 1, kMostDays, rows_[i].day);
     }
-    for (int i = 0; i < kVisibleRows; ++i) setDayRange(i);
+    // The rows' members are what the controls now show.
+    for (int i = 0; i < kVisibleRows; ++i) setDayRange(i, false);
 }
 
 // The rows go back into the list even when a value failed its check: the
@@ -155,8 +156,8 @@ void CMeterDataDlg::storeRows() {
 
 // The day spin of a row reaches the last day of its month; without a month
 // (or a year out of range, taken as this year) it reaches 31.
-void CMeterDataDlg::setDayRange(int row) {
-    updateData(true);
+void CMeterDataDlg::setDayRange(int row, bool takeValues) {
+    if (takeValues) updateData(true);
     const Row& r = rows_[std::size_t(row)];
     const int year = r.year < kFirstReadingYear || r.year > currentYear() ? currentYear() : r.year;
     int days = NDOM(year, r.month + 1);
@@ -179,6 +180,10 @@ void CMeterDataDlg::editLeft(int row, int id) {
 void CMeterDataDlg::scrollTo(int first) {
     firstVisible_ = first;
     position_ = first + 1;
+    if (auto* bar = controlAs<QScrollBar>(kScrollBar)) {
+        const QSignalBlocker quiet(bar);
+        bar->setSliderPosition(position_);
+    }
     showRows();
 }
 
@@ -203,10 +208,12 @@ std::optional<int> scrolledFirst(int action, int first) {
 void CMeterDataDlg::scroll(int action) {
     if (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderNoAction) return;
     storeRows();
-    const std::optional<int> first = scrolledFirst(action, firstVisible_);
-    if (first) scrollTo(*first);
-    else Dialog::beep();
-    // The bar shows where the rows are, whatever the action asked.
+    if (const std::optional<int> first = scrolledFirst(action, firstVisible_)) {
+        scrollTo(*first);
+        return;
+    }
+    Dialog::beep();
+    // The bar stays where the rows are, whatever the action moved.
     if (auto* bar = controlAs<QScrollBar>(kScrollBar)) bar->setSliderPosition(position_);
 }
 
@@ -231,7 +238,6 @@ bool CMeterDataDlg::checkReadings() {
     showCoreMessage(message, platform::kButtonsOk);
     const int e = faulty->entry;
     scrollTo(e + kVisibleRows < kMeterEntries ? e : e - (kVisibleRows - 1));
-    if (auto* bar = controlAs<QScrollBar>(kScrollBar)) bar->setSliderPosition(position_);
     const MeterRowControls& row = kMeterRows[std::size_t(e - firstVisible_)];
     const int id = faulty->fault == ReadingFault::NoMonth ? row.month
                    : faulty->fault == ReadingFault::BadDay ? row.day

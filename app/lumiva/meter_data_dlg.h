@@ -63,7 +63,7 @@ private:
 
     void showRows();
     void storeRows();
-    void setDayRange(int row);
+    void setDayRange(int row, bool takeValues = true);
     void editLeft(int row, int id);
     void load();  // members into the controls, without the change handlers
     void scrollTo(int first);
