@@ -73,6 +73,7 @@ CoreSeam exported() {
     seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
     addReportWindows(seam);
+    seam.reconcile = [](int32_t op, void* record, int32_t& status) { RECONCILE(&op, record, &status); };
     return seam;
 }
 

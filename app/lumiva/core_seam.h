@@ -33,13 +33,16 @@ struct CoreSeam {
     std::function<void(int32_t op, int32_t& status)> comparison;   // CMPHND
     // The upgrade database export of PFILE1 CASFIL(1) and (2): status 1 written.
     std::function<void(int32_t& status)> upgradeExport;            // UPGRPT
+    // The reconciliation's set-up, load, chart and report (operations 1 to 4)
+    // on the house document's reconciliation record.
+    std::function<void(int32_t op, void* record, int32_t& status)> reconcile;  // RECONCILE
 
     // The default library's record for a house: a lookup library document
     // opened on the path and its transfer (LoadLibraryRecord).
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
 
     // Pending: the default-library commands, the fuel-cost, weather and
-    // comment documents, the graphics window and the fuel-cost file receiver.
+    // comment documents and the fuel-cost file receiver.
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;

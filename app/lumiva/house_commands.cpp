@@ -9,6 +9,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
+#include "app/lumiva/reconcile_commands.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/savings_dialogs.h"
@@ -392,6 +393,7 @@ void installHouseCommands(COVTWINDoc& document) {
         document.updateWith(c.id, [enabled = c.enabled](ui::CommandState& s) { s.enabled = enabled(); });
     }
     document.updateWith(kEditCommentsCommand, [](ui::CommandState& s) { s.enabled = false; });
+    installReconcileCommands(document);
 }
 
 }  // namespace ovt::lumiva

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/lumiva/recon_data.h"
 #include "platform/ui/document.h"
 
 namespace ovt::lumiva {
@@ -52,6 +53,7 @@ public:
     int32_t HasFile = 0;
     int32_t Reconciled = 0;
     int32_t SavingsFromSetup = 0;
+    ReconData ReconRequest;
 
 private:
     // The name a save-file prompt gives, refused for library, weather and

@@ -11,6 +11,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/dib.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/graphics_device.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
 #include "app/structure_library/library_mirror.h"
@@ -117,6 +118,7 @@ bool COVTWINApp::onStart() {
     std::error_code ignored;
     std::filesystem::current_path(v.ProgramFolder, ignored);
     v.ImportMode = 0;
+    OvtRegisterGraphicsReceiver(GraphicsCallback);
     OvtRegisterQuestionReceiver(shell::AskMainSelectorChange);
     OvtRegisterOutputLogReceiver(shell::AppendOutputLog);
 
@@ -334,6 +336,14 @@ std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const Q
     std::filesystem::path path = chosen.toStdString();
     if (!open && !path.has_extension()) path += ".HDF";
     return path;
+}
+
+std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
+    const QString chosen =
+        QFileDialog::getOpenFileName(frame_.get(), QString(), QString::fromStdString(values_.WeatherFolder.string()),
+                                     QStringLiteral("Weather Files (*.wth *.WTH)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
 }
 
 int COVTWINApp::onExit() {

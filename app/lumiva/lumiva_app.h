@@ -46,6 +46,8 @@ public:
     // name to save under (starting from `name`), in HouseFolder.
     virtual std::optional<std::filesystem::path> askHouseFile(bool open, const QString& name,
                                                               const QString& caption = QString());
+    // The file prompt of the reconciliation: a weather file, in WeatherFolder.
+    virtual std::optional<std::filesystem::path> askWeatherFile();
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

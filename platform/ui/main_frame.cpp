@@ -179,6 +179,9 @@ CommandRoute MainFrame::route() const {
         if (View* view = frame->activeView()) route.push_back(view);
         route.push_back(&frame->document());
         route.push_back(frame);
+    } else if (auto* window = dynamic_cast<CommandTarget*>(mdi_->activeSubWindow())) {
+        // A window of no document that answers commands of its own.
+        route.push_back(window);
     }
     route.push_back(const_cast<MainFrame*>(this));
     route.push_back(&app_);

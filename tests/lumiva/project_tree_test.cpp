@@ -7,8 +7,10 @@
 
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/project_tree.h"
+#include "app/lumiva/utility_data_dlg.h"
 #include "app/shell/core_lists.h"
 #include "lumiva_fixture.h"
+#include "platform/ui/testing/dialog_driver.h"
 #include "screenshots.h"
 
 namespace ovt::testing {
@@ -112,8 +114,8 @@ TEST_F(ProjectTree, DoubleClicksRunNothingThatCannotRunAndNeverExpand) {
     const Case cases[] = {
         {TreeNode::BuildHouseRoot, 0},   // a root does nothing
         {TreeNode::RegionLine, 1},       // an information line beeps
-        {TreeNode::ReconcileSetupNode, 1},  // a command whose window is pending
-        {TreeNode::UtilityData, 1},
+        {TreeNode::ViewGraph, 1},        // a house not reconciled yet
+        {TreeNode::PrintReconReport, 1},
     };
     tree()->tree()->expandAll();
     tree()->item(TreeNode::BuildHouseRoot)->setExpanded(false);
@@ -127,8 +129,13 @@ TEST_F(ProjectTree, DoubleClicksRunNothingThatCannotRunAndNeverExpand) {
             EXPECT_FALSE(item->isExpanded()) << "a double-click does not expand";
         }
     }
-    DEVICE.IODFLT(17) = 5;
     beeps = 0;
+    DialogDriver driver;
+    driver.whenOpens(lumiva::kUtilityDataTemplate, [](ui::Dialog& d) { d.done(ui::kIdCancel); });
+    doubleClick(TreeNode::UtilityData);
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{lumiva::kUtilityDataTemplate});
+    EXPECT_EQ(beeps, 0);
+    DEVICE.IODFLT(17) = 5;
     doubleClick(TreeNode::RatingReportNode);
     EXPECT_EQ(beeps, 0) << "below edition 10 the rating nodes do nothing";
 }

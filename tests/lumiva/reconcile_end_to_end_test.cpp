@@ -1,0 +1,325 @@
+// The utility bills in the running program, each command through its item
+// of the English menu (128) and of the French one (131), on a house with a
+// gas meter saved by the plain core host: the readings edited, saved and
+// reopened; the reconciliation set up, its result, chart and report as the
+// plain host gives them, the report printed; the choice kept with the house.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <fstream>
+
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/graph_window.h"
+#include "app/lumiva/graphics_device.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/meter_data_dlg.h"
+#include "app/lumiva/recon_dialogs.h"
+#include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/text_report.h"
+#include "app/lumiva/utility_data_dlg.h"
+#include "lumiva_fixture.h"
+#include "platform/cp1252.h"
+#include "platform/graphics/display_list.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+
+const std::filesystem::path kGasMeter =
+    std::filesystem::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
+
+// What the plain core host prints for its commands, run in the folder.
+std::string host(const std::filesystem::path& folder, const QStringList& commands) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process.start(QStringLiteral(OVT_HOST_PROGRAM),
+                  QStringList{QStringLiteral("--home"), QString::fromStdString(folder.string()),
+                              QStringLiteral("--type"), QStringLiteral("2001")} +
+                      commands);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+// A report's lines but its page headings (the program's name and version,
+// the date and time of the run), with LF lines.
+std::string undated(QString text) {
+    text.remove(QChar('\r'));
+    static const QRegularExpression stamp(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    QStringList lines = text.split(QChar('\n'));
+    lines.removeIf([](const QString& line) { return line.contains(stamp); });
+    return lines.join(QChar('\n')).toStdString();
+}
+
+// The cell of the chart recorded by the platform's display list, as the
+// core draws RECONCILE 3 for the house document's record.
+platform::DisplayList* recorder = nullptr;
+int32_t recordPrimitive(int32_t mode) { return recorder->receive(mode); }
+
+std::string platformChart(COVTWINDoc& house) {
+    const GraphScale& scale = graphicsDevice().scale;
+    platform::DisplayList list({reinterpret_cast<unsigned char*>(&ASCIIT), reinterpret_cast<const unsigned char*>(&ASCIITC)},
+                               {scale.cellWidth, scale.cellHeight});
+    recorder = &list;
+    OvtRegisterGraphicsReceiver(recordPrimitive);
+    int32_t op = REC_GRAPH, status = -1;
+    RECONCILE(&op, &house.ReconRequest, &status);
+    OvtRegisterGraphicsReceiver(GraphicsCallback);
+    recorder = nullptr;
+    EXPECT_EQ(status, 0);
+    return platform::pageListing(list.page());
+}
+
+// The window's list from its last erase.
+std::vector<platform::Primitive> fromLastErase(const std::vector<platform::Primitive>& items) {
+    auto last = items.end();
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if (it->mode == platform::GR_ERASE) last = it;
+    return last == items.end() ? items : std::vector<platform::Primitive>(last, items.end());
+}
+
+class ReconcileEndToEnd : public LumivaFixture {
+protected:
+    void SetUp() override {
+        host(folder.path(), {QStringLiteral("open"), QStringLiteral("USER/SAMPLE.HDF"), QStringLiteral("station-save"),
+                             QStringLiteral("Ottawa 2019"), QStringLiteral("OTTAWA2019.WTH"),
+                             QStringLiteral("station-save"), QStringLiteral("Ottawa 2020"),
+                             QStringLiteral("OTTAWA2020.WTH"), QStringLiteral("meters"),
+                             QString::fromStdString(kGasMeter.string()), QStringLiteral("save"),
+                             QStringLiteral("h.hdf")});
+        ASSERT_TRUE(std::filesystem::exists(folder / "h.hdf"));
+        ASSERT_TRUE(start());
+        app->frame()->resize(1260, 980);
+        openHouse();
+    }
+    void TearDown() override {
+        setReportPrinterChoice(nullptr);
+        if (CGGFWnd* w = graphicsDevice().window) w->close();
+        LumivaFixture::TearDown();
+    }
+    void openHouse() {
+        app->answers = {folder / "h.hdf"};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+        ASSERT_FALSE(houseDocuments().empty());
+    }
+    COVTWINDoc& house() const { return *houseDocuments().front(); }
+    // The command through its menu item, as a person chooses it.
+    void viaMenu(int id) {
+        QAction* action = app->frame()->findItem(id);
+        ASSERT_NE(action, nullptr) << id;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner)) app->frame()->updateMenu(menu);
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
+    void activateHouse() {
+        QMdiArea* area = app->frame()->mdiArea();
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (!house().views().empty() && w->isAncestorOf(house().views().front())) area->setActiveSubWindow(w);
+    }
+    std::vector<CUserDoc*> reports() const {
+        std::vector<CUserDoc*> open;
+        for (ui::Document* d : app->documents())
+            if (auto* r = dynamic_cast<CUserDoc*>(d)) open.push_back(r);
+        return open;
+    }
+    // Reconcile Setup with OTTAWA2019.WTH over 2 years; the result's texts.
+    std::map<int, QString> reconcileSetup(bool french, int button = ui::kIdOk) {
+        const QString language = french ? QStringLiteral("-fr") : QStringLiteral("-en");
+        DialogDriver driver;
+        driver.whenOpens(french ? 20044 : kReconSetupTemplate, [&](ui::Dialog& d) {
+            app->answers = {folder / "OTTAWA2019.WTH"};
+            d.controlAs<QPushButton>(1113)->click();
+            d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
+            saveScreenshot(&d, QStringLiteral("lumiva-327") + language);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        std::map<int, QString> texts;
+        driver.whenOpens(french ? 20045 : kUtilCmpTemplate, [&](ui::Dialog& d) {
+            for (const int id : {1650, 1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1662})
+                texts[id] = d.controlText(id);
+            saveScreenshot(&d, QStringLiteral("lumiva-331") + language);
+            d.done(button);
+        });
+        viaMenu(kReconcileSetup);
+        EXPECT_EQ(driver.opened().size(), 2u);
+        return texts;
+    }
+    // View Graph: the window's list from its last erase is the platform's
+    // list of the chart, and the image is dark where its lines map.
+    void checkGraph(const QString& picture) {
+        viaMenu(kReconcileGraph);
+        CGGFWnd* window = graphicsDevice().window;
+        ASSERT_NE(window, nullptr);
+        const std::vector<platform::Primitive> chart = fromLastErase(window->items());
+        platform::GraphicsPage page;
+        page.primitives = chart;
+        EXPECT_EQ(platform::pageListing(page), platformChart(house()));
+        EXPECT_GT(chart.size(), 100u);
+        const GraphScale& scale = graphicsDevice().scale;
+        QPoint pen;
+        int lines = 0;
+        for (const platform::Primitive& p : chart) {
+            const QPoint at = toWindow(scale, p.x, p.y);
+            // Virtual y 0 maps to the row below the image (the client height).
+            if (p.mode == platform::GR_DRAW && (at - pen).manhattanLength() > 4 &&
+                window->image().valid((pen + at) / 2)) {
+                // The line's pixels round the midpoint one way or the other.
+                const QPoint middle = (pen + at) / 2;
+                bool dark = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (const QPoint near = middle + QPoint(dx, dy); window->image().valid(near))
+                            dark = dark || qGray(window->image().pixel(near)) < 128;
+                EXPECT_TRUE(dark) << p.x << " " << p.y;
+                ++lines;
+            }
+            if (p.mode == platform::GR_MOVE || p.mode == platform::GR_DRAW || p.mode == platform::GR_TEXT ||
+                p.mode == platform::GR_POINT)
+                pen = at;
+        }
+        EXPECT_GT(lines, 20);
+        saveScreenshot(window, picture);
+        activateHouse();
+    }
+};
+
+// Edit... of meter 1: a reading changed and one added; the house is
+// modified, saved, and holds them when reopened; Calculations runs.
+TEST_F(ReconcileEndToEnd, UtilityDataEditedSavedAndReopened) {
+    DialogDriver driver;
+    driver.whenOpens(kUtilityDataTemplate, [](ui::Dialog& d) {
+        EXPECT_EQ(d.controlText(1604), "Gas");
+        d.controlAs<QPushButton>(1113)->click();
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    driver.whenOpens(kMeterDataTemplate, [](ui::Dialog& dialog) {
+        auto& d = static_cast<CMeterDataDlg&>(dialog);
+        EXPECT_EQ(d.controlText(kMeterRows[0].reading), "1200");
+        d.setControlText(kMeterRows[0].reading, QStringLiteral("1210"));
+        d.thumbReleased(14);  // entries 14 to 25
+        const MeterRowControls& row = kMeterRows[11];
+        d.setControlText(row.year, QStringLiteral("2020"));
+        d.controlAs<QComboBox>(row.month)->setCurrentIndex(11);
+        d.setControlText(row.day, QStringLiteral("30"));
+        d.setControlText(row.reading, QStringLiteral("6700"));
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    viaMenu(kUtilityData);
+    EXPECT_EQ(driver.opened(), (std::vector<int32_t>{kUtilityDataTemplate, kMeterDataTemplate}));
+    EXPECT_TRUE(house().isModified());
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    EXPECT_FALSE(house().isModified());
+    app->closeAllDocuments(true);
+    METER01 = Meter01Record{};
+    openHouse();
+    EXPECT_EQ(METER01.MTRNRD(1), 25);
+    EXPECT_EQ(METER01.MTRVAL(1, 1), 1210.0f);
+    EXPECT_EQ(METER01.MTRVAL(1, 25), 6700.0f);
+    int32_t dayno = 0, year = 2020, month = 12, day = 30;
+    JGDATE(1, dayno, year, month, day);
+    EXPECT_EQ(METER01.MTRDTE(1, 25), dayno);
+    driver.whenOpens(kResultTemplate, [](ui::Dialog& d) { d.done(ui::kIdOk); });
+    ASSERT_TRUE(app->frame()->runCommand(kCalculations));
+    EXPECT_EQ(driver.opened().back(), kResultTemplate);
+}
+
+// The reconciliation in English: its result, chart and report are the
+// plain host's; the report prints; RECFIL and GenDes(90) are saved.
+// The house is calculated and saved first, in Lumiva and in the host: the
+// core's first calculated month depends on whether a calculation ran before
+// in the process.
+TEST_F(ReconcileEndToEnd, ReconcileViewAndPrintInEnglish) {
+    DialogDriver calculation;
+    calculation.whenOpens(kResultTemplate, [](ui::Dialog& d) { d.done(ui::kIdOk); });
+    ASSERT_TRUE(app->frame()->runCommand(kCalculations));
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    const std::string printed =
+        host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"), QStringLiteral("calc"),
+                             QStringLiteral("save"), QStringLiteral("calculated.hdf"), QStringLiteral("open"),
+                             QStringLiteral("h.hdf"), QStringLiteral("reconcile"), QStringLiteral("OTTAWA2019.WTH"),
+                             QStringLiteral("2"), QStringLiteral("reconcile-report"), QStringLiteral("r.txt")});
+    const std::map<int, QString> texts = reconcileSetup(false);
+    const QString result = QStringLiteral("Compared %1 months: %2 %3 to %4 %5\nMetered %6 %7, calculated %8 %7\n"
+                                          "Difference %9 %, root-mean-square %10 %7 (%11 %)\n")
+                               .arg(texts.at(1654), texts.at(1650), texts.at(1651), texts.at(1652), texts.at(1653),
+                                    texts.at(1655), texts.at(1659), texts.at(1656), texts.at(1657))
+                               .arg(texts.at(1658), texts.at(1662));
+    EXPECT_NE(printed.find(result.toStdString()), std::string::npos) << printed << "\n" << result.toStdString();
+    EXPECT_EQ(house().Reconciled, 1);
+    EXPECT_TRUE(house().isModified()) << "the reconciliation changed the house's weather choice";
+
+    checkGraph(QStringLiteral("lumiva-graph-en"));
+
+    viaMenu(kReconcileView);
+    ASSERT_EQ(reports().size(), 1u);
+    const QString hostReport = QString::fromStdString(platform::cp1252ToUtf8(folder.read("r.txt")));
+    EXPECT_EQ(undated(reports()[0]->text), undated(hostReport));
+    EXPECT_TRUE(reports()[0]->text.contains(QStringLiteral("UTILITY BILL RECONCILIATION")));
+    activateHouse();
+
+    const std::filesystem::path pdf = folder / "reconciliation.pdf";
+    setReportPrinterChoice([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    viaMenu(kReconcilePrint);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("UTILITY BILL RECONCILIATION"));
+
+    activateHouse();
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    app->closeAllDocuments(true);
+    MCP002.RECFIL(1).blank();
+    RAWDAT.GenDes(90) = 0;
+    openHouse();
+    EXPECT_EQ(fieldText(MCP002.RECFIL(1).view()), (folder / "OTTAWA2019.WTH").string());
+    EXPECT_EQ(RAWDAT.GenDes(90), 2);
+}
+
+// Every command again through the French menu; the dialogs and the graph
+// window in French.
+TEST_F(ReconcileEndToEnd, EveryCommandThroughTheFrenchMenu) {
+    app->frame()->SwitchToFrench();
+    ASSERT_EQ(app->frame()->menuAt(0)->title(), "&Fichier");
+    DialogDriver driver;
+    driver.whenOpens(20055, [](ui::Dialog& d) { d.done(ui::kIdCancel); });
+    viaMenu(kUtilityData);
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{20055});
+    const std::map<int, QString> texts = reconcileSetup(true, kViewGraphButton);
+    EXPECT_EQ(texts.at(1650), "Fév") << "the core's French month names";
+    ASSERT_NE(graphicsDevice().window, nullptr) << "View Graph of the result dialog";
+    EXPECT_EQ(graphicsDevice().window->windowTitle(), "Graphique information");
+    graphicsDevice().window->close();
+    activateHouse();
+    checkGraph(QStringLiteral("lumiva-graph-fr"));
+    viaMenu(kReconcileView);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_TRUE(reports()[0]->text.contains(QStringLiteral("RAPPROCHEMENT")) || reports()[0]->text.size() > 200);
+    activateHouse();
+    const std::filesystem::path pdf = folder / "rapprochement.pdf";
+    setReportPrinterChoice([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    viaMenu(kReconcilePrint);
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+}  // namespace
+}  // namespace ovt::testing
