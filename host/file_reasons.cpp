@@ -1,24 +1,16 @@
 #include "host/file_reasons.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "platform/whole_file.h"
 #include "platform/write_permission.h"
 
 namespace ovt::host {
 
-std::string whyUnreadable(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return std::strerror(EISDIR);
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::strerror(errno);
-    ::close(descriptor);
-    return {};
-}
+std::string whyUnreadable(const std::filesystem::path& file) { return platform::whyNotReadable(file); }
 
 std::string whyUnsaved(const std::filesystem::path& file) {
     std::error_code error;

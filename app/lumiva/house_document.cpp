@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <fstream>
-
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
@@ -12,6 +10,7 @@
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
+#include "platform/whole_file.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
@@ -118,7 +117,8 @@ bool COVTWINDoc::onOpenDocument(const std::filesystem::path& path) {
         --v.HouseDocCount;
         return false;
     };
-    if (!std::ifstream(path, std::ios::binary) || !CloseOtherHouseDocument()) return failed(false);
+    // Only a regular file is a house: a pipe would hold the open for ever.
+    if (!platform::whyNotReadable(path).empty() || !CloseOtherHouseDocument()) return failed(false);
     if (v.BootOk == 0) return failed(true);
     if (!storePath(FILNAM.HFILE1, path)) return failed(true);
     CoreSeam& core = coreSeam();

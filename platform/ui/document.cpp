@@ -1,11 +1,11 @@
 #include "platform/ui/document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/replacement_file.h"
+#include "platform/whole_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
@@ -50,9 +50,9 @@ bool Document::onNewDocument() {
 }
 
 bool Document::onOpenDocument(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty()) return false;
+    const std::vector<uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     platform::ArchiveReader reader(bytes);
     load(reader);
     if (reader.failed()) return false;

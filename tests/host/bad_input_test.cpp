@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -137,6 +138,44 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     }
+}
+
+// The rating and the energy-code runs calculate their passes as calc does:
+// a pass whose results no house can have ends the run without a rating or
+// a verdict.
+TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdict) {
+    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
+    const std::string codeHouse = testing::readWhole(example);
+    for (const char* line : {"QemRel(1) = 1e30\n", "DFLTD01(3,4) = 3.4e30\n"}) {
+        SCOPED_TRACE(line);
+        const testing::HostRun rate = run({"quick", file("plan.txt", line), "build", "rate"});
+        EXPECT_EQ(rate.status, 1) << rate.out;
+        EXPECT_NE(rate.err.find("the rating did not complete"), std::string::npos) << rate.err;
+        EXPECT_EQ(rate.out.find("Rating"), std::string::npos) << rate.out;
+        EXPECT_TRUE(printsNoNan(rate)) << rate.out;
+
+        const testing::HostRun code =
+            run({"quick", file("code.txt", codeHouse + line), "build", "code-mode", "energy-code"});
+        EXPECT_EQ(code.status, 1) << code.out;
+        EXPECT_NE(code.err.find("the energy-code run did not complete"), std::string::npos) << code.err;
+        EXPECT_NE(code.err.find("The calculation gave "), std::string::npos) << code.err;
+        EXPECT_EQ(code.out.find("complies"), std::string::npos) << code.out;
+        EXPECT_TRUE(printsNoNan(code)) << code.out;
+    }
+}
+
+// A zone colder than absolute zero is refused by the house check, before a
+// calculation that would give energies beyond any house.
+TEST_F(BadInputTest, ATemperatureBelowAbsoluteZeroIsRefusedByTheHouseCheck) {
+    const testing::HostRun calc = run({"quick", file("cold.txt", "QemRel(8) = -1e30\n"), "build", "calc"});
+    EXPECT_EQ(calc.status, 1) << calc.out;
+    EXPECT_NE(calc.err.find("A temperature of the house is below absolute zero."), std::string::npos) << calc.err;
+    EXPECT_NE(calc.err.find("The basement temperature is -1.000E+30"), std::string::npos) << calc.err;
+    EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
+    const std::string house = defaultHouse();
+    const testing::HostRun open = run({"open", patched(house, 878, -300.0f), "calc"});
+    EXPECT_EQ(open.status, 1) << open.out;
+    EXPECT_NE(open.err.find("The main-floor temperature is -3.000E+02"), std::string::npos) << open.err;
 }
 
 // A shared basement set far above the main floors takes at most the whole
