@@ -1,6 +1,9 @@
 #include "host/file_reasons.h"
 
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -20,6 +23,21 @@ std::string whyUnsaved(const std::filesystem::path& file) {
     if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string();
     if (!platform::permitsWriting(folder)) return "its folder is read-only";
     return "it could not be written (see the messages above)";
+}
+
+std::string whyFolderTakesNoFile(const std::filesystem::path& folder) {
+    std::string name = (folder / "ovtprobeXXXXXX").string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) return std::strerror(errno);
+    // As much as start-up writes into one of its files.
+    const std::string block(4096, ' ');
+    std::string reason;
+    if (::write(descriptor, block.data(), block.size()) != ssize_t(block.size()) || ::fsync(descriptor) != 0) {
+        reason = std::strerror(errno);
+    }
+    ::close(descriptor);
+    ::unlink(name.c_str());
+    return reason;
 }
 
 }  // namespace ovt::host

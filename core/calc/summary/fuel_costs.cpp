@@ -9,7 +9,6 @@
 #include "core/records/fuelc.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
-#include "core/report/fuel_rate_listing.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
@@ -158,7 +157,6 @@ void fuelCosts() {
                     const std::string text = composeLine(messageText(kUnsuitedUnitMessage), {fuelName(f)});
                     ROUTSTR(text);
                     COREMB(text);
-                    if (diagnosticsOn()) RptFuel(" ", ListingTo::Diagnostics);
                 }
                 unsuited = true;
                 if (K >= 1 && K <= 4) Q = FUELC01.FCMON(f, m) * CONDAT.FCCONV(f, K);

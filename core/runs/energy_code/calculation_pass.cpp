@@ -13,6 +13,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/unpriced_costs.h"
 #include "core/runs/calculation/usable_results.h"
 #include "core/runs/energy_code/rating_reference_house.h"
 #include "core/runs/house_check/house_data_check.h"
@@ -120,6 +121,7 @@ bool calculate(int32_t pass, const PassRoutines& routines) {
     float started = 0.0f;
     SECDAY(started);
     MONBAL();
+    listRatesOfUnpricedCosts();
     // A pass whose results no house can have ends without results, as an
     // annual calculation does (the value named, the results flag 0).
     const bool usable = RAWDAT.resultsFlag() < 1 || resultsUsable();
