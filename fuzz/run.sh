@@ -29,6 +29,27 @@ seed parameter_file "$dat/PARAM8.DAT"
 seed range_file "$dat/EFTRange.Dat"
 seed fuel_cost "$dat/FuelLib.FLC" "$dat/FUELRATE.CST"
 seed structure_library "$dat/LVSTD.SLB"
+seed meter_file data/examples/gas.txt
+seed plot_data data/examples/monthly.txt
+seed economics_description data/examples/economics.txt
+golden=tests/golden/results_tables
+seed pass_file "$golden/pass_basic.txt" "$golden/pass_upgrade.txt" "$golden/pass_view.txt"
+mkdir -p "$work/seeds/results_table"
+cat "$golden/header.txt" "$golden/reference_values.txt" > "$work/seeds/results_table/reference.txt"
+seed results_table "$golden/reference_supplementary.txt"
+mkdir -p "$work/seeds/lumiva_ini" "$work/seeds/customisation" "$work/seeds/daily_temperatures"
+printf '[General]\r\nLanguage=FRN\r\n[DeskTop]\r\nMainWindowCW=400\r\n[Recent File List]\r\nFile1=/h.hdf\r\n' \
+  > "$work/seeds/lumiva_ini/Lumiva.INI"
+# A plain customisation file (first byte even) of its 13 lines.
+printf '\n Custom\nAbout\nA propos\n\n\n\nReport\nRapport\nPrompt\nInvite\nx\ny\n2\n' \
+  > "$work/seeds/customisation/plain"
+# A daily temperature file of January 2019.
+{
+  printf '%5d%5d%5d%5d%-40s\n' 2019 1 2019 1 "Ottawa daily means"
+  printf '%5d%5d%5d%5d%-40s\n' 2019 1 31 0 ""
+  for day in $(seq 1 31); do printf '%7.2f' "-$day.5"; (( day % 11 == 0 )) && printf '\n'; done
+  printf '\n'
+} > "$work/seeds/daily_temperatures/january"
 
 # The targets run side by side, as many at once as there are cores.
 run_target() {  # run_target NAME: its log in the work folder, its status its own

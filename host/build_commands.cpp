@@ -6,7 +6,7 @@
 #include "host/geometry_command.h"
 #include "host/house_commands.h"
 #include "host/quick_entry_description.h"
-#include "host/whole_file.h"
+#include "platform/whole_file.h"
 
 namespace ovt::host {
 namespace {
@@ -32,7 +32,7 @@ std::string buildHouse() {
 }
 
 std::string runWizard(const std::filesystem::path& file) {
-    const WholeFile whole = readWholeFile(file);
+    const platform::WholeFile whole = platform::readWholeFile(file);
     if (!whole.failure.empty()) return "cannot read the wizard answers " + file.string() + ": " + whole.failure;
     const QuickDescription answers = readQuickDescription(whole.bytes);
     if (!answers.failure.empty()) return "the wizard answers " + file.string() + " are refused, " + answers.failure;

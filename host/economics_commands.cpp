@@ -8,7 +8,7 @@
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 #include "host/quick_entry_description.h"
-#include "host/whole_file.h"
+#include "platform/whole_file.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -57,7 +57,7 @@ std::string loadDescription(const std::filesystem::path& file, std::string_view 
 }  // namespace
 
 std::string economicsAnalysis(const std::filesystem::path& file, const std::filesystem::path& out) {
-    const WholeFile whole = readWholeFile(file);
+    const platform::WholeFile whole = platform::readWholeFile(file);
     if (!whole.failure.empty()) return "cannot read the economics file " + file.string() + ": " + whole.failure;
     const platform::Cp1252Text report = platform::utf8ToCp1252(out.string());
     if (report.unmapped != 0) return "the name " + out.string() + " cannot be stored as a file name of the core";

@@ -1,24 +1,19 @@
 #include "host/file_reasons.h"
 
-#include <fcntl.h>
+
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "platform/whole_file.h"
 #include "platform/write_permission.h"
 
 namespace ovt::host {
 
-std::string whyUnreadable(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return std::strerror(EISDIR);
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::strerror(errno);
-    ::close(descriptor);
-    return {};
-}
+std::string whyUnreadable(const std::filesystem::path& file) { return platform::whyNotReadable(file); }
 
 std::string whyUnsaved(const std::filesystem::path& file) {
     std::error_code error;
@@ -28,6 +23,21 @@ std::string whyUnsaved(const std::filesystem::path& file) {
     if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string();
     if (!platform::permitsWriting(folder)) return "its folder is read-only";
     return "it could not be written (see the messages above)";
+}
+
+std::string whyFolderTakesNoFile(const std::filesystem::path& folder) {
+    std::string name = (folder / "ovtprobeXXXXXX").string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) return std::strerror(errno);
+    // As much as start-up writes into one of its files.
+    const std::string block(4096, ' ');
+    std::string reason;
+    if (::write(descriptor, block.data(), block.size()) != ssize_t(block.size()) || ::fsync(descriptor) != 0) {
+        reason = std::strerror(errno);
+    }
+    ::close(descriptor);
+    ::unlink(name.c_str());
+    return reason;
 }
 
 }  // namespace ovt::host

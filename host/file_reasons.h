@@ -16,4 +16,8 @@ std::string whyUnreadable(const std::filesystem::path& file);
 // reason.
 std::string whyUnsaved(const std::filesystem::path& file);
 
+// Why no file can be written whole in `folder` now (a full disk, say),
+// found by writing a small file there and removing it; empty when it can.
+std::string whyFolderTakesNoFile(const std::filesystem::path& folder);
+
 }  // namespace ovt::host

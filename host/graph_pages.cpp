@@ -1,12 +1,13 @@
 #include "host/graph_pages.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 #include "platform/graphics/display_list.h"
+#include "platform/replacement_file.h"
 
 namespace ovt::host {
 namespace {
@@ -46,9 +47,14 @@ std::string writeFramedPage(const std::filesystem::path& file) {
 std::string writeGraphPage(const std::filesystem::path& file) {
     const platform::GraphicsPage& page = window().page();
     const std::string bytes = file.extension() == ".svg" ? platform::pageSvg(page) : platform::pageListing(page);
-    std::ofstream out(file, std::ios::binary);
-    if (out) out << bytes;
-    if (!out || !out.flush()) return "cannot write the page into " + file.string() + ": " + whyUnsaved(file);
+    // Written as a replacement: a page that cannot be written whole (a full
+    // disk) leaves the previous file as it was.
+    std::optional<platform::ReplacementFile> out = platform::ReplacementFile::begin(file);
+    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out->stream()) != bytes.size() || !out->commit()) {
+        const std::string reason =
+            out ? std::string("it could not be written whole (a full disk?); the previous file is kept") : whyUnsaved(file);
+        return "cannot write the page into " + file.string() + ": " + reason;
+    }
     std::printf("Page %s\n", file.c_str());
     return {};
 }

@@ -21,6 +21,7 @@
 #include "core/include/ovtcore.h"
 #include "host/commands.h"
 #include "host/console_message_boxes.h"
+#include "host/file_reasons.h"
 #include "host/startup_report.h"
 #include "platform/cp1252.h"
 #include "platform/write_permission.h"
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
     // The host's own boxes (those of the structure libraries) go the same way.
     ovt::platform::setMessageBoxHook(ovt::host::showOnConsole, nullptr);
     if (!startCore(home, stored.bytes, type)) {
+        if (const std::string full = ovt::host::whyFolderTakesNoFile(home); !full.empty()) {
+            return fail("the core could not start in " + home.string() + ": it cannot write its files there (" +
+                        full + "; is the disk full?)");
+        }
         return fail("the core could not start in " + home.string() +
                     ": its data files are missing or damaged (see the messages above); --home FOLDER "
                     "must name the program folder or a copy of it");

@@ -12,6 +12,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/graph_pages.h"
+#include "host/real_number.h"
 
 namespace ovt::host {
 namespace {
@@ -24,12 +25,6 @@ struct PlotData {
     std::vector<float> ys{0.0f};
     bool calendar = false;
 };
-
-bool parseNumber(std::string_view word, float& value) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc{} && ptr == end;
-}
 
 // A date "YYYY-MM-DD" as a day number.
 bool parseDate(std::string_view word, float& dayNumber) {
@@ -67,9 +62,9 @@ std::string readPlotData(const std::filesystem::path& file, PlotData& data) {
         first = false;
         if (date != data.calendar) return bad + "dates and numbers mixed on the x axis";
         float xv = 0.0f, yv = 0.0f;
-        if (!(date ? parseDate(x, xv) : parseNumber(x, xv)) || !parseNumber(y, yv)) {
-            return bad + "a point is \"x y\" or \"YYYY-MM-DD y\"";
-        }
+        std::string why = date ? (parseDate(x, xv) ? "" : "a point is \"x y\" or \"YYYY-MM-DD y\"") : readReal(x, xv);
+        if (why.empty()) why = readReal(y, yv);
+        if (!why.empty()) return bad + why;
         if (data.xs.size() > kMostPoints) return bad + "more than 1000 points";
         data.xs.push_back(xv);
         data.ys.push_back(yv);

@@ -8,7 +8,7 @@
 #include "host/house_commands.h"
 #include "host/library_commands.h"
 #include "host/quick_entry_description.h"
-#include "host/whole_file.h"
+#include "platform/whole_file.h"
 
 namespace ovt::host {
 namespace {
@@ -49,7 +49,7 @@ std::string newQuickEntryHouse() {
 }
 
 std::string quickEntryHouse(const std::filesystem::path& file) {
-    const WholeFile whole = readWholeFile(file);
+    const platform::WholeFile whole = platform::readWholeFile(file);
     if (!whole.failure.empty()) {
         return "cannot read the quick-entry description " + file.string() + ": " + whole.failure;
     }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/include/ovtcore.h"
+#include "host/real_number.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -103,23 +104,6 @@ bool number(std::string_view text, T& value) {
     return error == std::errc() && at == end;
 }
 
-// A real of the records; the reason it is refused, or empty. A NaN, an
-// infinity or a number beyond the largest 4-byte real is no value the
-// calculation can use, and is refused as a bad number is.
-std::string real(std::string_view text, float& value) {
-    double wide = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, wide);
-    if (at != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
-        return "bad number " + std::string(text);
-    }
-    if (error != std::errc() || !std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
-        return "the number " + std::string(text) + " is not a finite 4-byte real";
-    }
-    value = static_cast<float>(wide);
-    return {};
-}
-
 // A quoted text: its contents with doubled quotes made single.
 bool quotedText(std::string_view text, std::string& out) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
@@ -177,7 +161,7 @@ std::string checkLine(std::string_view line, QuickAssignment& out) {
         out.value = v;
     } else if (element.kind == Kind::Real) {
         float v = 0.0f;
-        if (std::string why = real(right, v); !why.empty()) return why;
+        if (std::string why = readReal(right, v); !why.empty()) return why;
         out.value = v;
     } else {
         std::string text;

@@ -46,7 +46,7 @@ bool parseDate(std::string_view word, int32_t& dayNumber) {
         !parseWhole(word.substr(8, 2), day)) {
         return false;
     }
-    if (month < 1 || month > 12 || day < 1 || day > NDOM(year, month)) return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > NDOM(year, month)) return false;
     JGDATE(1, dayNumber, year, month, day);
     return true;
 }

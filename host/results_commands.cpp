@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
-#include "host/whole_file.h"
+#include "platform/whole_file.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -28,7 +28,7 @@ std::string trimmedText(std::string_view text) {
 void printPassFile() {
     const std::filesystem::path path =
         std::filesystem::path(trimmedText(FILNAM.HOMDIR.view())) / std::filesystem::path(kPassFile);
-    const WholeFile pass = readWholeFile(path);
+    const platform::WholeFile pass = platform::readWholeFile(path);
     std::string_view rest = pass.bytes;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');

@@ -1,10 +1,11 @@
 #include "reports/pass_file.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace ovt::tabulo {
 namespace {
@@ -28,6 +29,14 @@ std::vector<std::string> firstLineValues(std::istream& in, bool& read) {
     return values;
 }
 
+// The file's text; nothing when it cannot be read (a folder or a pipe in
+// its place included: a pipe would hold the start).
+std::optional<std::string> passText(const std::filesystem::path& passFile) {
+    platform::WholeFile file = platform::readWholeFile(passFile);
+    if (!file.failure.empty()) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 bool within(int value, int low, int high) { return value >= low && value <= high; }
 
 bool pathLine(std::istream& in, std::string& path, bool& refused) {
@@ -42,11 +51,12 @@ bool pathLine(std::istream& in, std::string& path, bool& refused) {
 
 int startupLanguage(const std::filesystem::path& passFile, int& message) {
     message = 0;
-    std::ifstream in(passFile, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = passText(passFile);
+    if (!text) {
         message = kMessagePassFile;
         return 1;
     }
+    std::istringstream in(*text);
     bool read = false;
     const std::vector<std::string> values = firstLineValues(in, read);
     if (!read) {
@@ -58,8 +68,9 @@ int startupLanguage(const std::filesystem::path& passFile, int& message) {
 
 PassFileStatus readPassFile(const std::filesystem::path& passFile, PassFile& settings) {
     settings = PassFile{};
-    std::ifstream in(passFile, std::ios::binary);
-    if (!in) return PassFileStatus::CannotOpen;
+    const std::optional<std::string> text = passText(passFile);
+    if (!text) return PassFileStatus::CannotOpen;
+    std::istringstream in(*text);
     bool read = false;
     const std::vector<std::string> values = firstLineValues(in, read);
     if (!read) return PassFileStatus::NoLine1;

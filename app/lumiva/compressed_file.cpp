@@ -1,9 +1,9 @@
 #include "app/lumiva/compressed_file.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "platform/whole_file.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -54,11 +54,9 @@ std::string expandSzdd(const std::string& bytes) {
 }
 
 std::optional<std::string> readExpanded(const std::filesystem::path& path, std::size_t limit) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return std::nullopt;
-    std::string content = expandSzdd(bytes);
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty()) return std::nullopt;
+    std::string content = expandSzdd(file.bytes);
     if (content.size() > limit) content.resize(limit);
     return content;
 }

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int32_t kReportToPrinter = 3, kReportToView = 5;  // LISTUN
 constexpr int32_t kReportKindDesign = 322;                   // GenDes element
-constexpr int32_t kRatingMode = 2;                           // GenDes(87) and GenDes(99)
+constexpr int32_t kRatingMode = 2;                           // programMode() and GenDes(99)
 constexpr int32_t kBasicHomeReport = 1, kRatingHomeReport = 3;  // HOMRPT operations
 constexpr int32_t kNewHouseReportMode = 5;                   // IODFLT(17) during the new-houses report
 constexpr int32_t kDunvaleEdition = 11;                      // IODFLT(17)
@@ -234,11 +234,11 @@ void TechReportPrint(COVTWINDoc& document) {
 // The rating's technical report: the program mode is the rating's while
 // it is written; the rating switch GenDes(99) stays on after it.
 void RatingTechReport(COVTWINDoc& document, void (*report)(COVTWINDoc&)) {
-    const int16_t mode = RAWDAT.GenDes(87);
-    RAWDAT.GenDes(87) = kRatingMode;
+    const int16_t mode = RAWDAT.programMode();
+    RAWDAT.programMode() = kRatingMode;
     RAWDAT.GenDes(99) = kRatingMode;
     report(document);
-    RAWDAT.GenDes(87) = mode;
+    RAWDAT.programMode() = mode;
 }
 
 void TechReportSetup(COVTWINDoc& document) {

@@ -10,6 +10,7 @@
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
+#include "platform/whole_file.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
@@ -116,6 +117,8 @@ bool COVTWINDoc::onOpenDocument(const std::filesystem::path& path) {
         --v.HouseDocCount;
         return false;
     };
+    // Only a regular file is a house (a pipe would hold the open for ever):
+    // fileOpensForReading refuses anything else with its message.
     if (!ui::fileOpensForReading(path) || !CloseOtherHouseDocument()) return failed(false);
     if (v.BootOk == 0) return failed(true);
     if (!storePath(FILNAM.HFILE1, path)) return failed(true);

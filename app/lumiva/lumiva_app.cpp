@@ -1,5 +1,7 @@
 #include "app/lumiva/lumiva_app.h"
 
+#include <QFileDialog>
+
 #include <cctype>
 #include <fstream>
 #include <limits>
@@ -124,7 +126,6 @@ bool COVTWINApp::onStart() {
 
     setProfile(profilePath_);
     LoadCustomisation();
-    createPictureFile();
     const bool french = profile().text(kGeneral, "Language", "ENU") == "FRN";
     shell::setAppLanguage(french ? shell::kFrench : shell::kEnglish);
     DEVICE.IODFLT(6) = french ? 1 : 0;
@@ -202,29 +203,29 @@ void COVTWINApp::LoadCustomisation() {
     pictureAvailable_ = false;
 }
 
-void COVTWINApp::createPictureFile() {
-    // Created exclusively, so no other file can stand in for it.
-    std::string name = (values_.ProgramFolder / "bacXXXXXX").string();
-    const int descriptor = mkstemp(name.data());
-    pictureFileMade_ = descriptor >= 0;
-    if (pictureFileMade_) {
-        close(descriptor);
-        tempPicturePath_ = name;
-    }
-}
-
 void COVTWINApp::ExpandAboutPicture(int32_t language) {
     const std::string& source = customisation_.line(language == shell::kFrench ? 6 : 5);
     pictureAvailable_ = false;
     picture_ = QImage();
-    if (customisation_.line(5).empty() || !pictureFileMade_) return;
+    if (customisation_.line(5).empty()) return;
     const std::optional<std::string> bytes =
         readExpanded(values_.ProgramFolder / source, std::numeric_limits<std::size_t>::max());
     if (!bytes) return;
-    std::ofstream(tempPicturePath_, std::ios::binary | std::ios::trunc) << *bytes;
-    pictureAvailable_ = true;
-    // Read once here: a file that is no bitmap is reported once, never from a paint.
-    picture_ = CDib(tempPicturePath_).toImage();
+    // The expanded picture is read back from a file of its own, created
+    // exclusively (so no other file can stand in for it) and removed as soon
+    // as it is read: no start, finished or cut short, leaves it behind.
+    std::string name = (values_.ProgramFolder / "bacXXXXXX").string();
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0) return;
+    const bool written = ::write(descriptor, bytes->data(), bytes->size()) == ssize_t(bytes->size());
+    close(descriptor);
+    if (written) {
+        pictureAvailable_ = true;
+        // Read once here: a file that is no bitmap is reported once, never from a paint.
+        picture_ = CDib(name).toImage();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
 }
 
 void COVTWINApp::LoadUserPreferences() {
@@ -347,11 +348,6 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
 }
 
 int COVTWINApp::onExit() {
-    if (pictureFileMade_) {
-        std::error_code ignored;
-        std::filesystem::remove(tempPicturePath_, ignored);
-        pictureFileMade_ = false;
-    }
     writeSettings();
     if (DEVICE.IODFLT(14) == 1) {
         CoreSeam& core = coreSeam();

@@ -79,7 +79,6 @@ private:
     void SetDefaultLibraryPaths();
     void registerTemplates();
     bool createMainFrame();
-    void createPictureFile();
     void writeSettings();
 
     std::filesystem::path programFile_;
@@ -89,8 +88,6 @@ private:
     CustomisationSettings customisation_;
     std::unique_ptr<CMainFrame> frame_;
     ui::DocTemplate* houseTemplate_ = nullptr;
-    std::filesystem::path tempPicturePath_;
-    bool pictureFileMade_ = false;
     bool pictureAvailable_ = false;
     QImage picture_;
     std::filesystem::path helpFile_;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "core/include/ovtcore.h"
 #include "platform/replacement_file.h"
+#include "platform/whole_file.h"
 
 namespace ovt::structlib {
 namespace {
@@ -13,17 +13,6 @@ namespace {
 std::string_view withoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
     return text;
-}
-
-std::vector<uint8_t> fileBytes(const std::filesystem::path& path, bool& read) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    read = static_cast<bool>(file);
-    if (!read) return {};
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(file.tellg()));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    read = static_cast<bool>(file);
-    return bytes;
 }
 
 std::string upper(std::string text) {
@@ -81,9 +70,8 @@ void StructureLibrary::OnNewDocument() {
 }
 
 bool StructureLibrary::OnOpenDocument(const std::filesystem::path& path, const LibraryMessages& messages) {
-    bool read = false;
-    const std::vector<uint8_t> bytes = fileBytes(path, read);
-    if (!read || !readFile(bytes, messages)) return false;
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty() || !readFile({file.bytes.begin(), file.bytes.end()}, messages)) return false;
     if (Records.empty()) {
         InitNewLibrary();
         RecordCount = 1;

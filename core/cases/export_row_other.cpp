@@ -222,7 +222,7 @@ bool otherCaseValue(RowValues& row, int32_t v, const OtherCase& o, std::string_v
         case 355: row.real((tightnessTypeHouse() ? float(c.LEAKCA()) : float(r.LEAKAR)) / (c.Sarea + 0.01f)); break;
         case 356: row.text(r.GenDes(91) == 2 ? label(1054, 4) : label(kSettingAbsent, kNotApplicableItem)); break;
         case 357: row.real(HRVDAT.HRVV02()); break;
-        case 358: row.text(label(37, r.GenDes(87))); break;
+        case 358: row.text(label(37, r.programMode())); break;
         case 359: row.integer(r.GenDes(123)); break;
         case 360: row.text(houseFileName()); break;
         case 361: row.real(kUnkeptResult); break;

@@ -19,7 +19,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
-#include "core/report/code_texts.h"
+#include "core/codes/code_texts.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/text_helpers.h"
 

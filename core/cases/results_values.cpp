@@ -223,7 +223,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 60: return real(h.HTPUMP(1) == 'Y' ? float(HEATPM.HPMON(13, 1)) : float(r.HTGEFF()));
         case 61: return real(r.DHWEFF(1));
         case 62: return real(r.DHWEFF(2));
-        case 63: return integer(r.GenDes(87));
+        case 63: return integer(r.programMode());
         case 64: return integer(r.GenDes(86));
         case 65: return real(std::max(float(r.GenDat(78)), 0.0f));
         case 66: return real(r.GenDat(79));

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report/code_texts.h"
+#include "core/codes/code_texts.h"
 
 namespace ovt::report {
 

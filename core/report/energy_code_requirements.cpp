@@ -238,7 +238,7 @@ void EcdRptReq(std::string_view mark) {
     const std::string_view lead = mark == "p" ? "s" : " ";
     const Verdicts verdicts = verdictTexts();
     const Units units = reportUnits();
-    const bool valid = RAWDAT.GenDes(13) > 0;
+    const bool valid = RAWDAT.resultsFlag() > 0;
     if (DEVICE.RptFlag(11) == 1 && valid) designValues(mark);
     if (DEVICE.RptFlag(14) != 1 || !valid) return;
     writeNumbered(kTablesHeading, {mark});

@@ -20,6 +20,7 @@
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/integer_part.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/units/length_constants.h"
 
@@ -55,7 +56,7 @@ float value(int32_t o, int32_t w, int32_t k) { return RAWDAT.WndRel(o, k, w); }
 float tiltOf(int32_t o, int32_t w) {
     const float tilt = value(o, w, kTilt);
     if (tilt <= 180.0f) return tilt;
-    const int32_t code = int32_t(tilt) - 180;
+    const int32_t code = integerPart(tilt) - 180;
     if (code == 1) return 90.0f;
     if (code == 2) return 0.0f;
     const Host host = hostOf(RAWCHR.LocCod(o, w).view());

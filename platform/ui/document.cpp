@@ -1,11 +1,11 @@
 #include "platform/ui/document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/replacement_file.h"
+#include "platform/whole_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
@@ -50,7 +50,7 @@ bool Document::onNewDocument() {
 }
 
 bool fileOpensForReading(const std::filesystem::path& path) {
-    if (std::ifstream(path, std::ios::binary)) return true;
+    if (platform::whyNotReadable(path).empty()) return true;
     QString text = loadText(kCannotOpenFile);
     text.replace(QStringLiteral("%1"), QString::fromStdString(path.string()));
     showFrameworkMessage(text, platform::kButtonsOk | kIconExclamation);
@@ -59,9 +59,9 @@ bool fileOpensForReading(const std::filesystem::path& path) {
 
 bool Document::onOpenDocument(const std::filesystem::path& path) {
     if (!fileOpensForReading(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty()) return false;
+    const std::vector<uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     platform::ArchiveReader reader(bytes);
     load(reader);
     if (reader.failed()) return false;

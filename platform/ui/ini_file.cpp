@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "platform/replacement_file.h"
+#include "platform/whole_file.h"
 
 namespace ovt::ui {
 namespace {
@@ -34,8 +36,13 @@ std::optional<std::string> sectionOf(std::string_view line) {
 
 bool IniFile::load(const std::filesystem::path& path) {
     lines_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return !std::filesystem::exists(path);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return !error;
+    // A folder or a pipe in the file's place cannot be read (and a pipe
+    // would hold the program at start-up).
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty()) return false;
+    std::istringstream in(file.bytes);
     std::string section;
     std::string text;
     bool first = true;
@@ -53,7 +60,7 @@ bool IniFile::load(const std::filesystem::path& path) {
         }
         lines_.push_back(std::move(line));
     }
-    return !in.bad();
+    return true;
 }
 
 bool IniFile::save(const std::filesystem::path& path) const {

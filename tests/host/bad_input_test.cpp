@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,11 +41,11 @@ protected:
     // The house file with one value replaced, as the one-line
     // reproductions do.
     template <typename T>
-    std::string patched(const std::string& house, std::size_t at, T value) const {
+    std::string patched(const std::string& house, std::size_t at, T value, const char* name = "m.hdf") const {
         std::string bytes = testing::readWhole(house);
         EXPECT_LE(at + sizeof value, bytes.size());
         std::memcpy(bytes.data() + at, &value, sizeof value);
-        return files.write("m.hdf", bytes).string();
+        return files.write(name, bytes).string();
     }
 
     testing::TemporaryFolder home;
@@ -119,6 +120,9 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     };
     const std::vector<Case> cases = {
         {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}},
+        // An exterior use whose year passes the largest real: the report and
+        // the results table would give it as Infinity.
+        {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"}},
         {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}},
         // Found by the description fuzz target: finite totals over a NaN
         // design heat loss, and storey areas whose rounding to one decimal
@@ -137,6 +141,64 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     }
+}
+
+// A meter reading dated outside every calendar (a damaged date word) is
+// refused when the house file is opened: the reconciliation and the meter
+// listings would turn it into a date.
+TEST_F(BadInputTest, AHouseFileWithAMeterReadingOutsideEveryCalendarIsNotOpened) {
+    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/gas.txt").string();
+    const std::string house = (files.path() / "metered.hdf").string();
+    ASSERT_EQ(run({"--type", "2001", "new", "build", "meters", example, "save", house}).status, 0);
+    const int32_t firstReading = 2458492;  // 2019-01-08, the example's first
+    std::string bytes = testing::readWhole(house);
+    const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&firstReading), 4));
+    ASSERT_NE(at, std::string::npos);
+    for (const int32_t date : {-32768, 0, INT32_MAX}) {
+        SCOPED_TRACE(date);
+        const testing::HostRun open = run({"--type", "2001", "open", patched(house, at, date), "calc"});
+        EXPECT_EQ(open.status, 1) << open.out;
+        EXPECT_NE(open.err.find("cannot open the house file"), std::string::npos) << open.err;
+    }
+    EXPECT_EQ(run({"--type", "2001", "open", house}).status, 0) << "the file as saved opens";
+}
+
+// The rating and the energy-code runs calculate their passes as calc does:
+// a pass whose results no house can have ends the run without a rating or
+// a verdict.
+TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdict) {
+    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
+    const std::string codeHouse = testing::readWhole(example);
+    for (const char* line : {"QemRel(1) = 1e30\n", "DFLTD01(3,4) = 3.4e30\n"}) {
+        SCOPED_TRACE(line);
+        const testing::HostRun rate = run({"quick", file("plan.txt", line), "build", "rate"});
+        EXPECT_EQ(rate.status, 1) << rate.out;
+        EXPECT_NE(rate.err.find("the rating did not complete"), std::string::npos) << rate.err;
+        EXPECT_EQ(rate.out.find("Rating"), std::string::npos) << rate.out;
+        EXPECT_TRUE(printsNoNan(rate)) << rate.out;
+
+        const testing::HostRun code =
+            run({"quick", file("code.txt", codeHouse + line), "build", "code-mode", "energy-code"});
+        EXPECT_EQ(code.status, 1) << code.out;
+        EXPECT_NE(code.err.find("the energy-code run did not complete"), std::string::npos) << code.err;
+        EXPECT_NE(code.err.find("The calculation gave "), std::string::npos) << code.err;
+        EXPECT_EQ(code.out.find("complies"), std::string::npos) << code.out;
+        EXPECT_TRUE(printsNoNan(code)) << code.out;
+    }
+}
+
+// A zone colder than absolute zero is refused by the house check, before a
+// calculation that would give energies beyond any house.
+TEST_F(BadInputTest, ATemperatureBelowAbsoluteZeroIsRefusedByTheHouseCheck) {
+    const testing::HostRun calc = run({"quick", file("cold.txt", "QemRel(8) = -1e30\n"), "build", "calc"});
+    EXPECT_EQ(calc.status, 1) << calc.out;
+    EXPECT_NE(calc.err.find("A temperature of the house is below absolute zero."), std::string::npos) << calc.err;
+    EXPECT_NE(calc.err.find("The basement temperature is -1.000E+30"), std::string::npos) << calc.err;
+    EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
+    const std::string house = defaultHouse();
+    const testing::HostRun open = run({"open", patched(house, 878, -300.0f), "calc"});
+    EXPECT_EQ(open.status, 1) << open.out;
+    EXPECT_NE(open.err.find("The main-floor temperature is -3.000E+02"), std::string::npos) << open.err;
 }
 
 // A shared basement set far above the main floors takes at most the whole

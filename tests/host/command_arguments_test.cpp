@@ -8,7 +8,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
-#include "host/whole_file.h"
+#include "platform/whole_file.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -79,10 +79,10 @@ TEST_F(CommandArgumentsTest, WordsOfTheRightKindAreTaken) {
 
 TEST(WholeFile, AFolderIsAFailureNotAnException) {
     testing::TemporaryFolder folder;
-    const host::WholeFile whole = host::readWholeFile(folder.path());
+    const platform::WholeFile whole = platform::readWholeFile(folder.path());
     EXPECT_EQ(whole.failure, "Is a directory");
     EXPECT_EQ(whole.bytes, "");
-    EXPECT_EQ(host::readWholeFile(folder.write("plan.txt", "QemOpt(7) = 10\n")).bytes, "QemOpt(7) = 10\n");
+    EXPECT_EQ(platform::readWholeFile(folder.write("plan.txt", "QemOpt(7) = 10\n")).bytes, "QemOpt(7) = 10\n");
 }
 
 }  // namespace

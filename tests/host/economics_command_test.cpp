@@ -68,6 +68,21 @@ TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
     EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
 }
 
+// Amounts whose sums over the period pass the largest real: no figure of
+// the comparison is printed or reported, and the run fails.
+TEST_F(EconomicsCommandTest, AmountsBeyondEveryNumberGiveNoComparison) {
+    write("huge.txt", std::string(kTwoCases) + "EcoAmt(1,3) = 3.4e38\n");
+    const testing::HostRun r = run({"economics", output("huge.txt"), output("report.txt")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.err.find("The amounts of the cases are too large"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("RetPct"), std::string::npos) << r.out;
+    const std::string report = testing::readWhole(output("report.txt"));
+    for (const char* word : {"Infinity", "NaN", "-nan", "-inf", " inf ", " nan "}) {
+        EXPECT_EQ(report.find(word), std::string::npos) << word << "\n" << report;
+    }
+}
+
 using ElementListingCommandTest = EconomicsCommandTest;
 
 TEST_F(ElementListingCommandTest, CalculationWithTheMarkerWritesTheListingWithThePricedCosts) {

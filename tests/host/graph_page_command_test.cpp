@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/run_host.h"
+#include "support/file_size_limit.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
 
@@ -49,6 +50,24 @@ TEST_F(GraphPageCommandTest, APageThatCannotBeWrittenFailsWithTheReason) {
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.err.find("cannot write the page into"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("no folder " + (outputs.path() / "missing").string()), std::string::npos) << result.err;
+}
+
+TEST_F(GraphPageCommandTest, APageCutShortByAFullDiskKeepsThePreviousFile) {
+    const std::string page = (outputs.path() / "p.svg").string();
+    ASSERT_EQ(run({"page", page}).status, 0);
+    const std::string previous = testing::readWhole(page);
+    testing::HostRun result;
+    {
+        const testing::FileSizeLimit full(512);
+        result = run({"page", page});
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write the page into " + page + ": it could not be written whole"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(testing::readWhole(page), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outputs.path()), {}), 3)
+        << "the page and the host's two output files, no temporary left";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // ovthost's house commands, run as a user runs them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -87,8 +88,13 @@ TEST_F(HouseCommandsTest, TheFirstFailureEndsTheRunWithItsMessageAndTheSystemsRe
     };
     const std::string missing = houseFile("missing.hdf");
     std::filesystem::create_directory(houses / "folder.hdf");
+    // A pipe would hold the open for ever, waiting for a writer.
+    ASSERT_EQ(mkfifo(houseFile("pipe.hdf").c_str(), 0600), 0);
     for (const Case& c :
-         {Case{{"open", missing, "save", houseFile("never.hdf")},
+         {Case{{"open", houseFile("pipe.hdf")},
+               "ovthost: cannot open the house file " + houseFile("pipe.hdf") + ": not a regular file\n",
+               ""},
+          Case{{"open", missing, "save", houseFile("never.hdf")},
                "ovthost: cannot open the house file " + missing + ": No such file or directory\n",
                ""},
           Case{{"open", houseFile("folder.hdf")},

@@ -2,7 +2,10 @@
 // the quick-entry description's Library line, on the shipped standard
 // library.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,24 @@ TEST_F(LibraryCommand, ADescriptionBuildsAndCalculatesAHouseFromALibraryRecord) 
     result = run({"quick", missing.string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("NONE.SLB cannot be read"), std::string::npos) << result.err;
+}
+
+// A Library line naming a folder, an empty file or a pipe: each refused with the library's message, none aborting
+// the host or holding it.
+TEST_F(LibraryCommand, ALibraryThatIsNoFileIsRefused) {
+    const std::filesystem::path data = home.path() / "Dat";
+    std::filesystem::create_directory(data / "FOLDER.SLB");
+    std::ofstream(data / "EMPTY.SLB").flush();
+    ASSERT_EQ(mkfifo((data / "PIPE.SLB").c_str(), 0600), 0);
+    for (const char* name : {"FOLDER.SLB", "EMPTY.SLB", "PIPE.SLB"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path plan = files.write("plan.txt", std::string("Library = \"") + name + "\"\n");
+        const testing::HostRun result = run({"quick", plan.string()});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(std::string(name) + " cannot be read: it is missing, damaged or not a library"),
+                  std::string::npos)
+            << result.err;
+    }
 }
 
 }  // namespace

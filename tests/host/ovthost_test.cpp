@@ -12,6 +12,7 @@
 #include "host/shipped_data.h"
 #include "platform/message_box.h"
 #include "platform/temporary_folder.h"
+#include "support/file_size_limit.h"
 
 namespace ovt {
 namespace {
@@ -137,6 +138,25 @@ TEST_F(OvthostTest, AnEmptyOrIncompleteHomeIsRefusedWithoutLeavingAConfiguration
         EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.Ovt"));
         EXPECT_FALSE(std::filesystem::exists(folder->path() / "CONFIG.OVT"));
     }
+}
+
+// A start that cannot write its configuration on a full disk says so, not
+// that the data files are missing or damaged.
+TEST_F(OvthostTest, AFullDiskAtStartUpIsNamedAsSuch) {
+    testing::HostRun run;
+    {
+        // Room for the messages, not for the configuration (4752 bytes).
+        const testing::FileSizeLimit full(2048);
+        run = runHost({"--home", home.path().string()}, outputs.path());
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ovthost: the core could not start in " + home.path().string() +
+                           ": it cannot write its files there (File too large; is the disk full?)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("missing or damaged"), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 2)
+        << "Dat and LANGUAGE.OVT: no probe left behind";
 }
 
 // Start-up goes on without the foundation parameter file or the weather

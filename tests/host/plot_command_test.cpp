@@ -2,6 +2,7 @@
 // chart (page, axes, a marker at each of the 12 points and one line through
 // them), numeric points, and data files refused with the line at fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -84,6 +85,11 @@ TEST_F(PlotCommandTest, ABadLineRefusesTheFile) {
         {"1,5 2\n", "line 1: a point is"},
         {thousandAndOne, "line 1001: more than 1000 points"},
         {"# nothing\n", "no points"},
+        // No value a graph can place: refused as the quick-entry reader refuses them.
+        {"1 1\n2 -inf\n", "line 2: the number -inf is not a finite 4-byte real"},
+        {"1 1\ninf 2\n", "line 2: the number inf is not a finite 4-byte real"},
+        {"1 nan\n", "line 1: the number nan is not a finite 4-byte real"},
+        {"1 1\n2 1e39\n", "line 2: the number 1e39 is not a finite 4-byte real"},
     };
     for (const auto& c : cases) {
         const testing::HostRun result = run({"plot", dataFile("bad.txt", c.text), output("b.svg")});
@@ -91,6 +97,27 @@ TEST_F(PlotCommandTest, ABadLineRefusesTheFile) {
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(output("b.svg")));
+}
+
+TEST_F(PlotCommandTest, AnyFiniteRangeIsDrawn) {
+    // Ranges whose width is beyond a 4-byte real, flat ones and tiny ones:
+    // each a page with its axes, never a crash.
+    const char* const ranges[] = {"1 3e38\n2 -3e38\n", "3.4e38 1\n-3.4e38 2\n", "1 5\n2 5\n",
+                                  "1e-38 1\n2e-38 1\n", "1 1\n2 1.0000001\n", "-1e30 0\n1e30 1e-30\n"};
+    for (const char* points : ranges) {
+        const testing::HostRun result = run({"plot", dataFile("r.txt", points), output("r.svg")});
+        EXPECT_EQ(result.status, 0) << points << result.err;
+        EXPECT_EQ(testing::readWhole(output("r.svg")).rfind("<?xml", 0), 0u) << points;
+    }
+}
+
+TEST_F(PlotCommandTest, APipeIsNoPlotData) {
+    const std::string pipe = output("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const testing::HostRun result = run({"plot", pipe, output("p.svg")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot read the plot data " + pipe + ": not a regular file"), std::string::npos)
+        << result.err;
 }
 
 }  // namespace

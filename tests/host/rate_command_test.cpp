@@ -3,6 +3,8 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +92,43 @@ TEST_F(RateCommandTest, AWordThatNamesNoBlockOfItsFuelIsRefusedWithTheFuelsIds) 
         EXPECT_NE(result.err.find("is no block of"), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.listed), std::string::npos) << result.err;
     }
+}
+
+// A fuel library whose first block would price some quantity below zero is
+// refused when it is read, naming the line, rather than give costs of a
+// fuel below zero.
+TEST_F(RateCommandTest, ALibraryWhoseBlockPricesBelowZeroIsRefused) {
+    const std::filesystem::path library = home.path() / "Dat" / "FuelLib.FLC";
+    const std::string shipped = testing::readWhole(library);
+    const std::string first = "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1     0.0     6.400   675.0";
+    ASSERT_NE(shipped.find(first), std::string::npos);
+    const struct {
+        const char* what;
+        const char* values;
+    } cases[] = {
+        {"a minimum charge covering 9000 units, above the first limit",
+         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1  9000.0     6.400   675.0"},
+        {"a negative minimum charge", "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1     0.0    -6.400   675.0"},
+        {"a limit below the one before it",
+         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1   900.0     6.400   675.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = shipped;
+        damaged.replace(damaged.find(first), first.size(), c.values);
+        std::ofstream(library, std::ios::binary | std::ios::trunc) << damaged;
+        const testing::HostRun result = run({"new", "build", "rates", "BC-EL23", "BC-NG23", "0", "0", "0", "calc"});
+        EXPECT_EQ(result.status, 1) << result.out;
+        EXPECT_NE(result.err.find("FuelLib.FLC  Status=  2341  Lines read:   2"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("could not be loaded"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("Total"), std::string::npos) << result.out;
+    }
+    // A negative price of a later step.
+    std::string damaged = shipped;
+    const std::string step = "675.0     0.095 99999.0     0.141";
+    damaged.replace(damaged.find(step), step.size(), "675.0    -0.095 99999.0     0.141");
+    std::ofstream(library, std::ios::binary | std::ios::trunc) << damaged;
+    EXPECT_EQ(run({"new", "build", "rates", "BC-EL23", "0", "0", "0", "0"}).status, 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The application's services: the help file, the background picture, the
 // library of the weather directory, and what exit writes for the core.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <QMdiArea>
 
@@ -53,6 +56,38 @@ TEST_F(Services, TheCustomisedPictureIsReadOnceAndDrawn) {
     app->frame()->resize(500, 300);
     app->frame()->refreshBackground();
     EXPECT_EQ(boxes.shown().size(), 1u) << "never again from a paint";
+}
+
+// The picture's temporary file lives only while the picture is read: none
+// is there while the program runs, so none stays behind when a start is cut
+// short.
+TEST_F(Services, ThePicturesTemporaryFileIsGoneOnceItIsRead) {
+    folder.write("pictures/north.bmp", redBitmap());
+    folder.write("CUSTMDES.DAT", "Edition\n\n\n\npictures/north.bmp\npictures/north.bmp\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app->picture().size(), QSize(2, 2));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("bac")) << entry.path();
+}
+
+// Folders and pipes where the program reads files: a customisation file or
+// its picture that is a folder, a house file that is a pipe. None stops or
+// holds the start.
+TEST_F(Services, FoldersAndPipesWhereFilesBelongNeitherStopNorHoldTheStart) {
+    std::filesystem::create_directory(folder / "CUSTMDES.DAT");
+    EXPECT_TRUE(start());
+    finish();
+    std::filesystem::remove(folder / "CUSTMDES.DAT");
+
+    std::filesystem::create_directories(folder / "pictures/north.bmp");
+    folder.write("CUSTMDES.DAT", "Edition\n\n\n\npictures/north.bmp\npictures/north.bmp\n");
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(app->pictureAvailable());
+    finish();
+
+    const std::filesystem::path pipe = folder / "USER/PIPE.HDF";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(start({QString::fromStdString(pipe.string())}));
 }
 
 TEST_F(Services, TheWeatherDirectoryChoosesItsLibrary) {

@@ -27,15 +27,18 @@ void REGSUM(const int32_t& n, const float* x, const float* y, float* stats) {
     st[kRegVarY] = vy;
     st[kRegCovXY] = cxy;
     st[kRegIntercept] = my;
-    if (vx <= 0.0f || vy <= 0.0f) return;
-    const float r2 = cxy * cxy / (vy * vx);
+    if (vy <= 0.0f) return;
+    // Without spread in x the line is flat at the mean of y (r squared 0),
+    // and the error of estimate is the spread of y about that mean.
+    const float r2 = vx > 0.0f ? cxy * cxy / (vy * vx) : 0.0f;
+    if (n >= 3) st[kRegStdError] = std::sqrt(std::max(1.0f - r2, 0.0f) * vy * count / (count - 2.0f));
+    if (vx <= 0.0f) return;
     const float slope = cxy / vx;
     st[kRegR2] = r2;
     st[kRegSlope] = slope;
     st[kRegIntercept] = my - slope * mx;
     if (n < 3) return;
-    const float s = std::sqrt(std::max(1.0f - r2, 0.0f) * vy * count / (count - 2.0f));
-    st[kRegStdError] = s;
+    const float s = st[kRegStdError];
     st[kRegInterceptError] = s * std::sqrt((1.0f + mx * mx / vx) / count);
     st[kRegSlopeError] = s * std::sqrt(1.0f / (vx * count));
 }

@@ -4,8 +4,10 @@
 // error of estimate; slope b; intercept a; standard errors of a and b.
 //
 // Without spread in x or y (Vx or Vy not above 0) there is no line: slope 0,
-// intercept the mean of y, r squared and the standard errors 0. With fewer
-// than 3 pairs the standard errors are 0; 1 - r squared below 0 counts as 0.
+// intercept the mean of y, r squared 0 and the standard errors of a and b 0;
+// the error of estimate is then the spread of y about its mean,
+// sqrt(Vy * n / (n - 2)). With fewer than 3 pairs the standard errors are 0;
+// 1 - r squared below 0 counts as 0.
 #pragma once
 
 #include <cstdint>

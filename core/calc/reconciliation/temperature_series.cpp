@@ -74,6 +74,13 @@ bool readDays(int32_t unit, int32_t count, std::vector<float>& values) {
     return readFormatted(unit, kValuesFormat, targets) == kIoOk;
 }
 
+// A daily temperature the file's own field (F7.2) can hold: a value past
+// it (1e30, say) is no temperature, and would swamp the running sums from
+// which every mean of the series is taken.
+constexpr float kLowestWritten = -999.99f;
+constexpr float kHighestWritten = 9999.99f;
+bool writable(float t) { return t >= kLowestWritten && t <= kHighestWritten; }
+
 enum class MonthsRead { Added, SequenceError, ReadError };
 
 // The month blocks m1..m2 of year y, appended day by day.
@@ -90,7 +97,9 @@ MonthsRead readMonths(int32_t unit, int32_t y, int32_t m1, int32_t m2) {
             return MonthsRead::SequenceError;
         }
         if (line.days != NDOM(y, mo) || !series.hasRoomFor(line.days)) return MonthsRead::ReadError;
-        if (!readDays(unit, line.days, values)) return MonthsRead::ReadError;
+        if (!readDays(unit, line.days, values) || !std::all_of(values.begin(), values.end(), writable)) {
+            return MonthsRead::ReadError;
+        }
         for (const float t : values) series.append(t);
     }
     return MonthsRead::Added;

@@ -9,7 +9,6 @@
 #include "core/records/fuelc.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
-#include "core/report/fuel_rate_listing.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
@@ -30,7 +29,6 @@ constexpr int32_t kUnsuitedUnitMessage = 1087;
 constexpr int32_t kAnnualCostsLine = 1153;
 constexpr int32_t kDefaultRateMessage = 2208;
 constexpr int kFuels = 5;
-constexpr float kOpenLimit = 99999.0f;
 
 std::string fuelName(int f) { return std::string(trimmed(REPTCHC.RESC11(f).view())); }
 
@@ -118,11 +116,11 @@ float blockCost(int b, float Q) {
     const auto v = [b](int c) { return FUELC01.FCOST()(b, c).get(); };
     float C = v(2);
     float p = v(1);
-    for (int t = 1; t <= 4; ++t) {
+    for (int t = 1; t <= kRateSteps; ++t) {
         float L = v(2 * t + 1);
         const float P = v(2 * t + 2);
-        const bool last = t == 4 || v(2 * t + 3) < 0.001f;
-        if (t <= 3 && v(2 * t + 3) < 0.001f) L = kOpenLimit;
+        const bool last = t == kRateSteps || v(2 * t + 3) < kEmptyStepLimit;
+        if (t < kRateSteps && last) L = kOpenStepLimit;
         if (Q <= L) {
             if (Q > p) C += (Q - p) * P;
             break;
@@ -159,7 +157,6 @@ void fuelCosts() {
                     const std::string text = composeLine(messageText(kUnsuitedUnitMessage), {fuelName(f)});
                     ROUTSTR(text);
                     COREMB(text);
-                    if (diagnosticsOn()) RptFuel(" ", ListingTo::Diagnostics);
                 }
                 unsuited = true;
                 if (K >= 1 && K <= 4) Q = FUELC01.FCMON(f, m) * CONDAT.FCCONV(f, K);

@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t kNoPaybackMessage = 1204;
 constexpr int32_t kFailedCaseMessage = 1205;
 constexpr int32_t kRatesMessage = 10244;
+constexpr int32_t kUnusableResultsMessage = 10245;
 constexpr int32_t kCapitalAlert = 168;
 constexpr int32_t kInputsAlert = 169;
 constexpr float kSmallestTerm = 1e-6f;
@@ -239,6 +240,31 @@ void secondOptionalFigure(const EconomicsRun& run) {
     e.EcoDone(3) = 1;
 }
 
+// Amounts so large that the yearly series or their sums pass the largest
+// real give results that are no numbers. The comparison is then withdrawn
+// (alert 169 with message 10245) and the series cleared, so no report or
+// saved file shows them.
+bool resultsFinite(const EconomicsRun& run, const CaseSums (&sums)[2]) {
+    EcodatRecord& e = ECODAT;
+    bool finite = std::isfinite(e.SmpPay) && std::isfinite(e.DscPay) && std::isfinite(e.RetPct) &&
+                  std::isfinite(e.PvSav);
+    for (const CaseSums& s : sums) finite = finite && std::isfinite(s.total) && std::isfinite(s.pay);
+    for (int32_t j = 1; j <= 2; ++j) {
+        for (int32_t y = 1; y <= run.years; ++y) finite = finite && std::isfinite(e.EcoTot(j, y));
+    }
+    if (finite) return true;
+    for (auto* series : {&e.EcoPay, &e.EcoMnt, &e.EcoNrg, &e.EcoOth, &e.EcoTot}) {
+        for (int32_t j = 1; j <= 2; ++j) {
+            for (int32_t y = 1; y <= EcodatRecord::kYears; ++y) (*series)(j, y) = 0.0f;
+        }
+    }
+    e.SmpPay = e.DscPay = e.RetPct = e.PvSav = 0.0f;
+    e.EcoDone(1) = 0;
+    int32_t answer = 0;
+    failed(kInputsAlert, {}, answer, kUnusableResultsMessage);
+    return false;
+}
+
 }  // namespace
 
 bool ECOCHK(int32_t check, int32_t& answer) {
@@ -266,7 +292,7 @@ void EcoCalc() {
     financeCases(run);
     CaseSums sums[2];
     for (int32_t j = 1; j <= std::min<int32_t>(e.NUMBRH, 2); ++j) sums[j - 1] = yearlyCosts(run, j);
-    if (e.NUMBRH != 2 || !compareCases(run, sums)) return;
+    if (e.NUMBRH != 2 || !compareCases(run, sums) || !resultsFinite(run, sums)) return;
     if (e.EcoFlg(2) != 0) firstOptionalFigure(run);
     if (e.EcoFlg(3) != 0) secondOptionalFigure(run);
 }

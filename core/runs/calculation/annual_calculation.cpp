@@ -12,6 +12,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/unpriced_costs.h"
 #include "core/runs/calculation/usable_results.h"
 #include "core/runs/house_check/house_data_check.h"
 #include "core/runs/report/report_steps.h"
@@ -131,6 +132,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
     float started = 0.0f;
     SECDAY(started);
     ANNUAL_CALCULATIONS();
+    listRatesOfUnpricedCosts();
     if (RAWDAT.resultsFlag() < 1 || !resultsUsable()) {
         const std::string text = messageText(kCalculationFailedMessage);
         COREMB(text);

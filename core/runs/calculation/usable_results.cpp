@@ -45,6 +45,7 @@ enum Name : int32_t {
     kDesignHeatLoss,
     kDesignCapacity,
     kBalanceSum,
+    kExteriorUse,
 };
 
 struct Result {
@@ -93,6 +94,12 @@ float houseEnergy() {
     return total;
 }
 
+// The exterior electrical use of the year, as the report and the results
+// table give it: a daily use no model bounds, so it may pass the largest
+// real, or lie below zero, where no house's use can be.
+constexpr float kDaysPerYear = 365.0f;
+float exteriorUse() { return RAWDAT.EXTUSE() * kDaysPerYear; }
+
 struct Unusable {
     Name name;
     float value;
@@ -103,6 +110,7 @@ std::optional<Unusable> firstUnusable(const std::vector<Result>& results) {
         if (!usable(result)) return Unusable{result.name, *result.value};
     }
     if (const float total = houseEnergy(); !std::isfinite(total)) return Unusable{kHouseEnergy, total};
+    if (const float use = exteriorUse(); !(std::isfinite(use) && use >= 0.0f)) return Unusable{kExteriorUse, use};
     return std::nullopt;
 }
 

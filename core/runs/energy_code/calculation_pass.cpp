@@ -13,6 +13,8 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
+#include "core/runs/calculation/unpriced_costs.h"
+#include "core/runs/calculation/usable_results.h"
 #include "core/runs/energy_code/rating_reference_house.h"
 #include "core/runs/house_check/house_data_check.h"
 #include "core/runs/report/house_report.h"
@@ -119,8 +121,12 @@ bool calculate(int32_t pass, const PassRoutines& routines) {
     float started = 0.0f;
     SECDAY(started);
     MONBAL();
-    if (!calculationOnly(pass)) summaryLine(started);
-    const bool ok = capacityKept(keptCapacity);
+    listRatesOfUnpricedCosts();
+    // A pass whose results no house can have ends without results, as an
+    // annual calculation does (the value named, the results flag 0).
+    const bool usable = RAWDAT.resultsFlag() < 1 || resultsUsable();
+    if (usable && !calculationOnly(pass)) summaryLine(started);
+    const bool ok = usable && capacityKept(keptCapacity);
     RAWDAT.GenDes(61) = 1;
     routines.prepare(-pass);
     return ok;

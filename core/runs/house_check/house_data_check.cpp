@@ -75,11 +75,18 @@ constexpr int32_t kNoVentilationFlow = 165;
 constexpr int32_t kUnbalancedFlows = 166;
 constexpr int32_t kBadInputs = 4;
 constexpr int32_t kVolumeBelowZones = 198;
+constexpr int32_t kBelowAbsoluteZero = 199;
 constexpr int32_t kBadMassFraction = 20000617;
 
 // Messages and lists.
 constexpr int32_t kMassFractionLine = 1069;
 constexpr int32_t kVolumeLine = 1107;
+
+constexpr int32_t kTemperatureLine = 10246;
+constexpr int32_t kZoneNames = 10246;
+
+// No space of a house is colder than this, °C.
+constexpr float kAbsoluteZero = -273.15f;
 
 // A house volume may fall this far below the zone volumes (rounding).
 constexpr float kVolumeTolerance = -0.3f;
@@ -245,6 +252,25 @@ void defaultFloorsAbove() {
     CALDAT.RSITYP(kFloorsAbove) = area / (conductance + 1e-6f);
 }
 
+// A zone temperature below absolute zero is no temperature a house can have:
+// the calculation would give energies beyond any house. The check runs in
+// metric units, so the temperatures are °C.
+int32_t checkTemperatures() {
+    const struct {
+        float temperature;
+        bool present;
+    } zones[] = {{RAWDAT.TMAIN, true},
+                 {RAWDAT.TBSMNT, CALDAT.BSMTFL != 0},
+                 {RAWDAT.TCRAWL, RAWCHR.CRWLTR() != ' '}};
+    for (int32_t k = 1; k <= 3; ++k) {
+        const float t = zones[k - 1].temperature;
+        if (!zones[k - 1].present || t >= kAbsoluteZero) continue;
+        alertWith(kBelowAbsoluteZero, composeLine(messageText(kTemperatureLine), {listItemText(kZoneNames, k), t}));
+        return kBadInputs;
+    }
+    return 0;
+}
+
 int32_t checkVolume(int32_t units) {
     const float house = CALDAT.VolHse;
     const float zones = RAWDAT.GenDat(2) + RAWDAT.GenDat(3);
@@ -388,6 +414,7 @@ int32_t runChecks(int32_t mode, int32_t units) {
     traceHouse();
     int32_t status = checkWeatherChoice(mode);
     correctHouseType();
+    if (const int32_t s = checkTemperatures(); s != 0) return s;
     resetPlacement();
     if (const int32_t s = runComponentChecks(units); s != 0) return s;
     sumDoors();

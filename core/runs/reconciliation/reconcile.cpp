@@ -1,7 +1,9 @@
 #include "core/runs/reconciliation/reconcile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,7 @@ namespace {
 constexpr int32_t kRefused = 234;
 constexpr int32_t kHouseNotAccepted = 584, kNoYearCalculated = 581, kValidResults = 87;
 constexpr int32_t kNoComparison = 1;
+constexpr int32_t kComparisonNotANumber = 813;
 constexpr int32_t kAcceptedMode = 1;
 enum Text : int32_t { kHouseFile = 1000, kSaveFirst = 10157 };
 
@@ -120,6 +123,19 @@ int32_t windowStatus() {
     return outside || t.CMPNUM < 1 ? kNoComparison : 0;
 }
 
+// Meter readings or daily temperatures that no house can give (a reading
+// near the largest real, say) make the comparison's figures no numbers: the
+// reconciliation then ends without results (alert 813), and no report or
+// chart is drawn from them.
+int32_t comparisonStatus() {
+    Mcp001Record& t = MCP001;
+    const float figures[] = {t.AVGMTR, t.AVGCAL, t.AVGDIF, t.RMSDIF};
+    if (std::all_of(std::begin(figures), std::end(figures), [](float v) { return std::isfinite(v); })) return 0;
+    alertWithText(kComparisonNotANumber, kAlertOk);
+    t.RECCTL(8) = 0;
+    return kComparisonNotANumber;
+}
+
 int32_t load(RecdatRecord& rec) {
     Mcp001Record& t = MCP001;
     const PathField house = FILNAM.LSTHSE;
@@ -149,6 +165,7 @@ int32_t load(RecdatRecord& rec) {
             ROUTSTR(composeLine("(a,3i6)", {"Reconcile After RECOPT 3", status, rec.NYEARS, t.RECCTL(13)}));
         }
         if (status == 0) status = windowStatus();
+        if (status == 0) status = comparisonStatus();
         if (status == 0) fillExchange(rec);
     }
     // The user's house comes back from its file, whatever happened.

@@ -44,7 +44,7 @@ using report::kSavedFlags;
 using report::kSkipSection;
 using report::setFlags;
 
-bool validRun() { return RAWDAT.GenDes(13) > 0; }
+bool validRun() { return RAWDAT.resultsFlag() > 0; }
 
 void writeSummary(int32_t unit) {
     const bool interactive = DEVICE.IODFLT(10) != 0;

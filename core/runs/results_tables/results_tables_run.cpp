@@ -96,7 +96,7 @@ bool loadCase(ResultsRun& run, int32_t k) {
 // Prepares and calculates the current case; its values for the value line.
 bool calculateCase(ResultsRun& run, int32_t k, results::CaseValues& values) {
     RawdatRecord& r = RAWDAT;
-    values.mode = std::max<int32_t>(r.GenDes(87), 1);
+    values.mode = std::max<int32_t>(r.programMode(), 1);
     values.flag = r.GenDes(166);
     int32_t mode = values.mode;
     if (run.rating) {
@@ -107,7 +107,7 @@ bool calculateCase(ResultsRun& run, int32_t k, results::CaseValues& values) {
             RAWCHR.IUNITS.assign("M");
         }
     }
-    r.GenDes(87) = int16_t(mode);
+    r.programMode() = int16_t(mode);
     FuelRates();
     int32_t op = kCalculateOnly;
     CALRPT(op);

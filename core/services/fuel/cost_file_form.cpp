@@ -73,6 +73,7 @@ CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capaci
     const std::string format = blockFormatOf(formatLine.view());
     for (int32_t g = 1; g <= read.count; ++g) {
         read.status = readFormatted(unit, format, blockTargets(blocks, g));
+        if (read.ok() && !blockPricesPossible(blocks, g)) read.status = kBlockPricesImpossible;
         if (!read.ok()) return read;
         ++read.linesRead;
     }

@@ -36,6 +36,7 @@ inline constexpr std::size_t kBlockLineColumns = 140;
 // Statuses of a read that are not the file layer's, and the numbers of the
 // messages that report a failed read (they double as statuses).
 inline constexpr int32_t kNoBlocksInFile = 2340;      // a header count below 1
+inline constexpr int32_t kBlockPricesImpossible = 2341;  // a block fails blockPricesPossible
 inline constexpr int32_t kCostFileNotRead = 1130;     // message: the file's name
 inline constexpr int32_t kCostFileReadFailed = 1131;  // message: name, I/O status, lines read
 

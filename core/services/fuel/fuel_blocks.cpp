@@ -1,14 +1,9 @@
 #include "core/services/fuel/fuel_blocks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ovt {
-namespace {
-
-constexpr float kDefaultStepLimit = 99999.0f;
-
-}  // namespace
-
 FuelBlocks tableBlocks() {
     return {FUELC01.FUELRT, FUELC01.FUELUNT, FUELC01.FUELTYP, FUELC02.FuelID, FUELC02.FUELNM};
 }
@@ -38,7 +33,7 @@ void setDefaultBlock(const FuelBlocks& blocks, int32_t g, int32_t k, std::string
     emptyBlock(blocks, g);
     blocks.ids(g).assign(id);
     blocks.types(g) = k;
-    blocks.values(g, 3) = kDefaultStepLimit;
+    blocks.values(g, 3) = kOpenStepLimit;
     blocks.values(g, 4) = price;
 }
 
@@ -65,6 +60,25 @@ bool hasFuel(const FuelBlocks& blocks, int32_t count, int32_t k) {
         if (blocks.types(g) == k) return true;
     }
     return false;
+}
+
+bool blockPricesPossible(const FuelBlocks& blocks, int32_t g) {
+    const auto v = [&](int32_t c) { return float(blocks.values(g, std::size_t(c))); };
+    for (int32_t c = 1; c <= int32_t(fuelBlockValues); ++c) {
+        if (!std::isfinite(v(c))) return false;
+    }
+    if (v(1) < 0.0f || v(2) < 0.0f) return false;
+    float level = v(1);
+    for (int32_t t = 1; t <= kRateSteps; ++t) {
+        if (v(2 * t + 2) < 0.0f) return false;
+        // A tier whose next limit is empty is the last and runs to the open limit.
+        const bool last = t == kRateSteps || v(2 * t + 3) < kEmptyStepLimit;
+        const float limit = t < kRateSteps && last ? kOpenStepLimit : v(2 * t + 1);
+        if (limit < level) return false;
+        if (last) return true;
+        level = limit;
+    }
+    return true;
 }
 
 }  // namespace ovt

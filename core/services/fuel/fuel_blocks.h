@@ -15,6 +15,8 @@ namespace ovt {
 inline constexpr int32_t kFuelTypes = 5;          // 1 electricity, 2 natural gas, 3 oil, 4 propane, 5 wood
 inline constexpr int32_t kBlockCapacity = int32_t(fuelBlockCapacity);
 inline constexpr int32_t kRateSteps = 4;          // (V3, V4) .. (V9, V10)
+inline constexpr float kOpenStepLimit = 99999.0f;  // the limit of a last step, units
+inline constexpr float kEmptyStepLimit = 0.001f;   // a limit below this is empty
 
 // The columns of a set of rate blocks; block g = 1..80.
 struct FuelBlocks {
@@ -27,6 +29,14 @@ struct FuelBlocks {
 
 FuelBlocks tableBlocks();
 FuelBlocks bufferBlocks(FcstrecRecord& buffer);
+
+// Whether block g prices every quantity at a cost no fuel can have below
+// zero: every value a finite number, the included quantity, the minimum
+// charge and every price not below 0, and each limit the tiers reach not
+// below the level before it (a limit below the included quantity would
+// take units back off the minimum charge). An empty limit (below 0.001)
+// ends the tiers, as the cost calculation reads them.
+bool blockPricesPossible(const FuelBlocks& blocks, int32_t g);
 
 // Blank id and name, fuel type 0, units index 1, every value 0.
 void emptyBlock(const FuelBlocks& blocks, int32_t g);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "core/services/graphing/graphing_routines.h"
 #include "core/services/graphing/settings.h"
@@ -32,6 +33,16 @@ constexpr int32_t kLogarithmicKind = 2;
 constexpr float kCountTolerance = 0.0001f;
 constexpr float kLogLowNudge = 0.0000001f;
 constexpr float kWidening = 1.1f;
+// The decades a 4-byte real spans, from its smallest (1.4e-45) to its
+// largest (3.4e38): no step of an axis of finite data lies beyond them.
+constexpr int32_t kRealDecades = 45;
+constexpr float kLargestReal = std::numeric_limits<float>::max();
+
+// |hi - lo| / n, worked in double: two finite ends of an axis may lie
+// further apart than the largest real, and the step is held to it.
+float spread(float lo, float hi, float n) {
+    return float(std::min(std::fabs(double(hi) - double(lo)) / double(n), double(kLargestReal)));
+}
 
 void store(int32_t axis, int j, float value) { AGSTOR(axis + j, value); }
 
@@ -71,7 +82,7 @@ struct RoundedRange {
 bool fitsRequest(RoundedRange& r, float step, int32_t requested) {
     r.lo = AGFLOR(r.lo, step);
     r.hi = AGCEIL(r.hi, step);
-    r.count = integerPart(std::fabs(r.hi - r.lo) / step + kCountTolerance);
+    r.count = integerPart(spread(r.lo, r.hi, step) + kCountTolerance);
     if (requested == 0) return true;
     if (r.count > requested) return false;
     if (r.count < requested) {
@@ -144,18 +155,18 @@ void AGNICE(const int32_t& axis) {
         lo = std::log10(lo) + kLogLowNudge;
     }
     RoundedRange range{lo, hi, request.initialCount()};
-    float step = std::fabs(hi - lo) / static_cast<float>(range.count);
+    float step = spread(lo, hi, static_cast<float>(range.count));
     int32_t exponent = 0;
     int32_t mantissaMinors = 0;
     for (;;) {
         if (logarithmic) step = std::ceil(step);
-        exponent = integerPart(AGFLOR(std::log10(step), 1.0f));
+        exponent = std::clamp(integerPart(AGFLOR(std::log10(step), 1.0f)), -kRealDecades, kRealDecades);
         const float p = std::pow(10.0f, static_cast<float>(exponent));
         if (!request.round) exponent -= 2;
         if (request.round && !logarithmic) {
             std::size_t m = 0;
             while (m + 1 < kMantissas.size() && kMantissas[m] < step / p) ++m;
-            step = p * kMantissas[m];
+            step = std::min(p * kMantissas[m], kLargestReal);
             mantissaMinors = kMantissaMinors[m];
             if (kMantissas[m] == 2.5f) --exponent;
             if (kMantissas[m] == 10.0f) ++exponent;
@@ -163,8 +174,8 @@ void AGNICE(const int32_t& axis) {
         if (exponent >= 0) ++exponent;
         if (!request.round && !logarithmic) break;
         range = RoundedRange{lo, hi, 0};
-        if (fitsRequest(range, step, request.requested)) break;
-        step *= kWidening;
+        if (fitsRequest(range, step, request.requested) || step >= kLargestReal) break;
+        step = std::min(step * kWidening, kLargestReal);
     }
 
     store(axis, kIntervals, static_cast<float>(range.count));

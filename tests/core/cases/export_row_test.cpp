@@ -19,7 +19,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/reptch.h"
-#include "core/report/code_texts.h"
+#include "core/codes/code_texts.h"
 #include "core/services/alerts/compose.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"

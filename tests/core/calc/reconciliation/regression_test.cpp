@@ -43,15 +43,23 @@ TEST(Regression, MatchesTheStatisticsWorkedByHandInSinglePrecision) {
 }
 
 TEST(Regression, WithoutSpreadThereIsNoLineButTheMean) {
-    for (const auto& st : {regress({3.0f, 3.0f, 3.0f}, {1.0f, 2.0f, 6.0f}),
-                           regress({1.0f, 2.0f, 6.0f}, {4.0f, 4.0f, 4.0f})}) {
+    // All x equal: y = 1, 2, 3 spreads about its mean 2 with Vy = 2/3, so the
+    // error of estimate is sqrt(2/3 * 3 / 1) = sqrt(2). All y equal: none.
+    const struct {
+        std::array<float, 16> st;
+        float error_of_estimate;
+    } cases[] = {{regress({3.0f, 3.0f, 3.0f}, {1.0f, 2.0f, 3.0f}), std::sqrt(2.0f)},
+                 {regress({1.0f, 2.0f, 6.0f}, {4.0f, 4.0f, 4.0f}), 0.0f}};
+    for (const auto& [st, error_of_estimate] : cases) {
         EXPECT_EQ(at(st, kRegSlope), 0.0f);
         EXPECT_EQ(at(st, kRegR2), 0.0f);
         EXPECT_FLOAT_EQ(at(st, kRegIntercept), at(st, kRegMeanY));
-        EXPECT_EQ(at(st, kRegStdError), 0.0f);
+        EXPECT_NEAR(at(st, kRegStdError), error_of_estimate, 1e-5f);
         EXPECT_EQ(at(st, kRegInterceptError), 0.0f);
         EXPECT_EQ(at(st, kRegSlopeError), 0.0f);
     }
+    // Two pairs give no standard errors, spread or not.
+    EXPECT_EQ(at(regress({3.0f, 3.0f}, {1.0f, 2.0f}), kRegStdError), 0.0f);
 }
 
 TEST(Regression, AnExactLineHasNoErrorAndTwoPointsNoStandardErrors) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/records/reptch.h"
 #include "core/services/dates/report_stamps.h"
 
@@ -37,6 +39,25 @@ TEST(JulianDay, DaysOfTheSameMonthAreCountedFromTheLastConversion) {
     const int32_t first = dayNumber(2006, 3, 1);
     EXPECT_EQ(dayNumber(2006, 3, 15), first + 14);
     EXPECT_EQ(dayNumber(2006, 3, 40), first + 39);
+}
+
+// Day numbers and years read from a damaged file (a meter reading dated
+// -32768, say) convert without overflow: the arithmetic is wide enough for
+// every 4-byte day number, and a year beyond them gives the last one.
+TEST(JulianDay, DayNumbersOfDamagedFilesConvertWithoutOverflow) {
+    struct Case {
+        int32_t dayno, year, month, day;
+    };
+    for (const Case& c : {Case{-32768, -4802, 3, 8}, Case{INT32_MAX, 5874898, 6, 3}}) {
+        int32_t dayno = c.dayno, year = 0, month = 0, day = 0;
+        JGDATE(2, dayno, year, month, day);
+        EXPECT_EQ(year, c.year) << c.dayno;
+        EXPECT_EQ(month, c.month) << c.dayno;
+        EXPECT_EQ(day, c.day) << c.dayno;
+    }
+    EXPECT_EQ(dayNumber(5874898, 6, 3), INT32_MAX);
+    EXPECT_EQ(dayNumber(2000000000, 1, 1), INT32_MAX);
+    EXPECT_EQ(dayNumber(5874898, 6, INT32_MAX), INT32_MAX) << "counted from the cached month";
 }
 
 TEST(JulianDay, OtherOperationsChangeNothing) {

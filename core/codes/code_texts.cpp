@@ -1,4 +1,4 @@
-#include "core/report/code_texts.h"
+#include "core/codes/code_texts.h"
 
 #include <algorithm>
 #include <array>

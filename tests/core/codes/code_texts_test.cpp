@@ -1,7 +1,7 @@
 // The code descriptions: which list labels each code position shows, the
 // two wrap rules at the edge of the width, the value text of window codes,
 // and the limits of the line list.
-#include "core/report/code_texts.h"
+#include "core/codes/code_texts.h"
 
 #include <gtest/gtest.h>
 
