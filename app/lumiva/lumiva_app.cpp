@@ -1,7 +1,5 @@
 #include "app/lumiva/lumiva_app.h"
 
-#include <QFileDialog>
-
 #include <cctype>
 #include <fstream>
 #include <limits>
@@ -341,8 +339,8 @@ std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const Q
 
 std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
     const QString chosen =
-        QFileDialog::getOpenFileName(frame_.get(), QString(), QString::fromStdString(values_.WeatherFolder.string()),
-                                     QStringLiteral("Weather Files (*.wth *.WTH)"));
+        ui::askFileName(frame_.get(), ui::FilePrompt::Open, QString(),
+                        QString::fromStdString(values_.WeatherFolder.string()), QStringLiteral("Weather Files (*.wth *.WTH)"));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }
