@@ -11,13 +11,11 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <stdlib.h>
 
 #include "app/lumiva/graph_window.h"
 #include "app/lumiva/graphics_device.h"
 #include "core/include/ovtcore.h"
+#include "platform/temporary_folder.h"
 
 namespace {
 
@@ -39,28 +37,24 @@ void ensureApplication() {
 class CoreHome {
 public:
     CoreHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ovt-graph-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        home_ = pattern;
         const std::filesystem::path program = OVT_PROGRAM_DIR;
         std::filesystem::copy(program / "Dat", home_ / "Dat", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(program / "LANGUAGE.OVT", home_ / "LANGUAGE.OVT");
-        std::filesystem::current_path(home_);
-        FILNAM.HOMDIR.assign(home_.string() + "/");
+        std::filesystem::current_path(home_.path());
+        FILNAM.HOMDIR.assign(home_.path().string() + "/");
         FILNAM.AltPath(3) = FILNAM.HOMDIR;
-        DEVICE.LINCNT = int32_t(home_.string().size() + 1);
+        DEVICE.LINCNT = int32_t(home_.path().string().size() + 1);
         DEVICE.IODFLT(23) = 2000;
         BOOTIT(started_);
     }
     ~CoreHome() {
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(home_, ignored);
     }
     bool started() const { return started_ != 0; }
 
 private:
-    std::filesystem::path home_;
+    testing::TemporaryFolder home_;
     int32_t started_ = 0;
 };
 

@@ -87,6 +87,8 @@ COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
 COVTWINApp::~COVTWINApp() {
     closeAllDocuments(true);
     frame_.reset();
+    // The graph window lives in the main frame: without one the core draws nowhere.
+    OvtRegisterGraphicsReceiver(nullptr);
     if (current == this) current = nullptr;
 }
 

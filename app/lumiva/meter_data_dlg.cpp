@@ -67,7 +67,7 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent)
     : Dialog(kMeterDataTemplate, shell::dialogSlot("CMeterDataDlg"), parent),
       meter_(CurrentMeter()),
       readings_(loadMeterReadings(meter_)) {
-    for (Row& row : rows_) row.year = currentYear(), row.month = -1, row.day = kBlankDay;
+    rows_.fill({std::string(), currentYear(), -1, kBlankDay, 0});
 }
 
 bool CMeterDataDlg::onInitDialog() {

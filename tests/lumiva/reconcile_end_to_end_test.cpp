@@ -62,8 +62,18 @@ std::string undated(QString text) {
     return lines.join(QChar('\n')).toStdString();
 }
 
-// The cell of the chart recorded by the platform's display list, as the
-// core draws RECONCILE 3 for the house document's record.
+// Reports print into this PDF file.
+void printToPdf(const std::filesystem::path& pdf) {
+    setReportPrinterChoice([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+}
+
+// The listing of the chart that the platform's display list records, with
+// the graph window's character cell, as the core draws RECONCILE 3 for the
+// house document's record.
 platform::DisplayList* recorder = nullptr;
 int32_t recordPrimitive(int32_t mode) { return recorder->receive(mode); }
 
@@ -270,11 +280,7 @@ TEST_F(ReconcileEndToEnd, ReconcileViewAndPrintInEnglish) {
     activateHouse();
 
     const std::filesystem::path pdf = folder / "reconciliation.pdf";
-    setReportPrinterChoice([&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        return true;
-    });
+    printToPdf(pdf);
     viaMenu(kReconcilePrint);
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
@@ -312,11 +318,7 @@ TEST_F(ReconcileEndToEnd, EveryCommandThroughTheFrenchMenu) {
     EXPECT_TRUE(reports()[0]->text.contains(QStringLiteral("RAPPROCHEMENT")) || reports()[0]->text.size() > 200);
     activateHouse();
     const std::filesystem::path pdf = folder / "rapprochement.pdf";
-    setReportPrinterChoice([&pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        return true;
-    });
+    printToPdf(pdf);
     viaMenu(kReconcilePrint);
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
