@@ -1,8 +1,7 @@
 // lumiva_sample_house PROGRAM-FOLDER OUTPUT: writes the default quick-entry
 // house as Lumiva's Build House generates it (a new house, the default
 // model, the builder's mark, the data fix, the generation, the base case
-// kept) into OUTPUT, a
-// house file Lumiva opens. The house is priced with the shipped rates of its
+// kept) into OUTPUT, a house file Lumiva opens. The house is priced with the shipped rates of its
 // region from the program folder's default fuel-cost file, as the plain
 // host's `rates` prices a house, so that its first calculation shows costs.
 // The core runs as Lumiva (type 2001) in a temporary copy of the program
@@ -48,14 +47,15 @@ std::array<int32_t, kFuels> regionPicks(int32_t region) {
         if (fuel < 1 || fuel > kFuels) continue;
         if (fuel == kElectricity) ++set;
         ++seen[std::size_t(fuel - 1)];
-        if (set == region && picks[std::size_t(fuel - 1)] == 0) picks[std::size_t(fuel - 1)] = seen[std::size_t(fuel - 1)];
+        int32_t& pick = picks[std::size_t(fuel - 1)];
+        if (set == region && pick == 0) pick = seen[std::size_t(fuel - 1)];
     }
     return picks;
 }
 
 // Prices the house with its region's blocks of the fuel-cost file `costs`:
-// the file loaded as the house's, the picks set in the model and kept in the
-// base case, and the house priced from them. False when nothing was priced.
+// the file loaded as the house's, the picks set in the model, the house kept
+// as the base case and priced from them. False when nothing was priced.
 bool priceWithRegionRates(const std::filesystem::path& costs) {
     FILNAM.FCPTH.assign(ovt::platform::utf8ToCp1252(costs.string()).bytes);
     for (int32_t f = 1; f <= kFuels; ++f) QEM001.QemOpt(kFirstPick - 1 + f) = 0;
@@ -108,12 +108,7 @@ int main(int argc, char** argv) {
         QEMFUN(op, status);
         made = status == 0;
     }
-    if (made) {
-        status = -1;
-        MEMTRAN(ovt::MEMTRAN_SAVBASE, status);
-        made = priceWithRegionRates(program / "Dat" / "FUELRATE.CST");
-        if (!made) fail("the default house has no shipped rates of its region in " + (program / "Dat/FUELRATE.CST").string());
-    }
+    if (made) made = priceWithRegionRates(program / "Dat" / "FUELRATE.CST");
     if (made) {
         FILNAM.HFILE1.assign(ovt::platform::utf8ToCp1252(output.string()).bytes);
         int32_t saved = 0;
@@ -122,5 +117,6 @@ int main(int argc, char** argv) {
     }
     fs::current_path(program, error);
     fs::remove_all(home, error);
-    return made ? 0 : fail("the default house could not be generated and saved into " + output.string());
+    return made ? 0 : fail("the default house could not be generated, priced with its region's rates and saved into " +
+                           output.string());
 }
