@@ -94,6 +94,13 @@ TEST_P(BrowserTest, UpgradeGroupFollowsTheKindOfEachRecord) {
     dialog_.OnNext();
     EXPECT_TRUE(hidden(1030));
     EXPECT_EQ(dialog_.m_strTemplate, french() ? "Basicf5.crp" : "Basic5.crp");
+    // Read-only fields show the dialog's face, the notes an edit's ground.
+    for (int id : {1014, 1015, 1019, 1017, 1018, 1037}) {
+        const QPalette palette = dialog_.control(id)->palette();
+        EXPECT_EQ(palette.color(QPalette::Base), palette.color(QPalette::Window)) << id;
+    }
+    const QPalette notes = dialog_.control(1012)->palette();
+    EXPECT_NE(notes.color(QPalette::Base), notes.color(QPalette::Window));
     // The French pictures carry French words; the English ones are the program's.
     const QImage top = ui::resourcePixmap(403).toImage();
     resources::clearModules();
