@@ -194,13 +194,13 @@ TEST_F(DirectoryTest, KeptListsServeOnlyWhileTheSameFileIsUnchanged) {
     ASSERT_EQ(readDirectory(), 0);
     EXPECT_EQ(name(DIRWTHC.CTYNAM(1)), pad("Nepean"));
 
-    // Another directory file, found first in the home folder.
-    std::vector<std::string> other = kDirectory;
-    other[0] = "    2    2     WTH910.DAT";
-    other[2] = "    2    1";
-    other[3] = pad("Kingston") + pad("Gatineau");
-    other.resize(4);
-    writeLibrary(".", other, {ottawa(), ottawa()});
+    // Another directory file chosen, beside the first.
+    const std::vector<std::string> other = {"    2    2     WTH910.DAT", kDirectory[1], "    2    1",
+                                            pad("Kingston") + pad("Gatineau")};
+    std::string lines;
+    for (const std::string& line : other) lines += line + "\r\n";
+    home.write("Dat/OTHER.DIR", lines);
+    FILNAM.CURFIL(2).assign("OTHER.DIR");
     ASSERT_EQ(readDirectory(), 0);
     EXPECT_EQ(DIRWTH.NUMCTY, 2);
     EXPECT_EQ(DIRWTH.LOCREG(2), 1);
