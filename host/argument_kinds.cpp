@@ -32,6 +32,16 @@ bool isConstructionCode(std::string_view code) {
     return userCode || (code.size() == kConstructionCodeLength && inCodeAlphabet(code));
 }
 
+// The largest component of one house: within a square kilometre.
+constexpr float kLargestArea = 1e6f;     // m2
+constexpr float kLongestLength = 1e3f;   // m
+constexpr float kMillimetresPerMetre = 1e3f;
+
+bool sizeWithin(std::string_view word, float largest) {
+    const std::optional<float> value = finiteNumber(word);
+    return value && *value > 0.0f && *value <= largest;
+}
+
 bool isWindowCode(std::string_view code) { return !code.empty() && code.size() <= kWindowCodeLength; }
 
 bool isOfKind(ArgumentKind kind, std::string_view word) {
@@ -42,10 +52,9 @@ bool isOfKind(ArgumentKind kind, std::string_view word) {
         case ArgumentKind::ConstructionCode: return isConstructionCode(word);
         case ArgumentKind::WindowCode: return isWindowCode(word);
         case ArgumentKind::Number: return finiteNumber(word).has_value();
-        case ArgumentKind::PositiveNumber: {
-            const std::optional<float> value = finiteNumber(word);
-            return value && *value > 0.0f;
-        }
+        case ArgumentKind::Area: return sizeWithin(word, kLargestArea);
+        case ArgumentKind::Length: return sizeWithin(word, kLongestLength);
+        case ArgumentKind::Millimetres: return sizeWithin(word, kLongestLength * kMillimetresPerMetre);
         case ArgumentKind::WholeNumber: return wholeNumber(word).has_value();
     }
     return false;

@@ -33,7 +33,12 @@ enum class ArgumentKind {
     ConstructionCode,  // a construction code: 10 characters, 1 to 4 first
     WindowCode,        // a window code: 6 characters
     Number,            // a finite number
-    PositiveNumber,    // a finite number above 0
+    // The sizes of a component of one house: above 0, and within a square
+    // kilometre (no house has a wall, floor or window beyond it; a larger
+    // number is a typing slip the models would turn into nonsense).
+    Area,              // m2, at most 1000000
+    Length,            // m, at most 1000
+    Millimetres,       // mm, at most 1000000
     WholeNumber,       // an integer
 };
 

@@ -26,6 +26,14 @@ struct PlotData {
     bool calendar = false;
 };
 
+// A word written as a number, whatever its size ("inf" and "nan" too).
+bool isNumber(std::string_view word) {
+    double value = 0.0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ptr == end && (ec == std::errc{} || ec == std::errc::result_out_of_range);
+}
+
 // A date "YYYY-MM-DD" as a day number.
 bool parseDate(std::string_view word, float& dayNumber) {
     if (word.size() != 10 || word[4] != '-' || word[7] != '-') return false;
@@ -62,7 +70,10 @@ std::string readPlotData(const std::filesystem::path& file, PlotData& data) {
         first = false;
         if (date != data.calendar) return bad + "dates and numbers mixed on the x axis";
         float xv = 0.0f, yv = 0.0f;
-        std::string why = date ? (parseDate(x, xv) ? "" : "a point is \"x y\" or \"YYYY-MM-DD y\"") : readReal(x, xv);
+        if (!(date ? parseDate(x, xv) : isNumber(x)) || !isNumber(y)) {
+            return bad + "a point is \"x y\" or \"YYYY-MM-DD y\"";
+        }
+        std::string why = date ? std::string() : readReal(x, xv);
         if (why.empty()) why = readReal(y, yv);
         if (!why.empty()) return bad + why;
         if (data.xs.size() > kMostPoints) return bad + "more than 1000 points";

@@ -58,7 +58,7 @@ TEST_F(GraphPageCommandTest, APageCutShortByAFullDiskKeepsThePreviousFile) {
     const std::string previous = testing::readWhole(page);
     testing::HostRun result;
     {
-        const testing::FileSizeLimit full(512);
+        const testing::FileSizeLimit full(256);  // the framed page is 473 bytes
         result = run({"page", page});
     }
     EXPECT_EQ(result.status, 1);

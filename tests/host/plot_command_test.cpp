@@ -102,8 +102,9 @@ TEST_F(PlotCommandTest, ABadLineRefusesTheFile) {
 TEST_F(PlotCommandTest, AnyFiniteRangeIsDrawn) {
     // Ranges whose width is beyond a 4-byte real, flat ones and tiny ones:
     // each a page with its axes, never a crash.
-    const char* const ranges[] = {"1 3e38\n2 -3e38\n", "3.4e38 1\n-3.4e38 2\n", "1 5\n2 5\n",
-                                  "1e-38 1\n2e-38 1\n", "1 1\n2 1.0000001\n", "-1e30 0\n1e30 1e-30\n"};
+    const char* const ranges[] = {"1 3e38\n2 -3e38\n",    "3.4e38 1\n-3.4e38 2\n", "1 3.4e38\n2 -3.4e38\n",
+                                  "1 5\n2 5\n",           "1e-45 1\n2e-45 1\n",    "1 1\n2 1.0000001\n",
+                                  "-1e30 0\n1e30 1e-30\n"};
     for (const char* points : ranges) {
         const testing::HostRun result = run({"plot", dataFile("r.txt", points), output("r.svg")});
         EXPECT_EQ(result.status, 0) << points << result.err;

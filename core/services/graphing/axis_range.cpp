@@ -70,6 +70,12 @@ struct AxisRequest {
     int32_t initialCount() const { return requested != 0 ? requested : std::max(screenLength / spacing(), 1); }
 };
 
+// At most one interval per raster unit of the axis: a range whose ends
+// reach the largest real rounds to a count no axis can draw.
+int32_t intervalsOnScreen(int32_t count, const AxisRequest& request) {
+    return std::min(count, std::max(request.screenLength, 1));
+}
+
 // The rounded range: lo and hi on multiples of step and the interval count.
 struct RoundedRange {
     float lo, hi;
@@ -147,8 +153,10 @@ void AGNICE(const int32_t& axis) {
     if (kind == 1) kind = integerPart(axisWord(axis, kDataKind));
     const bool logarithmic = kind == kLogarithmicKind;
 
-    float lo = axisWord(axis, ovt::graphing::kDataLow);
-    float hi = axisWord(axis, ovt::graphing::kDataHigh);
+    // Ends that a margin around data near the largest real has carried past
+    // it are held to it.
+    float lo = std::clamp(axisWord(axis, ovt::graphing::kDataLow), -kLargestReal, kLargestReal);
+    float hi = std::clamp(axisWord(axis, ovt::graphing::kDataHigh), -kLargestReal, kLargestReal);
     if (logarithmic) {
         lo = std::max(lo, 1.0f / AGFTCH(AGGIDX(ovt::graphing::kMissingThreshold)));
         hi = std::log10(hi);
@@ -178,7 +186,7 @@ void AGNICE(const int32_t& axis) {
         step = std::min(step * kWidening, kLargestReal);
     }
 
-    store(axis, kIntervals, static_cast<float>(range.count));
+    store(axis, kIntervals, static_cast<float>(intervalsOnScreen(range.count, request)));
     if (request.density >= 6 && axisWord(axis, kMinors) == 0.0f) {
         int32_t minors = mantissaMinors;
         if (minors == 10 || logarithmic) {
@@ -223,7 +231,7 @@ void AGCALR(const int32_t& axis) {
             step *= kWidening;
         }
     }
-    store(axis, kIntervals, static_cast<float>(range.count));
+    store(axis, kIntervals, static_cast<float>(intervalsOnScreen(range.count, request)));
     store(axis, kStepPower, 0.0f);
     store(axis, kUnitLow, range.lo);
     store(axis, kUnitHigh, range.hi);

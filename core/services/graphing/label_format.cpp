@@ -75,6 +75,9 @@ Spacing spaceLabels(int32_t axis, int32_t width, bool yAxis, bool giveUpEarly) {
     int32_t first = integerPart(static_cast<float>(per) * f);
     Spacing s;
     if (need < first) return s;
+    // Ticks closer than one raster unit leave no room a skip could add: one
+    // label for the whole axis.
+    if (per < 1) return Spacing{n, 1, !giveUpEarly};
     if (!yAxis) s.rows = 2;
     // A y axis skips labels before it adds the first spacing.
     if (yAxis) ++s.every;
@@ -93,7 +96,9 @@ void AGDIGN(const int32_t& axis) {
     const float hi = axisWord(axis, ovt::graphing::kDataHigh);
     int32_t p = word(axis, kStepPower);
     if (axisWord(axis, kDecimals) != 0.0f) p = -word(axis, kDecimals);
-    const float digits = std::log10(std::max(std::fabs(lo), std::fabs(hi)));
+    // An axis at 0 only, or whose ends are no numbers, has one digit.
+    float digits = std::log10(std::max(std::fabs(lo), std::fabs(hi)));
+    if (!std::isfinite(digits)) digits = 0.0f;
     int32_t m = integerPart(std::copysign(std::fabs(digits) + 0.00005f, digits));
     const int32_t pos = m >= 0 ? 1 : 0;
     m += pos;  // integer digits of the largest value, when it is 1 or more

@@ -135,7 +135,12 @@ void AGDIGS(const float& value, const int32_t& width, int32_t* field, const int3
 }
 
 void AGFMTF(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill) {
-    decimals = std::min(decimals, kMaxDecimals);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    // A label that is no number shows as one that does not fit.
+    if (!std::isfinite(value)) {
+        std::fill_n(field, std::max(width, 0), kOverflow);
+        return;
+    }
     const float half = 0.5f * std::pow(10.0f, static_cast<float>(-decimals));
     const float ip = std::copysign(std::trunc(std::fabs(value) + half), value);
     const float frac = std::fabs(value - ip) * std::pow(10.0f, static_cast<float>(decimals)) + 0.5f;
@@ -153,6 +158,11 @@ void AGEXPO(const float& value, const int32_t& width, const int32_t& decimals, i
 }
 
 void AGFMTE(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill) {
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(value) || value == 0.0f) {
+        AGFMTF(value, width, decimals, field, fill);
+        return;
+    }
     int32_t e = 0;
     AGEXPO(value, width, decimals, e);
     const float mantissa = value * std::pow(10.0f, static_cast<float>(-e));
@@ -163,6 +173,7 @@ void AGFMTE(const float& value, const int32_t& width, int32_t& decimals, int32_t
 }
 
 void AGFMTR(const float& value, const int32_t& width, int32_t& decimals, int32_t* field, const int32_t& fill) {
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     const int32_t lim = width - decimals - 1 - (value < 0.0f ? 1 : 0);
     if (std::fabs(value) < std::pow(10.0f, static_cast<float>(lim))) {
         AGFMTF(value, width, decimals, field, fill);
