@@ -46,7 +46,7 @@ void fillDefaultLibraryRecord() {
     LIBREC2.LibTtl.assign("OvtWizard March, 2001");
     writeOptions();
     for (const Code& c : kCodes) LIBREC2.LIBSTR(c.k).assign(c.code);
-    auto W = [&lib](int k) -> R4& { return lib.LibRel(k); };
+    auto W = [&](int k) -> R4& { return lib.LibRel(k); };
     for (int k = 1; k <= 67; ++k) W(k) = 0.0f;
     W(5) = value(7);
     W(8) = value(8);

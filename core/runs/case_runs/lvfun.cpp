@@ -77,7 +77,7 @@ void takeHeatingCapacity(const KeptResults& kept) {
 void calculate(bool withCheck, int32_t& status) {
     FilnamRecord& names = FILNAM;
     const auto documentPath = names.LSTHSE;
-    auto pathsBack = [&names, &documentPath] {
+    auto pathsBack = [&] {
         names.HFILE1 = documentPath;
         names.LSTHSE = documentPath;
     };

@@ -39,7 +39,6 @@ enum GlazingKind : int32_t { kOrdinaryGlazing = 8, kBetterGlazing = 9 };
 enum FoundationPart : int32_t { kWalls = 1, kFloor = 2 };
 constexpr int32_t kSlabOrCrawlCase = 3;
 
-constexpr float kStoreyHeight = 2.5f;        // m: floor area from the volume
 constexpr float kSetPoint = 20.0f;           // main floors and basement, °C
 constexpr float kMostSkylights = 0.02f;      // of the ceiling area
 constexpr float kSkylightMostRsi = 0.29411f;

@@ -29,7 +29,6 @@ constexpr int32_t kSolid = 1;
 constexpr int32_t kVerticalBars = 2;
 constexpr int32_t kHorizontalBars = 3;
 constexpr int32_t kPoints = 4;
-constexpr int32_t kFirstDashed = 5;
 
 float general(int j) { return AGFTCH(AGGIDX(j)); }
 
@@ -62,7 +61,7 @@ struct CurveDrawing {
             AGFILL(x, y, 0);
         } else if (mode == kPoints) {
             TKPNTA(x, y);
-        } else {
+        } else {  // 5 and above: a dashed line
             TKDSHA(x, y, dashCode);
         }
     }

@@ -34,7 +34,6 @@ namespace {
 
 constexpr int32_t kOutsideDatAlert = 40;
 constexpr int32_t kKindMarkStatus = 9019;
-constexpr std::size_t kPathLength = 256;
 constexpr int kWorkChannel = 4;  // LUNTAB(4)
 enum { kRecordContainer = 3 };   // OPNFIL mode
 
