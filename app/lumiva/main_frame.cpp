@@ -55,7 +55,9 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         {kNewFuelCostLibrary, &CoreSeam::newFuelCostLibrary},
         {kEditFuelCostLibrary, &CoreSeam::openFuelCostLibrary},
     };
-    for (const auto& [id, entry] : libraryCommands) {
+    for (const auto& command : libraryCommands) {
+        const int id = command.first;
+        const auto entry = command.second;
         handle(id, [entry] {
             if (const auto& open = coreSeam().*entry) open();
         });

@@ -29,7 +29,7 @@ void CDragListCtrl::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) {
         if (pressed_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
             pressed_ = false;
-            startDrag();
+            beginDrag();
         }
         if (!dragging_) return;
     }
@@ -55,7 +55,7 @@ void CDragListCtrl::mouseReleaseEvent(QMouseEvent* event) {
 
 // A drag takes the selected locations; more than the control's limit beeps
 // and does not start.
-bool CDragListCtrl::startDrag() {
+bool CDragListCtrl::beginDrag() {
     draggedRows_.clear();
     for (const QModelIndex& index : selectionModel()->selectedRows()) draggedRows_.push_back(index.row());
     if (draggedRows_.empty() || draggedRows_.size() > kMaxDraggedLocations) {

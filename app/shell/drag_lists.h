@@ -47,7 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool startDrag();
+    bool beginDrag();  // not QListView::startDrag, which Qt calls itself
     CDragListCtrl2* citiesAt(const QPoint& global) const;
 
     LocationAssignments* document_ = nullptr;
