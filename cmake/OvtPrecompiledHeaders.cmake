@@ -2,7 +2,17 @@
 # standard library's and Qt's headers (cmake/precompiled_headers.h), and
 # GoogleTest's in what links it, parsed once per target. Most of a clean
 # build's time is otherwise spent parsing them again for each source.
-option(OVT_PRECOMPILED_HEADERS "Precompile the common headers of each library and program" ON)
+# On by default with clang (the sanitized build), which reads a precompiled
+# header as it needs it. GCC 12 loads it whole into each compilation, which
+# saves little, and it changes GCC's inlining and with it where the false
+# positives of its string warnings appear (see ovt_gcc12_false_positives).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(OVT_PRECOMPILED_HEADERS_DEFAULT ON)
+else()
+  set(OVT_PRECOMPILED_HEADERS_DEFAULT OFF)
+endif()
+option(OVT_PRECOMPILED_HEADERS "Precompile the common headers of each library and program"
+  ${OVT_PRECOMPILED_HEADERS_DEFAULT})
 
 # A target of fewer sources gains less than its header costs to precompile.
 set(OVT_PRECOMPILED_HEADERS_MIN_SOURCES 4)

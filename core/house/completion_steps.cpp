@@ -8,8 +8,6 @@
 #include "core/house/reader_steps.h"
 #include "core/records/byte_positions.h"
 #include "core/records/caldat.h"
-#include "core/records/meters.h"
-#include "core/services/dates/julian_day.h"
 #include "core/records/codat.h"
 #include "core/records/economics.h"
 #include "core/records/qem005.h"
@@ -57,20 +55,6 @@ bool occupantCountsFit() {
         sum += RAWDAT.GenDes(k);
     }
     return sum <= std::numeric_limits<int16_t>::max();
-}
-
-bool meterDatesInCalendar() {
-    int32_t first = 0, last = 0, year = 1, month = 1, day = 1;
-    JGDATE(1, first, year, month, day);
-    year = 9999, month = 12, day = 31;
-    JGDATE(1, last, year, month, day);
-    for (int32_t m = 1; m <= Meter01Record::kMeters; ++m) {
-        const int32_t readings = std::min<int32_t>(METER01.MTRNRD(m), Meter01Record::kReadings);
-        for (int32_t r = 1; r <= readings; ++r) {
-            if (METER01.MTRDTE(m, r) < first || METER01.MTRDTE(m, r) > last) return false;
-        }
-    }
-    return true;
 }
 
 void sumOccupants() {

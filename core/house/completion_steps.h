@@ -18,11 +18,6 @@ void sumOccupants();
 // (the sum would wrap to a negative count of occupants).
 bool occupantCountsFit();
 
-// Whether the date of every meter reading is a day number of the years 1 to
-// 9999: a file holding another is damaged (the reconciliation and the meter
-// listings turn dates into calendar dates).
-bool meterDatesInCalendar();
-
 // User codes whose kind is not positive and user lintels whose first word is
 // not positive are dropped; the others move down in order with all their
 // fields. GenDes(46) and GenDes(47) take the two counts, and the slots

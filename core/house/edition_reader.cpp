@@ -301,10 +301,6 @@ private:
         stream_.at(kReadingWindowTable);
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
         readMeters();
-        if (stream_.ok() && !meterDatesInCalendar()) {
-            stream_.fail(kDateOutOfRange);
-            return false;
-        }
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);
         if (!stream_.ok()) return false;

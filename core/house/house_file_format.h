@@ -42,7 +42,6 @@ enum HouseFileStatus : int32_t {
     kCountOutOfRange = 6601,       // a count in the file exceeds the table it fills
     kCheckWordWrong = 6602,        // statement 32 does not end with the check word
     kRealNotFinite = 6603,         // a real in the file is a NaN or an infinity
-    kDateOutOfRange = 6604,        // a meter reading's date is no day of the years 1 to 9999
 };
 
 }  // namespace ovt::house

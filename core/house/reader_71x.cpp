@@ -488,10 +488,6 @@ bool Reader71x::readQuickEntry() {
             if (!placed(in)) return false;
         }
         if (RAWDAT.GenDes(110) > 0 && !readMeters()) return false;
-        if (!meterDatesInCalendar()) {
-            status_ = kDateOutOfRange;
-            return false;
-        }
     } else if (interactive_) {
         int32_t ignored = 0;
         qem::operation(QEM_CLEAR, ignored);

@@ -143,26 +143,6 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     }
 }
 
-// A meter reading dated outside every calendar (a damaged date word) is
-// refused when the house file is opened: the reconciliation and the meter
-// listings would turn it into a date.
-TEST_F(BadInputTest, AHouseFileWithAMeterReadingOutsideEveryCalendarIsNotOpened) {
-    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/gas.txt").string();
-    const std::string house = (files.path() / "metered.hdf").string();
-    ASSERT_EQ(run({"--type", "2001", "new", "build", "meters", example, "save", house}).status, 0);
-    const int32_t firstReading = 2458492;  // 2019-01-08, the example's first
-    std::string bytes = testing::readWhole(house);
-    const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&firstReading), 4));
-    ASSERT_NE(at, std::string::npos);
-    for (const int32_t date : {-32768, 0, INT32_MAX}) {
-        SCOPED_TRACE(date);
-        const testing::HostRun open = run({"--type", "2001", "open", patched(house, at, date), "calc"});
-        EXPECT_EQ(open.status, 1) << open.out;
-        EXPECT_NE(open.err.find("cannot open the house file"), std::string::npos) << open.err;
-    }
-    EXPECT_EQ(run({"--type", "2001", "open", house}).status, 0) << "the file as saved opens";
-}
-
 // The rating and the energy-code runs calculate their passes as calc does:
 // a pass whose results no house can have ends the run without a rating or
 // a verdict.

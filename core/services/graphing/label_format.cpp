@@ -75,12 +75,16 @@ Spacing spaceLabels(int32_t axis, int32_t width, bool yAxis, bool giveUpEarly) {
     int32_t first = integerPart(static_cast<float>(per) * f);
     Spacing s;
     if (need < first) return s;
-    // Ticks closer than one raster unit leave no room a skip could add: one
-    // label for the whole axis.
-    if (per < 1) return Spacing{n, 1, !giveUpEarly};
     if (!yAxis) s.rows = 2;
     // A y axis skips labels before it adds the first spacing.
     if (yAxis) ++s.every;
+    // Ticks closer than one raster unit: no skip adds room, so the steps
+    // below would run through every interval count; their end, at once.
+    if (per < 1 && n >= s.every) {
+        if (giveUpEarly) return Spacing{1, 1, false};
+        s.every = n == INT32_MAX ? n : n + 1;
+        return s;
+    }
     for (;;) {
         first += per;
         if (need < first || n < s.every) return s;
