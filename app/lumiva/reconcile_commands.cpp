@@ -61,7 +61,8 @@ void reconciliationReport(COVTWINDoc& document, bool print) {
     CloseTextDocuments(kTextReportTemplate);
     DEVICE.LISTUN = print ? kReportToPrinter : kReportToView;
     if (reconcile(REC_REPORT, document) != 0) return;
-    OpenReportText(COVTWINApp::instance().values().ProgramFolder / kBrowseReportName, print, kReportLayout);
+    OpenReportText(COVTWINApp::instance().values().ProgramFolder / kBrowseReportName, print, document.title(),
+                   kReportLayout);
 }
 
 // The weather file over 255 blanks and a zero byte, which stays behind a
