@@ -6,6 +6,17 @@
 
 #include <cstddef>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OVT_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define OVT_ADDRESS_SANITIZER 1
+#endif
+#ifdef OVT_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace ovt::testing {
 
 inline void* coreLibrary() {
@@ -20,7 +31,14 @@ inline std::size_t exportedSize(const char* name) {
     Dl_info info;
     void* entry = nullptr;
     if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0 || entry == nullptr) return 0;
-    return static_cast<const ElfW(Sym)*>(entry)->st_size;
+    const std::size_t size = static_cast<const ElfW(Sym)*>(entry)->st_size;
+#ifdef OVT_ADDRESS_SANITIZER
+    // clang's AddressSanitizer counts a global's redzone in its symbol: the
+    // object ends where the poisoned bytes begin.
+    if (void* redzone = __asan_region_is_poisoned(address, size); redzone != nullptr)
+        return std::size_t(static_cast<char*>(redzone) - static_cast<char*>(address));
+#endif
+    return size;
 }
 
 }  // namespace ovt::testing

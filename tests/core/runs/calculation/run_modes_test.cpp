@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +53,7 @@ struct Inputs {
         for (int m = 1; m <= 12; ++m) i.share[m - 1] = RAWDAT.GenDat(257 + 5 * (m - 1));
         return i;
     }
-    bool operator==(const Inputs& o) const { return std::memcmp(this, &o, sizeof(Inputs)) == 0; }
+    bool operator==(const Inputs&) const = default;  // member by member: the padding holds anything
 };
 
 TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
