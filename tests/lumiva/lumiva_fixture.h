@@ -49,7 +49,7 @@ public:
         answers.pop_front();
         return path;
     }
-    std::optional<std::filesystem::path> askWeatherFile() override { return askHouseFile(true, {}); }
+    std::optional<std::filesystem::path> askWeatherFile() override { return askHouseFile(true, {}, {}); }
 };
 
 // The core starts once in a process (a second start is refused): the first
