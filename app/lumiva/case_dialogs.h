@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/shell/language_switch.h"
 #include "platform/ui/dialog.h"
@@ -44,6 +45,17 @@ protected:
 private:
     QString caption_;
 };
+
+// The case or cases to take of a file loadCaseFile loaded (its `loadStatus`
+// 1 or 2): a file without an upgrade case gives its base case, one with an
+// upgrade case asks `Question`; nothing when the question is cancelled.
+template <class Question>
+std::optional<int> chosenCases(int32_t loadStatus) {
+    if (loadStatus != 2) return kBaseCaseOnly;
+    Question question;
+    if (question.runModal() != ui::kIdOk) return std::nullopt;
+    return question.choice;
+}
 
 // The comparison report's sections (CmpFlg 1..11: 1 print, 2 omit) and
 // units (CmpFlg(12): the index in core list 941 + 1, 0 none), stored on OK.

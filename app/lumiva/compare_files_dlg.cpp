@@ -91,12 +91,9 @@ void CCmpFilesDlg::OnAddCase() {
     // A file the core cannot load is not a house to compare.
     const int32_t status = loadCaseFile(path->string());
     if (status != 1 && status != 2) return;
-    int choice = kBaseCaseOnly;
-    if (status == 2) {
-        CSelCmpCaseDlg question;
-        if (question.runModal() != ui::kIdOk) return;
-        choice = question.choice;
-    }
+    const std::optional<int> chosen = chosenCases<CSelCmpCaseDlg>(status);
+    if (!chosen) return;
+    const int choice = *chosen;
     const CaseFileNames names = namesOfChosenFile(path->string());
     for (int i = 0; i < lineCount(); ++i) {
         const CCaseFile& listed = CaseFiles[std::size_t(i)];

@@ -76,12 +76,9 @@ void CUpgRptDlg::OnLoadBaseCase() {
     if (!path) return;
     const int32_t status = loadCaseFile(*path);
     if (status != 1 && status != 2) return;
-    int choice = kBaseCaseOnly;
-    if (status == 2) {
-        CSelCmpCaseDlg question;
-        if (question.runModal() != ui::kIdOk) return;
-        choice = question.choice;
-    }
+    const std::optional<int> chosen = chosenCases<CSelCmpCaseDlg>(status);
+    if (!chosen) return;
+    const int choice = *chosen;
     const CaseFileNames names = namesOfChosenFile(*path);
     CaseFiles[0] = choice == kUpgradeCaseOnly ? caseFileEntry(0, 1, names, kUpgradeCase, true)
                                               : caseFileEntry(0, 1, names, kBaseCase, false);
@@ -98,12 +95,9 @@ void CUpgRptDlg::OnLoadUpgradeCase() {
     if (!path) return;
     const int32_t status = loadCaseFile(*path);
     if (status != 1 && status != 2) return;
-    int choice = kBaseCaseOnly;
-    if (status == 2) {
-        CSelCaseRptDlg question;
-        if (question.runModal() != ui::kIdOk) return;
-        choice = question.choice;
-    }
+    const std::optional<int> chosen = chosenCases<CSelCaseRptDlg>(status);
+    if (!chosen) return;
+    const int choice = *chosen;
     const CaseFileNames names = namesOfChosenFile(*path);
     CaseFiles[1] = choice == kUpgradeCaseOnly ? caseFileEntry(1, 1, names, kUpgradeCase, true)
                                           : caseFileEntry(1, 1, names, kBaseCase, false);
