@@ -57,7 +57,10 @@ std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name)
     std::error_code error;
     if (fs::exists(in / name, error)) return name;
     std::optional<fs::path> best;
-    for (const fs::path& candidate : *folderNames(in)) {
+    // Held here: a range-for over *folderNames(in) would free the listing
+    // before the loop reads it when the folder changed meanwhile.
+    const auto listing = folderNames(in);
+    for (const fs::path& candidate : *listing) {
         if (sameIgnoringCase(candidate.native(), name.native()) && (!best || candidate < *best)) best = candidate;
     }
     return best;

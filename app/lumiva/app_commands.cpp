@@ -14,6 +14,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
+#include "app/shell/running_sheet.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/ui/doc_template.h"
@@ -26,7 +27,6 @@ namespace {
 
 // QEMFUN's local temporary copy of the working house.
 constexpr int32_t kSaveTemporaryHouse = 34, kRestoreTemporaryHouse = 35, kDeleteTemporaryHouse = 36;
-constexpr int32_t kBuilderSheetMode = 6, kUpgradeSheetMode = 7;
 constexpr int32_t kApplyDefaultsForBuilder = 2;
 constexpr std::size_t kSheetOpenDesign = 86;  // GenDes element
 constexpr std::size_t kMeasureCount = 17;     // ECMflags 1..17
@@ -199,7 +199,7 @@ void BuildHouse() {
     core().quickEntry(kSaveTemporaryHouse, status);
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
-    app().values().SheetMode = kBuilderSheetMode;
+    app().values().SheetMode = shell::kBuilderSheetKind;
     RAWDAT.GenDes(kSheetOpenDesign) = 1;
     COVTWINDoc* house = firstHouse();
     const QString caption = sheetCaption(kBuilderCaption, house, " (Base Case)", " (Scénario debase)");
@@ -239,7 +239,7 @@ void EnergyUpgrade() {
     if (!seam.upgradeSheet) return;
     int32_t ignored = -1;
     core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
-    app().values().SheetMode = kUpgradeSheetMode;
+    app().values().SheetMode = shell::kUpgradeSheetKind;
     COVTWINDoc* house = firstHouse();
     const QString caption =
         sheetCaption(kUpgradeCaption, house, " (Upgrade Case)", " (Scénario avec améliorations)");

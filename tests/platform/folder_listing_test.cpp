@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
-    for (const fs::path& name : *folderNames(folder)) names.insert(name.string());
+    const auto listing = folderNames(folder);
+    for (const fs::path& name : *listing) names.insert(name.string());
     return names;
 }
 
