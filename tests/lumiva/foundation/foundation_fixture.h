@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +71,7 @@ protected:
     static bool enabled(ui::Dialog& d, int id) { return d.control(id)->isEnabled(); }
 
     static void type(ui::Dialog& d, int id, const QString& text) { d.controlAs<QLineEdit>(id)->setText(text); }
-    static void click(ui::Dialog& d, int id) { d.controlAs<QPushButton>(id)->click(); }
+    static void click(ui::Dialog& d, int id) { d.controlAs<QAbstractButton>(id)->click(); }
     static QString text(ui::Dialog& d, int id) { return d.controlText(id).trimmed(); }
     // OK pressed; true when it closed the dialog. A dialog OK left open is
     // cancelled, so the run ends.
