@@ -102,6 +102,36 @@ float compositeResistance(const CompositeSections& sections, const float* film) 
     return effective - *film;
 }
 
+bool readCompositeSections(const ui::Dialog& dialog, CompositeSections& sections) {
+    CompositeSections read = sections;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto share = wholeOf(dialog.controlText(kShareEdits[k]));
+        if (!share || *share < 0 || *share > 100) return false;
+        read.share[k] = int(*share);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto value = realOf(dialog.controlText(kResistanceEdits[k]));
+        if (!value) return false;
+        const float resistance = float(*value);
+        if (resistance < 0.0f || resistance > kMaxResistance) return false;
+        read.resistance[k] = resistance;
+    }
+    sections = read;
+    return true;
+}
+
+bool sectionsHaveResistances(const CompositeSections& sections) {
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (sections.share[k] != 0 && sections.resistance[k] == 0) {
+            std::string text;
+            shell::LoadCoreMessage(kZeroResistanceMessages[k], text);
+            ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CCompositeRsiDlg::filmApplies() const {
     return component()->film && !(m_nComponent == kCompositeFoundationWalls && m_bNoFilm == 1);
 }
@@ -176,24 +206,7 @@ void CCompositeRsiDlg::pushToControls() {
     pushing_ = false;
 }
 
-bool CCompositeRsiDlg::readQuietly() {
-    if (pushing_) return false;
-    CompositeSections read = sections_;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto share = wholeOf(controlText(kShareEdits[k]));
-        if (!share || *share < 0 || *share > 100) return false;
-        read.share[k] = int(*share);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-        const auto value = realOf(controlText(kResistanceEdits[k]));
-        if (!value) return false;
-        const float resistance = float(*value);
-        if (resistance < 0.0f || resistance > kMaxResistance) return false;
-        read.resistance[k] = resistance;
-    }
-    sections_ = read;
-    return true;
-}
+bool CCompositeRsiDlg::readQuietly() { return !pushing_ && readCompositeSections(*this, sections_); }
 
 void CCompositeRsiDlg::recalculate() {
     if (!readQuietly()) return;
@@ -231,14 +244,7 @@ void CCompositeRsiDlg::restoreDefaults() {
 
 bool CCompositeRsiDlg::confirmSections() const {
     if (filmApplies()) return true;
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (sections_.share[k] != 0 && sections_.resistance[k] == 0) {
-            std::string text;
-            shell::LoadCoreMessage(kZeroResistanceMessages[k], text);
-            ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
-            return false;
-        }
-    }
+    if (!sectionsHaveResistances(sections_)) return false;
     bool keep = true;
     for (std::size_t k = 0; k < 4; ++k) {
         if (sections_.share[k] == 0 || sections_.resistance[k] >= kLowResistance) continue;

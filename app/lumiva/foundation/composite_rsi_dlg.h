@@ -66,6 +66,15 @@ float compositeFilm(int number, int filmSet, bool metric);
 // 100 over the sum of share / resistance.
 float compositeResistance(const CompositeSections& sections, const float* film);
 
+// The section edits of a composite calculator's template (shares 1673,
+// 1675, 1677; resistances 1674, 1676, 1678, 1680) read without messages:
+// false, and the sections unchanged, when one does not read or is out of
+// range (shares 0..100, resistances 0..200).
+bool readCompositeSections(const ui::Dialog& dialog, CompositeSections& sections);
+// False, with the core's message for the first of sections 1 to 3 and the
+// remainder that has a share but no resistance (10192 to 10195).
+bool sectionsHaveResistances(const CompositeSections& sections);
+
 class CCompositeRsiDlg : public ui::Dialog {
 public:
     explicit CCompositeRsiDlg(QWidget* parent = nullptr)
