@@ -18,6 +18,33 @@
 
 namespace ovt::testing {
 
+// What a person does in the foundation editors' windows.
+inline void type(ui::Dialog& d, int id, const QString& text) { d.controlAs<QLineEdit>(id)->setText(text); }
+inline void click(ui::Dialog& d, int id) { d.controlAs<QAbstractButton>(id)->click(); }
+inline QString text(ui::Dialog& d, int id) { return d.controlText(id).trimmed(); }
+// The user's choice of item `index` in a combo.
+inline void choose(ui::Dialog& d, int id, int index) {
+    auto* combo = d.controlAs<QComboBox>(id);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+inline QStringList items(ui::Dialog& d, int id) {
+    QStringList texts;
+    auto* combo = d.controlAs<QComboBox>(id);
+    for (int k = 0; k < combo->count(); ++k) texts << combo->itemText(k);
+    return texts;
+}
+inline int selectedIndex(ui::Dialog& d, int id) { return d.controlAs<QComboBox>(id)->currentIndex(); }
+inline bool enabled(ui::Dialog& d, int id) { return d.control(id)->isEnabled(); }
+// OK pressed; true when it closed the dialog. A dialog OK left open is
+// cancelled, so the run ends.
+inline bool pressOkCloses(ui::Dialog& d) {
+    click(d, ui::kIdOk);
+    if (!d.isVisible()) return true;
+    d.done(ui::kIdCancel);
+    return false;
+}
+
 class FoundationFixture : public LumivaFixture {
 protected:
     void SetUp() override {
@@ -53,33 +80,6 @@ protected:
         for (const Call& c : calls)
             if (c.op == op) found.push_back(c);
         return found;
-    }
-
-    // The user's choice of item `index` in a combo.
-    static void choose(ui::Dialog& d, int id, int index) {
-        auto* combo = d.controlAs<QComboBox>(id);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    static QStringList items(ui::Dialog& d, int id) {
-        QStringList texts;
-        auto* combo = d.controlAs<QComboBox>(id);
-        for (int k = 0; k < combo->count(); ++k) texts << combo->itemText(k);
-        return texts;
-    }
-    static int selectedIndex(ui::Dialog& d, int id) { return d.controlAs<QComboBox>(id)->currentIndex(); }
-    static bool enabled(ui::Dialog& d, int id) { return d.control(id)->isEnabled(); }
-
-    static void type(ui::Dialog& d, int id, const QString& text) { d.controlAs<QLineEdit>(id)->setText(text); }
-    static void click(ui::Dialog& d, int id) { d.controlAs<QAbstractButton>(id)->click(); }
-    static QString text(ui::Dialog& d, int id) { return d.controlText(id).trimmed(); }
-    // OK pressed; true when it closed the dialog. A dialog OK left open is
-    // cancelled, so the run ends.
-    static bool pressOkCloses(ui::Dialog& d) {
-        click(d, ui::kIdOk);
-        if (!d.isVisible()) return true;
-        d.done(ui::kIdCancel);
-        return false;
     }
 
     std::vector<Call> calls;
