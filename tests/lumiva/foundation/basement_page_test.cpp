@@ -291,6 +291,18 @@ TEST_F(BasementPage, ImperialUnitsShowTheImperialListsAndPonyWallsNotIncludedSta
     for (int id : {kPonyStructure, kPonyCode, kPonyInsulation, kPonyValue, kPonyDetails}) EXPECT_FALSE(enabled(page, id));
 }
 
+TEST_F(BasementPage, AUnitChangeBetweenVisitsRefillsTheListsOfTheNewUnits) {
+    CBSMTPg& page = open();
+    const QStringList metricPony = items(page, kPonyStructure);
+    EXPECT_TRUE(items(page, kExteriorInsulation).at(2).contains("RSI"));
+    ASSERT_TRUE(page.onKillActive());
+    QEM001.QemOpt(6) = 2;
+    ASSERT_TRUE(page.onSetActive());
+    EXPECT_TRUE(items(page, kExteriorInsulation).at(2).startsWith("Board, R "));
+    EXPECT_TRUE(items(page, kInteriorInsulation).at(3).startsWith("R "));
+    EXPECT_NE(items(page, kPonyStructure), metricPony);
+}
+
 class BasementDialog : public BasementPage {};
 
 TEST_F(BasementDialog, RunsOnACopyOfTheModelInTheLibrarysUnits) {
