@@ -136,7 +136,8 @@ bool CPGGragA::onSetActive() {
     unit_ = modelUnitLabel(kLengthLabel).toStdString();
     show();
     applyEnabling();
-    shell::tellRunningSheet(this, runningSheetKind(), true, false);
+    if (runningSheetKind() == shell::kBuilderSheetKind)
+        shell::tellRunningSheet(this, shell::kBuilderSheetKind, true, false);
     return true;
 }
 
