@@ -2,17 +2,14 @@
 # standard library's and Qt's headers (cmake/precompiled_headers.h), and
 # GoogleTest's in what links it, parsed once per target. Most of a clean
 # build's time is otherwise spent parsing them again for each source.
-# On by default with clang (the sanitized build), which reads a precompiled
-# header as it needs it. GCC 12 loads it whole into each compilation, which
-# saves little, and it changes GCC's inlining and with it where the false
-# positives of its string warnings appear (see ovt_gcc12_false_positives).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(OVT_PRECOMPILED_HEADERS_DEFAULT ON)
-else()
-  set(OVT_PRECOMPILED_HEADERS_DEFAULT OFF)
-endif()
-option(OVT_PRECOMPILED_HEADERS "Precompile the common headers of each library and program"
-  ${OVT_PRECOMPILED_HEADERS_DEFAULT})
+# With clang (the sanitized build) every library and program takes them.
+# With GCC 12 only the test programs do: in the -O3 code of the libraries a
+# precompiled header changes GCC's inlining and with it where the false
+# positives of its string warnings appear (see ovt_gcc12_false_positives),
+# while the test programs are compiled at -Og (tests/CMakeLists.txt), where
+# they do not, and spend most of their time in the standard library's and
+# GoogleTest's headers.
+option(OVT_PRECOMPILED_HEADERS "Precompile the common headers of each library and program" ON)
 
 # A target of fewer sources gains less than its header costs to precompile.
 set(OVT_PRECOMPILED_HEADERS_MIN_SOURCES 4)
@@ -50,6 +47,8 @@ function(ovt_precompile_common_headers)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(libraries MATCHES "GTest::")
       list(APPEND headers <gtest/gtest.h>)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      continue()
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
   endforeach()
