@@ -76,6 +76,7 @@ struct CoreSeam {
         upgradeReportCases;
     // The energy upgrade sheet, run on the upgrade case.
     std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
+    std::function<void(int32_t op, int32_t& status)> quickEntryCheck;  // QEMCHK
 };
 
 // The table of the run, filled with the exported routines.
