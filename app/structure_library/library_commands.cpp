@@ -129,7 +129,7 @@ void LibraryEditor::OnUnitsChanged() {
 void LibraryEditor::OnFixLibrary() {
     if (CommitWorkingRecord() == 0) return;
     if (FixLibrary(library_) && seam_.loadRecord) seam_.loadRecord();
-    showText(messages_, kLibraryFixedText);
+    showText(messages_, messages_.libraryFixed);
 }
 
 bool unitsChangeConverts(int32_t previous, int32_t next) {

@@ -7,8 +7,6 @@
 
 namespace ovt::structlib {
 
-inline constexpr const char* kLibraryFixedText = "The Library has been fixed. Please remember to save it!";
-
 // Puts every record in order when the library's version is exactly 2;
 // returns whether it did. The modified flags are not touched.
 bool FixLibrary(StructureLibrary& library);

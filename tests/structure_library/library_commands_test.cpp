@@ -300,7 +300,7 @@ TEST_F(LibraryCommands, TheFixRunsOnVersionTwoOnlyAndAlwaysSaysSo) {
     e.OnFixLibrary();
     EXPECT_EQ(library.Records, before.Records);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, kLibraryFixedText);
+    EXPECT_EQ(boxes.shown()[0].text, "The Library has been fixed. Please remember to save it!");
 
     library.Version = 2;
     e.OnFixLibrary();

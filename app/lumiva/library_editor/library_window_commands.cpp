@@ -1,0 +1,58 @@
+#include "app/lumiva/library_editor/library_window_commands.h"
+
+#include <QString>
+
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/library_document.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/shell/core_lists.h"
+#include "platform/message_box.h"
+#include "platform/ui/application.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::lumiva {
+namespace {
+
+ui::DocTemplate* libraryTemplate() {
+    for (const auto& t : ui::Application::instance()->docTemplates())
+        if (t->resourceId() == kLibraryTemplate) return t.get();
+    return nullptr;
+}
+
+bool isLibraryFile(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string()).right(4).toUpper() == QStringLiteral(".SLB");
+}
+
+}  // namespace
+
+CLIBDoc* newStructureLibraryWindow() {
+    static int counter = 0;
+    ui::DocTemplate* t = libraryTemplate();
+    if (t == nullptr) return nullptr;
+    auto* document = dynamic_cast<CLIBDoc*>(t->openDocument({}));
+    if (document == nullptr) return nullptr;
+    document->setTitle(t->docString(ui::DocStringPart::DocName) + QString::number(++counter));
+    return document;
+}
+
+CLIBDoc* openStructureLibraryWindow(const std::filesystem::path& path) {
+    if (!isLibraryFile(path)) {
+        std::string text;
+        shell::LoadCoreMessage(kNotALibraryFile, text);
+        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+        return nullptr;
+    }
+    ui::DocTemplate* t = libraryTemplate();
+    return t != nullptr ? dynamic_cast<CLIBDoc*>(t->openDocument(path)) : nullptr;
+}
+
+void addStructureLibraryWindows(CoreSeam& seam) {
+    seam.newStructureLibrary = [] { return newStructureLibraryWindow() != nullptr; };
+    seam.openStructureLibrary = [] {
+        const std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askLibraryFile(true, {});
+        return chosen && !chosen->empty() && openStructureLibraryWindow(*chosen) != nullptr;
+    };
+}
+
+}  // namespace ovt::lumiva

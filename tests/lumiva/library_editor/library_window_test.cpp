@@ -1,0 +1,331 @@
+// The structure library window: New and Edit Default Library, the form's
+// exchange and ranges, its unit labels and units change, the rules that
+// tie its controls, the record commands and the close question, on the
+// shipped standard library and on new libraries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/lumiva/library_document.h"
+#include "app/lumiva/library_editor/library_form.h"
+#include "app/lumiva/library_editor/library_select_dlg.h"
+#include "app/lumiva/library_editor/library_window_commands.h"
+#include "app/lumiva/library_editor/save_library_dlg.h"
+#include "app/shell/core_lists.h"
+#include "app/structure_library/library_messages.h"
+#include "core/include/ovtcore.h"
+#include "lumiva/lumiva_fixture.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "platform/whole_file.h"
+#include "ui/screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+
+class LibraryWindow : public LumivaFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        boxes.clear();
+    }
+    std::filesystem::path standard() const { return folder / "Dat" / "LVSTD.SLB"; }
+    static CLIBForm& form(CLIBDoc& doc) { return dynamic_cast<CLIBView*>(doc.views().front())->libraryForm(); }
+    static QString text(CLIBDoc& doc, int id) { return form(doc).controlText(id); }
+    static void type(CLIBDoc& doc, int id, const QString& value) { form(doc).setControlText(id, value); }
+    static QComboBox* combo(CLIBDoc& doc, int id) { return form(doc).controlAs<QComboBox>(id); }
+    static bool enabled(CLIBDoc& doc, int id) { return form(doc).control(id)->isEnabled(); }
+    static bool commandEnabled(CLIBDoc& doc, int id) {
+        ui::CommandState state;
+        state.id = id;
+        doc.updateCommand(state);
+        return state.enabled;
+    }
+    void close(CLIBDoc* doc) { doc->docTemplate()->closeDocument(doc); }
+};
+
+TEST_F(LibraryWindow, NewDefaultLibraryShowsOneNewRecordAndAsksBeforeClosing) {
+    ASSERT_TRUE(app->frame()->runCommand(32836));
+    ASSERT_TRUE(app->frame()->runCommand(32836));
+    std::vector<CLIBDoc*> libraries;
+    for (ui::Document* d : app->documents())
+        if (auto* l = dynamic_cast<CLIBDoc*>(d)) libraries.push_back(l);
+    ASSERT_EQ(libraries.size(), 2u);
+    CLIBDoc& doc = *libraries[1];
+    EXPECT_EQ(libraries[0]->title(), "NewLibrary1");
+    EXPECT_EQ(doc.title(), "NewLibrary2");
+    EXPECT_EQ(text(doc, 1002), "NEW LOCATION");
+    EXPECT_EQ(text(doc, 1001), "1969");
+    EXPECT_EQ(combo(doc, kUnitsCombo)->currentIndex(), 0);
+    for (int id : {59648, 59649, 59650, 59651}) EXPECT_FALSE(commandEnabled(doc, id)) << id;
+    saveScreenshot(&form(doc), "lumiva-137-en");
+
+    boxes.script({platform::kButtonCancel, platform::kButtonNo});
+    EXPECT_FALSE(doc.saveModified()) << "a new library asks; Cancel keeps it open";
+    EXPECT_TRUE(doc.saveModified());
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(LibraryWindow, TheStandardLibraryVisitedRecordByRecordClosesWithoutAQuestionAndSavesItsBytes) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    const structlib::StructureLibrary& library = doc->library();
+    ASSERT_EQ(library.RecordCount, 154);
+    EXPECT_FALSE(commandEnabled(*doc, 59648));
+    EXPECT_TRUE(commandEnabled(*doc, 59650));
+    while (commandEnabled(*doc, 59650)) ASSERT_TRUE(doc->runCommand(59650));
+    EXPECT_EQ(library.CurrentIndex, 153);
+    EXPECT_FALSE(commandEnabled(*doc, 59649));
+    EXPECT_TRUE(commandEnabled(*doc, 59651));
+    EXPECT_EQ(library.RecordChanged, 0) << "showing and taking back every record changes nothing";
+    EXPECT_TRUE(doc->saveModified());
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+
+    const std::filesystem::path copy = folder / "USER" / "COPY.SLB";
+    ASSERT_TRUE(doc->onSaveDocument(copy));
+    EXPECT_EQ(platform::readWholeFile(copy).bytes, platform::readWholeFile(standard()).bytes);
+    EXPECT_EQ(app->values().LibraryFolder, copy.parent_path());
+    close(doc);
+}
+
+TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        int id;
+        const char* bad;
+        const char* good;
+    };
+    // Year, temperature, a ceiling RSI, a basement glass share, the main floor's back glass.
+    for (const Case& c : {Case{1001, "1499", "1500"}, Case{1001, "3001", "3000"}, Case{1003, "-21", "-20"},
+                          Case{1005, "101", "100"}, Case{1568, "50.01", "50"}, Case{1070, "100.01", "100"},
+                          Case{1067, "100.01", "100"}}) {
+        const structlib::CLibRecord before = doc->library().Records[0];
+        type(*doc, c.id, c.bad);
+        boxes.clear();
+        EXPECT_EQ(doc->CommitWorkingRecord(), 0) << c.id << " " << c.bad;
+        EXPECT_EQ(boxes.shown().size(), 1u) << c.id;
+        EXPECT_EQ(doc->library().Records[0], before) << c.id;
+        type(*doc, c.id, c.good);
+        EXPECT_EQ(doc->CommitWorkingRecord(), 1) << c.id << " " << c.good;
+    }
+    // Front and side glass of the main floor take any number.
+    type(*doc, 1066, "250");
+    type(*doc, 1068, "-3");
+    EXPECT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].MainGlassFront, 250.0f);
+
+    // A failed commit abandons the command: no record added.
+    type(*doc, 1001, "1499");
+    doc->runCommand(kAddRecord);
+    EXPECT_EQ(doc->library().RecordCount, 1);
+    type(*doc, 1001, "1990");
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, SparesPassThroughTheFormUnchanged) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    structlib::CLibRecord out = doc->library().Records[0];
+    out.SpareInts[3] = 7;
+    out.SpareReals[28] = 1.5f;
+    out.SpareTexts[0] = "kept";
+    const structlib::CLibRecord spares = out;
+    ASSERT_EQ(form(*doc).SaveRecord(out), 1);
+    EXPECT_EQ(out.SpareInts, spares.SpareInts);
+    EXPECT_EQ(out.SpareReals, spares.SpareReals);
+    EXPECT_EQ(out.SpareTexts, spares.SpareTexts);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, UnitLabelsFollowTheUnitsAndAChangeConvertsEveryRecord) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    const QString metricTemperature = text(*doc, 1723);
+    EXPECT_TRUE(metricTemperature.startsWith("Temperature ")) << metricTemperature.toStdString();
+    EXPECT_TRUE(text(*doc, 1726).endsWith("):")) << text(*doc, 1726).toStdString();
+    const structlib::StructureLibrary before = doc->library();
+
+    boxes.script({platform::kButtonNo});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(combo(*doc, kUnitsCombo)->currentIndex(), 0) << "a refused change restores the combo";
+    EXPECT_EQ(doc->library().Records, before.Records);
+
+    boxes.script({platform::kButtonYes});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(doc->library().Units, 1);
+    EXPECT_NE(text(*doc, 1723), metricTemperature);
+    for (std::size_t k = 0; k < before.Records.size(); ++k) {
+        EXPECT_NEAR(doc->library().Records[k].MainFloorHeatingTemp, before.Records[k].MainFloorHeatingTemp * 1.8f + 32,
+                    1e-3)
+            << k;
+        EXPECT_EQ(doc->library().Records[k].FloorAreaFactor, before.Records[k].FloorAreaFactor) << k;
+    }
+    EXPECT_EQ(doc->library().RecordChanged, 1);
+
+    boxes.clear();
+    combo(*doc, kUnitsCombo)->setCurrentIndex(2);
+    EXPECT_TRUE(boxes.shown().empty()) << "imperial to U.S. asks nothing";
+    EXPECT_EQ(doc->library().Units, 1);
+
+    // Door type 0 in imperial units shows its table value in R.
+    combo(*doc, 1022)->setCurrentIndex(1);
+    combo(*doc, 1022)->setCurrentIndex(0);
+    EXPECT_EQ(text(*doc, 1572), "2.10");
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, ControlRules) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    // Ceiling insulation 1: a typed RSI, no code.
+    combo(*doc, 1010)->setCurrentIndex(1);
+    combo(*doc, 1581)->setCurrentIndex(1);
+    EXPECT_TRUE(enabled(*doc, 1568));
+    EXPECT_FALSE(enabled(*doc, 1006));
+    EXPECT_EQ(text(*doc, 1006), "0000000000");
+    // Roof type 0: insulation list 1038's first item, no code button whatever the insulation.
+    combo(*doc, 1010)->setCurrentIndex(0);
+    EXPECT_FALSE(enabled(*doc, 1006));
+    // Main wall type 1 resets its code; type 0 enables the code button only.
+    form(*doc).setControlText(1020, "1234567890");
+    combo(*doc, 1008)->setCurrentIndex(1);
+    EXPECT_EQ(text(*doc, 1020), "0000000000");
+    EXPECT_TRUE(enabled(*doc, 1571));
+    EXPECT_FALSE(enabled(*doc, 1570));
+    combo(*doc, 1008)->setCurrentIndex(0);
+    EXPECT_TRUE(enabled(*doc, 1020));
+    EXPECT_FALSE(enabled(*doc, 1570));
+    EXPECT_FALSE(enabled(*doc, 1571));
+    // Air tightness 0 enables ACH @50; door type 0 in metric shows 0.37.
+    combo(*doc, 1575)->setCurrentIndex(1);
+    combo(*doc, 1575)->setCurrentIndex(0);
+    EXPECT_EQ(enabled(*doc, 1072), combo(*doc, 1575)->count() > 0);
+    combo(*doc, 1022)->setCurrentIndex(1);
+    combo(*doc, 1022)->setCurrentIndex(0);
+    EXPECT_EQ(text(*doc, 1572), "0.37");
+    EXPECT_FALSE(enabled(*doc, 1572));
+    // The kneewall code button follows "Same as main walls".
+    form(*doc).controlAs<QAbstractButton>(1738)->click();
+    EXPECT_FALSE(enabled(*doc, 1717));
+    form(*doc).controlAs<QAbstractButton>(1738)->click();
+    EXPECT_TRUE(enabled(*doc, 1717));
+    // Re-selecting the same heating fuel keeps the chosen type.
+    combo(*doc, 1578)->setCurrentIndex(2);
+    combo(*doc, 1577)->setCurrentIndex(combo(*doc, 1577)->currentIndex());
+    EXPECT_EQ(combo(*doc, 1578)->currentIndex(), 2);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, RecordCommandsCopyAndDelete) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    type(*doc, 1002, "NORTH");
+    ASSERT_TRUE(doc->runCommand(kCopyRecord));
+    EXPECT_EQ(text(*doc, 1002), "Copy of NORTH");
+    EXPECT_EQ(doc->library().RecordCount, 2);
+    EXPECT_TRUE(commandEnabled(*doc, 59648));
+    boxes.script({platform::kButtonYes});
+    ASSERT_TRUE(doc->runCommand(kDeleteRecord));
+    EXPECT_EQ(doc->library().RecordCount, 1);
+    EXPECT_EQ(text(*doc, 1002), "NORTH");
+    beeps = 0;
+    ASSERT_TRUE(doc->runCommand(kDeleteRecord));
+    EXPECT_EQ(beeps, 1);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, TheStandardLibraryAsksItsPasswordAndOtherFileKindsAreRefused) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    DialogDriver driver;
+    const auto before = platform::readWholeFile(standard()).bytes;
+    driver.whenOpens(kSaveLibraryTemplate, [this](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-332-en");
+        d.setControlText(kPasswordEdit, "wrong");
+        beeps = 0;
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(d.isVisible()) << "a wrong password keeps the dialog open";
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    EXPECT_FALSE(doc->onSaveDocument(standard()));
+    EXPECT_EQ(platform::readWholeFile(standard()).bytes, before);
+
+    driver.whenOpens(kSaveLibraryTemplate, [](ui::Dialog& d) {
+        d.setControlText(kPasswordEdit, "quiltmaker");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    boxes.clear();
+    EXPECT_TRUE(doc->onSaveDocument(standard()));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    std::string written;
+    shell::LoadCoreMessage(10227, written);
+    EXPECT_EQ(boxes.shown()[0].text, written);
+
+    boxes.clear();
+    app->answers = {folder / "USER" / "house.HDF"};
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    ASSERT_FALSE(boxes.shown().empty());
+    const std::string refusal = boxes.shown().back().text;
+    const std::string path = " " + (folder / "USER" / "house.HDF").string();
+    EXPECT_EQ(refusal.substr(refusal.size() - std::min(refusal.size(), path.size())), path);
+    EXPECT_FALSE(std::filesystem::exists(folder / "USER" / "house.HDF"));
+    close(doc);
+}
+
+TEST_F(LibraryWindow, EditDefaultLibraryRefusesAnotherFileKind) {
+    app->answers = {folder / "USER" / "SAMPLE.HDF"};
+    EXPECT_TRUE(app->frame()->runCommand(32835));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    std::string refused;
+    shell::LoadCoreMessage(kNotALibraryFile, refused);
+    EXPECT_EQ(boxes.shown()[0].text, refused);
+    app->answers = {standard()};
+    EXPECT_TRUE(app->frame()->runCommand(32835));
+    bool open = false;
+    for (ui::Document* d : app->documents()) open = open || dynamic_cast<CLIBDoc*>(d) != nullptr;
+    EXPECT_TRUE(open);
+}
+
+TEST_F(LibraryWindow, TheLocationAndAgeDialogListsEachZoneOnceWithItsYearLimits) {
+    structlib::StructureLibrary library;
+    for (const auto& [zone, year] : std::vector<std::pair<std::string, int32_t>>{
+             {"COAST", 2015}, {"COAST", 1960}, {"NORTH", 1990}, {"COAST", 1945}, {"north", 1970}}) {
+        structlib::CLibRecord r = structlib::newLibraryRecord();
+        r.ZoneKey = zone;
+        r.YearLimit = year;
+        library.Records.push_back(r);
+    }
+    DialogDriver driver;
+    driver.whenOpens(kLibrarySelectTemplate, [](ui::Dialog& d) {
+        auto* zones = d.controlAs<QComboBox>(kZoneCombo);
+        auto* years = d.controlAs<QComboBox>(kYearCombo);
+        ASSERT_EQ(zones->count(), 3);
+        EXPECT_EQ(zones->itemText(2), "north") << "keys are compared exactly";
+        EXPECT_EQ(years->count(), 3);
+        EXPECT_EQ(years->itemText(1), "1960");
+        zones->setCurrentIndex(1);
+        ASSERT_EQ(years->count(), 1);
+        EXPECT_EQ(years->currentText(), "1990");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    CLibSelectDlg dialog;
+    dialog.SetDocument(&library);
+    EXPECT_EQ(dialog.runModal(), ui::kIdOk);
+    EXPECT_EQ(dialog.zone, "NORTH");
+    EXPECT_EQ(dialog.year, "1990");
+}
+
+}  // namespace
+}  // namespace ovt::testing
