@@ -327,5 +327,22 @@ TEST_F(LibraryWindow, TheLocationAndAgeDialogListsEachZoneOnceWithItsYearLimits)
     EXPECT_EQ(dialog.year, "1990");
 }
 
+TEST_F(LibraryWindow, InFrenchTheFormAndThePasswordDialogUseTheirFrenchTemplates) {
+    app->frame()->SwitchToFrench();
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(form(*doc).templateId(), 20002);
+    EXPECT_TRUE(text(*doc, 1723).startsWith(QString::fromUtf8("Température "))) << text(*doc, 1723).toStdString();
+    saveScreenshot(&form(*doc), "lumiva-137-fr");
+    DialogDriver driver;
+    driver.whenOpens(20047, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-332-fr");
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    EXPECT_FALSE(doc->onSaveDocument(folder / "USER" / "lvstd.slb"));
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
 }  // namespace
 }  // namespace ovt::testing
