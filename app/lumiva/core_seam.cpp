@@ -75,6 +75,7 @@ CoreSeam exported() {
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
     addReportWindows(seam);
     seam.reconcile = [](int32_t op, void* record, int32_t& status) { RECONCILE(&op, record, &status); };
+    seam.libraryDefaults = [](int32_t op, int32_t& status) { QEMDFLT(op, status); };
     addStructureLibraryWindows(seam);
     return seam;
 }

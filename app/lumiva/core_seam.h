@@ -76,6 +76,9 @@ struct CoreSeam {
         upgradeReportCases;
     // The energy upgrade sheet, run on the upgrade case.
     std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
+    // The library defaults of the quick-entry model (1-3) and the diagnostic
+    // operation 4 of the Foundation Details' Restore Defaults.
+    std::function<void(int32_t op, int32_t& status)> libraryDefaults;  // QEMDFLT
 };
 
 // The table of the run, filled with the exported routines.
