@@ -9,6 +9,7 @@
 
 #include "app/codes/code_holders.h"
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
@@ -137,6 +138,16 @@ bool CLIBForm::onInitDialog() {
     handle(E::SelectionChange, 1031, &CLIBForm::windowFramesRule);
     handle(E::SelectionChange, 1032, &CLIBForm::glazingRule);
     handle(E::Click, 1738, &CLIBForm::kneewallRule);
+    const std::array<std::pair<int, structlib::BasementDefaults CLibRecord::*>, 3> basements{
+        {{kFullBasementButton, &CLibRecord::FullBasement},
+         {kShallowBasementButton, &CLibRecord::ShallowBasement},
+         {kWalkoutBasementButton, &CLibRecord::WalkoutBasement}}};
+    for (int kind = 0; kind < 3; ++kind) {
+        const auto group = basements[std::size_t(kind)].second;
+        on(E::Click, basements[std::size_t(kind)].first,
+           [this, kind, group] { editBasementDefaults(shown_.*group, kind, selection(kUnitsCombo)); });
+    }
+    on(E::Click, kCrawlSpaceButton, [this] { editCrawlDefaults(shown_.Crawl, selection(kUnitsCombo)); });
     for (const CodeButton& b : kCodeButtons) {
         const int id = b.id;
         on(E::Click, id, [this, id] { if (!busy_) { busy_ = true; editCode(id); busy_ = false; } });
@@ -180,6 +191,8 @@ void CLIBForm::initialUpdate() {
     fill(1577, kHeatingFuelList);
     fill(1579, kHotWaterFuelList);
     fill(1575, kAirTightnessList);
+    // The slab-on-grade dialog is still to come.
+    enableControl(kSlabOnGradeButton, false);
     busy_ = false;
     remembered_.fill(-1);
     LoadRecord();

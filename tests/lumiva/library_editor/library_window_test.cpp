@@ -11,6 +11,9 @@
 #include <QLineEdit>
 
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/foundation/basement_dlg.h"
+#include "app/lumiva/foundation/crawl_dlg.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/lumiva/library_editor/library_form.h"
 #include "app/lumiva/library_editor/library_select_dlg.h"
 #include "app/lumiva/library_editor/library_window_commands.h"
@@ -340,6 +343,49 @@ TEST_F(LibraryWindow, InFrenchTheFormAndThePasswordDialogUseTheirFrenchTemplates
         d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
     });
     EXPECT_FALSE(doc->onSaveDocument(folder / "USER" / "lvstd.slb"));
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, FoundationEditorsTakeTheirGroupAndGiveItBackOnlyAfterOk) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    // A floor header described by its code (insulation choice 1).
+    doc->library().Records[0].WalkoutBasement.Choice5 = 1;
+    doc->library().Records[0].WalkoutBasement.Code4 = "1234567890";
+    doc->library().Records[0].Crawl.Code3 = "3000000000";
+    form(*doc).LoadRecord();
+    DialogDriver driver;
+    driver.whenOpens(kBasementDialogTemplate, [](ui::Dialog& d) {
+        auto& basement = dynamic_cast<CBSMTDlg&>(d);
+        EXPECT_EQ(DEVICE.IODFLT(24), kBasementContext);
+        EXPECT_EQ(basement.values.headerCode, "1234567890");
+        basement.values.headerCode = "1999999999";
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kWalkoutBasementButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].WalkoutBasement.Code4, "1234567890") << "Cancel keeps the group";
+
+    driver.whenOpens(kBasementDialogTemplate, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-20078-from-137-en");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kWalkoutBasementButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].WalkoutBasement.Code4, "1234567890") << "OK stores all four codes";
+
+    driver.whenOpens(kCrawlDialogTemplate, [](ui::Dialog& d) {
+        auto& crawl = dynamic_cast<CFdtnCrawDlg&>(d);
+        EXPECT_EQ(DEVICE.IODFLT(24), kCrawlContext);
+        EXPECT_EQ(crawl.m_strFloorCode, "3000000000");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kCrawlSpaceButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    EXPECT_EQ(driver.opened().size(), 3u);
     boxes.script({platform::kButtonNo});
     close(doc);
 }
