@@ -2,6 +2,7 @@
 
 #include "app/lumiva/foundation/basement_dlg.h"
 #include "app/lumiva/foundation/crawl_dlg.h"
+#include "app/lumiva/library_editor/slab_dlg.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
@@ -105,6 +106,26 @@ bool editCrawlDefaults(structlib::CrawlDefaults& c, int units) {
     c.Code1 = dialog.m_strSlabCode;
     c.Code2 = dialog.m_strWallCode;
     c.Code3 = dialog.m_strFloorCode;
+    return true;
+}
+
+bool editSlabDefaults(structlib::SlabDefaults& s, int units) {
+    CallerContext context(kSlabContext);
+    CFdtnSlabDlg dialog;
+    dialog.units = units;
+    dialog.m_fSlabValue = s.Value1;
+    dialog.m_nSlabInsul = s.Choice1;
+    dialog.m_bEdge = s.Choice2;
+    dialog.m_bSkirt = s.Choice3;
+    dialog.m_nCoverageCode = s.Choice4;
+    dialog.m_strSlabCode = s.Code1;
+    if (dialog.runModal() != ui::kIdOk) return false;
+    s.Value1 = dialog.m_fSlabValue;
+    s.Choice1 = dialog.m_nSlabInsul;
+    s.Choice2 = dialog.m_bEdge;
+    s.Choice3 = dialog.m_bSkirt;
+    s.Choice4 = dialog.m_nCoverageCode;
+    s.Code1 = dialog.m_strSlabCode;
     return true;
 }
 

@@ -16,5 +16,6 @@ inline constexpr int32_t kBasementContext = 1, kCrawlContext = 5, kSlabContext =
 // True when the editor ended with OK (the group then holds its fields).
 bool editBasementDefaults(structlib::BasementDefaults& b, int kind, int units);
 bool editCrawlDefaults(structlib::CrawlDefaults& c, int units);
+bool editSlabDefaults(structlib::SlabDefaults& s, int units);
 
 }  // namespace ovt::lumiva

@@ -148,6 +148,7 @@ bool CLIBForm::onInitDialog() {
            [this, kind, group] { editBasementDefaults(shown_.*group, kind, selection(kUnitsCombo)); });
     }
     on(E::Click, kCrawlSpaceButton, [this] { editCrawlDefaults(shown_.Crawl, selection(kUnitsCombo)); });
+    on(E::Click, kSlabOnGradeButton, [this] { editSlabDefaults(shown_.Slab, selection(kUnitsCombo)); });
     for (const CodeButton& b : kCodeButtons) {
         const int id = b.id;
         on(E::Click, id, [this, id] { if (!busy_) { busy_ = true; editCode(id); busy_ = false; } });
@@ -191,8 +192,6 @@ void CLIBForm::initialUpdate() {
     fill(1577, kHeatingFuelList);
     fill(1579, kHotWaterFuelList);
     fill(1575, kAirTightnessList);
-    // The slab-on-grade dialog is still to come.
-    enableControl(kSlabOnGradeButton, false);
     busy_ = false;
     remembered_.fill(-1);
     LoadRecord();

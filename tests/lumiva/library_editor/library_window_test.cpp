@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/lumiva/library_editor/library_form.h"
 #include "app/lumiva/library_editor/library_select_dlg.h"
+#include "app/lumiva/library_editor/slab_dlg.h"
 #include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/library_editor/save_library_dlg.h"
 #include "app/shell/core_lists.h"
@@ -386,6 +389,53 @@ TEST_F(LibraryWindow, FoundationEditorsTakeTheirGroupAndGiveItBackOnlyAfterOk) {
     form(*doc).controlAs<QAbstractButton>(kCrawlSpaceButton)->click();
     EXPECT_EQ(DEVICE.IODFLT(24), 0);
     EXPECT_EQ(driver.opened().size(), 3u);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, TheSlabDialogFollowsItsCoverageAndLeavesTheHouseModelAlone) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    QEM001.QemOpt(6) = 1;
+    const std::vector<char> house001(reinterpret_cast<const char*>(&QEM001), reinterpret_cast<const char*>(&QEM001) + sizeof QEM001);
+    const std::vector<char> house002(reinterpret_cast<const char*>(&QEM002), reinterpret_cast<const char*>(&QEM002) + sizeof QEM002);
+    DialogDriver driver;
+    // Coverage code 1: nothing insulated, every input but the coverage disabled.
+    driver.whenOpens(kSlabDialogTemplate, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-20080-en");
+        EXPECT_EQ(DEVICE.IODFLT(24), kSlabContext);
+        EXPECT_EQ(d.controlText(slab::kCode), "00000");
+        for (int id : {slab::kInsulation, slab::kValue, slab::kCode, slab::kEdge, slab::kSkirt})
+            EXPECT_FALSE(d.control(id)->isEnabled()) << id;
+        EXPECT_TRUE(d.control(slab::kCoverage)->isEnabled());
+        EXPECT_EQ(d.controlAs<QComboBox>(slab::kCoverage)->count(), 4) << "the fifth coverage is not offered";
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kSlabOnGradeButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Choice4, 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Code1, "00000");
+
+    // Coverage code 2 with insulation 0 (a framing code): the code button is enabled, skirt excludes edge.
+    doc->library().Records[0].Slab.Choice4 = 2;
+    doc->library().Records[0].Slab.Choice1 = 0;
+    doc->library().Records[0].Slab.Code1 = "12345";
+    form(*doc).LoadRecord();
+    driver.whenOpens(kSlabDialogTemplate, [](ui::Dialog& d) {
+        EXPECT_TRUE(d.control(slab::kCode)->isEnabled());
+        EXPECT_EQ(d.controlText(slab::kCode), "12345");
+        d.controlAs<QAbstractButton>(slab::kSkirt)->click();
+        EXPECT_FALSE(d.controlAs<QAbstractButton>(slab::kEdge)->isChecked());
+        EXPECT_FALSE(d.control(slab::kEdge)->isEnabled());
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kSlabOnGradeButton)->click();
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Choice3, 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Code1, "12345");
+    EXPECT_EQ(std::memcmp(house001.data(), &QEM001, sizeof QEM001), 0) << "QEM001 as the house had it";
+    EXPECT_EQ(std::memcmp(house002.data(), &QEM002, sizeof QEM002), 0) << "QEM002 as the house had it";
     boxes.script({platform::kButtonNo});
     close(doc);
 }
