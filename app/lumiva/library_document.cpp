@@ -69,6 +69,8 @@ void CLIBDoc::addCommands() {
         updateWith(id, [this](ui::CommandState& s) { s.enabled = editor_.canGoForward(); });
     for (int id : {int(kAddRecord), int(kCopyRecord), int(kDeleteRecord), int(kFixLibrary)})
         updateWith(id, [](ui::CommandState& s) { s.enabled = true; });
+    // Select Default Library waits while a library window is active.
+    updateWith(kSelectDefaultLibraryCommand, [](ui::CommandState& s) { s.enabled = false; });
     handle(ui::kCommandSave, [this] { save(); });
     handle(ui::kCommandSaveAs, [this] { OnFileSaveAs(); });
 }

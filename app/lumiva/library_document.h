@@ -31,6 +31,7 @@ enum LibraryCommand : int32_t {
     kPreviousRecord = 59651,
     kAssignWeather = 32871,
     kFixLibrary = 32918,
+    kSelectDefaultLibraryCommand = 32845,
 };
 
 class CLIBDoc : public ui::Document {

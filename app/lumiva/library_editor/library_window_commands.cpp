@@ -47,6 +47,34 @@ CLIBDoc* openStructureLibraryWindow(const std::filesystem::path& path) {
     return t != nullptr ? dynamic_cast<CLIBDoc*>(t->openDocument(path)) : nullptr;
 }
 
+void SelectDefaultLibrary() {
+    COVTWINApp& app = COVTWINApp::instance();
+    std::string first, last;
+    shell::LoadCoreMessage(kSelectLibraryQuestion, first);
+    shell::LoadCoreMessage(kSelectLibraryQuestionEnd, last);
+    const QString current = QString::fromStdString(app.values().StructureLibraryPath.string()).toUpper();
+    const QString question = QString::fromStdString(first) + QStringLiteral(" \n[") + current + QStringLiteral("]. \n\n") +
+                             QString::fromStdString(last);
+    if (ui::showFrameworkMessage(question, platform::kButtonsYesNo) != platform::kButtonYes) return;
+    const std::optional<std::filesystem::path> chosen = app.askLibraryFile(true, {});
+    if (!chosen || chosen->empty()) return;
+    if (!isLibraryFile(*chosen)) {
+        std::string text;
+        shell::LoadCoreMessage(kNotALibraryFile, text);
+        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+        return;
+    }
+    CLIBDoc lookup(1);
+    if (!lookup.onOpenDocument(*chosen)) {
+        std::string text;
+        shell::LoadCoreMessage(kLibraryNotRead, text);
+        ui::showFrameworkMessage(QString::fromStdString(text + " " + chosen->string() + " !"), platform::kButtonsOk);
+        return;
+    }
+    app.values().StructureLibraryPath = *chosen;
+    app.RefreshHouseViews();
+}
+
 void addStructureLibraryWindows(CoreSeam& seam) {
     seam.newStructureLibrary = [] { return newStructureLibraryWindow() != nullptr; };
     seam.openStructureLibrary = [] {

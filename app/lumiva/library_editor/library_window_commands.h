@@ -17,6 +17,13 @@ CLIBDoc* newStructureLibraryWindow();
 // case) shows message 10216 and opens nothing.
 CLIBDoc* openStructureLibraryWindow(const std::filesystem::path& path);
 
+inline constexpr int32_t kSelectLibraryQuestion = 10214, kSelectLibraryQuestionEnd = 10215;
+inline constexpr int32_t kLibraryNotRead = 10204;
+
+// Select Default Library: after the question, the chosen .SLB file becomes
+// the structure library the house's defaults come from, when it reads.
+void SelectDefaultLibrary();
+
 // Fills the seam's entries of the two commands.
 void addStructureLibraryWindows(CoreSeam& seam);
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/lumiva/app_commands.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/foundation/basement_dlg.h"
 #include "app/lumiva/foundation/crawl_dlg.h"
@@ -436,6 +437,38 @@ TEST_F(LibraryWindow, TheSlabDialogFollowsItsCoverageAndLeavesTheHouseModelAlone
     EXPECT_EQ(doc->library().Records[0].Slab.Code1, "12345");
     EXPECT_EQ(std::memcmp(house001.data(), &QEM001, sizeof QEM001), 0) << "QEM001 as the house had it";
     EXPECT_EQ(std::memcmp(house002.data(), &QEM002, sizeof QEM002), 0) << "QEM002 as the house had it";
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, SelectDefaultLibraryTakesALibraryThatReadsAndWaitsWhileALibraryWindowIsActive) {
+    const std::filesystem::path mine = folder / "USER" / "MINE.SLB";
+    std::filesystem::copy_file(standard(), mine, std::filesystem::copy_options::overwrite_existing);
+    folder.write("USER/BROKEN.SLB", "not a library");
+    const std::filesystem::path before = app->values().StructureLibraryPath;
+
+    boxes.script({platform::kButtonNo});
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, before);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find(QString::fromStdString(before.string()).toUpper().toStdString()), std::string::npos);
+
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    app->answers = {folder / "USER" / "BROKEN.SLB"};
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, before);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("BROKEN.SLB !"), std::string::npos) << boxes.shown().back().text;
+
+    boxes.script({platform::kButtonYes});
+    app->answers = {mine};
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, mine);
+
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(commandEnabled(*doc, kSelectDefaultLibrary)) << "the library window's rule disables it";
     boxes.script({platform::kButtonNo});
     close(doc);
 }
