@@ -21,6 +21,7 @@
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
 #include "host/library_commands.h"
+#include "host/library_edit_commands.h"
 #include "host/pv_command.h"
 #include "host/quick_entry_commands.h"
 #include "host/rate_commands.h"
@@ -225,6 +226,16 @@ constexpr std::array kCommands{
     Command{"configuration", {{{"N", WholeNumber, "a whole number"}}}, 1,
             "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.wholeNumber(0)); }},
+    Command{"library-units",
+            {{{"FILE", FileToRead, "cannot read the structure library"},
+              {"UNITS", Word, "metric, imperial or us"},
+              {"OUT", FileToWrite, "a file name"}}},
+            3, "changes the units of every record of the structure library FILE as its window does, saved to OUT",
+            [](const Arguments& a) { return changeLibraryUnits(a.file(0), a.word(1), a.file(2)); }},
+    Command{"library-fix",
+            {{{"FILE", FileToRead, "cannot read the structure library"}, {"OUT", FileToWrite, "a file name"}}}, 2,
+            "puts the foundation defaults of the version-2 structure library FILE in order, saved to OUT",
+            [](const Arguments& a) { return fixLibrary(a.file(0), a.file(1)); }},
 };
 
 const Command* commandNamed(std::string_view name) {

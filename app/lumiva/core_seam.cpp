@@ -3,6 +3,7 @@
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/report_setup.h"
 #include "app/lumiva/savings_dialogs.h"
 #include "app/lumiva/upgrade_report_dlg.h"
@@ -79,6 +80,7 @@ CoreSeam exported() {
     seam.entryDate = [](int32_t op, int32_t& status, char* text) { EDATESTR(op, status, text); };
     seam.checkDateString = [](const char* text, int32_t& status) { CHECK_DATE_STRING(text, status); };
     seam.quickEntryCheck = [](int32_t op, int32_t& status) { QEMCHK(op, status); };
+    addStructureLibraryWindows(seam);
     return seam;
 }
 

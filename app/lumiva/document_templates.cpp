@@ -5,6 +5,7 @@
 
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
+#include "app/lumiva/library_editor/library_form.h"
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/project_tree.h"
 #include "app/lumiva/text_report.h"
@@ -27,6 +28,9 @@ constexpr int32_t kReportIcon = 345;  // a page of text
 constexpr const char* kHouseFramePrefix = "OVTWindow";
 constexpr const char* kReportFramePrefix = "UserWindow";
 constexpr const char* kReportFrameShowKey = "ReportWindowShow";
+
+constexpr const char* kLibraryFramePrefix = "LibWindow";
+constexpr ui::WindowPlacement kLibraryFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 40, 40};
 
 // The report frame's placement before it was ever kept.
 constexpr ui::WindowPlacement kReportFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 80, 80};
@@ -105,10 +109,13 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     }));
                 break;
             case kLibraryTemplate:
-                // The library editor's frame and view are still to come: the
-                // template gives its documents no view.
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-                    id, [] { return std::make_unique<CLIBDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+                    id, [] { return std::make_unique<CLIBDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        frame.setView(new CLIBView(static_cast<CLIBDoc&>(document)));
+                        new FramePlacement(frame, kLibraryFramePrefix, kLibraryFrameDefaults);
+                        frame.updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
+                    }));
                 break;
             case kTextReportTemplate:
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(

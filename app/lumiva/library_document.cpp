@@ -2,21 +2,77 @@
 
 #include <QApplication>
 
+#include "app/lumiva/library_editor/library_form.h"
+#include "app/lumiva/library_editor/save_library_dlg.h"
 #include "app/lumiva/lumiva_app.h"
 #include "platform/cp1252.h"
+#include "platform/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva {
 namespace {
 
 std::string windowsText(const QString& text) { return platform::utf8ToCp1252(text.toStdString()).bytes; }
 
+CLIBView* firstView(const ui::Document& document) {
+    return document.views().empty() ? nullptr : dynamic_cast<CLIBView*>(document.views().front());
+}
+
 }  // namespace
 
 structlib::LibraryMessages libraryMessages() {
     QString question = ui::loadText(kLookupConversionQuestion);
     question.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return {windowsText(QApplication::applicationName()), windowsText(question)};
+    return {windowsText(QApplication::applicationName()), windowsText(question), windowsText(ui::loadText(kLibraryFixedString))};
+}
+
+CLIBDoc::CLIBDoc() : editor_(library_, libraryMessages(), windowSeam()) { addCommands(); }
+
+CLIBDoc::CLIBDoc(int32_t lookup) : library_(lookup), editor_(library_, libraryMessages()) {}
+
+// The window's side of the commands: the first view takes and shows the
+// record (a windowed document without a view commits nothing).
+structlib::LibraryEditorSeam CLIBDoc::windowSeam() {
+    return {[this](structlib::CLibRecord& out) {
+                CLIBView* view = firstView(*this);
+                return view != nullptr && view->SaveRecord(out) != 0;
+            },
+            [this] {
+                for (ui::View* view : views())
+                    if (auto* library = dynamic_cast<CLIBView*>(view)) library->LoadRecord();
+            },
+            [] { ui::Dialog::beep(); }, [] { return CSaveLibDlg().runModal() == ui::kIdOk; },
+            [] { return COVTWINApp::instance().UpdateStdLibraryMirror(); }};
+}
+
+void CLIBDoc::addCommands() {
+    auto command = [this](int id, void (structlib::LibraryEditor::*action)()) {
+        handle(id, [this, action] {
+            (editor_.*action)();
+            setModified(library_.Modified);
+        });
+    };
+    command(kAddRecord, &structlib::LibraryEditor::AddRecord);
+    command(kCopyRecord, &structlib::LibraryEditor::CopyRecord);
+    command(kDeleteRecord, &structlib::LibraryEditor::DeleteRecord);
+    command(kFirstRecord, &structlib::LibraryEditor::FirstRecord);
+    command(kPreviousRecord, &structlib::LibraryEditor::PreviousRecord);
+    command(kNextRecord, &structlib::LibraryEditor::NextRecord);
+    command(kLastRecord, &structlib::LibraryEditor::LastRecord);
+    command(kFixLibrary, &structlib::LibraryEditor::OnFixLibrary);
+    for (int id : {int(kFirstRecord), int(kPreviousRecord)})
+        updateWith(id, [this](ui::CommandState& s) { s.enabled = editor_.canGoBack(); });
+    for (int id : {int(kNextRecord), int(kLastRecord)})
+        updateWith(id, [this](ui::CommandState& s) { s.enabled = editor_.canGoForward(); });
+    for (int id : {int(kAddRecord), int(kCopyRecord), int(kDeleteRecord), int(kFixLibrary)})
+        updateWith(id, [](ui::CommandState& s) { s.enabled = true; });
+    // Select Default Library waits while a library window is active.
+    updateWith(kSelectDefaultLibraryCommand, [](ui::CommandState& s) { s.enabled = false; });
+    handle(ui::kCommandSave, [this] { save(); });
+    handle(ui::kCommandSaveAs, [this] { OnFileSaveAs(); });
 }
 
 bool CLIBDoc::onNewDocument() {
@@ -34,12 +90,47 @@ bool CLIBDoc::onOpenDocument(const std::filesystem::path& path) {
     return true;
 }
 
-// Writes the library as it stands; a lookup never saves.
+// The guarded save; a lookup never saves.
 bool CLIBDoc::onSaveDocument(const std::filesystem::path& path) {
-    if (library_.NoWindow != 0 || !library_.saveTo(path, libraryMessages())) return false;
-    library_.RecordChanged = 0;
-    setModified(false);
+    if (library_.NoWindow != 0) return false;
+    ProgramValues& values = COVTWINApp::instance().values();
+    const bool saved = editor_.OnSaveDocument(path, values.StdLibraryName);
+    setModified(library_.Modified);
+    if (saved && path.has_parent_path()) values.LibraryFolder = path.parent_path();
+    return saved;
+}
+
+bool CLIBDoc::save() { return path().empty() ? OnFileSaveAs() : onSaveDocument(path()); }
+
+bool CLIBDoc::OnFileSaveAs() {
+    const std::optional<std::filesystem::path> asked = COVTWINApp::instance().askLibraryFile(false, title());
+    if (!asked || asked->empty()) return false;
+    const std::filesystem::path& chosen = *asked;
+    if (const int32_t refusal = structlib::refusedExtensionMessage(chosen); refusal != 0) {
+        structlib::showRefusal(libraryMessages(), refusal, chosen);
+        return false;
+    }
+    if (!onSaveDocument(chosen)) return false;
+    setPath(chosen);
+    setTitle(QString::fromStdString(chosen.stem().string()));
+    COVTWINApp::instance().addToRecentFileList(chosen.string());
     return true;
+}
+
+// Asked only when records changed or the library was converted; a failed
+// commit cancels the close.
+bool CLIBDoc::saveModified() {
+    if (library_.NoWindow != 0) return true;
+    if (editor_.CommitWorkingRecord() == 0) return false;
+    setModified(library_.Modified);
+    if (library_.RecordChanged == 0 && library_.Converted == 0) return true;
+    QString question = ui::loadText(ui::kSaveChangesQuestion);
+    question.replace(QStringLiteral("%1"), title());
+    switch (ui::showFrameworkMessage(question, platform::kButtonsYesNoCancel)) {
+        case platform::kButtonYes: return save();
+        case platform::kButtonNo: return true;
+        default: return false;
+    }
 }
 
 int32_t CLIBDoc::TransferRecord(const std::string& location, int32_t year) {

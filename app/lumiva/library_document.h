@@ -1,13 +1,15 @@
 // CLIBDoc: the structure library document of template 137, over the
 // library without windows (app/structure_library). A document made with a
 // nonzero flag is a lookup: it is opened for one record of the default
-// library and never saved. Its frame and view come with the library editor.
+// library and never saved. In a window (CLIBFrm, CLIBView) it handles the
+// record commands, the units change, the fix and the guarded save.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "app/structure_library/library_commands.h"
 #include "app/structure_library/library_transfer.h"
 #include "app/structure_library/structure_library.h"
 #include "platform/ui/document.h"
@@ -16,24 +18,51 @@ namespace ovt::lumiva {
 
 inline constexpr int32_t kLibraryTemplate = 137;
 inline constexpr int32_t kLookupConversionQuestion = 62481;
+inline constexpr int32_t kLibraryFixedString = 62560;
+
+// The library window's commands.
+enum LibraryCommand : int32_t {
+    kAddRecord = 32843,
+    kCopyRecord = 32872,
+    kDeleteRecord = 32873,
+    kFirstRecord = 59648,
+    kLastRecord = 59649,
+    kNextRecord = 59650,
+    kPreviousRecord = 59651,
+    kAssignWeather = 32871,
+    kFixLibrary = 32918,
+    kSelectDefaultLibraryCommand = 32845,
+};
 
 class CLIBDoc : public ui::Document {
 public:
-    CLIBDoc() = default;
-    explicit CLIBDoc(int32_t lookup) : library_(lookup) {}
+    CLIBDoc();
+    explicit CLIBDoc(int32_t lookup);
 
     structlib::StructureLibrary& library() { return library_; }
+    structlib::LibraryEditor& editor() { return editor_; }
 
     bool onNewDocument() override;
     bool onOpenDocument(const std::filesystem::path& path) override;
     bool onSaveDocument(const std::filesystem::path& path) override;
+    bool saveModified() override;
+
+    int32_t CommitWorkingRecord() { return editor_.CommitWorkingRecord(); }
+    void OnUnitsChanged() { editor_.OnUnitsChanged(); }
+    // Save As: the library's own file prompt, then the guarded save.
+    bool OnFileSaveAs();
 
     // Copies the record of the location and year into LIBREC1/LIBREC2 and
     // keeps the applied record in the program's values; 1 when it did.
     int32_t TransferRecord(const std::string& location, int32_t year);
 
 private:
+    void addCommands();
+    bool save();
+    structlib::LibraryEditorSeam windowSeam();
+
     structlib::StructureLibrary library_;
+    structlib::LibraryEditor editor_;
 };
 
 // The texts the library's boxes need from the program.

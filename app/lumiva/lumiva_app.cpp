@@ -347,6 +347,20 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
     return std::filesystem::path(chosen.toStdString());
 }
 
+std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const QString& name) {
+    const QString folder = QString::fromStdString(values_.LibraryFolder.string());
+    const QString filter = QStringLiteral("DEFAULT LIBRARY Files (*.slb *.SLB)");
+    const QString chosen = open || name.isEmpty()
+                               ? ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save,
+                                                 QString(), folder, filter)
+                               : ui::askFileName(frame_.get(), ui::FilePrompt::Save, QString(),
+                                                 folder + QStringLiteral("/") + name, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    std::filesystem::path path = chosen.toStdString();
+    if (!open && !path.has_extension()) path += ".SLB";
+    return path;
+}
+
 int COVTWINApp::onExit() {
     writeSettings();
     if (DEVICE.IODFLT(14) == 1) {

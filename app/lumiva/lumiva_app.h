@@ -48,6 +48,9 @@ public:
                                                               const QString& caption = QString());
     // The file prompt of the reconciliation: a weather file, in WeatherFolder.
     virtual std::optional<std::filesystem::path> askWeatherFile();
+    // A structure library to open or save, starting in LibraryFolder (a
+    // save proposes `name`); nothing when cancelled.
+    virtual std::optional<std::filesystem::path> askLibraryFile(bool open, const QString& name);
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

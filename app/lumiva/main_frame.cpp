@@ -17,6 +17,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/help_window.h"
+#include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/preferences_dlg.h"
 #include "app/shell/core_lists.h"
@@ -65,6 +66,8 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         });
         updateWith(id, [entry](ui::CommandState& s) { s.enabled = static_cast<bool>(coreSeam().*entry); });
     }
+    handle(kSelectDefaultLibrary, SelectDefaultLibrary);
+    updateWith(kSelectDefaultLibrary, [](ui::CommandState& s) { s.enabled = true; });
     mdiArea()->viewport()->installEventFilter(this);
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { showDocumentTitle(); });
 }

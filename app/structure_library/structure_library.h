@@ -48,10 +48,12 @@ struct DirectoryLocation {
 std::vector<DirectoryLocation> weatherDirectory();
 
 // What the program says that the core's messages do not: the caption of its
-// boxes and the question asked when a lookup opens an old library.
+// boxes, the question asked when a lookup opens an old library and the
+// message after the foundation fix.
 struct LibraryMessages {
     std::string caption;
     std::string lookupConversionQuestion;
+    std::string libraryFixed = "The Library has been fixed. Please remember to save it!";
 };
 
 class StructureLibrary {

@@ -53,7 +53,7 @@ public:
 
     // Asks whether to save a modified document: Yes saves (false when the
     // save fails), No goes on, Cancel stops. True when closing may go on.
-    bool saveModified();
+    virtual bool saveModified();
     // Saves to its path, or asks for one when it has none (or `askPath`).
     bool doSave(bool askPath = false);
 

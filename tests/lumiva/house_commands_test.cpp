@@ -166,7 +166,7 @@ TEST_F(HouseCommands, UpdateRulesFollowTheHouseAndTheSeam) {
         {"rating upgrade report in edition 11", rating(2, 11), kRatingUpgradeReport, false},
         {"report database", nothing, kViewReportDatabase, true},
         {"report database without HOMRPT", [] { coreSeam().homeReports = nullptr; }, kViewReportDatabase, false},
-        {"default library pending", nothing, kSelectDefaultLibrary, false},
+        {"default library", nothing, kSelectDefaultLibrary, true},
         {"library weather pending", nothing, kLibraryWeather, false},
         {"user weather pending", nothing, kUserWeather, false},
         {"new", nothing, ui::kCommandNew, true},

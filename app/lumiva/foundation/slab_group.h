@@ -25,7 +25,8 @@ namespace slab {
 inline constexpr int kCoverage = 1748, kInsulation = 1070, kValue = 1810, kCode = 1113, kDetails = 1838;
 inline constexpr int kEdge = 1811, kSkirt = 1812;
 
-enum class SlabHost { CrawlPage, CrawlDialog, SlabPage };
+// SlabDialog: the structure library's slab-on-grade dialog.
+enum class SlabHost { CrawlPage, CrawlDialog, SlabPage, SlabDialog };
 
 class SlabGroup {
 public:
@@ -47,7 +48,7 @@ public:
     void OnEdge();
 
 private:
-    bool page() const { return host_ != SlabHost::CrawlDialog; }
+    bool page() const { return host_ != SlabHost::CrawlDialog && host_ != SlabHost::SlabDialog; }
     bool read() { return d_.updateData(true); }
     void push() { d_.updateData(false); }
     void enable(int id, bool on) { d_.enableControl(id, on); }

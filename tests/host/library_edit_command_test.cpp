@@ -1,0 +1,75 @@
+// ovthost's library-units and library-fix on the shipped standard library:
+// saved as Lumiva's library window saves, refusals keeping the previous file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+class LibraryEditCommand : public ::testing::Test {
+protected:
+    LibraryEditCommand() { testing::copyShippedData(home.path()); }
+    testing::HostRun run(std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string()});
+        return testing::runHost(commands, outputs.path());
+    }
+    std::string library() const { return (home.path() / "Dat/LVSTD.SLB").string(); }
+    std::string out(const std::string& name) const { return (files.path() / name).string(); }
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder files;
+    testing::TemporaryFolder outputs;
+};
+
+TEST_F(LibraryEditCommand, UnitsConvertEveryRecordAndImperialToUsChangesNothing) {
+    testing::HostRun result = run({"library-units", library(), "imperial", out("IMP.SLB")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Converted 154 records from metric to imperial units"), std::string::npos) << result.out;
+    result = run({"library", out("IMP.SLB")});
+    EXPECT_NE(result.out.find("version 2, imperial units, 154 records"), std::string::npos) << result.out;
+
+    result = run({"library-units", out("IMP.SLB"), "us", out("US.SLB")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Nothing to convert: the library is in imperial units"), std::string::npos);
+    EXPECT_EQ(testing::readWhole(out("US.SLB")), testing::readWhole(out("IMP.SLB")));
+
+    result = run({"library-units", out("IMP.SLB"), "metric", out("BACK.SLB")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    result = run({"library", out("BACK.SLB")});
+    EXPECT_NE(result.out.find("version 2, metric units, 154 records"), std::string::npos) << result.out;
+}
+
+TEST_F(LibraryEditCommand, TheShippedLibraryIsInOrderSoTheFixKeepsItsBytes) {
+    const testing::HostRun result = run({"library-fix", library(), out("FIXED.SLB")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(testing::readWhole(out("FIXED.SLB")), testing::readWhole(library()));
+}
+
+TEST_F(LibraryEditCommand, RefusedSavesExitOneAndKeepThePreviousFile) {
+    struct Case {
+        std::vector<std::string> command;
+        std::string target, message;
+    };
+    const Case cases[] = {
+        {{"library-units", library(), "imperial", out("house.hdf")}, "house.hdf", "library was not saved"},
+        {{"library-fix", library(), out("costs.CST")}, "costs.CST", "library was not saved"},
+        {{"library-fix", library(), out("lvstd.slb")}, "lvstd.slb", "saved only by Lumiva"},
+        {{"library-units", library(), "kelvin", out("k.slb")}, "k.slb", "metric, imperial or us, not kelvin"},
+    };
+    for (const Case& c : cases) {
+        files.write(c.target, "previous");
+        const testing::HostRun result = run(c.command);
+        EXPECT_EQ(result.status, 1) << c.target;
+        EXPECT_NE((result.out + result.err).find(c.message), std::string::npos) << c.target << ": " << result.err;
+        EXPECT_EQ(files.read(c.target), "previous") << c.target;
+    }
+}
+
+}  // namespace
+}  // namespace ovt

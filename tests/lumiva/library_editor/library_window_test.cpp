@@ -1,0 +1,477 @@
+// The structure library window: New and Edit Default Library, the form's
+// exchange and ranges, its unit labels and units change, the rules that
+// tie its controls, the record commands and the close question, on the
+// shipped standard library and on new libraries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/library_document.h"
+#include "app/lumiva/foundation/basement_dlg.h"
+#include "app/lumiva/foundation/crawl_dlg.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
+#include "app/lumiva/library_editor/library_form.h"
+#include "app/lumiva/library_editor/library_select_dlg.h"
+#include "app/lumiva/library_editor/slab_dlg.h"
+#include "app/lumiva/library_editor/library_window_commands.h"
+#include "app/lumiva/library_editor/save_library_dlg.h"
+#include "app/shell/core_lists.h"
+#include "app/structure_library/library_messages.h"
+#include "core/include/ovtcore.h"
+#include "lumiva/lumiva_fixture.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "platform/whole_file.h"
+#include "ui/screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+
+class LibraryWindow : public LumivaFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        boxes.clear();
+    }
+    std::filesystem::path standard() const { return folder / "Dat" / "LVSTD.SLB"; }
+    static CLIBForm& form(CLIBDoc& doc) { return dynamic_cast<CLIBView*>(doc.views().front())->libraryForm(); }
+    static QString text(CLIBDoc& doc, int id) { return form(doc).controlText(id); }
+    static void type(CLIBDoc& doc, int id, const QString& value) { form(doc).setControlText(id, value); }
+    static QComboBox* combo(CLIBDoc& doc, int id) { return form(doc).controlAs<QComboBox>(id); }
+    static bool enabled(CLIBDoc& doc, int id) { return form(doc).control(id)->isEnabled(); }
+    static bool commandEnabled(CLIBDoc& doc, int id) {
+        ui::CommandState state;
+        state.id = id;
+        doc.updateCommand(state);
+        return state.enabled;
+    }
+    void close(CLIBDoc* doc) { doc->docTemplate()->closeDocument(doc); }
+};
+
+TEST_F(LibraryWindow, NewDefaultLibraryShowsOneNewRecordAndAsksBeforeClosing) {
+    ASSERT_TRUE(app->frame()->runCommand(32836));
+    ASSERT_TRUE(app->frame()->runCommand(32836));
+    std::vector<CLIBDoc*> libraries;
+    for (ui::Document* d : app->documents())
+        if (auto* l = dynamic_cast<CLIBDoc*>(d)) libraries.push_back(l);
+    ASSERT_EQ(libraries.size(), 2u);
+    CLIBDoc& doc = *libraries[1];
+    EXPECT_EQ(libraries[0]->title(), "NewLibrary1");
+    EXPECT_EQ(doc.title(), "NewLibrary2");
+    EXPECT_EQ(text(doc, 1002), "NEW LOCATION");
+    EXPECT_EQ(text(doc, 1001), "1969");
+    EXPECT_EQ(combo(doc, kUnitsCombo)->currentIndex(), 0);
+    for (int id : {59648, 59649, 59650, 59651}) EXPECT_FALSE(commandEnabled(doc, id)) << id;
+    saveScreenshot(&form(doc), "lumiva-137-en");
+
+    boxes.script({platform::kButtonCancel, platform::kButtonNo});
+    EXPECT_FALSE(doc.saveModified()) << "a new library asks; Cancel keeps it open";
+    EXPECT_TRUE(doc.saveModified());
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(LibraryWindow, TheStandardLibraryVisitedRecordByRecordClosesWithoutAQuestionAndSavesItsBytes) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    const structlib::StructureLibrary& library = doc->library();
+    ASSERT_EQ(library.RecordCount, 154);
+    EXPECT_FALSE(commandEnabled(*doc, 59648));
+    EXPECT_TRUE(commandEnabled(*doc, 59650));
+    while (commandEnabled(*doc, 59650)) ASSERT_TRUE(doc->runCommand(59650));
+    EXPECT_EQ(library.CurrentIndex, 153);
+    EXPECT_FALSE(commandEnabled(*doc, 59649));
+    EXPECT_TRUE(commandEnabled(*doc, 59651));
+    EXPECT_EQ(library.RecordChanged, 0) << "showing and taking back every record changes nothing";
+    EXPECT_TRUE(doc->saveModified());
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+
+    const std::filesystem::path copy = folder / "USER" / "COPY.SLB";
+    ASSERT_TRUE(doc->onSaveDocument(copy));
+    EXPECT_EQ(platform::readWholeFile(copy).bytes, platform::readWholeFile(standard()).bytes);
+    EXPECT_EQ(app->values().LibraryFolder, copy.parent_path());
+    close(doc);
+}
+
+TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        int id;
+        const char* bad;
+        const char* good;
+    };
+    // Year, temperature, a ceiling RSI, a basement glass share, the main floor's back glass.
+    for (const Case& c : {Case{1001, "1499", "1500"}, Case{1001, "3001", "3000"}, Case{1003, "-21", "-20"},
+                          Case{1005, "101", "100"}, Case{1568, "50.01", "50"}, Case{1070, "100.01", "100"},
+                          Case{1067, "100.01", "100"}}) {
+        const structlib::CLibRecord before = doc->library().Records[0];
+        type(*doc, c.id, c.bad);
+        boxes.clear();
+        EXPECT_EQ(doc->CommitWorkingRecord(), 0) << c.id << " " << c.bad;
+        EXPECT_EQ(boxes.shown().size(), 1u) << c.id;
+        EXPECT_EQ(doc->library().Records[0], before) << c.id;
+        type(*doc, c.id, c.good);
+        EXPECT_EQ(doc->CommitWorkingRecord(), 1) << c.id << " " << c.good;
+    }
+    // Front and side glass of the main floor take any number.
+    type(*doc, 1066, "250");
+    type(*doc, 1068, "-3");
+    EXPECT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].MainGlassFront, 250.0f);
+
+    // A failed commit abandons the command: no record added.
+    type(*doc, 1001, "1499");
+    doc->runCommand(kAddRecord);
+    EXPECT_EQ(doc->library().RecordCount, 1);
+    type(*doc, 1001, "1990");
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, SparesPassThroughTheFormUnchanged) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    structlib::CLibRecord out = doc->library().Records[0];
+    out.SpareInts[3] = 7;
+    out.SpareReals[28] = 1.5f;
+    out.SpareTexts[0] = "kept";
+    const structlib::CLibRecord spares = out;
+    ASSERT_EQ(form(*doc).SaveRecord(out), 1);
+    EXPECT_EQ(out.SpareInts, spares.SpareInts);
+    EXPECT_EQ(out.SpareReals, spares.SpareReals);
+    EXPECT_EQ(out.SpareTexts, spares.SpareTexts);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, UnitLabelsFollowTheUnitsAndAChangeConvertsEveryRecord) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    const QString metricTemperature = text(*doc, 1723);
+    EXPECT_TRUE(metricTemperature.startsWith("Temperature ")) << metricTemperature.toStdString();
+    EXPECT_TRUE(text(*doc, 1726).endsWith("):")) << text(*doc, 1726).toStdString();
+    const structlib::StructureLibrary before = doc->library();
+
+    boxes.script({platform::kButtonNo});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(combo(*doc, kUnitsCombo)->currentIndex(), 0) << "a refused change restores the combo";
+    EXPECT_EQ(doc->library().Records, before.Records);
+
+    boxes.script({platform::kButtonYes});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(doc->library().Units, 1);
+    EXPECT_NE(text(*doc, 1723), metricTemperature);
+    for (std::size_t k = 0; k < before.Records.size(); ++k) {
+        EXPECT_NEAR(doc->library().Records[k].MainFloorHeatingTemp, before.Records[k].MainFloorHeatingTemp * 1.8f + 32,
+                    1e-3)
+            << k;
+        EXPECT_EQ(doc->library().Records[k].FloorAreaFactor, before.Records[k].FloorAreaFactor) << k;
+    }
+    EXPECT_EQ(doc->library().RecordChanged, 1);
+
+    boxes.clear();
+    combo(*doc, kUnitsCombo)->setCurrentIndex(2);
+    EXPECT_TRUE(boxes.shown().empty()) << "imperial to U.S. asks nothing";
+    EXPECT_EQ(doc->library().Units, 1);
+
+    // Door type 0 in imperial units shows its table value in R.
+    combo(*doc, 1022)->setCurrentIndex(1);
+    combo(*doc, 1022)->setCurrentIndex(0);
+    EXPECT_EQ(text(*doc, 1572), "2.10");
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, ControlRules) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    // Ceiling insulation 1: a typed RSI, no code.
+    combo(*doc, 1010)->setCurrentIndex(1);
+    combo(*doc, 1581)->setCurrentIndex(1);
+    EXPECT_TRUE(enabled(*doc, 1568));
+    EXPECT_FALSE(enabled(*doc, 1006));
+    EXPECT_EQ(text(*doc, 1006), "0000000000");
+    // Roof type 0: insulation list 1038's first item, no code button whatever the insulation.
+    combo(*doc, 1010)->setCurrentIndex(0);
+    EXPECT_FALSE(enabled(*doc, 1006));
+    // Main wall type 1 resets its code; type 0 enables the code button only.
+    form(*doc).setControlText(1020, "1234567890");
+    combo(*doc, 1008)->setCurrentIndex(1);
+    EXPECT_EQ(text(*doc, 1020), "0000000000");
+    EXPECT_TRUE(enabled(*doc, 1571));
+    EXPECT_FALSE(enabled(*doc, 1570));
+    combo(*doc, 1008)->setCurrentIndex(0);
+    EXPECT_TRUE(enabled(*doc, 1020));
+    EXPECT_FALSE(enabled(*doc, 1570));
+    EXPECT_FALSE(enabled(*doc, 1571));
+    // Air tightness 0 enables ACH @50; door type 0 in metric shows 0.37.
+    combo(*doc, 1575)->setCurrentIndex(1);
+    combo(*doc, 1575)->setCurrentIndex(0);
+    EXPECT_EQ(enabled(*doc, 1072), combo(*doc, 1575)->count() > 0);
+    combo(*doc, 1022)->setCurrentIndex(1);
+    combo(*doc, 1022)->setCurrentIndex(0);
+    EXPECT_EQ(text(*doc, 1572), "0.37");
+    EXPECT_FALSE(enabled(*doc, 1572));
+    // The kneewall code button follows "Same as main walls".
+    form(*doc).controlAs<QAbstractButton>(1738)->click();
+    EXPECT_FALSE(enabled(*doc, 1717));
+    form(*doc).controlAs<QAbstractButton>(1738)->click();
+    EXPECT_TRUE(enabled(*doc, 1717));
+    // Re-selecting the same heating fuel keeps the chosen type.
+    combo(*doc, 1578)->setCurrentIndex(2);
+    combo(*doc, 1577)->setCurrentIndex(combo(*doc, 1577)->currentIndex());
+    EXPECT_EQ(combo(*doc, 1578)->currentIndex(), 2);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, RecordCommandsCopyAndDelete) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    type(*doc, 1002, "NORTH");
+    ASSERT_TRUE(doc->runCommand(kCopyRecord));
+    EXPECT_EQ(text(*doc, 1002), "Copy of NORTH");
+    EXPECT_EQ(doc->library().RecordCount, 2);
+    EXPECT_TRUE(commandEnabled(*doc, 59648));
+    boxes.script({platform::kButtonYes});
+    ASSERT_TRUE(doc->runCommand(kDeleteRecord));
+    EXPECT_EQ(doc->library().RecordCount, 1);
+    EXPECT_EQ(text(*doc, 1002), "NORTH");
+    beeps = 0;
+    ASSERT_TRUE(doc->runCommand(kDeleteRecord));
+    EXPECT_EQ(beeps, 1);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, TheStandardLibraryAsksItsPasswordAndOtherFileKindsAreRefused) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    DialogDriver driver;
+    const auto before = platform::readWholeFile(standard()).bytes;
+    driver.whenOpens(kSaveLibraryTemplate, [this](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-332-en");
+        d.setControlText(kPasswordEdit, "wrong");
+        beeps = 0;
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(d.isVisible()) << "a wrong password keeps the dialog open";
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    EXPECT_FALSE(doc->onSaveDocument(standard()));
+    EXPECT_EQ(platform::readWholeFile(standard()).bytes, before);
+
+    driver.whenOpens(kSaveLibraryTemplate, [](ui::Dialog& d) {
+        d.setControlText(kPasswordEdit, "quiltmaker");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    boxes.clear();
+    EXPECT_TRUE(doc->onSaveDocument(standard()));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    std::string written;
+    shell::LoadCoreMessage(10227, written);
+    EXPECT_EQ(boxes.shown()[0].text, written);
+
+    boxes.clear();
+    app->answers = {folder / "USER" / "house.HDF"};
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    ASSERT_FALSE(boxes.shown().empty());
+    const std::string refusal = boxes.shown().back().text;
+    const std::string path = " " + (folder / "USER" / "house.HDF").string();
+    EXPECT_EQ(refusal.substr(refusal.size() - std::min(refusal.size(), path.size())), path);
+    EXPECT_FALSE(std::filesystem::exists(folder / "USER" / "house.HDF"));
+    close(doc);
+}
+
+TEST_F(LibraryWindow, EditDefaultLibraryRefusesAnotherFileKind) {
+    app->answers = {folder / "USER" / "SAMPLE.HDF"};
+    EXPECT_TRUE(app->frame()->runCommand(32835));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    std::string refused;
+    shell::LoadCoreMessage(kNotALibraryFile, refused);
+    EXPECT_EQ(boxes.shown()[0].text, refused);
+    app->answers = {standard()};
+    EXPECT_TRUE(app->frame()->runCommand(32835));
+    bool open = false;
+    for (ui::Document* d : app->documents()) open = open || dynamic_cast<CLIBDoc*>(d) != nullptr;
+    EXPECT_TRUE(open);
+}
+
+TEST_F(LibraryWindow, TheLocationAndAgeDialogListsEachZoneOnceWithItsYearLimits) {
+    structlib::StructureLibrary library;
+    for (const auto& [zone, year] : std::vector<std::pair<std::string, int32_t>>{
+             {"COAST", 2015}, {"COAST", 1960}, {"NORTH", 1990}, {"COAST", 1945}, {"north", 1970}}) {
+        structlib::CLibRecord r = structlib::newLibraryRecord();
+        r.ZoneKey = zone;
+        r.YearLimit = year;
+        library.Records.push_back(r);
+    }
+    DialogDriver driver;
+    driver.whenOpens(kLibrarySelectTemplate, [](ui::Dialog& d) {
+        auto* zones = d.controlAs<QComboBox>(kZoneCombo);
+        auto* years = d.controlAs<QComboBox>(kYearCombo);
+        ASSERT_EQ(zones->count(), 3);
+        EXPECT_EQ(zones->itemText(2), "north") << "keys are compared exactly";
+        EXPECT_EQ(years->count(), 3);
+        EXPECT_EQ(years->itemText(1), "1960");
+        zones->setCurrentIndex(1);
+        ASSERT_EQ(years->count(), 1);
+        EXPECT_EQ(years->currentText(), "1990");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    CLibSelectDlg dialog;
+    dialog.SetDocument(&library);
+    EXPECT_EQ(dialog.runModal(), ui::kIdOk);
+    EXPECT_EQ(dialog.zone, "NORTH");
+    EXPECT_EQ(dialog.year, "1990");
+}
+
+TEST_F(LibraryWindow, InFrenchTheFormAndThePasswordDialogUseTheirFrenchTemplates) {
+    app->frame()->SwitchToFrench();
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(form(*doc).templateId(), 20002);
+    EXPECT_TRUE(text(*doc, 1723).startsWith(QString::fromUtf8("Température "))) << text(*doc, 1723).toStdString();
+    saveScreenshot(&form(*doc), "lumiva-137-fr");
+    DialogDriver driver;
+    driver.whenOpens(20047, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-332-fr");
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    EXPECT_FALSE(doc->onSaveDocument(folder / "USER" / "lvstd.slb"));
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, FoundationEditorsTakeTheirGroupAndGiveItBackOnlyAfterOk) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    // A floor header described by its code (insulation choice 1).
+    doc->library().Records[0].WalkoutBasement.Choice5 = 1;
+    doc->library().Records[0].WalkoutBasement.Code4 = "1234567890";
+    doc->library().Records[0].Crawl.Code3 = "3000000000";
+    form(*doc).LoadRecord();
+    DialogDriver driver;
+    driver.whenOpens(kBasementDialogTemplate, [](ui::Dialog& d) {
+        auto& basement = dynamic_cast<CBSMTDlg&>(d);
+        EXPECT_EQ(DEVICE.IODFLT(24), kBasementContext);
+        EXPECT_EQ(basement.values.headerCode, "1234567890");
+        basement.values.headerCode = "1999999999";
+        d.controlAs<QAbstractButton>(ui::kIdCancel)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kWalkoutBasementButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].WalkoutBasement.Code4, "1234567890") << "Cancel keeps the group";
+
+    driver.whenOpens(kBasementDialogTemplate, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-20078-from-137-en");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kWalkoutBasementButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].WalkoutBasement.Code4, "1234567890") << "OK stores all four codes";
+
+    driver.whenOpens(kCrawlDialogTemplate, [](ui::Dialog& d) {
+        auto& crawl = dynamic_cast<CFdtnCrawDlg&>(d);
+        EXPECT_EQ(DEVICE.IODFLT(24), kCrawlContext);
+        EXPECT_EQ(crawl.m_strFloorCode, "3000000000");
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kCrawlSpaceButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    EXPECT_EQ(driver.opened().size(), 3u);
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, TheSlabDialogFollowsItsCoverageAndLeavesTheHouseModelAlone) {
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    QEM001.QemOpt(6) = 1;
+    const std::vector<char> house001(reinterpret_cast<const char*>(&QEM001), reinterpret_cast<const char*>(&QEM001) + sizeof QEM001);
+    const std::vector<char> house002(reinterpret_cast<const char*>(&QEM002), reinterpret_cast<const char*>(&QEM002) + sizeof QEM002);
+    DialogDriver driver;
+    // Coverage code 1: nothing insulated, every input but the coverage disabled.
+    driver.whenOpens(kSlabDialogTemplate, [](ui::Dialog& d) {
+        saveScreenshot(&d, "lumiva-20080-en");
+        EXPECT_EQ(DEVICE.IODFLT(24), kSlabContext);
+        EXPECT_EQ(d.controlText(slab::kCode), "00000");
+        for (int id : {slab::kInsulation, slab::kValue, slab::kCode, slab::kEdge, slab::kSkirt})
+            EXPECT_FALSE(d.control(id)->isEnabled()) << id;
+        EXPECT_TRUE(d.control(slab::kCoverage)->isEnabled());
+        EXPECT_EQ(d.controlAs<QComboBox>(slab::kCoverage)->count(), 4) << "the fifth coverage is not offered";
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kSlabOnGradeButton)->click();
+    EXPECT_EQ(DEVICE.IODFLT(24), 0);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Choice4, 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Code1, "00000");
+
+    // Coverage code 2 with insulation 0 (a framing code): the code button is enabled, skirt excludes edge.
+    doc->library().Records[0].Slab.Choice4 = 2;
+    doc->library().Records[0].Slab.Choice1 = 0;
+    doc->library().Records[0].Slab.Code1 = "12345";
+    form(*doc).LoadRecord();
+    driver.whenOpens(kSlabDialogTemplate, [](ui::Dialog& d) {
+        EXPECT_TRUE(d.control(slab::kCode)->isEnabled());
+        EXPECT_EQ(d.controlText(slab::kCode), "12345");
+        d.controlAs<QAbstractButton>(slab::kSkirt)->click();
+        EXPECT_FALSE(d.controlAs<QAbstractButton>(slab::kEdge)->isChecked());
+        EXPECT_FALSE(d.control(slab::kEdge)->isEnabled());
+        d.controlAs<QAbstractButton>(ui::kIdOk)->click();
+    });
+    form(*doc).controlAs<QAbstractButton>(kSlabOnGradeButton)->click();
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Choice3, 1);
+    EXPECT_EQ(doc->library().Records[0].Slab.Code1, "12345");
+    EXPECT_EQ(std::memcmp(house001.data(), &QEM001, sizeof QEM001), 0) << "QEM001 as the house had it";
+    EXPECT_EQ(std::memcmp(house002.data(), &QEM002, sizeof QEM002), 0) << "QEM002 as the house had it";
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+TEST_F(LibraryWindow, SelectDefaultLibraryTakesALibraryThatReadsAndWaitsWhileALibraryWindowIsActive) {
+    const std::filesystem::path mine = folder / "USER" / "MINE.SLB";
+    std::filesystem::copy_file(standard(), mine, std::filesystem::copy_options::overwrite_existing);
+    folder.write("USER/BROKEN.SLB", "not a library");
+    const std::filesystem::path before = app->values().StructureLibraryPath;
+
+    boxes.script({platform::kButtonNo});
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, before);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find(QString::fromStdString(before.string()).toUpper().toStdString()), std::string::npos);
+
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    app->answers = {folder / "USER" / "BROKEN.SLB"};
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, before);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("BROKEN.SLB !"), std::string::npos) << boxes.shown().back().text;
+
+    boxes.script({platform::kButtonYes});
+    app->answers = {mine};
+    EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
+    EXPECT_EQ(app->values().StructureLibraryPath, mine);
+
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(commandEnabled(*doc, kSelectDefaultLibrary)) << "the library window's rule disables it";
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
+}  // namespace
+}  // namespace ovt::testing
