@@ -8,6 +8,7 @@
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
+#include "host/comment_commands.h"
 #include "host/comparison_commands.h"
 #include "host/construction_commands.h"
 #include "host/economics_commands.h"
@@ -225,6 +226,9 @@ constexpr std::array kCommands{
     Command{"configuration", {{{"N", WholeNumber, "a whole number"}}}, 1,
             "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.wholeNumber(0)); }},
+    Command{"comments", {{{"FILE", FileToRead, "cannot read the comment library"}}}, 1,
+            "lists the comment library FILE: each record's level, title and, for a comment, its cost",
+            [](const Arguments& a) { return showCommentLibrary(a.file(0)); }},
 };
 
 const Command* commandNamed(std::string_view name) {
