@@ -64,9 +64,10 @@ int addNewRecord(CommentList& list, int current, int32_t level, std::string titl
     return current + 1;
 }
 
-int firstTitled(const CommentList& list, const std::string& title, int from = 0) {
-    for (int i = from; i < static_cast<int>(list.size()); ++i)
-        if (sameTitle(list[i].m_strTitle, title)) return i;
+// The first record of the title, of the level when `level` is not 0.
+int firstTitled(const CommentList& list, const std::string& title, int32_t level = 0) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if ((level == 0 || list[i].m_nLevel == level) && sameTitle(list[i].m_strTitle, title)) return i;
     return -1;
 }
 
@@ -77,7 +78,8 @@ int componentTitled(const CommentList& list, int category, const std::string& ti
 }
 
 // The parent under which a record is filed: within its main category when
-// the library has that category, else the first record of the title.
+// the library has that category, else the first record of the title one
+// level up (so a filed record never breaks the tree).
 int parentFor(const CommentList& list, int32_t level, const std::string& parentTitle,
               const std::string& categoryTitle) {
     for (const int c : mainCategories(list)) {
@@ -86,7 +88,7 @@ int parentFor(const CommentList& list, int32_t level, const std::string& parentT
         if (const int k = componentTitled(list, c, parentTitle); k >= 0) return k;
         break;
     }
-    return firstTitled(list, parentTitle);
+    return firstTitled(list, parentTitle, level - 1);
 }
 
 }  // namespace
@@ -159,11 +161,11 @@ DropOutcome dropRecord(CommentList& list, CCommentData record, int target) {
 
 bool addToLibrary(CommentList& list, CCommentData record, const std::string& parentTitle,
                   const std::string& categoryTitle, int& insertion) {
+    if (record.m_nLevel != kComponent && record.m_nLevel != kComment) return firstTitled(list, parentTitle) >= 0;
     const int parent = parentFor(list, record.m_nLevel, parentTitle, categoryTitle);
     if (parent < 0) return false;
     const int after = insertion != 0 ? insertion : parent;
     if (record.m_nLevel == kComponent && componentTitled(list, parent, record.m_strTitle) >= 0) return true;
-    if (record.m_nLevel != kComponent && record.m_nLevel != kComment) return true;
     record.m_nParent = parent;
     insertRecord(list, after + 1, std::move(record));
     insertion = after + 1;

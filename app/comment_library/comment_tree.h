@@ -57,11 +57,12 @@ DropOutcome dropRecord(CommentList& list, CCommentData record, int target);
 // Files a record of the house's upgrade comments (a component or comment)
 // into a library under the record titled `parentTitle`, looked for among
 // the components of the main category titled `categoryTitle` when the
-// library has one, else the first record of that title. The record goes
-// directly after `insertion` when that is not 0, else first under its
-// parent, and `insertion` becomes its position, so the comments filed next
-// follow it in order. A component the category already has is not filed
-// again. False when no record has the parent's title.
+// library has one, else the first record of that title one level up. The
+// record goes directly after `insertion` when that is not 0, else first
+// under its parent, and `insertion` becomes its position, so the comments
+// filed next follow it in order. A component the category already has, and
+// a main category, are not filed. False when no record has the parent's
+// title.
 bool addToLibrary(CommentList& list, CCommentData record, const std::string& parentTitle,
                   const std::string& categoryTitle, int& insertion);
 

@@ -171,6 +171,7 @@ TEST(CommentTree, FilingFindsTheParentWithinTheCategory) {
         {"a component of another category", record(2, "Heating"), "Recommendations", "Recommendations", true, 12, 11},
         {"an unknown category", record(2, "Heating"), "Elsewhere", "Elsewhere", false, -1, 0},
         {"a main category", record(1, "Upgrades"), "Upgrades", "Upgrades", true, -1, 0},
+        {"a comment under a main category's title", record(3, "Note"), "Upgrades", "Upgrades", false, -1, 0},
     };
     for (const Case& c : cases) {
         CommentLibrary library;
