@@ -48,6 +48,9 @@ public:
                                                               const QString& caption = QString());
     // The file prompt of the reconciliation: a weather file, in WeatherFolder.
     virtual std::optional<std::filesystem::path> askWeatherFile();
+    // The file prompt of the comment libraries, in CommentFolder, with a
+    // filter ("Name (*.clb)"): the file as chosen.
+    virtual std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter);
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }
