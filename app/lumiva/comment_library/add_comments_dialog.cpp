@@ -144,15 +144,8 @@ void CAddCmtDlg::AddAll() {
 }
 
 void CAddCmtDlg::Change() {
-    const std::optional<std::filesystem::path> path = askCommentFile(true, kChangeLibraryFilter);
-    if (!path || path->empty()) return;
-    if (!isCommentLibraryName(*path)) {
-        showCommentMessage(kOnlyCommentLibraryFiles);
-        return;
-    }
-    const QString chosenPath = QString::fromStdString(path->string());
-    if (chosenPath.compare(QString::fromStdString(values().CommentLibraryPath.string()), Qt::CaseInsensitive) == 0)
-        return;
+    const std::optional<std::filesystem::path> path = askAnotherCommentLibrary();
+    if (!path) return;
     if (!readLibrary(*path)) {
         showCommentMessage(kCommentLibraryNotOpened);
         m_bLibraryOpen = false;
@@ -162,7 +155,7 @@ void CAddCmtDlg::Change() {
     values().CommentLibraryPath = *path;
     m_bLibraryOpen = true;
     m_strLibraryName = path->filename().string();
-    setControlText(kLibraryPath, chosenPath);
+    setControlText(kLibraryPath, QString::fromStdString(path->string()));
     FillLists();
 }
 

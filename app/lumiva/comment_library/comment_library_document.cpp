@@ -37,6 +37,18 @@ std::optional<std::filesystem::path> askCommentFile(bool open, int32_t filterStr
 
 bool isCommentLibraryName(const std::filesystem::path& path) { return upperExtension(path) == QStringLiteral(".CLB"); }
 
+std::optional<std::filesystem::path> askAnotherCommentLibrary() {
+    const std::optional<std::filesystem::path> path = askCommentFile(true, kChangeLibraryFilter);
+    if (!path || path->empty()) return std::nullopt;
+    if (!isCommentLibraryName(*path)) {
+        showCommentMessage(kOnlyCommentLibraryFiles);
+        return std::nullopt;
+    }
+    const QString current = QString::fromStdString(values().CommentLibraryPath.string());
+    if (QString::fromStdString(path->string()).compare(current, Qt::CaseInsensitive) == 0) return std::nullopt;
+    return path;
+}
+
 CRLBDoc::CRLBDoc() {
     handle(ui::kCommandSaveAs, [this] { OnFileSaveAs(); });
 }

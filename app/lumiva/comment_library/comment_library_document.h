@@ -91,4 +91,9 @@ std::optional<std::filesystem::path> askCommentFile(bool open, int32_t filterStr
 // True for a path whose last four characters, upper-cased, are ".CLB".
 bool isCommentLibraryName(const std::filesystem::path& path);
 
+// "Change...": a .CLB file other than the program's comment library (in
+// any letter case); nothing when cancelled, the same, or of another kind
+// (refused with "Only COMMENT LIBRARY file (*.CLB) can be opened!").
+std::optional<std::filesystem::path> askAnotherCommentLibrary();
+
 }  // namespace ovt::lumiva

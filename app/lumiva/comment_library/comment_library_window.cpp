@@ -188,6 +188,7 @@ void buildCommentLibraryFrame(ui::ChildFrame& frame, CRLBDoc& document) {
         pane->resize(kPaneSize);
         splitter->addWidget(pane);
     }
+    splitter->setStretchFactor(1, 1);  // the form takes what the window gains
     layout->addWidget(toolbar);
     layout->addWidget(splitter);
     frame.setWidget(body);

@@ -297,19 +297,13 @@ void CCmtFrmV1::storeValues(bool tell) {
 }
 
 void CCmtFrmV1::ChangeLibrary() {
-    const std::optional<std::filesystem::path> path = askCommentFile(true, kChangeLibraryFilter);
-    if (!path || path->empty()) return;
-    if (!isCommentLibraryName(*path)) {
-        showCommentMessage(kOnlyCommentLibraryFiles);
-        return;
-    }
-    const QString chosen = QString::fromStdString(path->string());
-    if (chosen.compare(QString::fromStdString(values().CommentLibraryPath.string()), Qt::CaseInsensitive) == 0) return;
+    const std::optional<std::filesystem::path> path = askAnotherCommentLibrary();
+    if (!path) return;
     m_bLibraryOpen = readLibrary(*m_pLibrary, *path);
     if (!m_bLibraryOpen) return;
     values().CommentLibraryPath = *path;
     m_strLibraryName = path->filename().string();
-    form().setControlText(kLibraryPath, chosen);
+    form().setControlText(kLibraryPath, QString::fromStdString(path->string()));
 }
 
 CPAYBKFmV::CPAYBKFmV(ui::Document& document)
@@ -345,7 +339,7 @@ bool CUpgCmtW::CreateWnd(QWidget* mainFrame) {
     right->addWidget(m_pPaybackView);
     splitter->addWidget(m_pTreeView);
     splitter->addWidget(right);
-    splitter->setSizes({kTreeSize.width(), kFormSize.width()});
+    splitter->setStretchFactor(1, 1);  // the form takes what the window gains
     right->setSizes({kFormSize.height(), kPaybackSize.height()});
     layout->addWidget(m_pToolBar);
     layout->addWidget(splitter);

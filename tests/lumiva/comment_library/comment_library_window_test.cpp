@@ -203,8 +203,8 @@ TEST_F(CommentLibraryWindow, ALibraryOnTheCommandLineOpensInItsWindowInBothLangu
     app->frame()->resize(1024, 700);
     app->frame()->show();
     QTest::qWait(50);
-    saveScreenshot(app->frame(), "lumiva-319-en");
-    EXPECT_LE(app->frame()->frameGeometry().width(), 1280);
+    saveScreenshot(frame, "lumiva-319-en");
+    EXPECT_LE(frame->frameGeometry().width(), 1280);
     finish();
     folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
     ASSERT_TRUE(start({QString::fromStdString(libraryCopy.string())}));
@@ -215,8 +215,12 @@ TEST_F(CommentLibraryWindow, ALibraryOnTheCommandLineOpensInItsWindowInBothLangu
     EXPECT_EQ(formOf(viewOf<CCLBFormV>(*french)).templateId(), 20403);
     app->frame()->resize(1024, 700);
     app->frame()->show();
+    QWidget* frenchFrame = frenchTree->window();
+    for (QWidget* w = frenchTree; w != nullptr; w = w->parentWidget())
+        if (dynamic_cast<QMdiSubWindow*>(w)) frenchFrame = w;
+    frenchFrame->resize(760, 460);
     QTest::qWait(50);
-    saveScreenshot(app->frame(), "lumiva-319-fr");
+    saveScreenshot(frenchFrame, "lumiva-319-fr");
 }
 
 }  // namespace

@@ -183,6 +183,14 @@ TEST_F(UpgradeComments, AddToLibraryFilesAComponentWithItsComments) {
     const int before = beeps;
     tree.runCommand(kAddToLibrary);
     EXPECT_EQ(beeps, before + 1);
+    // Lumiva started with the library on its command line shows them.
+    finish();
+    ASSERT_TRUE(start({QString::fromStdString(libraryCopy.string())}));
+    auto* shown = dynamic_cast<CRLBDoc*>(app->documents().front());
+    ASSERT_NE(shown, nullptr);
+    auto* libraryTree = viewOf<CRLBTrVw>(*shown);
+    EXPECT_EQ(libraryTree->items().item(filed + 2)->text(0), "New Comment 2");
+    EXPECT_EQ(libraryTree->items().item(filed + 2)->parent(), libraryTree->items().item(filed));
 }
 
 TEST_F(UpgradeComments, AComponentDraggedFromTheLibraryComesWithItsComments) {
@@ -281,11 +289,13 @@ TEST_F(UpgradeComments, ScreenshotsInBothLanguages) {
             choose(d, kComponentList, 0);
             press(d, kAddAll);
         });
-        click(*tree.tree(), tree.items(), 0);
+        click(*tree.tree(), tree.items(), 1);
         tree.runCommand(kAddFromLibrary);
         click(*tree.tree(), tree.items(), 2);
+        g_pUpgCmtWnd->resize(900, 560);
         QTest::qWait(50);
-        saveScreenshot(app->frame(), "lumiva-32909-" + suffix);
+        saveScreenshot(g_pUpgCmtWnd, "lumiva-32909-" + suffix);
+        EXPECT_LE(g_pUpgCmtWnd->frameGeometry().width(), 1280);
         g_pUpgCmtWnd->close();
         QApplication::processEvents();
     }
