@@ -225,3 +225,31 @@ TEST_F(CommentLibraryWindow, ALibraryOnTheCommandLineOpensInItsWindowInBothLangu
 
 }  // namespace
 }  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+
+TEST_F(CommentLibraryWindow, KeepsItsPlacementAndSavesANewLibraryAsCLB) {
+    app->runCommand(kNewCommentLibrary);
+    auto* fresh = dynamic_cast<CRLBDoc*>(app->documents().back());
+    ASSERT_NE(fresh, nullptr);
+    fresh->setModified();
+    app->answers = {folder / "USER" / "mine"};
+    fresh->runCommand(ui::kCommandSave);
+    EXPECT_EQ(fresh->path(), folder / "USER" / "mine.CLB");
+    cmtlib::CommentLibrary saved;
+    EXPECT_EQ(saved.open(folder / "USER" / "mine.CLB"), cmtlib::ReadOutcome::Read);
+    EXPECT_EQ(saved.m_aComments, cmtlib::defaultTree());
+    // The end of the session writes the frame's ten keys.
+    app->closeAllDocuments(true);
+    app->onExit();
+    const std::string written = ini();
+    for (const char* key : {"LibWindowShow=", "CLibWindowFlag=", "CLibWindowCX=", "CLibWindowCY=", "CLibWindowCW=",
+                            "CLibWindowCH=", "CLibWindowMinX=", "CLibWindowMinY=", "CLibWindowMaxX=", "CLibWindowMaxY="})
+        EXPECT_NE(written.find(key), std::string::npos) << key;
+}
+
+}  // namespace
+}  // namespace ovt::testing
