@@ -74,6 +74,10 @@ CoreSeam exported() {
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
     addReportWindows(seam);
     seam.reconcile = [](int32_t op, void* record, int32_t& status) { RECONCILE(&op, record, &status); };
+    seam.libraryDefaults = [](int32_t op, int32_t& status) { QEMDFLT(op, status); };
+    seam.baseLoad = [](int32_t occupants, int32_t stove, int32_t dryer) { return ARCBAS(occupants, stove, dryer); };
+    seam.entryDate = [](int32_t op, int32_t& status, char* text) { EDATESTR(op, status, text); };
+    seam.checkDateString = [](const char* text, int32_t& status) { CHECK_DATE_STRING(text, status); };
     return seam;
 }
 

@@ -76,6 +76,17 @@ struct CoreSeam {
         upgradeReportCases;
     // The energy upgrade sheet, run on the upgrade case.
     std::function<int(const QString& caption, COVTWINDoc* document)> upgradeSheet;
+    // The library defaults of the quick-entry model (1-3) and the diagnostic
+    // operation 4 of the Foundation Details' Restore Defaults.
+    std::function<void(int32_t op, int32_t& status)> libraryDefaults;  // QEMDFLT
+
+    // The house builder's pages: the default base load in kWh/day for the
+    // occupants and the gas stove and dryer (1 gas, 2 not); the entry date
+    // (operation 1 reads it into the 10-character text, 2 checks and stores
+    // it); a dd/mm/yyyy text checked (status 0 valid).
+    std::function<float(int32_t occupants, int32_t stove, int32_t dryer)> baseLoad;  // ARCBAS
+    std::function<void(int32_t op, int32_t& status, char* text)> entryDate;         // EDATESTR
+    std::function<void(const char* text, int32_t& status)> checkDateString;        // CHECK_DATE_STRING
 };
 
 // The table of the run, filled with the exported routines.

@@ -29,7 +29,8 @@ struct FrenchTemplate {
 };
 
 // The dialog classes with a French template; a class's slot is its index.
-inline constexpr std::array<FrenchTemplate, 84> kFrenchTemplates{{
+// The size follows the entries, so a class added is one line.
+inline constexpr auto kFrenchTemplates = std::to_array<FrenchTemplate>({
     {"CAboutDlg", 100, 142},         {"CLIBView", 102, 20002},           {"CWinCoatDlg", 107, 20005},
     {"CWinGlazingsDlg", 108, 20037}, {"CWinFillDlg", 109, 20051},        {"CWinSpacerDlg", 110, 20052},
     {"CWinTypeDlg", 111, 20058},     {"CWinFrameDlg", 112, 20024},       {"CQEMPG2", 118, 20041},
@@ -57,8 +58,10 @@ inline constexpr std::array<FrenchTemplate, 84> kFrenchTemplates{{
     {"CCompositeRsiDlg", 20001, 20006}, {"CAddCmtDlg", 20067, 20068},    {"CBSMTDlg", 20078, 20081},
     {"CFdtnCrawDlg", 20079, 20086},  {"CFdtnSlabDlg", 20080, 20082},     {"CResultUpgDlg", 20092, 20093},
     {"CSelCaseRptDlg", 20095, 20096}, {"CResultVentDlg", 20097, 20099},  {"CResultUpgVentDlg", 20098, 20100},
+    {"CFdtnDetailDlg", 20064, 20070},
+    {"CFurnaceCapacityDlg", 402, 20063}, {"CHouseDimensionsDlg", 272, 20020},
     {"CCLBFormV", 403, 20403},       {"CCmtFrmV1", 20066, 20166},        {"CPAYBKFmV", 405, 20405},
-}};
+});
 
 // The language slot of a class of the table; a name not in it does not compile.
 consteval int dialogSlot(std::string_view dialogClass) {

@@ -41,7 +41,7 @@ constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
 constexpr int32_t kDevices = 22;
 constexpr int32_t kNoHotWaterText = 10150;
-enum List : int32_t { kAuditCompanies = 52, kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67,
+enum List : int32_t { kVermiculite = 52, kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67,
                       kHotWaterFuels = 171 };
 
 struct Value {
@@ -192,7 +192,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 26: return real(r.GenDes(164) > 0 ? float(r.GenDat(144)) : float(r.GenDat(131)));
         case 27: return real(r.GenDat(132));
         case 28: return text("");
-        case 29: return text(c.mode == 2 && c.flag != 1 ? label(kAuditCompanies, r.GenDes(165) + 1) : "");
+        case 29: return text(c.mode == 2 && c.flag != 1 ? label(kVermiculite, r.GenDes(165) + 1) : "");
         case 30: return text(archetype());
         case 31: return real(CALDAT.HTLOSS(1) * u.k);
         case 32: return real(CALDAT.HTLOSS(2) * u.k);

@@ -91,7 +91,7 @@ enum List : int32_t {
     kOilEquipmentByForm = 395,
     kRadiantKinds = 539,
     kRadiantPanels = 594,
-    kCombinedControls = 621,
+    kCombinedControls = 622,
 };
 // Heating equipment list of each heating fuel 1..5.
 constexpr int32_t kEquipmentList[5] = {81, 82, 83, 82, 84};

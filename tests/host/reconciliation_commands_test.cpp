@@ -84,6 +84,28 @@ TEST_F(ReconciliationCommandsTest, AHouseWithValidResultsIsSavedBeforeItIsReconc
     EXPECT_NE((result.out + result.err).find("results that are not"), std::string::npos) << result.out;
 }
 
+// The monthly balance leaves the furnace's part-load ratios by bin behind;
+// the infiltration model of the next balance's first month read them, so a
+// calculation earlier in the process moved the reconciliation's January.
+TEST_F(ReconciliationCommandsTest, ACalculationEarlierInTheProcessDoesNotChangeTheNextReconciliation) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
+                   example(), "save", output("h.hdf")})
+                  .status,
+              0);
+    std::filesystem::copy_file(output("h.hdf"), output("h3.hdf"));
+    const testing::HostRun alone =
+        run({"open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "1", "reconcile-report", output("a.txt")});
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    const testing::HostRun after =
+        run({"open", output("h3.hdf"), "calc", "save", output("h5.hdf"), "open", output("h.hdf"), "reconcile",
+             output("OTTAWA2019.WTH"), "1", "reconcile-report", output("b.txt")});
+    ASSERT_EQ(after.status, 0) << after.out << after.err;
+    const std::string report = withoutHeaders(testing::readWhole(output("a.txt")));
+    EXPECT_NE(report.find("  1  Jan/19"), std::string::npos) << report;
+    EXPECT_EQ(report, withoutHeaders(testing::readWhole(output("b.txt"))));
+}
+
 TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine) {
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";

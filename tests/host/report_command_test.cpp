@@ -175,5 +175,24 @@ TEST_F(ReportCommandTest, AReportLeavesTheHouseAsTheCalculationLeftIt) {
     EXPECT_TRUE(testing::readWhole(outputs.path() / "a.hdf") == testing::readWhole(outputs.path() / "b.hdf"));
 }
 
+// A calculation's figures do not depend on what an earlier calculation of the
+// process left behind: the same house calculated twice reports the same.
+TEST_F(ReportCommandTest, ASecondCalculationReportsTheSameFigures) {
+    const testing::HostRun result = run({"new", "build", "save", output("h.hdf"), "calc", "report-option", "4",
+                                         "report", output("once.txt"), "calc", "report", output("twice.txt")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto figures = [](const std::string& text) {
+        std::istringstream lines(text);
+        std::string line, out;
+        while (std::getline(lines, line)) {
+            if (line.find("Page ") == std::string::npos) out += line + "\n";
+        }
+        return out;
+    };
+    const std::string once = figures(testing::readWhole(outputs.path() / "once.txt"));
+    EXPECT_NE(once.find("SPACE HEATING BY MONTH"), std::string::npos);
+    EXPECT_EQ(once, figures(testing::readWhole(outputs.path() / "twice.txt")));
+}
+
 }  // namespace
 }  // namespace ovt

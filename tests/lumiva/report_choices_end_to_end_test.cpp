@@ -496,5 +496,32 @@ TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
     }
 }
 
+// The results table names the house file alike in both languages: the
+// name less its extension, but a dot before the third character is no
+// extension's ("h.hdf" stays whole).
+TEST_F(ReportChoicesEndToEnd, TheResultsTableNamesTheHouseFileAlikeInBothLanguages) {
+    const std::pair<const char*, QString> houses[] = {{"h.hdf", QStringLiteral("h.hdf")},
+                                                      {"HOUSE.V1.HDF", QStringLiteral("HOUSE.V1")}};
+    for (const bool french : {false, true}) {
+        for (const auto& [name, shown] : houses) {
+            const fs::path house = folder / "USER" / name, table = fs::path(house).replace_extension(".Txt");
+            fs::copy_file(sample, house, fs::copy_options::overwrite_existing);
+            openHouse(house);
+            if (french) app->frame()->SwitchToFrench();
+            boxes.script({platform::kButtonOk});  // the report program is not in the test's folder
+            trigger(kBasicReport);
+            const QStringList lines = QString::fromStdString(readFile(table)).split(QStringLiteral("\r\n"));
+            const QStringList columns = lines.value(0).split(QChar('\t')), values = lines.value(1).split(QChar('\t'));
+            const qsizetype column = columns.indexOf(QStringLiteral("\"HouseFile\""));
+            ASSERT_GE(column, 0) << name << " " << french;
+            EXPECT_EQ(values.value(column).remove(QChar('"')).trimmed(), shown) << name << " " << french;
+            // The table's texts are in the language of the program.
+            const QString type = values.value(columns.indexOf(QStringLiteral("\"HouseType\""))).remove(QChar('"'));
+            EXPECT_EQ(type.trimmed(), french ? "Maison individuelle" : "Single detached") << name;
+            finish();
+            ASSERT_TRUE(start());
+        }
+    }
+}
 }  // namespace
 }  // namespace ovt::testing

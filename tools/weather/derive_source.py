@@ -17,10 +17,10 @@ import csv
 import sys
 
 # Regions of the library: the provinces and territories, west to east and then
-# north, the order the station table lists them in. Region numbers are their
-# positions: the provinces 1..10, the territories 11..13. There is no
-# fourteenth region (places outside the country, which the host exempts from
-# its postal-code check): every station lies in a province or territory.
+# north, the order the station table lists them in, and last the fourteenth
+# region for places outside the country, which has no locations (the Project
+# ID page exempts its addresses from the postal-code check). Region numbers
+# are their positions: the provinces 1..10, the territories 11..13, other 14.
 REGIONS = [
     ("BC", "British Columbia", "Colombie-Britannique"),
     ("AB", "Alberta", "Alberta"),
@@ -35,6 +35,7 @@ REGIONS = [
     ("YT", "Yukon", "Yukon"),
     ("NT", "Northwest Terr.", "T. du Nord-Ouest"),
     ("NU", "Nunavut", "Nunavut"),
+    ("OT", "OTHER...", "AUTRE..."),
 ]
 
 # Locations whose numbers the house readers' table of renamed cities names:
@@ -195,7 +196,8 @@ def main(csv_path, out_path):
                   "#   DCWBT     cooling design wet-bulb temperature (July 2.5 %), C\n"
                   "#\n"
                   "# Regions: the provinces and territories, west to east and then north;\n"
-                  "# the territories are regions 11 to 13.\n"
+                  "# the territories are regions 11 to 13; region 14, for places outside\n"
+                  "# the country, has no locations.\n"
                   "# Location numbers: by region in region order, then by English name,\n"
                   "# except the locations the house readers' table of renamed cities\n"
                   "# names, which keep those numbers.\n"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 #include "core/calc/air/aim2.h"
 #include "core/calc/air/ventilation.h"
 #include "core/calc/balance/attic_heat_loss.h"
 #include "core/calc/balance/building_balance.h"
+#include "core/calc/balance/room_scratch.h"
 #include "core/calc/calculation_setup.h"
 #include "core/calc/foundation/slab_on_grade.h"
 #include "core/calc/temperature_bins.h"
@@ -38,20 +38,6 @@ constexpr int kZoneOffset = 24;               // location code + 24 is the ZONET
 // The ROOMDAT word at byte `at`, for the scratch words the room, bin and
 // basement models share without a layout of their own.
 R4& roomWord(std::size_t at) { return *reinterpret_cast<R4*>(reinterpret_cast<unsigned char*>(&ROOMDAT) + at); }
-
-// Clears `words` words of ROOMDAT from byte `from` on.
-void clearRoomWords(std::size_t from, std::size_t words) {
-    std::memset(reinterpret_cast<unsigned char*>(&ROOMDAT) + from, 0, 4 * words);
-}
-
-// The bin, opening and zone scratch words the room and basement models leave
-// from an earlier run: cleared so each run starts from the same state.
-void clearRoomScratch() {
-    for (std::size_t from : {1958760u, 1959480u, 1960200u, 1960400u, 1961000u, 1961200u, 1961800u, 2172376u}) {
-        clearRoomWords(from, 50);
-    }
-    for (std::size_t from : {2172880u, 2177800u, 2187144u, 2187272u}) clearRoomWords(from, 32);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/calc/air/aim2.h"
 #include "core/calc/air/ventilation.h"
 #include "core/calc/balance/balance_run.h"
+#include "core/calc/balance/room_scratch.h"
 #include "core/calc/calculation_setup.h"
 #include "core/calc/cooling/cooling.h"
 #include "core/calc/temperature_bins.h"
@@ -68,6 +69,7 @@ void setUp(BalanceRun& run) {
     run.basementFactor = kind != 6 && kind != 8;
     HRVDAT.HRVVLC = CALDAT.VolHse * kAirCapacity * RAWDAT.VNTACH;
     run.designDifference = RAWDAT.GenDat(10) - PARM.DHDBT;
+    clearRoomScratch();
     BINSET(run.bins, -1, 0.0f);
     run.heatPump = RAWCHR.HTPUMP(1) == 'Y';
 }

@@ -43,10 +43,14 @@ TEST_F(WeatherLibraryGenerator, TheShippedLibraryLoadsWithEveryStation) {
     ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_EQ(readDirectory(), 0);
     ASSERT_EQ(DIRWTH.NUMCTY, kShippedLocations);
-    ASSERT_EQ(DIRWTH.NUMREG, 13);
+    ASSERT_EQ(DIRWTH.NUMREG, 14);
     EXPECT_EQ(name(DIRWTHC.REGNAM(1)), "British Columbia");
     EXPECT_EQ(name(DIRWTHC.REGNMF(8)), "Nouvelle-\xc9" "cosse");
     EXPECT_EQ(name(DIRWTHC.REGNAM(13)), "Nunavut");
+    // Places outside the country: a region without locations.
+    EXPECT_EQ(name(DIRWTHC.REGNAM(14)), "OTHER...");
+    EXPECT_EQ(name(DIRWTHC.REGNMF(14)), "AUTRE...");
+    for (int location = 1; location <= kShippedLocations; ++location) EXPECT_NE(DIRWTH.LOCREG(location), 14);
     // The locations the readers' table of renamed cities names.
     EXPECT_EQ(name(DIRWTHC.CTYNAM(45)), "Kuujjuaq");
     EXPECT_EQ(name(DIRWTHC.CTYNAM(67)), "St. John's");
@@ -169,7 +173,7 @@ TEST_F(WeatherLibraryGenerator, TheCodeCityLibraryAndItsMapsFollowTheirSources) 
         weather_tool::CodeCityFiles{cities, home / "review.txt"});
     ASSERT_TRUE(problems.empty()) << problems.front();
     const std::string directory = home.read("Dat/WTHECOD.DIR");
-    EXPECT_EQ(directory.substr(0, directory.find('\r')), "   34   13     WTHECOD.DAT");
+    EXPECT_EQ(directory.substr(0, directory.find('\r')), "   34   14     WTHECOD.DAT");  // the regions of the library
     EXPECT_NE(directory.find("Vancouver Airport"), std::string::npos);
     EXPECT_NE(directory.find("Iqaluit"), std::string::npos);
     EXPECT_EQ(directory.find("Abbotsford"), std::string::npos);

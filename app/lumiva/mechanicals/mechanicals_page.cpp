@@ -1,0 +1,519 @@
+#include "app/lumiva/mechanicals/mechanicals_page.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+#include "app/lumiva/builder/model_units.h"
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/mechanicals/ventilation_dialogs.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/dialog_data.h"
+#include "app/shell/energy_star_labels.h"
+#include "app/shell/field_text.h"
+#include "app/shell/language_switch.h"
+#include "app/shell/running_sheet.h"
+#include "core/include/ovtcore.h"
+#include "platform/ui/language.h"
+
+namespace ovt::lumiva {
+
+using namespace mech;
+
+namespace {
+
+constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelList = 51, kHotWaterFuelList = 578,
+              kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567,
+              kFuelEfficiencyKinds = 15, kHeatPumpEfficiencyKinds = 19;
+constexpr int32_t kBaseLoadUnitString = 62488;
+constexpr int kOccupantChoices = 9;
+constexpr int kBrandModelWidth = 30;
+constexpr int kWoodFuelCode = 5, kLastWoodFuel = 7, kNoHotWaterSystem = 8;
+constexpr int kWoodKinds[] = {3, 1, 2, 4};  // wood items 4..7 of lists 51 and 578
+constexpr int kExhaustOnly = 3, kHeatRecovery = 1, kHeatRecoveryWithExhaust = 4;
+constexpr int kNoAirConditioner = 3;
+constexpr float kExhaustLitres = 4.72f, kExhaustCfm = 10.0f, kRecoveryDefault = 55.0f;
+
+// Energy factors by hot-water fuel row and type index.
+constexpr float kEnergyFactors[5][11] = {
+    {0, 0.82f, 0.87f, 0.94f, 1.9f, 1.9f, 0, 0, 0, 0, 0},
+    {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f},
+    {0, 0.53f, 0.4f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f},
+    {0, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0, 0, 0, 0, 0},
+};
+
+int yesNo(int checked) { return checked == 1 ? 1 : 2; }
+int yesMinus(int checked) { return checked == 1 ? 1 : -1; }
+
+// The fuel code and wood kind of a shown fuel index.
+void storeFuel(int shown, I4& code, I4& woodKind) {
+    if (shown >= 4 && shown <= kLastWoodFuel) {
+        code = kWoodFuelCode;
+        woodKind = kWoodKinds[shown - 4];
+    } else if (shown == kNoHotWaterSystem) {
+        code = kWoodFuelCode;
+    } else {
+        code = shown + 1;
+        woodKind = 0;
+    }
+}
+
+}  // namespace
+
+TypeList heatingTypeList(int fuel) {
+    switch (fuel) {
+        case 0: return {393, 0};
+        case 1:
+        case 3: return {394, 6};
+        case 2: return {395, 4};
+        default: return {84, 0};
+    }
+}
+
+TypeList hotWaterTypeList(int fuel) {
+    switch (fuel) {
+        case 0: return {507, 1};
+        case 1:
+        case 3: return {508, 6};
+        case 2: return {509, 1};
+        case kNoHotWaterSystem: return {939, 0};
+        default: return {510, 1};
+    }
+}
+
+float defaultEnergyFactor(int fuel, int type) {
+    if (type < 0 || type > 10) return 0;
+    return kEnergyFactors[std::clamp(fuel, 0, 4)][type];
+}
+
+float defaultHeatingEfficiency(int row, int fuel) {
+    return static_cast<float>(CONDAT.heatingEfficiency(row + 1, fuel + 1).get());
+}
+
+CQEMPG4::CQEMPG4() : ui::PropertyPage(kMechanicalsTemplate, shell::dialogSlot("CQEMPG4")) {}
+
+void CQEMPG4::show() {
+    const QScopedValueRollback hush(quiet_, true);
+    updateData(false);
+}
+
+void CQEMPG4::fill(int id, int list) {
+    const QScopedValueRollback hush(quiet_, true);
+    shell::FillComboFromCoreList(list, controlAs<QComboBox>(id));
+}
+
+void CQEMPG4::fillHeatingTypes(int fuel) { fill(kHeatingType, heatingTypeList(fuel).list); }
+void CQEMPG4::fillHotWaterTypes(int fuel) { fill(kHotWaterType, hotWaterTypeList(fuel).list); }
+
+float CQEMPG4::defaultBaseLoad() const {
+    return coreSeam().baseLoad(QEM001.QemOpt(24), yesNo(gasStove_), yesNo(gasDryer_));
+}
+
+bool CQEMPG4::onInitDialog() {
+    fill(kBaseLoadMode, kBaseLoadModeList);
+    fill(kApplianceFuel, kApplianceFuelList);
+    fill(kHeatingFuel, kHeatingFuelList);
+    fill(kCapacityDefinedBy, kCapacityDefinedByList);
+    fill(kCapacityUnit, kCapacityUnitList);
+    settleCapacityDefinedBy();
+    fill(kHotWaterFuel, kHotWaterFuelList);
+    {
+        const QScopedValueRollback hush(quiet_, true);
+        if (!shell::FillComboFromCoreList(kCoolingTypeList, controlAs<QComboBox>(kCoolingType))) return false;
+        if (!shell::FillComboFromCoreList(kVentilationTypeList, controlAs<QComboBox>(kVentilationType))) return false;
+        shell::FillComboFromCoreList(kCoolingKindList, controlAs<QComboBox>(kCoolingKind));
+        if (auto* occupants = controlAs<QComboBox>(kOccupants)) {
+            occupants->clear();
+            for (int n = 1; n <= kOccupantChoices; ++n) occupants->addItem(QString::number(n));
+        }
+    }
+    baseLoadUnit_ = ui::loadText(kBaseLoadUnitString).toStdString();
+    LoadFromModel();
+    lastHeatingFuel_ = lastHotWaterFuel_ = lastVentilationType_ = lastHeatingType_ = -1;
+    lastCoolingType_ = coolingType_;
+    if (QEM001.QemOpt(25) == 1)
+        QEM001.QemRel(3) = coreSeam().baseLoad(QEM001.QemOpt(24), QEM001.QemOpt(46), QEM001.QemOpt(47));
+    baseLoad_ = QEM001.QemRel(3);
+    show();
+    fillHeatingTypes(heatingFuel_);
+    onHotWaterFuel();
+    onHotWaterType();
+    onVentilationType();
+    onBasementHeated();
+    if (runningSheetKind() == shell::kUpgradeSheetKind) enableControl(kEnergyStar, false);
+
+    const auto react = [this](void (CQEMPG4::*reaction)()) {
+        return [this, reaction] {
+            if (!quiet_) (this->*reaction)();
+        };
+    };
+    on(ui::ControlEvent::SelectionChange, kHeatingFuel, react(&CQEMPG4::onHeatingFuel));
+    on(ui::ControlEvent::SelectionChange, kHotWaterFuel, react(&CQEMPG4::onHotWaterFuel));
+    on(ui::ControlEvent::SelectionChange, kHotWaterType, react(&CQEMPG4::onHotWaterType));
+    on(ui::ControlEvent::SelectionChange, kHeatingType, react(&CQEMPG4::onHeatingType));
+    on(ui::ControlEvent::SelectionChange, kOccupants, react(&CQEMPG4::onApplianceChange));
+    on(ui::ControlEvent::SelectionChange, kBaseLoadMode, react(&CQEMPG4::onBaseLoadMode));
+    on(ui::ControlEvent::SelectionChange, kVentilationType, react(&CQEMPG4::onVentilationType));
+    on(ui::ControlEvent::SelectionChange, kCoolingType, react(&CQEMPG4::onCoolingType));
+    on(ui::ControlEvent::SelectionChange, kCapacityDefinedBy, react(&CQEMPG4::onCapacityDefinedBy));
+    on(ui::ControlEvent::SelectionChange, kCapacityUnit, react(&CQEMPG4::onCapacityUnit));
+    on(ui::ControlEvent::Click, kBasementHeated, react(&CQEMPG4::onBasementHeated));
+    on(ui::ControlEvent::Click, kTargetButton, react(&CQEMPG4::onTarget));
+    on(ui::ControlEvent::Click, kDetailsButton, react(&CQEMPG4::onDetails));
+    on(ui::ControlEvent::Click, kGasStove, react(&CQEMPG4::onApplianceChange));
+    on(ui::ControlEvent::Click, kGasDryer, react(&CQEMPG4::onApplianceChange));
+    on(ui::ControlEvent::FocusLoss, kCapacity, react(&CQEMPG4::onCapacityLeft));
+    return true;
+}
+
+void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
+    ui::exchangeComboIndex(dx, kApplianceFuel, applianceFuel_);
+    ui::exchangeComboIndex(dx, kHeatingFuel, heatingFuel_);
+    ui::exchangeComboIndex(dx, kHotWaterFuel, hotWaterFuel_);
+    ui::exchangeComboIndex(dx, kHeatingType, heatingType_);
+    ui::exchangeComboIndex(dx, kHotWaterType, hotWaterType_);
+    ui::exchangeComboIndex(dx, kVentilationType, ventilationType_);
+    ui::exchangeComboIndex(dx, kEfficiencyKind, efficiencyKind_);
+    ui::exchangeComboIndex(dx, kCoolingKind, coolingKind_);
+    ui::exchangeComboIndex(dx, kCapacityDefinedBy, capacityDefinedBy_);
+    ui::exchangeComboIndex(dx, kCapacityUnit, capacityUnit_);
+    shell::DDX_TextLang(dx, kBaseLoadUnit, baseLoadUnit_);
+    shell::DDX_TextLang(dx, kBaseLoad, baseLoad_);
+    ui::exchangeComboIndex(dx, kBaseLoadMode, baseLoadMode_);
+    shell::DDX_TextLang(dx, kMainHeating, mainHeating_);
+    shell::DDV_MinMaxFloatLang(dx, mainHeating_, 0, 100);
+    shell::DDX_TextLang(dx, kBasementHeating, basementHeating_);
+    shell::DDV_MinMaxFloatLang(dx, basementHeating_, 15, 100);
+    shell::DDX_TextLang(dx, kMainCooling, mainCooling_);
+    shell::DDV_MinMaxFloatLang(dx, mainCooling_, 0, 100);
+    ui::exchangeComboIndex(dx, kOccupants, occupants_);
+    ui::exchangeCheck(dx, kBasementCooled, basementCooled_);
+    ui::exchangeCheck(dx, kBasementHeated, basementHeated_);
+    ui::exchangeCheck(dx, kSeparateThermostat, separateThermostat_);
+    ui::exchangeCheck(dx, kGasStove, gasStove_);
+    ui::exchangeCheck(dx, kGasDryer, gasDryer_);
+    shell::DDX_TextLang(dx, kEnergyFactor, energyFactor_);
+    shell::DDV_MinMaxFloatLang(dx, energyFactor_, 0, 2);
+    shell::DDX_TextLang(dx, kEfficiency, efficiency_);
+    shell::DDV_MinMaxFloatLang(dx, efficiency_, 0, 100);
+    ui::exchangeComboIndex(dx, kCoolingType, coolingType_);
+    shell::DDX_TextLang(dx, kFlowUnit, flowUnit_);
+    shell::DDX_TextLang(dx, kSupply, supply_);
+    shell::DDX_TextLang(dx, kExhaust, exhaust_);
+    shell::DDX_TextLang(dx, kMainHeatingUnit, mainHeatingUnit_);
+    shell::DDX_TextLang(dx, kMainCoolingUnit, mainCoolingUnit_);
+    shell::DDX_TextLang(dx, kBasementUnit, basementUnit_);
+    shell::DDX_TextLang(dx, kCoolingEfficiency, coolingEfficiency_);
+    shell::DDV_MinMaxFloatLang(dx, coolingEfficiency_, 0, 20);
+    shell::DDX_TextLang(dx, kRecoveryEfficiency, recoveryEfficiency_);
+    shell::DDV_MinMaxFloatLang(dx, recoveryEfficiency_, 0, 100);
+    shell::DDX_TextLang(dx, kTargetKind, targetKind_);
+    shell::DDX_TextLang(dx, kTargetUnit, targetUnit_);
+    shell::DDX_TextLang(dx, kTargetValue, targetValue_);
+    shell::DDX_TextLang(dx, kCapacity, capacity_);
+    shell::DDV_MinMaxFloatLang(dx, capacity_, 0, 1000000);
+    ui::exchangeCheck(dx, kCoVented, coVented_);
+    shell::DDX_TextLang(dx, kBrandModel, brandModel_);
+    ui::exchangeCheck(dx, kEnergyStar, energyStar_);
+}
+
+void CQEMPG4::LoadFromModel() {
+    const Qem001Record& m = QEM001;
+    applianceFuel_ = m.QemOpt(55) - 1;
+    if (applianceFuel_ < 0 || applianceFuel_ > 1) applianceFuel_ = 0;
+    heatingFuelCode_ = m.QemOpt(10) - 1;
+    hotWaterFuelCode_ = m.QemOpt(12) - 1;
+    heatingFuel_ = m.QemOpt(158) > 0 ? m.QemOpt(158).get() : heatingFuelCode_;
+    hotWaterFuel_ = m.QemOpt(159) > 0 ? m.QemOpt(159).get() : hotWaterFuelCode_;
+    heatingType_ = m.QemOpt(11) - 1;
+    hotWaterType_ = m.QemOpt(13) - 1;
+    ventilationType_ = m.QemOpt(14) - 1;
+    efficiencyKind_ = m.QemOpt(44) - 1;
+    coolingKind_ = m.QemOpt(45) - 1;
+    baseLoad_ = m.QemRel(3);
+    baseLoadMode_ = m.QemOpt(25) - 1;
+    mainHeating_ = m.QemRel(7);
+    basementHeating_ = m.QemRel(8);
+    mainCooling_ = m.QemRel(10);
+    occupants_ = m.QemOpt(24) - 1;
+    basementCooled_ = m.QemOpt(30) == 1;
+    basementHeated_ = m.QemOpt(29) == 1;
+    separateThermostat_ = m.QemOpt(31) == 1;
+    gasStove_ = m.QemOpt(46) == 1;
+    gasDryer_ = m.QemOpt(47) == 1;
+    energyFactor_ = m.QemRel(12);
+    efficiency_ = m.QemRel(11);
+    coolingType_ = m.QemOpt(38) - 1;
+    supply_ = m.QemRel(102);
+    exhaust_ = m.QemRel(103);
+    coolingEfficiency_ = m.QemRel(19);
+    recoveryEfficiency_ = m.QemRel(17);
+    capacityDefinedBy_ = m.QemOpt(49) - 1;
+    capacityUnit_ = modelCapacityUnit();
+    pair_ = {m.QemRel(69), m.QemRel(70)};
+    capacity_ = capacityIn(pair_, capacityUnit_);
+    coVented_ = m.QemOpt(78) == 1;
+    energyStar_ = m.QemOpt(166) == 1;
+    showTarget();
+    mainHeatingUnit_ = mainCoolingUnit_ = basementUnit_ = temperatureUnitText().toStdString();
+    flowUnit_ = targetUnit_ = modelUnitLabel(kFlowLabel).toStdString();
+    brandModel_ = fieldText(QEM005.HtgModel.view().substr(0, kBrandModelWidth));
+}
+
+void CQEMPG4::showTarget() {
+    targetValue_ = shell::FormatFieldValue(QEM001.QemRel(113), 10);
+    shell::GetCoreListItem(kTargetKindList, QEM001.QemOpt(98), targetKind_);
+}
+
+void CQEMPG4::StoreToModel() {
+    Qem001Record& m = QEM001;
+    if (capacityDefinedBy_ == kCapacityEnteredByUser) pair_ = capacityPair(capacity_, capacityUnit_);
+    m.QemOpt(55) = applianceFuel_ + 1;
+    m.QemOpt(49) = capacityDefinedBy_ + 1;
+    m.QemRel(69) = pair_.kw;
+    m.QemRel(70) = pair_.btuh;
+    m.QemOpt(158) = heatingFuel_;
+    storeFuel(heatingFuel_, m.QemOpt(10), m.QemOpt(156));
+    m.QemOpt(11) = heatingType_ + 1;
+    m.QemOpt(159) = hotWaterFuel_;
+    storeFuel(hotWaterFuel_, m.QemOpt(12), m.QemOpt(157));
+    m.QemOpt(13) = hotWaterType_ + 1;
+    m.QemOpt(14) = ventilationType_ + 1;
+    m.QemOpt(24) = occupants_ + 1;
+    m.QemOpt(25) = baseLoadMode_ + 1;
+    m.QemOpt(38) = coolingType_ + 1;
+    m.QemOpt(44) = efficiencyKind_ + 1;
+    m.QemOpt(45) = coolingKind_ + 1;
+    m.QemOpt(29) = yesMinus(basementHeated_);
+    m.QemOpt(30) = yesMinus(basementCooled_);
+    m.QemOpt(31) = yesMinus(separateThermostat_);
+    m.QemOpt(46) = yesNo(gasStove_);
+    m.QemOpt(47) = yesNo(gasDryer_);
+    m.QemRel(3) = baseLoad_;
+    m.QemRel(7) = mainHeating_;
+    m.QemRel(8) = basementHeating_;
+    m.QemRel(10) = mainCooling_;
+    m.QemRel(11) = efficiency_;
+    m.QemRel(12) = energyFactor_;
+    m.QemRel(102) = supply_;
+    m.QemRel(103) = exhaust_;
+    m.QemRel(17) = recoveryEfficiency_;
+    m.QemRel(19) = coolingEfficiency_;
+    m.QemOpt(78) = yesNo(coVented_);
+    RAWDAT.GenDes(113) = static_cast<int16_t>(yesNo(coVented_));
+    storeText(QEM005.HtgModel.data(), kBrandModelWidth, brandModel_);
+    m.QemOpt(166) = yesNo(energyStar_);
+    shell::BuildEnergyStarLabels();
+}
+
+bool CQEMPG4::CommitPage() {
+    if (!updateData(true)) return false;
+    StoreToModel();
+    return true;
+}
+
+bool CQEMPG4::onKillActive() { return CommitPage(); }
+
+bool CQEMPG4::onSetActive() {
+    LoadFromModel();
+    show();
+    if (heatingFuel_ != lastHeatingFuel_) {
+        fillHeatingTypes(heatingFuel_);
+        show();
+    }
+    fill(kEfficiencyKind, heatingFuel_ == 0 && heatingType_ >= 4 && heatingType_ <= 6 ? kHeatPumpEfficiencyKinds
+                                                                                       : kFuelEfficiencyKinds);
+    enableControl(kCapacity, capacityDefinedBy_ == kCapacityEnteredByUser);
+    mainHeatingUnit_ = mainCoolingUnit_ = basementUnit_ = temperatureUnitText().toStdString();
+    show();
+    lastHeatingFuel_ = heatingFuel_;
+    lastHeatingType_ = heatingType_;
+    if (hotWaterFuel_ != lastHotWaterFuel_) {
+        fillHotWaterTypes(hotWaterFuel_);
+        show();
+        onHotWaterType();
+        lastHotWaterFuel_ = hotWaterFuel_;
+    }
+    enableVentilation(ventilationType_);
+    shell::tellRunningSheet(this, runningSheetKind(), true, true);
+    return true;
+}
+
+void CQEMPG4::onHeatingFuel() {
+    const int fuel = controlAs<QComboBox>(kHeatingFuel)->currentIndex();
+    if (fuel == lastHeatingFuel_) return;
+    lastHeatingFuel_ = fuel;
+    const TypeList types = heatingTypeList(fuel);
+    fillHeatingTypes(fuel);
+    {
+        const QScopedValueRollback hush(quiet_, true);
+        controlAs<QComboBox>(kHeatingType)->setCurrentIndex(types.defaultIndex);
+    }
+    heatingType_ = types.defaultIndex;
+    updateData(true);
+    lastHeatingType_ = -1;
+    onHeatingType();
+}
+
+void CQEMPG4::onHeatingType() {
+    const int type = controlAs<QComboBox>(kHeatingType)->currentIndex();
+    if (type == lastHeatingType_) return;
+    lastHeatingType_ = type;
+    updateData(true);
+    const int fuel = heatingFuel_;
+    if (fuel == 0 && type >= 4) {
+        fill(kEfficiencyKind, kHeatPumpEfficiencyKinds);
+        if (type == 4 || type == 5) efficiency_ = 2.0f;
+        if (type == 6) efficiency_ = 3.0f;
+    } else {
+        fill(kEfficiencyKind, kFuelEfficiencyKinds);
+        if (fuel >= 1 && fuel <= 3) {
+            if (type == 10) {
+                if (fuel == 2) efficiency_ = 87.0f;
+            } else {
+                efficiency_ = defaultHeatingEfficiency(type / 2, fuel);
+            }
+        } else if (fuel == 0) {
+            efficiency_ = defaultHeatingEfficiency(type, 0);
+        } else {
+            efficiency_ = defaultHeatingEfficiency(type, 4);
+        }
+    }
+    efficiencyKind_ = 0;
+    show();
+}
+
+void CQEMPG4::onHotWaterFuel() {
+    const int fuel = controlAs<QComboBox>(kHotWaterFuel)->currentIndex();
+    if (fuel == lastHotWaterFuel_) return;
+    lastHotWaterFuel_ = fuel;
+    fillHotWaterTypes(fuel);
+    {
+        const QScopedValueRollback hush(quiet_, true);
+        controlAs<QComboBox>(kHotWaterType)->setCurrentIndex(hotWaterTypeList(fuel).defaultIndex);
+    }
+    onHotWaterType();
+}
+
+void CQEMPG4::onHotWaterType() {
+    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= kNoHotWaterSystem) return;
+    updateData(true);
+    energyFactor_ = defaultEnergyFactor(hotWaterFuel_, hotWaterType_);
+    show();
+}
+
+void CQEMPG4::enableVentilation(int type) {
+    for (const int id : {kSupply, kExhaust, kRecoveryEfficiency}) enableControl(id, type != 0);
+    if (type == kExhaustOnly) enableControl(kSupply, false);
+    enableControl(kRecoveryEfficiency, type == kHeatRecovery || type == kHeatRecoveryWithExhaust);
+}
+
+void CQEMPG4::onVentilationType() {
+    updateData(true);
+    const int type = controlAs<QComboBox>(kVentilationType)->currentIndex();
+    if (type == lastVentilationType_) return;
+    lastVentilationType_ = type;
+    enableVentilation(type);
+    if (type == kExhaustOnly) exhaust_ = metricModel() ? kExhaustLitres : kExhaustCfm;
+    if (type == kHeatRecovery || type == kHeatRecoveryWithExhaust) {
+        recoveryEfficiency_ = kRecoveryDefault;
+    } else {
+        recoveryEfficiency_ = 0;
+        QEM001.QemRel(18) = 0.0f;
+    }
+    show();
+}
+
+void CQEMPG4::onCoolingType() {
+    updateData(true);
+    const int type = controlAs<QComboBox>(kCoolingType)->currentIndex();
+    if (type == lastCoolingType_) return;
+    lastCoolingType_ = type;
+    coolingEfficiency_ = type == kNoAirConditioner ? 0.0f : 3.0f;
+    coolingKind_ = 0;
+    show();
+}
+
+void CQEMPG4::onApplianceChange() {
+    updateData(true);
+    QEM001.QemOpt(24) = controlAs<QComboBox>(kOccupants)->currentIndex() + 1;
+    // A base load the user specified stays as typed (the model takes it
+    // when the page is left).
+    if (QEM001.QemOpt(25) != 1) return;
+    QEM001.QemRel(3) = defaultBaseLoad();
+    baseLoad_ = QEM001.QemRel(3);
+    show();
+}
+
+void CQEMPG4::onBaseLoadMode() {
+    updateData(true);
+    if (controlAs<QComboBox>(kBaseLoadMode)->currentIndex() == 0) {
+        QEM001.QemOpt(25) = 1;
+        QEM001.QemRel(3) = defaultBaseLoad();
+        baseLoad_ = QEM001.QemRel(3);
+        baseLoadMode_ = 0;
+        show();
+    } else {
+        QEM001.QemOpt(25) = 2;
+        QEM001.QemRel(3) = baseLoad_;
+    }
+}
+
+void CQEMPG4::onBasementHeated() {
+    const bool heated = controlAs<QAbstractButton>(kBasementHeated)->isChecked();
+    for (const int id : {kSeparateThermostat, kBasementHeating, kBasementHeatingLabel, kBasementUnit, kThermostatLabel})
+        enableControl(id, heated);
+}
+
+void CQEMPG4::onCapacityDefinedBy() {
+    const int definedBy = controlAs<QComboBox>(kCapacityDefinedBy)->currentIndex();
+    if (definedBy == capacityDefinedBy_) return;
+    enableControl(kCapacity, definedBy == kCapacityEnteredByUser);
+    capacityDefinedBy_ = definedBy;
+}
+
+void CQEMPG4::onCapacityUnit() {
+    const int unit = controlAs<QComboBox>(kCapacityUnit)->currentIndex();
+    if ((unit != kCapacityInKw && unit != kCapacityInBtuh) || unit == capacityUnit_) return;
+    capacity_ = capacityIn(pair_, unit);
+    capacityUnit_ = unit;
+    show();
+}
+
+void CQEMPG4::onCapacityLeft() {
+    capacityDefinedBy_ = controlAs<QComboBox>(kCapacityDefinedBy)->currentIndex();
+    capacityUnit_ = controlAs<QComboBox>(kCapacityUnit)->currentIndex();
+    const QString text = controlText(kCapacity);
+    if (text.isEmpty()) {
+        beep();
+        const QScopedValueRollback hush(quiet_, true);
+        setControlText(kCapacity, QStringLiteral("0"));
+        capacity_ = 0;
+    } else {
+        capacity_ = leadingNumber(text);
+    }
+    if (capacityDefinedBy_ == kCapacityEnteredByUser) pair_ = capacityPair(capacity_, capacityUnit_);
+}
+
+void CQEMPG4::onTarget() {
+    updateData(true);
+    CVentTargetsDlg targets;
+    if (targets.runModal() != ui::kIdOk) return;
+    showTarget();
+    show();
+}
+
+void CQEMPG4::onDetails() {
+    updateData(true);
+    QEM001.QemRel(17) = recoveryEfficiency_;
+    CVentDetailsDlg details;
+    if (details.runModal() != ui::kIdOk) return;
+    recoveryEfficiency_ = QEM001.QemRel(17);
+    show();
+}
+
+}  // namespace ovt::lumiva

@@ -1,0 +1,361 @@
+// The basement page in a property sheet over the quick-entry model: what
+// activation shows and asks of the core, the structure reset, refused
+// coverages, composites with their backups, units, leaving the page, and
+// the library dialog form on its copy of the model.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <cstring>
+
+#include "app/lumiva/foundation/basement_dlg.h"
+#include "app/lumiva/foundation/basement_page.h"
+#include "app/lumiva/foundation/composite_rsi_dlg.h"
+#include "app/shell/field_text.h"
+#include "app/shell/running_sheet.h"
+#include "app/lumiva/foundation/foundation_controls.h"
+#include "foundation_fixture.h"
+#include "platform/ui/property_sheet.h"
+#include "screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva::basement;
+using lumiva::CBSMTDlg;
+using lumiva::CBSMTPg;
+
+// A sheet that records what its pages tell it.
+class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
+public:
+    RecordingSheet() : PropertySheet(QStringLiteral("Sheet")) {}
+    void DisableDefaultAll(bool disable) override { defaultAll.push_back(disable); }
+    void DisableReset(bool disable) override { reset.push_back(disable); }
+    std::vector<bool> defaultAll, reset;
+};
+
+class BasementPage : public FoundationFixture {
+protected:
+    void SetUp() override {
+        FoundationFixture::SetUp();
+        recordQuickEntry();
+        concreteHouse();
+    }
+    // A full basement with concrete walls insulated inside full height with
+    // the first listed insulation, no exterior insulation, a listed pony
+    // wall, the library's floor header and an uninsulated slab.
+    static void concreteHouse() {
+        auto& m = QEM001;
+        m.QemOpt(6) = 1;
+        m.QemOpt(7) = 1;
+        m.QemOpt(72) = 2;
+        m.QemOpt(69) = 2;
+        m.QemOpt(21) = 2;
+        m.QemOpt(22) = 4;
+        m.QemOpt(73) = 1;
+        m.QemOpt(74) = 2;
+        m.QemOpt(75) = 3;
+        m.QemOpt(76) = 1;
+        m.QemOpt(54) = 1;
+        m.QemOpt(52) = 1;
+        m.QemOpt(51) = 1;
+        m.QemOpt(53) = 2;
+        m.QemOpt(68) = 2;
+        m.QemOpt(81) = 2;
+        for (int32_t e : {71, 72, 88, 89, 90, 107}) m.QemRelFlg(e) = 0;
+        QEM002.QemCod(10).assign("00000");
+    }
+    CBSMTPg& open(int32_t sheetKind = shell::kBuilderSheetKind) {
+        lumiva::COVTWINApp::instance().values().SheetMode = sheetKind;
+        auto* page = static_cast<CBSMTPg*>(sheet.addPage(std::make_unique<CBSMTPg>()));
+        sheet.start();
+        return *page;
+    }
+
+    RecordingSheet sheet;
+};
+
+TEST_F(BasementPage, ActivationShowsTheModelAndWorksOutTheRowsWithTheConcreteTable) {
+    CBSMTPg& page = open();
+    EXPECT_TRUE(page.controlAs<QAbstractButton>(kStructureFirst)->isChecked());
+    EXPECT_EQ(selectedIndex(page, kInteriorCoverage), 1);
+    EXPECT_EQ(items(page, kInteriorInsulation).size(), 13);
+    EXPECT_EQ(selectedIndex(page, kInteriorInsulation), 3);
+    const auto interior = callsOf(10);
+    ASSERT_FALSE(interior.empty());
+    EXPECT_EQ(interior.back().kind, 2);  // concrete walls: the core's second table
+    EXPECT_EQ(interior.back().coverage, 2);
+    EXPECT_EQ(interior.back().choice, 4);
+    EXPECT_GT(text(page, kInteriorValue).toFloat(), 0.5f);
+    // Interior only (P = 1, I = 1): every slab coverage; the slab is uninsulated.
+    EXPECT_EQ(items(page, kSlabCoverage).size(), 5);
+    EXPECT_TRUE(items(page, kSlabCoverage).at(selectedIndex(page, kSlabCoverage)).startsWith("0 - "));
+    EXPECT_EQ(items(page, kSlabInsulation).size(), 1);
+    EXPECT_FALSE(enabled(page, kSlabInsulation));
+    EXPECT_EQ(sheet.defaultAll, std::vector<bool>{true});
+    EXPECT_TRUE(sheet.reset.empty());
+}
+
+TEST_F(BasementPage, BothWoodStructuresPassTheWoodTableToTheInteriorOperation) {
+    for (int32_t woodFloor : {2, 1}) {
+        QEM001.QemOpt(72) = 1;
+        QEM001.QemOpt(69) = woodFloor;
+        QEM001.QemOpt(21) = 2;
+        QEM001.QemOpt(22) = 4;
+        calls.clear();
+        RecordingSheet other;
+        lumiva::COVTWINApp::instance().values().SheetMode = shell::kUpgradeSheetKind;
+        auto* page = other.addPage(std::make_unique<CBSMTPg>());
+        other.start();
+        EXPECT_EQ(items(*page, kInteriorInsulation).size(), 9) << woodFloor;
+        ASSERT_FALSE(callsOf(10).empty());
+        EXPECT_EQ(callsOf(10).back().kind, 1) << woodFloor;
+        EXPECT_EQ(other.reset, std::vector<bool>{true});
+    }
+}
+
+TEST_F(BasementPage, WoodWallsAndFloorResetsTheWallsAndTheSlabAndKeepsPonyAndHeader) {
+    QEM001.QemRelFlg(107) = 1;
+    QEM001.QemRelFlg(89) = 1;
+    CBSMTPg& page = open();
+    const QString ponyValue = text(page, kPonyValue);
+    const int header = selectedIndex(page, kHeaderInsulation);
+    page.controlAs<QAbstractButton>(kStructureThird)->click();
+    EXPECT_EQ(selectedIndex(page, kInteriorCoverage), 0);
+    EXPECT_EQ(selectedIndex(page, kInteriorInsulation), 2);
+    EXPECT_EQ(selectedIndex(page, kExteriorCoverage), 0);
+    EXPECT_EQ(selectedIndex(page, kExteriorInsulation), 1);
+    EXPECT_EQ(items(page, kInteriorInsulation).size(), 9);
+    EXPECT_EQ(QEM001.QemRelFlg(107), 0);
+    EXPECT_EQ(QEM001.QemRelFlg(89), 0);
+    EXPECT_EQ(items(page, kSlabInsulation).size(), 1);
+    EXPECT_EQ(text(page, kSlabValue), "0");
+    for (int id : {kSlabCoverage, kSlabInsulation, kSlabCode, kSlabValue, kSlabDetails}) EXPECT_FALSE(enabled(page, id)) << id;
+    EXPECT_EQ(text(page, kPonyValue), ponyValue);
+    EXPECT_EQ(selectedIndex(page, kHeaderInsulation), header);
+    // The same type again changes nothing.
+    choose(page, kInteriorCoverage, 1);
+    const int before = selectedIndex(page, kInteriorCoverage);
+    page.controlAs<QAbstractButton>(kStructureThird)->click();
+    EXPECT_EQ(selectedIndex(page, kInteriorCoverage), before);
+    ASSERT_TRUE(sheet.pressOK());
+    EXPECT_EQ(QEM001.QemOpt(72), 1);
+    EXPECT_EQ(QEM001.QemOpt(69), 1);
+}
+
+TEST_F(BasementPage, RefusedCoveragesBeepAndRestore) {
+    QEM001.QemOpt(21) = 4;  // concrete, insulated above grade only
+    CBSMTPg& page = open();
+    choose(page, kExteriorCoverage, 1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(selectedIndex(page, kExteriorCoverage), 0);
+    // Wood walls: an exterior coverage beside an interior one goes back to the first item.
+    page.controlAs<QAbstractButton>(kStructureSecond)->click();
+    choose(page, kInteriorCoverage, 1);
+    beeps = 0;
+    choose(page, kExteriorCoverage, 2);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(selectedIndex(page, kExteriorCoverage), 0);
+}
+
+TEST_F(BasementPage, ExteriorNoneRunsTheOperationAndANonzeroStatusKeepsTheValue) {
+    QEM001.QemOpt(73) = 2;
+    QEM001.QemOpt(74) = 4;
+    CBSMTPg& page = open();
+    const QString listed = text(page, kExteriorValue);
+    EXPECT_GT(listed.toFloat(), 0.0f);
+    statusOf[15] = 1;
+    choose(page, kExteriorInsulation, 5);
+    EXPECT_EQ(text(page, kExteriorValue), listed);
+    statusOf.clear();
+    choose(page, kExteriorInsulation, 1);
+    EXPECT_EQ(callsOf(15).back().choice, 2);
+    EXPECT_EQ(text(page, kExteriorValue).toFloat(), 0.0f);
+    EXPECT_FALSE(enabled(page, kExteriorDetails));
+}
+
+TEST_F(BasementPage, SlabCodeSurvivesAListSwapAndCodeTwoRunsTheSlabOperation) {
+    QEM001.QemOpt(21) = 2;
+    QEM001.QemOpt(22) = 4;
+    QEM001.QemOpt(52) = 3;  // on top of the whole slab
+    QEM001.QemOpt(51) = 3;
+    CBSMTPg& page = open();
+    EXPECT_TRUE(items(page, kSlabCoverage).at(selectedIndex(page, kSlabCoverage)).startsWith("2 - "));
+    ASSERT_FALSE(callsOf(13).empty());
+    EXPECT_EQ(callsOf(13).back().coverage, 3);
+    EXPECT_EQ(callsOf(13).back().choice, 3);
+    ASSERT_TRUE(sheet.pressOK());
+    EXPECT_EQ(QEM001.QemOpt(52), 3);
+    // A new coverage with code 2 selects item 1 and runs the operation at once.
+    RecordingSheet again;
+    auto* second = again.addPage(std::make_unique<CBSMTPg>());
+    again.start();
+    calls.clear();
+    const int index = static_cast<int>(items(*second, kSlabCoverage).indexOf(
+        items(*second, kSlabCoverage).filter(QStringLiteral("1 - ")).value(0)));
+    choose(*second, kSlabCoverage, index);
+    EXPECT_EQ(selectedIndex(*second, kSlabInsulation), 1);
+    ASSERT_EQ(callsOf(13).size(), 1u);
+    EXPECT_EQ(callsOf(13)[0].coverage, 2);
+    EXPECT_EQ(callsOf(13)[0].choice, 2);
+}
+
+TEST_F(BasementPage, LeavingWithAValueOutOfRangeIsRefused) {
+    QEM001.QemOpt(75) = 2;  // pony wall by value
+    CBSMTPg& page = open();
+    type(page, kPonyValue, "200.5");
+    EXPECT_FALSE(sheet.pressOK());
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("200"), std::string::npos) << boxes.shown().back().text;
+    type(page, kPonyValue, "12.5");
+    EXPECT_TRUE(sheet.pressOK());
+    EXPECT_FLOAT_EQ(QEM001.QemRel(90), 12.5f);
+    // Codes are stored blank-filled, never with zero bytes.
+    EXPECT_EQ(std::memchr(QEM002.QemCod(4).c, 0, 10), nullptr);
+    EXPECT_EQ(std::memchr(QEM002.QemCod(11).c, 0, 10), nullptr);
+}
+
+TEST_F(BasementPage, InteriorCompositeLocksTheRowAndItsRemovalRestoresTheBackup) {
+    QEM001.QemOpt(22) = 2;  // a typed value of 0
+    QEM001.QemRel(107) = 0;
+    CBSMTPg& page = open();
+    driver.whenOpens(lumiva::kCompositeRsiTemplate, [](ui::Dialog& d) {
+        type(d, 1673, "50");
+        type(d, 1674, "2");
+        type(d, 1675, "50");
+        type(d, 1676, "3");
+        click(d, ui::kIdOk);
+    });
+    page.controlAs<QPushButton>(kInteriorDetails)->click();
+    EXPECT_FLOAT_EQ(QEM001.QemRel(170), 0.01f);  // the default of a value of 0
+    EXPECT_EQ(QEM001.QemOpt(121), 2);
+    EXPECT_EQ(QEM001.QemRelFlg(107), 1);
+    EXPECT_EQ(items(page, kInteriorInsulation), QStringList{QString::fromStdString(lumiva::foundation::compositeMarker())});
+    for (int id : {kInteriorCoverage, kInteriorInsulation, kWallCode, kInteriorValue}) EXPECT_FALSE(enabled(page, id)) << id;
+    EXPECT_EQ(text(page, kInteriorValue), QString::fromStdString(
+                                              shell::FormatFieldValue(lumiva::compositeValue(9), 1)).trimmed());
+    // The next visit still shows the composite.
+    ASSERT_TRUE(sheet.pressOK());
+    RecordingSheet again;
+    auto* second = again.addPage(std::make_unique<CBSMTPg>());
+    again.start();
+    EXPECT_EQ(items(*second, kInteriorInsulation).size(), 1);
+    EXPECT_FALSE(enabled(*second, kInteriorInsulation));
+    driver.whenOpens(lumiva::kCompositeRsiTemplate, [](ui::Dialog& d) {
+        click(d, 1113);
+        click(d, ui::kIdOk);
+    });
+    boxes.setDefaultAnswer(platform::kButtonYes);  // 0.01 is questioned as very low
+    second->controlAs<QPushButton>(kInteriorDetails)->click();
+    EXPECT_EQ(QEM001.QemRelFlg(107), 0);
+    EXPECT_EQ(items(*second, kInteriorInsulation).size(), 13);
+    EXPECT_EQ(selectedIndex(*second, kInteriorInsulation), 1);
+    EXPECT_TRUE(enabled(*second, kInteriorValue));
+    EXPECT_EQ(text(*second, kInteriorValue), "0.01");
+}
+
+TEST_F(BasementPage, PonyCompositeAppendsAndRemovesTheMarker) {
+    CBSMTPg& page = open();
+    const int structures = static_cast<int>(items(page, kPonyStructure).size());
+    choose(page, kPonyStructure, structures - 1);
+    driver.whenOpens(lumiva::kCompositeRsiTemplate, [](ui::Dialog& d) {
+        type(d, 1673, "80");
+        type(d, 1674, "2");
+        type(d, 1680, "1");
+        click(d, ui::kIdOk);
+    });
+    page.controlAs<QPushButton>(kPonyDetails)->click();
+    ASSERT_EQ(QEM001.QemRelFlg(90), 1);
+    EXPECT_EQ(items(page, kPonyStructure).size(), structures + 1);
+    EXPECT_EQ(selectedIndex(page, kPonyStructure), structures);
+    driver.whenOpens(lumiva::kCompositeRsiTemplate, [](ui::Dialog& d) {
+        click(d, 1113);
+        click(d, ui::kIdOk);
+    });
+    boxes.setDefaultAnswer(platform::kButtonYes);
+    page.controlAs<QPushButton>(kPonyDetails)->click();
+    EXPECT_EQ(QEM001.QemRelFlg(90), 0);
+    EXPECT_EQ(items(page, kPonyStructure).size(), structures);
+    EXPECT_EQ(selectedIndex(page, kPonyStructure), structures - 1);
+}
+
+TEST_F(BasementPage, ImperialUnitsShowTheImperialListsAndPonyWallsNotIncludedStayDisabled) {
+    QEM001.QemOpt(6) = 2;
+    QEM001.QemOpt(81) = 1;
+    QEM001.QemOpt(83) = 1;
+    CBSMTPg& page = open();
+    EXPECT_TRUE(items(page, kInteriorInsulation).at(3).startsWith("R "));
+    EXPECT_TRUE(items(page, kHeaderInsulation).filter(QStringLiteral("R 8")).size() == 1);
+    for (int id : {kPonyStructure, kPonyCode, kPonyInsulation, kPonyValue, kPonyDetails}) EXPECT_FALSE(enabled(page, id));
+}
+
+TEST_F(BasementPage, AUnitChangeBetweenVisitsRefillsTheListsOfTheNewUnits) {
+    CBSMTPg& page = open();
+    const QStringList metricPony = items(page, kPonyStructure);
+    EXPECT_TRUE(items(page, kExteriorInsulation).at(2).contains("RSI"));
+    ASSERT_TRUE(page.onKillActive());
+    QEM001.QemOpt(6) = 2;
+    ASSERT_TRUE(page.onSetActive());
+    EXPECT_TRUE(items(page, kExteriorInsulation).at(2).startsWith("Board, R "));
+    EXPECT_TRUE(items(page, kInteriorInsulation).at(3).startsWith("R "));
+    EXPECT_NE(items(page, kPonyStructure), metricPony);
+}
+
+class BasementDialog : public BasementPage {};
+
+TEST_F(BasementDialog, RunsOnACopyOfTheModelInTheLibrarysUnits) {
+    QEM001.QemOpt(6) = 1;
+    const Qem001Record before001 = QEM001;
+    const Qem002Record before002 = QEM002;
+    for (int button : {ui::kIdOk, ui::kIdCancel}) {
+        CBSMTDlg dialog;
+        dialog.units = 1;
+        dialog.values.interiorCoverage = 1;
+        dialog.values.interiorInsulation = 4;
+        dialog.values.headerInsulation = 3;
+        dialog.values.slabCoverageCode = 3;
+        dialog.values.slabInsulation = 2;
+        driver.whenOpens(dialog.templateId(), [&](ui::Dialog& d) {
+            EXPECT_EQ(QEM001.QemOpt(6), 2);
+            EXPECT_TRUE(items(d, kInteriorInsulation).at(4).startsWith("R "));
+            EXPECT_FALSE(enabled(d, kInteriorDetails));
+            EXPECT_FALSE(d.control(kEdge)->isVisible());
+            d.controlAs<QAbstractButton>(kStructureThird)->click();
+            d.controlAs<QAbstractButton>(kStructureThird)->click();
+            EXPECT_EQ(selectedIndex(d, kInteriorCoverage), 0);
+            click(d, button);
+        });
+        EXPECT_EQ(dialog.runModal(), button);
+        EXPECT_EQ(std::memcmp(&QEM001, &before001, sizeof QEM001), 0) << button;
+        EXPECT_EQ(std::memcmp(&QEM002, &before002, sizeof QEM002), 0) << button;
+        if (button == ui::kIdOk) {
+            EXPECT_EQ(dialog.values.interiorCoverage, 0);
+            EXPECT_EQ(dialog.values.interiorInsulation, 2);
+            EXPECT_EQ(dialog.values.wallCode, "000000");
+        }
+    }
+}
+
+TEST_F(BasementDialog, OpensOnTheDefinitionsSlabCoverageAndHeaderCode) {
+    CBSMTDlg dialog;
+    dialog.values.interiorCoverage = 1;
+    dialog.values.interiorInsulation = 4;
+    dialog.values.slabCoverageCode = 3;
+    dialog.values.slabInsulation = 2;
+    driver.whenOpens(dialog.templateId(), [&](ui::Dialog& d) {
+        const QStringList coverages = items(d, kSlabCoverage);
+        const int shown = selectedIndex(d, kSlabCoverage);
+        if (coverages.filter(QStringLiteral("2 - ")).isEmpty()) EXPECT_EQ(shown, -1);
+        else EXPECT_TRUE(coverages.at(shown).startsWith("2 - "));
+        d.done(ui::kIdCancel);
+    });
+    dialog.runModal();
+    ASSERT_FALSE(callsOf(13).empty());
+    EXPECT_EQ(callsOf(13).back().coverage, 3);
+    EXPECT_EQ(callsOf(13).back().choice, 3);
+}
+
+}  // namespace
+}  // namespace ovt::testing
