@@ -29,6 +29,7 @@ seed parameter_file "$dat/PARAM8.DAT"
 seed range_file "$dat/EFTRange.Dat"
 seed fuel_cost "$dat/FuelLib.FLC" "$dat/FUELRATE.CST"
 seed structure_library "$dat/LVSTD.SLB"
+seed comment_library "$dat/LVSTDCMT.CLB"
 seed meter_file data/examples/gas.txt
 seed plot_data data/examples/monthly.txt
 seed economics_description data/examples/economics.txt

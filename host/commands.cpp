@@ -8,6 +8,7 @@
 #include "host/build_commands.h"
 #include "host/calculation_command.h"
 #include "host/case_commands.h"
+#include "host/comment_commands.h"
 #include "host/comparison_commands.h"
 #include "host/construction_commands.h"
 #include "host/economics_commands.h"
@@ -236,6 +237,9 @@ constexpr std::array kCommands{
             {{{"FILE", FileToRead, "cannot read the structure library"}, {"OUT", FileToWrite, "a file name"}}}, 2,
             "puts the foundation defaults of the version-2 structure library FILE in order, saved to OUT",
             [](const Arguments& a) { return fixLibrary(a.file(0), a.file(1)); }},
+    Command{"comments", {{{"FILE", FileToRead, "cannot read the comment library"}}}, 1,
+            "lists the comment library FILE: each record's level, title and, for a comment, its cost",
+            [](const Arguments& a) { return showCommentLibrary(a.file(0)); }},
 };
 
 const Command* commandNamed(std::string_view name) {

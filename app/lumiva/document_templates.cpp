@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QIcon>
 
+#include "app/lumiva/comment_library/comment_library_window.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/library_editor/library_form.h"
@@ -133,6 +134,14 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         frame.setView(new CPRTVw(static_cast<CPRTDoc&>(document)));
                         frame.setWindowIcon(QIcon(ui::resourcePixmap(kReportIcon)));
+                    }));
+                break;
+            case kCommentLibraryTemplate:
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CRLBDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        buildCommentLibraryFrame(frame, static_cast<CRLBDoc&>(document));
+                        new FramePlacement(frame, kCommentFramePrefix, kCommentFrameDefaults, kCommentFrameShowKey);
                     }));
                 break;
             default:

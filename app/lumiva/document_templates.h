@@ -2,7 +2,7 @@
 // house (with its project tree), then the structure library, fuel costs,
 // user weather, comment library, and the two text kinds (the core's
 // reports and the savings report). The structure library's documents open
-// without a view until its editor comes; the fuel-cost, weather and comment
+// without a view until its editor comes; the fuel-cost and weather
 // documents belong to subsystems not built yet: their templates are there so
 // file extensions match, and their documents refuse to be created or opened.
 #pragma once
@@ -16,8 +16,8 @@ inline constexpr int32_t kDocumentTemplates[] = {129, 137, 20001, 317, 319, 136,
 // Registers the templates; answers the house template.
 ui::DocTemplate* registerDocumentTemplates(ui::Application& app);
 
-// Writes the placement of the house document's frame (when it closes with
-// its document, which sends the frame no close).
+// Writes the placement of a document's frames (the house's, the comment
+// library's) when they close with their document, which sends them no close.
 void keepHouseFramePlacement(ui::Document& document);
 
 }  // namespace ovt::lumiva

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/comment_library/upgrade_comments_window.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
@@ -393,6 +394,7 @@ void installHouseCommands(COVTWINDoc& document) {
         document.updateWith(c.id, [enabled = c.enabled](ui::CommandState& s) { s.enabled = enabled(); });
     }
     document.updateWith(kEditCommentsCommand, [](ui::CommandState& s) { s.enabled = false; });
+    document.handle(kEditCommentsCommand, EditComments);
     installReconcileCommands(document);
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/comment_library/comment_commands.h"
+#include "app/lumiva/comment_library/comment_library_document.h"
 #include "app/lumiva/compressed_file.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
@@ -82,6 +84,7 @@ COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
     : programFile_(std::move(programFile)), arguments_(std::move(arguments)) {
     current = this;
     installAppCommands(*this);
+    installCommentLibraryCommands(*this);
 }
 
 COVTWINApp::~COVTWINApp() {
@@ -323,8 +326,16 @@ void COVTWINApp::addToRecentFileList(const std::string& path) {
     ui::Application::addToRecentFileList(path);
 }
 
-std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::DocTemplate*, const QString& title) {
-    return askHouseFile(open, title);
+// A comment library is saved with its template's filter, ".CLB" added to a
+// name without an extension; every other document as a house.
+std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::DocTemplate* docTemplate,
+                                                                const QString& title) {
+    if (docTemplate == nullptr || docTemplate->resourceId() != kCommentLibraryTemplate)
+        return askHouseFile(open, title);
+    std::optional<std::filesystem::path> path =
+        askCommentFile(open, docTemplate->docString(ui::DocStringPart::FilterName));
+    if (path && !open && !path->has_extension()) *path += ".CLB";
+    return path;
 }
 
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
@@ -359,6 +370,13 @@ std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const
     std::filesystem::path path = chosen.toStdString();
     if (!open && !path.has_extension()) path += ".SLB";
     return path;
+}
+
+std::optional<std::filesystem::path> COVTWINApp::askCommentFile(bool open, const QString& filter) {
+    const QString chosen = ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save, QString(),
+                                           QString::fromStdString(values_.CommentFolder.string()), filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
 }
 
 int COVTWINApp::onExit() {

@@ -51,6 +51,9 @@ public:
     // A structure library to open or save, starting in LibraryFolder (a
     // save proposes `name`); nothing when cancelled.
     virtual std::optional<std::filesystem::path> askLibraryFile(bool open, const QString& name);
+    // The file prompt of the comment libraries, in CommentFolder, with a
+    // filter ("Name (*.clb)"): the file as chosen.
+    virtual std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter);
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

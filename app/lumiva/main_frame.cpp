@@ -72,6 +72,8 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { showDocumentTitle(); });
 }
 
+CMainFrame::~CMainFrame() { disconnect(mdiArea(), nullptr, this, nullptr); }
+
 void CMainFrame::showDocumentTitle() {
     QString title = QStringLiteral("Lumiva");
     if (QMdiSubWindow* active = mdiArea()->activeSubWindow()) title += QStringLiteral(" - ") + active->windowTitle();

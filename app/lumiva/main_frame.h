@@ -31,6 +31,9 @@ enum MainFrameCommand : int {
 class CMainFrame : public ui::MainFrame {
 public:
     explicit CMainFrame(COVTWINApp& app);
+    // Windows still open in the document area (the upgrade comments window
+    // belongs to no document) go without retitling a frame already gone.
+    ~CMainFrame() override;
 
     // Builds the frame's bars; false when a resource is missing.
     bool create(int32_t menu);

@@ -61,6 +61,7 @@ inline constexpr auto kFrenchTemplates = std::to_array<FrenchTemplate>({
     {"CFdtnDetailDlg", 20064, 20070},
     {"CFurnaceCapacityDlg", 402, 20063}, {"CHouseDimensionsDlg", 272, 20020},
     {"COverhangsDlg", 299, 20009},
+    {"CCLBFormV", 403, 20403},       {"CCmtFrmV1", 20066, 20166},        {"CPAYBKFmV", 405, 20405},
 });
 
 // The language slot of a class of the table; a name not in it does not compile.

@@ -53,6 +53,9 @@ public:
     std::optional<std::filesystem::path> askLibraryFile(bool open, const QString&) override {
         return askHouseFile(open, {}, {});
     }
+    std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
+        return askHouseFile(open, {}, filter);
+    }
 };
 
 // The core starts once in a process (a second start is refused): the first
