@@ -133,8 +133,12 @@ TEST_F(EnvelopePage, CeilingTypeEnablesItsRows) {
         open();
         EXPECT_EQ(enabled(kSlopedRoof) && enabled(kSlopedInsulation), c.sloped || c.roofs) << c.ceilings;
         EXPECT_EQ(enabled(kFlatRoof) && enabled(kFlatInsulation), c.flat || c.roofs) << c.ceilings;
-        if (!c.sloped) EXPECT_FALSE(enabled(kSlopedValue) || enabled(kSlopedCode) || enabled(kSlopedDetails));
-        if (!c.flat) EXPECT_FALSE(enabled(kFlatValue) || enabled(kFlatCode) || enabled(kFlatDetails));
+        if (!c.sloped) {
+            EXPECT_FALSE(enabled(kSlopedValue) || enabled(kSlopedCode) || enabled(kSlopedDetails));
+        }
+        if (!c.flat) {
+            EXPECT_FALSE(enabled(kFlatValue) || enabled(kFlatCode) || enabled(kFlatDetails));
+        }
     }
 }
 
