@@ -2,6 +2,7 @@
 
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/report_setup.h"
 #include "app/lumiva/savings_dialogs.h"
@@ -74,6 +75,7 @@ CoreSeam exported() {
     seam.upgradeExport = [](int32_t& status) { UPGRPT(&status); };
     addReportWindows(seam);
     seam.reconcile = [](int32_t op, void* record, int32_t& status) { RECONCILE(&op, record, &status); };
+    addFuelCostLibraryCommands(seam);
     return seam;
 }
 

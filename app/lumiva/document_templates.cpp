@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QIcon>
 
+#include "app/lumiva/fuel_library/fuel_cost_doc.h"
+#include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/main_frame.h"
@@ -30,6 +32,7 @@ constexpr const char* kReportFrameShowKey = "ReportWindowShow";
 
 // The report frame's placement before it was ever kept.
 constexpr ui::WindowPlacement kReportFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 80, 80};
+constexpr ui::WindowPlacement kFuelCostFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 40, 40};
 
 // A frame keeps its placement under ten keys of "DeskTop" (the show command
 // under a key of its own when `showKey` names one): read when it is made,
@@ -110,6 +113,17 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
                     id, [] { return std::make_unique<CLIBDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
                 break;
+            case kFuelCostTemplate: {
+                // Its filter names .CST; a recent or dropped .FLC opens in it too.
+                ui::DocTemplate* fuelCosts = app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CFuelCostDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        new CFuelCostFrame(frame, static_cast<CFuelCostDoc&>(document));
+                        new FramePlacement(frame, kFuelCostFramePrefix, kFuelCostFrameDefaults);
+                    }));
+                fuelCosts->addExtension(QStringLiteral(".FLC"));
+                break;
+            }
             case kTextReportTemplate:
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
                     id, [] { return std::make_unique<CUserDoc>(); },

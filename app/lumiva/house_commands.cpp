@@ -6,6 +6,7 @@
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
@@ -394,6 +395,7 @@ void installHouseCommands(COVTWINDoc& document) {
     }
     document.updateWith(kEditCommentsCommand, [](ui::CommandState& s) { s.enabled = false; });
     installReconcileCommands(document);
+    installFuelCostCommands(document);
 }
 
 }  // namespace ovt::lumiva

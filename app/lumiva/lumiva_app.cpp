@@ -11,6 +11,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/dib.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/graphics_device.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
@@ -89,6 +90,7 @@ COVTWINApp::~COVTWINApp() {
     frame_.reset();
     // The graph window lives in the main frame: without one the core draws nowhere.
     OvtRegisterGraphicsReceiver(nullptr);
+    OvtRegisterFuelCostReceiver(nullptr);
     if (current == this) current = nullptr;
 }
 
@@ -123,6 +125,7 @@ bool COVTWINApp::onStart() {
     OvtRegisterGraphicsReceiver(GraphicsCallback);
     OvtRegisterQuestionReceiver(shell::AskMainSelectorChange);
     OvtRegisterOutputLogReceiver(shell::AppendOutputLog);
+    OvtRegisterFuelCostReceiver(NewFuelCost);
 
     setProfile(profilePath_);
     LoadCustomisation();
@@ -343,6 +346,13 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
     const QString chosen =
         ui::askFileName(frame_.get(), ui::FilePrompt::Open, QString(),
                         QString::fromStdString(values_.WeatherFolder.string()), QStringLiteral("Weather Files (*.wth *.WTH)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const QString& start, const QString& filter) {
+    const QString chosen =
+        ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save, QString(), start, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

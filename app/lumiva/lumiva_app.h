@@ -48,6 +48,9 @@ public:
                                                               const QString& caption = QString());
     // The file prompt of the reconciliation: a weather file, in WeatherFolder.
     virtual std::optional<std::filesystem::path> askWeatherFile();
+    // The file prompt of the fuel-cost libraries: a file to open, or a name
+    // to save under, starting from `start` (a folder or a proposed file).
+    virtual std::optional<std::filesystem::path> askLibraryFile(bool open, const QString& start, const QString& filter);
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

@@ -16,6 +16,7 @@
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/preferences_dlg.h"
@@ -65,6 +66,7 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         });
         updateWith(id, [entry](ui::CommandState& s) { s.enabled = static_cast<bool>(coreSeam().*entry); });
     }
+    installDefaultFuelCostCommand(*this);
     mdiArea()->viewport()->installEventFilter(this);
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { showDocumentTitle(); });
 }

@@ -50,6 +50,9 @@ public:
         return path;
     }
     std::optional<std::filesystem::path> askWeatherFile() override { return askHouseFile(true, {}, {}); }
+    std::optional<std::filesystem::path> askLibraryFile(bool, const QString&, const QString&) override {
+        return askHouseFile(true, {}, {});
+    }
 };
 
 // The core starts once in a process (a second start is refused): the first

@@ -138,9 +138,10 @@ TEST_F(MainFrameMenus, ADroppedHouseFileOpens) {
 TEST_F(MainFrameMenus, LibraryDocumentCommandsWaitForTheirDocuments) {
     ASSERT_TRUE(start());
     const ui::CommandRoute route = app->frame()->route();
-    for (int id : {lumiva::kNewStructureLibrary, lumiva::kEditStructureLibrary, lumiva::kNewFuelCostLibrary,
-                   lumiva::kEditFuelCostLibrary})
+    for (int id : {lumiva::kNewStructureLibrary, lumiva::kEditStructureLibrary})
         EXPECT_FALSE(ui::commandState(route, id).enabled) << id;
+    for (int id : {lumiva::kNewFuelCostLibrary, lumiva::kEditFuelCostLibrary})
+        EXPECT_TRUE(ui::commandState(route, id).enabled) << id;
     int opened = 0;
     lumiva::coreSeam().openStructureLibrary = [&] { return ++opened > 0; };
     EXPECT_TRUE(ui::commandState(route, lumiva::kEditStructureLibrary).enabled);
