@@ -39,8 +39,8 @@ constexpr QSize kFrameSize{750, 510};
 enum PageControl : int {
     kRateId = 1165, kComment = 1066, kUnitsList = 1166, kMinUnits = 1167, kMinCharge = 1168,
 };
-constexpr int kUnitsControl(int k) { return 1169 + 2 * k; }
-constexpr int kPriceControl(int k) { return 1170 + 2 * k; }
+constexpr int unitsControl(int k) { return 1169 + 2 * k; }
+constexpr int priceControl(int k) { return 1170 + 2 * k; }
 constexpr int kRateIdLimit = 8, kCommentLimit = 30;
 
 // The units lists of each fuel: labels, codes.
@@ -66,7 +66,7 @@ void limitToNumber(QLineEdit* edit, int decimals) {
 
 int decimalsOf(int control) {
     if (control == kMinCharge) return 2;
-    return control >= kPriceControl(0) && (control - kPriceControl(0)) % 2 == 0 ? 4 : 0;
+    return control >= priceControl(0) && (control - priceControl(0)) % 2 == 0 ? 4 : 0;
 }
 
 }  // namespace
@@ -198,16 +198,16 @@ bool CFuelCostPage::onInitDialog() {
     limitToNumber(controlAs<QLineEdit>(kMinUnits), 0);
     limitToNumber(controlAs<QLineEdit>(kMinCharge), decimalsOf(kMinCharge));
     for (int k = 0; k < fuelcost::kRatePairs; ++k) {
-        limitToNumber(controlAs<QLineEdit>(kUnitsControl(k)), 0);
-        limitToNumber(controlAs<QLineEdit>(kPriceControl(k)), decimalsOf(kPriceControl(k)));
+        limitToNumber(controlAs<QLineEdit>(unitsControl(k)), 0);
+        limitToNumber(controlAs<QLineEdit>(priceControl(k)), decimalsOf(priceControl(k)));
     }
     const auto changed = [this] {
         if (!loading_) doc_.SetModifiedFlag(true);
     };
     for (int id : {int(kRateId), int(kComment), int(kMinUnits), int(kMinCharge)}) on(ui::ControlEvent::TextChange, id, changed);
     for (int k = 0; k < fuelcost::kRatePairs; ++k) {
-        on(ui::ControlEvent::TextChange, kUnitsControl(k), changed);
-        on(ui::ControlEvent::TextChange, kPriceControl(k), changed);
+        on(ui::ControlEvent::TextChange, unitsControl(k), changed);
+        on(ui::ControlEvent::TextChange, priceControl(k), changed);
     }
     on(ui::ControlEvent::SelectionChange, kUnitsList, changed);
     LoadFromBlock();
@@ -262,8 +262,8 @@ void CFuelCostPage::doDataExchange(ui::DataExchange& dx) {
     number(kMinUnits, m_fMinUnits);
     number(kMinCharge, m_fMinCharge);
     for (int k = 0; k < fuelcost::kRatePairs; ++k) {
-        number(kUnitsControl(k), m_fUnits[k]);
-        number(kPriceControl(k), m_fPrice[k]);
+        number(unitsControl(k), m_fUnits[k]);
+        number(priceControl(k), m_fPrice[k]);
     }
 }
 

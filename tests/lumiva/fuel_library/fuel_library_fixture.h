@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,21 @@ struct TestBlock {
     float units1 = 500, price1 = 0.1f;
 };
 
+// The tests choose libraries: the library in use, the fuel-cost table, the
+// house's picks and the configuration file they write, as the first start
+// of a test found them, are put back for the tests that follow.
 class FuelLibraryFixture : public LumivaFixture {
 protected:
+    bool start(QStringList arguments = {}) {
+        const bool started = LumivaFixture::start(std::move(arguments));
+        if (!kept_) kept_.emplace(folder / "CONFIG.OVT");
+        return started;
+    }
+    void TearDown() override {
+        LumivaFixture::TearDown();
+        if (kept_) kept_->restore(folder / "CONFIG.OVT");
+    }
+
     std::vector<lumiva::CFuelCostDoc*> fuelDocuments() const {
         std::vector<lumiva::CFuelCostDoc*> found;
         for (ui::Document* d : app->documents())
@@ -77,6 +92,39 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+
+private:
+    struct Kept {
+        explicit Kept(const std::filesystem::path& configuration)
+            : hadConfiguration(std::filesystem::exists(configuration)), configurationBytes(bytesOf(configuration)) {
+            for (int k = 0; k < 5; ++k) picks[std::size_t(k)] = QEM001.QemOpt(std::size_t(103 + k));
+        }
+        void restore(const std::filesystem::path& configuration) const {
+            FILNAM.FCPTH = inUse;
+            FILNAM.FCDFLT = defaultFile;
+            FUELC01 = table;
+            FUELC02 = names;
+            for (int k = 0; k < 5; ++k) QEM001.QemOpt(std::size_t(103 + k)) = picks[std::size_t(k)];
+            DEVICE.IODFLT(14) = configurationChanged;
+            DEVICE.IODFLT(16) = loaded;
+            RAWDAT.GenDes(21) = ratesSet;
+            if (hadConfiguration) {
+                std::ofstream(configuration, std::ios::binary) << configurationBytes;
+            } else {
+                std::filesystem::remove(configuration);
+            }
+        }
+        bool hadConfiguration;
+        std::string configurationBytes;
+        decltype(FILNAM.FCPTH) inUse = FILNAM.FCPTH;
+        decltype(FILNAM.FCDFLT) defaultFile = FILNAM.FCDFLT;
+        Fuelc01Record table = FUELC01;
+        Fuelc02Record names = FUELC02;
+        std::array<int32_t, 5> picks{};
+        int32_t configurationChanged = DEVICE.IODFLT(14), loaded = DEVICE.IODFLT(16);
+        int16_t ratesSet = RAWDAT.GenDes(21);
+    };
+    std::optional<Kept> kept_;
 };
 
 }  // namespace ovt::testing

@@ -50,7 +50,11 @@ protected:
 };
 
 TEST_F(FuelLibraryWindow, ANewLibraryAddsNumberedBlocksUnderTheSelectedFuel) {
-    EXPECT_EQ(doc->title(), QStringLiteral("Fuel Cost1"));
+    // Titled by the document name and a count of the run's new libraries.
+    const int count = doc->title().mid(QStringLiteral("Fuel Cost").size()).toInt();
+    EXPECT_EQ(doc->title(), QStringLiteral("Fuel Cost%1").arg(count));
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+    EXPECT_EQ(fuelDocuments().back()->title(), QStringLiteral("Fuel Cost%1").arg(count + 1));
     ASSERT_EQ(tree->topLevelItemCount(), 5);
     EXPECT_EQ(fuel(0)->text(0), QStringLiteral("Electricity"));
     EXPECT_EQ(fuel(0)->childCount(), 0);
