@@ -12,7 +12,6 @@ constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kBlockClassReference = 0x8001;
 constexpr uint16_t kBlockSchema = 0;
 constexpr std::size_t kTagBytes = 2;
-constexpr std::size_t kDefaultBytes = 4;
 
 void putCount(platform::ArchiveWriter& out, std::size_t n) {
     if (n < kWideCount) {
