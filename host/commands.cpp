@@ -21,6 +21,7 @@
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
 #include "host/house_commands.h"
+#include "host/fuel_library_commands.h"
 #include "host/library_commands.h"
 #include "host/library_edit_commands.h"
 #include "host/pv_command.h"
@@ -136,6 +137,16 @@ constexpr std::array kCommands{
             "prices the house with these fuel-cost blocks (an id such as ON-EL23, or the position among the "
             "fuel's blocks, 0 for none) from the house's fuel-cost file or the active library, and prints them",
             [](const Arguments& a) { return setRates(a); }},
+    Command{"fuel-library", {{{"FILE", FileToRead, "cannot read the fuel cost library"}}}, 1,
+            "makes FILE (a text fuel-cost file, else an .FLC or archive .CST library) the fuel cost library in use "
+            "(the house's rate picks cleared when it changes), loads it and prints its blocks per fuel, * marking "
+            "each fuel's default",
+            [](const Arguments& a) { return selectFuelLibrary(a.file(0)); }},
+    Command{"fuel-convert",
+            {{{"IN", FileToRead, "cannot read the fuel-cost file"}, {"OUT", FileToWrite, "a file name"}}}, 2,
+            "converts the text fuel-cost file IN into a new library OUT (.FLC, or the archive form of .CST), or "
+            "the library IN into the text fuel-cost file OUT",
+            [](const Arguments& a) { return convertFuelCosts(a.file(0), a.file(1)); }},
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); }},

@@ -22,6 +22,7 @@
 #include "host/commands.h"
 #include "host/console_message_boxes.h"
 #include "host/file_reasons.h"
+#include "host/fuel_library_commands.h"
 #include "host/startup_report.h"
 #include "platform/cp1252.h"
 #include "platform/write_permission.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     OvtSetMessageBoxHook(ovt::host::showOnConsole, nullptr);
     // The host's own boxes (those of the structure libraries) go the same way.
     ovt::platform::setMessageBoxHook(ovt::host::showOnConsole, nullptr);
+    ovt::host::registerFuelCostReceiver();
     if (!startCore(home, stored.bytes, type)) {
         if (const std::string full = ovt::host::whyFolderTakesNoFile(home); !full.empty()) {
             return fail("the core could not start in " + home.string() + ": it cannot write its files there (" +

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build-sanitized.sh core_tests export_tests host_tests ui_tests app_tests lumiva_tests \
-  tabulo_db_tests tabulo_tests structure_library_tests
+  tabulo_db_tests tabulo_tests structure_library_tests fuel_cost_library_tests comment_library_tests
 # Each program whole, shuffled, in shards side by side: under the sanitizers
 # a process per test would spend most of its time starting.
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1

@@ -16,7 +16,7 @@ seed=${OVT_TEST_SEED:-4242}
 read -r -a orders <<< "${OVT_TEST_ORDERS:-in-order shuffled}"
 shards=${OVT_TEST_SHARDS:-1}
 programs=(core_tests export_tests host_tests ui_tests app_tests lumiva_tests tabulo_db_tests tabulo_tests
-          structure_library_tests)
+          structure_library_tests fuel_cost_library_tests comment_library_tests)
 logs=$build/whole-program-runs
 rm -rf "$logs"
 mkdir -p "$logs"

@@ -2,6 +2,7 @@
 
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/report_setup.h"
@@ -81,6 +82,7 @@ CoreSeam exported() {
     seam.checkDateString = [](const char* text, int32_t& status) { CHECK_DATE_STRING(text, status); };
     seam.quickEntryCheck = [](int32_t op, int32_t& status) { QEMCHK(op, status); };
     addStructureLibraryWindows(seam);
+    addFuelCostLibraryCommands(seam);
     return seam;
 }
 

@@ -41,8 +41,8 @@ struct CoreSeam {
     // opened on the path and its transfer (LoadLibraryRecord).
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
 
-    // Pending: the default-library commands, the fuel-cost, weather and
-    // comment documents and the fuel-cost file receiver.
+    // Pending: the default-library commands, the weather and comment
+    // documents. The fuel-cost library's New and Edit commands.
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;

@@ -4,6 +4,8 @@
 #include <QIcon>
 
 #include "app/lumiva/comment_library/comment_library_window.h"
+#include "app/lumiva/fuel_library/fuel_cost_doc.h"
+#include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/library_editor/library_form.h"
@@ -35,6 +37,7 @@ constexpr ui::WindowPlacement kLibraryFrameDefaults{1, 1, 120, 120, 400, 200, 12
 
 // The report frame's placement before it was ever kept.
 constexpr ui::WindowPlacement kReportFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 80, 80};
+constexpr ui::WindowPlacement kFuelCostFrameDefaults{1, 1, 120, 120, 400, 200, 120, 120, 40, 40};
 
 // A frame keeps its placement under ten keys of "DeskTop" (the show command
 // under a key of its own when `showKey` names one): read when it is made,
@@ -118,6 +121,17 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                         frame.updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
                     }));
                 break;
+            case kFuelCostTemplate: {
+                // Its filter names .CST; a recent or dropped .FLC opens in it too.
+                ui::DocTemplate* fuelCosts = app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CFuelCostDoc>(); },
+                    [](ui::ChildFrame& frame, ui::Document& document) {
+                        new CFuelCostFrame(frame, static_cast<CFuelCostDoc&>(document));
+                        new FramePlacement(frame, kFuelCostFramePrefix, kFuelCostFrameDefaults);
+                    }));
+                fuelCosts->addExtension(QStringLiteral(".FLC"));
+                break;
+            }
             case kTextReportTemplate:
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
                     id, [] { return std::make_unique<CUserDoc>(); },

@@ -7,6 +7,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/comment_library/upgrade_comments_window.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
@@ -396,6 +397,7 @@ void installHouseCommands(COVTWINDoc& document) {
     document.updateWith(kEditCommentsCommand, [](ui::CommandState& s) { s.enabled = false; });
     document.handle(kEditCommentsCommand, EditComments);
     installReconcileCommands(document);
+    installFuelCostCommands(document);
 }
 
 }  // namespace ovt::lumiva

@@ -13,6 +13,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/dib.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/graphics_device.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
@@ -92,6 +93,7 @@ COVTWINApp::~COVTWINApp() {
     frame_.reset();
     // The graph window lives in the main frame: without one the core draws nowhere.
     OvtRegisterGraphicsReceiver(nullptr);
+    OvtRegisterFuelCostReceiver(nullptr);
     if (current == this) current = nullptr;
 }
 
@@ -126,6 +128,7 @@ bool COVTWINApp::onStart() {
     OvtRegisterGraphicsReceiver(GraphicsCallback);
     OvtRegisterQuestionReceiver(shell::AskMainSelectorChange);
     OvtRegisterOutputLogReceiver(shell::AppendOutputLog);
+    OvtRegisterFuelCostReceiver(NewFuelCost);
 
     setProfile(profilePath_);
     LoadCustomisation();
@@ -375,6 +378,13 @@ std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const
 std::optional<std::filesystem::path> COVTWINApp::askCommentFile(bool open, const QString& filter) {
     const QString chosen = ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save, QString(),
                                            QString::fromStdString(values_.CommentFolder.string()), filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+std::optional<std::filesystem::path> COVTWINApp::askFuelCostFile(bool open, const QString& start, const QString& filter) {
+    const QString chosen =
+        ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save, QString(), start, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

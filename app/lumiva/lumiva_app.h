@@ -54,6 +54,9 @@ public:
     // The file prompt of the comment libraries, in CommentFolder, with a
     // filter ("Name (*.clb)"): the file as chosen.
     virtual std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter);
+    // The file prompt of the fuel-cost libraries: a file to open, or a name
+    // to save under, starting from `start` (a folder or a proposed file).
+    virtual std::optional<std::filesystem::path> askFuelCostFile(bool open, const QString& start, const QString& filter);
 
     ProgramValues& values() { return values_; }
     const CustomisationSettings& customisation() const { return customisation_; }

@@ -16,6 +16,7 @@
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/lumiva_app.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
     }
     handle(kSelectDefaultLibrary, SelectDefaultLibrary);
     updateWith(kSelectDefaultLibrary, [](ui::CommandState& s) { s.enabled = true; });
+    installDefaultFuelCostCommand(*this);
     mdiArea()->viewport()->installEventFilter(this);
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this] { showDocumentTitle(); });
 }

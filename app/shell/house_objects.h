@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/uint_array_serial.h"
+#include "platform/uint_array_serial.h"
 #include "platform/archive.h"
 
 namespace ovt::shell {
@@ -47,7 +47,7 @@ public:
     std::vector<int16_t> shorts;
     std::vector<int32_t> longs;
     std::vector<float> reals;
-    CUIntArraySerial array;  // the house's only
+    platform::CUIntArraySerial array;  // the house's only
 
 private:
     uint16_t kind_;

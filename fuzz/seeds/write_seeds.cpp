@@ -7,15 +7,19 @@
 //   quick_description/  quick-entry descriptions and wizard answers
 //   configuration/  the configuration file a start-up writes
 //   user_weather/   a library station written as a user weather file
+//   fuel_cost_library/  the shipped text fuel-cost file as an .FLC library,
+//                   a default and a deleted block among its blocks
 //
 //   write_seeds SEEDS-FOLDER
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/fuel_cost_library/legacy_fuel_cost.h"
 #include "core/house/house_71x_file.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/new_house.h"
@@ -131,6 +135,22 @@ bool writeUserWeather(const fs::path& file) {
     return status == 0;
 }
 
+// The shipped text fuel-cost file as a library: its blocks imported, the
+// second a default, the third deleted.
+bool writeFuelCostLibrary(const fs::path& text, const fs::path& file) {
+    auto buffer = std::make_unique<FcstrecRecord>();
+    if (fuelcost::CLegacyFuelCost::ReadTextFile(text.string(), *buffer) != 0) return false;
+    fuelcost::FuelCostLibrary library;
+    library.OnNewDocument();
+    library.m_nFileType = fuelcost::kFlc;
+    fuelcost::importRecords(*buffer, library);
+    if (library.m_aBlocks.size() < 3) return false;
+    library.setDefault(library.m_aBlocks[1]);
+    library.DeleteBlock(2);
+    const std::vector<uint8_t> bytes = library.fileBytes();
+    return writeText(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +161,7 @@ int main(int argc, char** argv) {
     const fs::path seeds = fs::absolute(argv[1]);
     const fs::path& home = fuzz::fuzzHome();
     for (const char* target :
-         {"house_file", "configuration", "user_weather", "house_calculation", "quick_description"}) {
+         {"house_file", "configuration", "user_weather", "house_calculation", "quick_description", "fuel_cost_library"}) {
         fs::create_directories(seeds / target);
     }
 
@@ -156,6 +176,7 @@ int main(int argc, char** argv) {
     ok = writeText(seeds / "quick_description/slab.txt", kDescription) && ok;
     ok = writeText(seeds / "quick_description/ratio.txt", kHugeStoreyRatio) && ok;
     ok = writeText(seeds / "quick_description/wizard.txt", kWizardAnswers) && ok;
+    ok = writeFuelCostLibrary(home / "Dat/FUELRATE.CST", seeds / "fuel_cost_library/rates.FLC") && ok;
     if (!ok) std::fprintf(stderr, "write_seeds: a seed could not be written\n");
     return ok ? 0 : 1;
 }

@@ -25,8 +25,9 @@ QString DocTemplate::docString(DocStringPart part) const {
 }
 
 bool DocTemplate::matches(const std::filesystem::path& path) const {
-    const QString ext = docString(DocStringPart::FilterExt);
-    return !ext.isEmpty() && QString::fromStdString(path.extension().string()).compare(ext, Qt::CaseInsensitive) == 0;
+    const QString extension = QString::fromStdString(path.extension().string());
+    const auto same = [&](const QString& ext) { return !ext.isEmpty() && extension.compare(ext, Qt::CaseInsensitive) == 0; };
+    return same(docString(DocStringPart::FilterExt)) || std::any_of(extensions_.begin(), extensions_.end(), same);
 }
 
 Document* DocTemplate::openDocument(const std::filesystem::path& path) {

@@ -30,8 +30,10 @@ public:
 
     int32_t resourceId() const { return docStringId_; }
     QString docString(DocStringPart part) const;
-    // The file's extension is the template's filter extension (without regard to case).
+    // The file's extension is the template's filter extension, or one
+    // added (without regard to case).
     bool matches(const std::filesystem::path& path) const;
+    void addExtension(const QString& extension) { extensions_.push_back(extension); }
 
     // Opens the file in a new document and frame (a new, untitled document
     // when the path is empty); null when opening fails.
@@ -50,6 +52,7 @@ private:
     ViewFactory makeViews_;
     std::vector<std::unique_ptr<Document>> documents_;
     int untitled_ = 0;
+    std::vector<QString> extensions_;
 };
 
 }  // namespace ovt::ui

@@ -8,10 +8,12 @@
 #include "app/shell/data_combo.h"
 #include "app/shell/num_edit.h"
 #include "app/shell/progress_dlg.h"
-#include "app/shell/uint_array_serial.h"
+#include "platform/uint_array_serial.h"
 #include "screenshots.h"
 
 namespace ovt::shell {
+using platform::CUIntArraySerial;
+
 namespace {
 
 // A numeric edit beside another control that takes the focus away.

@@ -56,6 +56,9 @@ public:
     std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
         return askHouseFile(open, {}, filter);
     }
+    std::optional<std::filesystem::path> askFuelCostFile(bool, const QString&, const QString&) override {
+        return askHouseFile(true, {}, {});
+    }
 };
 
 // The core starts once in a process (a second start is refused): the first

@@ -135,12 +135,11 @@ TEST_F(MainFrameMenus, ADroppedHouseFileOpens) {
     EXPECT_EQ(lumiva::houseDocuments().front()->path(), folder / "USER/SAMPLE.HDF");
 }
 
-TEST_F(MainFrameMenus, LibraryDocumentCommandsWaitForTheirDocuments) {
+TEST_F(MainFrameMenus, LibraryDocumentCommandsAreEnabledAndRunThroughTheirSeamEntries) {
     ASSERT_TRUE(start());
     const ui::CommandRoute route = app->frame()->route();
-    for (int id : {lumiva::kNewFuelCostLibrary, lumiva::kEditFuelCostLibrary})
-        EXPECT_FALSE(ui::commandState(route, id).enabled) << id;
-    for (int id : {lumiva::kNewStructureLibrary, lumiva::kEditStructureLibrary})
+    for (int id : {lumiva::kNewStructureLibrary, lumiva::kEditStructureLibrary, lumiva::kNewFuelCostLibrary,
+                   lumiva::kEditFuelCostLibrary})
         EXPECT_TRUE(ui::commandState(route, id).enabled) << id;
     int opened = 0;
     lumiva::coreSeam().openStructureLibrary = [&] { return ++opened > 0; };

@@ -1,12 +1,12 @@
-#include "app/shell/uint_array_serial.h"
+#include "platform/uint_array_serial.h"
 
-namespace ovt::shell {
+namespace ovt::platform {
 namespace {
 constexpr uint16_t kWideCount = 0xFFFF;
 constexpr std::size_t kValueSize = 4;
 }  // namespace
 
-void CUIntArraySerial::store(platform::ArchiveWriter& out) const {
+void CUIntArraySerial::store(ArchiveWriter& out) const {
     if (values.size() < kWideCount) {
         out.u16(static_cast<uint16_t>(values.size()));
     } else {
@@ -16,7 +16,7 @@ void CUIntArraySerial::store(platform::ArchiveWriter& out) const {
     for (uint32_t v : values) out.u32(v);
 }
 
-void CUIntArraySerial::load(platform::ArchiveReader& in) {
+void CUIntArraySerial::load(ArchiveReader& in) {
     values.clear();
     uint32_t n = in.u16();
     if (n == kWideCount) {
@@ -31,4 +31,4 @@ void CUIntArraySerial::load(platform::ArchiveReader& in) {
     if (in.failed()) values.clear();
 }
 
-}  // namespace ovt::shell
+}  // namespace ovt::platform

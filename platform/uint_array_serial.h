@@ -7,15 +7,15 @@
 
 #include "platform/archive.h"
 
-namespace ovt::shell {
+namespace ovt::platform {
 
 class CUIntArraySerial {
 public:
     std::vector<uint32_t> values;
 
-    void store(platform::ArchiveWriter& out) const;
+    void store(ArchiveWriter& out) const;
     // Fails the reader (values emptied) when the count does not fit what remains.
-    void load(platform::ArchiveReader& in);
+    void load(ArchiveReader& in);
 };
 
-}  // namespace ovt::shell
+}  // namespace ovt::platform

@@ -1,0 +1,217 @@
+#include "app/lumiva/fuel_library/fuel_cost_doc.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/document_templates.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/progress_dlg.h"
+#include "app/shell/property_sheet_view.h"
+#include "core/include/ovtcore.h"
+#include "platform/cp1252.h"
+#include "platform/replacement_file.h"
+#include "platform/whole_file.h"
+#include "platform/ui/application.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/language.h"
+#include "platform/ui/main_frame.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/view.h"
+
+namespace ovt::lumiva {
+namespace {
+
+constexpr int32_t kConfigWrite = 1;
+constexpr int32_t kSaveFailed = 62527;  // "%1": the path
+const QString kLibraryFilter = QStringLiteral("Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
+const QString kTextFilter = QStringLiteral("Legacy Fuel Cost Files (*.cst *.CST)");
+
+ProgramValues& values() { return COVTWINApp::instance().values(); }
+
+std::string windowsText(const QString& text) { return platform::utf8ToCp1252(text.toStdString()).bytes; }
+
+QString withValues(int32_t id, const QString& first, const QString& second = {}) {
+    QString text = ui::loadText(id);
+    text.replace(QStringLiteral("%1"), first);
+    text.replace(QStringLiteral("%2"), second);
+    return text;
+}
+
+void tell(const QString& text) { ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation); }
+
+QString shownPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+void coreMessageWithPath(int32_t number, const std::filesystem::path& path) {
+    std::string text;
+    shell::LoadCoreMessage(number, text);
+    tell(QString::fromStdString(text) + QLatin1Char(' ') + shownPath(path));
+}
+
+// The library in use: FCPTH names the path, and the core's configuration is written at exit.
+void makeLibraryInUse(const std::filesystem::path& path) {
+    if (path.has_parent_path()) values().FuelCostFolder = path.parent_path();
+    if (storePath(FILNAM.FCPTH, path)) DEVICE.IODFLT(14) = 1;
+}
+
+std::span<const uint8_t> asBytes(const std::string& bytes) {
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+fuelcost::FuelCostMessages fuelCostMessages() {
+    const auto text = [](int32_t id) {
+        QString t = ui::loadText(id);
+        t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return windowsText(t);
+    };
+    return {windowsText(QApplication::applicationName()), text(kEmptyFileName), text(kFirstBlocksOnly),
+            text(kLibraryUnreadable)};
+}
+
+bool refusedLibraryExtension(const std::filesystem::path& path) {
+    const std::string extension = fuelcost::upperExtension(path);
+    const int32_t message = extension == ".SLB"   ? kSaveAsStructureLibraryMessage
+                            : extension == ".WTH" ? kSaveAsWeatherMessage
+                            : extension == ".HDF" ? kSaveAsHouseMessage
+                                                  : 0;
+    if (message != 0) coreMessageWithPath(message, path);
+    return message != 0;
+}
+
+CFuelCostDoc::CFuelCostDoc() {
+    handle(ui::kCommandSaveAs, [this] { OnFileSaveAs(); });
+    handle(kFileImport, [this] { OnFileImport(); });
+    updateWith(kFileImport, [this](ui::CommandState& s) { s.enabled = library_.m_bReadOnly == 0; });
+    handle(kFileExport, [this] { OnFileExport(); });
+    updateWith(kFileExport, [this](ui::CommandState& s) { s.enabled = !library_.m_aBlocks.empty(); });
+}
+
+void CFuelCostDoc::SetModifiedFlag(bool modified) {
+    if (library_.m_bReadOnly == 0) setModified(modified);
+}
+
+bool CFuelCostDoc::onNewDocument() {
+    if (!ui::Document::onNewDocument()) return false;
+    library_.OnNewDocument();
+    return true;
+}
+
+bool CFuelCostDoc::LoadFile(const std::filesystem::path& path) {
+    if (!ui::fileOpensForReading(path)) return false;
+    const platform::WholeFile file = platform::readWholeFile(path);
+    if (!file.failure.empty() || library_.readFile(asBytes(file.bytes)) != fuelcost::ReadFault::None) {
+        tell(withValues(kLibraryUnreadable, shownPath(path)));
+        return false;
+    }
+    setModified(false);
+    return true;
+}
+
+bool CFuelCostDoc::onOpenDocument(const std::filesystem::path& path) {
+    library_.setFileTypeOf(path);
+    if (!LoadFile(path)) return false;
+    makeLibraryInUse(path);
+    return true;
+}
+
+void CFuelCostDoc::commitPages() {
+    for (ui::View* view : views())
+        if (auto* sheet = dynamic_cast<shell::CPropSheetView*>(view)) sheet->CommitPages();
+}
+
+bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
+    commitPages();
+    if (refusedLibraryExtension(path)) return false;
+    library_.setFileTypeOf(path);
+    const std::vector<uint8_t> bytes = library_.fileBytes();
+    auto file = platform::ReplacementFile::begin(path);
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) != bytes.size() || !file->commit()) {
+        tell(withValues(kSaveFailed, shownPath(path)));
+        return false;
+    }
+    setModified(false);
+    if (fuelcost::isLibraryInUse(platform::utf8ToCp1252(path.string()).bytes)) {
+        fuelcost::clearFuelChoice();
+        int32_t status = 0;
+        if (coreSeam().config) coreSeam().config(kConfigWrite, status);
+        tell(withValues(kLibraryInUseChanged, shownPath(path).toUpper()));
+    }
+    if (path.has_parent_path()) values().FuelCostFolder = path.parent_path();
+    return true;
+}
+
+void CFuelCostDoc::onCloseDocument() { keepHouseFramePlacement(*this); }
+
+void CFuelCostDoc::OnFileSaveAs() {
+    const QString start = QString::fromStdString((values().FuelCostFolder / title().toStdString()).string());
+    std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(false, start, kLibraryFilter);
+    if (!chosen || chosen->empty()) return;
+    std::filesystem::path path = *chosen;
+    if (!path.has_extension()) path += ".CST";
+    if (refusedLibraryExtension(path) || !onSaveDocument(path)) return;
+    setPath(path);
+    setTitle(QString::fromStdString(path.stem().string()));
+    COVTWINApp::instance().addToRecentFileList(path.string());
+    makeLibraryInUse(path);
+}
+
+int CFuelCostDoc::AddBlock(const std::string& rateId, int32_t fuel, int32_t blockId) {
+    const int index = library_.AddBlock(rateId, fuel, blockId);
+    SetModifiedFlag(true);
+    return index;
+}
+
+void CFuelCostDoc::DeleteBlock(int index) { library_.DeleteBlock(index); }
+
+void CFuelCostDoc::OnFileImport() {
+    const std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
+        true, QString::fromStdString(values().FuelCostFolder.string()), kTextFilter);
+    if (!chosen || chosen->empty()) return;
+    auto buffer = std::make_unique<FcstrecRecord>();
+    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0) {
+        std::string text;
+        shell::LoadCoreMessage(kTextFileNotImported, text);
+        tell(QString::fromStdString(text));
+        return;
+    }
+    {
+        shell::CProgressDlg progress(ui::Application::instance()->mainFrame());
+        progress.SetRange(0, static_cast<int16_t>(buffer->blockCount));
+        progress.SetPos(0);
+        progress.SetText(ui::loadText(kImportingBlocks));
+        fuelcost::importRecords(*buffer, library_, [&](int32_t g) { progress.SetPos(g); });
+    }
+    SetModifiedFlag(true);
+    updateAllViews(nullptr);
+}
+
+void CFuelCostDoc::OnFileExport() {
+    commitPages();
+    std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
+        false, QString::fromStdString((values().FuelCostFolder / "export.cst").string()), kTextFilter);
+    if (!chosen || chosen->empty()) return;
+    std::filesystem::path path = *chosen;
+    if (!path.has_extension()) path += ".cst";
+    auto buffer = std::make_unique<FcstrecRecord>();
+    bool filled = false;
+    {
+        shell::CProgressDlg progress(ui::Application::instance()->mainFrame());
+        progress.SetRange(0, static_cast<int16_t>(library_.m_aBlocks.size()));
+        progress.SetPos(0);
+        progress.SetText(ui::loadText(kExportingBlocks));
+        filled = fuelcost::exportBlocks(library_, *buffer, [&](int32_t g) { progress.SetPos(g); });
+    }
+    if (!filled) {
+        tell(withValues(kTooManyToExport, QString::number(library_.liveBlockCount())));
+        return;
+    }
+    const int32_t status = fuelcost::CLegacyFuelCost::WriteTextFile(platform::utf8ToCp1252(path.string()).bytes, *buffer);
+    if (status != 0) tell(withValues(kExportFailed, shownPath(path), QString::number(status)));
+}
+
+}  // namespace ovt::lumiva

@@ -1,0 +1,130 @@
+// The fuel-cost library's window: a frame with its own toolbar, split into
+// the tree of fuels and their rate blocks (left) and either a blank view
+// while a fuel is selected or the page of the selected block (right). Each
+// change of selection replaces the right pane; the page of the block left
+// behind stores its values into that block first.
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+#include "app/shell/property_sheet_view.h"
+#include "platform/ui/other_views.h"
+
+class QSplitter;
+class QToolBar;
+class QTreeWidgetItem;
+
+namespace ovt::ui {
+class ChildFrame;
+}
+
+namespace ovt::lumiva {
+
+class CFuelCostDoc;
+
+enum FuelCostCommand : int {
+    kExpandAll = 20009, kCollapseAll = 20010, kAddRateBlock = 20011, kSetDefault = 20012, kDeleteBlock = 20013,
+};
+inline constexpr int32_t kFuelCostToolbar = 20001;
+inline constexpr int32_t kFuelPicture = 20002;  // fuels 0-4 at 20002-20006
+inline constexpr int32_t kBlockPicture = 20007, kDefaultBlockPicture = 20008;
+inline constexpr int32_t kFuelNames = 96;        // core list of the five fuels
+inline constexpr int kMostBlocksPerFuel = 16;
+inline constexpr int32_t kDeleteQuestion = 20047;
+
+// The frame's placement keys and their first values.
+inline constexpr const char* kFuelCostFramePrefix = "FuelCostWindow";
+
+// A view that shows nothing: the right pane while no block is selected.
+class CBlankView : public ui::View {
+public:
+    using View::View;
+};
+
+class CFuelCostTreeView : public ui::TreeView {
+public:
+    explicit CFuelCostTreeView(CFuelCostDoc& document);
+
+    void onInitialUpdate() override;
+    void onUpdate(ui::View* sender, int hint) override;
+
+    // The fuel's top-level item; null when there is none.
+    QTreeWidgetItem* FindFuelItem(int32_t fuel) const;
+    // The selected block's item, or null.
+    QTreeWidgetItem* selectedBlock() const;
+    QTreeWidgetItem* selectedFuel() const;
+
+    void OnExpandAll();
+    void OnCollapseAll();
+    void OnAddBlock();
+    void OnDeleteBlock();
+    void OnSetDefault();
+    bool canAddBlock() const;
+
+private:
+    QTreeWidgetItem* addBlockItem(QTreeWidgetItem* fuel, int index);
+    void showImages(QTreeWidgetItem* fuel);
+
+    CFuelCostDoc& doc_;
+};
+
+// The right pane of a selected block: one page, CFuelCostPage.
+class CFuelCostSheet : public shell::CPropSheetView {
+public:
+    explicit CFuelCostSheet(CFuelCostDoc& document);
+};
+
+class CFuelCostPage : public shell::CMPropertyPage {
+public:
+    explicit CFuelCostPage(CFuelCostDoc& document);
+
+    // The block m_nSelBlock into the page's values and the units list.
+    void LoadFromBlock();
+    // The controls into the block m_nShownBlock, its pairs sorted.
+    void StoreToBlock();
+
+    void onPageOK() override { StoreToBlock(); }
+    bool onApply() override;
+    void onPageCancel() override;
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(ui::DataExchange& dx) override;
+
+private:
+    void valuesToControls();
+
+    CFuelCostDoc& doc_;
+    bool loading_ = false;
+    int16_t units_ = 0;
+    std::string m_strRateId, m_strComment;  // UTF-8
+    float m_fMinCharge = 0, m_fMinUnits = 0;
+    float m_fUnits[4] = {}, m_fPrice[4] = {};
+};
+
+// The frame's panes, toolbar and commands; it lives as long as the frame.
+class CFuelCostFrame : public QObject {
+public:
+    CFuelCostFrame(ui::ChildFrame& frame, CFuelCostDoc& document);
+
+    CFuelCostTreeView* tree() const { return tree_; }
+    ui::View* rightPane() const;
+    QToolBar* toolbar() const { return toolbar_; }
+    // Replaces the right pane by a new blank view or a new block sheet.
+    void SwitchRightPane(bool blockSheet);
+    // Refreshes the toolbar's buttons from the commands' update rules.
+    void updateButtons();
+
+private:
+    void OnSelChanged();
+
+    ui::ChildFrame& frame_;
+    CFuelCostDoc& doc_;
+    QToolBar* toolbar_;
+    QSplitter* splitter_;
+    CFuelCostTreeView* tree_;
+};
+
+}  // namespace ovt::lumiva

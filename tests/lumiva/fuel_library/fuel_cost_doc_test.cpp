@@ -1,0 +1,108 @@
+// The library document's commands: saving the library in use, the form a
+// save chooses by the name, and Import and Export of the text form.
+#include <gtest/gtest.h>
+
+#include "fuel_library_fixture.h"
+#include "platform/ui/framework_commands.h"
+
+namespace ovt::testing {
+namespace {
+
+using lumiva::CFuelCostDoc;
+
+class FuelCostDocument : public FuelLibraryFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+    CFuelCostDoc* open(const std::filesystem::path& path) {
+        return dynamic_cast<CFuelCostDoc*>(app->openDocumentFile(path));
+    }
+};
+
+TEST_F(FuelCostDocument, SavingTheLibraryInUseClearsTheHousesPicks) {
+    const std::filesystem::path path = writeLibrary("inuse.flc", {{"EL", 0}, {"GAS", 1}});
+    CFuelCostDoc* doc = open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()), path.string());
+    EXPECT_EQ(DEVICE.IODFLT(14), 1);
+    QEM001.QemOpt(103) = 2;
+    QEM001.QemOpt(107) = 1;
+    DEVICE.IODFLT(16) = 4;
+    boxes.clear();
+    ASSERT_TRUE(doc->onSaveDocument(path));
+    EXPECT_EQ(QEM001.QemOpt(103), 0);
+    EXPECT_EQ(QEM001.QemOpt(107), 0);
+    EXPECT_EQ(DEVICE.IODFLT(16), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string upper = QString::fromStdString(path.string()).toUpper().toStdString();
+    EXPECT_NE(boxes.shown()[0].text.find("The change to the fuel cost file " + upper), std::string::npos);
+
+    // Another library saved shows nothing and keeps the picks.
+    QEM001.QemOpt(103) = 2;
+    boxes.clear();
+    ASSERT_TRUE(doc->onSaveDocument(folder / "other.flc"));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(QEM001.QemOpt(103), 2);
+}
+
+TEST_F(FuelCostDocument, SaveAsTakesTheFormOfTheNameAndMakesItTheLibraryInUse) {
+    const std::filesystem::path path = writeLibrary("start.flc", {{"EL", 0}});
+    CFuelCostDoc* doc = open(path);
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        const char* name;
+        bool version;  // the .FLC form begins with the version 1.0
+    };
+    for (const Case c : {Case{"as.cst", false}, Case{"as.txt", false}, Case{"as.FLC", true}, Case{"again.txt", true}}) {
+        app->answers.push_back(folder / c.name);
+        ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs)) << c.name;
+        const std::string bytes = bytesOf(folder / c.name);
+        ASSERT_GE(bytes.size(), 4u) << c.name;
+        EXPECT_EQ(bytes.substr(0, 4) == std::string("\0\0\x80\x3F", 4), c.version) << c.name;
+        EXPECT_EQ(doc->path(), folder / c.name);
+        EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()), (folder / c.name).string());
+    }
+    EXPECT_EQ(doc->title(), QStringLiteral("again"));
+}
+
+TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes) {
+    const std::filesystem::path path =
+        writeLibrary("five.flc", {{"E-1", 0}, {"G-1", 1}, {"O-1", 2}, {"P-1", 3}, {"W-1", 4}, {"E-2", 0}});
+    CFuelCostDoc* doc = open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->DeleteBlock(5);
+    EXPECT_TRUE(ui::commandState({doc}, lumiva::kFileExport).enabled);
+    app->answers.push_back(folder / "text.cst");
+    ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileExport));
+    ASSERT_TRUE(std::filesystem::exists(folder / "text.cst"));
+
+    doc->library().m_nNextBlockId = 12;
+    app->answers.push_back(folder / "text.cst");
+    ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
+    ASSERT_EQ(doc->library().m_aBlocks.size(), 11u);
+    EXPECT_EQ(doc->library().m_aBlocks[6].m_nBlockId, 12);
+    EXPECT_EQ(doc->library().m_aBlocks[6].m_strRateId, "E-1");
+    EXPECT_EQ(doc->library().m_aBlocks[10].m_strRateId, "W-1");
+    EXPECT_EQ(doc->library().m_nNextBlockId, 17);
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_EQ(windowOf(*doc)->tree()->tree()->topLevelItem(4)->childCount(), 2);  // W-1 and the imported W-1
+
+    // A file that is not in the text form imports nothing.
+    boxes.clear();
+    app->answers.push_back(path);
+    ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
+    EXPECT_EQ(doc->library().m_aBlocks.size(), 11u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("cannot be imported"), std::string::npos) << boxes.shown()[0].text;
+}
+
+TEST_F(FuelCostDocument, AFileThatDoesNotReadOpensNoWindow) {
+    folder.write("junk.flc", "not a library");
+    boxes.clear();
+    EXPECT_EQ(app->openDocumentFile(folder / "junk.flc"), nullptr);
+    EXPECT_TRUE(fuelDocuments().empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("not a fuel cost library"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovt::testing

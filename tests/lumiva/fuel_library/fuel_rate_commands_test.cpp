@@ -1,0 +1,256 @@
+// The house's fuel-cost library and rates: the rate dialog over the core's
+// lists, Select Fuel Cost Library, the core's receiver, and the whole path
+// from a new library to a priced house through the menus.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <sstream>
+
+#include "app/lumiva/fuel_library/fuel_cost_commands.h"
+#include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/result_dialogs.h"
+#include "fuel_library_fixture.h"
+#include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
+
+namespace ovt::testing {
+namespace {
+
+using lumiva::kSelectFuelCostLibrary;
+constexpr int32_t kFrenchResultTemplate = 20003;
+constexpr int kElectricityCost = 1591, kGasCost = 1593;
+
+// The electricity and natural gas costs the plain host calculates for the
+// house file priced with the first block of each from the library.
+std::array<float, 2> hostCosts(const std::filesystem::path& house, const std::filesystem::path& library) {
+    QProcess host;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM),
+               {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                QString::fromStdString(house.string()), QStringLiteral("fuel-library"),
+                QString::fromStdString(library.string()), QStringLiteral("rates"), QStringLiteral("1"),
+                QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("calc")});
+    EXPECT_TRUE(host.waitForFinished(60000));
+    std::array<float, 2> costs{-1, -1};
+    std::istringstream lines(host.readAllStandardOutput().toStdString());
+    const char* rows[] = {"Electricity ", "Natural gas "};
+    // The calculation's lines: the row, the consumption, its unit, the cost.
+    for (std::string line; std::getline(lines, line);)
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (line.rfind(rows[k], 0) != 0) continue;
+            std::istringstream words(line.substr(std::string(rows[k]).size()));
+            float consumption = 0, cost = 0;
+            std::string unit;
+            if (words >> consumption >> unit >> cost) costs[k] = cost;
+        }
+    return costs;
+}
+using lumiva::kSelectFuelCostRates;
+
+constexpr int kElectricityList = 1556, kGasList = 1557, kOilList = 1558;
+
+class FuelRateCommands : public FuelLibraryFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())})); }
+
+    // Three electricity blocks (the second the default), three of gas and
+    // twenty of oil, as the library in use, not yet loaded.
+    void useTestLibrary() {
+        std::vector<TestBlock> blocks{{"EL-A", 0}, {"EL-B", 0}, {"EL-C", 0}, {"GAS-A", 1}, {"GAS-B", 1}, {"GAS-C", 1}};
+        for (int k = 1; k <= 20; ++k) blocks.push_back({"OIL-" + std::to_string(k), 2});
+        library = writeLibrary("rates.FLC", blocks, {1});
+        lumiva::storePath(FILNAM.FCPTH, library);
+        DEVICE.IODFLT(16) = 0;
+        FUELC01.FCFLdd = 0;
+    }
+    // The core's QEMFUN, recording the operations.
+    void recordQuickEntry() {
+        lumiva::coreSeam().quickEntry = [this](int32_t op, int32_t& status) {
+            operations.push_back(op);
+            QEMFUN(op, status);
+        };
+    }
+    static int32_t pick(int k) { return QEM001.QemOpt(std::size_t(103 + k)); }
+    static int selection(ui::Dialog& d, int id) { return d.controlAs<QComboBox>(id)->currentIndex(); }
+
+    std::filesystem::path library;
+    std::vector<int32_t> operations;
+    DialogDriver driver;
+};
+
+TEST_F(FuelRateCommands, TheDialogShowsThePicksAndTheLibrarysDefault) {
+    useTestLibrary();
+    recordQuickEntry();
+    struct Case {
+        int32_t electricity, gas;
+        int shownElectricity, shownGas;
+    };
+    // A pick of the first rate gives way to the library's default.
+    for (const Case c : {Case{0, 3, 1, 2}, Case{1, 0, 1, 0}, Case{3, 2, 2, 1}}) {
+        QEM001.QemOpt(103) = c.electricity;
+        QEM001.QemOpt(104) = c.gas;
+        operations.clear();
+        std::array<int, 3> shown{};
+        int oilItems = 0;
+        driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
+            shown = {selection(d, kElectricityList), selection(d, kGasList), selection(d, kOilList)};
+            oilItems = d.controlAs<QComboBox>(kOilList)->count();
+            EXPECT_EQ(d.controlText(lumiva::kLibraryNameControl).toUpper(),
+                      QString::fromStdString(library.string()).toUpper());
+            static_cast<QDialog&>(d).accept();
+        });
+        ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
+        EXPECT_EQ(shown[0], c.shownElectricity) << c.electricity;
+        EXPECT_EQ(shown[1], c.shownGas) << c.gas;
+        EXPECT_EQ(oilItems, 16);
+        EXPECT_EQ(pick(0), c.shownElectricity + 1);
+        EXPECT_EQ(pick(1), c.shownGas + 1);
+        EXPECT_EQ(pick(3), 1);  // the core's own block for a fuel the library lacks
+        EXPECT_EQ(app->values().FuelRateNames[0], "EL-B");
+        ASSERT_FALSE(operations.empty());
+        EXPECT_EQ(operations.back(), 25);
+    }
+}
+
+TEST_F(FuelRateCommands, CancelKeepsThePicksAndDropsTheLists) {
+    useTestLibrary();
+    recordQuickEntry();
+    QEM001.QemOpt(104) = 2;
+    driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
+        d.controlAs<QComboBox>(kGasList)->setCurrentIndex(0);
+        static_cast<QDialog&>(d).reject();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
+    EXPECT_EQ(pick(1), 2);
+    EXPECT_EQ(operations.back(), 25);
+    EXPECT_EQ(driver.opened().size(), 1u);
+}
+
+// The core finds no fuel-cost data (its load, QEMFUN 26, leaves none).
+TEST_F(FuelRateCommands, WithoutFuelCostDataTheDialogStoresNoPicks) {
+    lumiva::coreSeam().quickEntry = [this](int32_t op, int32_t&) { operations.push_back(op); };
+    DEVICE.IODFLT(16) = 0;
+    boxes.clear();
+    ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
+    EXPECT_EQ(operations, std::vector<int32_t>{26});
+    EXPECT_TRUE(driver.opened().empty());
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_NE(boxes.shown().back().text.find("No fuel cost data"), std::string::npos);
+
+    // The dialog itself, opened without data, says so and stores 0 on OK.
+    QEM001.QemOpt(103) = 2;
+    DEVICE.IODFLT(16) = 0;
+    boxes.clear();
+    driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [](ui::Dialog& d) { static_cast<QDialog&>(d).accept(); });
+    EXPECT_EQ(lumiva::CSelFuelCostDlg().runModal(), ui::kIdOk);
+    EXPECT_EQ(pick(0), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST_F(FuelRateCommands, TheReceiverLoadsTheLibraryTheCoreNames) {
+    useTestLibrary();
+    int32_t status = 0;
+    QEMFUN(26, status);
+    // The 26 blocks, and the core's own block of propane and of wood.
+    EXPECT_EQ(DEVICE.IODFLT(16), 28);
+    EXPECT_EQ(FUELC01.NUMFUEL, 28);
+    EXPECT_EQ(std::string(FUELC02.FuelID(1).view()), "EL-A    ");
+    EXPECT_EQ(std::string(FUELC02.FuelID(4).view()), "GAS-A   ");
+    EXPECT_EQ(app->values().FuelRateNames[0], "EL-B");
+    EXPECT_EQ(app->values().FuelRateNames[1], "");
+
+    boxes.clear();
+    lumiva::NewFuelCost("");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Empty file name!");
+}
+
+// New library, two blocks, the gas default, Save As; Select Fuel Cost
+// Library of it, the rate dialog with the default; Calculations; Save and
+// reopen: the same library, picks and costs.
+TEST_F(FuelRateCommands, ANewLibraryPricesTheHouseThroughTheMenus) {
+    for (const bool french : {false, true}) {
+        if (french) {
+            finish();
+            folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
+            ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+        }
+        lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+        lumiva::CFuelCostDoc* doc = fuelDocuments().back();
+        QTreeWidget* tree = windowOf(*doc)->tree()->tree();
+        ui::ChildFrame* frame = childFrameOf(*doc);
+        for (int fuel : {0, 1}) {
+            tree->setCurrentItem(tree->topLevelItem(fuel));
+            ASSERT_TRUE(ui::executeCommand({frame}, lumiva::kAddRateBlock));
+            auto* sheet = dynamic_cast<lumiva::CFuelCostSheet*>(windowOf(*doc)->rightPane());
+            ui::Dialog* page = sheet->GetPage(0);
+            ui::setControlText(page->control(1165), fuel == 0 ? QStringLiteral("MY-EL") : QStringLiteral("MY-GAS"));
+            ui::setControlText(page->control(1168), QStringLiteral("10"));
+            ui::setControlText(page->control(1169), QStringLiteral("99999"));
+            ui::setControlText(page->control(1170), fuel == 0 ? QStringLiteral("0.2") : QStringLiteral("0.5"));
+        }
+        ASSERT_TRUE(ui::executeCommand({frame}, lumiva::kSetDefault));
+        const std::filesystem::path path = folder / (french ? "mine-fr.FLC" : "mine.FLC");
+        app->answers.push_back(path);
+        ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs));
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(doc->title(), QString::fromStdString(path.stem().string()));
+
+        // The house chooses it: a new library clears the picks, the rate dialog follows.
+        app->frame()->mdiArea()->setActiveSubWindow(childFrameOf(*house));
+        FILNAM.FCPTH.assign("elsewhere.cst");
+        boxes.script({platform::kButtonYes});
+        app->answers.push_back(path);
+        int shownGas = -1;
+        driver.whenOpens(french ? 20026 : lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
+            shownGas = selection(d, kGasList);
+            d.controlAs<QComboBox>(kElectricityList)->setCurrentIndex(0);
+            saveScreenshot(&d, french ? QStringLiteral("lumiva-320-fr") : QStringLiteral("lumiva-320-en"));
+            static_cast<QDialog&>(d).accept();
+        });
+        ASSERT_TRUE(ui::executeCommand({house}, kSelectFuelCostLibrary));
+        EXPECT_EQ(shownGas, 0);
+        EXPECT_EQ(pick(0), 1);
+        EXPECT_EQ(pick(1), 1);
+        EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()).size(), path.string().size());
+
+        const int32_t resultTemplate = french ? kFrenchResultTemplate : lumiva::kResultTemplate;
+        std::array<QString, 2> shownCosts;
+        const auto readCosts = [&](ui::Dialog& d) {
+            shownCosts = {d.controlText(kElectricityCost), d.controlText(kGasCost)};
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        };
+        driver.whenOpens(resultTemplate, readCosts);
+        ASSERT_TRUE(ui::executeCommand({house}, lumiva::kCalculations));
+        const std::array<QString, 2> firstCosts = shownCosts;
+        EXPECT_GT(firstCosts[0].toFloat(), 10.0f);
+        EXPECT_GT(firstCosts[1].toFloat(), 10.0f);
+        EXPECT_EQ(std::string(FUELC02.FuelID(1).view()).substr(0, 5), "MY-EL");
+
+        const std::filesystem::path saved = folder / (french ? "priced-fr.HDF" : "priced.HDF");
+        ASSERT_TRUE(house->onSaveDocument(saved));
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+        house = lumiva::houseDocuments().front();
+        EXPECT_EQ(pick(0), 1);
+        EXPECT_EQ(pick(1), 1);
+        driver.whenOpens(resultTemplate, readCosts);
+        ASSERT_TRUE(ui::executeCommand({house}, lumiva::kCalculations));
+        EXPECT_EQ(shownCosts, firstCosts);
+        // The plain host prices the saved house from the library alike.
+        const std::array<float, 2> host = hostCosts(saved, path);
+        EXPECT_NEAR(host[0], firstCosts[0].toFloat(), 0.006f);
+        EXPECT_NEAR(host[1], firstCosts[1].toFloat(), 0.006f);
+        EXPECT_EQ(QString::fromStdString(lumiva::fieldText(FILNAM.FCPTH.view())).toUpper(),
+                  QString::fromStdString(path.string()).toUpper());
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
