@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/comment_library/comment_library.h"
+#include "platform/temporary_folder.h"
 
 namespace ovt::cmtlib {
 namespace {
@@ -155,8 +156,8 @@ TEST(ClbFormat, DamagedFilesAreRefusedAndLeaveTheLibraryAsItWas) {
 }
 
 TEST(ClbFormat, OpenTellsAnUnreadableFileFromADamagedOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "clb_format_test";
-    std::filesystem::create_directories(folder);
+    const testing::TemporaryFolder temporary;  // its own: the program runs in order and shuffled side by side
+    const std::filesystem::path& folder = temporary.path();
     CommentLibrary library = newLibrary();
     ASSERT_TRUE(library.saveTo(folder / "good.CLB"));
     std::ofstream(folder / "bad.CLB") << "not a library";
@@ -167,7 +168,6 @@ TEST(ClbFormat, OpenTellsAnUnreadableFileFromADamagedOne) {
     EXPECT_EQ(read.open(folder / "bad.CLB"), ReadOutcome::UnexpectedFormat);
     EXPECT_EQ(read.open(folder / "good.CLB"), ReadOutcome::Read);
     EXPECT_EQ(read.m_aComments, library.m_aComments);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/comment_library/comment_library.h"
+#include "platform/temporary_folder.h"
 #include "host/run_host.h"
 #include "tools/comment_library/comment_source.h"
 
@@ -74,8 +75,8 @@ TEST(CommentSource, RefusesWhatALibraryCannotHold) {
 }
 
 TEST(HostComments, ListsALibraryAndRefusesADamagedOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "host_comments_test";
-    std::filesystem::create_directories(folder);
+    const testing::TemporaryFolder temporary;  // its own: the program runs in order and shuffled side by side
+    const std::filesystem::path& folder = temporary.path();
     CommentLibrary library;
     library.OnNewDocument();
     library.m_nCurrent = 1;
@@ -95,7 +96,6 @@ TEST(HostComments, ListsALibraryAndRefusesADamagedOne) {
     const testing::HostRun refused = testing::runHost({"comments", (folder / "short.CLB").string()}, folder);
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("Unexpected file format."), std::string::npos) << refused.err;
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -84,10 +84,14 @@ protected:
         lumiva::resetCoreSeam();
         shell::SetLanguage(0);
         shell::setAppLanguage(shell::kEnglish);
-        // The core of the process goes back to English for the next test.
+        // The core of the process goes back to English for the next test,
+        // and so does the configuration file a French test wrote into the
+        // shared program folder (hosts started there read it).
         if (DEVICE.IODFLT(6) != 0) {
             DEVICE.IODFLT(6) = 0;
             PREFER();
+            int32_t status = 0;
+            CONFIG(1, status);
         }
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);

@@ -9,16 +9,18 @@
 #include <optional>
 
 #include "app/comment_library/comment_library.h"
+#include "app/lumiva/tree_commands.h"
 #include "platform/ui/document.h"
 
 namespace ovt::lumiva {
 
 inline constexpr int32_t kCommentLibraryTemplate = 319;
 
-// The commands of the comment windows' toolbar 319.
+// The commands of the comment windows' toolbar 319 (with the trees' Expand
+// All and Collapse All).
 enum CommentCommand : int {
     kAddComment = 32903, kDeleteComment = 32904, kAddComponent = 32906, kDeleteComponent = 32907,
-    kAddFromLibrary = 32911, kAddToLibrary = 32912, kExpandAll = 20009, kCollapseAll = 20010,
+    kAddFromLibrary = 32911, kAddToLibrary = 32912,
 };
 
 // The view hints of the comment windows.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "app/lumiva/tree_commands.h"
 #include "app/shell/property_sheet_view.h"
 #include "platform/ui/other_views.h"
 
@@ -25,7 +26,7 @@ namespace ovt::lumiva {
 class CFuelCostDoc;
 
 enum FuelCostCommand : int {
-    kExpandAll = 20009, kCollapseAll = 20010, kAddRateBlock = 20011, kSetDefault = 20012, kDeleteBlock = 20013,
+    kAddRateBlock = 20011, kSetDefault = 20012, kDeleteBlock = 20013,
 };
 inline constexpr int32_t kFuelCostToolbar = 20001;
 inline constexpr int32_t kFuelPicture = 20002;  // fuels 0-4 at 20002-20006
