@@ -26,14 +26,10 @@ bool isLibraryFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+// The template titles it "NewLibrary" and its running number.
 CLIBDoc* newStructureLibraryWindow() {
-    static int counter = 0;
     ui::DocTemplate* t = libraryTemplate();
-    if (t == nullptr) return nullptr;
-    auto* document = dynamic_cast<CLIBDoc*>(t->openDocument({}));
-    if (document == nullptr) return nullptr;
-    document->setTitle(t->docString(ui::DocStringPart::DocName) + QString::number(++counter));
-    return document;
+    return t == nullptr ? nullptr : dynamic_cast<CLIBDoc*>(t->openDocument({}));
 }
 
 CLIBDoc* openStructureLibraryWindow(const std::filesystem::path& path) {
