@@ -12,6 +12,7 @@
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/project_tree.h"
 #include "app/lumiva/text_report.h"
+#include "app/lumiva/weather/weather_commands.h"
 #include "platform/ui/child_frame.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/view.h"
@@ -157,6 +158,10 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                         buildCommentLibraryFrame(frame, static_cast<CRLBDoc&>(document));
                         new FramePlacement(frame, kCommentFramePrefix, kCommentFrameDefaults, kCommentFrameShowKey);
                     }));
+                break;
+            case kUserWeatherTemplate:
+                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
+                    id, [] { return std::make_unique<CWeathDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
                 break;
             default:
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(

@@ -5,6 +5,7 @@
 #include "app/lumiva/library_editor/library_form.h"
 #include "app/lumiva/library_editor/save_library_dlg.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/weather/assign_weather_dlg.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/ui/dialog.h"
@@ -67,12 +68,25 @@ void CLIBDoc::addCommands() {
         updateWith(id, [this](ui::CommandState& s) { s.enabled = editor_.canGoBack(); });
     for (int id : {int(kNextRecord), int(kLastRecord)})
         updateWith(id, [this](ui::CommandState& s) { s.enabled = editor_.canGoForward(); });
-    for (int id : {int(kAddRecord), int(kCopyRecord), int(kDeleteRecord), int(kFixLibrary)})
+    handle(kAssignWeather, [this] { OnAssignWeather(); });
+    for (int id : {int(kAddRecord), int(kCopyRecord), int(kDeleteRecord), int(kFixLibrary), int(kAssignWeather)})
         updateWith(id, [](ui::CommandState& s) { s.enabled = true; });
     // Select Default Library waits while a library window is active.
     updateWith(kSelectDefaultLibraryCommand, [](ui::CommandState& s) { s.enabled = false; });
     handle(ui::kCommandSave, [this] { save(); });
     handle(ui::kCommandSaveAs, [this] { OnFileSaveAs(); });
+}
+
+void CLIBDoc::OnAssignWeather() {
+    if (CommitWorkingRecord() == 0) return;
+    library_.RebuildZoneNames();
+    library_.ResetUnknownZoneKeys();
+    CAssignWthDlg dialog;
+    dialog.SetDocument(this);
+    if (dialog.runModal() != ui::kIdOk) return;
+    library_.Modified = true;
+    library_.RecordChanged = 1;
+    setModified(true);
 }
 
 bool CLIBDoc::onNewDocument() {

@@ -49,6 +49,9 @@ public:
 
     int32_t CommitWorkingRecord() { return editor_.CommitWorkingRecord(); }
     void OnUnitsChanged() { editor_.OnUnitsChanged(); }
+    // Assign Weather: after a commit, the locations' zones in their dialog;
+    // OK marks the library changed.
+    void OnAssignWeather();
     // Save As: the library's own file prompt, then the guarded save.
     bool OnFileSaveAs();
 

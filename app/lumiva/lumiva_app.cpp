@@ -361,6 +361,16 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
     return std::filesystem::path(chosen.toStdString());
 }
 
+std::optional<std::filesystem::path> COVTWINApp::askWeatherSaveFile(const QString& name) {
+    const QString folder = QString::fromStdString(values_.WeatherFolder.string());
+    const QString chosen = ui::askFileName(frame_.get(), ui::FilePrompt::Save, QString(), folder + QStringLiteral("/") + name,
+                                           QStringLiteral("Weather Files (*.wth *.WTH)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    std::filesystem::path path = chosen.toStdString();
+    if (!path.has_extension()) path += ".WTH";
+    return path;
+}
+
 std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const QString& name) {
     const QString folder = QString::fromStdString(values_.LibraryFolder.string());
     const QString filter = QStringLiteral("DEFAULT LIBRARY Files (*.slb *.SLB)");

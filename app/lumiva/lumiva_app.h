@@ -46,8 +46,12 @@ public:
     // name to save under (starting from `name`), in HouseFolder.
     virtual std::optional<std::filesystem::path> askHouseFile(bool open, const QString& name,
                                                               const QString& caption = QString());
-    // The file prompt of the reconciliation: a weather file, in WeatherFolder.
+    // The file prompt of the reconciliation and of User Weather: a weather
+    // file, in WeatherFolder.
     virtual std::optional<std::filesystem::path> askWeatherFile();
+    // A user weather file to write, proposing `name` in WeatherFolder
+    // (".WTH" added to a name without extension).
+    virtual std::optional<std::filesystem::path> askWeatherSaveFile(const QString& name);
     // A structure library to open or save, starting in LibraryFolder (a
     // save proposes `name`); nothing when cancelled.
     virtual std::optional<std::filesystem::path> askLibraryFile(bool open, const QString& name);

@@ -21,6 +21,7 @@
 #include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/preferences_dlg.h"
+#include "app/lumiva/weather/weather_commands.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
@@ -68,6 +69,10 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         updateWith(id, [entry](ui::CommandState& s) { s.enabled = static_cast<bool>(coreSeam().*entry); });
     }
     handle(kSelectDefaultLibrary, SelectDefaultLibrary);
+    handle(kLibraryWeather, EditLibraryWeather);
+    handle(kUserWeather, EditUserWeather);
+    for (const int id : {int(kLibraryWeather), int(kUserWeather)})
+        updateWith(id, [](ui::CommandState& s) { s.enabled = true; });
     updateWith(kSelectDefaultLibrary, [](ui::CommandState& s) { s.enabled = true; });
     installDefaultFuelCostCommand(*this);
     mdiArea()->viewport()->installEventFilter(this);

@@ -103,8 +103,14 @@ void CDragListCtrl::dropOn(CDragListCtrl2& cities, QListWidgetItem* city) {
 }
 
 CDragListCtrl2::CDragListCtrl2(QWidget* parent) : QListWidget(parent) {
+    setImages(style()->standardIcon(QStyle::SP_DirIcon), style()->standardIcon(QStyle::SP_DialogApplyButton));
     setViewMode(QListView::IconMode);
     setMovement(QListView::Free);  // a city's icon may be dragged within the list
+}
+
+void CDragListCtrl2::setImages(const QIcon& unassigned, const QIcon& assigned) {
+    images_[0] = unassigned;
+    images_[1] = assigned;
 }
 
 int CDragListCtrl2::imageOf(const QListWidgetItem* item) { return item->data(kImageRole).toInt(); }
@@ -116,7 +122,7 @@ void CDragListCtrl2::RefreshItemImage(QListWidgetItem* item) {
     for (int k = 0; k < document_->locationCount() && image == 0; ++k)
         if (document_->assignedCity(k) == name) image = 1;
     item->setData(kImageRole, image);
-    item->setIcon(style()->standardIcon(image == 1 ? QStyle::SP_DialogApplyButton : QStyle::SP_DirIcon));
+    item->setIcon(images_[image]);
 }
 
 void CDragListCtrl2::refreshAllImages() {

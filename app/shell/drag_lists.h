@@ -4,6 +4,7 @@
 // document through LocationAssignments.
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 #include <QPersistentModelIndex>
 
@@ -66,6 +67,9 @@ public:
     // refills its location list.
     void setCityChosen(std::function<void()> chosen) { cityChosen_ = std::move(chosen); }
 
+    // The pictures of images 0 and 1 (the style's folder and check mark
+    // until a dialog gives its own).
+    void setImages(const QIcon& unassigned, const QIcon& assigned);
     // Image 1 when a location is assigned to the item's city, else 0.
     void RefreshItemImage(QListWidgetItem* item);
     void refreshAllImages();
@@ -80,6 +84,7 @@ protected:
 
 private:
     LocationAssignments* document_ = nullptr;
+    QIcon images_[2];
     QPersistentModelIndex highlighted_;  // stays valid when the items change
     std::function<void()> cityChosen_;
 };

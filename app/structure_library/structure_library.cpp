@@ -139,6 +139,7 @@ int32_t StructureLibrary::IsNewZoneName(const std::string& key) const {
 
 int32_t StructureLibrary::RebuildZoneNames() {
     ZoneNames.assign(1, kUnassignedZone);
+    ListedZone = kUnassignedZone;
     for (int32_t k = 0; k < RecordCount && k < int32_t(Records.size()); ++k)
         if (IsNewZoneName(Records[std::size_t(k)].ZoneKey) != 0) ZoneNames.push_back(Records[std::size_t(k)].ZoneKey);
     for (std::string& name : ZoneNames) name = upper(name);

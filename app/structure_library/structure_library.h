@@ -64,6 +64,7 @@ public:
     std::vector<CLibLocation> Locations;
     std::vector<CLibRecord> Records;
     std::vector<std::string> ZoneNames{kUnassignedZone};
+    std::string ListedZone = kUnassignedZone;  // the zone whose locations Assign Weather lists
     int32_t LocationCount = -1;
     int32_t ZoneNameCount = 1;
     int32_t Units = 0;  // 0 metric, 1 imperial, 2 US

@@ -50,6 +50,7 @@ public:
         return path;
     }
     std::optional<std::filesystem::path> askWeatherFile() override { return askHouseFile(true, {}, {}); }
+    std::optional<std::filesystem::path> askWeatherSaveFile(const QString&) override { return askHouseFile(false, {}, {}); }
     std::optional<std::filesystem::path> askLibraryFile(bool open, const QString&) override {
         return askHouseFile(open, {}, {});
     }
