@@ -78,6 +78,7 @@ CoreSeam exported() {
     seam.baseLoad = [](int32_t occupants, int32_t stove, int32_t dryer) { return ARCBAS(occupants, stove, dryer); };
     seam.entryDate = [](int32_t op, int32_t& status, char* text) { EDATESTR(op, status, text); };
     seam.checkDateString = [](const char* text, int32_t& status) { CHECK_DATE_STRING(text, status); };
+    seam.quickEntryCheck = [](int32_t op, int32_t& status) { QEMCHK(op, status); };
     return seam;
 }
 

@@ -87,6 +87,7 @@ struct CoreSeam {
     std::function<float(int32_t occupants, int32_t stove, int32_t dryer)> baseLoad;  // ARCBAS
     std::function<void(int32_t op, int32_t& status, char* text)> entryDate;         // EDATESTR
     std::function<void(const char* text, int32_t& status)> checkDateString;        // CHECK_DATE_STRING
+    std::function<void(int32_t op, int32_t& status)> quickEntryCheck;  // QEMCHK
 };
 
 // The table of the run, filled with the exported routines.

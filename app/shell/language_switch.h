@@ -60,6 +60,7 @@ inline constexpr auto kFrenchTemplates = std::to_array<FrenchTemplate>({
     {"CSelCaseRptDlg", 20095, 20096}, {"CResultVentDlg", 20097, 20099},  {"CResultUpgVentDlg", 20098, 20100},
     {"CFdtnDetailDlg", 20064, 20070},
     {"CFurnaceCapacityDlg", 402, 20063}, {"CHouseDimensionsDlg", 272, 20020},
+    {"COverhangsDlg", 299, 20009},
 });
 
 // The language slot of a class of the table; a name not in it does not compile.

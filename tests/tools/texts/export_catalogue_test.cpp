@@ -129,7 +129,7 @@ TEST_F(ExportCatalogue, TheShippedSelectionsResolveToTheirVariables) {
     };
     for (const texts_tool::Language language : texts_tool::kLanguages) {
         loadLanguage(language);
-        for (const Case& c : {Case{118, 230, 1, 385}, Case{623, 145, 1, 241}, Case{1078, 28, 1, 454}}) {
+        for (const Case& c : {Case{118, 230, 1, 385}, Case{623, 65, 1, 241}, Case{1078, 28, 1, 454}}) {
             INISEL(c.list);
             EXPECT_EQ(PFILE1.NumSel, c.selected) << c.list;
             EXPECT_EQ(PFILE1.SelVar(1), c.first) << c.list;

@@ -1,0 +1,137 @@
+#include "app/lumiva/envelope/door_details_dlg.h"
+
+#include <QComboBox>
+
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/envelope/house_units.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/dialog_data.h"
+#include "app/shell/field_text.h"
+#include "core/records/condat.h"
+#include "core/records/qem001.h"
+
+namespace ovt::lumiva {
+namespace {
+
+struct DoorRow {
+    int type, first, second, count, resistance;  // controls
+    int typeOpt, firstRel, countOpt;              // model elements (the second dimension follows the first)
+};
+constexpr std::array<DoorRow, kDoorRows> kRows{{
+    {1114, 1443, 1444, 1445, 1490, 89, 74, 92},
+    {1116, 1446, 1447, 1448, 1491, 90, 76, 93},
+    {1115, 1449, 1450, 1451, 1492, 91, 78, 94},
+}};
+constexpr int kWidthUnit = 1454, kHeightUnit = 1453, kRestoreDefaults = 1196;
+constexpr int32_t kDoorTypeList = 267;
+constexpr int kTypesWithResistance = 7;
+constexpr int32_t kDoorDefaults = 4;        // QEMCHK
+constexpr std::size_t kRsiPerR = 7;         // CNVFAC
+constexpr int kResistanceKind = 1;          // FormatFieldValue
+constexpr float kMetresPerMillimetre = 0.001f;
+constexpr float kFeetPerInch = 0.083333336f;  // one twelfth in single precision
+
+float shownPerStored() { return metricHouse() ? 1000.0f : 12.0f; }
+float storedPerShown() { return metricHouse() ? kMetresPerMillimetre : kFeetPerInch; }
+
+}  // namespace
+
+CDoorDetailsDlg::CDoorDetailsDlg(QWidget* parent)
+    : Dialog(kDoorDetailsTemplate, shell::dialogSlot("CDoorDetailsDlg"), parent), entered_(*this) {}
+
+bool CDoorDetailsDlg::onInitDialog() {
+    // The list's last item (a typed resistance) is no door type of a row.
+    int32_t count = 0;
+    for (const DoorRow& row : kRows) controlAs<QComboBox>(row.type)->clear();
+    std::string text;
+    for (int32_t item = 1;; ++item) {
+        if (!shell::GetCoreListItem(kDoorTypeList, item, text)) break;
+        ++count;
+    }
+    for (int32_t item = 1; item < count; ++item) {
+        shell::GetCoreListItem(kDoorTypeList, item, text);
+        for (const DoorRow& row : kRows) controlAs<QComboBox>(row.type)->addItem(QString::fromStdString(text));
+    }
+    const Qem001Record& m = QEM001;
+    for (int r = 0; r < kDoorRows; ++r) {
+        const DoorRow& row = kRows[std::size_t(r)];
+        marks[std::size_t(2 * r)] = m.QemRelFlg(row.firstRel) == 1 ? 1 : 0;
+        marks[std::size_t(2 * r + 1)] = m.QemRelFlg(row.firstRel + 1) == 1 ? 1 : 0;
+        marks[std::size_t(2 * kDoorRows + r)] = m.QemOptFlg(row.countOpt) == 1 ? 1 : 0;
+        entered_.add(row.first, marks[std::size_t(2 * r)]);
+        entered_.add(row.second, marks[std::size_t(2 * r + 1)]);
+        entered_.add(row.count, marks[std::size_t(2 * kDoorRows + r)]);
+        on(ui::ControlEvent::SelectionChange, row.type, [this, r] { showResistance(r); });
+    }
+    on(ui::ControlEvent::Click, kRestoreDefaults, [this] { onRestoreDefaults(); });
+    loadFromModel();
+    return true;
+}
+
+void CDoorDetailsDlg::loadFromModel() {
+    const Qem001Record& m = QEM001;
+    for (int r = 0; r < kDoorRows; ++r) {
+        const DoorRow& row = kRows[std::size_t(r)];
+        dimensions[std::size_t(2 * r)] = m.QemRel(row.firstRel) * shownPerStored();
+        dimensions[std::size_t(2 * r + 1)] = m.QemRel(row.firstRel + 1) * shownPerStored();
+        types[std::size_t(r)] = m.QemOpt(row.typeOpt) - 1;
+        counts[std::size_t(r)] = m.QemOpt(row.countOpt);
+    }
+    const QString unit = unitLabel(UnitQuantity::SmallLength);
+    setControlText(kWidthUnit, unit);
+    setControlText(kHeightUnit, unit);
+    entered_.whileFilling([this] {
+        updateData(false);
+        for (int r = 0; r < kDoorRows; ++r) showResistance(r);
+        updateData(false);
+    });
+}
+
+void CDoorDetailsDlg::doDataExchange(ui::DataExchange& dx) {
+    for (int r = 0; r < kDoorRows; ++r) {
+        const DoorRow& row = kRows[std::size_t(r)];
+        ui::exchangeComboIndex(dx, row.type, types[std::size_t(r)]);
+        shell::DDX_TextLang(dx, row.second, dimensions[std::size_t(2 * r + 1)]);
+        shell::DDX_TextLang(dx, row.first, dimensions[std::size_t(2 * r)]);
+        shell::DDX_TextLang(dx, row.count, counts[std::size_t(r)]);
+        shell::DDX_TextLang(dx, row.resistance, resistances[std::size_t(r)]);
+    }
+}
+
+// The resistance of the row's door type, in R when the house is not metric;
+// a row without one of the seven typed doors keeps its text.
+void CDoorDetailsDlg::showResistance(int r) {
+    const DoorRow& row = kRows[std::size_t(r)];
+    const int s = controlAs<QComboBox>(row.type)->currentIndex();
+    if (s < 0 || s >= kTypesWithResistance) return;
+    float value = CONDAT.doorResistance(std::size_t(s + 1));
+    if (!metricHouse()) value /= CONDAT.CNVFAC(kRsiPerR);
+    resistances[std::size_t(r)] = shell::FormatFieldValue(value, kResistanceKind);
+    setControlText(row.resistance, QString::fromStdString(resistances[std::size_t(r)]));
+}
+
+void CDoorDetailsDlg::onRestoreDefaults() {
+    int32_t status = 1;
+    coreSeam().quickEntryCheck(kDoorDefaults, status);
+    if (status != 0) return;
+    marks.fill(0);
+    loadFromModel();
+}
+
+void CDoorDetailsDlg::onOK() {
+    if (!updateData(true)) return;
+    endDialog(ui::kIdOk);
+    Qem001Record& m = QEM001;
+    for (int r = 0; r < kDoorRows; ++r) {
+        const DoorRow& row = kRows[std::size_t(r)];
+        m.QemRel(row.firstRel) = dimensions[std::size_t(2 * r)] * storedPerShown();
+        m.QemRel(row.firstRel + 1) = dimensions[std::size_t(2 * r + 1)] * storedPerShown();
+        m.QemOpt(row.typeOpt) = types[std::size_t(r)] + 1;
+        m.QemOpt(row.countOpt) = counts[std::size_t(r)];
+        m.QemRelFlg(row.firstRel) = marks[std::size_t(2 * r)];
+        m.QemRelFlg(row.firstRel + 1) = marks[std::size_t(2 * r + 1)];
+        m.QemOptFlg(row.countOpt) = marks[std::size_t(2 * kDoorRows + r)];
+    }
+}
+
+}  // namespace ovt::lumiva

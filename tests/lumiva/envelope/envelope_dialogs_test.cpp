@@ -1,0 +1,258 @@
+// The blower door, Door Details and Define Overhangs dialogs on the sample
+// house's quick-entry model: what they show, what OK writes, and what the
+// user's typing marks.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "app/lumiva/envelope/blower_door_dlg.h"
+#include "app/lumiva/envelope/door_details_dlg.h"
+#include "app/lumiva/envelope/overhangs_dlg.h"
+#include "app/lumiva/main_frame.h"
+#include "envelope_fixture.h"
+
+namespace ovt::testing {
+namespace {
+
+using lumiva::CBlowerDoorDlg;
+using lumiva::CDoorDetailsDlg;
+using lumiva::COverhangsDlg;
+
+constexpr int kTestKind = 1780, kLeakageArea = 1251, kFlueDiameter = 1784, kTestStatus = 1887, kResult = 1785;
+
+QColor textColour(ui::Dialog& d, int id) { return d.control(id)->palette().color(QPalette::Text); }
+
+class EnvelopeDialogs : public EnvelopeFixture {
+protected:
+    // Runs the dialog with `act`, which ends it; answers the button that did.
+    template <typename Dialog>
+    int run(Dialog& dialog, std::function<void(ui::Dialog&)> act) {
+        driver.whenOpens(dialog.templateId(), std::move(act));
+        return dialog.runModal();
+    }
+};
+
+// The first two statuses stand in 999 and 888 for the result and lock it;
+// the third lets the user type the measured one. OK stores both.
+TEST_F(EnvelopeDialogs, BlowerDoorStatusesPutTheirResults) {
+    struct Case {
+        int status;
+        float result;
+        bool editable;
+    };
+    for (const Case& c : {Case{0, 999.0f, false}, Case{1, 888.0f, false}, Case{2, 42.0f, true}}) {
+        QEM001.QemOpt(154) = 3;
+        QEM001.QemRel(244) = 42.0f;
+        CBlowerDoorDlg dialog;
+        bool enabled = !c.editable;
+        const int button = run(dialog, [&](ui::Dialog& d) {
+            combo(d, kTestStatus)->setCurrentIndex(c.status);
+            enabled = d.control(kResult)->isEnabled();
+            click(d, ui::kIdOk);
+        });
+        EXPECT_EQ(button, ui::kIdOk) << c.status;
+        EXPECT_EQ(enabled, c.editable) << c.status;
+        EXPECT_EQ(QEM001.QemRel(244), c.result) << c.status;
+        EXPECT_EQ(QEM001.QemOpt(154), c.status + 1);
+    }
+}
+
+// The measured test kind needs a positive leakage area (alert 1075, the
+// dialog stays); the other kind takes a zero area.
+TEST_F(EnvelopeDialogs, BlowerDoorMeasuredTestNeedsALeakageArea) {
+    QEM001.QemRel(6) = 0;
+    CBlowerDoorDlg dialog;
+    bool stayed = false;
+    const int button = run(dialog, [&](ui::Dialog& d) {
+        combo(d, kTestKind)->setCurrentIndex(1);
+        click(d, ui::kIdOk);
+        stayed = d.isVisible();
+        type(d, kLeakageArea, "35.5");
+        click(d, ui::kIdOk);
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("equivalent leakage area"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(button, ui::kIdOk);
+    EXPECT_EQ(QEM001.QemOpt(65), 2);
+    EXPECT_FLOAT_EQ(QEM001.QemRel(6), 35.5f);
+
+    boxes.clear();
+    QEM001.QemRel(6) = 0;
+    CBlowerDoorDlg estimate;
+    EXPECT_EQ(run(estimate, [&](ui::Dialog& d) {
+                  combo(d, kTestKind)->setCurrentIndex(0);
+                  click(d, ui::kIdOk);
+              }),
+              ui::kIdOk);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(QEM001.QemOpt(65), 1);
+}
+
+// Out of range: the flue above 1000 and the result above 999 keep the
+// dialog open with the range message; Cancel writes nothing.
+TEST_F(EnvelopeDialogs, BlowerDoorRangesKeepTheDialogOpen) {
+    const float flue = QEM001.QemRel(80);
+    for (auto [id, text] : {std::pair{kFlueDiameter, "1000.5"}, {kResult, "1000"}}) {
+        boxes.clear();
+        QEM001.QemOpt(154) = 3;
+        CBlowerDoorDlg dialog;
+        bool stayed = false;
+        const int button = run(dialog, [&, id = id, text = text](ui::Dialog& d) {
+            type(d, id, text);
+            click(d, ui::kIdOk);
+            stayed = d.isVisible();
+            click(d, ui::kIdCancel);
+        });
+        EXPECT_TRUE(stayed) << id;
+        EXPECT_EQ(button, ui::kIdCancel);
+        EXPECT_EQ(boxes.shown().size(), 1u) << id;
+    }
+    EXPECT_EQ(QEM001.QemRel(80), flue);
+}
+
+// A stored kind outside the list shows its first entry and is stored as 1;
+// a house in U.S. units shows the imperial labels.
+TEST_F(EnvelopeDialogs, BlowerDoorStoredKindAndUnits) {
+    QEM001.QemOpt(65) = 3;
+    QEM001.QemOpt(6) = 3;
+    CBlowerDoorDlg dialog;
+    int shownKind = -1;
+    QString volume, area, flue;
+    run(dialog, [&](ui::Dialog& d) {
+        shownKind = combo(d, kTestKind)->currentIndex();
+        volume = d.controlText(1255);
+        area = d.controlText(1254);
+        flue = d.controlText(1256);
+        saveScreenshot(&d, QStringLiteral("lumiva-207-en"));
+        click(d, ui::kIdOk);
+    });
+    EXPECT_EQ(shownKind, 0);
+    EXPECT_EQ(QEM001.QemOpt(65), 1);
+    EXPECT_EQ(volume, "ft3");
+    EXPECT_EQ(area, "in2");
+    EXPECT_EQ(flue, "in");
+}
+
+// Dimensions are shown in mm or in and stored in m or ft; the resistance
+// of a door type in RSI or R; only what the user typed is marked.
+TEST_F(EnvelopeDialogs, DoorDetailsUnitsResistancesAndMarks) {
+    struct Case {
+        int32_t units;
+        const char* typed;
+        float stored;
+        const char* resistance;
+    };
+    for (const Case& c : {Case{1, "900", 0.9f, "    0.37"}, Case{2, "36", 36.0f * 0.083333336f, "    2.10"}}) {
+        Qem001Record& m = QEM001;
+        m.QemOpt(6) = c.units;
+        m.QemOpt(89) = 1;
+        m.QemRelFlg(74) = m.QemRelFlg(75) = 0;
+        m.QemOptFlg(92) = 0;
+        m.QemRelFlg(77) = 1;  // a mark the user set before
+        CDoorDetailsDlg dialog;
+        QString resistance;
+        QColor typedColour, defaultColour, markedColour;
+        run(dialog, [&](ui::Dialog& d) {
+            resistance = d.controlText(1490);
+            defaultColour = textColour(d, 1443);
+            markedColour = textColour(d, 1447);
+            type(d, 1443, c.typed);
+            typedColour = textColour(d, 1443);
+            click(d, ui::kIdOk);
+        });
+        EXPECT_EQ(resistance.toStdString(), c.resistance) << c.units;
+        EXPECT_EQ(defaultColour, ui::kColourDefault);
+        EXPECT_EQ(markedColour, ui::kColourEntered);
+        EXPECT_EQ(typedColour, ui::kColourEntered);
+        EXPECT_FLOAT_EQ(m.QemRel(74), c.stored) << c.units;
+        EXPECT_EQ(m.QemRelFlg(74), 1);
+        EXPECT_EQ(m.QemRelFlg(75), 0) << "loaded, not typed";
+        EXPECT_EQ(m.QemOptFlg(92), 0);
+        EXPECT_EQ(m.QemRelFlg(77), 1) << "a mark loaded stays";
+        EXPECT_EQ(m.QemOpt(89), 1);
+    }
+}
+
+// Restore Defaults has the core put the default doors back (QEMCHK 4) and
+// clears every mark; the last door type (typed resistance) is not offered.
+TEST_F(EnvelopeDialogs, DoorDetailsRestoreDefaults) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(6) = 1;
+    m.QemRelFlg(74) = m.QemRelFlg(76) = 1;
+    m.QemOpt(93) = 4;
+    m.QemRel(76) = 1.0f;
+    CDoorDetailsDlg dialog;
+    int offered = 0;
+    QString doors2;
+    run(dialog, [&](ui::Dialog& d) {
+        offered = combo(d, 1114)->count();
+        click(d, 1196);
+        doors2 = d.controlText(1448);
+        saveScreenshot(&d, QStringLiteral("lumiva-157-en"));
+        click(d, ui::kIdOk);
+    });
+    EXPECT_EQ(offered, 7);
+    EXPECT_EQ(ops(), (std::vector<std::pair<std::string, int32_t>>{{"QEMCHK", 4}}));
+    EXPECT_EQ(doors2, "0");
+    for (int32_t k = 74; k <= 79; ++k) EXPECT_EQ(m.QemRelFlg(k), 0) << k;
+    EXPECT_EQ(m.QemOpt(93), 0);
+}
+
+// Loading marks nothing and shows the stored marks; typing marks only its
+// edit; OK writes the values and marks back to the members.
+TEST_F(EnvelopeDialogs, OverhangsMarkOnlyWhatIsTyped) {
+    QEM001.QemOpt(6) = 2;
+    COverhangsDlg dialog;
+    dialog.values[0] = 0.6f;
+    dialog.marks[3] = 1;
+    QColor loaded, stored, typed, untouched;
+    QString unit;
+    run(dialog, [&](ui::Dialog& d) {
+        loaded = textColour(d, 1458);
+        stored = textColour(d, 1461);
+        unit = d.controlText(1381);
+        type(d, 1466, "7.5");
+        typed = textColour(d, 1466);
+        untouched = textColour(d, 1465);
+        saveScreenshot(&d, QStringLiteral("lumiva-299-en"));
+        click(d, ui::kIdOk);
+    });
+    EXPECT_EQ(loaded, ui::kColourDefault);
+    EXPECT_EQ(stored, ui::kColourEntered);
+    EXPECT_EQ(typed, ui::kColourEntered);
+    EXPECT_EQ(untouched, ui::kColourDefault);
+    EXPECT_EQ(unit, "Ft");
+    EXPECT_FLOAT_EQ(dialog.values[0], 0.6f);
+    EXPECT_FLOAT_EQ(dialog.values[8], 7.5f);
+    std::array<int, lumiva::kOverhangValues> marks{};
+    marks[3] = marks[8] = 1;
+    EXPECT_EQ(dialog.marks, marks);
+}
+
+// The French templates, for a person to look at.
+TEST_F(EnvelopeDialogs, FrenchTemplatesOpen) {
+    app->frame()->SwitchToFrench();
+    std::vector<int32_t> opened;
+    const auto look = [&](const QString& name) {
+        return [&, name](ui::Dialog& d) {
+            opened.push_back(d.templateId());
+            saveScreenshot(&d, name);
+            EXPECT_LE(d.frameGeometry().right(), 1280);
+            EXPECT_LE(d.frameGeometry().bottom(), 1024);
+            click(d, ui::kIdCancel);
+        };
+    };
+    CBlowerDoorDlg blower;
+    run(blower, look(QStringLiteral("lumiva-207-fr")));
+    CDoorDetailsDlg doors;
+    run(doors, look(QStringLiteral("lumiva-157-fr")));
+    COverhangsDlg overhangs;
+    run(overhangs, look(QStringLiteral("lumiva-299-fr")));
+    EXPECT_EQ(opened, (std::vector<int32_t>{20019, 20016, 20009}));
+}
+
+}  // namespace
+}  // namespace ovt::testing
