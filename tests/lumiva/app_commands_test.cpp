@@ -26,15 +26,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(start());
         boxes.clear();
-        // New and Open end with the house builder: it is cancelled.
+        // New and Open end with the house builder: it is counted and cancelled.
         ui::PropertySheet::setOpenHook([this](ui::PropertySheet& sheet) {
             ++builderSheets;
             sheet.pressCancel();
         });
-    }
-    void TearDown() override {
-        ui::PropertySheet::setOpenHook(nullptr);
-        LumivaFixture::TearDown();
     }
     COVTWINDoc* house() const {
         const auto houses = houseDocuments();

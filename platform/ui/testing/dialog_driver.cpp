@@ -18,10 +18,11 @@ DialogDriver::DialogDriver() {
 
 DialogDriver::~DialogDriver() {
     ui::Dialog::setOpenHook(nullptr);
-    ui::PropertySheet::setOpenHook(nullptr);
+    if (drivesSheets_) ui::PropertySheet::setOpenHook(nullptr);
 }
 
 void DialogDriver::whenSheetOpens(std::function<void(ui::PropertySheet&)> action) {
+    drivesSheets_ = true;
     ui::PropertySheet::setOpenHook([this, action = std::move(action)](ui::PropertySheet& sheet) {
         ++sheetsOpened_;
         action(sheet);

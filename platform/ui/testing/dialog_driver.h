@@ -22,7 +22,8 @@ public:
     // The next time template `id` opens, `action` runs on it (once).
     void whenOpens(int32_t id, std::function<void(ui::Dialog&)> action);
 
-    // `action` runs on every property sheet run modally, once it shows.
+    // `action` runs on every property sheet run modally, once it shows
+    // (until the driver goes).
     void whenSheetOpens(std::function<void(ui::PropertySheet&)> action);
 
     const std::vector<int32_t>& opened() const { return opened_; }
@@ -36,6 +37,7 @@ private:
     std::deque<Step> steps_;
     std::vector<int32_t> opened_;
     int sheetsOpened_ = 0;
+    bool drivesSheets_ = false;
 };
 
 }  // namespace ovt::testing
