@@ -97,7 +97,7 @@ TEST_F(SelectedExport, TheSelectionIsPreparedAgainAfterALanguageChange) {
     EXPECT_EQ(PFILE1.NumSel, 1);
     DEVICE.IODFLT(6) = DEVICE.IODFLT(6) == 0 ? 1 : 0;
     FILEXP();
-    EXPECT_EQ(PFILE1.NumSel, 145);
+    EXPECT_EQ(PFILE1.NumSel, 65) << "the shipped selection of list 623";
     EXPECT_EQ(PFILE1.SelVar(1), 1);
 }
 
