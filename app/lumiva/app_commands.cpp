@@ -29,6 +29,7 @@ namespace {
 constexpr int32_t kSaveTemporaryHouse = 34, kRestoreTemporaryHouse = 35, kDeleteTemporaryHouse = 36;
 constexpr int32_t kApplyDefaultsForBuilder = 2;
 constexpr std::size_t kSheetOpenDesign = 86;  // GenDes element
+constexpr std::size_t kCoVentedDesign = 113;  // the Mechanicals page's GenDes element
 constexpr std::size_t kMeasureCount = 17;     // ECMflags 1..17
 constexpr std::size_t kSnapshotLibraryCodes = 24;
 constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
@@ -95,8 +96,9 @@ bool anyMeasureFlag() {
 BuilderSnapshot BuilderSnapshot::take() {
     const Qem001Record& q1 = QEM001;
     const Qem002Record& q2 = QEM002;
-    BuilderSnapshot s{q1.WinOpt, q1.WinRel, q2.WinCod, q1.QemOpt, q1.QemOptFlg, q1.QemRelFlg, q1.QemRel,
-                      q2.QemCod, LIBREC1.LibOpt, LIBREC1.LibRel, {}};
+    BuilderSnapshot s{q1.WinOpt,  q1.WinRel, q2.WinCod,         q1.QemOpt,     q1.QemOptFlg,  q1.QemRelFlg,
+                      q1.QemRel,  q2.QemCod, QEM005,            RAWCHR,        JUSTIFYDLG,    RAWDAT.GenDes(kCoVentedDesign),
+                      LIBREC1.LibOpt, LIBREC1.LibRel, {}};
     for (std::size_t k = 1; k <= kSnapshotLibraryCodes; ++k) s.LIBSTR[k - 1] = LIBREC2.LIBSTR(k);
     return s;
 }
@@ -112,6 +114,10 @@ void BuilderSnapshot::restoreModel() const {
     q1.QemRelFlg = QemRelFlg;
     q1.QemRel = QemRel;
     q2.QemCod = QemCod;
+    QEM005 = Project;
+    RAWCHR = Texts;
+    JUSTIFYDLG = Justify;
+    RAWDAT.GenDes(kCoVentedDesign) = CoVented;
 }
 
 void BuilderSnapshot::restoreLibrary() const {

@@ -68,6 +68,12 @@ struct BuilderSnapshot {
     decltype(Qem001Record::QemRelFlg) QemRelFlg;
     decltype(Qem001Record::QemRel) QemRel;
     decltype(Qem002Record::QemCod) QemCod;
+    // What the Project ID, Justifications and Mechanicals pages write
+    // outside QEM001 and QEM002.
+    Qem005Record Project;
+    RawchrRecord Texts;
+    JustifydlgRecord Justify;
+    int16_t CoVented;  // GenDes(113)
     decltype(Librec1Record::LibOpt) LibOpt;
     decltype(Librec1Record::LibRel) LibRel;
     std::array<Chars<10>, 24> LIBSTR;

@@ -1,8 +1,10 @@
 #include "app/lumiva/core_seam.h"
 
+#include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
+#include "app/lumiva/house_document.h"
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/library_editor/library_window_commands.h"
 #include "app/lumiva/report_setup.h"
@@ -83,6 +85,22 @@ CoreSeam exported() {
     seam.quickEntryCheck = [](int32_t op, int32_t& status) { QEMCHK(op, status); };
     addStructureLibraryWindows(seam);
     addFuelCostLibraryCommands(seam);
+    seam.dimensions = [](int32_t function, float& width, float& depth, float& area, float& perimeter,
+                         int32_t& status) { DIMENSIONSF(function, width, depth, area, perimeter, status); };
+    seam.testWalkout = [](int32_t type, float L1, float L2, float L3, float L4, float d1, float d2, float d3, float d4,
+                          float d5, float H, int32_t& status) {
+        TESTWALKOUT(type, L1, L2, L3, L4, d1, d2, d3, d4, d5, H, status);
+    };
+    seam.builderSheet = [](const QString& caption, COVTWINDoc* document) {
+        CQEMSHT sheet;
+        sheet.SetDocument(document).setCaption(caption);
+        return sheet.runModal();
+    };
+    // After the sheet: its window is gone, the model holds the place.
+    seam.applyLibraryDefaults = [](int32_t how) {
+        const std::vector<COVTWINDoc*> houses = houseDocuments();
+        return applyLibraryRecord(houses.empty() ? nullptr : houses.front(), modelPlace(), how);
+    };
     return seam;
 }
 

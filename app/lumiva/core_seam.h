@@ -88,6 +88,13 @@ struct CoreSeam {
     std::function<void(int32_t op, int32_t& status, char* text)> entryDate;         // EDATESTR
     std::function<void(const char* text, int32_t& status)> checkDateString;        // CHECK_DATE_STRING
     std::function<void(int32_t op, int32_t& status)> quickEntryCheck;  // QEMCHK
+    // The footprint by the plan shape: width (or L1), depth (or L2), area and
+    // perimeter converted by the function; the walkout's geometry checked.
+    std::function<void(int32_t function, float& width, float& depth, float& area, float& perimeter, int32_t& status)>
+        dimensions;  // DIMENSIONSF
+    std::function<void(int32_t type, float L1, float L2, float L3, float L4, float d1, float d2, float d3, float d4,
+                       float d5, float H, int32_t& status)>
+        testWalkout;  // TESTWALKOUT
 };
 
 // The table of the run, filled with the exported routines.

@@ -1,10 +1,12 @@
 #include "platform/ui/property_sheet.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/ui/language.h"
@@ -12,6 +14,11 @@
 namespace ovt::ui {
 
 namespace {
+std::function<void(PropertySheet&)>& openHook() {
+    static std::function<void(PropertySheet&)> hook;
+    return hook;
+}
+
 PropertySheet* sheetOf(QWidget* page) {
     for (QWidget* w = page->parentWidget(); w != nullptr; w = w->parentWidget())
         if (auto* sheet = dynamic_cast<PropertySheet*>(w)) return sheet;
@@ -20,7 +27,16 @@ PropertySheet* sheetOf(QWidget* page) {
 }  // namespace
 
 void PropertyPage::onOK() {
-    if (PropertySheet* sheet = sheetOf(this)) sheet->pressOK();
+    if (PropertySheet* sheet = sheetOf(this); sheet && sheet->enterMayClose()) sheet->pressOK();
+}
+
+void PropertyPage::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        onOK();
+        return;
+    }
+    Dialog::keyPressEvent(event);
 }
 
 void PropertyPage::onCancel() {
@@ -100,6 +116,9 @@ bool PropertySheet::setActivePage(int index) {
     if (target == nullptr) return false;
     if (index == active_) return true;
     if (PropertyPage* current = page(active_); current && !current->onKillActive()) return false;
+    // Leaving a page may have exchanged the pages after it.
+    target = page(index);
+    if (target == nullptr) return false;
     if (!target->created()) {
         target->setParent(stack_);
         if (!target->create()) return false;
@@ -114,6 +133,8 @@ bool PropertySheet::setActivePage(int index) {
     target->onSetActive();
     return true;
 }
+
+void PropertySheet::setOpenHook(std::function<void(PropertySheet&)> hook) { openHook() = std::move(hook); }
 
 void PropertySheet::setApplyHidden(bool hidden) { apply_->setVisible(!hidden); }
 
@@ -147,6 +168,7 @@ int PropertySheet::runModal(QWidget* owner) {
     connect(&host, &QDialog::rejected, this, [this] {
         if (host_) pressCancel();
     });
+    if (openHook()) QTimer::singleShot(0, this, [this] { if (openHook()) openHook()(*this); });
     const int code = host.exec();
     host_ = nullptr;
     layout->removeWidget(this);

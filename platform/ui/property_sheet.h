@@ -51,6 +51,9 @@ protected:
     // Enter and Esc inside a page act on the sheet that holds it.
     void onOK() override;
     void onCancel() override;
+    // A page is no window of its own: Enter that no control takes is the
+    // page's OK.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class PropertySheet : public QWidget {
@@ -79,11 +82,15 @@ public:
     void start();
     // Runs the sheet in a modal dialog: 1 for OK, 2 for Cancel.
     int runModal(QWidget* owner = nullptr);
+    // Tests: called with each sheet run modally, once it shows.
+    static void setOpenHook(std::function<void(PropertySheet&)> hook);
     // Modeless sheets: called with 1 or 2 when OK or Cancel ends the sheet.
     void setFinished(std::function<void(int)> finished) { finished_ = std::move(finished); }
 
     bool pressOK();
     void pressCancel();
+    // Enter pressed inside a page: true lets it act as OK.
+    virtual bool enterMayClose() { return true; }
     bool pressApply();
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }

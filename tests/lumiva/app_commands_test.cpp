@@ -26,6 +26,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(start());
         boxes.clear();
+        // New and Open end with the house builder: it is counted and cancelled.
+        ui::PropertySheet::setOpenHook([this](ui::PropertySheet& sheet) {
+            ++builderSheets;
+            sheet.pressCancel();
+        });
     }
     COVTWINDoc* house() const {
         const auto houses = houseDocuments();
@@ -38,6 +43,7 @@ protected:
         shell::LoadCoreMessage(number, text);
         return text;
     }
+    int builderSheets = 0;
 };
 
 TEST_F(AppCommands, ClosingTheHouseAnswersWhatHappened) {
@@ -80,6 +86,7 @@ TEST_F(AppCommands, FileNewNumbersTheUntitledHouses) {
     ASSERT_TRUE(run(ui::kCommandNew));
     EXPECT_EQ(house()->title(), "NEWHOUSE3");
     EXPECT_EQ(houseDocuments().size(), 1u);
+    EXPECT_EQ(builderSheets, 2) << "each new house opens the builder";
 }
 
 TEST_F(AppCommands, OpenAndImportRefuseOtherKindsOfFile) {
@@ -101,6 +108,7 @@ TEST_F(AppCommands, OpenAndImportRefuseOtherKindsOfFile) {
     ASSERT_NE(house(), nullptr);
     EXPECT_EQ(house()->path(), folder / "USER/SAMPLE.HDF");
     EXPECT_EQ(app->values().HouseFolder, folder / "USER");
+    EXPECT_EQ(builderSheets, 1) << "the house opened ends in the builder";
 }
 
 // Import's prompt is titled by its command, in the language; Open's by the system.
@@ -179,7 +187,7 @@ protected:
 
 TEST_F(BuildHouseCommand, CancelPutsEverythingBack) {
     ASSERT_TRUE(run(kBuildHouseKey));
-    EXPECT_EQ(caption, "Build House - SAMPLE.HDF (Base Case)");
+    EXPECT_EQ(caption, "Lumiva House Builder  - SAMPLE.HDF (Base Case)");
     EXPECT_TRUE(modelAsBefore());
     EXPECT_TRUE(libraryAsBefore());
     EXPECT_EQ(quickEntry, (std::vector<int32_t>{34, 35, 36}));

@@ -18,6 +18,7 @@
 #include "platform/temporary_folder.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
 
@@ -77,9 +78,13 @@ protected:
         lumiva::coreSeam().boot = bootOnce;
         OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
         ui::Dialog::setBeepHook([this] { ++beeps; });
+        // New and Open end in the house builder: unless a test drives it,
+        // it is cancelled, which leaves the house as it was.
+        ui::PropertySheet::setOpenHook([](ui::PropertySheet& sheet) { sheet.pressCancel(); });
     }
     ~LumivaFixture() override {
         finish();
+        ui::PropertySheet::setOpenHook(nullptr);
         ui::Dialog::setBeepHook(nullptr);
         OvtSetMessageBoxHook(nullptr, nullptr);
         lumiva::resetCoreSeam();

@@ -16,7 +16,18 @@ DialogDriver::DialogDriver() {
     });
 }
 
-DialogDriver::~DialogDriver() { ui::Dialog::setOpenHook(nullptr); }
+DialogDriver::~DialogDriver() {
+    ui::Dialog::setOpenHook(nullptr);
+    if (drivesSheets_) ui::PropertySheet::setOpenHook(nullptr);
+}
+
+void DialogDriver::whenSheetOpens(std::function<void(ui::PropertySheet&)> action) {
+    drivesSheets_ = true;
+    ui::PropertySheet::setOpenHook([this, action = std::move(action)](ui::PropertySheet& sheet) {
+        ++sheetsOpened_;
+        action(sheet);
+    });
+}
 
 void DialogDriver::whenOpens(int32_t id, std::function<void(ui::Dialog&)> action) {
     steps_.push_back({id, std::move(action)});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
 
@@ -21,7 +22,12 @@ public:
     // The next time template `id` opens, `action` runs on it (once).
     void whenOpens(int32_t id, std::function<void(ui::Dialog&)> action);
 
+    // `action` runs on every property sheet run modally, once it shows
+    // (until the driver goes).
+    void whenSheetOpens(std::function<void(ui::PropertySheet&)> action);
+
     const std::vector<int32_t>& opened() const { return opened_; }
+    int sheetsOpened() const { return sheetsOpened_; }
 
 private:
     struct Step {
@@ -30,6 +36,8 @@ private:
     };
     std::deque<Step> steps_;
     std::vector<int32_t> opened_;
+    int sheetsOpened_ = 0;
+    bool drivesSheets_ = false;
 };
 
 }  // namespace ovt::testing

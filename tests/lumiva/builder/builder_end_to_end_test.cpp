@@ -7,6 +7,9 @@
 #include <QPushButton>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/main_selectors_page.h"
+#include "app/lumiva/foundation/crawl_page.h"
 #include "app/lumiva/builder/garage_page.h"
 #include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/core_fields.h"
@@ -15,6 +18,7 @@
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/lumiva/result_dialogs.h"
 #include "lumiva/builder/builder_fixture.h"
+#include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
 
 namespace ovt::testing {
@@ -74,6 +78,49 @@ TEST_F(BuilderEndToEnd, ThreePagesChangedCalculatedSavedAndOpenedAgain) {
     EXPECT_EQ(QEM001.QemOpt(35), 4);
     EXPECT_NEAR(QEM001.QemRel(15), QEM001.QemRel(13), 1e-4f) << "location 4: the whole width attached";
     EXPECT_NEAR(QEM001.QemRel(16), QEM001.QemRel(14), 1e-4f);
+}
+
+// Through the menus with the builder's own sheet: Open ends in the sheet;
+// year and a crawl space on Main Selectors (the fourth tab follows), oil
+// heating on Mechanicals, OK; the house is generated, calculated and saved;
+// opened again (the sheet cancelled), the changes are there.
+TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouse) {
+    app->closeAllDocuments(true);
+    lumiva::resetCoreSeam();
+    app->answers = {folder / "USER/SAMPLE.HDF"};
+    bool sawCrawlPage = false;
+    DialogDriver driver;
+    // The change check asks how to treat the changed selections: Geometry.
+    driver.whenOpens(377, [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        EXPECT_EQ(builder.activeIndex(), lumiva::CQEMSHT::kMainSelectorsTab);
+        auto* selectors = builder.mainSelectors();
+        type(selectors, lumiva::selectors::kYearBuilt, "1978");
+        select(selectors, lumiva::selectors::kFoundation, 8);  // closed crawl space
+        ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kFoundationTab));
+        sawCrawlPage = dynamic_cast<lumiva::CFdtnCraw*>(builder.page(lumiva::CQEMSHT::kFoundationTab)) != nullptr;
+        ASSERT_TRUE(builder.setActivePage(4));
+        select(builder.page(4), lumiva::mech::kHeatingFuel, 2);  // oil
+        EXPECT_TRUE(builder.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_TRUE(sawCrawlPage);
+    lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+    EXPECT_EQ(QEM001.QemOpt(7), 9);
+    EXPECT_EQ(QEM001.QemOpt(2), 1978);
+    driver.whenOpens(lumiva::kResultTemplate, [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculations));
+    ASSERT_TRUE(app->frame()->runCommand(57603));
+    EXPECT_FALSE(house->isModified());
+    finish();
+
+    ASSERT_TRUE(start());
+    ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+    EXPECT_EQ(QEM001.QemOpt(7), 9);
+    EXPECT_EQ(QEM001.QemOpt(2), 1978);
+    EXPECT_EQ(QEM001.QemOpt(10), 3);
 }
 
 }  // namespace

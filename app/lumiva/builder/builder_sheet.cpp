@@ -1,0 +1,147 @@
+#include "app/lumiva/builder/builder_sheet.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <memory>
+
+#include "app/lumiva/builder/builder_prompts.h"
+#include "app/lumiva/builder/garage_page.h"
+#include "app/lumiva/builder/main_selectors_page.h"
+#include "app/lumiva/builder/project_id_page.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/envelope/envelope_page.h"
+#include "app/lumiva/foundation/basement_page.h"
+#include "app/lumiva/foundation/crawl_page.h"
+#include "app/lumiva/foundation/slab_page.h"
+#include "app/lumiva/help_window.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/mechanicals/mechanicals_page.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/language_switch.h"
+#include "core/include/ovtcore.h"
+#include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::lumiva {
+
+namespace {
+
+constexpr int32_t kBuilderCaptionString = 115;
+constexpr int kDefaultAllExtraWidth = 40;
+constexpr int32_t kOpenCrawlSpace = 7, kSlab = 10;
+// Mechanicals' "basement heated" (QemOpt(29)): an open crawl space is not.
+constexpr int32_t kNotHeated = 2, kHeated = 1;
+
+std::unique_ptr<ui::PropertyPage> makeFoundationPage(FoundationPage kind) {
+    switch (kind) {
+        case FoundationPage::Slab: return std::make_unique<CFdtnSlab>();
+        case FoundationPage::CrawlSpace: return std::make_unique<CFdtnCraw>();
+        case FoundationPage::Basement: break;
+    }
+    return std::make_unique<CBSMTPg>();
+}
+
+void showCoreMessageBox(int32_t number) {
+    std::string text;
+    shell::LoadCoreMessage(number, text);
+    ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
+}
+
+}  // namespace
+
+FoundationPage foundationPageFor(int32_t foundationType) {
+    if (foundationType == kSlab) return FoundationPage::Slab;
+    if (foundationType > 6 && foundationType < kSlab) return FoundationPage::CrawlSpace;
+    return FoundationPage::Basement;
+}
+
+LibraryPlace modelPlace() { return {QEM001.QemOpt(1), QEM001.QemOpt(26), QEM001.QemOpt(2)}; }
+
+int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t mode) {
+    std::string name;
+    GetWeatherLocationName(place.region, place.city, name, shell::kEnglish);
+    name = QString::fromStdString(name).trimmed().toStdString();
+    if (name.empty()) {
+        ui::Dialog::beep();
+        return 0;
+    }
+    if (house == nullptr || !house->LoadLibraryRecord(name, place.year)) {
+        ui::Dialog::beep();
+        showCoreMessageBox(kNoLibraryRecordMessage);
+        return -1;
+    }
+    const int32_t operation = mode == kDefaultsAutomatic ? 2 : 1;
+    const bool appliedBefore = QEM001.QemOpt(63) > 0;
+    int32_t status = -1;
+    const auto& defaults = coreSeam().libraryDefaults;
+    for (int call = appliedBefore ? 1 : 2; call > 0; --call) {
+        status = -1;
+        if (defaults) defaults(operation, status);
+    }
+    if (mode == kDefaultsAutomatic) QEM001.QemOpt(29) = QEM001.QemOpt(7) == kOpenCrawlSpace ? kNotHeated : kHeated;
+    if (status != 0) return appliedBefore ? -2 : -1;
+    return appliedBefore ? 2 : 1;
+}
+
+CQEMSHT::CQEMSHT(QWidget* parent) : ui::PropertySheet(ui::loadText(kBuilderCaptionString), parent) {
+    setApplyHidden(true);
+    addPage(std::make_unique<CQFileID>());
+    mainSelectors_ = static_cast<CQEMPG1*>(addPage(std::make_unique<CQEMPG1>()));
+    addPage(std::make_unique<CQEMPG3>());
+    addFoundationAndFollowingPages();
+    setStartPage(kMainSelectorsTab);
+    defaultAll_ = addButton(ui::loadText(kDefaultAllString), [this] { OnDefaultAll(); });
+    // Created enabled: the sheet opens on Main Selectors, where it works.
+    defaultAll_->setMinimumWidth(okButton()->sizeHint().width() + kDefaultAllExtraWidth);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this,
+            [this] { showHelp(COVTWINApp::instance().helpFile(), this); });
+}
+
+void CQEMSHT::addFoundationAndFollowingPages() {
+    foundation_ = foundationPageFor(QEM001.QemOpt(7));
+    addPage(makeFoundationPage(foundation_));
+    addPage(std::make_unique<CQEMPG4>());
+    addPage(std::make_unique<CPGGragA>());
+}
+
+CQEMSHT& CQEMSHT::SetDocument(COVTWINDoc* document) {
+    document_ = document;
+    return *this;
+}
+
+void CQEMSHT::DisableDefaultAll(bool disable) { defaultAll_->setEnabled(!disable); }
+
+int32_t CQEMSHT::ApplyLibraryDefaults(int32_t mode) {
+    if (!mainSelectors_->created()) return applyLibraryRecord(document_, modelPlace(), mode);
+    mainSelectors_->CommitPage();
+    const int glass = mainSelectors_->glassIndex();
+    QEM001.QemOpt(37) = glass + 1;
+    mainSelectors_->rememberGlass(glass);
+    return applyLibraryRecord(
+        document_, {mainSelectors_->regionNumber(), mainSelectors_->cityNumber(), mainSelectors_->yearBuilt()}, mode);
+}
+
+void CQEMSHT::SwapFoundationPage() {
+    while (pageCount() > kFoundationTab) removePage(pageCount() - 1);
+    addFoundationAndFollowingPages();
+}
+
+void CQEMSHT::OnDefaultAll() {
+    if (ui::showFrameworkMessage(ui::loadText(kDefaultAllQuestion), platform::kButtonsYesNo) != platform::kButtonYes)
+        return;
+    if (ApplyLibraryDefaults(kDefaultsByButton) <= 0) return;
+    mainSelectors_->onSetActive();
+    CLibRecordAppliedDlg applied(this);
+    applied.runModal();
+}
+
+bool CQEMSHT::enterMayClose() {
+    CLeaveBuilderDlg leave(this);
+    return leave.runModal() == kIdYes;
+}
+
+}  // namespace ovt::lumiva

@@ -1,0 +1,443 @@
+#include "app/lumiva/builder/main_selectors_page.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/model_units.h"
+#include "app/lumiva/builder/outside_dimensions_dlg.h"
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/core_seam.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/shell/core_lists.h"
+#include "app/shell/dialog_data.h"
+#include "app/shell/find_files.h"
+#include "app/shell/language_switch.h"
+#include "app/shell/running_sheet.h"
+#include "core/include/ovtcore.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/language.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace ovt::lumiva {
+
+using namespace selectors;
+
+namespace {
+
+constexpr int kPictureWidth = 80, kPictureHeight = 69;
+// QEMCHK: the whole model converted to metric, and from metric.
+constexpr int32_t kToMetric = 9, kFromMetric = 8;
+// QEMFUN: the main-selector change check; the outside dimensions defaulted.
+constexpr int32_t kSelectorChangeCheck = 37, kDefaultOutsideDimensions = 98;
+// The answers of the change check.
+constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
+constexpr int32_t kAlertOk = 10007;
+constexpr int kFirstWalkout = 2, kLastWalkout = 5;
+
+bool isWalkout(int foundation) { return foundation >= kFirstWalkout && foundation <= kLastWalkout; }
+
+bool isHalfStorey(int floors) { return floors == 1 || floors == 2 || floors == 4 || floors == 5; }
+
+// The walkout's outside dimensions (QemRel(230) to QemRel(239)) are still unset.
+bool walkoutDimensionsUnset() {
+    float sum = 0;
+    for (std::size_t k = 230; k <= 239; ++k) sum += QEM001.QemRel(k);
+    return sum < 1.0f;
+}
+
+int32_t bitmapAt(std::span<const int32_t> table, int index) {
+    return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(index)] : 0;
+}
+
+void showStringMessage(int32_t id) { ui::showFrameworkMessage(ui::loadText(id), platform::kButtonsOk); }
+
+void showCoreMessageBox(int32_t number) {
+    std::string text;
+    shell::LoadCoreMessage(number, text);
+    ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
+}
+
+CQEMSHT* builderSheetOf(const QWidget* page) { return dynamic_cast<CQEMSHT*>(shell::runningSheetOf(page)); }
+
+}  // namespace
+
+void applyStoreyTable(int32_t floorsChoice, int32_t& storeys, int32_t& halfStorey) {
+    static constexpr std::array<int32_t, 7> kStoreys{1, 2, 2, 3, 4, 4, 5}, kHalf{0, 1, 2, 0, 1, 2, 0};
+    if (floorsChoice < 1 || floorsChoice > 7) return;
+    storeys = kStoreys[static_cast<std::size_t>(floorsChoice - 1)];
+    halfStorey = kHalf[static_cast<std::size_t>(floorsChoice - 1)];
+}
+
+int32_t floorsBitmap(int index) {
+    static constexpr int32_t kTable[] = {215, 385, 221, 218, 386, 222, 223};
+    return bitmapAt(kTable, index);
+}
+
+int32_t planBitmap(int index) {
+    static constexpr int32_t kTable[] = {240, 241, 242};
+    return index >= 0 && index < 3 ? bitmapAt(kTable, index) : 243;
+}
+
+int32_t foundationBitmap(int index) {
+    static constexpr int32_t kTable[] = {387, 388, 369, 370, 371, 372, 275, 277, 294, 390};
+    const int32_t bitmap = bitmapAt(kTable, index);
+    return bitmap != 0 ? bitmap : 250;
+}
+
+int32_t glassBitmap(int index, bool french) {
+    if (index >= 0 && index <= 6) return 282 + index;
+    return french ? 399 : 312;
+}
+
+int32_t ceilingBitmap(int index, bool french) {
+    static constexpr int32_t kTable[] = {368, 367, 365, 364, 363, 362, 361, 360, 359, 358, 357};
+    if (index == 11) return french ? 412 : 411;
+    const int32_t bitmap = bitmapAt(kTable, index);
+    return bitmap != 0 ? bitmap : 281;
+}
+
+int32_t orientationBitmap(int index, bool french) {
+    static constexpr int32_t kEnglish[] = {304, 305, 306, 307, 308, 309, 310, 311};
+    static constexpr int32_t kFrench[] = {304, 305, 306, 307, 308, 396, 398, 397};
+    return french ? bitmapAt(kFrench, index) : bitmapAt(kEnglish, index);
+}
+
+int32_t walkoutSideMessage(int foundation, int attachment) {
+    constexpr int kLeftWalkout = 4, kRightWalkout = 5, kLeftEnd = 1, kRightEnd = 2, kMiddle = 3;
+    if (foundation == kRightWalkout && attachment == kLeftEnd) return kRightWalkoutLeftEnd;
+    if ((foundation == kLeftWalkout || foundation == kRightWalkout) && attachment == kMiddle) return kSideWalkoutMiddle;
+    if (foundation == kLeftWalkout && attachment == kRightEnd) return kLeftWalkoutRightEnd;
+    return 0;
+}
+
+CQEMPG1::CQEMPG1() : PropertyPage(kMainSelectorsTemplate, shell::dialogSlot("CQEMPG1")) {}
+
+void CQEMPG1::doDataExchange(ui::DataExchange& dx) {
+    ui::exchangeComboIndex(dx, kCity, city_);
+    ui::exchangeComboIndex(dx, kRegion, region_);
+    ui::exchangeComboIndex(dx, kUnits, units_);
+    ui::exchangeComboIndex(dx, kOrientation, orientation_);
+    ui::exchangeComboIndex(dx, kAttachment, attachment_);
+    ui::exchangeComboIndex(dx, kFoundation, foundation_);
+    ui::exchangeComboIndex(dx, kPlanShape, plan_);
+    ui::exchangeComboIndex(dx, kFloors, floors_);
+    shell::DDX_TextLang(dx, kYearBuilt, year_);
+    shell::DDV_MinMaxIntLang(dx, year_, 0, QDate::currentDate().year());
+    ui::exchangeComboIndex(dx, kGlass, glass_);
+    ui::exchangeComboIndex(dx, kCeiling, ceiling_);
+}
+
+void CQEMPG1::LoadFromModel() {
+    Qem001Record& m = QEM001;
+    region_ = m.QemOpt(1) - 1;
+    regionAtLoad_ = m.QemOpt(1);
+    year_ = m.QemOpt(2);
+    floors_ = m.QemOpt(135) - 1;
+    int32_t storeys = m.QemOpt(3), half = m.QemOpt(136);
+    applyStoreyTable(m.QemOpt(135), storeys, half);
+    m.QemOpt(3) = storeys;
+    m.QemOpt(136) = half;
+    attachment_ = m.QemOpt(4) - 1;
+    if (m.QemOpt(5) < 2) m.QemOpt(5) = 2;
+    plan_ = m.QemOpt(5) - 2;
+    units_ = m.QemOpt(6) - 1;
+    foundation_ = m.QemOpt(7) - 1;
+    orientation_ = m.QemOpt(9) - 1;
+    city_ = m.QemOpt(26) - 1;
+    ceiling_ = m.QemOpt(27) - 1;
+    station_ = m.QemOpt(36);
+    glass_ = m.QemOpt(37) - 1;
+}
+
+void CQEMPG1::StoreToModel() {
+    Qem001Record& m = QEM001;
+    regionAtLoad_ = region_ + 1;
+    int32_t found = 0;
+    for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
+        if (DIRWTH.LOCREG(std::size_t(k)) == regionAtLoad_ && ++found == city_ + 1) {
+            station_ = k;
+            break;
+        }
+    }
+    m.QemOpt(1) = regionAtLoad_;
+    m.QemOpt(2) = year_;
+    m.QemOpt(135) = floors_ + 1;
+    int32_t storeys = m.QemOpt(3), half = m.QemOpt(136);
+    applyStoreyTable(m.QemOpt(135), storeys, half);
+    m.QemOpt(3) = storeys;
+    m.QemOpt(136) = half;
+    m.QemOpt(4) = attachment_ + 1;
+    m.QemOpt(5) = plan_ + 2;
+    m.QemOpt(6) = units_ + 1;
+    m.QemOpt(7) = foundation_ + 1;
+    m.QemOpt(9) = orientation_ + 1;
+    m.QemOpt(26) = city_ + 1;
+    m.QemOpt(27) = ceiling_ + 1;
+    m.QemOpt(36) = station_;
+    m.QemOpt(37) = glass_ + 1;
+    if (!isWalkout(foundation_)) {
+        m.QemOpt(81) = 0;
+        m.QemOpt(82) = 0;
+    }
+}
+
+bool CQEMPG1::CommitPage() {
+    if (!updateData(true)) return false;
+    StoreToModel();
+    return true;
+}
+
+void CQEMPG1::rememberGlass(int index) {
+    if (index != kSeeWindowDetails) rememberedGlass_ = index;
+}
+
+bool CQEMPG1::onInitDialog() {
+    const QScopedValueRollback hush(quiet_, true);
+    const bool french = shell::AppLanguage() == shell::kFrench;
+    auto* regions = controlAs<QComboBox>(kRegion);
+    regions->clear();
+    const int count = std::clamp<int>(DIRWTH.NUMREG, 0, int(regionSlots));
+    for (int r = 1; r <= count; ++r)
+        regions->addItem(QString::fromStdString(std::string((french ? DIRWTHC.REGNMF(r) : DIRWTHC.REGNAM(r)).view())));
+    libraryPath_ = COVTWINApp::instance().values().StructureLibraryPath.string();
+    FillLibraryList();
+    for (const auto& [id, list] : {std::pair{kUnits, kUnitsList}, std::pair{kFloors, kFloorsList},
+                                   std::pair{kPlanShape, kPlanList}, std::pair{kFoundation, kFoundationList},
+                                   std::pair{kAttachment, kAttachmentList}, std::pair{kOrientation, kOrientationList},
+                                   std::pair{kGlass, kGlassList}, std::pair{kCeiling, kCeilingList}}) {
+        controlAs<QComboBox>(id)->clear();
+        shell::FillComboFromCoreList(list, controlAs<QComboBox>(id));
+    }
+    LoadFromModel();
+    listedRegion_ = -1;
+    updateData(false);
+    onRegion();
+    onFloors();
+    onFoundation();
+    onPlan();
+    onGlass();
+    onCeiling();
+    onOrientation();
+    rememberGlass(glass_);
+    on(ui::ControlEvent::SelectionChange, kRegion, [this] { if (!quiet_) onRegion(); });
+    on(ui::ControlEvent::SelectionChange, kUnits, [this] { if (!quiet_) onUnits(); });
+    on(ui::ControlEvent::SelectionChange, kFoundation, [this] { if (!quiet_) onFoundation(); });
+    on(ui::ControlEvent::SelectionChange, kFloors, [this] { if (!quiet_) onFloors(); });
+    on(ui::ControlEvent::SelectionChange, kPlanShape, [this] { if (!quiet_) onPlan(); });
+    on(ui::ControlEvent::SelectionChange, kGlass, [this] { if (!quiet_) onGlass(); });
+    on(ui::ControlEvent::SelectionChange, kCeiling, [this] { if (!quiet_) onCeiling(); });
+    on(ui::ControlEvent::SelectionChange, kOrientation, [this] { if (!quiet_) onOrientation(); });
+    on(ui::ControlEvent::SelectionChange, kLibrary, [this] { if (!quiet_) onLibrary(); });
+    on(ui::ControlEvent::Click, kDimensions, [this] { onDimensions(); });
+    return true;
+}
+
+void CQEMPG1::FillLibraryList() {
+    int count = 0;
+    std::array<shell::FoundFile, 256> found;
+    shell::FindFiles(COVTWINApp::instance().values().DataFolder / "*.slb", count, found);
+    if (count == 0) return;
+    auto* libraries = controlAs<QComboBox>(kLibrary);
+    libraries->clear();
+    for (int k = 0; k < count; ++k) libraries->addItem(QString::fromStdString(found[std::size_t(k)].name));
+}
+
+void CQEMPG1::fillCities() {
+    const bool french = shell::AppLanguage() == shell::kFrench;
+    auto* cities = controlAs<QComboBox>(kCity);
+    cities->clear();
+    for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
+        if (DIRWTH.LOCREG(std::size_t(k)) != listedRegion_) continue;
+        const auto& names = french ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM;
+        cities->addItem(QString::fromStdString(std::string(names(std::size_t(k)).view())));
+    }
+    cities->setCurrentIndex(cities->count() > 0 ? 0 : -1);
+}
+
+void CQEMPG1::onRegion() {
+    const int32_t region = controlAs<QComboBox>(kRegion)->currentIndex() + 1;
+    if (region == listedRegion_) return;
+    listedRegion_ = region;
+    fillCities();
+}
+
+bool CQEMPG1::onSetActive() {
+    const QScopedValueRollback hush(quiet_, true);
+    LoadFromModel();
+    updateData(false);
+    foundationAtActivation_ = QEM001.QemOpt(7);
+    onRegion();
+    showGlassList();
+    updateData(false);
+    onGlass();
+    onOrientation();
+    onPlan();
+    onFloors();
+    onCeiling();
+    onFoundation();
+    selectLibrary();
+    ++activations_;
+    if (activations_ > 1 && runningSheetKind() == shell::kBuilderSheetKind)
+        shell::tellRunningSheet(this, shell::kBuilderSheetKind, false, false);
+    return true;
+}
+
+void CQEMPG1::showGlassList() {
+    auto* glass = controlAs<QComboBox>(kGlass);
+    if (QEM001.QemOptFlg(1) != 0) {
+        if (glass->count() == 7) glass->addItem(ui::loadText(kCustomPackageString));
+        if (glass->count() == 8) glass->addItem(ui::loadText(kSeeWindowDetailsString));
+        glass_ = kSeeWindowDetails;
+        glass->setEnabled(false);
+    } else {
+        if (glass->count() > 8) glass->removeItem(8);
+        if (glass->count() > 7) glass->removeItem(7);
+        glass_ = rememberedGlass_;
+        glass->setEnabled(true);
+    }
+}
+
+void CQEMPG1::selectLibrary() {
+    auto* libraries = controlAs<QComboBox>(kLibrary);
+    const ProgramValues& v = COVTWINApp::instance().values();
+    const QString current = QString::fromStdString(v.StructureLibraryPath.string()).toUpper();
+    const QString folder = QString::fromStdString(v.DataFolder.string());
+    int match = -1;
+    for (int k = 0; k < libraries->count() && match < 0; ++k)
+        if ((folder + QStringLiteral("/") + libraries->itemText(k)).toUpper() == current) match = k;
+    libraries->setCurrentIndex(match);
+}
+
+bool CQEMPG1::CheckYearBuilt() const {
+    if (year_ >= kEarliestYear) return true;
+    showStringMessage(kYearNotDefinedString);
+    return false;
+}
+
+bool CQEMPG1::CheckWalkoutSide() const {
+    const int32_t message = walkoutSideMessage(foundation_, attachment_);
+    if (message == 0) return true;
+    showCoreMessageBox(message);
+    return false;
+}
+
+bool CQEMPG1::CheckRowHousePlan() const {
+    if (plan_ <= 0 || attachment_ <= 0) return true;
+    std::array<char, 640> text{};
+    int32_t answer = 0;
+    ALERTC(kRowHouseRectangular, kAlertOk, text.data(), answer);
+    return false;
+}
+
+bool CQEMPG1::onKillActive() {
+    if (!CommitPage() || !CheckYearBuilt() || !CheckWalkoutSide() || !CheckRowHousePlan()) return false;
+    rememberGlass(glass_);
+    CQEMSHT* sheet = builderSheetOf(this);
+    if (QEM001.QemOpt(63) <= 0 && sheet != nullptr && sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0)
+        return false;
+    int32_t status = -1;
+    coreSeam().quickEntry(kSelectorChangeCheck, status);
+    if (status == kChangeCancelled) {
+        onSetActive();
+        return false;
+    }
+    if (status == kChangeAll && sheet != nullptr && sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0) return false;
+    if (QEM001.QemOpt(7) != foundationAtActivation_ && sheet != nullptr) sheet->SwapFoundationPage();
+    return true;
+}
+
+void CQEMPG1::DrawPicture(int control, int32_t bitmap) {
+    auto* picture = controlAs<QLabel>(control);
+    if (picture == nullptr) return;
+    const QPixmap image = bitmap != 0 ? ui::resourcePixmap(bitmap) : QPixmap();
+    picture->setPixmap(image.isNull() ? QPixmap() : image.copy(0, 0, kPictureWidth, kPictureHeight));
+}
+
+void CQEMPG1::onUnits() {
+    const int selected = controlAs<QComboBox>(kUnits)->currentIndex();
+    int32_t status = -1;
+    if (selected == 0 && units_ != 0) {
+        units_ = 0;
+        QEM001.QemOpt(6) = 1;
+        coreSeam().quickEntryCheck(kToMetric, status);
+    } else if (selected > 0 && units_ == 0) {
+        units_ = selected;
+        QEM001.QemOpt(6) = selected + 1;
+        coreSeam().quickEntryCheck(kFromMetric, status);
+    } else if (selected > 0) {
+        units_ = selected;
+    }
+}
+
+void CQEMPG1::onFoundation() {
+    const int index = controlAs<QComboBox>(kFoundation)->currentIndex();
+    DrawPicture(kFoundationPicture, foundationBitmap(index));
+    if (isWalkout(index) && walkoutDimensionsUnset()) {
+        int32_t status = -1;
+        coreSeam().quickEntry(kDefaultOutsideDimensions, status);
+    }
+}
+
+void CQEMPG1::onFloors() {
+    const int index = controlAs<QComboBox>(kFloors)->currentIndex();
+    DrawPicture(kFloorsPicture, floorsBitmap(index));
+    auto* ceiling = controlAs<QComboBox>(kCeiling);
+    if (isHalfStorey(index)) {
+        ceiling->setCurrentIndex(ceiling->count() - 1);
+        ceiling->setEnabled(false);
+        onCeiling();
+    } else {
+        ceiling->setEnabled(true);
+    }
+}
+
+void CQEMPG1::onPlan() { DrawPicture(kPlanPicture, planBitmap(controlAs<QComboBox>(kPlanShape)->currentIndex())); }
+
+void CQEMPG1::onGlass() {
+    DrawPicture(kGlassPicture,
+                glassBitmap(controlAs<QComboBox>(kGlass)->currentIndex(), shell::AppLanguage() == shell::kFrench));
+}
+
+void CQEMPG1::onCeiling() {
+    DrawPicture(kCeilingPicture,
+                ceilingBitmap(controlAs<QComboBox>(kCeiling)->currentIndex(), shell::AppLanguage() == shell::kFrench));
+}
+
+void CQEMPG1::onOrientation() {
+    DrawPicture(kOrientationPicture, orientationBitmap(controlAs<QComboBox>(kOrientation)->currentIndex(),
+                                                       shell::AppLanguage() == shell::kFrench));
+}
+
+void CQEMPG1::onLibrary() {
+    const auto* libraries = controlAs<QComboBox>(kLibrary);
+    if (libraries->currentIndex() < 0) return;
+    ProgramValues& v = COVTWINApp::instance().values();
+    v.StructureLibraryPath = v.DataFolder / libraries->currentText().toStdString();
+    libraryPath_ = v.StructureLibraryPath.string();
+}
+
+void CQEMPG1::onDimensions() {
+    updateData(true);
+    QEM001.QemOpt(6) = units_ + 1;
+    QEM001.QemOpt(5) = plan_ + 2;
+    if (isWalkout(foundation_)) {
+        if (walkoutDimensionsUnset()) {
+            int32_t status = -1;
+            coreSeam().quickEntry(kDefaultOutsideDimensions, status);
+        }
+        CShapeDimensionsDlg(this).runModal();
+        return;
+    }
+    COutsideDimensionsDlg outside(this);
+    outside.basement = foundation_ == 0 || foundation_ == 1;
+    outside.runModal();
+}
+
+}  // namespace ovt::lumiva
