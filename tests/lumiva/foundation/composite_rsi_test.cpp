@@ -140,17 +140,21 @@ TEST_F(CompositeRsi, ASharePastTheTotalIsCutToWhatTheOthersLeave) {
 TEST_F(CompositeRsi, ASectionWithAShareAndNoResistanceIsRefusedWithoutFilmOnly) {
     QEM001.QemOpt(6) = 1;
     const std::array<float, 8> before = table(3);
-    for (auto [share, rsi, message] : {std::tuple{kShare2, kRsi2, 10193}, std::tuple{kShare3, kRsi3, 10194}}) {
+    struct Section {
+        int share, rsi;
+        int32_t message;
+    };
+    for (const Section& section : {Section{kShare2, kRsi2, 10193}, Section{kShare3, kRsi3, 10194}}) {
         boxes.clear();
         const int button = run(3, 2.5f, [&](ui::Dialog& d) {
             type(d, kShare1, "90");
-            type(d, share, "10");
-            type(d, rsi, "0");
+            type(d, section.share, "10");
+            type(d, section.rsi, "0");
             EXPECT_FALSE(pressOkCloses(d));
         });
         EXPECT_EQ(button, ui::kIdCancel);
         std::string expected;
-        shell::LoadCoreMessage(message, expected);
+        shell::LoadCoreMessage(section.message, expected);
         EXPECT_EQ(lastBox(), QString::fromStdString(expected).trimmed().toStdString());
     }
     // The remainder, and a film component accepting the same (the bare
