@@ -220,7 +220,7 @@ TEST_F(BuilderSheet, EnterAsksBeforeClosingAndOkDoesNot) {
         ended = 0;
         DialogDriver driver;
         driver.whenOpens(lumiva::kLeaveBuilderTemplate,
-                         [answer](ui::Dialog& d) { d.controlAs<QPushButton>(answer)->click(); });
+                         [button = answer](ui::Dialog& d) { d.controlAs<QPushButton>(button)->click(); });
         pressEnter();
         EXPECT_EQ(driver.opened(), (std::vector<int32_t>{lumiva::kLeaveBuilderTemplate}));
         EXPECT_EQ(ended, closes ? ui::kIdOk : 0);

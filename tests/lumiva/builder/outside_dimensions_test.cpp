@@ -165,8 +165,8 @@ TEST_F(OutsideDimensions, ScreenshotsInBothLanguages) {
         for (const auto& [id, frenchId] : {std::pair{lumiva::kOutsideDimensionsTemplate, 20084},
                                            std::pair{lumiva::kShapeDimensionsTemplate, 20085}}) {
             DialogDriver driver;
-            driver.whenOpens(french ? frenchId : id, [&](ui::Dialog& d) {
-                shoot(&d, id, language);
+            driver.whenOpens(french ? frenchId : id, [&, shown = id](ui::Dialog& d) {
+                shoot(&d, shown, language);
                 click(&d, ui::kIdCancel);
             });
             if (id == lumiva::kOutsideDimensionsTemplate) lumiva::COutsideDimensionsDlg().runModal();
