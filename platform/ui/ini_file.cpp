@@ -66,8 +66,12 @@ bool IniFile::load(const std::filesystem::path& path) {
 bool IniFile::save(const std::filesystem::path& path) const {
     auto file = platform::ReplacementFile::begin(path);
     if (!file) return false;
-    for (const Line& line : lines_)
-        if (std::fputs((line.text + lineEnd_).c_str(), file->stream()) < 0) return false;
+    // Written whole: a line may hold a zero byte, where fputs would stop and
+    // join the next line onto it.
+    for (const Line& line : lines_) {
+        const std::string bytes = line.text + lineEnd_;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) != bytes.size()) return false;
+    }
     return file->commit();
 }
 

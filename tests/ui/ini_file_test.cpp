@@ -33,6 +33,21 @@ TEST(IniFile, WritesBackUnchangedButForTheKeySet) {
     EXPECT_EQ(folder.listing(), "LUMIVA.INI\n");
 }
 
+// A line holding a zero byte is written whole: the section added after it
+// stays a line of its own and reads back (found by fuzzing).
+TEST(IniFile, ALineWithAZeroByteKeepsTheLinesAfterItApart) {
+    testing::TemporaryFolder folder;
+    const auto path = folder.write("a.ini", std::string("[General]\r\nodd\x08\0tail", 20));
+    IniFile ini;
+    ASSERT_TRUE(ini.load(path));
+    ini.setInteger("DeskTop", "MainWindowCW", 640);
+    ASSERT_TRUE(ini.save(path));
+    IniFile again;
+    ASSERT_TRUE(again.load(path));
+    EXPECT_EQ(again.integer("DeskTop", "MainWindowCW", 0), 640);
+    EXPECT_EQ(folder.read("a.ini"), std::string("[General]\r\nodd\x08\0tail\r\n[DeskTop]\r\nMainWindowCW=640\r\n", 51));
+}
+
 TEST(IniFile, NewKeysJoinTheirSectionOrANewOneAtTheEnd) {
     testing::TemporaryFolder folder;
     const auto path = folder.write("a.ini", "[A]\nx=1\n\n[B]\ny=2\n");
