@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/codes/code_holders.h"
 #include "app/codes/code_selection.h"
@@ -55,6 +56,26 @@ R4& rel(int32_t n) { return QEM001.QemRel(n); }
 Chars<10>& cod(int32_t n) { return QEM002.QemCod(n); }
 
 float defaultOf(float value) { return std::fabs(value) < kSmallestDefault ? kSmallestDefault : value; }
+
+// A coverage choice after the refusal rules: a refused choice beeps and puts
+// back the kept one, or the first; the coverage to take, or nothing when it
+// stays as it was.
+std::optional<int> coverageTaken(ui::Dialog& d, int combo, CoverageAnswer answer, int kept, int chosen) {
+    switch (answer) {
+        case CoverageAnswer::Restore:
+            ui::Dialog::beep();
+            select(d, combo, kept);
+            return std::nullopt;
+        case CoverageAnswer::First:
+            ui::Dialog::beep();
+            select(d, combo, 0);
+            chosen = 0;
+            break;
+        case CoverageAnswer::Accept: break;
+    }
+    if (chosen == kept) return std::nullopt;
+    return chosen;
+}
 
 }  // namespace
 
@@ -386,21 +407,14 @@ void BasementEditor::ApplyStructureType() {
 // ---- Wall rows ----
 
 void BasementEditor::onInteriorCoverage() {
-    int index = selected(d_, kInteriorCoverage);
-    if (index == v_.interiorCoverage) return;
-    switch (interiorCoverageAnswer(concrete(), index, v_.exteriorCoverage, v_.exteriorInsulation)) {
-        case CoverageAnswer::Restore:
-            ui::Dialog::beep();
-            select(d_, kInteriorCoverage, v_.interiorCoverage);
-            return;
-        case CoverageAnswer::First:
-            ui::Dialog::beep();
-            select(d_, kInteriorCoverage, 0);
-            index = 0;
-            if (index == v_.interiorCoverage) return;
-            break;
-        case CoverageAnswer::Accept: break;
-    }
+    const int chosen = selected(d_, kInteriorCoverage);
+    if (chosen == v_.interiorCoverage) return;
+    const std::optional<int> taken =
+        coverageTaken(d_, kInteriorCoverage,
+                      interiorCoverageAnswer(concrete(), chosen, v_.exteriorCoverage, v_.exteriorInsulation),
+                      v_.interiorCoverage, chosen);
+    if (!taken) return;
+    const int index = *taken;
     v_.interiorCoverage = index;
     if (index > 0) {
         enable(kInteriorInsulation, !composite(kInteriorRowN));
@@ -416,21 +430,14 @@ void BasementEditor::onInteriorCoverage() {
 }
 
 void BasementEditor::onExteriorCoverage() {
-    int index = selected(d_, kExteriorCoverage);
-    if (index == v_.exteriorCoverage) return;
-    switch (exteriorCoverageAnswer(form_, concrete(), v_.woodFloor != 0, v_.interiorCoverage, index)) {
-        case CoverageAnswer::Restore:
-            ui::Dialog::beep();
-            select(d_, kExteriorCoverage, v_.exteriorCoverage);
-            return;
-        case CoverageAnswer::First:
-            ui::Dialog::beep();
-            select(d_, kExteriorCoverage, 0);
-            index = 0;
-            if (index == v_.exteriorCoverage) return;
-            break;
-        case CoverageAnswer::Accept: break;
-    }
+    const int chosen = selected(d_, kExteriorCoverage);
+    if (chosen == v_.exteriorCoverage) return;
+    const std::optional<int> taken =
+        coverageTaken(d_, kExteriorCoverage,
+                      exteriorCoverageAnswer(form_, concrete(), v_.woodFloor != 0, v_.interiorCoverage, chosen),
+                      v_.exteriorCoverage, chosen);
+    if (!taken) return;
+    const int index = *taken;
     v_.exteriorCoverage = index;
     if (index > 0) {
         enable(kExteriorInsulation, !composite(kExteriorRowN));
