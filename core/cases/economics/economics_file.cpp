@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -131,6 +132,22 @@ bool readBlocks(BlockReader& reader, EcodatRecord& e, EcodatcRecord& names) {
     return true;
 }
 
+// A real of the file that is no number (a damaged file: bytes of 0xFF read
+// as a real) would be calculated and reported as if it were an amount, or
+// shown as stored results; such a file is refused like one that ends early.
+template <typename Reals>
+bool allFinite(const Reals& reals) {
+    return std::all_of(reals.begin(), reals.end(), [](const R4& r) { return std::isfinite(r.get()); });
+}
+
+bool realsFinite(const EcodatRecord& e) {
+    const std::array<float, 4> figures{e.SmpPay, e.DscPay, e.RetPct, e.PvSav};
+    return allFinite(e.EcoPct) && allFinite(e.EcoAmt) && allFinite(e.ItmAmt) && allFinite(e.EcoLoan) &&
+           allFinite(e.EcoPmt) && allFinite(e.EcoOpt) && allFinite(e.OptRes) && allFinite(e.EcoPay) &&
+           allFinite(e.EcoMnt) && allFinite(e.EcoNrg) && allFinite(e.EcoOth) && allFinite(e.EcoTot) &&
+           std::all_of(figures.begin(), figures.end(), [](float r) { return std::isfinite(r); });
+}
+
 // The version word as the file holds it.
 std::array<std::byte, 4> versionWord() {
     I4 word = kEconomicsFileVersion;
@@ -170,7 +187,7 @@ int32_t loadEconomicsFile(std::string_view name) {
     if (!in) return 0;
     EcodatRecord economics = ECODAT;
     EcodatcRecord names = ECODATC;
-    if (!readFile(in.get(), economics, names)) {
+    if (!readFile(in.get(), economics, names) || !realsFinite(economics)) {
         int32_t answer = 0;
         ALERT(kFileRefusedAlert, kAlertOk, answer);
         return 0;

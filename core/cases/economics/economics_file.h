@@ -25,8 +25,8 @@ inline constexpr std::size_t kEconomicsYearBytes = 40;
 
 // Reads the file into the economics records: 1 when read, 0 when it cannot
 // be opened (nothing shown) or is refused (alert 112). A refused file - one
-// that ends early or whose yearly block would pass the 50 years the records
-// hold - leaves the records as they were.
+// that ends early, whose yearly block would pass the 50 years the records
+// hold, or with a real that is no number - leaves the records as they were.
 int32_t loadEconomicsFile(std::string_view name);
 
 // Writes the file: 1 when the whole file was written; else the file error

@@ -196,6 +196,16 @@ TEST_F(EconomicsFileTest, RefusedFilesLeaveTheRecordsAsTheyWere) {
     const int32_t fiftyOne = 51;
     std::memcpy(tooManyYears.data() + periodAt, &fiftyOne, 4);
     tooManyYears += figuresBlock() + std::string(40 * 51, '\0');
+    // 0xFF bytes, as a damaged file holds them, read as reals are no numbers.
+    const std::string noNumber(4, char(0xFF));
+    const std::size_t firstAmountAt = 4 + 4 + 60 + 20;
+    std::string amountNoNumber = whole;
+    amountNoNumber.replace(firstAmountAt, 4, noNumber);
+    const std::size_t paybackAt = 4 + kEconomicsInputsBytes + 4;
+    std::string paybackNoNumber = whole;
+    paybackNoNumber.replace(paybackAt, 4, noNumber);
+    std::string yearNoNumber = whole;
+    yearNoNumber.replace(whole.size() - 4, 4, noNumber);
     const std::string olderCut =
         std::string(1, char(75)) + containerRecord(inputsBlock(true)) + containerRecord(figuresBlock()) + char(130);
     struct Row {
@@ -208,6 +218,9 @@ TEST_F(EconomicsFileTest, RefusedFilesLeaveTheRecordsAsTheyWere) {
         {"a yearly block past 50 years", tooManyYears},
         {"older form without its yearly record", olderCut},
         {"shorter than the version word", whole.substr(0, 2)},
+        {"a capital that is no number", amountNoNumber},
+        {"a stored payback that is no number", paybackNoNumber},
+        {"a yearly cost that is no number", yearNoNumber},
     };
     for (const Row& row : rows) {
         run(ECO_RESET);
