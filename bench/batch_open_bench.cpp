@@ -46,6 +46,7 @@ void BM_BatchOpenAndCalculate(benchmark::State& state) {
         state.SkipWithError("the default house could not be saved");
         return;
     }
+    home.waitUntilSettled();
     long before = 0;
     int houses = 0;
     for (auto _ : state) {

@@ -5,9 +5,11 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/cases/range_table.h"
 #include "core/records/device.h"
@@ -29,6 +31,7 @@ public:
         const std::filesystem::path program = OVT_PROGRAM_DIR;
         std::filesystem::copy(program / "Dat", path_ / "Dat", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(program / "LANGUAGE.OVT", path_ / "LANGUAGE.OVT");
+        copied_ = std::chrono::steady_clock::now();
         std::filesystem::current_path(path_);
     }
     ~ShippedHome() {
@@ -57,8 +60,19 @@ public:
         DEVICE.IODFLT(23) = 2000;
     }
 
+    // Waits until the copied data files are as old as installed ones are
+    // for the core: a library file changed in the last few seconds is read
+    // again on every use (see platform/file_stamp.h), which a batch run on
+    // a fresh copy would otherwise time instead of its houses.
+    void waitUntilSettled() const {
+        std::this_thread::sleep_until(copied_ + kSettled);
+    }
+
 private:
+    static constexpr std::chrono::milliseconds kSettled{3100};
+
     std::filesystem::path path_;
+    std::chrono::steady_clock::time_point copied_;
 };
 
 }  // namespace ovt::bench

@@ -1,9 +1,11 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/folder_listing.h"
@@ -52,10 +54,10 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // The entry of `folder` that `name` means: the exact spelling when it exists,
 // else the first (in name order, so the choice is repeatable) of those that
 // differ only in case.
-std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name) {
+std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name, bool missingAsSpelled) {
     const fs::path in = folder.empty() ? fs::path(".") : folder;
     std::error_code error;
-    if (fs::exists(in / name, error)) return name;
+    if (!missingAsSpelled && fs::exists(in / name, error)) return name;
     std::optional<fs::path> best;
     // Held here: a range-for over *folderNames(in) would free the listing
     // before the loop reads it when the folder changed meanwhile.
@@ -66,18 +68,51 @@ std::optional<fs::path> matchEntry(const fs::path& folder, const fs::path& name)
     return best;
 }
 
+bool existsAsSpelled(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// A native path as the component walk below builds it when every component
+// exists as spelled.
+fs::path asWalked(const fs::path& root, std::span<const fs::path> parts) {
+    fs::path walked = root;
+    for (const fs::path& part : parts) walked /= part;
+    return walked;
+}
+
 // Matches the components of a native path in turn. Returns the path matched
 // and the components left from the first one without a match (empty when
-// every component matched).
-std::pair<fs::path, fs::path> matchComponents(const fs::path& native) {
+// every component matched). `missingAsSpelled`: the whole path is known not
+// to exist as spelled.
+//
+// Most paths asked for name a file in a folder that exists as spelled, and
+// then each component of the folder matches its own spelling: one look at
+// the folder stands for a look at each component (a system call each, and a
+// house opened and calculated looks up several paths).
+std::pair<fs::path, fs::path> matchComponents(const fs::path& native, bool missingAsSpelled = false) {
+    const fs::path relative = native.relative_path();
+    const std::vector<fs::path> parts(relative.begin(), relative.end());
     fs::path matched = native.root_path();
+    std::size_t next = 0;
+    if (parts.size() > 1) {
+        fs::path folder = asWalked(matched, std::span(parts).first(parts.size() - 1));
+        if (existsAsSpelled(folder)) {
+            matched = std::move(folder);
+            next = parts.size() - 1;
+        }
+    }
     fs::path rest;
-    for (const fs::path& part : native.relative_path()) {
+    bool spelledSoFar = true;  // each component matched so far is spelled as given
+    for (; next < parts.size(); ++next) {
+        const fs::path& part = parts[next];
+        const bool lastMissing = missingAsSpelled && spelledSoFar && next + 1 == parts.size();
         if (!rest.empty()) {
             rest /= part;
         } else if (part.empty() || part == "." || part == "..") {
             matched /= part;
-        } else if (std::optional<fs::path> found = matchEntry(matched, part)) {
+        } else if (std::optional<fs::path> found = matchEntry(matched, part, lastMissing)) {
+            spelledSoFar = spelledSoFar && *found == part;
             matched /= *found;
         } else {
             rest = part;
@@ -98,9 +133,13 @@ fs::path nativePath(std::string_view stored) {
 std::optional<fs::path> resolveExisting(std::string_view stored) {
     const fs::path native = nativePath(stored);
     if (native.empty()) return std::nullopt;
-    auto [matched, rest] = matchComponents(native);
-    std::error_code error;
-    if (!rest.empty() || !fs::exists(matched, error)) return std::nullopt;
+    // A path that exists as spelled is its own match.
+    if (existsAsSpelled(native)) {
+        const fs::path relative = native.relative_path();
+        return asWalked(native.root_path(), std::vector<fs::path>(relative.begin(), relative.end()));
+    }
+    auto [matched, rest] = matchComponents(native, true);
+    if (!rest.empty() || !existsAsSpelled(matched)) return std::nullopt;
     return matched;
 }
 
@@ -110,7 +149,7 @@ fs::path resolveForWriting(std::string_view stored) {
     if (name.empty()) return native;
     auto [folder, rest] = matchComponents(native.parent_path());
     if (!rest.empty()) return folder / rest / name;
-    const std::optional<fs::path> existing = matchEntry(folder, name);
+    const std::optional<fs::path> existing = matchEntry(folder, name, false);
     return folder / (existing ? *existing : name);
 }
 

@@ -79,16 +79,32 @@ namespace {
 // The snapshot buffers the process keeps: each at the size of every record
 // the house owns, so that any snapshot fits, and as many as snapshots were
 // ever alive at once (a run's snapshot, and the one of a load inside it).
+//
+// A buffer's pages are asked for in one call before the snapshot writes
+// them (platform/memory_pages.h): a command of the plain host takes one or
+// two snapshots of megabytes in a fresh process, where a page fault each
+// cost more than the copying.
 class SnapshotBuffers {
 public:
-    std::unique_ptr<std::byte[]> take() {
-        const std::lock_guard lock(mutex_);
-        if (free_.empty()) return std::make_unique_for_overwrite<std::byte[]>(allRecordsSize());
-        std::unique_ptr<std::byte[]> buffer = std::move(free_.back());
-        free_.pop_back();
+    // A buffer whose first `needed` bytes have their pages.
+    KeptBuffer take(std::size_t needed) {
+        KeptBuffer buffer;
+        {
+            const std::lock_guard lock(mutex_);
+            if (free_.empty()) {
+                buffer.bytes = std::make_unique_for_overwrite<std::byte[]>(allRecordsSize());
+            } else {
+                buffer = std::move(free_.back());
+                free_.pop_back();
+            }
+        }
+        if (buffer.populated < needed) {
+            platform::populateForWriting(std::span(buffer.bytes.get() + buffer.populated, needed - buffer.populated));
+            buffer.populated = needed;
+        }
         return buffer;
     }
-    void giveBack(std::unique_ptr<std::byte[]> buffer) {
+    void giveBack(KeptBuffer buffer) {
         const std::lock_guard lock(mutex_);
         free_.push_back(std::move(buffer));
     }
@@ -101,7 +117,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::vector<std::unique_ptr<std::byte[]>> free_;
+    std::vector<KeptBuffer> free_;
 };
 
 SnapshotBuffers& snapshotBuffers() {
@@ -120,8 +136,10 @@ HouseSnapshot::HouseSnapshot() : records_(houseOwnedRecords()) {
         }
     }
     if (blocks_.empty()) return;
-    bytes_ = snapshotBuffers().take();
-    std::byte* kept = bytes_.get();
+    std::size_t needed = 0;
+    for (const KeptBlock& block : blocks_) needed += block.size;
+    buffer_ = snapshotBuffers().take(needed);
+    std::byte* kept = buffer_.bytes.get();
     for (const KeptBlock& block : blocks_) {
         std::memcpy(kept, records_[block.record].data() + block.offset, block.size);
         kept += block.size;
@@ -129,13 +147,13 @@ HouseSnapshot::HouseSnapshot() : records_(houseOwnedRecords()) {
 }
 
 HouseSnapshot::~HouseSnapshot() {
-    if (bytes_) snapshotBuffers().giveBack(std::move(bytes_));
+    if (buffer_.bytes) snapshotBuffers().giveBack(std::move(buffer_));
 }
 
 // Every byte of a record is written once: a kept block from the buffer, the
 // stretches between them with zeros.
 void HouseSnapshot::restore() const {
-    const std::byte* kept = bytes_.get();
+    const std::byte* kept = buffer_.bytes.get();
     auto block = blocks_.begin();
     for (std::size_t k = 0; k < records_.size(); ++k) {
         const std::span<std::byte> record = records_[k];

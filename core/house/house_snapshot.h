@@ -30,6 +30,12 @@ std::vector<std::span<std::byte>> houseOwnedRecords();
 // would otherwise come one page fault at a time at the first reset.
 void populateHouseRecords();
 
+// A snapshot buffer, and how many of its first bytes have their pages.
+struct KeptBuffer {
+    std::unique_ptr<std::byte[]> bytes;
+    std::size_t populated = 0;
+};
+
 class HouseSnapshot {
 public:
     HouseSnapshot();  // copies the records as they are now
@@ -51,7 +57,7 @@ private:
     // The kept blocks, one after another, in a buffer that the snapshots of
     // the process reuse: a fresh one would take its pages from the system
     // (a page fault each) on every snapshot.
-    std::unique_ptr<std::byte[]> bytes_;
+    KeptBuffer buffer_;
 };
 
 // Puts the house back as it was when it goes out of scope.

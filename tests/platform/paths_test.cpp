@@ -75,6 +75,29 @@ TEST(Paths, ExistingFilesAreFoundWhateverTheCaseOfEachComponent) {
     EXPECT_FALSE(resolveExisting(""));
 }
 
+// A path found as spelled, or in a folder found as spelled, comes back in
+// the form a walk over its components gives, separators and all.
+TEST(Paths, FoundPathsTakeTheFormOfTheirComponents) {
+    testing::TemporaryFolder folder;
+    folder.write("Dat/EOvtNdx8.dat", "");
+    struct Case {
+        std::string asked;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"Dat\\\\EOvtNdx8.dat", "Dat/EOvtNdx8.dat"},
+        {"Dat\\\\eovtndx8.DAT", "Dat/EOvtNdx8.dat"},
+        {"Dat\\", "Dat/"},
+        {"Dat\\.\\EOvtNdx8.dat", "Dat/./EOvtNdx8.dat"},
+        {"DAT\\.", "Dat/."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<fs::path> found = resolveExisting(stored(folder, c.asked));
+        ASSERT_TRUE(found) << c.asked;
+        EXPECT_EQ(found->string(), (folder.path() / c.found).string()) << c.asked;
+    }
+}
+
 TEST(Paths, AnExactSpellingWinsOverOneDifferingInCase) {
     testing::TemporaryFolder folder;
     folder.write("CONFIG.OVT", "");

@@ -26,6 +26,15 @@ constexpr float kInteraction = -0.333333f;     // of stack and wind
 constexpr float kLeastUnbalanced = 0.0001f;    // ACH
 constexpr float kOneCaseOnly = 0.9999f;        // off fraction above which the firing case is left out
 
+// Word by word without branches: the defaulted comparison of the arrays
+// calls memcmp, which cost more than the rest of a kept flow's lookup.
+template <std::size_t N>
+bool sameBits(const std::array<uint32_t, N>& a, const std::array<uint32_t, N>& b) {
+    uint32_t differ = 0;
+    for (std::size_t i = 0; i < N; ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
 // The inputs a flue case's stack-wind sum is worked from, and those its flow
 // adds. Compared bit for bit, so that a kept value is the one a fresh
 // working would give.
@@ -36,14 +45,14 @@ struct SumInputs {
                std::bit_cast<uint32_t>(aim.CsT[k]), std::bit_cast<uint32_t>(aim.CwU[k]),
                std::bit_cast<uint32_t>(aim.FlowExp), std::bit_cast<uint32_t>(aim.InvExp),
                std::bit_cast<uint32_t>(aim.HalfInvExp)} {}
-    bool operator==(const SumInputs&) const = default;
+    bool operator==(const SumInputs& other) const { return sameBits(bits, other.bits); }
 };
 
 struct FlowInputs {
     std::array<uint32_t, 2> bits;
     FlowInputs(float unbalanced, float balanced)
         : bits{std::bit_cast<uint32_t>(unbalanced), std::bit_cast<uint32_t>(balanced)} {}
-    bool operator==(const FlowInputs&) const = default;
+    bool operator==(const FlowInputs& other) const { return sameBits(bits, other.bits); }
 };
 
 // The last case flow worked in a slot. The balance runs of a calculation

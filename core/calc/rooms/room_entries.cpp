@@ -1,5 +1,8 @@
 #include "core/calc/rooms/room_entries.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/codes/section_data.h"
 #include "core/records/roomdat.h"
 
@@ -8,6 +11,57 @@ namespace {
 
 constexpr int kEntries = 64;
 constexpr int kDoorRow = 9;
+
+// The entries past a room's count are cleared on every calculation and were
+// almost always cleared by the one before. The room tables keep the 32 rooms
+// of a field side by side, so each field of an entry sits in a cache line of
+// its own: reading an entry to find it already clear costs far less than
+// writing every field again. Bit-for-bit comparisons, so that a -0.0 is
+// still cleared to 0.0.
+bool isZero(float value) { return std::bit_cast<uint32_t>(value) == 0; }
+template <std::size_t N>
+bool filledWith(const Chars<N>& field, char c) {
+    int differ = 0;
+    for (const char k : field.c) differ |= k ^ c;
+    return differ == 0;
+}
+
+bool entryIsClear(int r, int t, int c) {
+    const auto& R = ROOMDAT;
+    auto& C = ROOMDATC;
+    if (!isZero(R.ROOMAR(r, t, c)) || !isZero(R.ROOMRS(r, t, c)) || !isZero(R.ROOMNA(r, t, c))) return false;
+    if (!filledWith(C.roomCodes(r, t, c), '0')) return false;
+    for (int k = 1; k <= 2; ++k) {
+        if (!filledWith(C.entryText(r, t, k, c), ' ')) return false;
+        if (!isZero(R.entryValues(r, t, k, c))) return false;
+    }
+    const int set = sectionDataIndex(t);
+    if (set > 0) {
+        for (int v = 1; v <= 2; ++v) {
+            if (!isZero(R.sectionData(r, set, v, c))) return false;
+        }
+    }
+    for (int a = 1; a <= 3; ++a) {
+        if (R.ROOMIA(r, t, a, c) != 0) return false;
+    }
+    if (t == 1 && (!isZero(R.ROOMCS(r, c)) || !isZero(R.ROOMCS(r, c + kEntries)))) return false;
+    if (t == 2 && !filledWith(C.mainWallCodes(r, c), '0')) return false;
+    if (t == 3 && !filledWith(C.ROOMAD(r, kDoorRow, c), ' ')) return false;
+    return true;
+}
+
+bool windowIsClear(int r, int g, int c) {
+    const auto& R = ROOMDAT;
+    const auto& C = ROOMDATC;
+    if (!isZero(R.ROOMAR(r, g + 17, c)) || !isZero(R.ROOMRS(r, g + 17, c)) || R.windowCount(r, g, c) != 0) {
+        return false;
+    }
+    if (!filledWith(C.ROOMAD(r, g, c), ' ') || !filledWith(C.ROOMWC(r, g, c), '0')) return false;
+    for (int v = 1; v <= 8; ++v) {
+        if (!isZero(R.windowValues(r, g, v, c))) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -36,6 +90,7 @@ void moveRoomEntry(int r, int t, int from, int to) {
 }
 
 void clearRoomEntry(int r, int t, int c) {
+    if (entryIsClear(r, t, c)) return;
     auto& R = ROOMDAT;
     auto& C = ROOMDATC;
     R.ROOMAR(r, t, c) = 0.0f;
@@ -57,6 +112,7 @@ void clearRoomEntry(int r, int t, int c) {
 }
 
 void clearRoomWindow(int r, int g, int c) {
+    if (windowIsClear(r, g, c)) return;
     auto& R = ROOMDAT;
     auto& C = ROOMDATC;
     R.ROOMAR(r, g + 17, c) = 0.0f;
