@@ -1,6 +1,7 @@
 #include "app/lumiva/core_seam.h"
 
 #include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
@@ -94,6 +95,13 @@ CoreSeam exported() {
     seam.builderSheet = [](const QString& caption, COVTWINDoc* document) {
         CQEMSHT sheet;
         sheet.SetDocument(document).setCaption(caption);
+        return sheet.runModal();
+    };
+    // Without a house its caption stays the sheet's own.
+    seam.upgradeSheet = [](const QString& caption, COVTWINDoc* document) {
+        CUPGRDSHT sheet;
+        sheet.SetDocument(document);
+        if (document != nullptr) sheet.setCaption(caption);
         return sheet.runModal();
     };
     // After the sheet: its window is gone, the model holds the place.

@@ -12,9 +12,6 @@
 #include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/envelope_page.h"
-#include "app/lumiva/foundation/basement_page.h"
-#include "app/lumiva/foundation/crawl_page.h"
-#include "app/lumiva/foundation/slab_page.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
@@ -31,18 +28,9 @@ namespace {
 
 constexpr int32_t kBuilderCaptionString = 115;
 constexpr int kDefaultAllExtraWidth = 40;
-constexpr int32_t kOpenCrawlSpace = 7, kSlab = 10;
+constexpr int32_t kOpenCrawlSpace = 7;
 // Mechanicals' "basement heated" (QemOpt(29)): an open crawl space is not.
 constexpr int32_t kNotHeated = 2, kHeated = 1;
-
-std::unique_ptr<ui::PropertyPage> makeFoundationPage(FoundationPage kind) {
-    switch (kind) {
-        case FoundationPage::Slab: return std::make_unique<CFdtnSlab>();
-        case FoundationPage::CrawlSpace: return std::make_unique<CFdtnCraw>();
-        case FoundationPage::Basement: break;
-    }
-    return std::make_unique<CBSMTPg>();
-}
 
 void showCoreMessageBox(int32_t number) {
     std::string text;
@@ -51,12 +39,6 @@ void showCoreMessageBox(int32_t number) {
 }
 
 }  // namespace
-
-FoundationPage foundationPageFor(int32_t foundationType) {
-    if (foundationType == kSlab) return FoundationPage::Slab;
-    if (foundationType > 6 && foundationType < kSlab) return FoundationPage::CrawlSpace;
-    return FoundationPage::Basement;
-}
 
 LibraryPlace modelPlace() { return {QEM001.QemOpt(1), QEM001.QemOpt(26), QEM001.QemOpt(2)}; }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "app/lumiva/builder/foundation_choice.h"
 #include "app/shell/running_sheet.h"
 #include "platform/ui/property_sheet.h"
 
@@ -26,11 +27,6 @@ inline constexpr int32_t kDefaultAllString = 62480, kDefaultAllQuestion = 62476;
 inline constexpr int32_t kNoLibraryRecordMessage = 10237;
 // ApplyLibraryDefaults: by Default All, or applied by the builder itself.
 inline constexpr int32_t kDefaultsByButton = 1, kDefaultsAutomatic = 2;
-
-enum class FoundationPage { Basement, CrawlSpace, Slab };
-// The foundation page of a foundation type (QemOpt(7)): 10 slab, 7 to 9 the
-// crawl spaces, every other value a basement.
-FoundationPage foundationPageFor(int32_t foundationType);
 
 // Where and when the house stands, as the default library is keyed.
 struct LibraryPlace {

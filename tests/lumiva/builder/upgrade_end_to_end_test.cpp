@@ -1,0 +1,176 @@
+// Energy Upgrade from Lumiva's menus: SAMPLE.HDF opened; the upgrade sheet
+// raises the ceiling insulation, OK; Calculations shows both cases, the
+// upgrade using less energy; saved. Opened again, the sheet shows the raised
+// insulation; Reset answered Yes shows the base case's, and Cancel leaves
+// the house without an upgrade case. In English and in French.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/upgrade_sheet.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/result_dialogs.h"
+#include "lumiva/lumiva_fixture.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing {
+namespace {
+
+using lumiva::CUPGRDSHT;
+
+// The envelope page's ceiling insulation and the RSI it gives: the flat
+// ceiling's, or the sloped one's when every ceiling is sloped.
+struct Ceiling {
+    int insulation, value;
+    std::size_t option;  // the insulation's QemOpt element
+};
+constexpr Ceiling kFlatCeiling{1052, 1565, 16}, kSlopedCeiling{1372, 1564, 40};
+constexpr int32_t kAllSloped = 11;
+// The energy of the house as the two-case dialog shows it: base and upgrade.
+constexpr int kBaseEnergy = 1588, kUpgradeEnergy = 1622;
+
+double number(QString shown) { return shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(); }
+
+class UpgradeEndToEnd : public LumivaFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    bool french() const { return std::string(GetParam()) == "fr"; }
+    void startProgram() {
+        ASSERT_TRUE(start());
+        if (french()) app->frame()->SwitchToFrench();
+    }
+    // Open through the menu; the house builder it ends in is cancelled.
+    void openSample() {
+        app->answers = {folder / "USER/SAMPLE.HDF"};
+        DialogDriver driver;
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            EXPECT_NE(dynamic_cast<lumiva::CQEMSHT*>(&s), nullptr);
+            s.pressCancel();
+        });
+        viaMenu(ui::kCommandOpen);
+        EXPECT_EQ(driver.sheetsOpened(), 1);
+        ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    }
+    // The command through its menu item, as a person chooses it.
+    void viaMenu(int id) {
+        QAction* action = app->frame()->findItem(id);
+        ASSERT_NE(action, nullptr) << id;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner)) app->frame()->updateMenu(menu);
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
+    // Energy Upgrade with `edit` run on its sheet once it shows.
+    void energyUpgrade(const std::function<void(CUPGRDSHT&)>& edit) {
+        DialogDriver driver;
+        int upgrades = 0;
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto* sheet = dynamic_cast<CUPGRDSHT*>(&s);
+            ++upgrades;
+            if (sheet != nullptr) edit(*sheet);
+            else s.pressCancel();
+        });
+        viaMenu(lumiva::kEnergyUpgrade);
+        EXPECT_EQ(upgrades, 1);
+    }
+    static Ceiling ceiling() { return QEM001.QemOpt(27) == kAllSloped ? kSlopedCeiling : kFlatCeiling; }
+    static QComboBox* insulation(CUPGRDSHT& sheet) {
+        return sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QComboBox>(ceiling().insulation);
+    }
+    static QString rsi(CUPGRDSHT& sheet) {
+        return sheet.page(CUPGRDSHT::kEnvelopeTab)->controlText(ceiling().value).trimmed();
+    }
+};
+
+TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndReset) {
+    startProgram();
+    openSample();
+    lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+    ASSERT_EQ(QEM001.QemOpt(66), 0) << "the sample has no upgrade case";
+    const QString title = house->title();
+
+    int baseChoice = -1, raisedChoice = -1;
+    QString baseRsi, raisedRsi;
+    energyUpgrade([&](CUPGRDSHT& sheet) {
+        const QString caption = french() ? QStringLiteral("Lumiva-Améliorations - %1 (Scénario avec améliorations)")
+                                         : QStringLiteral("Lumiva-Upgrades - %1 (Upgrade Case)");
+        EXPECT_EQ(sheet.caption(), caption.arg(title));
+        EXPECT_EQ(sheet.activeIndex(), CUPGRDSHT::kEnvelopeTab);
+        EXPECT_TRUE(sheet.resetButton()->isEnabled());
+        QComboBox* choice = insulation(sheet);
+        baseChoice = choice->currentIndex();
+        baseRsi = rsi(sheet);
+        EXPECT_LT(baseChoice + 1, choice->count()) << "a higher insulation to choose";
+        choice->setCurrentIndex(choice->count() - 1);
+        raisedChoice = choice->currentIndex();
+        raisedRsi = rsi(sheet);
+        EXPECT_GT(number(raisedRsi), number(baseRsi));
+        EXPECT_TRUE(sheet.pressOK());
+    });
+    EXPECT_EQ(QEM001.QemOpt(66), 1) << "a measure makes the upgrade case";
+    EXPECT_EQ(DEVICE.CALDON, 1);
+    EXPECT_TRUE(house->isModified());
+
+    std::map<int, QString> shown;
+    {
+        DialogDriver driver;
+        // The two-case dialog of the house's layout, in the language shown.
+        const bool rating = lumiva::ratingApplication();
+        const int32_t dialog = rating ? (french() ? 20100 : lumiva::kResultUpgVentTemplate)
+                                      : (french() ? 20093 : lumiva::kResultUpgTemplate);
+        driver.whenOpens(dialog, [&shown](ui::Dialog& d) {
+            for (int id : {kBaseEnergy, kUpgradeEnergy}) shown[id] = d.controlText(id);
+            d.done(ui::kIdOk);
+        });
+        viaMenu(lumiva::kCalculations);
+        ASSERT_EQ(driver.opened(), std::vector<int32_t>{dialog}) << "both cases in one dialog";
+    }
+    EXPECT_GT(number(shown[kUpgradeEnergy]), 0.0);
+    EXPECT_LT(number(shown[kUpgradeEnergy]), number(shown[kBaseEnergy]));
+    viaMenu(ui::kCommandSave);
+    EXPECT_FALSE(house->isModified());
+    finish();
+
+    startProgram();
+    openSample();
+    house = lumiva::houseDocuments().front();
+    EXPECT_EQ(QEM001.QemOpt(66), 1) << "the upgrade case was saved with the house";
+    energyUpgrade([&](CUPGRDSHT& sheet) {
+        QComboBox* choice = insulation(sheet);
+        EXPECT_EQ(choice->currentIndex(), raisedChoice);
+        EXPECT_NEAR(number(rsi(sheet)), number(raisedRsi), 0.01);
+        EXPECT_EQ(sheet.resetButton()->text(), french() ? "Réinitialiser" : "Reset");
+        boxes.clear();
+        boxes.script({platform::kButtonYes});
+        QTest::mouseClick(sheet.resetButton(), Qt::LeftButton, {}, sheet.resetButton()->rect().center());
+        QCoreApplication::processEvents();
+        // Message boxes take their texts in Windows-1252.
+        EXPECT_EQ(boxes.shown().empty() ? std::string() : boxes.shown().back().text,
+                  french() ? "R\xE9initialiser toutes les donn\xE9" "es d'am\xE9liorations aux valeurs du "
+                             "sc\xE9nario de base?"
+                           : "Reset all upgrade data to Base case values?");
+        EXPECT_EQ(choice->currentIndex(), baseChoice);
+        EXPECT_NEAR(number(rsi(sheet)), number(baseRsi), 0.01);
+        sheet.pressCancel();
+    });
+    EXPECT_EQ(QEM001.QemOpt(66), 0) << "the reset stays when the sheet is cancelled";
+    EXPECT_TRUE(house->isModified()) << "closing asks to save the reset";
+    int32_t ignored = -1;
+    MEMTRAN(MEMTRAN_GETUPG, ignored);
+    EXPECT_EQ(QEM001.QemOpt(ceiling().option), baseChoice + 1) << "the upgrade case is the base case";
+    MEMTRAN(MEMTRAN_GETBASE, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpgradeEndToEnd, ::testing::Values("en", "fr"));
+
+}  // namespace
+}  // namespace ovt::testing
