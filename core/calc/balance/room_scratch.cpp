@@ -18,6 +18,11 @@ void clearRoomScratch() {
     // The infiltration model reads the furnace's part-load ratios of the
     // month before; the first month of a balance has none.
     for (R4& ratio : ROOMDAT.BPLBIN) ratio = 0.0f;
+    // The air conditioner's fan energy and running hours of the month are
+    // written in cooling months only but read in every month: a year starts
+    // from none, as the first calculation of a process does.
+    ROOMDAT.CLFANE = 0.0f;
+    ROOMDAT.CLHRON = 0.0f;
 }
 
 }  // namespace ovt::balance

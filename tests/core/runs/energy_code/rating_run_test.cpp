@@ -13,6 +13,7 @@
 #include "rating_fixture.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/caldat.h"
+#include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
 #include "core/records/rawchr.h"
@@ -92,6 +93,33 @@ TEST_F(RatingRun, RatesTheDesignHouseAgainstItsReference) {
     EXPECT_FLOAT_EQ(RAWDAT.TMAIN, 20.0f) << "under the standard operating conditions";
     EXPECT_EQ(DEVICE.IODFLT(10), 1);
     EXPECT_EQ(fileText(planted), "a file of the user's") << "no temporary house file is written";
+}
+
+// A rating depends on the house alone: an air-conditioned house calculated
+// earlier in the process, whose unit's fan ran in its last cooling month,
+// leaves the rating of a house without one as it was.
+TEST_F(RatingRun, AnAirConditionedHouseCalculatedBeforeLeavesTheRatingAsItWas) {
+    ASSERT_EQ(rate(1), 0);
+    const float design = ECODEA.EnergyDesign, reference = ECODEA.EnergyReference, rating = RAWDAT.GenDat(78);
+
+    testing::buildReferenceHouse();
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.COOLCAP = 0.0f;
+    COOLCM.COP = 3.0f;
+    COOLCM.COOLTS = 24.0f;
+    COOLCM.ACSHRU = 0.75f;
+    COOLCM.DesACa = 1;
+    COOLCM.ACFAN = 300.0f;
+    ASSERT_EQ(calculate(), 1);
+    int lastCoolingMonth = 12;
+    while (lastCoolingMonth > 1 && COOLCM.ACMON(lastCoolingMonth) == 0) --lastCoolingMonth;
+    ASSERT_GT(COOLCM.CLFANM(lastCoolingMonth), 0.0f) << "the fan ran in month " << lastCoolingMonth;
+
+    rateableHouse();
+    ASSERT_EQ(rate(1), 0);
+    EXPECT_EQ(ECODEA.EnergyDesign, design);
+    EXPECT_EQ(ECODEA.EnergyReference, reference);
+    EXPECT_EQ(RAWDAT.GenDat(78), rating);
 }
 
 // The design house comes back for its own calculation without losing the
