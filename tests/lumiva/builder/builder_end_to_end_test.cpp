@@ -1,5 +1,5 @@
 // The house builder end to end: its pages in a sheet of their own, then
-// the builder's sheet through the menus (Open, Build House), in
+// the builder's sheet through the menus (Open, Build House, New), in
 // English and in French, down to the saved house and its results.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -24,6 +25,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/shell/language_switch.h"
 #include "core/records/justifydlg.h"
@@ -265,6 +267,62 @@ TEST_F(BuilderEndToEnd, CancelledBuildHouseLeavesTheHouseAsItWas) {
     EXPECT_TRUE(sameBytes(before->qem005, after->qem005));
     EXPECT_TRUE(sameBytes(before->rawchr, after->rawchr));
     EXPECT_TRUE(sameBytes(before->justify, after->justify));
+}
+
+// File New: region, city and year on Main Selectors, OK; the new house
+// takes the default library's record of its place and era (applying that
+// record again changes none of its codes, while another era's would) and
+// calculates.
+TEST_F(BuilderEndToEnd, ANewHouseTakesTheLibraryRecordOfItsPlaceAndEra) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app->closeAllDocuments(true);
+    DialogDriver driver;
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        auto* selectors = builder.mainSelectors();
+        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(1);
+        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(1);
+        selectors->setControlText(lumiva::selectors::kYearBuilt, "1950");
+        EXPECT_TRUE(builder.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(QEM001.QemOpt(2), 1950);
+    EXPECT_EQ(QEM001.QemOpt(63), 1) << "the library defaults were applied";
+    float energy = 0;
+    driver.whenOpens(lumiva::kResultTemplate, [&energy](ui::Dialog& d) {
+        energy = d.controlText(1588).toFloat();  // the annual energy
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+    EXPECT_GT(energy, 0.0f);
+
+
+    std::string place;
+    ASSERT_TRUE(lumiva::GetWeatherLocationName(QEM001.QemOpt(1), QEM001.QemOpt(26), place, shell::kEnglish));
+    const std::string library = app->values().StructureLibraryPath.string();
+    // The ceiling, main wall, crawl-space wall and window codes the record
+    // gives (QemCod(1) to (5)), as applying a record again leaves them.
+    using Codes = std::array<std::string, 5>;
+    const auto houseCodes = [] {
+        Codes codes;
+        for (std::size_t k = 0; k < codes.size(); ++k) codes[k] = std::string(QEM002.QemCod(k + 1).view());
+        return codes;
+    };
+    const auto codesWithRecord = [&](int32_t year) {
+        const Qem001Record q1 = QEM001;
+        const Qem002Record q2 = QEM002;
+        EXPECT_TRUE(lumiva::coreSeam().transferLibraryRecord(library, place, year)) << place << " " << year;
+        int32_t status = -1;
+        QEMDFLT(2, status);
+        const Codes codes = houseCodes();
+        QEM001 = q1;
+        QEM002 = q2;
+        return codes;
+    };
+    EXPECT_EQ(codesWithRecord(1950), houseCodes()) << "the house holds the record of " << place << ", 1950";
+    EXPECT_NE(codesWithRecord(2010), houseCodes()) << "another era has other codes";
 }
 
 }  // namespace
