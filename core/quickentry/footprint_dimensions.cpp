@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kNoRectangleMessage = 2193;
 constexpr int32_t kShortSidesMessage = 2205;
 constexpr int32_t kShortSidesFromAreaMessage = 2206;
+constexpr int32_t kLargestAreaMessage = 2213;
+constexpr int32_t kFoundationTypeList = 545;
 constexpr int32_t kAspectFunction = 9;
 
 // Share of the enclosing rectangle a plan covers, by n = (corners - 2) / 2.
@@ -66,10 +68,10 @@ void fitAspect(int32_t function, float& width, float& depth, float area, float p
     const float ratio = width / depth;
     const float w = (perimeter / 2.0f) / (ratio + 1.0f);
     const float largest = std::trunc(w * ratio * w) - 1.0f;
-    // Message 2207 as shipped serves the house check (a label, a number and
-    // two reals) and cannot take this call's label and three reals; the
-    // largest area goes to the diagnostics until it can.
-    ROUTSTR(composeLine("(a,3f10.2)", {" DIMENSIONSF perimeter, area, largest area:", perimeter, area, largest}));
+    const std::string text = composeLine(messageText(kLargestAreaMessage),
+                                         {listItemText(kFoundationTypeList, QEM001.QemOpt(7)), perimeter, area, largest});
+    COREMB(text);
+    ROUTSTR(text);
     status = kAspectFunction;
     ROUTSTR(composeLine("(a,4i3,9f10.2)", {" DIMENSIONSFun #", function, QEM001.QemOpt(5), QEM001.QemOpt(6),
                                            QEM001.QemOpt(84), perimeter, area, width, depth, QEM001.QemRel(92),

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/lumiva/builder/builder_prompts.h"
+#include "app/lumiva/builder/envelope_check_page.h"
 #include "app/lumiva/builder/garage_page.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/project_id_page.h"
@@ -88,6 +89,7 @@ void CQEMSHT::addFoundationAndFollowingPages() {
     addPage(makeFoundationPage(foundation_));
     addPage(std::make_unique<CQEMPG4>());
     addPage(std::make_unique<CPGGragA>());
+    addPage(std::make_unique<CQEMPG2>());
 }
 
 CQEMSHT& CQEMSHT::SetDocument(COVTWINDoc* document) {

@@ -1,11 +1,11 @@
 // "Lumiva House Builder": the modal sheet in which the user builds the
 // quick-entry model of the open house, page by page: Project ID, Main
 // Selectors, Building Envelope, the one foundation page that fits the
-// foundation type, Mechanicals and Garage. The pages edit the model in place; Build House
-// keeps a copy and puts it back when the sheet is cancelled. The sheet adds
-// Default All (the default-library record applied again), asks before the
-// Enter key closes it, and exchanges the foundation page when Main
-// Selectors changes the foundation type.
+// foundation type, Mechanicals, Garage and Envelope Check. The pages edit
+// the model in place; Build House keeps a copy and puts it back when the
+// sheet is cancelled. The sheet adds Default All (the default-library
+// record applied again), asks before the Enter key closes it, and exchanges
+// the foundation page when Main Selectors changes the foundation type.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,7 @@ int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t
 
 class CQEMSHT : public ui::PropertySheet, public shell::RunningSheet {
 public:
-    static constexpr int kMainSelectorsTab = 1, kFoundationTab = 3;
+    static constexpr int kMainSelectorsTab = 1, kFoundationTab = 3, kEnvelopeCheckTab = 6;
 
     explicit CQEMSHT(QWidget* parent = nullptr);
 

@@ -101,11 +101,17 @@ TEST_F(FootprintTest, AspectCheck) {
     Footprint fits{8.0f, 10.0f, 80.0f, 36.0f};
     EXPECT_EQ(run(9, fits), 0);
     EXPECT_EQ(fits.width, 8.0f);
+    EXPECT_TRUE(boxes.shown().empty());
     Footprint tooSmall{8.0f, 10.0f, 200.0f, 36.0f};
     EXPECT_EQ(run(9, tooSmall), 9);
     EXPECT_EQ(tooSmall.width, 12.0f) << "the default footprint";
     EXPECT_EQ(tooSmall.depth, 18.0f);
     EXPECT_EQ(tooSmall.area, 200.0f);
+    // A perimeter of 36 in the 12 : 18 proportions: 7.2 x 10.8 = 77.76, less a margin.
+    ASSERT_EQ(boxes.shown().size(), 1u) << "the failure is explained";
+    const std::string& text = boxes.shown()[0].text;
+    for (const char* part : {"Full basement", "36.00", "200.00", "76.00"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
 }
 
 TEST_F(FootprintTest, AnUnknownFunctionIsShown) {

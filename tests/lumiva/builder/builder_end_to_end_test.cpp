@@ -1,13 +1,21 @@
-// The house builder's pages end to end but for the builder's own sheet:
-// SAMPLE.HDF open, Mechanicals, Project ID and Garage changed in one sheet,
-// OK, the house generated, calculated and saved; opened again, every value
-// is there.
+// The house builder end to end: its pages in a sheet of their own, then
+// the builder's sheet through the menus (Open, Build House, New), in
+// English and in French, down to the saved house and its results.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <cstring>
+#include <memory>
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/envelope_check_page.h"
+#include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/foundation/crawl_page.h"
 #include "app/lumiva/builder/garage_page.h"
@@ -17,6 +25,13 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/envelope/window_details_dlg.h"
+#include "app/shell/language_switch.h"
+#include "core/records/justifydlg.h"
+#include "core/records/qem005.h"
+#include "core/records/rawchr.h"
+#include "lumiva/host_costs.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -80,47 +95,234 @@ TEST_F(BuilderEndToEnd, ThreePagesChangedCalculatedSavedAndOpenedAgain) {
     EXPECT_NEAR(QEM001.QemRel(16), QEM001.QemRel(14), 1e-4f);
 }
 
-// Through the menus with the builder's own sheet: Open ends in the sheet;
-// year and a crawl space on Main Selectors (the fourth tab follows), oil
-// heating on Mechanicals, OK; the house is generated, calculated and saved;
-// opened again (the sheet cancelled), the changes are there.
-TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouse) {
-    app->closeAllDocuments(true);
+// Adds a row of two 800 x 900 windows of the first location and frame type
+// on the front facade of Window Details, and accepts it.
+void addWindowRow(ui::Dialog& d) {
+    auto* list = d.controlAs<QTreeWidget>(1698);
+    int empty = 0;
+    while (empty < 9 && !list->topLevelItem(empty)->text(0).isEmpty()) ++empty;
+    list->setCurrentItem(list->topLevelItem(empty));
+    d.controlAs<QComboBox>(1689)->setCurrentIndex(0);
+    d.setControlText(1690, "2");
+    d.setControlText(1691, "800");
+    d.setControlText(1692, "900");
+    d.controlAs<QComboBox>(1693)->setCurrentIndex(1);
+    d.controlAs<QPushButton>(ui::kIdOk)->click();
+}
+
+// The front facade's row of 800 x 900 windows, or -1.
+int addedWindowRow() {
+    for (int row = 1; row <= 10; ++row)
+        if (QEM001.WinOpt(1, 2, row) == 2 && QEM001.WinRel(1, 1, row) == 800.0f && QEM001.WinRel(1, 2, row) == 900.0f)
+            return row;
+    return -1;
+}
+
+// Through the menus with the builder's own sheet: Ctrl+O ends in the
+// sheet; year and a crawl space on Main Selectors (the fourth tab follows),
+// oil heating on Mechanicals, a window row in Window Details from Envelope
+// Check, OK; the house is generated, Alt+C calculates it, Ctrl+S saves it;
+// opened again (the sheet cancelled), the changes are there and the
+// results are those the plain host works out for the saved file.
+void openChangeCalculateSaveAndOpenAgain(TestLumiva& app, const std::filesystem::path& house) {
     lumiva::resetCoreSeam();
-    app->answers = {folder / "USER/SAMPLE.HDF"};
+    lumiva::coreSeam().boot = bootOnce;
+    app.closeAllDocuments(true);
+    app.answers = {house};
     bool sawCrawlPage = false;
     DialogDriver driver;
     // The change check asks how to treat the changed selections: Geometry.
-    driver.whenOpens(377, [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
+    driver.whenOpens(shownTemplate(377), [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
     driver.whenSheetOpens([&](ui::PropertySheet& s) {
         auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
         EXPECT_EQ(builder.activeIndex(), lumiva::CQEMSHT::kMainSelectorsTab);
         auto* selectors = builder.mainSelectors();
-        type(selectors, lumiva::selectors::kYearBuilt, "1978");
-        select(selectors, lumiva::selectors::kFoundation, 8);  // closed crawl space
+        selectors->setControlText(lumiva::selectors::kYearBuilt, "1978");
+        selectors->controlAs<QComboBox>(lumiva::selectors::kFoundation)->setCurrentIndex(8);  // closed crawl space
         ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kFoundationTab));
         sawCrawlPage = dynamic_cast<lumiva::CFdtnCraw*>(builder.page(lumiva::CQEMSHT::kFoundationTab)) != nullptr;
         ASSERT_TRUE(builder.setActivePage(4));
-        select(builder.page(4), lumiva::mech::kHeatingFuel, 2);  // oil
+        builder.page(4)->controlAs<QComboBox>(lumiva::mech::kHeatingFuel)->setCurrentIndex(2);  // oil
+        ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kEnvelopeCheckTab));
+        driver.whenOpens(shownTemplate(lumiva::kWindowDetailsTemplate), addWindowRow);
+        builder.page(lumiva::CQEMSHT::kEnvelopeCheckTab)
+            ->controlAs<QPushButton>(lumiva::envelope_check::kWindowDetails)
+            ->click();
         EXPECT_TRUE(builder.pressOK());
     });
-    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    ASSERT_TRUE(app.frame()->runCommand(ui::kCommandOpen));
     EXPECT_EQ(driver.sheetsOpened(), 1);
     EXPECT_TRUE(sawCrawlPage);
-    lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
-    EXPECT_EQ(QEM001.QemOpt(7), 9);
-    EXPECT_EQ(QEM001.QemOpt(2), 1978);
-    driver.whenOpens(lumiva::kResultTemplate, [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
-    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculations));
-    ASSERT_TRUE(app->frame()->runCommand(57603));
-    EXPECT_FALSE(house->isModified());
-    finish();
+    const int row = addedWindowRow();
+    ASSERT_GT(row, 0);
+    std::array<QString, 6> costs;
+    driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&costs](ui::Dialog& d) {
+        for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(kResultCostIds[k]);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app.frame()->runCommand(lumiva::kCalculationsKey));
+    ASSERT_TRUE(app.frame()->runCommand(ui::kCommandSave));
+    EXPECT_FALSE(lumiva::houseDocuments().front()->isModified());
+    app.closeAllDocuments(true);
 
-    ASSERT_TRUE(start());
-    ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+    ASSERT_NE(app.openDocumentFile(house), nullptr);
     EXPECT_EQ(QEM001.QemOpt(7), 9);
     EXPECT_EQ(QEM001.QemOpt(2), 1978);
     EXPECT_EQ(QEM001.QemOpt(10), 3);
+    EXPECT_EQ(addedWindowRow(), row);
+    const std::array<float, 6> host = hostCosts(house);
+    EXPECT_GT(host[5], 0.0f);
+    for (std::size_t k = 0; k < costs.size(); ++k) EXPECT_NEAR(costs[k].toFloat(), host[k], 0.006f) << "cost " << k;
+}
+
+TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouse) {
+    openChangeCalculateSaveAndOpenAgain(*app, folder / "USER/SAMPLE.HDF");
+}
+
+TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouseInFrench) {
+    app->frame()->SwitchToFrench();
+    openChangeCalculateSaveAndOpenAgain(*app, folder / "USER/SAMPLE.HDF");
+}
+
+// The records the sheet's pages write, byte for byte.
+struct BuilderRecords {
+    Qem001Record qem001 = QEM001;
+    Qem002Record qem002 = QEM002;
+    Qem005Record qem005 = QEM005;
+    RawchrRecord rawchr = RAWCHR;
+    JustifydlgRecord justify = JUSTIFYDLG;
+};
+template <typename Record>
+bool sameBytes(const Record& a, const Record& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Ctrl+B, a change on every page (and through the detail dialogs of
+// Envelope Check), Cancel: the house is as it was.
+TEST_F(BuilderEndToEnd, CancelledBuildHouseLeavesTheHouseAsItWas) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    QEM001.QemOpt(63) = 1;  // the library defaults were applied
+    const auto before = std::make_unique<BuilderRecords>();
+    std::vector<int> changed;
+    DialogDriver driver;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        // Whether the page just left changed the records since the one before.
+        auto last = std::make_unique<BuilderRecords>();
+        const auto pageChanged = [&last, &changed](int page) {
+            auto now = std::make_unique<BuilderRecords>();
+            if (!sameBytes(now->qem001, last->qem001) || !sameBytes(now->qem002, last->qem002) ||
+                !sameBytes(now->qem005, last->qem005) || !sameBytes(now->rawchr, last->rawchr))
+                changed.push_back(page);
+            last = std::move(now);
+        };
+        // A page that refuses to be left ends the run.
+        const auto go = [&builder, this](int page) {
+            if (builder.setActivePage(page)) return true;
+            ADD_FAILURE() << "page " << builder.activeIndex() << " kept";
+            for (const auto& b : boxes.shown()) ADD_FAILURE() << b.text;
+            builder.pressCancel();
+            return false;
+        };
+        builder.mainSelectors()->setControlText(lumiva::selectors::kYearBuilt, "1961");
+        if (!go(0)) return;
+        pageChanged(1);
+        builder.page(0)->setControlText(lumiva::project::kFirstName, "Marie");
+        for (int page = 2; page <= 5; ++page) {
+            if (!go(page)) return;
+            pageChanged(page == 2 ? 0 : page - 1);
+            if (page == 4) {
+                builder.page(4)->controlAs<QComboBox>(lumiva::mech::kHeatingFuel)->setCurrentIndex(2);
+            } else if (page == 5) {
+                builder.page(5)->controlAs<QAbstractButton>(lumiva::garage::kIncluded)->click();
+            } else {
+                // The first combo box the page offers takes its next choice.
+                for (QComboBox* box : builder.page(page)->findChildren<QComboBox*>()) {
+                    if (!box->isEnabled() || box->count() < 2) continue;
+                    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+                    break;
+                }
+            }
+        }
+        if (!go(lumiva::CQEMSHT::kEnvelopeCheckTab)) return;
+        pageChanged(5);
+        ui::PropertyPage* check = builder.page(lumiva::CQEMSHT::kEnvelopeCheckTab);
+        driver.whenOpens(lumiva::kGeometryDetailsTemplate, [](ui::Dialog& d) {
+            d.setControlText(lumiva::geometry::kExposedFloor, "12");
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        check->controlAs<QPushButton>(lumiva::envelope_check::kGeometryDetails)->click();
+        driver.whenOpens(lumiva::kWindowDetailsTemplate, addWindowRow);
+        check->controlAs<QPushButton>(lumiva::envelope_check::kWindowDetails)->click();
+        pageChanged(6);
+        builder.pressCancel();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_EQ(changed, (std::vector<int>{1, 0, 2, 3, 4, 5, 6})) << "every page changed the house";
+    const auto after = std::make_unique<BuilderRecords>();
+    EXPECT_TRUE(sameBytes(before->qem001, after->qem001));
+    EXPECT_TRUE(sameBytes(before->qem002, after->qem002));
+    EXPECT_TRUE(sameBytes(before->qem005, after->qem005));
+    EXPECT_TRUE(sameBytes(before->rawchr, after->rawchr));
+    EXPECT_TRUE(sameBytes(before->justify, after->justify));
+}
+
+// File New: region, city and year on Main Selectors, OK; the new house
+// takes the default library's record of its place and era (applying that
+// record again changes none of its codes, while another era's would) and
+// calculates.
+TEST_F(BuilderEndToEnd, ANewHouseTakesTheLibraryRecordOfItsPlaceAndEra) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app->closeAllDocuments(true);
+    DialogDriver driver;
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        auto* selectors = builder.mainSelectors();
+        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(1);
+        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(1);
+        selectors->setControlText(lumiva::selectors::kYearBuilt, "1950");
+        EXPECT_TRUE(builder.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(QEM001.QemOpt(2), 1950);
+    EXPECT_EQ(QEM001.QemOpt(63), 1) << "the library defaults were applied";
+    float energy = 0;
+    driver.whenOpens(lumiva::kResultTemplate, [&energy](ui::Dialog& d) {
+        energy = d.controlText(1588).toFloat();  // the annual energy
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+    EXPECT_GT(energy, 0.0f);
+
+
+    std::string place;
+    ASSERT_TRUE(lumiva::GetWeatherLocationName(QEM001.QemOpt(1), QEM001.QemOpt(26), place, shell::kEnglish));
+    const std::string library = app->values().StructureLibraryPath.string();
+    // The ceiling, main wall, crawl-space wall and window codes the record
+    // gives (QemCod(1) to (5)), as applying a record again leaves them.
+    using Codes = std::array<std::string, 5>;
+    const auto houseCodes = [] {
+        Codes codes;
+        for (std::size_t k = 0; k < codes.size(); ++k) codes[k] = std::string(QEM002.QemCod(k + 1).view());
+        return codes;
+    };
+    const auto codesWithRecord = [&](int32_t year) {
+        const Qem001Record q1 = QEM001;
+        const Qem002Record q2 = QEM002;
+        EXPECT_TRUE(lumiva::coreSeam().transferLibraryRecord(library, place, year)) << place << " " << year;
+        int32_t status = -1;
+        QEMDFLT(2, status);
+        const Codes codes = houseCodes();
+        QEM001 = q1;
+        QEM002 = q2;
+        return codes;
+    };
+    EXPECT_EQ(codesWithRecord(1950), houseCodes()) << "the house holds the record of " << place << ", 1950";
+    EXPECT_NE(codesWithRecord(2010), houseCodes()) << "another era has other codes";
 }
 
 }  // namespace

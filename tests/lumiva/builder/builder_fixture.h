@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/lumiva/core_seam.h"
+#include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
@@ -24,6 +25,14 @@
 #include "screenshots.h"
 
 namespace ovt::testing {
+
+// The template a window opens with in the program's language.
+inline int32_t shownTemplate(int32_t english) {
+    if (shell::AppLanguage() != shell::kFrench) return english;
+    for (const shell::FrenchTemplate& t : shell::kFrenchTemplates)
+        if (t.english == english) return t.french;
+    return english;
+}
 
 class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
 public:

@@ -9,6 +9,7 @@
 
 #include "app/lumiva/builder/builder_prompts.h"
 #include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/envelope_check_page.h"
 #include "app/lumiva/builder/garage_page.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/project_id_page.h"
@@ -81,12 +82,13 @@ TEST_F(BuilderSheet, TheFoundationTypeChoosesTheFourthTab) {
         SCOPED_TRACE(type);
         QEM001.QemOpt(7) = type;
         CQEMSHT sheet;
-        ASSERT_EQ(sheet.pageCount(), 6);
+        ASSERT_EQ(sheet.pageCount(), 7);
         EXPECT_TRUE(isA<lumiva::CQFileID>(sheet.page(0)));
         EXPECT_TRUE(isA<lumiva::CQEMPG1>(sheet.page(1)));
         EXPECT_TRUE(fits(sheet.page(CQEMSHT::kFoundationTab)));
         EXPECT_TRUE(isA<lumiva::CQEMPG4>(sheet.page(4)));
         EXPECT_TRUE(isA<lumiva::CPGGragA>(sheet.page(5)));
+        EXPECT_TRUE(isA<lumiva::CQEMPG2>(sheet.page(CQEMSHT::kEnvelopeCheckTab)));
     }
 }
 
@@ -112,7 +114,8 @@ TEST_F(BuilderSheet, AChangedFoundationTypeReplacesTheFourthTab) {
     EXPECT_TRUE(isA<lumiva::CFdtnCraw>(sheet.page(CQEMSHT::kFoundationTab)));
     EXPECT_TRUE(isA<lumiva::CQEMPG4>(sheet.page(4)));
     EXPECT_TRUE(isA<lumiva::CPGGragA>(sheet.page(5)));
-    EXPECT_EQ(sheet.pageCount(), 6);
+    EXPECT_TRUE(isA<lumiva::CQEMPG2>(sheet.page(CQEMSHT::kEnvelopeCheckTab)));
+    EXPECT_EQ(sheet.pageCount(), 7);
 }
 
 TEST_F(BuilderSheet, DefaultAllWorksOnMainSelectorsOnly) {
@@ -241,7 +244,7 @@ TEST_F(BuilderSheet, ScreenshotsOfEveryTabInBothLanguages) {
                                                                                           : lumiva::kBasementPageTemplate;
         const int32_t templates[] = {lumiva::kProjectIdTemplate, lumiva::kMainSelectorsTemplate,
                                      lumiva::kEnvelopePageTemplate, foundation, lumiva::kMechanicalsTemplate,
-                                     lumiva::kGarageTemplate};
+                                     lumiva::kGarageTemplate, lumiva::kEnvelopeCheckTemplate};
         ASSERT_EQ(sheet.pageCount(), int(std::size(templates)));
         for (int page = 0; page < sheet.pageCount(); ++page) {
             ASSERT_TRUE(sheet.setActivePage(page)) << page;

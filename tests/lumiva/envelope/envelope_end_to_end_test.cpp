@@ -5,11 +5,9 @@
 // program's costs are those the plain host works out for the saved file.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTreeWidget>
 
 #include <array>
-#include <sstream>
 
 #include "app/lumiva/envelope/door_details_dlg.h"
 #include "app/lumiva/envelope/envelope_page.h"
@@ -20,26 +18,12 @@
 #include "app/lumiva/result_dialogs.h"
 #include "core/cases/memtran.h"
 #include "envelope_fixture.h"
+#include "lumiva/host_costs.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
 namespace {
-
-// The costs of the five fuels and their total, as `ovthost --type 2001 open FILE calc` prints them.
-std::array<float, 6> hostCosts(const std::filesystem::path& house) {
-    QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
-    EXPECT_TRUE(host.waitForFinished(60000));
-    std::array<float, 6> costs{};
-    std::istringstream lines(host.readAllStandardOutput().toStdString());
-    const char* rows[] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
-    for (std::string line; std::getline(lines, line);)
-        for (std::size_t k = 0; k < costs.size(); ++k)
-            if (line.rfind(rows[k], 0) == 0) costs[k] = std::stof(line.substr(line.find_last_of(' ') + 1));
-    return costs;
-}
 
 using EnvelopeEndToEnd = EnvelopeFixture;
 
@@ -85,8 +69,7 @@ TEST_F(EnvelopeEndToEnd, AWindowRowAndADoorTypeReachTheSavedHouseAndItsResults) 
     lumiva::coreSeam().cases(MEMTRAN_SAVBASE, status);
     std::array<QString, 6> costs;
     driver.whenOpens(lumiva::kResultTemplate, [&costs](ui::Dialog& d) {
-        const int ids[] = {1591, 1593, 1597, 1595, 1599, 1607};
-        for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(ids[k]);
+        for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(kResultCostIds[k]);
         click(d, ui::kIdOk);
     });
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculations));

@@ -1,0 +1,295 @@
+// Geometry Details: which fields a house has, the height and footprint
+// checks that keep the dialog open, the ceiling areas that make the
+// ceilings the dialog's, the highest-ceiling check, entered marks and
+// Restore Defaults.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "app/lumiva/builder/geometry_details_dlg.h"
+#include "lumiva/builder/builder_fixture.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva::geometry;
+
+struct DimensionsCall {
+    int32_t function;
+    float width, depth, area, perimeter;
+};
+
+class GeometryDetails : public BuilderPages {
+protected:
+    void SetUp() override {
+        BuilderPages::SetUp();
+        lumiva::CoreSeam& seam = lumiva::coreSeam();
+        seam.dimensions = [this](int32_t f, float& w, float& d, float& a, float& p, int32_t& status) {
+            dimensions.push_back({f, w, d, a, p});
+            DIMENSIONSF(f, w, d, a, p, status);
+        };
+        seam.ceilingCheck = [this](int32_t show, float height, float& total, int32_t& ok) {
+            ceilingChecks.push_back(show);
+            CHECK_CEILING_HT(show, height, total, ok);
+        };
+        seam.libraryDefaults = [this](int32_t op, int32_t& status) {
+            defaults.push_back(op);
+            QEMDFLT(op, status);
+        };
+        // The sample house: metric, two storeys, detached, on a full
+        // basement without pony walls, its geometry as the core works it out.
+        Qem001Record& m = QEM001;
+        ASSERT_EQ(m.QemOpt(6), 1);
+        ASSERT_EQ(m.QemOpt(7), 1);
+        ASSERT_NE(m.QemOpt(81), 2);
+        ASSERT_NE(m.QemOpt(83), 2);
+        int32_t status = -1;
+        QEMFUN(1, status);
+        ASSERT_EQ(status, 0);
+        quickEntry.clear();
+    }
+    // Opens the dialog, acts on it, and closes it with Cancel when the
+    // action left it open; the answer of the run and whether it stayed open.
+    int run(const std::function<void(lumiva::CGeometryDetailsDlg&)>& act) {
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(lumiva::kGeometryDetailsTemplate), [&](ui::Dialog& d) {
+            act(static_cast<lumiva::CGeometryDetailsDlg&>(d));
+            stayedOpen = d.isVisible();
+            if (stayedOpen) click(&d, ui::kIdCancel);
+        });
+        lumiva::CGeometryDetailsDlg dialog;
+        return dialog.runModal();
+    }
+    // Types as a person does: the edit's own change notification.
+    static void typeInto(ui::Dialog& d, int id, const QString& text) {
+        auto* edit = d.controlAs<QLineEdit>(id);
+        edit->clear();
+        edit->insert(text);
+    }
+    static QColor colour(ui::Dialog& d, int id) { return d.control(id)->palette().color(QPalette::Text); }
+
+    std::vector<DimensionsCall> dimensions;
+    std::vector<int32_t> ceilingChecks, defaults;
+    bool stayedOpen = false;
+};
+
+TEST_F(GeometryDetails, FieldsAHouseHasNoUseForAreDisabled) {
+    struct Case {
+        const char* house;
+        int32_t storeys, attachment, foundation, halfStorey, ponyWalls;
+        std::set<int> disabled;
+    };
+    const Case cases[] = {
+        {"one storey on a slab, detached", 1, 1, 10, 0, 1,
+         {1309, 1315, 1327, 1308, 1314, 1326, 1304, 1310, 1322, 1305, 1311, 1323, 1320, 1331, 1718, 1719, 1720, 1333}},
+        {"one and a half storeys, full basement, pony walls", 2, 2, 1, 2, 2,
+         {1309, 1315, 1327, 1308, 1314, 1326, 1316, 1317, 1305, 1311, 1323, 1306, 1312, 1324}},
+        {"the same with a half storey of kind 1", 2, 2, 1, 1, 2,
+         {1309, 1315, 1327, 1308, 1314, 1326, 1316, 1317, 1305, 1311, 1323, 1306, 1312, 1324, 1718}},
+        {"two storeys on a walkout", 3, 2, 4, 0, 2,
+         {1309, 1315, 1327, 1305, 1311, 1323, 1306, 1312, 1324, 1304, 1310, 1322, 1320, 1331, 1718, 1719, 1720,
+          1333}},
+        {"two and a half storeys, closed crawl space", 4, 2, 9, 2, 1,
+         {1309, 1315, 1327, 1316, 1317, 1304, 1310, 1322, 1320, 1306, 1312, 1324, 1331}},
+        {"three storeys on a shallow basement", 5, 2, 2, 0, 1, {1305, 1311, 1323, 1306, 1312, 1324, 1331, 1718, 1719, 1720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.house);
+        Qem001Record& m = QEM001;
+        m.QemOpt(3) = c.storeys;
+        m.QemOpt(4) = c.attachment;
+        m.QemOpt(7) = c.foundation;
+        m.QemOpt(136) = c.halfStorey;
+        m.QemOpt(81) = c.ponyWalls;
+        run([&](lumiva::CGeometryDetailsDlg& d) {
+            for (const lumiva::geometry::Field& f : kFields) EXPECT_EQ(d.control(f.edit)->isEnabled(), !c.disabled.contains(f.edit)) << f.edit;
+            EXPECT_FALSE(d.control(1324)->isVisibleTo(&d)) << "the slab's wall height is never shown";
+        });
+    }
+}
+
+// Heights of a full basement: the part above grade within the wall, pony
+// walls within the part above grade; equal heights pass.
+TEST_F(GeometryDetails, BasementHeightsThatDoNotFitKeepTheDialogOpen) {
+    struct Case {
+        const char* wall;
+        const char* aboveGrade;
+        const char* pony;
+        int32_t ponyWalls;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"2.4", "2.5", "0.5", 1, "Height of basement wall above grade (2.5) can not exceed basement wall height (2.4)."},
+        {"2.5", "2.5", "0.5", 1, ""},
+        {"2.4", "1", "1.2", 2, "Height of pony wall (1.2) can not exceed height of basement wall above grade (1.0)."},
+        {"2.4", "1", "1.2", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        QEM001.QemOpt(81) = c.ponyWalls;
+        const Qem001Record before = QEM001;
+        boxes.clear();
+        const int answer = run([&](lumiva::CGeometryDetailsDlg& d) {
+            typeInto(d, kBasementWall, c.wall);
+            typeInto(d, kAboveGrade, c.aboveGrade);
+            typeInto(d, kPonyWall, c.pony);
+            click(&d, ui::kIdOk);
+        });
+        if (*c.message != '\0') {
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(lastBox(), c.message);
+            EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << "nothing written";
+        } else {
+            EXPECT_EQ(answer, ui::kIdOk) << lastBox();
+            EXPECT_FLOAT_EQ(QEM001.QemRel(177), std::stof(c.wall));
+        }
+    }
+}
+
+TEST_F(GeometryDetails, HeightMessagesInFrench) {
+    app->frame()->SwitchToFrench();
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, kBasementWall, "2.4");
+        typeInto(d, kAboveGrade, "2.5");
+        click(&d, ui::kIdOk);
+    });
+    // Message boxes get the program's texts in Windows-1252.
+    EXPECT_EQ(QString::fromLatin1(lastBox()),
+              QString::fromUtf8("La hauteur du mur du sous-sol hors-terre (2.5) ne peut excéder la hauteur totale du mur "
+                                "du sous-sol (2.4)."));
+}
+
+// The foundation's own area and perimeter go to the core with copies of
+// the house width; an area the perimeter cannot enclose is explained and
+// keeps the dialog open, the house width untouched.
+TEST_F(GeometryDetails, TheFoundationsAreaMustFitItsPerimeter) {
+    const float width = QEM001.QemRel(1);
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, kBasementArea, "900");
+        typeInto(d, kBasementPerimeter, "40");
+        click(&d, ui::kIdOk);
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(dimensions.size(), 1u);
+    EXPECT_EQ(dimensions[0].function, 9);
+    EXPECT_EQ(dimensions[0].width, width);
+    EXPECT_EQ(dimensions[0].depth, width);
+    EXPECT_EQ(dimensions[0].area, 900.0f);
+    EXPECT_EQ(dimensions[0].perimeter, 40.0f);
+    EXPECT_EQ(QEM001.QemRel(1), width);
+    EXPECT_NE(lastBox().find("Full basement"), std::string::npos) << lastBox();
+    EXPECT_NE(lastBox().find("900.00"), std::string::npos) << lastBox();
+    EXPECT_TRUE(ceilingChecks.empty());
+
+    // A crawl space's own column; a walkout has none to check.
+    dimensions.clear();
+    QEM001.QemOpt(7) = 8;
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, kCrawlArea, "100");
+        typeInto(d, kCrawlPerimeter, "40");
+        click(&d, ui::kIdOk);
+    });
+    ASSERT_EQ(dimensions.size(), 1u);
+    EXPECT_EQ(dimensions[0].area, 100.0f);
+    QEM001.QemOpt(7) = 5;
+    dimensions.clear();
+    EXPECT_EQ(run([](lumiva::CGeometryDetailsDlg& d) { click(&d, ui::kIdOk); }), ui::kIdOk);
+    EXPECT_TRUE(dimensions.empty());
+}
+
+// A ceiling area changed by 0.1 or more makes the ceilings the dialog's
+// (type 12) and gives a ceiling with an area its defaults; less does not.
+TEST_F(GeometryDetails, ChangedCeilingAreas) {
+    for (const float change : {0.2f, 0.05f}) {
+        SCOPED_TRACE(change);
+        QEM001.QemOpt(27) = 1;
+        QEM001.QemRel(57) = 80.0f;
+        defaults.clear();
+        run([change](lumiva::CGeometryDetailsDlg& d) {
+            typeInto(d, kFlatCeiling, QString::number(80.0 + change));
+            click(&d, ui::kIdOk);
+        });
+        const bool switched = change > 0.1f;
+        EXPECT_EQ(QEM001.QemOpt(27), switched ? 12 : 1);
+        EXPECT_EQ(defaults, switched ? std::vector<int32_t>{3} : std::vector<int32_t>{});
+        EXPECT_NEAR(QEM001.QemRel(57), 80.0f + change, 1e-4f) << "stored either way";
+    }
+}
+
+// The highest ceiling lower than the storeys need: told on leaving the
+// field without a change of the model; on OK the core tells and raises it.
+TEST_F(GeometryDetails, HighestCeilingCheck) {
+    const float stored = QEM001.QemRel(241);
+    std::string told;
+    const int answer = run([&](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, kHighestCeiling, "0.5");
+        leaveControl(&d, kHighestCeiling);
+        told = lastBox();
+        EXPECT_EQ(QEM001.QemRel(241), stored);
+        EXPECT_EQ(d.controlText(kHighestCeiling), "0.5") << "the user's text stays";
+        click(&d, ui::kIdOk);
+    });
+    EXPECT_EQ(told.rfind("The height of highest ceiling needs to be at least ", 0), 0u) << told;
+    EXPECT_NE(told.find(" m.  Please edit data."), std::string::npos) << told;
+    EXPECT_EQ(ceilingChecks, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(answer, ui::kIdOk);
+    EXPECT_GT(QEM001.QemRel(241), 1.5f) << "raised by the core";
+}
+
+// What the user types shows black at once and is written with its mark;
+// untouched fields keep theirs (anything but 1 comes back as 0).
+TEST_F(GeometryDetails, EnteredMarksAndColours) {
+    QEM001.QemRelFlg(48) = 0;
+    QEM001.QemRelFlg(54) = 2;
+    QEM001.QemRelFlg(180) = 1;
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        EXPECT_EQ(colour(d, 1307), ui::kColourDefault);
+        EXPECT_EQ(colour(d, 1325), ui::kColourEntered);
+        typeInto(d, 1307, QString::number(QEM001.QemRel(48)));
+        EXPECT_EQ(colour(d, 1307), ui::kColourEntered);
+        click(&d, ui::kIdOk);
+    });
+    EXPECT_EQ(QEM001.QemRelFlg(48), 1);
+    EXPECT_EQ(QEM001.QemRelFlg(54), 0);
+    EXPECT_EQ(QEM001.QemRelFlg(180), 1);
+    EXPECT_EQ(QEM001.QemRelFlg(49), 0);
+}
+
+// Restore Defaults: the geometry back to its defaults, checked, and shown;
+// a failing first step changes nothing on the dialog.
+TEST_F(GeometryDetails, RestoreDefaults) {
+    QEM001.QemRel(48) = 333.0f;
+    QEM001.QemRelFlg(48) = 1;
+    run([this](lumiva::CGeometryDetailsDlg& d) {
+        click(&d, kRestoreDefaults);
+        EXPECT_EQ(quickEntry, (std::vector<int32_t>{32, 1}));
+        EXPECT_NEAR(d.controlText(1307).toFloat(), QEM001.QemRel(48), 1e-3f) << "shown with six digits";
+        EXPECT_NE(QEM001.QemRel(48), 333.0f);
+        EXPECT_EQ(colour(d, 1307), ui::kColourDefault);
+    });
+    quickEntry.clear();
+    lumiva::coreSeam().quickEntry = [this](int32_t op, int32_t& status) {
+        quickEntry.push_back(op);
+        status = op;
+    };
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, 1307, "444");
+        click(&d, kRestoreDefaults);
+        EXPECT_EQ(d.controlText(1307), "444");
+    });
+    EXPECT_EQ(quickEntry, (std::vector<int32_t>{32}));
+}
+
+TEST_F(GeometryDetails, Screenshots) {
+    inBothLanguages([&](const char* language) {
+        run([&](lumiva::CGeometryDetailsDlg& d) { shoot(&d, lumiva::kGeometryDetailsTemplate, language); });
+    });
+}
+
+}  // namespace
+}  // namespace ovt::testing

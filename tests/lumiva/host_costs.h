@@ -1,0 +1,34 @@
+// The plain host's results for a saved house, to compare the program's with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+
+#include <array>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace ovt::testing {
+
+// The costs of the five fuels and their total, as `ovthost --type 2001 open FILE calc` prints them.
+inline std::array<float, 6> hostCosts(const std::filesystem::path& house) {
+    QProcess host;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
+    EXPECT_TRUE(host.waitForFinished(60000));
+    std::array<float, 6> costs{};
+    std::istringstream lines(host.readAllStandardOutput().toStdString());
+    const char* rows[] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
+    for (std::string line; std::getline(lines, line);)
+        for (std::size_t k = 0; k < costs.size(); ++k)
+            if (line.rfind(rows[k], 0) == 0) costs[k] = std::stof(line.substr(line.find_last_of(' ') + 1));
+    return costs;
+}
+
+// The same costs on the calculation results dialog.
+inline constexpr std::array<int, 6> kResultCostIds{1591, 1593, 1597, 1595, 1599, 1607};
+
+}  // namespace ovt::testing
