@@ -5,10 +5,9 @@
 #include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/model_units.h"
 #include "app/lumiva/core_seam.h"
-#include "app/lumiva/envelope/door_details_dlg.h"
+#include "app/lumiva/envelope/detail_dialogs.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/lumiva/envelope/model_copy.h"
-#include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
@@ -25,9 +24,7 @@ constexpr int32_t kUnusedList = 939, kDirectionList = 34;
 constexpr int kDirections = 8;
 constexpr int kFigureKind = 11;  // FormatFieldValue: "%8.1f"
 constexpr int kTextLimit = 64;
-constexpr int32_t kGeometryCheck = 1;                                                  // QEMFUN
-constexpr int32_t kDoorDefaults = 1, kDoorRowsIntoModel = 2, kWindowTableFromPackage = 5,
-                  kWindowsCustomised = 6;                                              // QEMCHK
+constexpr int32_t kGeometryCheck = 1;  // QEMFUN
 }  // namespace
 
 int sideDirectionItem(int frontOrientation, int quarter) {
@@ -88,36 +85,9 @@ void CQEMPG2::onGeometryDetails() {
 }
 
 void CQEMPG2::onWindowDetails() {
-    CoreSeam& core = coreSeam();
-    if (QEM001.QemOptFlg(1) == 0) {
-        int32_t status = -1;
-        core.quickEntry(kGeometryCheck, status);
-        status = -1;
-        core.quickEntryCheck(kWindowTableFromPackage, status);
-    }
-    const ModelCopy before;
-    CWindowDetailsDlg dialog(this);
-    if (dialog.runModal() != ui::kIdOk) {
-        before.restore();
-        return;
-    }
-    int32_t status = 0;
-    core.quickEntryCheck(kWindowsCustomised, status);
-    onSetActive();
+    if (runWindowDetails(this)) onSetActive();
 }
 
-void CQEMPG2::onDoorDetails() {
-    CoreSeam& core = coreSeam();
-    int32_t status = 1;
-    core.quickEntryCheck(kDoorDefaults, status);
-    if (status != 0) return;
-    const ModelCopy before;
-    CDoorDetailsDlg dialog(this);
-    if (dialog.runModal() != ui::kIdOk) {
-        before.restore();
-        return;
-    }
-    core.quickEntryCheck(kDoorRowsIntoModel, status);
-}
+void CQEMPG2::onDoorDetails() { runDoorDetails(this); }
 
 }  // namespace ovt::lumiva

@@ -5,14 +5,13 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "app/codes/code_holders.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/blower_door_dlg.h"
-#include "app/lumiva/envelope/door_details_dlg.h"
+#include "app/lumiva/envelope/detail_dialogs.h"
 #include "app/lumiva/envelope/house_units.h"
-#include "app/lumiva/envelope/model_copy.h"
-#include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
@@ -40,8 +39,6 @@ constexpr int32_t kDoorList = 267, kRoofList = 468, kFrameList = 572, kGlazingLi
                   kFloorList = 633;
 constexpr int32_t kGeometryCheck = 1, kEnvelopeWindow = 8, kExposedFloor = 12, kFlatCeiling = 16,
                   kSlopedCeiling = 17, kMainWallsOp = 18;        // QEMFUN
-constexpr int32_t kDoorDefaults = 1, kDoorRowsIntoModel = 2, kWindowTableFromPackage = 5,
-                  kWindowsCustomised = 6;                         // QEMCHK
 constexpr int32_t kCeilingCodeKind = 13, kWallCodeKind = 12, kFloorCodeKind = 14;
 constexpr std::size_t kRsiPerR = 7;  // CNVFAC
 constexpr int kValueKind = 1;        // FormatFieldValue
@@ -817,20 +814,7 @@ void CQEMPG3::onWindowDetails() {
         m.QemOpt(20) = glazing_ + 1;
         ReadCodeButton(kWindowCode, QEM002.QemCod(5).c, kWindowCodeLength);
     }
-    CoreSeam& core = coreSeam();
-    if (m.QemOptFlg(1) != 1) {
-        int32_t status = -1;
-        core.quickEntry(kGeometryCheck, status);
-        core.quickEntryCheck(kWindowTableFromPackage, status);
-    }
-    const ModelCopy before;
-    CWindowDetailsDlg dialog(this);
-    if (dialog.runModal() != ui::kIdOk) {
-        before.restore();
-        return;
-    }
-    int32_t status = 0;
-    core.quickEntryCheck(kWindowsCustomised, status);
+    if (!runWindowDetails(this)) return;
     if (m.QemOptFlg(1) == 1) {
         appendCustomEntry(kFrames, kFrameMaterials + 1);
         if (controlAs<QComboBox>(kGlazing)->count() < kGlazings + 1) fill(kGlazing, kGlazingList);
@@ -863,17 +847,8 @@ void CQEMPG3::onDoorDetails() {
     if (!updateData(true)) return;
     Qem001Record& m = QEM001;
     if (doors_ < kTypedDoor) m.QemOpt(41) = doors_ + 1;
-    CoreSeam& core = coreSeam();
-    int32_t status = 1;
-    core.quickEntryCheck(kDoorDefaults, status);
-    if (status != 0) return;
-    const ModelCopy before;
-    CDoorDetailsDlg dialog(this);
-    if (dialog.runModal() != ui::kIdOk) {
-        before.restore();
-        return;
-    }
-    core.quickEntryCheck(kDoorRowsIntoModel, status);
+    const std::optional<int> firstRowType = runDoorDetails(this);
+    if (!firstRowType) return;
     if (m.QemOptFlg(2) == 1) {
         appendCustomEntry(kDoors, kDoorTypes + 1);
         enableControl(kDoors, false);
@@ -883,7 +858,7 @@ void CQEMPG3::onDoorDetails() {
         return;
     }
     dropCustomEntry(kDoors, kDoorTypes);
-    select(kDoors, dialog.types[0]);
+    select(kDoors, *firstRowType);
     enableControl(kDoors, true);
     onDoors();
 }
