@@ -17,8 +17,7 @@ constexpr int kSolidType = 6;
 constexpr int kSandwichType = 7;
 constexpr int kDeckType = 8;
 constexpr int kFavouriteType = 9;
-constexpr int kPreviousType = 10;  // "A"
-constexpr int kBareType = 11;      // "B"
+constexpr int kPreviousType = 10;  // "A"; 11 is "B", the last letter
 
 constexpr char kLastTypeLetter = 'B';
 const std::string kAllZeros(kConstructionCodeLength, '0');

@@ -173,10 +173,10 @@ void CGeometryDetailsDlg::onOK() {
 
 void CGeometryDetailsDlg::SaveToModel() {
     Qem001Record& m = QEM001;
-    const auto store = [this, &m](std::size_t from, std::size_t to) {
+    const auto store = [this](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
             if (kFields[k].element == 240 && !attachmentApplies()) continue;
-            m.QemRel(kFields[k].element) = values[k];
+            QEM001.QemRel(kFields[k].element) = values[k];
         }
     };
     store(0, kFirstCeiling);

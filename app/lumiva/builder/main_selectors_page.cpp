@@ -36,8 +36,8 @@ constexpr int kPictureWidth = 80, kPictureHeight = 69;
 constexpr int32_t kToMetric = 9, kFromMetric = 8;
 // QEMFUN: the main-selector change check; the outside dimensions defaulted.
 constexpr int32_t kSelectorChangeCheck = 37, kDefaultOutsideDimensions = 98;
-// The answers of the change check.
-constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
+// The answers of the change check (2, the changes kept, needs nothing more).
+constexpr int32_t kChangeCancelled = 1, kChangeAll = 3;
 constexpr int32_t kAlertOk = 10007;
 constexpr int kFirstWalkout = 2, kLastWalkout = 5;
 

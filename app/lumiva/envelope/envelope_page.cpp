@@ -317,8 +317,8 @@ void CQEMPG3::fillUnitLists() {
 }
 
 bool CQEMPG3::onSetActive() {
-    Qem001Record& m = QEM001;
-    quietly([this, &m] {
+    quietly([this] {
+        Qem001Record& m = QEM001;
         LoadFromModel();
         if (m.QemOpt(6) != unitsSeen_) {
             fillUnitLists();

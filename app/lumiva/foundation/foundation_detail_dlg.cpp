@@ -118,7 +118,7 @@ bool CFdtnDetailDlg::onInitDialog() {
     }
     LoadInsulation();
     FillInsulationLists();
-    m_strUnit = fieldText(REPTCHC.UNTLBL(metric() ? 1 : 2, kResistanceLabel).view());
+    m_strUnit = fieldText(REPTCHC.UNTLBL(metricUnits() ? 1 : 2, kResistanceLabel).view());
     m_nCoverage = std::max(opt(109 + n) - 1, 0);
     updateData(false);
     showRemainder();
@@ -152,26 +152,26 @@ void CFdtnDetailDlg::LoadInsulation() {
 }
 
 void CFdtnDetailDlg::fillSlabListByPlacement() {
-    fill(*this, kItems[kSlabItem].combo, unitList(m_nPlacement == 0 ? kCrawlFloorList + 1 : kSlabFloorList + 1, metric()));
+    fill(*this, kItems[kSlabItem].combo, unitList(m_nPlacement == 0 ? kCrawlFloorList + 1 : kSlabFloorList + 1, metricUnits()));
 }
 
 void CFdtnDetailDlg::FillInsulationLists() {
     const Item& slabItem = kItems[kSlabItem];
     const Item& header = kItems[kHeaderItem];
-    fill(*this, kItems[kExposedItem].combo, unitList(kExposedList + 1, metric()));
+    fill(*this, kItems[kExposedItem].combo, unitList(kExposedList + 1, metricUnits()));
     if (indexOf(kExposedItem) < 0 || indexOf(kExposedItem) > 10) indexOf(kExposedItem) = 0;
     if (slab()) {
-        fill(*this, slabItem.combo, unitList(kSlabFloorList + 1, metric()));
+        fill(*this, slabItem.combo, unitList(kSlabFloorList + 1, metricUnits()));
         fill(*this, kPlacement, kSlabPlacements);
         enableControl(kEdge, true);
     } else if (crawlSpace()) {
         fill(*this, kPlacement, kCrawlPlacements);
         enableControl(kEdge, false);
     } else {
-        fill(*this, slabItem.combo, unitList(kSlabFloorList + 1, metric()));
+        fill(*this, slabItem.combo, unitList(kSlabFloorList + 1, metricUnits()));
         fill(*this, kPlacement, kSlabPlacements);
         enableControl(kEdge, walkout());
-        fill(*this, header.combo, unitList(kHeaderList + 1, metric()));
+        fill(*this, header.combo, unitList(kHeaderList + 1, metricUnits()));
     }
     for (int item = kSlabItem; item <= kExposedItem; ++item) {
         enableControl(kItems[std::size_t(item)].edit, indexOf(item) == 2);
@@ -179,7 +179,7 @@ void CFdtnDetailDlg::FillInsulationLists() {
     }
     if (crawlSpace()) {
         fillSlabListByPlacement();
-        fill(*this, header.combo, unitList(kHeaderList + 1, metric()));
+        fill(*this, header.combo, unitList(kHeaderList + 1, metricUnits()));
     }
     if (slab())
         for (int id : {header.combo, header.edit, header.button}) enableControl(id, false);

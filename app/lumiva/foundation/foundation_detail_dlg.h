@@ -36,7 +36,7 @@ protected:
 private:
     enum ItemIndex { kSlabItem, kHeaderItem, kExposedItem };
     bool validComponent() const;
-    bool metric() const { return QEM001.QemOpt(6) == 1; }
+    bool metricUnits() const { return QEM001.QemOpt(6) == 1; }
     int foundationType() const { return QEM001.QemOpt(7); }
     bool crawlSpace() const { return foundationType() >= 7 && foundationType() <= 9; }
     bool slab() const { return foundationType() == 10; }

@@ -79,7 +79,7 @@ TEST_F(BuilderPrompts, APictureControlPaintsOnlyItsBitmap) {
 }
 
 TEST_F(BuilderPrompts, ThePromptsInBothLanguages) {
-    inBothLanguages([this](const char* language) {
+    inBothLanguages([](const char* language) {
         CLeaveBuilderDlg leave;
         lumiva::CLibRecordAppliedDlg notice;
         lumiva::CGlassLayoutDlg glass;
