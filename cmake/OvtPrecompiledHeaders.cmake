@@ -2,7 +2,8 @@
 # standard library's and Qt's headers (cmake/precompiled_headers.h), and
 # GoogleTest's in what links it, parsed once per target. Most of a clean
 # build's time is otherwise spent parsing them again for each source.
-# With clang (the sanitized build) every library and program takes them.
+# With clang (the tests' and the sanitized builds) every library and program
+# takes them.
 # With GCC 12 only the test programs do: in the -O3 code of the libraries a
 # precompiled header changes GCC's inlining and with it where the false
 # positives of its string warnings appear (see ovt_gcc12_false_positives),

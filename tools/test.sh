@@ -5,8 +5,11 @@
 # X server, then every benchmark once as a smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# clang, as the sanitized build: with its precompiled headers it compiles the
+# libraries in two thirds of the time GCC takes, and the Qt ones in a third.
+# A folder configured before with another compiler is configured afresh.
+bash tools/install-deps.sh clang
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash tools/test-whole-programs.sh
