@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kShippedLocations = 121;  // every station of the source
 
-std::string trimmedName(const Chars<20>& field) {
-    std::string text(field.view());
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 class WeatherLibraryGenerator : public WeatherTest {
 protected:
     std::vector<std::string> generate(const std::filesystem::path& source) {

@@ -62,7 +62,8 @@ TEST_F(CostFileFormTest, WrittenFileReadsBackToTheSameBlocksThroughBothReaders) 
 TEST_F(CostFileFormTest, AnotherFormatOnLine2ThatReadsOneBlockPerLineIsHonoured) {
     const std::string ownFormat = "(a8,1x,a30,1x,i2,i2,10f9.3)";
     home.write("own.cst", costFile(2, "\"" + ownFormat + "~\"",
-                                   {blockLine(kNovaScotiaElectricity, ownFormat), blockLine(kNovaScotiaGas, ownFormat)}));
+                                   {blockLine(kNovaScotiaElectricity, ownFormat),
+                                    blockLine(kNovaScotiaGas, ownFormat)}));
 
     Chars<256> name = nameField("own.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);

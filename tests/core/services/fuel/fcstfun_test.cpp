@@ -79,7 +79,8 @@ TEST_F(FcstfunTest, WritingIntoAMissingFolderAnswersTheOpenStatus) {
 
 TEST_F(FcstfunTest, ReadStatusesSayHowFarTheReadGot) {
     home.write("header.cst", "count\r\n");
-    home.write("block.cst", costFile(2, kStandardFormatLine, {blockLine(kOntarioOil), blockLine(kOntarioWood).replace(60, 4, "x.y.")}));
+    home.write("block.cst", costFile(2, kStandardFormatLine,
+                                     {blockLine(kOntarioOil), blockLine(kOntarioWood).replace(60, 4, "x.y.")}));
     EXPECT_EQ(fcstfun(FCSTFUN_READ, pathOf("missing.cst"), *buffer), kIoFileNotFound);
     EXPECT_EQ(fcstfun(FCSTFUN_READ, pathOf("header.cst"), *buffer), kCostFileNotRead);
     EXPECT_EQ(fcstfun(FCSTFUN_READ, pathOf("block.cst"), *buffer), kCostFileReadFailed);

@@ -41,6 +41,12 @@ inline std::string pad(std::string text, std::size_t width = 20) {
     return text;
 }
 
+// A name field without the blanks that pad it.
+inline std::string trimmedName(const Chars<20>& field) {
+    std::string text(field.view());
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 // Ottawa's normals and radiation, with orientation radiation in the record.
 StationData ottawa();
 
