@@ -12,13 +12,13 @@
 namespace ovt::tools {
 namespace {
 
-RateSource read(const std::string& text) {
+RateSource rateSourceOf(const std::string& text) {
     std::istringstream in(text);
     return readRateSource(in);
 }
 
 TEST(RateSource, ALineGivesIdNameFuelUnitsMinimumAndSteps) {
-    const RateSource source = read(
+    const RateSource source = rateSourceOf(
         "# comment line\n"
         "\n"
         "ON-NG23 | ON natural gas 2023 example | natural gas | m3 | 0 @ 25.25 | "
@@ -42,7 +42,7 @@ struct BadSource {
 class BadSourceTest : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(BadSourceTest, IsReportedWithItsLine) {
-    const RateSource source = read(GetParam().text);
+    const RateSource source = rateSourceOf(GetParam().text);
     ASSERT_FALSE(source.problems.empty());
     EXPECT_EQ(source.problems.front(), GetParam().problem);
 }
@@ -88,7 +88,7 @@ TEST(RateSource, MoreBlocksThanTheTableHoldsAreRefused) {
     for (int g = 1; g <= 81; ++g) {
         text += "B" + std::to_string(g) + " | | " + (g % 2 == 0 ? "oil" : "wood") + " | GJ | 0 @ 0 | 99999 @ 1\n";
     }
-    const RateSource source = read(text);
+    const RateSource source = rateSourceOf(text);
     EXPECT_NE(std::find(source.problems.begin(), source.problems.end(), "more than 80 blocks"),
               source.problems.end());
 }

@@ -13,7 +13,7 @@
 namespace ovt::tools {
 namespace {
 
-StrokeFontsSource read(const std::string& text) {
+StrokeFontsSource strokeFontsOf(const std::string& text) {
     std::istringstream in(text);
     return readStrokeFonts(in);
 }
@@ -38,8 +38,8 @@ TEST(StrokeFontSource, TheShippedFontsAreAccepted) {
 }
 
 TEST(StrokeFontSource, AGlyphBecomesRelativeStepsEndingAtTheNextCharacter) {
-    const StrokeFontsSource source = read("font test 65 90 8\nglyph 65 A\n0,0 3,8 6,0\n1,3 5,3\n"
-                                          "glyph 66 L\n0,8 0,0 6,0\nglyph 67 blank\n");
+    const StrokeFontsSource source = strokeFontsOf("font test 65 90 8\nglyph 65 A\n0,0 3,8 6,0\n1,3 5,3\n"
+                                                   "glyph 66 L\n0,8 0,0 6,0\nglyph 67 blank\n");
     ASSERT_TRUE(source.problems.empty()) << source.problems.front();
     const std::vector<Glyph>& glyphs = source.fonts[0].glyphs;
     // A: draw (3, 8), draw (3, -8); move (-5, 3); horizontal draw 4; move (3, -3) to (8, 0); end.
@@ -80,7 +80,7 @@ TEST(StrokeFontSource, MalformedSourcesAreRefusedWithTheirLine) {
         {"a stroke of one point", "font roman 32 126 8\nglyph 65 A\n0,0\n", "line 3: a stroke needs two points"},
     };
     for (const auto& c : cases) {
-        const StrokeFontsSource source = read(c.text);
+        const StrokeFontsSource source = strokeFontsOf(c.text);
         ASSERT_FALSE(source.problems.empty()) << c.what;
         EXPECT_EQ(source.problems.front().rfind(c.problem, 0), 0u) << c.what << ": " << source.problems.front();
     }

@@ -19,7 +19,7 @@ std::vector<std::string> shippedLines() {
     return lines;
 }
 
-CornerSource read(const std::vector<std::string>& lines) {
+CornerSource cornerSourceOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     std::istringstream in(text);
@@ -27,7 +27,7 @@ CornerSource read(const std::vector<std::string>& lines) {
 }
 
 TEST(CornerTableSource, TheShippedTableIsAccepted) {
-    const CornerSource source = read(shippedLines());
+    const CornerSource source = cornerSourceOf(shippedLines());
     ASSERT_TRUE(source.problems.empty()) << source.problems.front();
     EXPECT_DOUBLE_EQ(source.table[0][0], 0.78404336);
     EXPECT_DOUBLE_EQ(source.table[18][15], 0.00120785);
@@ -59,7 +59,7 @@ TEST(CornerTableSource, BrokenTablesAreRefused) {
     for (const Damage& damage : damages) {
         std::vector<std::string> lines = shippedLines();
         damage.apply(lines);
-        EXPECT_FALSE(read(lines).problems.empty()) << damage.what;
+        EXPECT_FALSE(cornerSourceOf(lines).problems.empty()) << damage.what;
     }
 }
 

@@ -20,15 +20,15 @@ namespace {
 using texts_tool::TextEntry;
 
 // The shipped entries by number, messages and lists apart.
-struct ShippedTexts {
+struct ShippedEntries {
     std::map<int32_t, TextEntry> messages;
     std::map<int32_t, TextEntry> lists;
 };
 
-const ShippedTexts& shipped() {
-    static const ShippedTexts texts = [] {
+const ShippedEntries& shippedEntries() {
+    static const ShippedEntries texts = [] {
         std::vector<std::string> problems;
-        ShippedTexts read;
+        ShippedEntries read;
         for (TextEntry& entry :
              texts_tool::readTextEntries(std::filesystem::path(OVT_TEXT_SOURCES) / "messages", problems)) {
             (entry.isList() ? read.lists : read.messages).emplace(entry.number, std::move(entry));
@@ -136,8 +136,8 @@ const Line kLines[] = {
 
 TEST(EnergyCodeFoundationTexts, EveryLineFormatTakesTheItemsTheReportPasses) {
     for (const Line& line : kLines) {
-        const auto found = shipped().messages.find(line.message);
-        ASSERT_NE(found, shipped().messages.end()) << "message " << line.message << " (" << line.what << ")";
+        const auto found = shippedEntries().messages.find(line.message);
+        ASSERT_NE(found, shippedEntries().messages.end()) << "message " << line.message << " (" << line.what << ")";
         const TextEntry& entry = found->second;
         const std::vector<format::Kind> kinds = kindsOf(line.items);
         for (const texts_tool::Language language : texts_tool::kLanguages) {
@@ -165,8 +165,8 @@ TEST(EnergyCodeFoundationTexts, ListsHoldTheItemsTheReportLooksUp) {
         {675, 11, "exterior insulation options 1 to A"},
     };
     for (const auto& l : lists) {
-        const auto found = shipped().lists.find(l.list);
-        ASSERT_NE(found, shipped().lists.end()) << "list " << l.list;
+        const auto found = shippedEntries().lists.find(l.list);
+        ASSERT_NE(found, shippedEntries().lists.end()) << "list " << l.list;
         for (const texts_tool::Language language : texts_tool::kLanguages) {
             EXPECT_GE(found->second.texts[language].size(), l.items) << "list " << l.list << ": " << l.what;
         }

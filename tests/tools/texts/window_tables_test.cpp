@@ -41,7 +41,7 @@ private:
     ParmRecord saved_;
 };
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
+std::string withFirstReplaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     if (at == std::string::npos) throw std::runtime_error("no " + from);
     return text.replace(at, from.size(), to);
@@ -75,14 +75,14 @@ TEST_F(WindowTables, DamagedTablesAreRefused) {
         {"gap_width.csv", [](std::string t) { return lineChanged(t, 5, false); }, "gap_width.csv:5: is not element (4,1)"},
         {"gap_width.csv", [](std::string t) { return lineChanged(t, 5, true); }, "gap_width.csv:6: is not element (5,1)"},
         {"glass_shgc.csv", [](std::string t) { return lineChanged(t, 97, false); }, "glass_shgc.csv:96: lacks elements: 95 of 96"},
-        {"spacer_coefficients.csv", [](std::string t) { return replaced(t, "1,1,0,metal", "2,1,0,metal"); },
+        {"spacer_coefficients.csv", [](std::string t) { return withFirstReplaced(t, "1,1,0,metal", "2,1,0,metal"); },
          "spacer_coefficients.csv:2: is not element (1,1)"},
-        {"frame_width.csv", [](std::string t) { return replaced(t, ",55,mm,", ",55,in,"); },
+        {"frame_width.csv", [](std::string t) { return withFirstReplaced(t, ",55,mm,", ",55,in,"); },
          "frame_width.csv:2: has the unit \"in\""},
-        {"frame_u.csv", [](std::string t) { return replaced(t, ",12.89,", ",-12.89,"); }, "frame_u.csv:"},
-        {"glass_shgc.csv", [](std::string t) { return replaced(t, ",0.85,-,", ",zero,-,"); }, "glass_shgc.csv:2: value \"zero\""},
-        {"centre_of_glass_u.csv", [](std::string t) { return replaced(t, "8,1,1,horizontal,1,air,12.7,single glazing,clear,7.04",
-                                                                     "8,1,1,horizontal,1,air,12.7,single glazing,clear,4.04"); },
+        {"frame_u.csv", [](std::string t) { return withFirstReplaced(t, ",12.89,", ",-12.89,"); }, "frame_u.csv:"},
+        {"glass_shgc.csv", [](std::string t) { return withFirstReplaced(t, ",0.85,-,", ",zero,-,"); }, "glass_shgc.csv:2: value \"zero\""},
+        {"centre_of_glass_u.csv", [](std::string t) { return withFirstReplaced(t, "8,1,1,horizontal,1,air,12.7,single glazing,clear,7.04",
+                                                                               "8,1,1,horizontal,1,air,12.7,single glazing,clear,4.04"); },
          "a horizontal U (4."},
     };
     for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(WindowTables, DamagedTablesAreRefused) {
 
 TEST_F(WindowTables, ARefusedTableStaysZero) {
     TemporaryFolder folder;
-    copyWith(folder, "frame_u.csv", [](std::string t) { return replaced(t, ",W/(m2.K),", ",W/m2K,"); });
+    copyWith(folder, "frame_u.csv", [](std::string t) { return withFirstReplaced(t, ",W/(m2.K),", ",W/m2K,"); });
     EXPECT_EQ(put(folder).size(), 1u);
     EXPECT_EQ(float(PARM.frameU(1, 1, 1)), 0.0f);
     EXPECT_EQ(float(PARM.centreOfGlassU(1, 1, 1)), 5.91f);

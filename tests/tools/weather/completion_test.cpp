@@ -19,7 +19,7 @@ protected:
     void SetUp() override { setStartupConstants(); }
     void TearDown() override { CONDAT = saved_; }
 
-    Completion complete(const std::string& stations) {
+    weather_tool::Completion complete(const std::string& stations) {
         std::vector<std::string> problems;
         source_ = parseSource(sourceWithRegions(stations), problems);
         EXPECT_TRUE(problems.empty()) << problems.front();
@@ -43,7 +43,7 @@ double extraterrestrial(double latitude, int month) {
 
 TEST_F(StationCompletion, AMissingFieldComesFromTheNearestStationOfItsRegionFirst) {
     // C lacks the wind; B (Quebec) is nearer, A (Ontario, C's region) wins.
-    const Completion result = complete(
+    const weather_tool::Completion result = complete(
         sourceStation("A", "Far Ontario", "ON", 48.0, -80.0) +
         sourceStation("B", "Near Quebec", "QC", 45.5, -74.0) +
         sourceStation("C", "Target", "ON", 45.4, -75.0, {"WNDSPD"}) +
@@ -61,18 +61,18 @@ TEST_F(StationCompletion, AMissingFieldComesFromTheNearestStationOfItsRegionFirs
     ASSERT_EQ(fill.values.size(), 12u);
 
     // Without a station of its own region, the nearest of any region.
-    const Completion other = complete(sourceStation("A", "Far Ontario", "ON", 48.0, -80.0) +
-                                      sourceStation("B", "Near Quebec", "QC", 45.5, -74.0) +
-                                      sourceStation("C", "Target", "QC", 45.4, -75.0, {"DHDBT"}));
+    const weather_tool::Completion other = complete(sourceStation("A", "Far Ontario", "ON", 48.0, -80.0) +
+                                                    sourceStation("B", "Near Quebec", "QC", 45.5, -74.0) +
+                                                    sourceStation("C", "Target", "QC", 45.4, -75.0, {"DHDBT"}));
     ASSERT_EQ(other.fills.size(), 1u);
     EXPECT_EQ(other.fills[0].donor, "B");
     EXPECT_FLOAT_EQ(other.stations[2].values[DHDBT], -25.0f);
 }
 
 TEST_F(StationCompletion, GlobalRadiationIsScaledByTheExtraterrestrialRatio) {
-    const Completion result = complete(sourceStation("A", "South", "ON", 45.0, -75.0) +
-                                       sourceStation("B", "North", "ON", 55.0, -75.0,
-                                                     {"SOLHOR", "SOLDIF"}));
+    const weather_tool::Completion result = complete(sourceStation("A", "South", "ON", 45.0, -75.0) +
+                                                     sourceStation("B", "North", "ON", 55.0, -75.0,
+                                                                   {"SOLHOR", "SOLDIF"}));
     ASSERT_EQ(result.fills.size(), 1u);  // the diffuse series is left to the core
     EXPECT_TRUE(result.fills[0].scaled);
     const CompleteStation& north = result.stations[1];
@@ -86,15 +86,15 @@ TEST_F(StationCompletion, GlobalRadiationIsScaledByTheExtraterrestrialRatio) {
 }
 
 TEST_F(StationCompletion, AMonthWithoutSunAtTheStationGetsNoRadiation) {
-    const Completion result = complete(sourceStation("A", "South", "ON", 75.0, -95.0) +
-                                       sourceStation("B", "Polar", "ON", 82.5, -62.3, {"SOLHOR"}));
+    const weather_tool::Completion result = complete(sourceStation("A", "South", "ON", 75.0, -95.0) +
+                                                     sourceStation("B", "Polar", "ON", 82.5, -62.3, {"SOLHOR"}));
     const CompleteStation& polar = result.stations[1];
     EXPECT_EQ(polar.series[SOLHOR][11], 0.0f);  // December at 82.5 degrees
     EXPECT_GT(polar.series[SOLHOR][5], 0.0f);
 }
 
 TEST_F(StationCompletion, StationsThatCannotBeCompletedAreLeftOutWithTheReason) {
-    const Completion result = complete(
+    const weather_tool::Completion result = complete(
         sourceStation("A", "Complete", "ON", 45.0, -75.0, {"TDIFM1"}) +
         sourceStation("B", "Twenty-one characters", "ON", 45.1, -75.0) +
         sourceStation("C", "Dash \xe2\x80\x93 in name", "ON", 45.2, -75.0) +
@@ -120,7 +120,7 @@ TEST_F(StationCompletion, StationsThatCannotBeCompletedAreLeftOutWithTheReason) 
 
 TEST_F(StationCompletion, AStationWithoutDegreeDaysGetsItsOwnNotANeighbours) {
     // B lacks degree-days; A, 18 km away, has 4500.
-    const Completion result =
+    const weather_tool::Completion result =
         complete(sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +
                  sourceStation("B", "Gatineau", "ON", 45.48, -75.70, {"DEGDAY"}));
     ASSERT_EQ(result.stations.size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(StationCompletion, WithoutAUsableSpreadNoDegreeDaysCanBeWorkedOut) {
     const std::string spreads = "2.9 2.7 2.4 1.9 1.9 1.3 1.1 1.1 1.3 1.5 1.7 3.2";
     thin.replace(thin.find(spreads), spreads.size(),
                  "2.9 2.7 2.4 1.9 1.9 1.3 0.1 1.1 1.3 1.5 1.7 3.2");  // July 0.1
-    const Completion result = complete(thin);
+    const weather_tool::Completion result = complete(thin);
     ASSERT_EQ(result.exclusions.size(), 1u);
     EXPECT_EQ(result.exclusions[0].reason, "a TDIFM1 below 0.2 K leaves no degree-days");
     EXPECT_TRUE(result.stations.empty());

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kShippedLocations = 121;  // every station of the source
 
-std::string name(const Chars<20>& field) {
-    std::string text(field.view());
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 class WeatherLibraryGenerator : public WeatherTest {
 protected:
     std::vector<std::string> generate(const std::filesystem::path& source) {
@@ -44,17 +39,17 @@ TEST_F(WeatherLibraryGenerator, TheShippedLibraryLoadsWithEveryStation) {
     ASSERT_EQ(readDirectory(), 0);
     ASSERT_EQ(DIRWTH.NUMCTY, kShippedLocations);
     ASSERT_EQ(DIRWTH.NUMREG, 14);
-    EXPECT_EQ(name(DIRWTHC.REGNAM(1)), "British Columbia");
-    EXPECT_EQ(name(DIRWTHC.REGNMF(8)), "Nouvelle-\xc9" "cosse");
-    EXPECT_EQ(name(DIRWTHC.REGNAM(13)), "Nunavut");
+    EXPECT_EQ(trimmedName(DIRWTHC.REGNAM(1)), "British Columbia");
+    EXPECT_EQ(trimmedName(DIRWTHC.REGNMF(8)), "Nouvelle-\xc9" "cosse");
+    EXPECT_EQ(trimmedName(DIRWTHC.REGNAM(13)), "Nunavut");
     // Places outside the country: a region without locations.
-    EXPECT_EQ(name(DIRWTHC.REGNAM(14)), "OTHER...");
-    EXPECT_EQ(name(DIRWTHC.REGNMF(14)), "AUTRE...");
+    EXPECT_EQ(trimmedName(DIRWTHC.REGNAM(14)), "OTHER...");
+    EXPECT_EQ(trimmedName(DIRWTHC.REGNMF(14)), "AUTRE...");
     for (int location = 1; location <= kShippedLocations; ++location) EXPECT_NE(DIRWTH.LOCREG(location), 14);
     // The locations the readers' table of renamed cities names.
-    EXPECT_EQ(name(DIRWTHC.CTYNAM(45)), "Kuujjuaq");
-    EXPECT_EQ(name(DIRWTHC.CTYNAM(67)), "St. John's");
-    EXPECT_EQ(name(DIRWTHC.CTYNAM(72)), "Iqaluit");
+    EXPECT_EQ(trimmedName(DIRWTHC.CTYNAM(45)), "Kuujjuaq");
+    EXPECT_EQ(trimmedName(DIRWTHC.CTYNAM(67)), "St. John's");
+    EXPECT_EQ(trimmedName(DIRWTHC.CTYNAM(72)), "Iqaluit");
     EXPECT_EQ(DIRWTH.LOCREG(72), 13);
     EXPECT_NE(report().find("Stations left out:\n  none"), std::string::npos);
 
@@ -64,7 +59,7 @@ TEST_F(WeatherLibraryGenerator, TheShippedLibraryLoadsWithEveryStation) {
         int32_t status = -1;
         LODWTH(1, status);
         ASSERT_EQ(status, 0) << location;
-        const std::string where = std::to_string(location) + " " + name(RAWCHR.WTHCTY);
+        const std::string where = std::to_string(location) + " " + trimmedName(RAWCHR.WTHCTY);
         EXPECT_GT(PARM.WLAT, 41.0f) << where;
         EXPECT_LT(PARM.WLAT, 83.0f) << where;
         EXPECT_GT(PARM.DEGDAY, 2000.0f) << where;

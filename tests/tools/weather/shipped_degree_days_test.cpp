@@ -37,11 +37,6 @@ const std::map<std::string, float> kKeptPublished = {
 const std::set<std::string> kWorkedOut = {"South Baymouth", "Mont-Louis",       "Nouvelle",
                                           "Mayo",           "Montreal Mirabel", "Sable Island"};
 
-std::string trimmed(const Chars<20>& field) {
-    std::string text(field.view());
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 std::array<float, 12> monthly(const Array<R4, 12>& series) {
     std::array<float, 12> values{};
     for (int m = 1; m <= 12; ++m) values[std::size_t(m - 1)] = series(m);
@@ -70,7 +65,7 @@ TEST_F(ShippedDegreeDays, EveryStationHasItsOwnOrAKeptPublishedValue) {
         int32_t status = -1;
         LODWTH(1, status);
         ASSERT_EQ(status, 0) << location;
-        const std::string name = trimmed(RAWCHR.WTHCTY);
+        const std::string name = trimmedName(RAWCHR.WTHCTY);
         const double own = ownDegreeDays(monthly(PARM.TMPMON), monthly(PARM.TDIFM1));
         const double difference = PARM.DEGDAY / own - 1.0;
         if (const auto published = kKeptPublished.find(name); published != kKeptPublished.end()) {

@@ -13,26 +13,26 @@ namespace ovt {
 namespace {
 
 // What the receivers were called with.
-struct Calls {
+struct ReceiverCalls {
     std::vector<int32_t> modes;
     int questions = 0;
     std::vector<std::string> fuelFiles;
     int32_t fuelsLoaded = 0;
 };
-Calls calls;
+ReceiverCalls receiverCalls;
 
 int32_t drawing(int32_t mode) {
-    calls.modes.push_back(mode);
+    receiverCalls.modes.push_back(mode);
     return 0;
 }
 int32_t question(int32_t* answer) {
-    ++calls.questions;
+    ++receiverCalls.questions;
     *answer = 2;
     return 0;
 }
 int32_t fuelCost(const char* name) {
-    calls.fuelFiles.emplace_back(name);
-    FUELC01.NUMFUEL = calls.fuelsLoaded;
+    receiverCalls.fuelFiles.emplace_back(name);
+    FUELC01.NUMFUEL = receiverCalls.fuelsLoaded;
     return 0;
 }
 int32_t outputLog(const char*) { return 0; }
@@ -40,7 +40,7 @@ int32_t outputLog(const char*) { return 0; }
 class HostCallbacksTest : public testing::CoreStateTest {
 protected:
     HostCallbacksTest() {
-        calls = Calls{};
+        receiverCalls = ReceiverCalls{};
         FUELC01.NUMFUEL = 0;
     }
 };
@@ -60,11 +60,11 @@ TEST_F(HostCallbacksTest, ReceiversGetTheirArguments) {
     OvtRegisterQuestionReceiver(question);
     HOSTGR(7);
     HOSTGR(-1);
-    EXPECT_EQ(calls.modes, (std::vector<int32_t>{7, -1}));
+    EXPECT_EQ(receiverCalls.modes, (std::vector<int32_t>{7, -1}));
     int32_t answer = 9;
     SELCHG(answer);
     EXPECT_EQ(answer, 2);
-    EXPECT_EQ(calls.questions, 1);
+    EXPECT_EQ(receiverCalls.questions, 1);
 }
 
 TEST_F(HostCallbacksTest, AnUnregisteredCallbackIsNeverCalled) {
@@ -84,28 +84,28 @@ TEST_F(HostCallbacksTest, FuelCostRequestsNeverReachTheQuestionReceiver) {
     OvtRegisterQuestionReceiver(question);
     int32_t status = 0;
     FCHOST("rates.cst", 0, status);
-    EXPECT_EQ(calls.questions, 0);
+    EXPECT_EQ(receiverCalls.questions, 0);
     EXPECT_EQ(status, 234);
 }
 
 TEST_F(HostCallbacksTest, FuelCostStatusFollowsTheFuelsTheHostLoaded) {
     OvtRegisterFuelCostReceiver(fuelCost);
-    calls.fuelsLoaded = 3;
+    receiverCalls.fuelsLoaded = 3;
     int32_t status = -1;
     FCHOST(std::string(256, ' '), 0, status);
     EXPECT_EQ(status, 0);
-    calls.fuelsLoaded = 0;
+    receiverCalls.fuelsLoaded = 0;
     FCHOST("C:\\Data\\Rates.CST    ", 1, status);
     EXPECT_EQ(status, 234);
-    EXPECT_EQ(calls.fuelFiles, (std::vector<std::string>{"", "C:\\Data\\Rates.CST"}));
+    EXPECT_EQ(receiverCalls.fuelFiles, (std::vector<std::string>{"", "C:\\Data\\Rates.CST"}));
 }
 
 TEST_F(HostCallbacksTest, AFullLengthNameKeepsItsTerminator) {
     OvtRegisterFuelCostReceiver(fuelCost);
     int32_t status = 0;
     FCHOST(std::string(256, 'n'), 0, status);
-    ASSERT_EQ(calls.fuelFiles.size(), 1u);
-    EXPECT_EQ(calls.fuelFiles[0], std::string(256, 'n'));
+    ASSERT_EQ(receiverCalls.fuelFiles.size(), 1u);
+    EXPECT_EQ(receiverCalls.fuelFiles[0], std::string(256, 'n'));
 }
 
 }  // namespace

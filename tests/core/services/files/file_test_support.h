@@ -16,13 +16,16 @@
 
 namespace ovt::testing {
 
-inline std::span<const std::byte> bytesOf(std::string_view text) {
+inline std::span<const std::byte> textBytes(std::string_view text) {
     return std::as_bytes(std::span(text.data(), text.size()));
 }
 
 inline std::string textOf(std::span<const std::byte> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
+
+// Opens an existing file of lines to read.
+inline constexpr FileOpen kReadLines{OpenStatus::Old, FileForm::Formatted, FileAccess::Read};
 
 class FileUnitTest : public ::testing::Test {
 protected:

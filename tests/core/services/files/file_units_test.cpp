@@ -14,10 +14,10 @@
 namespace ovt {
 namespace {
 
-using testing::bytesOf;
+using testing::kReadLines;
+using testing::textBytes;
 using testing::textOf;
 
-constexpr FileOpen kReadLines{OpenStatus::Old, FileForm::Formatted, FileAccess::Read};
 constexpr FileOpen kWriteLines{OpenStatus::Unknown, FileForm::Formatted, FileAccess::ReadWrite};
 constexpr FileOpen kReadStream{OpenStatus::Old, FileForm::Binary, FileAccess::Read};
 constexpr FileOpen kWriteStream{OpenStatus::Unknown, FileForm::Binary, FileAccess::ReadWrite};
@@ -73,7 +73,7 @@ TEST_F(FileUnits, BinaryIsAPlainByteStream) {
     const I2 version = 800;
     ASSERT_EQ(openUnit(kUnit, pathOf("house.hdf"), kWriteStream), kIoOk);
     ASSERT_EQ(writeItems(kUnit, tag, version), kIoOk);
-    ASSERT_EQ(writeBytes(kUnit, bytesOf("end")), kIoOk);
+    ASSERT_EQ(writeBytes(kUnit, textBytes("end")), kIoOk);
     ASSERT_EQ(closeUnit(kUnit), kIoOk);
     EXPECT_EQ(folder.read("house.hdf"), std::string("9.33 \x20\x03", 7) + "end");
 
@@ -91,10 +91,10 @@ TEST_F(FileUnits, BinaryIsAPlainByteStream) {
 TEST_F(FileUnits, DirectRecordsAreReadAndWrittenByNumber) {
     const FileOpen direct{OpenStatus::New, FileForm::Direct, FileAccess::ReadWrite, 8};
     ASSERT_EQ(openUnit(kUnit, pathOf("weather.dat"), direct), kIoOk);
-    ASSERT_EQ(writeDirect(kUnit, 3, bytesOf("third")), kIoOk);
-    ASSERT_EQ(writeDirect(kUnit, 1, bytesOf("first...")), kIoOk);
-    EXPECT_EQ(writeDirect(kUnit, 2, bytesOf("too long!")), kIoRecordTooLong);
-    EXPECT_EQ(writeDirect(kUnit, 0, bytesOf("x")), kIoNoSuchRecord);
+    ASSERT_EQ(writeDirect(kUnit, 3, textBytes("third")), kIoOk);
+    ASSERT_EQ(writeDirect(kUnit, 1, textBytes("first...")), kIoOk);
+    EXPECT_EQ(writeDirect(kUnit, 2, textBytes("too long!")), kIoRecordTooLong);
+    EXPECT_EQ(writeDirect(kUnit, 0, textBytes("x")), kIoNoSuchRecord);
     ASSERT_EQ(closeUnit(kUnit), kIoOk);
     EXPECT_EQ(folder.read("weather.dat"),
               "first..." + std::string(8, '\0') + "third" + std::string(3, '\0'));
@@ -111,7 +111,7 @@ TEST_F(FileUnits, DirectRecordsAreReadAndWrittenByNumber) {
     EXPECT_EQ(readDirect(kUnit, 1, nine), kIoRecordTooShort);
     EXPECT_EQ(readDirect(kUnit, 4, five), kIoNoSuchRecord);
     EXPECT_EQ(readDirect(kUnit, 0, five), kIoNoSuchRecord);
-    EXPECT_EQ(writeDirect(kUnit, 1, bytesOf("x")), kIoReadOnly);
+    EXPECT_EQ(writeDirect(kUnit, 1, textBytes("x")), kIoReadOnly);
 }
 
 TEST_F(FileUnits, DirectFilesOpenedOldOrUnknownAreUpdatedInPlace) {
@@ -119,7 +119,7 @@ TEST_F(FileUnits, DirectFilesOpenedOldOrUnknownAreUpdatedInPlace) {
     ASSERT_EQ(openUnit(kUnit, pathOf("table.dat"),
                        {OpenStatus::Old, FileForm::Direct, FileAccess::ReadWrite, 4}),
               kIoOk);
-    ASSERT_EQ(writeDirect(kUnit, 2, bytesOf("cccc")), kIoOk);
+    ASSERT_EQ(writeDirect(kUnit, 2, textBytes("cccc")), kIoOk);
     std::array<std::byte, 4> first{};
     ASSERT_EQ(readDirect(kUnit, 1, first), kIoOk);
     EXPECT_EQ(textOf(first), "aaaa");
@@ -195,7 +195,7 @@ TEST_F(FileUnits, ANewFileAbandonedWithDeleteLeavesNothing) {
     ASSERT_EQ(openUnit(kUnit, pathOf("Untitled.Hdf"),
                        {OpenStatus::New, FileForm::Binary, FileAccess::ReadWrite}),
               kIoOk);
-    ASSERT_EQ(writeBytes(kUnit, bytesOf("partial")), kIoOk);
+    ASSERT_EQ(writeBytes(kUnit, textBytes("partial")), kIoOk);
     ASSERT_EQ(closeUnit(kUnit, CloseStatus::Delete), kIoOk);
     EXPECT_EQ(folder.listing(), "");
 }
@@ -215,7 +215,7 @@ TEST_F(FileUnits, ASaveThatFailsKeepsThePreviousFile) {
     int32_t writeStatus = kIoOk;
     int32_t closeStatus = kIoOk;
     if (openUnit(kUnit, pathOf("house.hdf"), kWriteStream) == kIoOk) {
-        writeStatus = writeBytes(kUnit, bytesOf(big));
+        writeStatus = writeBytes(kUnit, textBytes(big));
         closeStatus = closeUnit(kUnit);
     }
     setrlimit(RLIMIT_FSIZE, &previousLimit);

@@ -11,13 +11,14 @@
 namespace ovt {
 namespace {
 
-constexpr FileOpen kReadLines{OpenStatus::Old, FileForm::Formatted, FileAccess::Read};
-constexpr FileOpen kWriteLines{OpenStatus::New, FileForm::Formatted, FileAccess::ReadWrite};
+using testing::kReadLines;
+
+constexpr FileOpen kCreateLines{OpenStatus::New, FileForm::Formatted, FileAccess::ReadWrite};
 
 class FormattedIo : public testing::FileUnitTest {};
 
 TEST_F(FormattedIo, WritesOneLinePerRecordOfTheFormat) {
-    ASSERT_EQ(openUnit(kUnit, pathOf("out.txt"), kWriteLines), kIoOk);
+    ASSERT_EQ(openUnit(kUnit, pathOf("out.txt"), kCreateLines), kIoOk);
     EXPECT_EQ(writeFormatted(kUnit, "(2a,i5.4)", {"ab", "cd", 7}), kIoOk);
     EXPECT_EQ(writeFormatted(kUnit, "(i2/i2)", {1, 2}), kIoOk);
     EXPECT_EQ(writeFormatted(kUnit, "(a,\\)", {"open "}), kIoOk);

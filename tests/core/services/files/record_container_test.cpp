@@ -12,7 +12,7 @@
 namespace ovt {
 namespace {
 
-using testing::bytesOf;
+using testing::textBytes;
 using testing::textOf;
 using namespace record_container;
 
@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(openUnit(kUnit, pathOf("records.dat"),
                            {OpenStatus::New, FileForm::Unformatted, FileAccess::ReadWrite}),
                   kIoOk);
-        for (const std::string& record : records) ASSERT_EQ(writeRecord(kUnit, bytesOf(record)), kIoOk);
+        for (const std::string& record : records) ASSERT_EQ(writeRecord(kUnit, textBytes(record)), kIoOk);
         ASSERT_EQ(closeUnit(kUnit), kIoOk);
     }
 

@@ -16,15 +16,15 @@ namespace {
 
 using CostFileFormTest = FuelTest;
 
-const Block kElectricity{"NS-EL23", "NS electricity 2023 example", 1, 1, {0.0f, 10.83f, 99999.0f, 0.174f}};
-const Block kGas{"NS-NG23", "NS natural gas 2023 example", 2, 1,
+const Block kNovaScotiaElectricity{"NS-EL23", "NS electricity 2023 example", 1, 1, {0.0f, 10.83f, 99999.0f, 0.174f}};
+const Block kNovaScotiaGas{"NS-NG23", "NS natural gas 2023 example", 2, 1,
                  {0.0f, 21.91f, 30.0f, 22.5f, 85.0f, 22.0f, 99999.0f, 21.75f}};
 
 // The two blocks written by the host's entry into `name`.
 int32_t writeTwoBlocks(const std::string& name) {
     auto buffer = std::make_unique<FcstrecRecord>();
-    setBlock(*buffer, 1, kElectricity);
-    setBlock(*buffer, 2, kGas);
+    setBlock(*buffer, 1, kNovaScotiaElectricity);
+    setBlock(*buffer, 2, kNovaScotiaGas);
     buffer->blockCount = 2;
     return fcstfun(FCSTFUN_WRITE, name, *buffer);
 }
@@ -50,24 +50,25 @@ TEST_F(CostFileFormTest, WrittenFileReadsBackToTheSameBlocksThroughBothReaders) 
 
     auto read = std::make_unique<FcstrecRecord>();
     ASSERT_EQ(fcstfun(FCSTFUN_READ, pathOf("out.cst"), *read), 0);
-    EXPECT_EQ(bufferBlock(*read, 1), kElectricity);
-    EXPECT_EQ(bufferBlock(*read, 2), kGas);
+    EXPECT_EQ(bufferBlock(*read, 1), kNovaScotiaElectricity);
+    EXPECT_EQ(bufferBlock(*read, 2), kNovaScotiaGas);
 
     Chars<256> name = nameField("out.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);
-    EXPECT_EQ(tableBlock(1), kElectricity);
-    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(1), kNovaScotiaElectricity);
+    EXPECT_EQ(tableBlock(2), kNovaScotiaGas);
 }
 
 TEST_F(CostFileFormTest, AnotherFormatOnLine2ThatReadsOneBlockPerLineIsHonoured) {
     const std::string ownFormat = "(a8,1x,a30,1x,i2,i2,10f9.3)";
     home.write("own.cst", costFile(2, "\"" + ownFormat + "~\"",
-                                   {blockLine(kElectricity, ownFormat), blockLine(kGas, ownFormat)}));
+                                   {blockLine(kNovaScotiaElectricity, ownFormat),
+                                    blockLine(kNovaScotiaGas, ownFormat)}));
 
     Chars<256> name = nameField("own.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);
-    EXPECT_EQ(tableBlock(1), kElectricity);
-    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(1), kNovaScotiaElectricity);
+    EXPECT_EQ(tableBlock(2), kNovaScotiaGas);
 }
 
 struct RefusedFormatLine {
@@ -80,11 +81,11 @@ class RefusedFormatLineTest : public FuelTest,
 
 TEST_P(RefusedFormatLineTest, BlocksAreReadWithTheBuiltInFormatAndTheRefusalIsLogged) {
     routeDiagnostics();
-    home.write("odd.cst", costFile(2, GetParam().line, {blockLine(kElectricity), blockLine(kGas)}));
+    home.write("odd.cst", costFile(2, GetParam().line, {blockLine(kNovaScotiaElectricity), blockLine(kNovaScotiaGas)}));
     auto buffer = std::make_unique<FcstrecRecord>();
     ASSERT_EQ(fcstfun(FCSTFUN_READ, pathOf("odd.cst"), *buffer), 0);
-    EXPECT_EQ(bufferBlock(*buffer, 1), kElectricity);
-    EXPECT_EQ(bufferBlock(*buffer, 2), kGas);
+    EXPECT_EQ(bufferBlock(*buffer, 1), kNovaScotiaElectricity);
+    EXPECT_EQ(bufferBlock(*buffer, 2), kNovaScotiaGas);
     EXPECT_NE(diagnostics().find("block format refused"), std::string::npos);
 }
 

@@ -19,7 +19,7 @@ namespace ovt::testing {
 namespace {
 
 // The lines of a report, without the trailing blanks its fixed fields leave.
-std::vector<std::string> reportLines(const std::string& report) {
+std::vector<std::string> trimmedReportLines(const std::string& report) {
     std::vector<std::string> lines;
     std::istringstream in(report);
     for (std::string line; std::getline(in, line);) {
@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(openUnit(kReportUnit, pathOf("report.rpt"), {}), 0);
         writeListing();
         EXPECT_EQ(closeUnit(kReportUnit), 0);
-        return reportLines(home.read("report.rpt"));
+        return trimmedReportLines(home.read("report.rpt"));
     }
 
     static constexpr int32_t kReportUnit = 31;
@@ -106,7 +106,7 @@ TEST_F(FuelListingTest, TheListCommandWritesTheReportFileTitledByTheFileName) {
     int32_t status = -1;
     FUELHAND(FUELHAND_LIST, status);
     EXPECT_EQ(status, 1);
-    const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
+    const std::vector<std::string> lines = trimmedReportLines(home.read("Browse.Rpt"));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], " FUELLIB");
     EXPECT_EQ(lines[1], " *** Fuel-cost library ***  FuelLib.FLC");
@@ -120,7 +120,7 @@ TEST_F(FuelListingTest, ABlockThatOverrunsThePageStartsANewOneUnderARepeatedHead
     setTable(blocks);
     int32_t status = -1;
     FUELHAND(FUELHAND_LIST, status);
-    const std::vector<std::string> lines = reportLines(home.read("Browse.Rpt"));
+    const std::vector<std::string> lines = trimmedReportLines(home.read("Browse.Rpt"));
     // 3 heading lines, then 11 for each block: the sixth passes line 58.
     const auto second = std::find(lines.begin() + 1, lines.end(), " FUELLIB");
     ASSERT_NE(second, lines.end());

@@ -27,12 +27,12 @@ namespace {
 
 using FuelLoadTest = FuelTest;
 
-const Block kElectricity{"QC-EL23", "QC electricity 2023 example", 1, 1,
+const Block kQuebecElectricity{"QC-EL23", "QC electricity 2023 example", 1, 1,
                          {0.0f, 13.22f, 1216.0f, 0.065f, 99999.0f, 0.1f}};
-const Block kGas{"QC-NG23", "QC natural gas 2023 example", 2, 4, {0.0f, 16.0f, 99999.0f, 0.55f}};
+const Block kQuebecGas{"QC-NG23", "QC natural gas 2023 example", 2, 4, {0.0f, 16.0f, 99999.0f, 0.55f}};
 
 std::string twoFuelFile() {
-    return costFile(2, kStandardFormatLine, {blockLine(kElectricity), blockLine(kGas)});
+    return costFile(2, kStandardFormatLine, {blockLine(kQuebecElectricity), blockLine(kQuebecGas)});
 }
 
 TEST_F(FuelLoadTest, FuelsTheFileLacksGetDefaultBlocksAt50InTheTableAnd20InTheHostBuffer) {
@@ -41,8 +41,8 @@ TEST_F(FuelLoadTest, FuelsTheFileLacksGetDefaultBlocksAt50InTheTableAnd20InTheHo
     ASSERT_EQ(loadFuelCosts(name), 1);
     const std::string marked = "Default rate $50/GJ !!!!!!!!!!";
     EXPECT_EQ(FUELC01.NUMFUEL, 5);
-    EXPECT_EQ(tableBlock(1), kElectricity);
-    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(1), kQuebecElectricity);
+    EXPECT_EQ(tableBlock(2), kQuebecGas);
     EXPECT_EQ(tableBlock(3), (Block{"O3", marked, 3, 1, {0, 0, 99999.0f, 50.0f}}));
     EXPECT_EQ(tableBlock(4), (Block{"P4", marked, 4, 1, {0, 0, 99999.0f, 50.0f}}));
     EXPECT_EQ(tableBlock(5), (Block{"W5", marked, 5, 1, {0, 0, 99999.0f, 50.0f}}));
@@ -82,7 +82,7 @@ TEST_F(FuelLoadTest, AStoredPathWhoseFolderIsGoneIsSearchedByItsName) {
     Chars<256> name;
     name.assign("C:\\Users\\Former\\Rates.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);
-    EXPECT_EQ(tableBlock(1), kElectricity);
+    EXPECT_EQ(tableBlock(1), kQuebecElectricity);
 }
 
 struct FailedRead {
@@ -94,7 +94,7 @@ struct FailedRead {
 class FailedReadTest : public FuelTest, public ::testing::WithParamInterface<FailedRead> {};
 
 TEST_P(FailedReadTest, LeavesTheTableEmptyAndRaisesTheAlertWithTheReason) {
-    setTable({kGas});
+    setTable({kQuebecGas});
     home.write("bad.cst", GetParam().contents);
     Chars<256> name = nameField("bad.cst");
     FILNAM.HFILE1.assign("house.hdf");
@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                    " Fuel-cost file not found or unreadable: @"},
         FailedRead{"NoBlocks", costFile(0, kStandardFormatLine, {}),
                    " Read error in the fuel-cost file @  Status=  2340  Lines read:   1"},
-        FailedRead{"CutShort", costFile(3, kStandardFormatLine, {blockLine(kElectricity)}),
+        FailedRead{"CutShort", costFile(3, kStandardFormatLine, {blockLine(kQuebecElectricity)}),
                    " Read error in the fuel-cost file @  Status=    -1  Lines read:   3"},
         FailedRead{"ADamagedBlockLine",
-                   costFile(1, kStandardFormatLine, {blockLine(kElectricity).replace(60, 4, "x.y.")}),
+                   costFile(1, kStandardFormatLine, {blockLine(kQuebecElectricity).replace(60, 4, "x.y.")}),
                    " Read error in the fuel-cost file @  Status=  1003  Lines read:   2"}),
     [](const ::testing::TestParamInfo<FailedRead>& info) { return info.param.why; });
 
@@ -145,7 +145,7 @@ private:
 TEST_F(FuelLoadTest, AFileThatIsMissingOrCannotBeOpenedFailsAndKeepsTheTable) {
     home.write("locked.cst", twoFuelFile());
     for (const bool missing : {true, false}) {
-        setTable({kGas});
+        setTable({kQuebecGas});
         boxes.clear();
         Chars<256> name = nameField(missing ? "missing.cst" : "locked.cst");
         int32_t ok = -1;
@@ -225,25 +225,25 @@ TEST_F(FuelLoadTest, KeptBlocksServeOnlyWhileTheSameFileIsUnchanged) {
     name = nameField("two.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);  // from the kept blocks
     EXPECT_EQ(FUELC01.NUMFUEL, 5);
-    EXPECT_EQ(tableBlock(1), kElectricity);
-    EXPECT_EQ(tableBlock(2), kGas);
+    EXPECT_EQ(tableBlock(1), kQuebecElectricity);
+    EXPECT_EQ(tableBlock(2), kQuebecGas);
     EXPECT_EQ(tableBlock(5).id, "W5");
 
     // The same size and modification time, another price: the change time tells.
     const auto modified = std::filesystem::last_write_time(file);
-    Block dearer = kGas;
+    Block dearer = kQuebecGas;
     dearer.values[3] = 0.75f;
-    home.write("two.cst", costFile(2, kStandardFormatLine, {blockLine(kElectricity), blockLine(dearer)}));
+    home.write("two.cst", costFile(2, kStandardFormatLine, {blockLine(kQuebecElectricity), blockLine(dearer)}));
     std::filesystem::last_write_time(file, modified);
     name = nameField("two.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);
     EXPECT_EQ(tableBlock(2), dearer);
 
     // Another file.
-    home.write("one.cst", costFile(1, kStandardFormatLine, {blockLine(kGas)}));
+    home.write("one.cst", costFile(1, kStandardFormatLine, {blockLine(kQuebecGas)}));
     name = nameField("one.cst");
     ASSERT_EQ(loadFuelCosts(name), 1);
-    EXPECT_EQ(tableBlock(1), kGas);
+    EXPECT_EQ(tableBlock(1), kQuebecGas);
     EXPECT_EQ(tableBlock(2).id, "E1");
 }
 

@@ -24,12 +24,12 @@ protected:
     }
 };
 
-const Block kElectricity{"MB-EL23", "MB electricity 2023 example", 1, 1, {0, 8.85f, 99999.0f, 0.097f}};
+const Block kManitobaElectricity{"MB-EL23", "MB electricity 2023 example", 1, 1, {0, 8.85f, 99999.0f, 0.097f}};
 const Block kNoId{"", "a block without an id", 2, 1, {0, 14.0f, 99999.0f, 0.38f}};
-const Block kPropane{"MB-PR23", "MB propane 2023 example", 4, 2, {0, 0, 99999.0f, 0.9f}};
+const Block kManitobaPropane{"MB-PR23", "MB propane 2023 example", 4, 2, {0, 0, 99999.0f, 0.9f}};
 
 TEST_F(FuelhandTest, ClearEmptiesTheWholeTableAndRestoresItsCapacity) {
-    setTable({kElectricity, kPropane});
+    setTable({kManitobaElectricity, kManitobaPropane});
     FUELC01.NMAXFUEL = 3;
     EXPECT_EQ(fuelhand(FUELHAND_CLEAR, 7), 7);
     EXPECT_EQ(FUELC01.NMAXFUEL, 80);
@@ -40,12 +40,12 @@ TEST_F(FuelhandTest, ClearEmptiesTheWholeTableAndRestoresItsCapacity) {
 TEST_F(FuelhandTest, AnUnknownOperationLeavesTheStatus) { EXPECT_EQ(fuelhand(5, 7), 7); }
 
 TEST_F(FuelhandTest, LoadNamesTheFileOfTheTableOnSuccess) {
-    home.write("Dat/mb.cst", costFile(1, kStandardFormatLine, {blockLine(kElectricity)}));
+    home.write("Dat/mb.cst", costFile(1, kStandardFormatLine, {blockLine(kManitobaElectricity)}));
     FILNAM.HFILE1.assign("mb.cst");
     EXPECT_EQ(fuelhand(FUELHAND_LOAD), 1);
     EXPECT_EQ(FUELC01.FCFLdd, 1);
     EXPECT_EQ(trimmed(FUELC02.FCFiln.view()), pathOf("Dat/mb.cst"));
-    EXPECT_EQ(tableBlock(1), kElectricity);
+    EXPECT_EQ(tableBlock(1), kManitobaElectricity);
 
     FILNAM.HFILE1.assign(pathOf("none.cst"));
     FUELC01.FCFLdd = 0;
@@ -55,11 +55,11 @@ TEST_F(FuelhandTest, LoadNamesTheFileOfTheTableOnSuccess) {
 }
 
 TEST_F(FuelhandTest, SaveWritesOnlyTheBlocksWithAnId) {
-    setTable({kElectricity, kNoId, kPropane});
+    setTable({kManitobaElectricity, kNoId, kManitobaPropane});
     FILNAM.HFILE1.assign(pathOf("saved.cst"));
     EXPECT_EQ(fuelhand(FUELHAND_SAVE), 1);
     EXPECT_EQ(home.read("saved.cst"),
-              costFile(2, kStandardFormatLine, {blockLine(kElectricity), blockLine(kPropane)})
+              costFile(2, kStandardFormatLine, {blockLine(kManitobaElectricity), blockLine(kManitobaPropane)})
                   .replace(10, 10, "\"" + pathOf("saved.cst") + "\""));
 }
 
@@ -75,7 +75,7 @@ TEST_F(FuelhandTest, SaveWithNoBlockToWriteFailsAndLeavesTheFileAlone) {
 }
 
 TEST_F(FuelhandTest, SaveIntoAFolderThatDoesNotExistFails) {
-    setTable({kElectricity});
+    setTable({kManitobaElectricity});
     FILNAM.HFILE1.assign(pathOf("gone/saved.cst"));
     EXPECT_EQ(fuelhand(FUELHAND_SAVE), 0);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"\r Fuel-cost file not found or unreadable: " +
@@ -84,7 +84,7 @@ TEST_F(FuelhandTest, SaveIntoAFolderThatDoesNotExistFails) {
 
 TEST_F(FuelhandTest, AFailedWriteRaisesTheAlertAnswersFailureAndKeepsThePreviousFile) {
     home.write("kept.cst", "previous\r\n");
-    setTable({kElectricity, kPropane});
+    setTable({kManitobaElectricity, kManitobaPropane});
     FILNAM.HFILE1.assign(pathOf("kept.cst"));
     int32_t status = -5;
     {

@@ -10,14 +10,15 @@
 
 #include "core/records/graphing_state.h"
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 #include "core/services/graphing/settings.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kX = 17;
-constexpr int32_t kY = 45;
+using testing::kXAxis;
+using testing::kYAxis;
 
 class AxisLayoutTest : public testing::GraphingTest {
 protected:
@@ -46,38 +47,38 @@ TEST_F(AxisLayoutTest, DataRangeFromTheSeries) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kX, 1, c.withZero);
-        AGDRNG(kX, c.series.data());
-        EXPECT_EQ(word(kX, 11), c.low) << c.series[0] << " " << c.series[1];
-        EXPECT_EQ(word(kX, 12), c.high) << c.series[0] << " " << c.series[1];
+        set(kXAxis, 1, c.withZero);
+        AGDRNG(kXAxis, c.series.data());
+        EXPECT_EQ(word(kXAxis, 11), c.low) << c.series[0] << " " << c.series[1];
+        EXPECT_EQ(word(kXAxis, 12), c.high) << c.series[0] << " " << c.series[1];
     }
 }
 
 TEST_F(AxisLayoutTest, ARangeTheCallerSetIsKept) {
-    set(kX, 11, 2);
-    set(kX, 12, 9);
+    set(kXAxis, 11, 2);
+    set(kXAxis, 12, 9);
     const std::array<float, 3> series{2, 100, -100};
-    AGDRNG(kX, series.data());
-    EXPECT_EQ(word(kX, 11), 2);
-    EXPECT_EQ(word(kX, 12), 9);
+    AGDRNG(kXAxis, series.data());
+    EXPECT_EQ(word(kXAxis, 11), 2);
+    EXPECT_EQ(word(kXAxis, 12), 9);
 }
 
 TEST_F(AxisLayoutTest, SeriesWithoutACountUseTheGeneralPointCount) {
     AGSTOR(AGGIDX(4), 3);
     const std::array<float, 4> series{-2, 8, 3, 100};  // element 1 is a value here, not a form
-    AGDRNG(kY, series.data());
-    EXPECT_EQ(word(kY, 11), -2);
-    EXPECT_EQ(word(kY, 12), 8);
-    AGCKND(kY, series.data());
-    EXPECT_EQ(word(kY, 15), 1);
+    AGDRNG(kYAxis, series.data());
+    EXPECT_EQ(word(kYAxis, 11), -2);
+    EXPECT_EQ(word(kYAxis, 12), 8);
+    AGCKND(kYAxis, series.data());
+    EXPECT_EQ(word(kYAxis, 15), 1);
 }
 
 TEST_F(AxisLayoutTest, CalendarSeriesSetTheDataKind) {
     const std::array<std::array<float, 2>, 7> codes{{{1, 8}, {4, 7}, {12, 6}, {13, 5}, {52, 4}, {365, 3}, {7, 8}}};
     for (const auto& [code, kind] : codes) {
         const std::array<float, 5> series{-2, 12, code, 2005, 1};
-        AGCKND(kX, series.data());
-        EXPECT_EQ(word(kX, 15), kind) << code;
+        AGCKND(kXAxis, series.data());
+        EXPECT_EQ(word(kXAxis, 15), kind) << code;
     }
 }
 
@@ -97,15 +98,15 @@ TEST_F(AxisLayoutTest, LabelWidthDecimalsAndMultiplier) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kX, 11, c.lo);
-        set(kX, 12, c.hi);
-        set(kX, 16, c.stepPower);
-        set(kX, 10, c.decimals);
-        set(kX, 21, c.style);
-        AGLFMT(kX);
-        EXPECT_EQ(word(kX, 17), c.width) << c.hi << " style " << c.style;
-        EXPECT_EQ(word(kX, 10), c.decimalsOut) << c.hi << " style " << c.style;
-        EXPECT_EQ(word(kX, 18), c.exponent) << c.hi << " style " << c.style;
+        set(kXAxis, 11, c.lo);
+        set(kXAxis, 12, c.hi);
+        set(kXAxis, 16, c.stepPower);
+        set(kXAxis, 10, c.decimals);
+        set(kXAxis, 21, c.style);
+        AGLFMT(kXAxis);
+        EXPECT_EQ(word(kXAxis, 17), c.width) << c.hi << " style " << c.style;
+        EXPECT_EQ(word(kXAxis, 10), c.decimalsOut) << c.hi << " style " << c.style;
+        EXPECT_EQ(word(kXAxis, 18), c.exponent) << c.hi << " style " << c.style;
     }
 }
 
@@ -118,18 +119,18 @@ TEST_F(AxisLayoutTest, LogarithmicAndCalendarLabelWidths) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kY, 3, c.kind);
-        set(kY, 21, c.style);
-        set(kY, 11, 0.001f);
-        set(kY, 12, 2e6f);
-        AGLFMT(kY);
-        EXPECT_EQ(word(kY, 17), c.width) << c.kind << " style " << c.style;
-        EXPECT_EQ(word(kY, 19), c.every) << c.kind << " style " << c.style;
-        EXPECT_EQ(word(kY, 20), c.rows) << c.kind << " style " << c.style;
+        set(kYAxis, 3, c.kind);
+        set(kYAxis, 21, c.style);
+        set(kYAxis, 11, 0.001f);
+        set(kYAxis, 12, 2e6f);
+        AGLFMT(kYAxis);
+        EXPECT_EQ(word(kYAxis, 17), c.width) << c.kind << " style " << c.style;
+        EXPECT_EQ(word(kYAxis, 19), c.every) << c.kind << " style " << c.style;
+        EXPECT_EQ(word(kYAxis, 20), c.rows) << c.kind << " style " << c.style;
     }
-    set(kY, 17, 11);
-    AGLFMT(kY);
-    EXPECT_EQ(word(kY, 17), 11);
+    set(kYAxis, 17, 11);
+    AGLFMT(kYAxis);
+    EXPECT_EQ(word(kYAxis, 17), 11);
 }
 
 TEST_F(AxisLayoutTest, LabelSpacing) {
@@ -139,13 +140,13 @@ TEST_F(AxisLayoutTest, LabelSpacing) {
         float kind, width, intervals;
         float every, rows, widthOut;
     } cases[] = {
-        {kX, 1, 4, 5, 1, 1, 4},          // fits
-        {kX, 1, 5, 10, 1, 2, 5},         // an x axis is staggered first...
-        {kX, 1, 10, 20, 3, 2, 10},       // ...then skips labels
-        {kY, 1, 5, 40, 2, 1, 5},         // a y axis only skips
-        {kX, 6, 9, 14, 1, 2, 3},         // month names cut to 3 characters
-        {kX, 3, 9, 2000, 2001, 2, 3},    // a day axis that never fits ends
-        {kX, 1, 5, 0, 1, 1, 5},          // no interval count
+        {kXAxis, 1, 4, 5, 1, 1, 4},          // fits
+        {kXAxis, 1, 5, 10, 1, 2, 5},         // an x axis is staggered first...
+        {kXAxis, 1, 10, 20, 3, 2, 10},       // ...then skips labels
+        {kYAxis, 1, 5, 40, 2, 1, 5},         // a y axis only skips
+        {kXAxis, 6, 9, 14, 1, 2, 3},         // month names cut to 3 characters
+        {kXAxis, 3, 9, 2000, 2001, 2, 3},    // a day axis that never fits ends
+        {kXAxis, 1, 5, 0, 1, 1, 5},          // no interval count
     };
     for (const auto& c : cases) {
         BINITT();
@@ -172,15 +173,15 @@ TEST_F(AxisLayoutTest, TickMarkExtents) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kX, 2, c.position);
-        set(kX, 7, c.major);
-        set(kX, 8, c.minors);
-        set(kX, 9, c.minor);
-        AGTIKX(kX);
-        EXPECT_EQ(word(kX, 22), c.from) << c.position << " " << c.major;
-        EXPECT_EQ(word(kX, 23), c.to) << c.position << " " << c.major;
-        EXPECT_EQ(word(kX, 24), c.minorFrom) << c.position << " " << c.major;
-        EXPECT_EQ(word(kX, 25), c.minorTo) << c.position << " " << c.major;
+        set(kXAxis, 2, c.position);
+        set(kXAxis, 7, c.major);
+        set(kXAxis, 8, c.minors);
+        set(kXAxis, 9, c.minor);
+        AGTIKX(kXAxis);
+        EXPECT_EQ(word(kXAxis, 22), c.from) << c.position << " " << c.major;
+        EXPECT_EQ(word(kXAxis, 23), c.to) << c.position << " " << c.major;
+        EXPECT_EQ(word(kXAxis, 24), c.minorFrom) << c.position << " " << c.major;
+        EXPECT_EQ(word(kXAxis, 25), c.minorTo) << c.position << " " << c.major;
     }
 }
 
@@ -199,11 +200,11 @@ TEST_F(AxisLayoutTest, PreparingAnUninitialisedBlockSetsItUpAndSaysSo) {
     EXPECT_EQ(texts.back().y, 767);
     EXPECT_EQ(AGFTCH(1), 73.0f);
     // The y axis of 0..37 from the defaults: 0..40 in 4 intervals.
-    EXPECT_EQ(word(kY, 11), 0);
-    EXPECT_EQ(word(kY, 12), 40);
-    EXPECT_EQ(word(kY, 5), 4);
-    EXPECT_NE(word(kY, 17), 0);
-    EXPECT_NE(word(kX, 23), 0);
+    EXPECT_EQ(word(kYAxis, 11), 0);
+    EXPECT_EQ(word(kYAxis, 12), 40);
+    EXPECT_EQ(word(kYAxis, 5), 4);
+    EXPECT_NE(word(kYAxis, 17), 0);
+    EXPECT_NE(word(kXAxis, 23), 0);
 }
 
 }  // namespace

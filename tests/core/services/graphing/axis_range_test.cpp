@@ -8,13 +8,14 @@
 #include <cstdint>
 
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kX = 17;
-constexpr int32_t kY = 45;
+using testing::kXAxis;
+using testing::kYAxis;
 
 int32_t dayOf(int32_t year, int32_t month, int32_t day) {
     int32_t y = 0, d = 0, n = 0;
@@ -41,26 +42,26 @@ protected:
 };
 
 TEST_F(AxisRangeTest, LinearAxisRoundsToAStepOfOneTwoTwoAndAHalfOrFive) {
-    data(kX, 0, 37);  // density 8 over 150..900: 7 intervals of 5.29, rounded to 10
-    AGNICE(kX);
-    EXPECT_EQ(word(kX, 5), 4);
-    EXPECT_EQ(word(kX, 8), 5);
-    EXPECT_EQ(word(kX, 16), 2);
-    EXPECT_EQ(word(kX, 11), 0);
-    EXPECT_EQ(word(kX, 12), 40);
-    EXPECT_EQ(word(kX, 27), 40);
+    data(kXAxis, 0, 37);  // density 8 over 150..900: 7 intervals of 5.29, rounded to 10
+    AGNICE(kXAxis);
+    EXPECT_EQ(word(kXAxis, 5), 4);
+    EXPECT_EQ(word(kXAxis, 8), 5);
+    EXPECT_EQ(word(kXAxis, 16), 2);
+    EXPECT_EQ(word(kXAxis, 11), 0);
+    EXPECT_EQ(word(kXAxis, 12), 40);
+    EXPECT_EQ(word(kXAxis, 27), 40);
 }
 
 TEST_F(AxisRangeTest, LogarithmicAxisRunsInWholeDecades) {
-    set(kY, 15, 2);
-    data(kY, 1, 1000);  // 575 units at density 8: 5 intervals of 0.6 decades, rounded to 1
-    AGNICE(kY);
-    EXPECT_EQ(word(kY, 5), 3);
-    EXPECT_EQ(word(kY, 8), -1);  // 191 units a decade: the logarithmic-cycle minor code
-    EXPECT_EQ(word(kY, 26), 0);
-    EXPECT_EQ(word(kY, 27), 3);
-    EXPECT_FLOAT_EQ(word(kY, 11), 1);
-    EXPECT_FLOAT_EQ(word(kY, 12), 1000);
+    set(kYAxis, 15, 2);
+    data(kYAxis, 1, 1000);  // 575 units at density 8: 5 intervals of 0.6 decades, rounded to 1
+    AGNICE(kYAxis);
+    EXPECT_EQ(word(kYAxis, 5), 3);
+    EXPECT_EQ(word(kYAxis, 8), -1);  // 191 units a decade: the logarithmic-cycle minor code
+    EXPECT_EQ(word(kYAxis, 26), 0);
+    EXPECT_EQ(word(kYAxis, 27), 3);
+    EXPECT_FLOAT_EQ(word(kYAxis, 11), 1);
+    EXPECT_FLOAT_EQ(word(kYAxis, 12), 1000);
 }
 
 TEST_F(AxisRangeTest, RequestedIntervalCounts) {
@@ -75,30 +76,30 @@ TEST_F(AxisRangeTest, RequestedIntervalCounts) {
     };
     for (const auto& c : cases) {
         BINITT();
-        data(kX, c.lo, c.hi);
-        set(kX, 5, c.requested);
-        AGNICE(kX);
-        EXPECT_EQ(word(kX, 5), c.count) << c.lo << ".." << c.hi;
-        EXPECT_EQ(word(kX, 11), 0) << c.lo << ".." << c.hi;
-        EXPECT_EQ(word(kX, 12), c.high) << c.lo << ".." << c.hi;
-        EXPECT_EQ(word(kX, 16), c.exponent) << c.lo << ".." << c.hi;
+        data(kXAxis, c.lo, c.hi);
+        set(kXAxis, 5, c.requested);
+        AGNICE(kXAxis);
+        EXPECT_EQ(word(kXAxis, 5), c.count) << c.lo << ".." << c.hi;
+        EXPECT_EQ(word(kXAxis, 11), 0) << c.lo << ".." << c.hi;
+        EXPECT_EQ(word(kXAxis, 12), c.high) << c.lo << ".." << c.hi;
+        EXPECT_EQ(word(kXAxis, 16), c.exponent) << c.lo << ".." << c.hi;
     }
 }
 
 TEST_F(AxisRangeTest, AnAxisShorterThanOneSpacingHasOneInterval) {
-    set(kX, 14, 200);  // 50 units, less than the 96 of density 8
-    data(kX, 0, 37);
-    AGNICE(kX);
-    EXPECT_EQ(word(kX, 5), 1);
-    EXPECT_EQ(word(kX, 12), 50);
+    set(kXAxis, 14, 200);  // 50 units, less than the 96 of density 8
+    data(kXAxis, 0, 37);
+    AGNICE(kXAxis);
+    EXPECT_EQ(word(kXAxis, 5), 1);
+    EXPECT_EQ(word(kXAxis, 12), 50);
 
     BINITT();
-    set(kX, 14, 200);
-    set(kX, 3, 6);
-    data(kX, static_cast<float>(dayOf(2005, 1, 1)), static_cast<float>(dayOf(2005, 6, 1)));
-    AGCALR(kX);
-    EXPECT_EQ(word(kX, 5), 1);
-    EXPECT_EQ(word(kX, 27), 6);
+    set(kXAxis, 14, 200);
+    set(kXAxis, 3, 6);
+    data(kXAxis, static_cast<float>(dayOf(2005, 1, 1)), static_cast<float>(dayOf(2005, 6, 1)));
+    AGCALR(kXAxis);
+    EXPECT_EQ(word(kXAxis, 5), 1);
+    EXPECT_EQ(word(kXAxis, 27), 6);
 }
 
 TEST_F(AxisRangeTest, MonthsCountFromJanuaryOfTheFirstYearAndABegunMonthCounts) {
@@ -161,31 +162,31 @@ TEST_F(AxisRangeTest, CalendarStepTables) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kX, 3, c.kind);
-        data(kX, static_cast<float>(c.lo), static_cast<float>(c.hi));
-        AGCALR(kX);
-        EXPECT_EQ(word(kX, 5), c.count) << c.kind << " " << c.unitHigh;
-        EXPECT_EQ(word(kX, 16), 0) << c.kind;
-        EXPECT_EQ(word(kX, 26), c.unitLow) << c.kind << " " << c.unitHigh;
-        EXPECT_EQ(word(kX, 27), c.unitHigh) << c.kind << " " << c.unitHigh;
+        set(kXAxis, 3, c.kind);
+        data(kXAxis, static_cast<float>(c.lo), static_cast<float>(c.hi));
+        AGCALR(kXAxis);
+        EXPECT_EQ(word(kXAxis, 5), c.count) << c.kind << " " << c.unitHigh;
+        EXPECT_EQ(word(kXAxis, 16), 0) << c.kind;
+        EXPECT_EQ(word(kXAxis, 26), c.unitLow) << c.kind << " " << c.unitHigh;
+        EXPECT_EQ(word(kXAxis, 27), c.unitHigh) << c.kind << " " << c.unitHigh;
     }
     // The years back as day numbers.
-    EXPECT_EQ(word(kX, 11), dayOf(2005, 1, 1));
+    EXPECT_EQ(word(kXAxis, 11), dayOf(2005, 1, 1));
     BINITT();
-    set(kX, 3, 8);
-    data(kX, static_cast<float>(dayOf(2000, 3, 1)), static_cast<float>(dayOf(2010, 6, 1)));
-    AGCALR(kX);
-    EXPECT_EQ(word(kX, 11), dayOf(1999, 1, 1));
-    EXPECT_EQ(word(kX, 12), dayOf(2011, 1, 1));
+    set(kXAxis, 3, 8);
+    data(kXAxis, static_cast<float>(dayOf(2000, 3, 1)), static_cast<float>(dayOf(2010, 6, 1)));
+    AGCALR(kXAxis);
+    EXPECT_EQ(word(kXAxis, 11), dayOf(1999, 1, 1));
+    EXPECT_EQ(word(kXAxis, 12), dayOf(2011, 1, 1));
 }
 
 TEST_F(AxisRangeTest, TooManyCalendarIntervalsWidenTheStepUpToTheTablesLargest) {
-    set(kX, 3, 3);
-    set(kX, 5, 2);
-    data(kX, static_cast<float>(dayOf(2005, 1, 1)), static_cast<float>(dayOf(2007, 12, 31)));
-    AGCALR(kX);  // 1094 days cannot fit 2 intervals of at most 128 days
-    EXPECT_EQ(word(kX, 5), 9);
-    EXPECT_EQ(word(kX, 27), 1152);
+    set(kXAxis, 3, 3);
+    set(kXAxis, 5, 2);
+    data(kXAxis, static_cast<float>(dayOf(2005, 1, 1)), static_cast<float>(dayOf(2007, 12, 31)));
+    AGCALR(kXAxis);  // 1094 days cannot fit 2 intervals of at most 128 days
+    EXPECT_EQ(word(kXAxis, 5), 9);
+    EXPECT_EQ(word(kXAxis, 27), 1152);
 }
 
 TEST_F(AxisRangeTest, CalendarSeriesPointsAndRanges) {

@@ -24,7 +24,7 @@ int32_t dayNumber(int32_t year, int32_t dayOfYear) {
     return n;
 }
 
-int32_t dayNumberOf(int32_t year, int32_t month, int32_t day) {
+int32_t graphingDayOf(int32_t year, int32_t month, int32_t day) {
     int32_t y = 0, d = 0;
     AGMDAY(y, d, year, month, day);
     return dayNumber(y, d);
@@ -131,12 +131,12 @@ TEST_F(CalendarAxisTest, TitlesNameTheYearsOrTheFirstDay) {
         int32_t kind, lo, hi;
         const char* title;
     } cases[] = {
-        {"a month axis over three years", 6, dayNumber(2005, 1), dayNumberOf(2007, 12, 1), "2005-2007"},
+        {"a month axis over three years", 6, dayNumber(2005, 1), graphingDayOf(2007, 12, 1), "2005-2007"},
         {"a month axis ending on 1 January", 6, dayNumber(2005, 1), dayNumber(2008, 1), "2005-2007"},
         {"a year axis ending on 1 January", 8, dayNumber(2005, 1), dayNumber(2008, 1), "2005-2007"},
         {"a year axis within one year", 8, dayNumber(2006, 1), dayNumber(2007, 1), "2006"},
-        {"a day axis within one year", 3, dayNumberOf(2006, 1, 5), dayNumberOf(2006, 3, 1), " 5 JAN 2006"},
-        {"a day axis across a year end", 3, dayNumberOf(2005, 12, 30), dayNumberOf(2006, 1, 3),
+        {"a day axis within one year", 3, graphingDayOf(2006, 1, 5), graphingDayOf(2006, 3, 1), " 5 JAN 2006"},
+        {"a day axis across a year end", 3, graphingDayOf(2005, 12, 30), graphingDayOf(2006, 1, 3),
          "30 DEC 2005- 2 JAN 2006"},
     };
     for (const auto& c : cases) {

@@ -11,15 +11,16 @@
 
 #include "core/records/graphing_state.h"
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 #include "core/services/graphing/settings.h"
 
 namespace ovt {
 namespace {
 
+using testing::kXAxis;
+using testing::kYAxis;
 using Lines = std::vector<std::string>;
-constexpr int32_t kX = 17;
-constexpr int32_t kY = 45;
 
 Lines starting(const Lines& lines, const std::string& word) {
     Lines out;
@@ -67,8 +68,8 @@ TEST_F(GraphTest, TheMultiplierTitleAndStaggeredLabels) {
     };
     for (const auto& c : cases) {
         BINITT();
-        set(kX, 20, c.rows);
-        set(kX, 21, c.style);
+        set(kXAxis, 20, c.rows);
+        set(kXAxis, 21, c.style);
         mark();
         AGCHEK(big.data(), kYs.data());
         AGPLOT(big.data(), kYs.data());
@@ -86,7 +87,7 @@ TEST_F(GraphTest, TheMultiplierTitleAndStaggeredLabels) {
 }
 
 TEST_F(GraphTest, AxesLeftOutOrWithoutMarks) {
-    set(kY, 7, 0);
+    set(kYAxis, 7, 0);
     AGCHEK(kXs.data(), kYs.data());
     AGPLOT(kXs.data(), kYs.data());
     Lines drawn = drawnSinceMark();
@@ -95,7 +96,7 @@ TEST_F(GraphTest, AxesLeftOutOrWithoutMarks) {
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "draw 900 125"), drawn.end());  // the x axis line
 
     BINITT();
-    set(kY, 7, 1);
+    set(kYAxis, 7, 1);
     mark();
     AGCHEK(kXs.data(), kYs.data());
     AGPLOT(kXs.data(), kYs.data());
@@ -109,8 +110,8 @@ TEST_F(GraphTest, LogarithmicCyclesWithAndWithoutDigits) {
     const std::array<float, 4> logs{3, 1, 10, 1000};
     for (float minors : {-2.0f, -1.0f}) {
         BINITT();
-        set(kY, 15, 2);
-        set(kY, 8, minors);
+        set(kYAxis, 15, 2);
+        set(kYAxis, 8, minors);
         mark();
         AGCHEK(kXs.data(), logs.data());
         AGPLOT(kXs.data(), logs.data());

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kX = 17;
+using testing::kXAxis;
 constexpr int32_t kBlank = 32;
 
 // A field as text; the separator code -1 shows as "|", an unwritten
@@ -107,28 +108,28 @@ TEST_F(LabelNumbersTest, PowerTexts) {
     };
     for (const auto& c : cases) {
         BINITT();
-        AGSTOR(kX + 21, c.style);
-        AGSTOR(kX + 15, c.kind);
+        AGSTOR(kXAxis + 21, c.style);
+        AGSTOR(kXAxis + 15, c.kind);
         std::vector<int32_t> field(static_cast<std::size_t>(c.end), 0);
-        AGPOWT(kX, c.power, field.data(), c.end, kBlank);
+        AGPOWT(kXAxis, c.power, field.data(), c.end, kBlank);
         EXPECT_EQ(text(field), c.shown) << "style " << c.style << " power " << c.power;
     }
 }
 
 TEST_F(LabelNumbersTest, OneTickLabelByAxisKind) {
     std::vector<int32_t> field(6, 0);
-    AGSTOR(kX + 10, 1);
-    AGLNUM(2.5f, 6, kX, field.data(), kBlank);
+    AGSTOR(kXAxis + 10, 1);
+    AGLNUM(2.5f, 6, kXAxis, field.data(), kBlank);
     EXPECT_EQ(text(field), "   2.5");
-    AGSTOR(kX + 10, 0);
-    AGLNUM(2.5f, 6, kX, field.data(), kBlank);
+    AGSTOR(kXAxis + 10, 0);
+    AGLNUM(2.5f, 6, kXAxis, field.data(), kBlank);
     EXPECT_EQ(text(field), "     2");
-    AGSTOR(kX + 15, 2);
-    AGLNUM(2.99999f, 6, kX, field.data(), kBlank);
+    AGSTOR(kXAxis + 15, 2);
+    AGLNUM(2.99999f, 6, kXAxis, field.data(), kBlank);
     EXPECT_EQ(text(field), "  10|3");
-    AGSTOR(kX + 15, 6);  // calendar label values are whole
-    AGSTOR(kX + 10, 1);
-    AGLNUM(11, 6, kX, field.data(), kBlank);
+    AGSTOR(kXAxis + 15, 6);  // calendar label values are whole
+    AGSTOR(kXAxis + 10, 1);
+    AGLNUM(11, 6, kXAxis, field.data(), kBlank);
     EXPECT_EQ(text(field), "    11");
 }
 

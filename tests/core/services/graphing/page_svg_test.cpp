@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 
 namespace ovt {
 namespace {
 
-class PageSvgTest : public testing::GraphingTest {};
+using testing::text70;
 
-std::string text70(const std::string& text) { return text + std::string(70 - text.size(), ' '); }
+class PageSvgTest : public testing::GraphingTest {};
 
 TEST_F(PageSvgTest, AFramedPageWithALineBeyondTheScreenAPointAndAVerticalText) {
     TKPAGE();

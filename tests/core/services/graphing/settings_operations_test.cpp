@@ -10,13 +10,14 @@
 
 #include "core/records/graphing_state.h"
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 
 namespace ovt {
 namespace {
 
-constexpr int32_t kX = 17;
-constexpr int32_t kY = 45;
+using testing::kXAxis;
+using testing::kYAxis;
 
 class SettingsOperationsTest : public testing::GraphingTest {
 protected:
@@ -35,32 +36,32 @@ TEST_F(SettingsOperationsTest, AxisSettersCheckTheirRanges) {
         int32_t value;
         bool stored;
     } cases[] = {
-        {AGXDEN, "AGXDEN", kX + 4, 11, false}, {AGXDEN, "AGXDEN", kX + 4, -1, false},
-        {AGXDEN, "AGXDEN", kX + 4, 4, true},   {AGYDEN, "AGYDEN", kY + 4, 10, true},
-        {AGXMIN, "AGXMIN", kX + 8, -2, false}, {AGYMIN, "AGYMIN", kY + 8, -2, true},
-        {AGXMIN, "AGXMIN", kX + 8, 101, false}, {AGYMIN, "AGYMIN", kY + 8, 101, false},
-        {AGXDKD, "AGXDKD", kX + 15, 0, false}, {AGYDKD, "AGYDKD", kY + 15, 0, true},
-        {AGXDKD, "AGXDKD", kX + 15, 99, true}, {AGYDKD, "AGYDKD", kY + 15, 100, false},
-        {AGXRND, "AGXRND", kX + 0, 2, false},  {AGYZER, "AGYZER", kY + 1, 0, true},
-        {AGXPOS, "AGXPOS", kX + 2, -40, true}, {AGYKND, "AGYKND", kY + 3, -6, true},
-        {AGXINT, "AGXINT", kX + 5, 100, true}, {AGYINT, "AGYINT", kY + 5, 101, false},
-        {AGXTKL, "AGXTKL", kX + 6, -1, false}, {AGYTKL, "AGYTKL", kY + 6, 0, true},
-        {AGXTKS, "AGXTKS", kX + 7, 6, true},   {AGYTKS, "AGYTKS", kY + 7, 7, false},
-        {AGXMNS, "AGXMNS", kX + 9, -1, false}, {AGYMNS, "AGYMNS", kY + 9, 3, true},
-        {AGXLWD, "AGXLWD", kX + 17, 100, true}, {AGYLWD, "AGYLWD", kY + 17, 101, false},
-        {AGXPWS, "AGXPWS", kX + 21, 4, true},  {AGYPWS, "AGYPWS", kY + 21, 5, false},
+        {AGXDEN, "AGXDEN", kXAxis + 4, 11, false}, {AGXDEN, "AGXDEN", kXAxis + 4, -1, false},
+        {AGXDEN, "AGXDEN", kXAxis + 4, 4, true},   {AGYDEN, "AGYDEN", kYAxis + 4, 10, true},
+        {AGXMIN, "AGXMIN", kXAxis + 8, -2, false}, {AGYMIN, "AGYMIN", kYAxis + 8, -2, true},
+        {AGXMIN, "AGXMIN", kXAxis + 8, 101, false}, {AGYMIN, "AGYMIN", kYAxis + 8, 101, false},
+        {AGXDKD, "AGXDKD", kXAxis + 15, 0, false}, {AGYDKD, "AGYDKD", kYAxis + 15, 0, true},
+        {AGXDKD, "AGXDKD", kXAxis + 15, 99, true}, {AGYDKD, "AGYDKD", kYAxis + 15, 100, false},
+        {AGXRND, "AGXRND", kXAxis + 0, 2, false},  {AGYZER, "AGYZER", kYAxis + 1, 0, true},
+        {AGXPOS, "AGXPOS", kXAxis + 2, -40, true}, {AGYKND, "AGYKND", kYAxis + 3, -6, true},
+        {AGXINT, "AGXINT", kXAxis + 5, 100, true}, {AGYINT, "AGYINT", kYAxis + 5, 101, false},
+        {AGXTKL, "AGXTKL", kXAxis + 6, -1, false}, {AGYTKL, "AGYTKL", kYAxis + 6, 0, true},
+        {AGXTKS, "AGXTKS", kXAxis + 7, 6, true},   {AGYTKS, "AGYTKS", kYAxis + 7, 7, false},
+        {AGXMNS, "AGXMNS", kXAxis + 9, -1, false}, {AGYMNS, "AGYMNS", kYAxis + 9, 3, true},
+        {AGXLWD, "AGXLWD", kXAxis + 17, 100, true}, {AGYLWD, "AGYLWD", kYAxis + 17, 101, false},
+        {AGXPWS, "AGXPWS", kXAxis + 21, 4, true},  {AGYPWS, "AGYPWS", kYAxis + 21, 5, false},
     };
     for (const auto& c : cases) {
         BINITT();
-        AGSTOR(kX + 5, 7);
-        AGSTOR(kX + 8, 3);
+        AGSTOR(kXAxis + 5, 7);
+        AGSTOR(kXAxis + 8, 3);
         const float before = AGFTCH(c.word);
         c.set(c.value);
         EXPECT_EQ(AGFTCH(c.word), c.stored ? static_cast<float>(c.value) : before) << c.name << " " << c.value;
         if (c.set == AGXDEN) {
             // Only an accepted density clears the interval and minor counts.
-            EXPECT_EQ(AGFTCH(kX + 5), c.stored ? 0.0f : 7.0f) << c.value;
-            EXPECT_EQ(AGFTCH(kX + 8), c.stored ? 0.0f : 3.0f) << c.value;
+            EXPECT_EQ(AGFTCH(kXAxis + 5), c.stored ? 0.0f : 7.0f) << c.value;
+            EXPECT_EQ(AGFTCH(kXAxis + 8), c.stored ? 0.0f : 3.0f) << c.value;
         }
     }
 }
@@ -94,20 +95,20 @@ TEST_F(SettingsOperationsTest, BarPresetsStopGridLinesAtTheAxis) {
     } styles[] = {{5, 2}, {6, 1}, {4, 4}};
     for (const auto& s : styles) {
         BINITT();
-        AGSTOR(kX + 7, s.style);
+        AGSTOR(kXAxis + 7, s.style);
         AGVBRS(12, 40, 10);
         EXPECT_EQ(AGFTCH(8), 2);
         EXPECT_EQ(AGFTCH(9), 12);
         EXPECT_EQ(AGFTCH(16), 40);
         EXPECT_EQ(AGFTCH(15), 10);
-        EXPECT_EQ(AGFTCH(kX + 7), s.after) << s.style;
+        EXPECT_EQ(AGFTCH(kXAxis + 7), s.after) << s.style;
     }
     BINITT();
-    AGSTOR(kY + 7, 6);
+    AGSTOR(kYAxis + 7, 6);
     AGHBRS(16, 40, 10);  // a shade beyond 15 is not stored
     EXPECT_EQ(AGFTCH(8), 3);
     EXPECT_EQ(AGFTCH(9), 0);
-    EXPECT_EQ(AGFTCH(kY + 7), 1);
+    EXPECT_EQ(AGFTCH(kYAxis + 7), 1);
 }
 
 TEST_F(SettingsOperationsTest, WindowsRangesAndPositionsBeyondThePlot) {
@@ -115,21 +116,21 @@ TEST_F(SettingsOperationsTest, WindowsRangesAndPositionsBeyondThePlot) {
     AGYSCR(100, 600);
     AGXRNG(-5.0f, 5.0f);
     AGYRNG(0.5f, 2.5f);
-    EXPECT_EQ(AGFTCH(kX + 13), 200);
-    EXPECT_EQ(AGFTCH(kY + 14), 600);
-    EXPECT_EQ(AGFTCH(kX + 11), -5);
-    EXPECT_EQ(AGFTCH(kY + 12), 2.5f);
+    EXPECT_EQ(AGFTCH(kXAxis + 13), 200);
+    EXPECT_EQ(AGFTCH(kYAxis + 14), 600);
+    EXPECT_EQ(AGFTCH(kXAxis + 11), -5);
+    EXPECT_EQ(AGFTCH(kYAxis + 12), 2.5f);
     AGXPSF(10);
     AGYPSF(-3);
-    EXPECT_EQ(AGFTCH(kX + 2), 510);
-    EXPECT_EQ(AGFTCH(kY + 2), 597);
+    EXPECT_EQ(AGFTCH(kXAxis + 2), 510);
+    EXPECT_EQ(AGFTCH(kYAxis + 2), 597);
 
-    AGSTOR(kX + 17, 5);
-    AGSTOR(kX + 10, 2);
-    AGSTOR(kX + 18, 6);
+    AGSTOR(kXAxis + 17, 5);
+    AGSTOR(kXAxis + 10, 2);
+    AGSTOR(kXAxis + 18, 6);
     AGXCLR();
-    for (int j : {11, 12, 17, 10, 18}) EXPECT_EQ(AGFTCH(kX + j), 0) << j;
-    EXPECT_EQ(AGFTCH(kY + 11), 0.5f);
+    for (int j : {11, 12, 17, 10, 18}) EXPECT_EQ(AGFTCH(kXAxis + j), 0) << j;
+    EXPECT_EQ(AGFTCH(kYAxis + 11), 0.5f);
 }
 
 TEST_F(SettingsOperationsTest, TheBlockCopiedOutAndBackIsRestoredExactly) {

@@ -13,10 +13,13 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/graphing/graphing_routines.h"
+#include "core/services/graphing/graphing_test_support.h"
 #include "core/services/graphing/page_recorder.h"
 
 namespace ovt {
 namespace {
+
+using testing::text70;
 
 using Lines = std::vector<std::string>;
 
@@ -43,8 +46,6 @@ protected:
         }
     }
 };
-
-std::string text70(const std::string& text) { return text + std::string(70 - text.size(), ' '); }
 
 TEST_F(TerminalTest, APageStartsWithOpenResetMoveHomeAndErase) {
     INITT(120);

@@ -25,10 +25,10 @@ constexpr float kNoDiffuse[12] = {};
 // the beam ratio of a vertical surface as the integral over the day of the
 // beam on the surface (where it faces the sun) over that on the horizontal,
 // with beam normal irradiance shaped as cos(k w), k = (pi/2) / ws.
-struct Reference {
+struct SunPathReference {
     double phi, delta, ws;
 
-    Reference(double latitudeDegrees, int month)
+    SunPathReference(double latitudeDegrees, int month)
         : phi(latitudeDegrees * std::numbers::pi / 180.0),
           delta(kShippedDeclinationDegrees[month - 1] * std::numbers::pi / 180.0),
           ws(std::acos(-std::tan(phi) * std::tan(delta))) {}
@@ -141,7 +141,7 @@ TEST_F(SolarTest, VerticalRadiationOfTheEightOrientationsAtLatitude45) {
     SUNGEO(derived);
     EXPECT_EQ(derived, 0);
     for (int m = 1; m <= 12; ++m) {
-        const Reference ref(45.0, m);
+        const SunPathReference ref(45.0, m);
         const double h = kOttawaGlobal[m - 1];
         const double kt = h / ref.extraterrestrial(m);
         const double fd = kOttawaDiffuse[m - 1] / h;
@@ -171,7 +171,7 @@ TEST_F(SolarTest, AStationWithoutDiffuseValuesGetsThemDerived) {
         SUNGEO(derived);
         EXPECT_EQ(derived, 1);
         for (int m = 1; m <= 12; ++m) {
-            const Reference ref(45.0, m);
+            const SunPathReference ref(45.0, m);
             const float kt = float(kOttawaGlobal[m - 1] / ref.extraterrestrial(m));
             EXPECT_NEAR(PARM.SOLDIF(m), DIFFRC(kt, PARM.ALBEDO(m)) * kOttawaGlobal[m - 1], 1e-4f)
                 << m;

@@ -11,16 +11,16 @@ namespace {
 
 using LoadingTest = TextStoreTest;
 
-const TextPairSource kEnglish{.messages = {{1, {"Hello"}}, {2, {"Bye"}}},
-                              .lists = {{3, listEntry({"Yes", "No"})}}};
-const TextPairSource kFrench{.messages = {{1, {"Bonjour"}}, {2, {"Salut"}}},
-                             .lists = {{3, listEntry({"Oui", "Non"})}}};
+const TextPairSource kEnglishTexts{.messages = {{1, {"Hello"}}, {2, {"Bye"}}},
+                                   .lists = {{3, listEntry({"Yes", "No"})}}};
+const TextPairSource kFrenchTexts{.messages = {{1, {"Bonjour"}}, {2, {"Salut"}}},
+                                  .lists = {{3, listEntry({"Oui", "Non"})}}};
 
 TEST_F(LoadingTest, LoadedIndexFillsTheTablesAndTheTemplateGetsTheLanguageLetter) {
-    writeTexts(kEnglish);
+    writeTexts(kEnglishTexts);
     Chars<36> names = textFileTemplate();
     DEVICE.IODFLT(6) = 1;
-    writeTexts(kFrench, 'F');
+    writeTexts(kFrenchTexts, 'F');
     int32_t ok = 0;
     LODLANG(std::span<char, 36>(names.c, 36), ok);
     EXPECT_EQ(ok, 1);
@@ -33,8 +33,8 @@ TEST_F(LoadingTest, LoadedIndexFillsTheTablesAndTheTemplateGetsTheLanguageLetter
 }
 
 TEST_F(LoadingTest, LanguageSwitchServesTheOtherLanguage) {
-    writeTexts(kEnglish);
-    writeTexts(kFrench, 'F');
+    writeTexts(kEnglishTexts);
+    writeTexts(kFrenchTexts, 'F');
     ASSERT_EQ(load(), 1);
     EXPECT_EQ(message(1), "Hello");
     DEVICE.IODFLT(6) = 1;
@@ -47,8 +47,8 @@ TEST_F(LoadingTest, LanguageSwitchServesTheOtherLanguage) {
 }
 
 TEST_F(LoadingTest, ReloadUsesTheFolderWhereTheTextFileWasFirstFound) {
-    writeTexts(kEnglish);
-    writeTexts(kFrench, 'F');
+    writeTexts(kEnglishTexts);
+    writeTexts(kFrenchTexts, 'F');
     ASSERT_EQ(load(), 1);
     // Opening a house elsewhere moves AltPath(3).
     TemporaryFolder houses;
@@ -60,7 +60,7 @@ TEST_F(LoadingTest, ReloadUsesTheFolderWhereTheTextFileWasFirstFound) {
 }
 
 TEST_F(LoadingTest, IndexOfTheWrongKindIsRefused) {
-    TextPairSource wrongKind = kEnglish;
+    TextPairSource wrongKind = kEnglishTexts;
     wrongKind.sixthExtension = ".XYZ";
     writeTexts(wrongKind);
     EXPECT_EQ(load(), 0);
@@ -70,7 +70,7 @@ TEST_F(LoadingTest, IndexOfTheWrongKindIsRefused) {
 }
 
 TEST_F(LoadingTest, ResourceRecordBrokenOffBeforeTheExtensionsIsRefused) {
-    TextPairSource broken = kEnglish;
+    TextPairSource broken = kEnglishTexts;
     broken.resourceItemsWritten = 19;  // up to RESC11
     writeTexts(broken);
     EXPECT_EQ(load(), 0);
@@ -95,7 +95,7 @@ TEST_P(DamagedIndexTest, IsRefusedWithItsMessage) {
 }
 
 TextPairSource damaged(void (*damage)(TextPairSource&)) {
-    TextPairSource source = kEnglish;
+    TextPairSource source = kEnglishTexts;
     damage(source);
     return source;
 }
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(LoadingTest, TextEntryPastTheEndOfTheTextFileIsRefused) {
-    TextPairSource source = kEnglish;
+    TextPairSource source = kEnglishTexts;
     writeTexts(source);
     // Cut the text file to nothing: every entry now lies past its end.
     std::filesystem::resize_file(home / "Dat/EOVTres8.DAT", 0);
@@ -144,7 +144,7 @@ TEST_F(LoadingTest, MissingIndexIsReportedWhenTheSearchSwitchIsSet) {
 }
 
 TEST_F(LoadingTest, IndexFoundAlongTheAlternateFoldersWhenSearching) {
-    writeTextPair(kEnglish, home / "User", 'E');
+    writeTextPair(kEnglishTexts, home / "User", 'E');
     std::filesystem::create_directories(home / "Dat");
     std::filesystem::rename(home / "User/EOVTres8.DAT", home / "Dat/EOVTres8.DAT");
     DEVICE.IODFLT(43) = 1;
@@ -153,7 +153,7 @@ TEST_F(LoadingTest, IndexFoundAlongTheAlternateFoldersWhenSearching) {
 }
 
 TEST_F(LoadingTest, TextFileOutsideADatFolderLoadsAfterAlert40) {
-    TextPairSource source = kEnglish;
+    TextPairSource source = kEnglishTexts;
     source.lists[40] = listEntry({"The text files are not in a folder", "named DAT."});
     writeTexts(source);
     // The index is found in home\Dat; the text file is searched from AltPath(3).

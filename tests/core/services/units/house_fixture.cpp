@@ -20,14 +20,14 @@ namespace ovt::testing {
 namespace {
 
 template <typename Record>
-std::span<unsigned char> bytesOf(Record& record) {
+std::span<unsigned char> recordBytes(Record& record) {
     return {reinterpret_cast<unsigned char*>(&record), sizeof(Record)};
 }
 
 std::vector<std::span<unsigned char>> numericRecords() {
-    return {bytesOf(RAWDAT),  bytesOf(BSMT96), bytesOf(CALDAT),  bytesOf(SUMMR1),
-            bytesOf(HRVDAT),  bytesOf(HEATPM), bytesOf(COOLCM),  bytesOf(ROOMDAT),
-            bytesOf(RETSCR),  bytesOf(PARM)};
+    return {recordBytes(RAWDAT),  recordBytes(BSMT96), recordBytes(CALDAT),  recordBytes(SUMMR1),
+            recordBytes(HRVDAT),  recordBytes(HEATPM), recordBytes(COOLCM),  recordBytes(ROOMDAT),
+            recordBytes(RETSCR),  recordBytes(PARM)};
 }
 
 constexpr const char* kRecordNames[] = {"RAWDAT", "BSMT96", "CALDAT", "SUMMR1", "HRVDAT", "HEATPM",
@@ -83,8 +83,8 @@ void giveEquipmentAndResults() {
 
 std::vector<std::span<unsigned char>> houseRecords() {
     std::vector<std::span<unsigned char>> records = numericRecords();
-    records.push_back(bytesOf(RAWCHR));
-    records.push_back(bytesOf(ECODEA));
+    records.push_back(recordBytes(RAWCHR));
+    records.push_back(recordBytes(ECODEA));
     return records;
 }
 

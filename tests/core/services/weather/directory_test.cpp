@@ -15,11 +15,6 @@
 namespace ovt::testing {
 namespace {
 
-std::string pad(std::string text, std::size_t width = 20) {
-    text.resize(width, ' ');
-    return text;
-}
-
 // Two regions and three locations; the French names carry accented letters
 // in code page 850 (130 for e acute, 138 for e grave).
 const std::vector<std::string> kDirectory = {

@@ -12,11 +12,6 @@
 namespace ovt::testing {
 namespace {
 
-std::string pad(std::string text, std::size_t width = 20) {
-    text.resize(width, ' ');
-    return text;
-}
-
 class LoadWeatherTest : public WeatherTest {
 protected:
     void SetUp() override {

@@ -14,11 +14,6 @@
 namespace ovt::testing {
 namespace {
 
-std::string pad(std::string text, std::size_t width = 20) {
-    text.resize(width, ' ');
-    return text;
-}
-
 StationData montreal() {
     StationData s = ottawa();
     for (float& t : s.temperature) t += 1.0f;
@@ -26,7 +21,7 @@ StationData montreal() {
     return s;
 }
 
-const std::vector<std::string> kDirectory = {
+const std::vector<std::string> kOttawaMontrealDirectory = {
     "    2    2     WTH910.DAT",
     pad("Ontario") + pad("Quebec"),
     "    1    2",
@@ -42,7 +37,7 @@ class StationReaderTest : public WeatherTest {
 protected:
     void SetUp() override {
         WeatherTest::SetUp();
-        writeLibrary(".", kDirectory, {ottawa(), montreal()});
+        writeLibrary(".", kOttawaMontrealDirectory, {ottawa(), montreal()});
         ASSERT_EQ(readDirectory(), 0);
     }
 

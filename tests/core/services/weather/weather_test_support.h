@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,19 @@ struct StationData {
     // DHDBT, TGRND, DEGDAY, WLAT, DCDBT, DCWBT, WTHCOF
     std::array<float, 7> values{};
 };
+
+// A name padded with blanks to its field (20 characters, as the directory
+// and the records hold the names of locations and regions).
+inline std::string pad(std::string text, std::size_t width = 20) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// A name field without the blanks that pad it.
+inline std::string trimmedName(const Chars<20>& field) {
+    std::string text(field.view());
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
 
 // Ottawa's normals and radiation, with orientation radiation in the record.
 StationData ottawa();

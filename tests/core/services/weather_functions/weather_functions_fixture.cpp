@@ -15,11 +15,6 @@ void copySeries(Array<R4, 12>& into, const std::array<float, 12>& from) {
     std::copy(from.begin(), from.end(), into.begin());
 }
 
-std::string pad(std::string text) {
-    text.resize(20, ' ');
-    return text;
-}
-
 }  // namespace
 
 WthrecRecord stationRecord(const StationData& s, const std::string& location,
