@@ -18,6 +18,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
 #include "envelope_fixture.h"
+#include "lumiva/recording_sheet.h"
 #include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
@@ -38,14 +39,6 @@ QString shown(float value) {
     const std::string text = shell::FormatFieldValue(value, 1);
     return QString::fromStdString(text.substr(text.find_first_not_of(' ')));
 }
-
-class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
-public:
-    RecordingSheet() : ui::PropertySheet("Build House") {}
-    void DisableDefaultAll(bool disable) override { calls.push_back(std::string("DefaultAll ") + (disable ? "1" : "0")); }
-    void DisableReset(bool disable) override { calls.push_back(std::string("Reset ") + (disable ? "1" : "0")); }
-    std::vector<std::string> calls;
-};
 
 class EnvelopePage : public EnvelopeFixture {
 protected:
