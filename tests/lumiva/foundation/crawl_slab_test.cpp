@@ -61,13 +61,13 @@ TEST_F(CrawlSpace, WallTypesFromTheModelsListAndTheEnteredValueType) {
     EXPECT_GT(text(page, kWallValue).toFloat(), 0.0f);
     choose(page, kWallType, 1);
     EXPECT_TRUE(enabled(page, kWallValue));
-    EXPECT_EQ(text(page, kWallCode), "0000000000");
+    EXPECT_EQ(text(page, lumiva::crawl::kWallCode), "0000000000");
     EXPECT_EQ(selectedIndex(page, kWallInsulation), 0);
     EXPECT_FALSE(enabled(page, kWallInsulation));
-    EXPECT_FALSE(enabled(page, kWallCode));
+    EXPECT_FALSE(enabled(page, lumiva::crawl::kWallCode));
     calls.clear();
     choose(page, kWallType, 0);
-    EXPECT_TRUE(enabled(page, kWallCode));
+    EXPECT_TRUE(enabled(page, lumiva::crawl::kWallCode));
     EXPECT_FALSE(enabled(page, kWallValue));
     EXPECT_EQ(callsOf(19).size(), 1u);
 }
