@@ -12,11 +12,6 @@ namespace {
 using OpStatus = void (*)(const int32_t&, int32_t&);
 using FixAsOp = void (*)(float&);
 
-template <typename F>
-F entry(const char* name) {
-    return reinterpret_cast<F>(dlsym(ovt::testing::coreLibrary(), name));
-}
-
 TEST(CaseRunExports, EveryRoutineIsExportedByItsName) {
     ASSERT_NE(ovt::testing::coreLibrary(), nullptr) << dlerror();
     for (const char* name :
@@ -26,7 +21,7 @@ TEST(CaseRunExports, EveryRoutineIsExportedByItsName) {
 }
 
 TEST(CaseRunExports, CaseMemorySavesAndRestoresTheRecordsAHostWrites) {
-    const auto memtran = entry<OpStatus>("MEMTRAN");
+    const auto memtran = ovt::testing::exportedRoutine<OpStatus>("MEMTRAN");
     auto* qemopt = static_cast<int32_t*>(dlsym(ovt::testing::coreLibrary(), "QEM001"));
     auto* ecodat = static_cast<unsigned char*>(dlsym(ovt::testing::coreLibrary(), "ECODAT"));
     ASSERT_NE(memtran, nullptr);

@@ -14,17 +14,12 @@ using Mlval = void (*)(char*, float*, float*);
 using Genlay = void (*)(int32_t*, char*);
 using Ncallayx = void (*)(int32_t*, float*, int32_t*, char*, char*, char*);
 
-template <typename F>
-F exported(const char* name) {
-    return reinterpret_cast<F>(dlsym(ovt::testing::coreLibrary(), name));
-}
-
 TEST(ConstructionCodeExports, MaterialValuesAndLayersThroughTheExportedNames) {
-    const auto mlval = exported<Mlval>("MLVAL");
-    const auto genlay = exported<Genlay>("GENLAY");
+    const auto mlval = ovt::testing::exportedRoutine<Mlval>("MLVAL");
+    const auto genlay = ovt::testing::exportedRoutine<Genlay>("GENLAY");
     ASSERT_NE(mlval, nullptr);
     ASSERT_NE(genlay, nullptr);
-    ASSERT_NE(exported<Ncallayx>("NCALLAYX"), nullptr);
+    ASSERT_NE(ovt::testing::exportedRoutine<Ncallayx>("NCALLAYX"), nullptr);
     // Eight characters with no terminator after them.
     char code[8] = {'M', 'L', 'A', '2', '6', ' ', ' ', ' '};
     float value = 0.0f, thickness = 1.0f;

@@ -13,11 +13,6 @@ using Wfrwb = float (*)(const float&, const float&);
 using Coilrt = void (*)(const float&, const float&, const float&, const float&, float&, const float&, float&,
                         float&, float&, float&, float&, float&, const int32_t&, int32_t&);
 
-template <typename F>
-F entry(const char* name) {
-    return reinterpret_cast<F>(dlsym(ovt::testing::coreLibrary(), name));
-}
-
 TEST(CoolingExports, EveryRoutineIsExportedByItsName) {
     ASSERT_NE(ovt::testing::coreLibrary(), nullptr) << dlerror();
     for (const char* name : {"HGVAP", "HAIR", "CPAIR", "PATM", "PDRY", "RHOAIR", "WFRWB", "BYPASS_FACTOR_R",
@@ -28,9 +23,9 @@ TEST(CoolingExports, EveryRoutineIsExportedByItsName) {
 }
 
 TEST(CoolingExports, HostCallsTheMoistAirAndTheCoilRating) {
-    const auto hair = entry<Hair>("HAIR");
-    const auto wfrwb = entry<Wfrwb>("WFRWB");
-    const auto coilrt = entry<Coilrt>("COILRT");
+    const auto hair = ovt::testing::exportedRoutine<Hair>("HAIR");
+    const auto wfrwb = ovt::testing::exportedRoutine<Wfrwb>("WFRWB");
+    const auto coilrt = ovt::testing::exportedRoutine<Coilrt>("COILRT");
     ASSERT_NE(hair, nullptr);
     ASSERT_NE(wfrwb, nullptr);
     ASSERT_NE(coilrt, nullptr);

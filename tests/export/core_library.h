@@ -24,6 +24,21 @@ inline void* coreLibrary() {
     return handle;
 }
 
+// A shared record a host imports: its exported name and its size in bytes.
+struct ExportedRecord {
+    const char* name;
+    std::size_t size;
+};
+
+// Where the units word lies in the exported ECODEA record.
+constexpr std::size_t kUnitsWordAt = 145680;
+
+// An exported routine by its name, as the type F it is called through; null when not exported.
+template <typename F>
+F exportedRoutine(const char* name) {
+    return reinterpret_cast<F>(dlsym(coreLibrary(), name));
+}
+
 // The size in bytes of an exported data object, 0 when the name is not exported.
 inline std::size_t exportedSize(const char* name) {
     void* address = dlsym(coreLibrary(), name);

@@ -14,11 +14,6 @@ using Dhwcomply = int32_t (*)(const int32_t&, const int32_t&, const float&, cons
 using Psywrh = float (*)(const float&, const float&, const float&);
 using Psydbw = void (*)(const int32_t&, const float&, const float&, float&, float&, float&);
 
-template <typename F>
-F entry(const char* name) {
-    return reinterpret_cast<F>(dlsym(ovt::testing::coreLibrary(), name));
-}
-
 TEST(EquipmentExports, EveryRoutineIsExportedByItsName) {
     ASSERT_NE(ovt::testing::coreLibrary(), nullptr) << dlerror();
     for (const char* name : {"SPCE03", "DHWCOMPLY", "PVCALC", "PVMONRAD", "PVHOUR", "PVSUNPOS", "PVCOSINC",
@@ -28,8 +23,8 @@ TEST(EquipmentExports, EveryRoutineIsExportedByItsName) {
 }
 
 TEST(EquipmentExports, HostCallsConvertAndJudge) {
-    const auto spce03 = entry<Spce03>("SPCE03");
-    const auto dhwcomply = entry<Dhwcomply>("DHWCOMPLY");
+    const auto spce03 = ovt::testing::exportedRoutine<Spce03>("SPCE03");
+    const auto dhwcomply = ovt::testing::exportedRoutine<Dhwcomply>("DHWCOMPLY");
     ASSERT_NE(spce03, nullptr);
     ASSERT_NE(dhwcomply, nullptr);
     int32_t intVal[9] = {1, 1};
@@ -44,8 +39,8 @@ TEST(EquipmentExports, HostCallsConvertAndJudge) {
 }
 
 TEST(EquipmentExports, HostReachesThePsychrometrics) {
-    const auto psywrh = entry<Psywrh>("PSYWRH");
-    const auto psydbw = entry<Psydbw>("PSYDBW");
+    const auto psywrh = ovt::testing::exportedRoutine<Psywrh>("PSYWRH");
+    const auto psydbw = ovt::testing::exportedRoutine<Psydbw>("PSYDBW");
     ASSERT_NE(psywrh, nullptr);
     ASSERT_NE(psydbw, nullptr);
     const float W = psywrh(20.0f, 0.5f, 101325.0f);

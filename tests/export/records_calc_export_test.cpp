@@ -8,14 +8,9 @@
 
 namespace {
 
-struct ExportedRecord {
-    const char* name;
-    std::size_t size;
-};
-
 TEST(ExportedRecords, CalculationAndQuickEntryRecordsHaveTheirNamesAndSizes) {
     ASSERT_NE(ovt::testing::coreLibrary(), nullptr) << dlerror();
-    const ExportedRecord records[] = {
+    const ovt::testing::ExportedRecord records[] = {
         {"CALDAT", 18568},    {"CALDATC", 192},       {"SUMMR1", 14520},   {"HRVDAT", 368},
         {"HEATPM", 496},      {"COOLCM", 724},        {"ROOMDAT", 2187400}, {"ROOMDATC", 1029120},
         {"GARAGEDAT", 40588}, {"GARAGEDATC", 15776},  {"RETSCR", 336},     {"PARM", 67552},

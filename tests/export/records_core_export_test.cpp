@@ -10,12 +10,7 @@
 
 namespace {
 
-struct ExportedRecord {
-    const char* name;
-    std::size_t size;
-};
-
-constexpr ExportedRecord coreRecords[] = {
+constexpr ovt::testing::ExportedRecord coreRecords[] = {
     {"DEVICE", 424},   {"FILNAM", 14424}, {"CTLCHR", 568},    {"CONDAT", 10832},
     {"CONDATC", 3040}, {"REPTCH", 45464}, {"REPTCHC", 4032},  {"PAGBRK", 1440},
     {"DIRWTH", 1048},  {"DIRWTHC", 12800}, {"FUELC01", 5040}, {"FUELC02", 3296},

@@ -11,12 +11,7 @@
 
 namespace {
 
-struct ExportedRecord {
-    const char* name;
-    std::size_t size;
-};
-
-constexpr ExportedRecord kRecords[] = {
+constexpr ovt::testing::ExportedRecord kRecords[] = {
     {"PFILE1", 46360},  {"AUDECM", 96},       {"CMPDAT", 2180},  {"CMPDA2", 1184},
     {"ECODAT", 14880},  {"ECODATC", 60},      {"ECODEA", 145868}, {"ECODEC", 109618},
     {"METER01", 5232},  {"METER02", 240},     {"MCP001", 34432}, {"MCP002", 3488},

@@ -12,11 +12,9 @@ namespace {
 using Cvunit = void (*)(const char*, int32_t, const char*, int32_t);
 using Metset = void (*)(const int32_t&, const char*, int32_t);
 
-constexpr std::size_t kUnitsWordAt = 145680;  // in ECODEA
-
 int32_t unitsWord(unsigned char* ecodea) {
     int32_t word;
-    std::memcpy(&word, ecodea + kUnitsWordAt, sizeof word);
+    std::memcpy(&word, ecodea + ovt::testing::kUnitsWordAt, sizeof word);
     return word;
 }
 
@@ -35,7 +33,7 @@ TEST(UnitsExports, HostSetsTheUnitsWordThroughTheExportedEntries) {
     EXPECT_EQ(unitsWord(ecodea), 1);
 
     const int32_t nine = 9;
-    std::memcpy(ecodea + kUnitsWordAt, &nine, sizeof nine);
+    std::memcpy(ecodea + ovt::testing::kUnitsWordAt, &nine, sizeof nine);
     cvunit("M", 1, "M ", 2);
     EXPECT_EQ(unitsWord(ecodea), 9) << "the same letter, trailing blanks aside, changes nothing";
 

@@ -16,7 +16,6 @@ constexpr std::size_t kJanuaryTemperatureAt = 96;  // TMPMON(1)
 constexpr std::size_t kLatitudeAt = 348;           // WLAT
 constexpr std::size_t kUnitsLetterAt = 404;
 constexpr std::size_t kHouseWeatherAt = 48060;     // WTHRF and WTHREG in RAWDAT
-constexpr std::size_t kUnitsWordAt = 145680;       // in ECODEA
 
 float realAt(const unsigned char* bytes, std::size_t at) {
     float value;
@@ -59,7 +58,7 @@ TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownO
     std::memcpy(savedHouseWeather.data(), rawdat + kHouseWeatherAt, savedHouseWeather.size());
     // The handler sets the units word from the units of the weather.
     std::array<unsigned char, 4> savedUnitsWord;
-    std::memcpy(savedUnitsWord.data(), ecodea + kUnitsWordAt, savedUnitsWord.size());
+    std::memcpy(savedUnitsWord.data(), ecodea + ovt::testing::kUnitsWordAt, savedUnitsWord.size());
     const ovt::DeviceRecord savedDevice = DEVICE;
     int32_t status = 42;
     WTHAND(0, status);
@@ -67,7 +66,7 @@ TEST(WeatherFunctionExports, TheHandlerMarksItsRunAndLeavesTheStatusOfAnUnknownO
     EXPECT_EQ(DEVICE.RPTTYP, 2);
     DEVICE = savedDevice;
     std::memcpy(rawdat + kHouseWeatherAt, savedHouseWeather.data(), savedHouseWeather.size());
-    std::memcpy(ecodea + kUnitsWordAt, savedUnitsWord.data(), savedUnitsWord.size());
+    std::memcpy(ecodea + ovt::testing::kUnitsWordAt, savedUnitsWord.data(), savedUnitsWord.size());
 }
 
 }  // namespace

@@ -17,25 +17,20 @@ using Nbsmlay = void (*)(int32_t*, float*, char*, int32_t*);
 using Bsmlay = void (*)(int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*);
 using Laytab = void (*)(int32_t*, char*);
 
-template <typename F>
-F exported(const char* name) {
-    return reinterpret_cast<F>(dlsym(ovt::testing::coreLibrary(), name));
-}
-
 TEST(WindowFoundationExports, EveryRoutineIsExportedByName) {
-    EXPECT_NE(exported<Winpar>("WINPAR"), nullptr);
-    EXPECT_NE(exported<Winparm>("WINPARM"), nullptr);
-    EXPECT_NE(exported<Windowcalc>("WINDOWCALC"), nullptr);
-    EXPECT_NE(exported<Z7kerpass>("Z7KERPASS"), nullptr);
-    EXPECT_NE(exported<Nbsmlay>("NBSMLAY"), nullptr);
-    EXPECT_NE(exported<Bsmlay>("BSMLAY"), nullptr);
-    EXPECT_NE(exported<Laytab>("LAYTAB1"), nullptr);
-    EXPECT_NE(exported<Laytab>("LAYTAB2"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Winpar>("WINPAR"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Winparm>("WINPARM"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Windowcalc>("WINDOWCALC"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Z7kerpass>("Z7KERPASS"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Nbsmlay>("NBSMLAY"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Bsmlay>("BSMLAY"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Laytab>("LAYTAB1"), nullptr);
+    EXPECT_NE(ovt::testing::exportedRoutine<Laytab>("LAYTAB2"), nullptr);
 }
 
 TEST(WindowFoundationExports, CodesWithoutTerminatorsThroughTheExportedNames) {
-    const auto winpar = exported<Winpar>("WINPAR");
-    const auto nbsmlayx = exported<Nbsmlayx>("NBSMLAYX");
+    const auto winpar = ovt::testing::exportedRoutine<Winpar>("WINPAR");
+    const auto nbsmlayx = ovt::testing::exportedRoutine<Nbsmlayx>("NBSMLAYX");
     ASSERT_NE(winpar, nullptr);
     ASSERT_NE(nbsmlayx, nullptr);
     // A code without glazing, six characters and no terminator.

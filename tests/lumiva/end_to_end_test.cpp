@@ -26,6 +26,7 @@
 #include "app/lumiva/project_tree.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
+#include "lumiva/host_costs.h"
 #include "lumiva_fixture.h"
 #include "screenshots.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -34,8 +35,6 @@ namespace ovt::testing {
 namespace {
 
 using EndToEnd = LumivaFixture;
-
-constexpr int32_t kFrenchResultTemplate = 20003;
 
 TEST_F(EndToEnd, OpenSaveAsSwitchToFrenchAndOpenAgain) {
     const std::filesystem::path saved = folder / "USER/MY HOUSE.HDF";
@@ -97,8 +96,6 @@ HostCalculation hostCalculation(const std::filesystem::path& house) {
         }
     return calculation;
 }
-
-std::array<float, 7> hostResults(const std::filesystem::path& house) { return hostCalculation(house).results; }
 
 // The README's first calculation: the sample house, opened from the command
 // line (in English) or with File, Open (in French), calculated with Alt+C,

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -28,7 +29,25 @@ inline std::array<float, 6> hostCosts(const std::filesystem::path& house) {
     return costs;
 }
 
+// GenDat(71..77) as the same command prints them: the rating, each fuel's
+// consumption and the total.
+inline std::array<float, 7> hostResults(const std::filesystem::path& house) {
+    QProcess host;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
+    EXPECT_TRUE(host.waitForFinished(60000));
+    std::array<float, 7> results{};
+    std::istringstream lines(host.readAllStandardOutput().toStdString());
+    const char* rows[] = {"Rating", "Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
+    for (std::string line; std::getline(lines, line);)
+        for (std::size_t k = 0; k < results.size(); ++k)
+            if (line.rfind(rows[k], 0) == 0) results[k] = std::stof(line.substr(std::string(rows[k]).size()));
+    return results;
+}
+
 // The same costs on the calculation results dialog.
 inline constexpr std::array<int, 6> kResultCostIds{1591, 1593, 1597, 1595, 1599, 1607};
+// The calculation results dialog's French template.
+inline constexpr int32_t kFrenchResultTemplate = 20003;
 
 }  // namespace ovt::testing

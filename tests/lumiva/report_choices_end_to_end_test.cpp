@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <fstream>
 #include <sstream>
 
 #include "app/lumiva/app_commands.h"
@@ -31,6 +30,7 @@
 #include "app/lumiva/upgrade_report_dlg.h"
 #include "app/shell/field_text.h"
 #include "kept_records.h"
+#include "lumiva/file_contents.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/ui/grid_control.h"
@@ -43,13 +43,8 @@ namespace {
 using namespace lumiva;
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The plain core host run in the folder on the arguments; its standard output.
-std::string host(const fs::path& home, const QStringList& arguments) {
+std::string hostOutput(const fs::path& home, const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(OVT_HOST_PROGRAM),
                   QStringList{QStringLiteral("--home"), QString::fromStdString(home.string()), QStringLiteral("--type"),
@@ -227,7 +222,8 @@ TEST_F(ReportChoicesEndToEnd, SavingsSetUpResetAndCalculateAsTheHostDoes) {
 
         // The saved house's savings, as the plain host calculates them.
         const fs::path home = hostHome({upgraded});
-        QStringList rows = dataLines(host(home, {QStringLiteral("open"), inHome(home, upgraded), QStringLiteral("savings")}));
+        QStringList rows =
+            dataLines(hostOutput(home, {QStringLiteral("open"), inHome(home, upgraded), QStringLiteral("savings")}));
         while (!rows.isEmpty() && !rows.front().startsWith(QStringLiteral("Row"))) rows.pop_front();
         ASSERT_EQ(rows.size(), 4) << rows.join("\n").toStdString();
         const QStringList labels = french ? QStringList{"Scénario de base", "Étanchéité à l'air", "Toutes les mesures"}
@@ -284,9 +280,9 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
 
     const fs::path home = hostHome({sample, upgraded});
-    host(home, {QStringLiteral("compare"), inHome(home, sample), QStringLiteral("compare"), inHome(home, upgraded),
-                QStringLiteral("compare-upgrade"), inHome(home, upgraded), QStringLiteral("comparison"),
-                QString::fromStdString((home / "out.txt").string())});
+    hostOutput(home, {QStringLiteral("compare"), inHome(home, sample), QStringLiteral("compare"), inHome(home, upgraded),
+                      QStringLiteral("compare-upgrade"), inHome(home, upgraded), QStringLiteral("comparison"),
+                      QString::fromStdString((home / "out.txt").string())});
     const QStringList written = withoutPageHeadings(dataLines(platform::cp1252ToUtf8(readFile(home / "out.txt"))));
     EXPECT_GT(written.size(), 40);
     ASSERT_EQ(shown.size(), written.size());
@@ -327,7 +323,7 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     trigger(kUpgradeReport);
     EXPECT_EQ(AUDECM.CASFLG(1), 0);
     EXPECT_EQ(AUDECM.CASFLG(2), 1);
-    host(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
+    hostOutput(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
     for (const char* table : {"UPGRADED-B.Txt", "UPGRADED-U.Txt"}) {
         const std::string ours = readFile(folder / "USER" / table), theirs = readFile(home / "USER" / table);
         ASSERT_FALSE(theirs.empty()) << table;
@@ -345,7 +341,7 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     });
     boxes.script({platform::kButtonNo});  // the house kept as saved, if asked
     trigger(kDatabaseExport);
-    host(home, {QStringLiteral("export"), inHome(home, upgraded)});
+    hostOutput(home, {QStringLiteral("export"), inHome(home, upgraded)});
     const std::string ours = readFile(folder / "USER/UPGRADED.TSV"), theirs = readFile(home / "USER/UPGRADED.TSV");
     ASSERT_FALSE(theirs.empty());
     // Field by field, but the program's name and the program's default

@@ -5,23 +5,17 @@
 
 #include <QPrinter>
 
-#include <fstream>
-
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/savings_report.h"
 #include "app/lumiva/text_report.h"
+#include "lumiva/file_contents.h"
 #include "lumiva_fixture.h"
 
 namespace ovt::testing {
 namespace {
 
 using namespace lumiva;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SavingsReports : public LumivaFixture {
 protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include "platform/cp1252.h"
@@ -16,6 +17,9 @@ namespace ovt::tabulo {
 
 using testing::sql;
 using testing::sqlExec;
+
+// Clicks a button of the dialog, as the user does.
+inline void press(ui::Dialog& dialog, int button) { dialog.controlAs<QAbstractButton>(button)->click(); }
 
 // Reports A (basic), B (the utility's upgrade report with two rows of the
 // same title and a recommendation), C (an upgrade report without rows) and

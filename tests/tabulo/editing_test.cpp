@@ -18,8 +18,6 @@
 namespace ovt::tabulo {
 namespace {
 
-void press(ui::Dialog& dialog, int button) { dialog.controlAs<QAbstractButton>(button)->click(); }
-
 class EditingTest : public BrowserFixture {
 protected:
     std::string text(int id) const { return dialog_.controlText(id).toStdString(); }

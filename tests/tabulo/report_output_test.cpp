@@ -27,8 +27,6 @@
 namespace ovt::tabulo {
 namespace {
 
-void press(ui::Dialog& dialog, int button) { dialog.controlAs<QAbstractButton>(button)->click(); }
-
 // Report D as a report of another family and number of files.
 void makeKind(int family, int files) {
     sqlExec("update TabuloData set Application = " + std::to_string(family) + ", PgmMode = " + std::to_string(files) +

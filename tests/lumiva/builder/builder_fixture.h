@@ -21,6 +21,7 @@
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
+#include "lumiva/recording_sheet.h"
 #include "platform/ui/property_sheet.h"
 #include "screenshots.h"
 
@@ -33,14 +34,6 @@ inline int32_t shownTemplate(int32_t english) {
         if (t.english == english) return t.french;
     return english;
 }
-
-class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
-public:
-    RecordingSheet() : ui::PropertySheet("Build House") {}
-    void DisableDefaultAll(bool disable) override { calls.push_back(std::string("DefaultAll ") + (disable ? "1" : "0")); }
-    void DisableReset(bool disable) override { calls.push_back(std::string("Reset ") + (disable ? "1" : "0")); }
-    std::vector<std::string> calls;
-};
 
 struct BaseLoadCall {
     int32_t occupants, stove, dryer;

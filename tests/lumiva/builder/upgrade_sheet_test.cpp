@@ -24,7 +24,7 @@ namespace {
 
 using lumiva::CUPGRDSHT;
 
-constexpr int kFlatInsulation = 1052;  // the envelope page's flat ceiling insulation
+constexpr int kEnvelopeFlatInsulation = 1052;  // the envelope page's flat ceiling insulation
 constexpr char kResetQuestion[] = "Reset all upgrade data to Base case values?";
 
 class UpgradeSheet : public BuilderPages {
@@ -57,7 +57,7 @@ protected:
         QCoreApplication::processEvents();
     }
     int flatInsulationShown() const {
-        return upgrade->page(CUPGRDSHT::kEnvelopeTab)->controlAs<QComboBox>(kFlatInsulation)->currentIndex();
+        return upgrade->page(CUPGRDSHT::kEnvelopeTab)->controlAs<QComboBox>(kEnvelopeFlatInsulation)->currentIndex();
     }
 
     std::unique_ptr<CUPGRDSHT> upgrade;

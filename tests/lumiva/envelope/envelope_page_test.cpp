@@ -18,6 +18,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
 #include "envelope_fixture.h"
+#include "lumiva/recording_sheet.h"
 #include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
@@ -28,8 +29,9 @@ using lumiva::CQEMPG3;
 constexpr int kFlatRoof = 1051, kFlatInsulation = 1052, kFlatCode = 1371, kFlatValue = 1565, kFlatDetails = 1683;
 constexpr int kSlopedRoof = 1374, kSlopedInsulation = 1372, kSlopedCode = 1364, kSlopedValue = 1564,
               kSlopedDetails = 1682;
-constexpr int kMainWalls = 1053, kWallInsulation = 1054, kWallCode = 1365, kWallValue = 1563, kWallDetails = 1681;
-constexpr int kFloor = 1753, kFloorCode = 1838, kFloorValue = 1754, kFloorDetails = 1684;
+constexpr int kMainWalls = 1053, kMainWallInsulation = 1054, kMainWallCode = 1365, kMainWallValue = 1563,
+              kMainWallDetails = 1681;
+constexpr int kExposedFloor = 1753, kExposedFloorCode = 1838, kExposedFloorValue = 1754, kExposedFloorDetails = 1684;
 constexpr int kFrames = 1055, kGlazing = 1056, kWindowCode = 1367, kWindowValue = 1566, kWindowDetails = 1369;
 constexpr int kDoors = 1022, kDoorValue = 1561, kDoorDetails = 1370, kAirTightness = 1059, kBlowerDoor = 1249;
 
@@ -38,14 +40,6 @@ QString shown(float value) {
     const std::string text = shell::FormatFieldValue(value, 1);
     return QString::fromStdString(text.substr(text.find_first_not_of(' ')));
 }
-
-class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
-public:
-    RecordingSheet() : ui::PropertySheet("Build House") {}
-    void DisableDefaultAll(bool disable) override { calls.push_back(std::string("DefaultAll ") + (disable ? "1" : "0")); }
-    void DisableReset(bool disable) override { calls.push_back(std::string("Reset ") + (disable ? "1" : "0")); }
-    std::vector<std::string> calls;
-};
 
 class EnvelopePage : public EnvelopeFixture {
 protected:
@@ -148,23 +142,23 @@ TEST_F(EnvelopePage, MainWallsCodeAndTypedEntries) {
     QEM001.QemOpt(17) = 3;
     open();
     QEM002.QemCod(3).assign("1221411152");
-    page->setControlText(kWallCode, "1221411152");
+    page->setControlText(kMainWallCode, "1221411152");
     calls.clear();
     box(kMainWalls)->setCurrentIndex(0);
-    EXPECT_TRUE(enabled(kWallCode));
-    EXPECT_FALSE(enabled(kWallInsulation));
-    EXPECT_FALSE(enabled(kWallValue));
+    EXPECT_TRUE(enabled(kMainWallCode));
+    EXPECT_FALSE(enabled(kMainWallInsulation));
+    EXPECT_FALSE(enabled(kMainWallValue));
     EXPECT_EQ(calledWith("QEMFUN", 18), 1);
     EXPECT_EQ(QEM001.QemOpt(17), 1);
     EXPECT_EQ(std::string(QEM002.QemCod(3).view()), "1221411152") << "the code entry keeps the user's code";
     EXPECT_GT(QEM001.QemRel(106), 0.5f);
-    EXPECT_EQ(text(kWallValue), shown(QEM001.QemRel(106)));
+    EXPECT_EQ(text(kMainWallValue), shown(QEM001.QemRel(106)));
     box(kMainWalls)->setCurrentIndex(1);
-    EXPECT_FALSE(enabled(kWallCode));
-    EXPECT_EQ(text(kWallCode), "0000000000");
-    EXPECT_TRUE(enabled(kWallValue));
-    EXPECT_FALSE(enabled(kWallInsulation));
-    page->setControlText(kWallValue, "3.5");
+    EXPECT_FALSE(enabled(kMainWallCode));
+    EXPECT_EQ(text(kMainWallCode), "0000000000");
+    EXPECT_TRUE(enabled(kMainWallValue));
+    EXPECT_FALSE(enabled(kMainWallInsulation));
+    page->setControlText(kMainWallValue, "3.5");
     ASSERT_TRUE(page->CommitPage());
     EXPECT_FLOAT_EQ(QEM001.QemRel(106), 3.5f);
     EXPECT_EQ(QEM001.QemOpt(17), 2);
@@ -270,7 +264,7 @@ TEST_F(EnvelopePage, UnitChangeRefillsTheLists) {
     reactivate();
     EXPECT_EQ(box(kFlatInsulation)->itemText(2).toStdString(), listItem(1040, 3));
     EXPECT_EQ(box(kMainWalls)->itemText(0).toStdString(), listItem(QEM001.QemLst(4, 1) + 1, 1));
-    EXPECT_EQ(box(kFloor)->itemText(3).toStdString(), listItem(634, 4));
+    EXPECT_EQ(box(kExposedFloor)->itemText(3).toStdString(), listItem(634, 4));
 }
 
 // The exposed floor: the library entry shows the library's code, the code
@@ -278,17 +272,17 @@ TEST_F(EnvelopePage, UnitChangeRefillsTheLists) {
 TEST_F(EnvelopePage, ExposedFloorEntries) {
     QEM001.QemRelFlg(73) = 0;
     open();
-    box(kFloor)->setCurrentIndex(2);
-    EXPECT_TRUE(enabled(kFloorValue));
-    EXPECT_FALSE(enabled(kFloorCode));
-    EXPECT_EQ(text(kFloorCode), "0000000000");
+    box(kExposedFloor)->setCurrentIndex(2);
+    EXPECT_TRUE(enabled(kExposedFloorValue));
+    EXPECT_FALSE(enabled(kExposedFloorCode));
+    EXPECT_EQ(text(kExposedFloorCode), "0000000000");
     calls.clear();
-    box(kFloor)->setCurrentIndex(0);
+    box(kExposedFloor)->setCurrentIndex(0);
     EXPECT_EQ(calledWith("QEMFUN", 12), 1);
-    EXPECT_EQ(text(kFloorCode).toStdString(), std::string(QEM002.QemCod(28).view()));
-    EXPECT_FALSE(enabled(kFloorValue));
-    box(kFloor)->setCurrentIndex(1);
-    EXPECT_TRUE(enabled(kFloorCode));
+    EXPECT_EQ(text(kExposedFloorCode).toStdString(), std::string(QEM002.QemCod(28).view()));
+    EXPECT_FALSE(enabled(kExposedFloorValue));
+    box(kExposedFloor)->setCurrentIndex(1);
+    EXPECT_TRUE(enabled(kExposedFloorCode));
 }
 
 // Composites 1 to 4: a composite locks the row and shows the marker; a
@@ -320,10 +314,11 @@ TEST_F(EnvelopePage, CompositesLockTheirRowsAndGiveTheirChoicesBack) {
             click(d, ui::kIdCancel);
         }
     };
-    for (const Case& c : {Case{kFlatDetails, kFlatInsulation, kFlatCode, kFlatValue, 104, kFlatRoof},
-                          Case{kSlopedDetails, kSlopedInsulation, kSlopedCode, kSlopedValue, 105, kSlopedRoof},
-                          Case{kWallDetails, kWallInsulation, kWallCode, kWallValue, 106, kMainWalls},
-                          Case{kFloorDetails, kFloor, kFloorCode, kFloorValue, 73, kFloor}}) {
+    for (const Case& c :
+         {Case{kFlatDetails, kFlatInsulation, kFlatCode, kFlatValue, 104, kFlatRoof},
+          Case{kSlopedDetails, kSlopedInsulation, kSlopedCode, kSlopedValue, 105, kSlopedRoof},
+          Case{kMainWallDetails, kMainWallInsulation, kMainWallCode, kMainWallValue, 106, kMainWalls},
+          Case{kExposedFloorDetails, kExposedFloor, kExposedFloorCode, kExposedFloorValue, 73, kExposedFloor}}) {
         for (int32_t f : {104, 105, 106, 73}) QEM001.QemRelFlg(f) = 0;
         open();
         const int choice = box(c.combo)->currentIndex();

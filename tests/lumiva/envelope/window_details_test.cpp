@@ -17,8 +17,8 @@ using lumiva::CWindowDetailsDlg;
 using lumiva::WindowTable;
 
 constexpr int kList = 1698, kEnter = 1699, kLocation = 1689, kCount = 1690, kWidth = 1691, kHeight = 1692,
-              kFrame = 1693, kGlazing = 1694, kCode = 1113, kOverhang = 1696, kHeader = 1697;
-constexpr int kCopy = 1762, kCut = 1763, kInsert = 1764, kRotate = 1778, kRestore = 1710;
+              kFrame = 1693, kDetailsGlazing = 1694, kDetailsCode = 1113, kOverhang = 1696, kHeader = 1697;
+constexpr int kCopy = 1762, kCut = 1763, kInsert = 1764, kRotate = 1778, kRestoreWindows = 1710;
 
 // A window row of the model: location item, count, width and code.
 void putRow(int f, int r, int location, int count, float width, const char* code = "000000") {
@@ -119,10 +119,10 @@ TEST_F(WindowDetails, FrameAndGlazingGiveTheCodeThroughTheCore) {
         type(d, kWidth, "1500");
         type(d, kHeight, "1100");
         combo(d, kFrame)->setCurrentIndex(3);
-        code = d.controlText(kCode);
+        code = d.controlText(kDetailsCode);
         combo(d, kFrame)->setCurrentIndex(0);
-        glazingEnabled = d.control(kGlazing)->isEnabled();
-        codeEnabled = d.control(kCode)->isEnabled();
+        glazingEnabled = d.control(kDetailsGlazing)->isEnabled();
+        codeEnabled = d.control(kDetailsCode)->isEnabled();
         combo(d, kFrame)->setCurrentIndex(3);
     });
     ASSERT_FALSE(calls.empty());
@@ -149,7 +149,7 @@ TEST_F(WindowDetails, AFailedCodeKeepsTheButton) {
     QString code;
     run([&](ui::Dialog& d) {
         combo(d, kFrame)->setCurrentIndex(2);
-        code = d.controlText(kCode);
+        code = d.controlText(kDetailsCode);
     });
     EXPECT_EQ(code, "000000");
 }
@@ -237,7 +237,7 @@ TEST_F(WindowDetails, RestoreDefaultsThroughTheCore) {
     QEM001.QemRel = sample.QemRel;
     QString first;
     run([&](ui::Dialog& d) {
-        click(d, kRestore);
+        click(d, kRestoreWindows);
         first = cell(d, 0, 0);
     }, ui::kIdCancel);
     EXPECT_EQ(ops(), (std::vector<std::pair<std::string, int32_t>>{{"QEMCHK", 7}, {"QEMFUN", 1}, {"QEMCHK", 5}}));

@@ -28,9 +28,9 @@ using lumiva::CBSMTDlg;
 using lumiva::CBSMTPg;
 
 // A sheet that records what its pages tell it.
-class RecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
+class FlagRecordingSheet : public ui::PropertySheet, public shell::RunningSheet {
 public:
-    RecordingSheet() : PropertySheet(QStringLiteral("Sheet")) {}
+    FlagRecordingSheet() : PropertySheet(QStringLiteral("Sheet")) {}
     void DisableDefaultAll(bool disable) override { defaultAll.push_back(disable); }
     void DisableReset(bool disable) override { reset.push_back(disable); }
     std::vector<bool> defaultAll, reset;
@@ -74,7 +74,7 @@ protected:
         return *page;
     }
 
-    RecordingSheet sheet;
+    FlagRecordingSheet sheet;
 };
 
 TEST_F(BasementPage, ActivationShowsTheModelAndWorksOutTheRowsWithTheConcreteTable) {
@@ -105,7 +105,7 @@ TEST_F(BasementPage, BothWoodStructuresPassTheWoodTableToTheInteriorOperation) {
         QEM001.QemOpt(21) = 2;
         QEM001.QemOpt(22) = 4;
         calls.clear();
-        RecordingSheet other;
+        FlagRecordingSheet other;
         lumiva::COVTWINApp::instance().values().SheetMode = shell::kUpgradeSheetKind;
         auto* page = other.addPage(std::make_unique<CBSMTPg>());
         other.start();
@@ -189,7 +189,7 @@ TEST_F(BasementPage, SlabCodeSurvivesAListSwapAndCodeTwoRunsTheSlabOperation) {
     ASSERT_TRUE(sheet.pressOK());
     EXPECT_EQ(QEM001.QemOpt(52), 3);
     // A new coverage with code 2 selects item 1 and runs the operation at once.
-    RecordingSheet again;
+    FlagRecordingSheet again;
     auto* second = again.addPage(std::make_unique<CBSMTPg>());
     again.start();
     calls.clear();
@@ -238,7 +238,7 @@ TEST_F(BasementPage, InteriorCompositeLocksTheRowAndItsRemovalRestoresTheBackup)
                                               shell::FormatFieldValue(lumiva::compositeValue(9), 1)).trimmed());
     // The next visit still shows the composite.
     ASSERT_TRUE(sheet.pressOK());
-    RecordingSheet again;
+    FlagRecordingSheet again;
     auto* second = again.addPage(std::make_unique<CBSMTPg>());
     again.start();
     EXPECT_EQ(items(*second, kInteriorInsulation).size(), 1);

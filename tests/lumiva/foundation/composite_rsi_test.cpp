@@ -16,7 +16,7 @@ using lumiva::CCompositeRsiDlg;
 using lumiva::CompositeSections;
 
 constexpr int kShare1 = 1673, kRsi1 = 1674, kShare2 = 1675, kRsi2 = 1676, kShare3 = 1677, kRsi3 = 1678;
-constexpr int kRemainder = 1679, kRsiRest = 1680, kResult = 1671, kUnit = 1685, kRestore = 1113;
+constexpr int kRemainder = 1679, kRsiRest = 1680, kCompositeResult = 1671, kUnit = 1685, kRestore = 1113;
 
 TEST(CompositeFormula, FilmAndPlainSectionsInSinglePrecision) {
     struct Case {
@@ -96,7 +96,7 @@ TEST_F(CompositeRsi, OpensOnTheSingleValueAndOkWithoutChangesKeepsItNoComposite)
         EXPECT_EQ(text(d, kShare1), "100");
         EXPECT_EQ(text(d, kRsi1), "2.50");
         EXPECT_EQ(text(d, kRemainder), "0");
-        EXPECT_EQ(text(d, kResult), "2.50");
+        EXPECT_EQ(text(d, kCompositeResult), "2.50");
         EXPECT_EQ(text(d, kUnit), "RSI");
         saveScreenshot(&d, QStringLiteral("lumiva-20001"));
         EXPECT_TRUE(pressOkCloses(d));
@@ -117,7 +117,7 @@ TEST_F(CompositeRsi, SectionsMakeAComposite) {
         type(d, kShare2, "50");
         type(d, kRsi2, "4");
         EXPECT_EQ(text(d, kRemainder), "0");
-        EXPECT_EQ(text(d, kResult), "2.67");
+        EXPECT_EQ(text(d, kCompositeResult), "2.67");
         EXPECT_TRUE(pressOkCloses(d));
     });
     EXPECT_EQ(lumiva::compositeFlag(3), 1);
@@ -217,13 +217,13 @@ TEST_F(CompositeRsi, ReopensOnItsStoredSectionsAndRestoreDefaultsClearsTheCompos
         EXPECT_EQ(text(d, kRemainder), "34");
         EXPECT_EQ(text(d, kRsi2), "3");
         EXPECT_EQ(text(d, kRsiRest), "4");
-        EXPECT_EQ(text(d, kResult), "2.78");  // 100 / (33/2 + 33/3 + 34/4)
+        EXPECT_EQ(text(d, kCompositeResult), "2.78");  // 100 / (33/2 + 33/3 + 34/4)
         click(d, kRestore);
         EXPECT_EQ(text(d, kShare1), "100");
         EXPECT_EQ(text(d, kRsi1), "1.00");
         EXPECT_EQ(text(d, kShare2), "0");
         EXPECT_EQ(text(d, kRemainder), "0");
-        EXPECT_EQ(text(d, kResult), "1.00");
+        EXPECT_EQ(text(d, kCompositeResult), "1.00");
         EXPECT_TRUE(pressOkCloses(d));
     });
     EXPECT_EQ(lumiva::compositeFlag(13), 0);
@@ -239,14 +239,14 @@ TEST_F(CompositeRsi, FilmComponentsInImperialUnits) {
         type(d, kShare1, "60");
         type(d, kRsi1, "3");
         type(d, kRsiRest, "1");
-        EXPECT_EQ(text(d, kResult), "1.67");  // 100 / (60/3 + 40/1)
+        EXPECT_EQ(text(d, kCompositeResult), "1.67");  // 100 / (60/3 + 40/1)
         d.done(ui::kIdCancel);
     }, 1);
     run(9, 10.0f, [](ui::Dialog& d) {
         type(d, kShare1, "60");
         type(d, kRsi1, "3");
         type(d, kRsiRest, "1");
-        EXPECT_EQ(text(d, kResult), "1.94");
+        EXPECT_EQ(text(d, kCompositeResult), "1.94");
         EXPECT_TRUE(pressOkCloses(d));
     });
     EXPECT_NEAR(lumiva::compositeValue(9), 1.9449920f, 1e-5f);

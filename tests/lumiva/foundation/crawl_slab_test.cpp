@@ -61,13 +61,13 @@ TEST_F(CrawlSpace, WallTypesFromTheModelsListAndTheEnteredValueType) {
     EXPECT_GT(text(page, kWallValue).toFloat(), 0.0f);
     choose(page, kWallType, 1);
     EXPECT_TRUE(enabled(page, kWallValue));
-    EXPECT_EQ(text(page, kWallCode), "0000000000");
+    EXPECT_EQ(text(page, lumiva::crawl::kWallCode), "0000000000");
     EXPECT_EQ(selectedIndex(page, kWallInsulation), 0);
     EXPECT_FALSE(enabled(page, kWallInsulation));
-    EXPECT_FALSE(enabled(page, kWallCode));
+    EXPECT_FALSE(enabled(page, lumiva::crawl::kWallCode));
     calls.clear();
     choose(page, kWallType, 0);
-    EXPECT_TRUE(enabled(page, kWallCode));
+    EXPECT_TRUE(enabled(page, lumiva::crawl::kWallCode));
     EXPECT_FALSE(enabled(page, kWallValue));
     EXPECT_EQ(callsOf(19).size(), 1u);
 }
@@ -95,17 +95,17 @@ TEST_F(CrawlSpace, SlabGroupCoverageSkirtAndEdge) {
     EXPECT_TRUE(items(page, kCoverage).at(selectedIndex(page, kCoverage)).startsWith("1 - "));
     ASSERT_FALSE(callsOf(13).empty());
     EXPECT_EQ(callsOf(13).back().coverage, 2);
-    click(page, kSkirt);
-    EXPECT_FALSE(enabled(page, kEdge));
-    EXPECT_FALSE(page.controlAs<QAbstractButton>(kEdge)->isChecked());
-    click(page, kSkirt);
-    EXPECT_TRUE(enabled(page, kEdge));
-    click(page, kEdge);
-    EXPECT_FALSE(enabled(page, kSkirt));
+    click(page, lumiva::slab::kSkirt);
+    EXPECT_FALSE(enabled(page, lumiva::slab::kEdge));
+    EXPECT_FALSE(page.controlAs<QAbstractButton>(lumiva::slab::kEdge)->isChecked());
+    click(page, lumiva::slab::kSkirt);
+    EXPECT_TRUE(enabled(page, lumiva::slab::kEdge));
+    click(page, lumiva::slab::kEdge);
+    EXPECT_FALSE(enabled(page, lumiva::slab::kSkirt));
     choose(page, kCoverage, 0);
     EXPECT_EQ(items(page, kInsulation).size(), 1);
     EXPECT_EQ(text(page, kCode), "00000");
-    for (int id : {kEdge, kSkirt})
+    for (int id : {lumiva::slab::kEdge, lumiva::slab::kSkirt})
         EXPECT_FALSE(enabled(page, id) || page.controlAs<QAbstractButton>(id)->isChecked()) << id;
     EXPECT_EQ(text(page, kValue).toFloat(), 0.0f);
     ASSERT_TRUE(sheet.pressOK());
@@ -146,7 +146,8 @@ TEST_F(CrawlSpace, LeavingWithAValuePastTheRangeIsRefusedInBothLanguages) {
 TEST_F(CrawlSpace, SlabPageWithoutInsulationAndWithAComposite) {
     QEM001.QemOpt(52) = 1;
     auto& page = open<lumiva::CFdtnSlab>();
-    for (int id : {kInsulation, kCode, kEdge, kSkirt, kDetails}) EXPECT_FALSE(enabled(page, id)) << id;
+    for (int id : {kInsulation, kCode, lumiva::slab::kEdge, lumiva::slab::kSkirt, kDetails})
+        EXPECT_FALSE(enabled(page, id)) << id;
     ASSERT_TRUE(sheet.pressOK());
     QEM001.QemOpt(52) = 5;
     QEM001.QemRelFlg(71) = 1;

@@ -6,11 +6,9 @@
 // the saved results.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 
 #include <array>
-#include <sstream>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/foundation/basement_page.h"
@@ -20,6 +18,7 @@
 #include "app/lumiva/result_dialogs.h"
 #include "app/shell/running_sheet.h"
 #include "foundation_fixture.h"
+#include "lumiva/host_costs.h"
 #include "lumiva/selector_actions.h"
 #include "platform/ui/property_sheet.h"
 
@@ -27,20 +26,6 @@ namespace ovt::testing {
 namespace {
 
 using namespace lumiva::basement;
-
-std::array<float, 7> hostResults(const std::filesystem::path& house) {
-    QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
-    EXPECT_TRUE(host.waitForFinished(60000));
-    std::array<float, 7> results{};
-    std::istringstream lines(host.readAllStandardOutput().toStdString());
-    const char* rows[] = {"Rating", "Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
-    for (std::string line; std::getline(lines, line);)
-        for (std::size_t k = 0; k < 7; ++k)
-            if (line.rfind(rows[k], 0) == 0) results[k] = std::stof(line.substr(std::string(rows[k]).size()));
-    return results;
-}
 
 class FoundationEndToEnd : public LumivaFixture {
 protected:

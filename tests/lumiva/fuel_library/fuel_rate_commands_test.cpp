@@ -16,6 +16,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/result_dialogs.h"
 #include "fuel_library_fixture.h"
+#include "lumiva/host_costs.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "screenshots.h"
 
@@ -23,12 +24,11 @@ namespace ovt::testing {
 namespace {
 
 using lumiva::kSelectFuelCostLibrary;
-constexpr int32_t kFrenchResultTemplate = 20003;
 constexpr int kElectricityCost = 1591, kGasCost = 1593;
 
 // The electricity and natural gas costs the plain host calculates for the
 // house file priced with the first block of each from the library.
-std::array<float, 2> hostCosts(const std::filesystem::path& house, const std::filesystem::path& library) {
+std::array<float, 2> hostLibraryCosts(const std::filesystem::path& house, const std::filesystem::path& library) {
     QProcess host;
     host.start(QStringLiteral(OVT_HOST_PROGRAM),
                {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
@@ -244,7 +244,7 @@ TEST_F(FuelRateCommands, ANewLibraryPricesTheHouseThroughTheMenus) {
         ASSERT_TRUE(ui::executeCommand({house}, lumiva::kCalculations));
         EXPECT_EQ(shownCosts, firstCosts);
         // The plain host prices the saved house from the library alike.
-        const std::array<float, 2> host = hostCosts(saved, path);
+        const std::array<float, 2> host = hostLibraryCosts(saved, path);
         EXPECT_NEAR(host[0], firstCosts[0].toFloat(), 0.006f);
         EXPECT_NEAR(host[1], firstCosts[1].toFloat(), 0.006f);
         EXPECT_EQ(QString::fromStdString(lumiva::fieldText(FILNAM.FCPTH.view())).toUpper(),

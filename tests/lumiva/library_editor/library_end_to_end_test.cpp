@@ -36,7 +36,7 @@ using namespace lumiva;
 constexpr int kNewDefaultLibrary = 32836;
 constexpr int kFileSave = 57603, kFileSaveAs = 57604;
 constexpr int kZoneEdit = 1002, kYearEdit = 1001;
-constexpr int kFlatRoof = 1010, kFlatInsulation = 1581, kFlatRsi = 1568;
+constexpr int kLibraryFlatRoof = 1010, kLibraryFlatInsulation = 1581, kLibraryFlatRsi = 1568;
 
 class LibraryEndToEnd : public LumivaFixture {
 protected:
@@ -93,13 +93,13 @@ TEST_F(LibraryEndToEnd, ANewLibraryMadeThroughTheMenusGivesTheSampleHouseItsReco
     CLIBForm& f = form(*doc);
     f.setControlText(kZoneEdit, "EASTWOLD");
     f.setControlText(kYearEdit, "2011");
-    f.controlAs<QComboBox>(kFlatRoof)->setCurrentIndex(1);
-    auto* insulation = f.controlAs<QComboBox>(kFlatInsulation);
+    f.controlAs<QComboBox>(kLibraryFlatRoof)->setCurrentIndex(1);
+    auto* insulation = f.controlAs<QComboBox>(kLibraryFlatInsulation);
     ASSERT_GT(insulation->count(), 3);
     insulation->setCurrentIndex(3);
-    EXPECT_FALSE(f.control(kFlatRsi)->isEnabled()) << "a listed insulation's RSI is the core's, not typed";
-    const float shownRsi = f.controlText(kFlatRsi).toFloat();
-    EXPECT_GT(shownRsi, 0.5f) << f.controlText(kFlatRsi).toStdString();
+    EXPECT_FALSE(f.control(kLibraryFlatRsi)->isEnabled()) << "a listed insulation's RSI is the core's, not typed";
+    const float shownRsi = f.controlText(kLibraryFlatRsi).toFloat();
+    EXPECT_GT(shownRsi, 0.5f) << f.controlText(kLibraryFlatRsi).toStdString();
     ASSERT_EQ(doc->CommitWorkingRecord(), 1);
     const structlib::CLibRecord edited = doc->library().Records[0];
     EXPECT_EQ(edited.ZoneKey, "EASTWOLD");

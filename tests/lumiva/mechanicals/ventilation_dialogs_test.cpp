@@ -24,7 +24,7 @@ using lumiva::CVentTargetsDlg;
 constexpr int kAt0 = 1522, kAtMinus25 = 1523, kCentral = 1543, kCentralLower = 1524, kExhaustOnly = 1544,
               kExhaustUpper = 1546;
 constexpr int kNoTarget = 1521, kF326 = 1000, kAch = 1532, kCapacity = 1533, kRooms = 1534, kAchValue = 1536,
-              kCapacityValue = 1537, kResult = 1538, kThirdChoice = 1520, kFirstChoice = 1518;
+              kCapacityValue = 1537, kVentilationResult = 1538, kThirdChoice = 1520, kFirstChoice = 1518;
 
 class VentilationDialogs : public BuilderPages {
 protected:
@@ -112,8 +112,8 @@ TEST_F(VentilationDialogs, TargetsOfEachKindInBothUnitSystems) {
             type(&d, kCapacityValue, QString::number(double(c.capacity)));
             if (c.kind == kF326) click(&d, c.choice);
             leaveControl(&d, c.kind == kCapacity ? kCapacityValue : kAchValue);
-            EXPECT_EQ(text(&d, kResult), c.shown);
-            EXPECT_EQ(d.controlText(kResult).size(), 8);  // right-aligned in eight
+            EXPECT_EQ(text(&d, kVentilationResult), c.shown);
+            EXPECT_EQ(d.controlText(kVentilationResult).size(), 8);  // right-aligned in eight
             ok(d);
         });
         ASSERT_EQ(CVentTargetsDlg().runModal(), ui::kIdOk);
