@@ -570,7 +570,7 @@ TEST_F(OlderEditionReaderTest, Edition2BasementWallCoverage3BecomesTheCurrent4) 
 }
 
 // Completion steps of edition 2 that the 8.7x reader does not have.
-struct Completion {
+struct CompletionCase {
     Edition edition;
     int16_t design27;
     const char* foundationLetters;
@@ -578,13 +578,13 @@ struct Completion {
 };
 
 TEST_F(OlderEditionReaderTest, Edition2CompletesTheHeaderFoundationAndBasementWords) {
-    const Completion cases[] = {
+    const CompletionCase cases[] = {
         {Edition::EarlyEdition2, 1, "  B ", 2, 1, 1},
         {Edition::EarlyEdition2, 1, "    ", 1, 1, 1},
         {Edition::EarlyEdition2, 0, "  B ", 7, 8, 1},
         {Edition::Release87x, 1, "  B ", 7, 8, 9},
     };
-    for (const Completion& c : cases) {
+    for (const CompletionCase& c : cases) {
         newHouseAtLevel(3);
         RAWDAT.GenDes(27) = c.design27;
         RAWDAT.GenDes(128) = 7;

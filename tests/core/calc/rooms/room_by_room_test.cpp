@@ -38,7 +38,7 @@ using testing::roomWindow;
 constexpr int kJuly = 7;
 constexpr float kHeatingDifference = 21.0f + 25.0f;
 constexpr float kCoolingDifference = 30.0f - 24.0f;
-constexpr float kVolume = 400.0f;
+constexpr float kHouseVolume = 400.0f;
 constexpr float kAboveGradeShare = 0.75f;  // 100 m3 of the 400 below grade
 constexpr float kAirRhoCp = 1005.0f * 1.177f / 3600.0f;
 
@@ -133,7 +133,7 @@ TEST_F(RoomByRoom, DesignLossesOfARoomAndTheAirChange) {
     EXPECT_FLOAT_EQ(aim.Tin, 21.0f);
     EXPECT_GT(aim.Qtotal, 0.3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(121), aim.Qtotal);
-    EXPECT_NEAR(R.VENTHL, aim.Qtotal * kVolume * kAirRhoCp * kHeatingDifference, 0.05f);
+    EXPECT_NEAR(R.VENTHL, aim.Qtotal * kHouseVolume * kAirRhoCp * kHeatingDifference, 0.05f);
     EXPECT_EQ(R.NROOM, 1);
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -143,7 +143,7 @@ TEST_F(RoomByRoom, DesignAirChangeRaisedTo03) {
     EXPECT_EQ(run(), 0);
     EXPECT_LT(aim.Qtotal, 0.3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(121), 0.3f);
-    EXPECT_NEAR(ROOMDAT.VENTHL, 0.3f * kVolume * kAirRhoCp * kHeatingDifference, 0.05f);
+    EXPECT_NEAR(ROOMDAT.VENTHL, 0.3f * kHouseVolume * kAirRhoCp * kHeatingDifference, 0.05f);
 }
 
 TEST_F(RoomByRoom, GainsTakeTheOrientationOfTheirOwnEntry) {
@@ -211,9 +211,9 @@ TEST_F(RoomByRoom, LatentGainsOnlyAboveTheDryThreshold) {
             EXPECT_EQ(dw, 0.0f) << "dry design air";
         }
         const float Qi = aim.Qtotal;  // no fans
-        const float latent = kVolume * Qi / 3.6f * dw * 2.9f + 67.0f * 3.0f;
+        const float latent = kHouseVolume * Qi / 3.6f * dw * 2.9f + 67.0f * 3.0f;
         EXPECT_NEAR(RAWDAT.GenDat(115), latent, 0.05f);
-        EXPECT_NEAR(RAWDAT.GenDat(114), Qi * kAirRhoCp * kVolume * kCoolingDifference, 0.05f);
+        EXPECT_NEAR(RAWDAT.GenDat(114), Qi * kAirRhoCp * kHouseVolume * kCoolingDifference, 0.05f);
         EXPECT_FLOAT_EQ(ROOMDAT.VENTHG, RAWDAT.GenDat(114));
     }
 }
