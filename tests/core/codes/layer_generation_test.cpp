@@ -11,6 +11,7 @@
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/services/format/format.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"
 #include "core/services/texts/text_store.h"
