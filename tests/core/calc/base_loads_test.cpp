@@ -20,7 +20,7 @@ struct Loads {
     float day, part12, part13, part14, extra, stove, dryer;
 };
 
-struct Case {
+struct BaseLoadsCase {
     const char* name;
     int32_t mode, n, stoveFuel, dryerFuel, vent;
     float dryerIn;
@@ -33,7 +33,7 @@ struct Case {
 // (base - extra) / 20.
 // By hand for three occupants: base 21.70933, d 1.958461, extra 3.514461,
 // parts 2.72923, 12.73641, 2.72923.
-const Case kCases[] = {
+const BaseLoadsCase kBaseLoadsCases[] = {
     {"four occupants use the fixed values", 1, 4, 1, 1, 1, 0.0f, {24, 3, 14, 3, 4, 0, 0}, 1, false},
     {"one occupant", 1, 1, 1, 1, 1, 0.0f,
      {11.0f, 1.268486f, 5.919601f, 1.268486f, 2.543425f, 0, 0}, 1, false},
@@ -57,7 +57,7 @@ const Case kCases[] = {
 };
 
 TEST_F(BaseLoadsTest, EdgeCasesAndWhetherTheResultsAreValid) {
-    for (const Case& c : kCases) {
+    for (const BaseLoadsCase& c : kBaseLoadsCases) {
         boxes.clear();
         RAWDAT.programMode() = int16_t(c.mode);
         int32_t vent = c.vent;

@@ -17,7 +17,16 @@
 namespace ovt::testing {
 namespace {
 
-enum : int32_t { kFuel = 2, kEquipment = 3, kTank = 4, kVolume = 5, kCheck = 7, kRecalc = 8, kPilot = 9 };
+// Sub-operations of the page.
+enum : int32_t {
+    kFuelStep = 2,
+    kEquipmentStep = 3,
+    kTankStep = 4,
+    kVolumeStep = 5,
+    kCheckStep = 7,
+    kRecalcStep = 8,
+    kPilotStep = 9,
+};
 
 constexpr float kImperialGallon = 4.54609f;
 
@@ -74,7 +83,7 @@ protected:
         Page page;
         page.I[8] = unit;
         page.fuel() = fuel;
-        return page.run(kFuel);
+        return page.run(kFuelStep);
     }
 
     ShippedTexts texts;
@@ -111,7 +120,7 @@ TEST_F(HotWaterPageTest, SameFuelAgainKeepsThePage) {
     Page page = withFuel(2);
     page.equipment() = 5;
     page.volume() = 42.0f;
-    page.run(kFuel);
+    page.run(kFuelStep);
     EXPECT_EQ(page.equipment(), 5);
     EXPECT_EQ(page.volume(), 42.0f);
 }
@@ -119,14 +128,14 @@ TEST_F(HotWaterPageTest, SameFuelAgainKeepsThePage) {
 TEST_F(HotWaterPageTest, EquipmentChoiceTakesItsTankAndFactor) {
     Page page = withFuel(2);
     page.equipment() = 2;
-    page.run(kEquipment);
+    page.run(kEquipmentStep);
     EXPECT_EQ(page.I[6], 2);
     EXPECT_EQ(page.tank(), 3);
     EXPECT_FLOAT_EQ(page.volume(), 151.4f);
     EXPECT_FLOAT_EQ(page.factor(), ef(0.63f, 0.0007936f, 151.4f));
 
     page.equipment() = 5;  // tankless
-    page.run(kEquipment);
+    page.run(kEquipmentStep);
     EXPECT_EQ(page.tank(), 7);
     EXPECT_EQ(page.volume(), 0.0f);
     EXPECT_FLOAT_EQ(page.factor(), 0.83f);
@@ -134,14 +143,14 @@ TEST_F(HotWaterPageTest, EquipmentChoiceTakesItsTankAndFactor) {
     page.calculated() = 0;  // a factor of the user's stays
     page.factor() = 0.77f;
     page.equipment() = 9;
-    page.run(kEquipment);
+    page.run(kEquipmentStep);
     EXPECT_FLOAT_EQ(page.volume(), 151.4f);
     EXPECT_EQ(page.factor(), 0.77f);
     EXPECT_EQ(page.calculated(), 0);
 
     Page electric = withFuel(1);
     electric.equipment() = 3;
-    electric.run(kEquipment);
+    electric.run(kEquipmentStep);
     EXPECT_FLOAT_EQ(electric.factor(), ef(0.942f, 0.00025f, 189.3f));
     EXPECT_TRUE(alerts().empty());
 }
@@ -153,7 +162,7 @@ TEST_F(HotWaterPageTest, EquipmentWithoutFuelAlertsAndResets) {
     page.equipment() = 2;
     page.volume() = 50.0f;
     page.factor() = 0.6f;
-    page.run(kEquipment);
+    page.run(kEquipmentStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{177});
     EXPECT_EQ((std::array<int32_t, 4>{page.fuel(), page.equipment(), page.tank(), page.calculated()}),
               (std::array<int32_t, 4>{7, 1, 1, 1}));
@@ -164,9 +173,9 @@ TEST_F(HotWaterPageTest, EquipmentWithoutFuelAlertsAndResets) {
 TEST_F(HotWaterPageTest, TankChoiceTheEquipmentRefusesBringsBackThePrevious) {
     Page tankless = withFuel(2);
     tankless.equipment() = 5;
-    tankless.run(kEquipment);
+    tankless.run(kEquipmentStep);
     tankless.tank() = 4;
-    tankless.run(kTank);
+    tankless.run(kTankStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{516});
     EXPECT_EQ(tankless.tank(), 7);
     EXPECT_EQ(tankless.volume(), 0.0f);
@@ -174,7 +183,7 @@ TEST_F(HotWaterPageTest, TankChoiceTheEquipmentRefusesBringsBackThePrevious) {
     Page withTank = withFuel(2);
     withTank.volume() = 999.0f;
     withTank.tank() = 7;
-    withTank.run(kTank);
+    withTank.run(kTankStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{517});
     EXPECT_EQ(withTank.tank(), 3);
     EXPECT_FLOAT_EQ(withTank.volume(), 151.4f);
@@ -182,7 +191,7 @@ TEST_F(HotWaterPageTest, TankChoiceTheEquipmentRefusesBringsBackThePrevious) {
     withTank.I[7] = 1;  // the previous choice was a volume of the user's
     withTank.volume() = 123.0f;
     withTank.tank() = 7;
-    withTank.run(kTank);
+    withTank.run(kTankStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{517});
     EXPECT_EQ(withTank.tank(), 1);
     EXPECT_EQ(withTank.volume(), 123.0f);
@@ -191,14 +200,14 @@ TEST_F(HotWaterPageTest, TankChoiceTheEquipmentRefusesBringsBackThePrevious) {
 TEST_F(HotWaterPageTest, AcceptedTankChoiceGivesItsVolumeAndFactor) {
     Page page = withFuel(2, 3);
     page.tank() = 5;
-    page.run(kTank);
+    page.run(kTankStep);
     EXPECT_TRUE(alerts().empty());
     EXPECT_FLOAT_EQ(page.volume(), 227.1f / 3.78541f);
     EXPECT_FLOAT_EQ(page.factor(), ef(0.63f, 0.0006173f, 227.1f));  // equipment 7
 
     page.tank() = 1;  // a volume of the user's: nothing yet
     page.volume() = 10.0f;
-    page.run(kTank);
+    page.run(kTankStep);
     EXPECT_EQ(page.volume(), 10.0f);
     EXPECT_FLOAT_EQ(page.factor(), ef(0.63f, 0.0006173f, 227.1f));
 }
@@ -206,42 +215,42 @@ TEST_F(HotWaterPageTest, AcceptedTankChoiceGivesItsVolumeAndFactor) {
 TEST_F(HotWaterPageTest, VolumeEnteredCountsOnlyForAVolumeOfTheUsers) {
     Page page = withFuel(1, 2);
     page.volume() = 50.0f;
-    page.run(kVolume);
+    page.run(kVolumeStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{518});
     EXPECT_FLOAT_EQ(page.factor(), 0.8218f);
 
     page.tank() = 1;
-    page.run(kVolume);
+    page.run(kVolumeStep);
     EXPECT_TRUE(alerts().empty());
     EXPECT_FLOAT_EQ(page.factor(), ef(0.879f, 0.0003443f, 50.0f * kImperialGallon));
 
     Page tankless = withFuel(1);
     tankless.equipment() = 4;
-    tankless.run(kEquipment);
+    tankless.run(kEquipmentStep);
     tankless.tank() = 1;
-    tankless.run(kVolume);
+    tankless.run(kVolumeStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{516});
 }
 
 TEST_F(HotWaterPageTest, CheckAndRecalculation) {
     Page page = withFuel(3);
-    page.run(kCheck);
+    page.run(kCheckStep);
     EXPECT_EQ(alerts(), std::vector<int32_t>{518});
     page.calculated() = 0;
-    page.run(kCheck);
+    page.run(kCheckStep);
     EXPECT_TRUE(alerts().empty());
 
     page.calculated() = 1;
     page.tank() = 1;
     page.volume() = 200.0f;
-    page.run(kRecalc);
+    page.run(kRecalcStep);
     EXPECT_FLOAT_EQ(page.factor(), ef(0.568f, 0.0004401f, 200.0f));
     page.tank() = 7;  // refused quietly, nothing restored
-    page.run(kRecalc);
+    page.run(kRecalcStep);
     EXPECT_EQ(page.tank(), 7);
     EXPECT_EQ(page.volume(), 200.0f);
     page.tank() = 6;
-    page.run(kRecalc);
+    page.run(kRecalcStep);
     EXPECT_FLOAT_EQ(page.volume(), 302.8f);
     EXPECT_FLOAT_EQ(page.factor(), ef(0.568f, 0.0004401f, 302.8f));
     EXPECT_TRUE(alerts().empty());
@@ -251,7 +260,7 @@ TEST_F(HotWaterPageTest, SecondDiagnosticsSwitchSilencesTheAlerts) {
     DEVICE.IODFLT(44) = 1;
     Page page = withFuel(2);
     page.tank() = 7;
-    page.run(kTank);
+    page.run(kTankStep);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(page.tank(), 3);
 }
@@ -265,7 +274,7 @@ TEST_F(HotWaterPageTest, DataOutOfRangeAreReset) {
         page.calculated() = 0;
         page.volume() = 151.4f;
         page.factor() = 0.6f;
-        page.run(kCheck);
+        page.run(kCheckStep);
         EXPECT_EQ(alerts(), std::vector<int32_t>{500}) << data[0] << " " << data[1];
         EXPECT_EQ((std::array<int32_t, 4>{page.fuel(), page.equipment(), page.tank(), page.calculated()}),
                   (std::array<int32_t, 4>{7, 1, 1, 1}));
@@ -280,7 +289,7 @@ TEST_F(HotWaterPageTest, DiagnosticsSwitchShowsTheOutOfRangeData) {
     Page page;
     page.fuel() = 9;
     page.equipment() = 2;
-    page.run(kCheck);
+    page.run(kCheckStep);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find(" SpCe03 - on Leaving DHW data OUT OF RANGE"), std::string::npos);
     EXPECT_NE(boxes.shown()[0].text.find("numDHW(iFuel)    9    2    0"), std::string::npos) << boxes.shown()[0].text;
@@ -304,7 +313,7 @@ TEST_F(HotWaterPageTest, PilotAndFlueByUnits) {
         page.equipment() = c.equipment;
         page.I[8] = c.unit;
         page.R = {100.0f, 0.5f, -1.0f, -1.0f};
-        page.run(kPilot);
+        page.run(kPilotStep);
         EXPECT_NEAR(page.R[2], c.pilot, 0.002f) << c.fuel << " " << c.equipment << " " << c.unit;
         EXPECT_NEAR(page.R[3], c.flue, 0.0001f) << c.fuel << " " << c.equipment << " " << c.unit;
         EXPECT_EQ(page.volume(), 100.0f);

@@ -73,12 +73,12 @@ private:
 };
 
 // The model's steps for month m, in double precision from the same inputs.
-struct Reference {
+struct ReferenceSteps {
     int m;
     double pi = std::acos(-1.0);
     double ws, Hh, A, B, rho, s, psiP, a, b, c, D, sky, ground, Kt, Hd;
 
-    explicit Reference(int month) : m(month) {
+    explicit ReferenceSteps(int month) : m(month) {
         ws = PARM.SUNSET(m);
         Hh = PARM.SOLHOR(m);
         A = double(CONDAT.SINDEC(m)) * PARM.SINLAT;
@@ -149,7 +149,7 @@ TEST_F(PhotovoltaicTest, MonthsFollowTheModelsSteps) {
         setArray(1, arr.slope, arr.azimuth);
         PVCALC();
         for (int m : {1, 4, 7, 12}) {
-            const Reference ref(m);
+            const ReferenceSteps ref(m);
             const double H = ref.planeRadiation();
             const double P = ref.power(H, 13.0, 45.0, 0.40);
             const double E = P / 1000 * 95 * 98 * CONDAT.DAYMON(m) * 0.0024;
@@ -188,7 +188,7 @@ TEST_F(PhotovoltaicTest, PointsOfTheDayAtTheGuards) {
         PARM.TMPMON(p.m) = p.Ta;
         float result = -1.0f;
         PVHOUR(1, p.m, p.omega, 0, result);
-        const Reference ref(p.m);
+        const ReferenceSteps ref(p.m);
         EXPECT_NEAR(result, ref.point(p.omega), 1e-5 + 1e-4 * result) << p.name;
         EXPECT_GT(result, 0.0f) << p.name;
     }
@@ -276,7 +276,7 @@ TEST_F(PhotovoltaicTest, TiltFactorNearOneIsIgnoredAndBelowZeroGivesNothing) {
     for (const auto& c : cases) {
         setArray(1, 45.0f - dec - c.offNoon, 0.0f);
         PVCALC();
-        const Reference ref(7);
+        const ReferenceSteps ref(7);
         const double P = ref.power(RETSCR.PV_MonRad(7), 13.0, 45.0, 0.40);
         EXPECT_NEAR(RETSCR.PV_MonOut(1, 7), P, 1e-4 * P + 1e-6) << c.name;
         EXPECT_EQ(RETSCR.PV_MonOut(1, 7) > 0.0f, c.delivers) << c.name;

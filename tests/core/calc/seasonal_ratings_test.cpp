@@ -17,13 +17,13 @@ constexpr int32_t kTank = 6;
 
 // Runs a function on IntVal(1..4) and IntVal(9), RealVal(1); RealVal(2) and
 // the rest of the arrays are watched for writes outside what is used.
-struct Call {
+struct FunctionCall {
     std::array<int32_t, 9> intVal{};
     std::array<float, 4> realVal{};
 };
 
-Call run(int32_t function, std::array<int32_t, 4> first, int32_t unit, float x) {
-    Call c;
+FunctionCall run(int32_t function, std::array<int32_t, 4> first, int32_t unit, float x) {
+    FunctionCall c;
     for (int k = 0; k < 4; ++k) c.intVal[k] = first[k];
     c.intVal[8] = unit;
     c.realVal = {x, -7.0f, -8.0f, -9.0f};
@@ -31,16 +31,16 @@ Call run(int32_t function, std::array<int32_t, 4> first, int32_t unit, float x) 
     return c;
 }
 
-struct Case {
+struct ConversionCase {
     const char* name;
     std::array<int32_t, 4> intVal;
     float x;
     float expected;
 };
 
-void expectCases(int32_t function, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        const Call out = run(function, c.intVal, 0, c.x);
+void expectCases(int32_t function, std::initializer_list<ConversionCase> cases) {
+    for (const ConversionCase& c : cases) {
+        const FunctionCall out = run(function, c.intVal, 0, c.x);
         EXPECT_NEAR(out.realVal[0], c.expected, 0.005f) << c.name;
         EXPECT_EQ(out.realVal[1], -7.0f) << c.name;
     }
@@ -116,7 +116,7 @@ TEST(TankEnergyFactor, ScalesTheReferenceFactorOfTheClass) {
         {"other units are litres", 1, 1, 7, 100.0f, 0.56f * gas},
     };
     for (const TankCase& c : cases) {
-        const Call out = run(kTank, {0, c.fuel, c.tankClass, 0}, c.unit, c.volume);
+        const FunctionCall out = run(kTank, {0, c.fuel, c.tankClass, 0}, c.unit, c.volume);
         EXPECT_NEAR(out.realVal[1], c.expected, 0.00005f) << c.name;
         EXPECT_EQ(out.realVal[0], c.volume) << c.name;
         EXPECT_EQ(out.realVal[2], -8.0f) << c.name;
@@ -126,7 +126,7 @@ TEST(TankEnergyFactor, ScalesTheReferenceFactorOfTheClass) {
 
 TEST(EquipmentFunctions, UnknownFunctionsChangeNothing) {
     for (int32_t function : {0, 7, -1}) {
-        const Call out = run(function, {1, 2, 1, 1}, 1, 80.0f);
+        const FunctionCall out = run(function, {1, 2, 1, 1}, 1, 80.0f);
         EXPECT_EQ(out.realVal[0], 80.0f) << function;
         EXPECT_EQ(out.intVal[0], 1) << function;
     }

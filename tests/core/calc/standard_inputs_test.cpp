@@ -36,7 +36,7 @@ protected:
     }
 };
 
-struct Expected {
+struct ExpectedInputs {
     float draw, main, basement, crawl, tank, setPoint1, setPoint2, height;
     float baseLoad, extra, part13;
     int16_t site1, site3, switch16, switch18, f326;
@@ -48,7 +48,7 @@ TEST_F(StandardInputsTest, EachModeWritesItsColumnInTheHousesUnits) {
         int32_t mode;
         char units;
         int32_t applicationType;
-        Expected e;
+        ExpectedInputs e;
     };
     const Case cases[] = {
         {2, 'M', 2001, {225.0f, 21.0f, 19.0f, 15.0f, 55.0f, 22.0f, 24.0f, 10.0f, 24.0f, 4.0f, 14.0f, 9, 3, 9, 1, 0, 'N'}},
@@ -66,7 +66,7 @@ TEST_F(StandardInputsTest, EachModeWritesItsColumnInTheHousesUnits) {
         boxes.clear();
         SetSTDin(c.mode);
         const RawdatRecord& r = RAWDAT;
-        const Expected& e = c.e;
+        const ExpectedInputs& e = c.e;
         const std::string label = std::to_string(c.mode) + c.units;
         EXPECT_NEAR(r.DHWUSE, e.draw, 1e-4f) << label;
         EXPECT_FLOAT_EQ(r.TMAIN, e.main) << label;

@@ -95,7 +95,7 @@ std::string field(const char* format, double value) {
 // EFTRange.Dat: heating minima by fuel (electricity, gas, oil, propane,
 // wood) for all ten equipment types, ordinary plane then upgrade plane;
 // energy-factor minima by fuel for all ten tank columns; the years.
-std::string rangeFile(const std::vector<RangeEntry>& entries) {
+std::string rangeFileWith(const std::vector<RangeEntry>& entries) {
     const std::array<std::array<float, 5>, 2> heating = {{{100.0f, 50.0f, 50.0f, 50.0f, 30.0f},
                                                           {100.0f, 78.0f, 78.0f, 78.0f, 55.0f}}};
     const std::array<std::array<float, 5>, 2> hotWater = {{{0.75f, 0.45f, 0.40f, 0.45f, 0.30f},
@@ -162,7 +162,7 @@ protected:
     }
 
     void writeRanges(const std::vector<RangeEntry>& entries) {
-        home.write("Dat/EFTRange.Dat", rangeFile(entries));
+        home.write("Dat/EFTRange.Dat", rangeFileWith(entries));
         std::array<int32_t, 23> load{};
         load[21] = kLoadRangeTable;
         std::array<float, 75> none{};

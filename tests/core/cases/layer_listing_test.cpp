@@ -20,16 +20,16 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kUnit = 61;
+constexpr int32_t kListingUnit = 61;
 
 class LayerListingTest : public CalcTest {
 protected:
     // The lines ExportLay writes for the code; `code` as it leaves it.
     std::vector<std::string> listing(int32_t mode, std::string& code) {
         const std::string name = homeFolder() + "layers.txt";
-        EXPECT_EQ(openUnit(kUnit, name, {.status = OpenStatus::New}), kIoOk);
-        ExportLay(kUnit, mode, code);
-        closeUnit(kUnit);
+        EXPECT_EQ(openUnit(kListingUnit, name, {.status = OpenStatus::New}), kIoOk);
+        ExportLay(kListingUnit, mode, code);
+        closeUnit(kListingUnit);
         std::ifstream in(name, std::ios::binary);
         return crlfLines(std::string{std::istreambuf_iterator<char>(in), {}}, name);
     }

@@ -13,12 +13,12 @@ namespace ovt::testing {
 namespace {
 
 using MeasureApplyTest = CaseMemoryTest;
-using Fields = std::set<std::string>;
+using FieldNames = std::set<std::string>;
 
 // Names of the working fields that differ from `before`: "O n", "R n",
 // "OF n", "RF n", "C n", "W facade" (its table or codes), "D" (defaults), "H".
-Fields changedFields(const CaseRecords& before) {
-    Fields out;
+FieldNames changedFields(const CaseRecords& before) {
+    FieldNames out;
     const Qem001Record& q = QEM001;
     const Qem001Record& b = *before.qem001;
     for (int32_t n = 1; n <= 256; ++n) {
@@ -44,12 +44,12 @@ Fields changedFields(const CaseRecords& before) {
     return out;
 }
 
-void addRange(Fields& f, const std::string& kind, int32_t first, int32_t last) {
+void addRange(FieldNames& f, const std::string& kind, int32_t first, int32_t last) {
     for (int32_t n = first; n <= last; ++n) f.insert(kind + " " + std::to_string(n));
 }
 
-Fields fields(std::initializer_list<std::string> named, std::initializer_list<std::tuple<const char*, int, int>> ranges = {}) {
-    Fields f(named);
+FieldNames fields(std::initializer_list<std::string> named, std::initializer_list<std::tuple<const char*, int, int>> ranges = {}) {
+    FieldNames f(named);
     for (const auto& [kind, first, last] : ranges) addRange(f, kind, first, last);
     return f;
 }
@@ -59,7 +59,7 @@ struct Apply {
     int32_t op;
     int32_t type;
     int32_t secondWall;  // QemOpt(83) of the working case
-    Fields expected;
+    FieldNames expected;
 };
 
 TEST_F(MeasureApplyTest, EachOperationCopiesExactlyItsFields) {

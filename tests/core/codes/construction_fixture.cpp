@@ -1,6 +1,24 @@
 #include "construction_fixture.h"
 
+#include "core/services/alerts/compose.h"
+
 namespace ovt::testing {
+
+void expectLayers(int32_t slot, const char* code, const std::vector<ExpectedLayer>& layers) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(CODAT1.NumLay()(slot), static_cast<int>(layers.size()));
+    for (std::size_t j = 1; j <= layers.size(); ++j) {
+        const ExpectedLayer& e = layers[j - 1];
+        SCOPED_TRACE(j);
+        EXPECT_EQ(CODAT1.uCodInt(slot, j, 1), e.type);
+        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(slot, j, 1).view())), e.material);
+        EXPECT_NEAR(CODAT1.uCodRel(slot, j, 2), e.thickness, 0.05f);
+        EXPECT_FLOAT_EQ(CODAT1.uCodRel(slot, j, 3), e.width);
+        EXPECT_FLOAT_EQ(CODAT1.uCodRel(slot, j, 4), e.spacing);
+        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(slot, j, 2).view())), e.cavity);
+        EXPECT_NEAR(CODAT1.uCodRel(slot, j, 6), e.cavityThickness, 0.05f);
+    }
+}
 
 ConstructionCodesTest::ConstructionCodesTest() {
     EXPECT_TRUE(texts.loaded());

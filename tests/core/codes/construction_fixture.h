@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/house/shipped_texts.h"
 #include "core/records/codat.h"
@@ -17,6 +18,21 @@
 #include "platform/testing/scripted_message_boxes.h"
 
 namespace ovt::testing {
+
+// One layer a code expands into; a layer without framing leaves its width,
+// spacing and cavity out.
+struct ExpectedLayer {
+    int type;
+    const char* material;
+    float thickness;
+    float width = 0.0f;
+    float spacing = 0.0f;
+    const char* cavity = "";
+    float cavityThickness = 0.0f;
+};
+
+// Checks that `slot` holds `layers` and nothing more; failures name `code`.
+void expectLayers(int32_t slot, const char* code, const std::vector<ExpectedLayer>& layers);
 
 class ConstructionCodesTest : public ::testing::Test {
 protected:

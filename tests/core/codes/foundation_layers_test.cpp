@@ -5,52 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "construction_fixture.h"
 #include "core/codes/code_alphabet.h"
-#include "core/services/alerts/compose.h"
 
 namespace ovt::testing {
 namespace {
 
-struct Expected {
-    int type;
-    const char* material;
-    float thickness;
-    float width = 0.0f;
-    float spacing = 0.0f;
-    const char* cavity = "";
-    float cavityThickness = 0.0f;
-};
-
-struct Case {
+struct FoundationCase {
     const char* code;
     bool wall;
-    std::vector<Expected> layers;
+    std::vector<ExpectedLayer> layers;
 };
 
 using FoundationLayers = ConstructionCodesTest;
 
-void expectLayers(const Case& c) {
-    SCOPED_TRACE(c.code);
-    ASSERT_EQ(CODAT1.NumLay()(kWorkingSlot), static_cast<int>(c.layers.size()));
-    for (std::size_t j = 1; j <= c.layers.size(); ++j) {
-        const Expected& e = c.layers[j - 1];
-        SCOPED_TRACE(j);
-        EXPECT_EQ(CODAT1.uCodInt(kWorkingSlot, j, 1), e.type);
-        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(kWorkingSlot, j, 1).view())), e.material);
-        EXPECT_NEAR(CODAT1.uCodRel(kWorkingSlot, j, 2), e.thickness, 0.05f);
-        EXPECT_FLOAT_EQ(CODAT1.uCodRel(kWorkingSlot, j, 3), e.width);
-        EXPECT_FLOAT_EQ(CODAT1.uCodRel(kWorkingSlot, j, 4), e.spacing);
-        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(kWorkingSlot, j, 2).view())), e.cavity);
-        EXPECT_NEAR(CODAT1.uCodRel(kWorkingSlot, j, 6), e.cavityThickness, 0.05f);
-    }
-}
-
 TEST_F(FoundationLayers, CodesExpandIntoTheirLayers) {
-    const Case cases[] = {
+    const FoundationCase cases[] = {
         {"1000000000", true, {}},
         {"3000000000", false, {}},
         // Steel framing 38 x 235 (item 6), MLB10 in the cavity, exterior
@@ -83,9 +55,9 @@ TEST_F(FoundationLayers, CodesExpandIntoTheirLayers) {
         {"3220G00000", false, {{2, "MLC15", 89.0f, 38.0f, 305.0f, "UserDef", 0.01f}}},
         {"10000G0000", true, {}},
     };
-    for (const Case& c : cases) {
+    for (const FoundationCase& c : cases) {
         c.wall ? LAYTAB1(kWorkingSlot, c.code) : LAYTAB2(kWorkingSlot, c.code);
-        expectLayers(c);
+        expectLayers(kWorkingSlot, c.code, c.layers);
     }
     EXPECT_TRUE(boxes.shown().empty());
 }

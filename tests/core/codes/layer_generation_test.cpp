@@ -11,7 +11,7 @@
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
-#include "core/services/alerts/compose.h"
+#include "core/services/format/format.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/startup/data_files.h"
 #include "core/services/texts/text_store.h"
@@ -19,36 +19,10 @@
 namespace ovt {
 namespace {
 
-struct Expected {
-    int type;
-    const char* material;
-    float thickness;
-    float width = 0.0f;
-    float spacing = 0.0f;
-    const char* cavity = "";
-    float cavityThickness = 0.0f;
-};
-
 struct GenerationCase {
     const char* code;
-    std::vector<Expected> layers;
+    std::vector<testing::ExpectedLayer> layers;
 };
-
-void expectLayers(int32_t slot, const GenerationCase& c) {
-    SCOPED_TRACE(c.code);
-    ASSERT_EQ(CODAT1.NumLay()(slot), static_cast<int>(c.layers.size()));
-    for (std::size_t j = 1; j <= c.layers.size(); ++j) {
-        const Expected& e = c.layers[j - 1];
-        SCOPED_TRACE(j);
-        EXPECT_EQ(CODAT1.uCodInt(slot, j, 1), e.type);
-        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(slot, j, 1).view())), e.material);
-        EXPECT_NEAR(CODAT1.uCodRel(slot, j, 2), e.thickness, 0.05f);
-        EXPECT_FLOAT_EQ(CODAT1.uCodRel(slot, j, 3), e.width);
-        EXPECT_FLOAT_EQ(CODAT1.uCodRel(slot, j, 4), e.spacing);
-        EXPECT_EQ(std::string(trimmed(CODAT2.uCodID(slot, j, 2).view())), e.cavity);
-        EXPECT_NEAR(CODAT1.uCodRel(slot, j, 6), e.cavityThickness, 0.05f);
-    }
-}
 
 void generate(const char* code, int32_t slot = kWorkingSlot) {
     std::string text = code;
@@ -95,7 +69,7 @@ TEST_F(LayerGeneration, CodesThatReadNoListGiveTheirFixedLayers) {
     };
     for (const GenerationCase& c : cases) {
         generate(c.code);
-        expectLayers(kWorkingSlot, c);
+        testing::expectLayers(kWorkingSlot, c.code, c.layers);
     }
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -129,7 +103,7 @@ TEST_F(LayerGeneration, FramedCodesTakeTheNumbersTheirLabelsState) {
     };
     for (const GenerationCase& c : cases) {
         generate(c.code);
-        expectLayers(kWorkingSlot, c);
+        testing::expectLayers(kWorkingSlot, c.code, c.layers);
     }
     generate("1211230140");
     EXPECT_EQ(CODAT1.uCodInt(32, 5, 5), 3);  // stud counts: the last digit + 3

@@ -22,7 +22,7 @@ void fill(Record& record, int byte) {
     std::memset(static_cast<void*>(&record), byte, sizeof record);
 }
 
-constexpr int32_t kHouseFileUnit = 21;
+constexpr int32_t kBatchHouseFileUnit = 21;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ BatchHouseTest::BatchHouseTest() : savedDevice_(DEVICE), savedFilnam_(FILNAM), s
     fill(COOLCM, 0);
     fill(FUELC01, 0);
     fill(BSMT96, 0);
-    DEVICE.LUNTAB(6) = kHouseFileUnit;
+    DEVICE.LUNTAB(6) = kBatchHouseFileUnit;
     DEVICE.IODFLT(42) = 0;
     DEVICE.IODFLT(43) = 0;
     FILNAM.HOMDIR.assign(homePrefix());

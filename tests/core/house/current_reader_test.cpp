@@ -4,7 +4,6 @@
 // missing, the format markers of earlier revisions, and the repairs.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -38,19 +37,11 @@ namespace {
 namespace layout = new_house_file;
 
 // Positions in the file of the words a test alters.
-constexpr std::size_t genDesInHeader(int k) { return layout::kHeader + 600 + 2 * (k - 1); }
 constexpr std::size_t genDes65(int k) { return layout::kDesignWords65 + 2 * (k - 65); }
 constexpr std::size_t genDes129(int k) { return layout::kDesignWords129 + 2 * (k - 129); }
 constexpr std::size_t kDevicesInHeader = layout::kHeader + 795;
-constexpr std::size_t kWindowCodeEntriesInHeader = layout::kHeader + 803;
-constexpr std::size_t componentsInHeader(int t) { return layout::kHeader + 805 + 2 * (t - 1); }
 constexpr std::size_t kMeters = layout::kAfterEnergyCode + 2560 + 516 + 1536 + 1520;  // 43, interactive host
 constexpr std::size_t kRoomBlock = layout::kSize - 90;  // the room block comes before 61
-
-template <typename T>
-void patch(std::string& file, std::size_t at, T value) {
-    std::memcpy(file.data() + at, &value, sizeof value);
-}
 
 class CurrentReaderTest : public HouseFileTest {
 protected:
@@ -76,7 +67,7 @@ protected:
     }
 };
 
-struct RefusedCount {
+struct CurrentRefusedCount {
     const char* what;
     std::function<void()> house;  // the house saved
     std::function<void(std::string&)> alter;
@@ -84,7 +75,7 @@ struct RefusedCount {
 };
 
 TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse) {
-    const RefusedCount cases[] = {
+    const CurrentRefusedCount cases[] = {
         {"13 fuel-rate rows", [] {}, [](std::string& f) { patch<int16_t>(f, genDesInHeader(21), 13); }, 101},
         {"65 doors", [] {}, [](std::string& f) { patch<int16_t>(f, componentsInHeader(3), 65); }, 102},
         {"65 ceilings", [] {}, [](std::string& f) { patch<int16_t>(f, componentsInHeader(1), 65); }, 2},
@@ -120,7 +111,7 @@ TEST_F(CurrentReaderTest, CountBeyondItsTableRefusesTheFileAndKeepsTheOpenHouse)
          [](std::string& f) { patch<int32_t>(f, kRoomBlock + 16, 65); }, 9002},
     };
     switchRouterOn();
-    for (const RefusedCount& refused : cases) {
+    for (const CurrentRefusedCount& refused : cases) {
         NEWHSE();
         refused.house();
         saveAltered(refused.alter);

@@ -23,12 +23,11 @@
 #include "core/services/fuel/fuel_fixture.h"
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/weather/weather.h"
 #include "house_fixture.h"
 
 namespace ovt::testing {
 namespace {
-
-constexpr int16_t kUserWeather = -13;
 
 class HouseFileHandlerTest : public HouseTest {
 protected:
@@ -289,14 +288,14 @@ TEST_F(HouseFileHandlerTest, ALocationTheLibraryRenamedIsClearedWithAnAlert) {
 
 TEST_F(HouseFileHandlerTest, AUserWeatherFileBesideTheHouseIsLoaded) {
     home.write("Houses/Mine.wth", userWeatherFile(ottawa(), "Mine", "REGION 2", 'M'));
-    RAWDAT.WTHRF = kUserWeather;
+    RAWDAT.WTHRF = kUserWeatherLocation;
     RAWDAT.WTHREG = 0;
     FILNAM.WTHPTH.assign("C:\\Weather\\Mine.wth");
     ASSERT_EQ(save("Houses/user.hdf"), 1);
     NEWHSE();
     PARM.DEGDAY = 0.0f;
     ASSERT_EQ(load("Houses/user.hdf"), 1);
-    EXPECT_EQ(RAWDAT.WTHRF, kUserWeather);
+    EXPECT_EQ(RAWDAT.WTHRF, kUserWeatherLocation);
     EXPECT_EQ(text(FILNAM.WTHPTH), pathOf("Houses/Mine.wth"));
     EXPECT_EQ(text(FILNAM.USECTY), "Mine");
     EXPECT_EQ(PARM.DEGDAY, ottawa().values[2]);

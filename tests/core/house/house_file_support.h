@@ -5,7 +5,9 @@
 // carries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,23 @@ inline constexpr std::size_t kTrailer = 43095;         // statement 51
 inline constexpr std::size_t kCompany = 43146;         // statement 52
 inline constexpr std::size_t kSize = 44398;
 }  // namespace new_house_file
+
+// Positions of words of the header statement, where every edition puts it.
+constexpr std::size_t genDesInHeader(int k) { return new_house_file::kHeader + 600 + 2 * (k - 1); }
+constexpr std::size_t componentsInHeader(int t) { return new_house_file::kHeader + 805 + 2 * (t - 1); }
+inline constexpr std::size_t kWindowCodeEntriesInHeader = new_house_file::kHeader + 803;
+
+// Writes `value` over a file's bytes at `at`.
+template <typename T>
+void patch(std::string& file, std::size_t at, T value) {
+    std::memcpy(file.data() + at, &value, sizeof value);
+}
+
+// The bytes of a record field, as a file holds them.
+template <typename T>
+std::string fieldBytes(const T& field) {
+    return std::string(reinterpret_cast<const char*>(&field), sizeof field);
+}
 
 // A copy of the bytes of the records a house file carries, to compare.
 struct CarriedRecords {

@@ -36,7 +36,7 @@ using house::kCountOutOfRange;
 const std::string kCheckPoint = std::string("9.33 ") + '\x20' + '\x03';  // the tag and 800
 
 template <typename T>
-T valueAt(const std::string& file, std::size_t at) {
+T fileValueAt(const std::string& file, std::size_t at) {
     T value;
     std::memcpy(&value, file.data() + at, sizeof value);
     return value;
@@ -55,8 +55,8 @@ TEST_F(HouseFileWriterTest, NewHouseFileHoldsTheAlwaysWrittenStatementsAndTheVen
     EXPECT_EQ(file.substr(layout::kTrailer + 19, 32), RAWCHR.FileID.view());
     EXPECT_EQ(file.substr(layout::kCompany, 32), RAWCHR.Company.view());
     EXPECT_EQ(file.substr(layout::kHeader, 480), std::string(RAWCHR.HseId0(1).data(), 480));
-    EXPECT_EQ(valueAt<int16_t>(file, layout::kHeader + 600 + 2 * 62), house::kFormatLevel);  // GenDes(63)
-    EXPECT_EQ(valueAt<int16_t>(file, layout::kDesignWords65 + 2 * (124 - 65)), 256);         // GenDes(124)
+    EXPECT_EQ(fileValueAt<int16_t>(file, layout::kHeader + 600 + 2 * 62), house::kFormatLevel);  // GenDes(63)
+    EXPECT_EQ(fileValueAt<int16_t>(file, layout::kDesignWords65 + 2 * (124 - 65)), 256);         // GenDes(124)
     EXPECT_EQ(file.substr(file.size() - 90, 30), QEM005.HtgModel.view());
 }
 
@@ -158,16 +158,16 @@ TEST_F(HouseFileWriterTest, ComponentTypesFollowEachOtherInIncreasingOrder) {
     ASSERT_EQ(save("house.hdf"), 0);
     const std::string file = fileBytes("house.hdf");
     const std::size_t values = layout::kHeader + house::kHeaderStatementBytes;
-    EXPECT_EQ(valueAt<float>(file, values), 2.5f);
-    EXPECT_EQ(valueAt<float>(file, values + 4), 2.25f);
-    EXPECT_EQ(valueAt<float>(file, values + 16 + 8), 4.5f);
+    EXPECT_EQ(fileValueAt<float>(file, values), 2.5f);
+    EXPECT_EQ(fileValueAt<float>(file, values + 4), 2.25f);
+    EXPECT_EQ(fileValueAt<float>(file, values + 16 + 8), 4.5f);
 }
 
 TEST_F(HouseFileWriterTest, SystemTablesEndWithTheCheckWord) {
     RAWDAT.GenDes(84) = 1;
     ASSERT_EQ(save("house.hdf"), 0);
     const std::string file = fileBytes("house.hdf");
-    EXPECT_EQ(valueAt<int16_t>(file, layout::kAfterHeaters + 2064), house::kCheckWord);
+    EXPECT_EQ(fileValueAt<int16_t>(file, layout::kAfterHeaters + 2064), house::kCheckWord);
     EXPECT_EQ(file.substr(layout::kAfterHeaters + 2064, 2), "\x77\x2E");
 }
 
@@ -179,9 +179,9 @@ TEST_F(HouseFileWriterTest, QuickEntryValuesCarryTheLastOfTheFirstHalfTwice) {
     ASSERT_EQ(save("house.hdf"), 0);
     const std::string file = fileBytes("house.hdf");
     const std::size_t quickEntry = layout::kAfterEnergyCode;
-    EXPECT_EQ(valueAt<float>(file, quickEntry + 512 + 4 * 127), 128.25f);
-    EXPECT_EQ(valueAt<float>(file, quickEntry + 2560), 128.25f);
-    EXPECT_EQ(valueAt<float>(file, quickEntry + 2560 + 4), 129.75f);
+    EXPECT_EQ(fileValueAt<float>(file, quickEntry + 512 + 4 * 127), 128.25f);
+    EXPECT_EQ(fileValueAt<float>(file, quickEntry + 2560), 128.25f);
+    EXPECT_EQ(fileValueAt<float>(file, quickEntry + 2560 + 4), 129.75f);
     EXPECT_EQ(QEM001.QemOpt(64), 256);
     EXPECT_EQ(QEM001.QemOpt(109), 256);
     EXPECT_EQ(QEM001.QemOpt(134), 120997);

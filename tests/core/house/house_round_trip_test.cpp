@@ -60,22 +60,17 @@ TEST_F(HouseRoundTripTest, ReadingPutsEveryByteBackWhereItCameFrom) {
     EXPECT_EQ(differences(saved, CarriedRecords::now()), std::vector<std::string>{});
 }
 
-template <typename T>
-std::string bytesOf(const T& field) {
-    return std::string(reinterpret_cast<const char*>(&field), sizeof field);
-}
-
 TEST_F(HouseRoundTripTest, LoadedHouseSavesToTheSameFile) {
     // Fields of the foundation block, a meter's readings and the room block.
-    const std::string attachment = bytesOf(BSMT96.FndAtt(3, 2, 4));
-    const std::string exposed = bytesOf(BSMT96.rSpecExposed(2, 3));
-    const std::string reading = bytesOf(METER01.MTRVAL(3, 2));
-    const std::string roomWindow = bytesOf(ROOMDATC.windowText(1, 4, 2, 1));
+    const std::string attachment = fieldBytes(BSMT96.FndAtt(3, 2, 4));
+    const std::string exposed = fieldBytes(BSMT96.rSpecExposed(2, 3));
+    const std::string reading = fieldBytes(METER01.MTRVAL(3, 2));
+    const std::string roomWindow = fieldBytes(ROOMDATC.windowText(1, 4, 2, 1));
     ASSERT_EQ(load("full.hdf"), 0);
-    EXPECT_EQ(bytesOf(BSMT96.FndAtt(3, 2, 4)), attachment);
-    EXPECT_EQ(bytesOf(BSMT96.rSpecExposed(2, 3)), exposed);
-    EXPECT_EQ(bytesOf(METER01.MTRVAL(3, 2)), reading);
-    EXPECT_EQ(bytesOf(ROOMDATC.windowText(1, 4, 2, 1)), roomWindow);
+    EXPECT_EQ(fieldBytes(BSMT96.FndAtt(3, 2, 4)), attachment);
+    EXPECT_EQ(fieldBytes(BSMT96.rSpecExposed(2, 3)), exposed);
+    EXPECT_EQ(fieldBytes(METER01.MTRVAL(3, 2)), reading);
+    EXPECT_EQ(fieldBytes(ROOMDATC.windowText(1, 4, 2, 1)), roomWindow);
     ASSERT_EQ(save("again.hdf"), 0);
     EXPECT_EQ(fileBytes("again.hdf"), fileBytes("full.hdf"));
 }

@@ -8,7 +8,7 @@
 
 #include "core/house/house_file_format.h"
 #include "core/house/house_file_handler.h"
-#include "core/house/house_snapshot.h"
+#include "core/house/house_bytes.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/dirwth.h"
@@ -21,13 +21,6 @@
 
 namespace ovt::testing {
 namespace {
-
-// The bytes of every record a house owns.
-std::vector<std::vector<std::byte>> houseBytes() {
-    std::vector<std::vector<std::byte>> bytes;
-    for (const auto& record : houseOwnedRecords()) bytes.emplace_back(record.begin(), record.end());
-    return bytes;
-}
 
 // Record k and the first byte where two copies differ, one per record.
 std::vector<std::string> changed(const std::vector<std::vector<std::byte>>& a,

@@ -33,7 +33,7 @@ namespace {
 
 using house::Statement;
 
-constexpr int32_t kUnit = 43;
+constexpr int32_t kOlderEditionUnit = 43;
 constexpr std::size_t kEntriesInMemory = 64;
 constexpr std::size_t kFileFoundations = 6;
 constexpr std::size_t kFoundationsInMemory = 24;
@@ -344,7 +344,7 @@ private:
     const std::string tag_;
     const std::size_t n_;
     const bool results_;
-    house::HouseStream stream_{kUnit, house::Direction::Write};
+    house::HouseStream stream_{kOlderEditionUnit, house::Direction::Write};
     std::size_t offset_ = 0;
     StatementStarts starts_;
 };
@@ -362,9 +362,9 @@ std::size_t tableEntries(OlderEdition edition) {
 StatementStarts writeOlderEditionFile(const std::string& path, const OlderEditionFile& file) {
     constexpr FileOpen kWrite{
         .status = OpenStatus::New, .form = FileForm::Binary, .access = FileAccess::ReadWrite};
-    EXPECT_EQ(openUnit(kUnit, path, kWrite), kIoOk);
+    EXPECT_EQ(openUnit(kOlderEditionUnit, path, kWrite), kIoOk);
     const StatementStarts starts = OlderEditionWriter(file).write();
-    EXPECT_EQ(closeUnit(kUnit), kIoOk);
+    EXPECT_EQ(closeUnit(kOlderEditionUnit), kIoOk);
     if (file.end.statement > 0) {
         const auto start = starts.find(file.end.statement);
         EXPECT_NE(start, starts.end()) << "the file holds no statement " << file.end.statement;

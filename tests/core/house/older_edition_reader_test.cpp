@@ -45,20 +45,6 @@ using house::kVersionMismatch;
 using Edition = OlderEdition;
 
 constexpr const char* kFile = "older.hdf";
-constexpr std::size_t kHeaderStart = 7;  // statement 2
-constexpr std::size_t genDesInHeader(int k) { return kHeaderStart + 600 + 2 * (k - 1); }
-constexpr std::size_t componentsInHeader(int t) { return kHeaderStart + 805 + 2 * (t - 1); }
-constexpr std::size_t kWindowCodeEntriesInHeader = kHeaderStart + 803;
-
-template <typename T>
-void patch(std::string& file, std::size_t at, T value) {
-    std::memcpy(file.data() + at, &value, sizeof value);
-}
-
-template <typename T>
-std::string bytesOf(const T& field) {
-    return std::string(reinterpret_cast<const char*>(&field), sizeof field);
-}
 
 const char* nameOf(Edition edition) { return edition == Edition::Release87x ? "8.7x" : "edition 2"; }
 
@@ -237,8 +223,8 @@ enum class Rec { Rawdat, Rawchr, Bsmt96, Bsmt96c, Summr1, Ecodea };
 struct Records {
     std::array<std::string, 6> bytes;
     static Records now() {
-        return {{bytesOf(RAWDAT), bytesOf(RAWCHR), bytesOf(BSMT96), bytesOf(BSMT96C), bytesOf(SUMMR1),
-                 bytesOf(ECODEA)}};
+        return {{fieldBytes(RAWDAT), fieldBytes(RAWCHR), fieldBytes(BSMT96), fieldBytes(BSMT96C), fieldBytes(SUMMR1),
+                 fieldBytes(ECODEA)}};
     }
     std::string at(Rec record, std::size_t byte, std::size_t size) const {
         return bytes[static_cast<std::size_t>(record)].substr(byte, size);
@@ -584,7 +570,7 @@ TEST_F(OlderEditionReaderTest, Edition2BasementWallCoverage3BecomesTheCurrent4) 
 }
 
 // Completion steps of edition 2 that the 8.7x reader does not have.
-struct Completion {
+struct CompletionCase {
     Edition edition;
     int16_t design27;
     const char* foundationLetters;
@@ -592,13 +578,13 @@ struct Completion {
 };
 
 TEST_F(OlderEditionReaderTest, Edition2CompletesTheHeaderFoundationAndBasementWords) {
-    const Completion cases[] = {
+    const CompletionCase cases[] = {
         {Edition::EarlyEdition2, 1, "  B ", 2, 1, 1},
         {Edition::EarlyEdition2, 1, "    ", 1, 1, 1},
         {Edition::EarlyEdition2, 0, "  B ", 7, 8, 1},
         {Edition::Release87x, 1, "  B ", 7, 8, 9},
     };
-    for (const Completion& c : cases) {
+    for (const CompletionCase& c : cases) {
         newHouseAtLevel(3);
         RAWDAT.GenDes(27) = c.design27;
         RAWDAT.GenDes(128) = 7;

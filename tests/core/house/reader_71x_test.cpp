@@ -42,7 +42,7 @@ using testing::Kept;
 using testing::Record71x;
 using testing::valueAt;
 
-constexpr int32_t kUnit = 41;
+constexpr int32_t kReaderUnit = 41;
 
 class Reader71xTest : public ::testing::Test {
 protected:
@@ -88,10 +88,11 @@ protected:
     void read(const std::vector<Record71x>& records, unsigned char firstByte = 75) {
         const auto path = folder_ / "HOUSE.HSE";
         testing::write71x(path, records, firstByte);
-        ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Unformatted, FileAccess::Read}), kIoOk);
+        ASSERT_EQ(openUnit(kReaderUnit, path.string(), {OpenStatus::Old, FileForm::Unformatted, FileAccess::Read}),
+                  kIoOk);
         house::HouseRead unused;
-        house::In71x(kUnit, version_, status_, unused);
-        closeUnit(kUnit);
+        house::In71x(kReaderUnit, version_, status_, unused);
+        closeUnit(kReaderUnit);
     }
 
     Kept<RawdatRecord> rawdat_{RAWDAT};
@@ -460,11 +461,11 @@ TEST_F(Reader71xTest, DispatchHandsARecordFileToThisReaderOutsideTheInteractiveP
     const auto path = folder_ / "OLD.HSE";
     testing::write71x(path, plainFile());
     FILNAM.HFILE1.assign(path.string());
-    ASSERT_EQ(openUnit(kUnit, path.string(), {OpenStatus::Old, FileForm::Binary, FileAccess::Read}), kIoOk);
+    ASSERT_EQ(openUnit(kReaderUnit, path.string(), {OpenStatus::Old, FileForm::Binary, FileAccess::Read}), kIoOk);
     int32_t status = -1;
     house::HouseRead read;
-    house::InBufs(kUnit, status, read);
-    closeUnit(kUnit);
+    house::InBufs(kReaderUnit, status, read);
+    closeUnit(kReaderUnit);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(DEVICE.IVERRD, house::kVersion71x);
     EXPECT_EQ(RAWDAT.GenDes(1), 6);

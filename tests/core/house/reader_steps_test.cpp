@@ -12,13 +12,13 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/services/files/file_units.h"
+#include "core/services/weather/weather.h"
 #include "house_fixture.h"
 
 namespace ovt::testing {
 namespace {
 
 constexpr int32_t kHouseUnit = 7;
-constexpr int16_t kUserWeather = -13;
 
 // Record U: the path (256 or 80 characters), the city and province in use;
 // a marker byte follows so that a test can see where the read stopped.
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         HouseTest::SetUp();
         RAWDAT.GenDes(63) = 4;
-        RAWDAT.WTHRF = kUserWeather;
+        RAWDAT.WTHRF = kUserWeatherLocation;
         RAWDAT.WTHREG = 0;
         RAWCHR.WTHCTY.blank();
     }
@@ -74,7 +74,7 @@ TEST_F(UserWeatherRecordTest, TheFileIsFoundByItsNameBesideTheHouseFileInEitherR
         EXPECT_EQ(text(FILNAM.WTHPTH), pathOf("Houses/Mine.wth"));
         EXPECT_EQ(text(FILNAM.USECTY), "Mine");
         EXPECT_EQ(text(FILNAM.USEPRV), "Mine province");
-        EXPECT_EQ(RAWDAT.WTHRF, kUserWeather);
+        EXPECT_EQ(RAWDAT.WTHRF, kUserWeatherLocation);
         closeUnit(kHouseUnit);
     }
     EXPECT_TRUE(boxes.shown().empty());
@@ -84,7 +84,7 @@ TEST_F(UserWeatherRecordTest, TheFileIsFoundInTheAlternateFolders) {
     home.write("User/Mine.wth", "station");
     ASSERT_EQ(readRecord(userWeatherRecord("D:\\Weather\\MINE.WTH", 256)), 0);
     EXPECT_EQ(text(FILNAM.WTHPTH), text(FILNAM.AltPath(2)) + "MINE.WTH");
-    EXPECT_EQ(RAWDAT.WTHRF, kUserWeather);
+    EXPECT_EQ(RAWDAT.WTHRF, kUserWeatherLocation);
 }
 
 TEST_F(UserWeatherRecordTest, TheStoredFolderIsNotFollowedAndTheHouseFallsBackToLocationOne) {
@@ -105,7 +105,7 @@ TEST_F(UserWeatherRecordTest, AShortRecordReturnsTheReadStatusAndChangesNothing)
     FILNAM.WTHPTH.assign("kept");
     EXPECT_EQ(readRecord(std::string(100, ' ')), kIoEndOfFile);
     EXPECT_EQ(text(FILNAM.WTHPTH), "kept");
-    EXPECT_EQ(RAWDAT.WTHRF, kUserWeather);
+    EXPECT_EQ(RAWDAT.WTHRF, kUserWeatherLocation);
     EXPECT_TRUE(boxes.shown().empty());
 }
 

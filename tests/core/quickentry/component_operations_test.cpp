@@ -17,7 +17,7 @@
 namespace ovt::testing {
 namespace {
 
-constexpr float kRPerRsi = 5.67826f;
+constexpr float kComponentRPerRsi = 5.67826f;
 
 class ComponentOperationsTest : public QuickEntryTest {
 protected:
@@ -88,7 +88,7 @@ TEST_F(ComponentOperationsTest, ResistancesAreRValuesInAnImperialModel) {
     QEM001.QemRel(1) = 12.0f / 0.3048f;
     QEM001.QemRel(2) = 9.0f / 0.3048f;
     run(18);
-    EXPECT_NEAR(QEM001.QemRel(106), rsi * kRPerRsi, rsi * kRPerRsi * 1e-3f);
+    EXPECT_NEAR(QEM001.QemRel(106), rsi * kComponentRPerRsi, rsi * kComponentRPerRsi * 1e-3f);
 }
 
 TEST_F(ComponentOperationsTest, FoundationInsulationTable) {
@@ -99,13 +99,13 @@ TEST_F(ComponentOperationsTest, FoundationInsulationTable) {
     };
     const Case cases[] = {
         {13, 4, 2, 1, 1.285f, "coverage 4, first table entry"},
-        {13, 4, 2, 2, 1.285f * kRPerRsi, "the same as an R-value"},
+        {13, 4, 2, 2, 1.285f * kComponentRPerRsi, "the same as an R-value"},
         {13, 2, 11, 1, 1.4035f, "coverage 2, last table entry"},
         {13, 4, 17, 2, 7.5f, "the user's value is already in the model's units"},
         {13, 2, 17, 2, 7.5f, "... whatever the coverage"},
         {13, 1, 5, 1, 0.0f, "no coverage"},
         {15, 2, 12, 1, 1.4035f, "exterior choice 12"},
-        {15, 2, 3, 2, 1.285f * kRPerRsi, "exterior choice 3, imperial"},
+        {15, 2, 3, 2, 1.285f * kComponentRPerRsi, "exterior choice 3, imperial"},
         {15, 2, 1, 1, 7.5f, "the user's exterior value"},
         {15, 1, 5, 1, 0.0f, "exterior coverage 1 is none"},
     };
@@ -216,7 +216,7 @@ TEST_F(ComponentOperationsTest, LibraryWallsConvertWhenTheCallerAsks) {
     EXPECT_GT(rsi, 0.5f);
     EXPECT_EQ(LIBREC2.LIBSTR(3).view(), QEM002.QemCodTbA(4, 8).view());
     EXPECT_EQ(run(30, 2), 0);
-    EXPECT_NEAR(LIBREC1.LibRel(12), rsi * kRPerRsi, rsi * 1e-2f);
+    EXPECT_NEAR(LIBREC1.LibRel(12), rsi * kComponentRPerRsi, rsi * 1e-2f);
 }
 
 TEST_F(ComponentOperationsTest, InsulationPlacementReadsBothSides) {

@@ -17,12 +17,12 @@ using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
 // what the library ships.
-const Bsmt96Record shipped = BSMT96;
-const Bsmt96cRecord shippedC = BSMT96C;
+const Bsmt96Record shippedBsmt96 = BSMT96;
+const Bsmt96cRecord shippedBsmt96c = BSMT96C;
 
 TEST(Bsmt96Records, ShipZeroed) {
-    EXPECT_TRUE(zeroFrom(shipped));
-    EXPECT_TRUE(zeroFrom(shippedC));
+    EXPECT_TRUE(zeroFrom(shippedBsmt96));
+    EXPECT_TRUE(zeroFrom(shippedBsmt96c));
 }
 
 TEST(Bsmt96Record, FoundationTablesAreFoundationFastest) {

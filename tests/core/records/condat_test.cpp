@@ -19,11 +19,11 @@ using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
 // what the library ships.
-const CondatRecord shipped = CONDAT;
-const CondatcRecord shippedC = CONDATC;
+const CondatRecord shippedCondat = CONDAT;
+const CondatcRecord shippedCondatc = CONDATC;
 
 TEST(CondatRecord, ShipsTheStatedRealTables) {
-    expectValuesAt<float>(shipped, {
+    expectValuesAt<float>(shippedCondat, {
         {"DAYMON", 0, {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}},
         {"DECMON in degrees",
          96,
@@ -56,7 +56,7 @@ TEST(CondatRecord, ShipsTheStatedRealTables) {
 }
 
 TEST(CondatRecord, ShipsTheStatedIntegerTables) {
-    expectValuesAt<int32_t>(shipped, {
+    expectValuesAt<int32_t>(shippedCondat, {
         {"section kinds of class 2", 308, {5, 6, 7, 0, 0}},
         {"section kinds of class 3", 328, {8, 9, 0, 0, 0}},
         {"section kinds of class 4", 348, {11, 12, 13, 0, 0}},
@@ -106,14 +106,14 @@ TEST(CondatcRecord, FavouriteCodesAndDescriptionsAreKindFastest) {
     condatc->FAVDSC(2, 1).assign("Wall");
     EXPECT_EQ(textAt(*condatc, 640 + 10 * 59, 10), "N/A       ");
     EXPECT_EQ(textAt(*condatc, 1240 + 30, 4), "Wall");
-    EXPECT_TRUE(zeroFrom(shippedC, 640));
+    EXPECT_TRUE(zeroFrom(shippedCondatc, 640));
 }
 
 TEST(CondatcRecord, ShipsTheLayerMaterialsThenBlanks) {
-    EXPECT_EQ(textAt(shippedC, 0, 10), "MLA41MLA44");
-    EXPECT_EQ(textAt(shippedC, 5 * 27, 5), "SameA");
-    EXPECT_EQ(textAt(shippedC, 5 * 84, 5), "MLA22");
-    EXPECT_EQ(textAt(shippedC, 5 * 85, 640 - 5 * 85), std::string(640 - 5 * 85, ' '));
+    EXPECT_EQ(textAt(shippedCondatc, 0, 10), "MLA41MLA44");
+    EXPECT_EQ(textAt(shippedCondatc, 5 * 27, 5), "SameA");
+    EXPECT_EQ(textAt(shippedCondatc, 5 * 84, 5), "MLA22");
+    EXPECT_EQ(textAt(shippedCondatc, 5 * 85, 640 - 5 * 85), std::string(640 - 5 * 85, ' '));
 }
 
 }  // namespace

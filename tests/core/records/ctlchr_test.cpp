@@ -12,12 +12,12 @@ namespace {
 using testing::textAt;
 using testing::zeroFrom;
 
-const CtlchrRecord shipped = CTLCHR;  // taken before any test runs
+const CtlchrRecord shippedCtlchr = CTLCHR;  // taken before any test runs
 
 TEST(CtlchrRecord, ShipsOnlyTheCodeAlphabet) {
-    EXPECT_EQ(textAt(shipped, 44, 32), "0123456789ABCDEFGHIJKLMNOPQRSTUV");
-    EXPECT_EQ(textAt(shipped, 0, 44), std::string(44, '\0'));
-    EXPECT_TRUE(zeroFrom(shipped, 76));
+    EXPECT_EQ(textAt(shippedCtlchr, 44, 32), "0123456789ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(textAt(shippedCtlchr, 0, 44), std::string(44, '\0'));
+    EXPECT_TRUE(zeroFrom(shippedCtlchr, 76));
 }
 
 TEST(CtlchrRecord, HostKindLettersFollowTheFourHouseTypeLetters) {

@@ -14,7 +14,7 @@ using testing::valueAt;
 
 // Taken before any test runs, so tests that change DEVICE cannot hide what
 // the library ships.
-const DeviceRecord shipped = DEVICE;
+const DeviceRecord shippedDevice = DEVICE;
 
 constexpr std::size_t wordCount = sizeof(DeviceRecord) / 4;
 
@@ -37,7 +37,7 @@ TEST(DeviceRecord, ShipsTheStatedWordsAndZeroElsewhere) {
     std::array<int32_t, wordCount> expected{};
     for (const auto& word : shippedWords) expected[word.byte / 4] = word.value;
     for (std::size_t w = 0; w < wordCount; ++w) {
-        EXPECT_EQ(valueAt<int32_t>(shipped, 4 * w), expected[w]) << "byte " << 4 * w;
+        EXPECT_EQ(valueAt<int32_t>(shippedDevice, 4 * w), expected[w]) << "byte " << 4 * w;
     }
 }
 

@@ -18,16 +18,16 @@ using testing::zeroFrom;
 
 // Taken before any test runs, so tests that change the records cannot hide
 // what the library ships.
-const DirwthRecord shipped = DIRWTH;
-const DirwthcRecord shippedC = DIRWTHC;
+const DirwthRecord shippedDirwth = DIRWTH;
+const DirwthcRecord shippedDirwthc = DIRWTHC;
 
 TEST(DirwthRecord, ShipsNoLibraryAndTheFormatLimits) {
-    expectValuesAt<int32_t>(shipped, {
+    expectValuesAt<int32_t>(shippedDirwth, {
         {"LOCREG", 0, std::vector<int32_t>(256, 0)},
         {"NPARM, NUMCTY, NUMREG", 1024, {0, 0, 0}},
         {"reserved word, MAXREG, NWDREC", 1036, {255, 63, 152}},
     });
-    EXPECT_TRUE(zeroFrom(shippedC));
+    EXPECT_TRUE(zeroFrom(shippedDirwthc));
 }
 
 TEST(DirwthcRecord, NameListsSitAtTheirBytes) {

@@ -12,7 +12,7 @@ namespace {
 
 using testing::textAt;
 
-const FilnamRecord shipped = FILNAM;  // taken before any test runs
+const FilnamRecord shippedFilnam = FILNAM;  // taken before any test runs
 
 std::string nuls(std::size_t n) { return std::string(n, '\0'); }
 std::string padded(const std::string& text, std::size_t n) {
@@ -48,7 +48,7 @@ TEST(FilnamRecord, ShipsBlanksNulsAndTheDefaultNames) {
         {"VERNUM", 14416, std::string("9.33 ") + nuls(3)},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(textAt(shipped, row.byte, row.bytes.size()), row.bytes) << row.field;
+        EXPECT_EQ(textAt(shippedFilnam, row.byte, row.bytes.size()), row.bytes) << row.field;
     }
 }
 

@@ -14,10 +14,10 @@ using testing::textAt;
 using testing::zeroFrom;
 using testing::valueAt;
 
-const JustifydlgRecord shipped = JUSTIFYDLG;  // taken before any test runs
+const JustifydlgRecord shippedJustifydlg = JUSTIFYDLG;  // taken before any test runs
 
 TEST(JustifydlgRecord, ShipsZeroed) {
-    EXPECT_TRUE(zeroFrom(shipped));
+    EXPECT_TRUE(zeroFrom(shippedJustifydlg));
 }
 
 TEST(JustifydlgRecord, AnswersThenEightyCharacterTexts) {

@@ -13,10 +13,10 @@ namespace {
 using testing::zeroFrom;
 using testing::valueAt;
 
-const PagbrkRecord shipped = PAGBRK;  // taken before any test runs
+const PagbrkRecord shippedPagbrk = PAGBRK;  // taken before any test runs
 
 TEST(PagbrkRecord, ShipsEmpty) {
-    EXPECT_TRUE(zeroFrom(shipped));
+    EXPECT_TRUE(zeroFrom(shippedPagbrk));
 }
 
 TEST(PagbrkRecord, BreakListWordsAreOneBasedFromByteZero) {

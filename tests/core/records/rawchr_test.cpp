@@ -13,10 +13,10 @@ namespace {
 using testing::textAt;
 using testing::zeroFrom;
 
-const RawchrRecord shipped = RAWCHR;  // taken before any test runs
+const RawchrRecord shippedRawchr = RAWCHR;  // taken before any test runs
 
 TEST(RawchrRecord, ShipsNulBytes) {
-    EXPECT_TRUE(zeroFrom(shipped));
+    EXPECT_TRUE(zeroFrom(shippedRawchr));
 }
 
 TEST(RawchrRecord, FieldsTheHostAddressesSitAtTheirBytes) {

@@ -14,10 +14,10 @@ namespace {
 using testing::zeroFrom;
 using testing::valueAt;
 
-const RawdatRecord shipped = RAWDAT;  // taken before any test runs
+const RawdatRecord shippedRawdat = RAWDAT;  // taken before any test runs
 
 TEST(RawdatRecord, ShipsZeroed) {
-    EXPECT_TRUE(zeroFrom(shipped));
+    EXPECT_TRUE(zeroFrom(shippedRawdat));
 }
 
 TEST(RawdatRecord, GenDesKIsTheWordAtByte47420Plus2KUpToVNTTYP) {

@@ -17,11 +17,11 @@ using testing::valueAt;
 
 // Taken before any test runs, so tests that change the records cannot hide
 // what the library ships.
-const ReptchRecord shipped = REPTCH;
-const ReptchcRecord shippedC = REPTCHC;
+const ReptchRecord shippedReptch = REPTCH;
+const ReptchcRecord shippedReptchc = REPTCHC;
 
 TEST(ReptchRecord, ShipsEmptyTables) {
-    EXPECT_TRUE(zeroFrom(shipped));
+    EXPECT_TRUE(zeroFrom(shippedReptch));
 }
 
 TEST(ReptchRecord, TablesAndCountersSitAtTheirBytes) {
@@ -50,8 +50,8 @@ TEST(ReptchRecord, CodeSelectorWordsShareTheWorkWords) {
 }
 
 TEST(ReptchcRecord, ShipsTheEnglishMonthAbbreviationsOnly) {
-    EXPECT_EQ(textAt(shippedC, 0, 36), "JanFebMarAprMayJunJulAugSepOctNovDec");
-    EXPECT_TRUE(zeroFrom(shippedC, 36));
+    EXPECT_EQ(textAt(shippedReptchc, 0, 36), "JanFebMarAprMayJunJulAugSepOctNovDec");
+    EXPECT_TRUE(zeroFrom(shippedReptchc, 36));
 }
 
 TEST(ReptchcRecord, UnitLabelsAreUnitsSystemFastest) {

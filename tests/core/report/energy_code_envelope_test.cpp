@@ -28,7 +28,7 @@ namespace {
 
 using report::RecordedLine;
 
-constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFloorHeadersKind = 14, kPonyWallsKind = 15, kFirstWindowKind = 18;
+constexpr int32_t kFirstWindowKind = 18;
 const std::vector<int32_t> kHeading{2090, 1251, 1011, 1252};
 
 class EnergyCodeEnvelopeTest : public HouseReportTest {

@@ -26,8 +26,6 @@ namespace {
 
 using report::RecordedLine;
 
-constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFloorHeadersKind = 14, kPonyWallsKind = 15;
-
 class HouseDescriptionTest : public HouseReportTest {
 protected:
     void SetUp() override {

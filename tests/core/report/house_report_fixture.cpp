@@ -105,4 +105,20 @@ void HouseReportTest::setAllFlags(int32_t value) {
     for (int32_t k = 1; k <= 32; ++k) DEVICE.RptFlag(k) = value;
 }
 
+HouseReportTest::Flags HouseReportTest::currentFlags() {
+    Flags flags{};
+    for (int32_t k = 1; k <= 32; ++k) flags[std::size_t(k - 1)] = DEVICE.RptFlag(k);
+    return flags;
+}
+
+HouseReportTest::Flags HouseReportTest::flagsOn(std::initializer_list<std::pair<int32_t, int32_t>> ranges,
+                                                int32_t rest) {
+    Flags flags;
+    flags.fill(rest);
+    for (const auto& [first, last] : ranges) {
+        for (int32_t k = first; k <= last; ++k) flags[std::size_t(k - 1)] = 1;
+    }
+    return flags;
+}
+
 }  // namespace ovt::testing

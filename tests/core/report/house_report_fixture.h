@@ -3,16 +3,23 @@
 // calculation run opens it, and each numbered line recorded with its items.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../calc/calc_fixture.h"
 #include "core/report/report_lines.h"
 
 namespace ovt::testing {
+
+// Component kinds of the elements a test adds.
+inline constexpr int32_t kCeilingsKind = 1, kMainWallsKind = 2, kFloorHeadersKind = 14, kPonyWallsKind = 15;
 
 class HouseReportTest : public CalcTest {
 protected:
@@ -42,8 +49,13 @@ protected:
     // trailing blanks.
     std::vector<std::string> reportFile() const;
 
+    // The section flags, 1 to 32.
+    using Flags = std::array<int32_t, 32>;
     // Sets every section flag to `value`.
     static void setAllFlags(int32_t value);
+    static Flags currentFlags();
+    // Flags 1 over the ranges (first, last) and `rest` elsewhere.
+    static Flags flagsOn(std::initializer_list<std::pair<int32_t, int32_t>> ranges, int32_t rest = 2);
 
 private:
     struct Kept;

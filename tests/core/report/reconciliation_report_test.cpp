@@ -17,15 +17,13 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kGas = 2;
-
 class ReconciliationReportTest : public ReconciliationTest {
 protected:
     void SetUp() override {
         ReconciliationTest::SetUp();
         Mcp001Record& t = MCP001;
         for (int i = 9; i <= 12; ++i) t.RECCTL(i) = 2;
-        t.CMPFUL = kGas;
+        t.CMPFUL = kGasFuel;
         t.CMPUNT = 5;
         t.TMPNYR() = 2;
         t.TMPYR(1) = 2019;
@@ -33,7 +31,7 @@ protected:
         t.TMPYR1() = 2019;
         t.TMPYR2() = 2020;
         for (int k = 1; k <= 2; ++k) {
-            for (int m = 1; m <= 12; ++m) t.CALFUE(k, kGas, m) = float(1000 * k + m);
+            for (int m = 1; m <= 12; ++m) t.CALFUE(k, kGasFuel, m) = float(1000 * k + m);
         }
     }
     std::vector<std::string> report() {

@@ -15,8 +15,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/format/format.h"
+#include "core/calc/format_problems.h"
 
 namespace ovt {
 namespace {
@@ -130,19 +129,15 @@ TEST_F(AtticTest, ZeroResistancesGiveZeroTermsNotInfinities) {
     EXPECT_NEAR(CALDAT.QCOMPM(1, 1), 31.0f * 22.0f, 1e-3);
 }
 
-std::vector<std::string> formatProblems;
-
 // The January traces and the zero-division lines fit their formats.
 TEST_F(AtticTest, DiagnosticLinesFitTheirFormats) {
-    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
-    formatProblems.clear();
-    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    testing::collectFormatProblems();
     DEVICE.IODFLT(42) = 1;
     run();
     RAWDAT.GenDat(5) = 0.0f;
     run();
-    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
-    EXPECT_TRUE(formatProblems.empty()) << formatProblems.front();
+    testing::routeFormatDiagnostics();
+    EXPECT_TRUE(testing::formatProblems().empty()) << testing::formatProblems().front();
 }
 
 }  // namespace

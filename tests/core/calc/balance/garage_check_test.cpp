@@ -13,8 +13,7 @@
 #include "core/codes/window_values.h"
 #include "core/records/device.h"
 #include "core/records/bsmt96.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/format/format.h"
+#include "core/calc/format_problems.h"
 #include "core/records/summr1.h"
 #include "garage_fixture.h"
 
@@ -343,14 +342,10 @@ TEST_F(GarageCheck, TheManagerRunsTheCheckAndReportsAFailure) {
     EXPECT_EQ(boxes.shown()[2].text, "\r Garage Failed Check, status =   142");
 }
 
-std::vector<std::string> formatProblems;
-
 // With the diagnostics switch on, every line of the check fits its format:
 // the formatter reports no bad format and no mismatched item.
 TEST_F(GarageCheck, DiagnosticLinesFitTheirFormats) {
-    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
-    formatProblems.clear();
-    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    testing::collectFormatProblems();
     DEVICE.IODFLT(42) = 1;
     boxes.setDefaultAnswer(kButtonOk);
     item(2, 1, 2.0f, 2.0f, 1.0f, 2.0f);
@@ -366,8 +361,8 @@ TEST_F(GarageCheck, DiagnosticLinesFitTheirFormats) {
     GARAGEDAT.GAREA(2, 1) = 20.0f;
     GARAGE_MANAGER(1, status);  // the type summaries
     EXPECT_EQ(status, 0);
-    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
-    EXPECT_TRUE(formatProblems.empty()) << formatProblems.front();
+    testing::routeFormatDiagnostics();
+    EXPECT_TRUE(testing::formatProblems().empty()) << testing::formatProblems().front();
 }
 
 }  // namespace

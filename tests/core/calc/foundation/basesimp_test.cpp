@@ -20,7 +20,7 @@ struct Correlation {
     float Sag, SbgAvg, SbgVar, Phase;
 };
 
-struct Case {
+struct CorrelationCase {
     const char* what;
     int32_t set;
     float height, depth, length, width, overlap, rsi;
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-void expectNear(const Correlation& got, const Correlation& want, const char* what) {
+void expectCorrelationNear(const Correlation& got, const Correlation& want, const char* what) {
     auto near = [](float a, float b) { return std::fabs(a - b) <= 2e-4f * std::fabs(b) + 1e-5f; };
     EXPECT_TRUE(near(got.Sag, want.Sag)) << what << " Sag " << got.Sag << " want " << want.Sag;
     EXPECT_TRUE(near(got.SbgAvg, want.SbgAvg)) << what << " SbgAvg " << got.SbgAvg << " want " << want.SbgAvg;
@@ -48,7 +48,7 @@ void expectNear(const Correlation& got, const Correlation& want, const char* wha
 }
 
 // Soil conductivity 1.5 W/(m K) and water table 8 m throughout.
-const Case kCases[] = {
+const CorrelationCase kCorrelationCases[] = {
     {"insulated concrete basement BCIN_1 (column 3)", 1, 2.4f, 1.8f, 10, 8, 0, 2.1f, false,
      {10.9541197f, 67.4004674f, 25.0259358f, 2.81768460f}},
     {"uninsulated concrete basement BCNN_2 (column 1)", 10, 2.4f, 1.8f, 12, 7, 0, 0.0f, false,
@@ -65,10 +65,10 @@ const Case kCases[] = {
 };
 
 TEST_F(BasesimpTest, ShippedSetsGiveTheWorkedValues) {
-    for (const Case& c : kCases) {
+    for (const CorrelationCase& c : kCorrelationCases) {
         BSMT96.iFndatn(1, 1) = c.slab ? 3 : 2;
         float rsi = c.rsi;
-        expectNear(run(c.set, c.height, c.depth, c.length, c.width, c.overlap, rsi), c.expected, c.what);
+        expectCorrelationNear(run(c.set, c.height, c.depth, c.length, c.width, c.overlap, rsi), c.expected, c.what);
     }
     EXPECT_TRUE(boxes.shown().empty());
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/house/kept_record.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
@@ -21,24 +22,6 @@
 #include "core/records/summr1.h"
 
 namespace ovt::testing {
-
-namespace {
-
-// Saves a record and clears it; puts it back on destruction.
-template <typename Record>
-class Kept {
-public:
-    explicit Kept(Record& record) : record_(record), copy_(std::make_unique<Record>(record)) {
-        std::memset(static_cast<void*>(&record_), 0, sizeof(Record));
-    }
-    ~Kept() { record_ = *copy_; }
-
-private:
-    Record& record_;
-    std::unique_ptr<Record> copy_;
-};
-
-}  // namespace
 
 struct FoundationTest::SavedRecords {
     Kept<Bsmt96Record> bsmt96{BSMT96};

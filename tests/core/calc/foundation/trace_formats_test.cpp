@@ -19,25 +19,20 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/roomdat.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/format/format.h"
+#include "core/calc/format_problems.h"
 #include "foundation_fixture.h"
 
 namespace ovt {
 namespace {
 
-std::vector<std::string> formatProblems;
-
 class TraceFormatsTest : public testing::FoundationTest {
 protected:
     void SetUp() override {
-        ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
-        formatProblems.clear();
-        format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+        testing::collectFormatProblems();
         DEVICE.IODFLT(42) = 1;
     }
     void TearDown() override {
-        format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+        testing::routeFormatDiagnostics();
     }
 };
 
@@ -82,7 +77,7 @@ TEST_F(TraceFormatsTest, EveryRoutineTracesWithinItsFormats) {
     for (int pass = 1; pass <= 2; ++pass) BASEMENTHL(1, pass, found, init, xfr, air, bal);
     CRAWLHL(1, 0.0f);
     SLABHL();
-    EXPECT_TRUE(formatProblems.empty()) << formatProblems.front();
+    EXPECT_TRUE(testing::formatProblems().empty()) << testing::formatProblems().front();
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kGas = 2, kOil = 3, kCubicMetres = 5, kLitres = 6, kImperialGallons = 7, kKwh = 1;
-
 class ComparisonTest : public ReconciliationTest {
 protected:
     // Meter s takes part with these monthly rates, the window Apr..Apr+n-1 2019.
@@ -37,10 +35,10 @@ protected:
 
 TEST_F(ComparisonTest, CalculatedMegajoulesBecomeTheMetersUnitsPerDay) {
     window(3);
-    meter(1, kCubicMetres, 2.0f, 3);
-    meter(2, kCubicMetres, 1.0f, 3);
-    for (int32_t m = 4; m <= 6; ++m) MCP001.CALFUE(1, kGas, m) = 3726.0f;
-    compare(kGas);
+    meter(1, kCubicMetreUnits, 2.0f, 3);
+    meter(2, kCubicMetreUnits, 1.0f, 3);
+    for (int32_t m = 4; m <= 6; ++m) MCP001.CALFUE(1, kGasFuel, m) = 3726.0f;
+    compare(kGasFuel);
     Mcp001Record& t = MCP001;
     EXPECT_EQ(t.CMPNUM, 3);
     EXPECT_NEAR(t.CALMON(1), 3726.0f * 0.0268392f / 30.0f, 1e-5f);  // April, 3.333 m3 a day
@@ -48,7 +46,7 @@ TEST_F(ComparisonTest, CalculatedMegajoulesBecomeTheMetersUnitsPerDay) {
     EXPECT_NEAR(t.MTRMON(2), 3.0f, 1e-6f);  // both meters summed
     EXPECT_NEAR(t.AVGMTR, 3.0f, 1e-6f);
     EXPECT_NEAR(t.AVGDIF, (t.AVGCAL - 3.0f) * 100.0f / 3.0f, 1e-3f);
-    EXPECT_EQ(t.CMPUNT, kCubicMetres);
+    EXPECT_EQ(t.CMPUNT, kCubicMetreUnits);
     EXPECT_EQ(t.CMPYR, 2019);
     EXPECT_EQ(t.CMPMO, 4);
 }
@@ -58,9 +56,10 @@ TEST_F(ComparisonTest, MetersTheCalculationCannotBeTurnedIntoAreRefused) {
         const char* what;
         int32_t fuel, units1, units2;
     };
-    for (const Case& c : {Case{"litres and imperial gallons", kOil, kLitres, kImperialGallons},
-                          Case{"gas in kWh", kGas, kKwh, kKwh}, Case{"a units code past the table", kGas, 12, 12},
-                          Case{"a units code of 0", kGas, 0, 0}}) {
+    for (const Case& c : {Case{"litres and imperial gallons", kOilFuel, kLitreUnits, kImperialGallonUnits},
+                          Case{"gas in kWh", kGasFuel, kKwhUnits, kKwhUnits},
+                          Case{"a units code past the table", kGasFuel, 12, 12},
+                          Case{"a units code of 0", kGasFuel, 0, 0}}) {
         MCP001 = Mcp001Record{};
         boxes.clear();
         window(3);
@@ -76,16 +75,16 @@ TEST_F(ComparisonTest, MetersTheCalculationCannotBeTurnedIntoAreRefused) {
 
 TEST_F(ComparisonTest, AWindowOfOneOrTwoMonthsHasNoRegressionAndNoDivisionByZero) {
     window(1);
-    meter(1, kCubicMetres, 2.0f, 1);
-    MCP001.CALFUE(1, kGas, 4) = 3000.0f;
-    compare(kGas);
+    meter(1, kCubicMetreUnits, 2.0f, 1);
+    MCP001.CALFUE(1, kGasFuel, 4) = 3000.0f;
+    compare(kGasFuel);
     Mcp001Record& t = MCP001;
     EXPECT_EQ(t.CMPNUM, 1);
     EXPECT_TRUE(std::isfinite(t.RMSDIF));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.CMPREG(i), 0.0f) << i;
     // A meter that read nothing: no percentages of its mean.
-    meter(1, kCubicMetres, 0.0f, 1);
-    compare(kGas);
+    meter(1, kCubicMetreUnits, 0.0f, 1);
+    compare(kGasFuel);
     EXPECT_EQ(t.AVGDIF, 0.0f);
 }
 

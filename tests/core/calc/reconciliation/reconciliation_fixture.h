@@ -12,6 +12,10 @@
 
 namespace ovt::testing {
 
+// Fuels of the meter tables, and units their readings are in.
+inline constexpr int32_t kGasFuel = 2, kOilFuel = 3;
+inline constexpr int32_t kKwhUnits = 1, kCubicMetreUnits = 5, kLitreUnits = 6, kImperialGallonUnits = 7;
+
 class ReconciliationTest : public CalcTest {
 protected:
     void SetUp() override;
@@ -26,7 +30,7 @@ protected:
     void series(int32_t s, std::initializer_list<std::pair<int32_t, float>> points);
     // Merged meter s with these readings, of the type and units given.
     void readings(int32_t s, int32_t type, std::initializer_list<std::pair<int32_t, float>> values,
-                  int32_t fuel = 2, int32_t units = 5);
+                  int32_t fuel = kGasFuel, int32_t units = kCubicMetreUnits);
 };
 
 }  // namespace ovt::testing

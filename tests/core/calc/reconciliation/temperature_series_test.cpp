@@ -18,7 +18,7 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kUnit = 21;
+constexpr int32_t kTemperatureUnit = 21;
 
 class TemperatureSeriesTest : public ReconciliationTest {
 protected:
@@ -76,8 +76,8 @@ protected:
         std::string file = path;
         file.resize(256, ' ');
         int32_t status = position;
-        GetTmp(kUnit, k, file.data(), status, 0);
-        closeUnit(kUnit);
+        GetTmp(kTemperatureUnit, k, file.data(), status, 0);
+        closeUnit(kTemperatureUnit);
         return status;
     }
 };

@@ -21,17 +21,17 @@
 namespace ovt {
 namespace {
 
-constexpr int kJuly = 7;
-constexpr float kRhoCp = 0.3285875f;
+constexpr int kDesignMonth = 7;
+constexpr float kCondatRhoCp = 0.3285875f;
 
 class FoundationDesignLoadsTest : public testing::FoundationTest {
 protected:
     void SetUp() override {
-        CONDAT.RHOCP = kRhoCp;
+        CONDAT.RHOCP = kCondatRhoCp;
         RAWDAT.GenDat(10) = 21.0f;
         RAWDAT.GenDat(11) = 24.0f;
         RAWDAT.GenDes(96) = 1;
-        RAWDAT.GenDes(12) = kJuly;
+        RAWDAT.GenDes(12) = kDesignMonth;
         PARM.DHDBT = -25.0f;
         PARM.DCDBT = 30.0f;
         PARM.TGRND = 8.0f;
@@ -45,7 +45,7 @@ protected:
         BSMT96.rFndatn(k, 10) = 5.0f;
         BSMT96.rFndatn(k, 11) = 30.0f;
         ROOMDAT.FHLmon(1, k, 1) = 10.0f;
-        ROOMDAT.FHLmon(1, k, kJuly) = -20.0f;
+        ROOMDAT.FHLmon(1, k, kDesignMonth) = -20.0f;
     }
 
     // Crawl space k of `type`: 1 m high, perimeter 40 m, floor 100 m2 of
@@ -62,7 +62,7 @@ protected:
         CALDAT.ARENT(5, 1) = 40.0f;
         CALDAT.ELANET(5, 1) = 2.0f;
         ROOMDAT.FHLmon(1, k, 1) = 10.0f;
-        ROOMDAT.FHLmon(1, k, kJuly) = -20.0f;
+        ROOMDAT.FHLmon(1, k, kDesignMonth) = -20.0f;
     }
 
     // The balance temperature of a crawl space with these conductances.
@@ -135,7 +135,7 @@ TEST_F(FoundationDesignLoadsTest, OpenCrawlSpaceLosesThroughItsFloorAlone) {
 }
 
 TEST_F(FoundationDesignLoadsTest, ClosedAndHeatedCrawlSpaces) {
-    const float UAv = 100.0f * 1.0f * kRhoCp * 0.1f;
+    const float UAv = 100.0f * 1.0f * kCondatRhoCp * 0.1f;
     struct Case {
         const char* what;
         int type;
@@ -178,7 +178,7 @@ TEST_F(FoundationDesignLoadsTest, CrawlSpaceWindowsAndAttachedWall) {
     CALDAT.ARENT(20, 1) = 2.0f;
     CALDAT.ELANET(20, 1) = 0.5f;
     CRAWLDHL(1, W, false);
-    const float UAv = 100.0f * kRhoCp * 0.1f;
+    const float UAv = 100.0f * kCondatRhoCp * 0.1f;
     // Windows 4 W/K; wall (40 - 2) / 2 = 19 W/K.
     const float Teq = balance(4.0f + 19.0f + UAv, 50.0f, 20.0f, -25.0f, 21.0f, 10.0f);
     EXPECT_NEAR(W(1, 1), (21.0f - Teq) * 50.0f, 1e-2f);

@@ -25,8 +25,7 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/format/format.h"
+#include "core/calc/format_problems.h"
 #include "room_fixture.h"
 
 namespace ovt {
@@ -39,9 +38,9 @@ using testing::roomWindow;
 constexpr int kJuly = 7;
 constexpr float kHeatingDifference = 21.0f + 25.0f;
 constexpr float kCoolingDifference = 30.0f - 24.0f;
-constexpr float kVolume = 400.0f;
+constexpr float kHouseVolume = 400.0f;
 constexpr float kAboveGradeShare = 0.75f;  // 100 m3 of the 400 below grade
-constexpr float kRhoCp = 1005.0f * 1.177f / 3600.0f;
+constexpr float kAirRhoCp = 1005.0f * 1.177f / 3600.0f;
 
 class RoomByRoom : public testing::Aim2Test {
 protected:
@@ -134,7 +133,7 @@ TEST_F(RoomByRoom, DesignLossesOfARoomAndTheAirChange) {
     EXPECT_FLOAT_EQ(aim.Tin, 21.0f);
     EXPECT_GT(aim.Qtotal, 0.3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(121), aim.Qtotal);
-    EXPECT_NEAR(R.VENTHL, aim.Qtotal * kVolume * kRhoCp * kHeatingDifference, 0.05f);
+    EXPECT_NEAR(R.VENTHL, aim.Qtotal * kHouseVolume * kAirRhoCp * kHeatingDifference, 0.05f);
     EXPECT_EQ(R.NROOM, 1);
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -144,7 +143,7 @@ TEST_F(RoomByRoom, DesignAirChangeRaisedTo03) {
     EXPECT_EQ(run(), 0);
     EXPECT_LT(aim.Qtotal, 0.3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(121), 0.3f);
-    EXPECT_NEAR(ROOMDAT.VENTHL, 0.3f * kVolume * kRhoCp * kHeatingDifference, 0.05f);
+    EXPECT_NEAR(ROOMDAT.VENTHL, 0.3f * kHouseVolume * kAirRhoCp * kHeatingDifference, 0.05f);
 }
 
 TEST_F(RoomByRoom, GainsTakeTheOrientationOfTheirOwnEntry) {
@@ -212,9 +211,9 @@ TEST_F(RoomByRoom, LatentGainsOnlyAboveTheDryThreshold) {
             EXPECT_EQ(dw, 0.0f) << "dry design air";
         }
         const float Qi = aim.Qtotal;  // no fans
-        const float latent = kVolume * Qi / 3.6f * dw * 2.9f + 67.0f * 3.0f;
+        const float latent = kHouseVolume * Qi / 3.6f * dw * 2.9f + 67.0f * 3.0f;
         EXPECT_NEAR(RAWDAT.GenDat(115), latent, 0.05f);
-        EXPECT_NEAR(RAWDAT.GenDat(114), Qi * kRhoCp * kVolume * kCoolingDifference, 0.05f);
+        EXPECT_NEAR(RAWDAT.GenDat(114), Qi * kAirRhoCp * kHouseVolume * kCoolingDifference, 0.05f);
         EXPECT_FLOAT_EQ(ROOMDAT.VENTHG, RAWDAT.GenDat(114));
     }
 }
@@ -321,12 +320,8 @@ TEST_F(RoomByRoom, FailedAirLeakageSetUpReturnsItsStatus) {
     EXPECT_TRUE(shownBox("n =  1.05"));
 }
 
-std::vector<std::string> formatProblems;
-
 TEST_F(RoomByRoom, EveryTraceFitsItsFormat) {
-    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
-    formatProblems.clear();
-    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    testing::collectFormatProblems();
     DEVICE.IODFLT(42) = 1;
     ROOMDAT.NROOM = 2;
     room(2);
@@ -348,8 +343,8 @@ TEST_F(RoomByRoom, EveryTraceFitsItsFormat) {
     ROOMDAT.NROOM = 0;
     EXPECT_EQ(run(), 0);
     DEVICE.IODFLT(42) = 0;
-    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
-    for (const std::string& p : formatProblems) ADD_FAILURE() << p;
+    testing::routeFormatDiagnostics();
+    for (const std::string& p : testing::formatProblems()) ADD_FAILURE() << p;
 }
 
 class RoomSummary : public RoomByRoom {};

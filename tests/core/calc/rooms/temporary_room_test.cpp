@@ -18,7 +18,7 @@ namespace {
 
 class TemporaryRoom : public testing::RoomTest {};
 
-std::string text(std::string_view chars) { return std::string(trimmed(chars)); }
+std::string trimmedText(std::string_view chars) { return std::string(trimmed(chars)); }
 
 TEST_F(TemporaryRoom, CopiesTheHouseIntoRoomOne) {
     // What an earlier room 1 left: a fourth wall, a window past the house's.
@@ -53,12 +53,12 @@ TEST_F(TemporaryRoom, CopiesTheHouseIntoRoomOne) {
     auto& R = ROOMDAT;
     auto& C = ROOMDATC;
     EXPECT_EQ(R.NROOM, 1);
-    EXPECT_EQ(text(C.ROOMNM(1).view()), "Room generated internally TEMP");
+    EXPECT_EQ(trimmedText(C.ROOMNM(1).view()), "Room generated internally TEMP");
     const int counts[][2] = {{1, 1}, {2, 2}, {3, 1}, {4, 1}, {5, 2}, {14, 3}, {15, 1}, {18, 0}, {20, 1}};
     for (const auto& c : counts) EXPECT_EQ(R.NROOMC(1, c[0]), c[1]) << "section " << c[0];
     EXPECT_FLOAT_EQ(R.ROOMAR(1, 1, 1), 80.0f);
     EXPECT_FLOAT_EQ(R.ROOMRS(1, 1, 1), 6.0f);
-    EXPECT_EQ(text(C.roomCodes(1, 1, 1).view()), "1234567890");
+    EXPECT_EQ(trimmedText(C.roomCodes(1, 1, 1).view()), "1234567890");
     EXPECT_FLOAT_EQ(R.sectionData(1, 1, 1, 1), 8.0f);
     EXPECT_FLOAT_EQ(R.sectionData(1, 1, 2, 1), 10.0f);
     EXPECT_FLOAT_EQ(R.sectionData(1, 2, 2, 1), 3.5f);
@@ -66,22 +66,22 @@ TEST_F(TemporaryRoom, CopiesTheHouseIntoRoomOne) {
     EXPECT_FLOAT_EQ(R.ROOMCS(1, 65), 0.25f);
     EXPECT_EQ(R.ROOMIA(1, 1, 1, 1), 4);
     EXPECT_EQ(R.ROOMIA(1, 1, 3, 1), 2);
-    EXPECT_EQ(text(C.mainWallCodes(1, 2).view()), "L12");
+    EXPECT_EQ(trimmedText(C.mainWallCodes(1, 2).view()), "L12");
     EXPECT_FLOAT_EQ(R.entryValues(1, 2, 1, 2), 2.4f);
     EXPECT_FLOAT_EQ(R.entryValues(1, 2, 2, 2), 12.5f);
-    EXPECT_EQ(text(C.ROOMAD(1, 9, 1).view()), "M2");
+    EXPECT_EQ(trimmedText(C.ROOMAD(1, 9, 1).view()), "M2");
     EXPECT_FLOAT_EQ(R.entryValues(1, 3, 1, 1), 0.9f);
-    EXPECT_EQ(text(C.ROOMAD(1, 3, 1).view()), "M1");
-    EXPECT_EQ(text(C.ROOMWC(1, 3, 1).view()), "200000");
+    EXPECT_EQ(trimmedText(C.ROOMAD(1, 3, 1).view()), "M1");
+    EXPECT_EQ(trimmedText(C.ROOMWC(1, 3, 1).view()), "200000");
     EXPECT_EQ(R.windowCount(1, 3, 1), 2);
     EXPECT_FLOAT_EQ(R.windowValues(1, 3, 3, 1), 1.0f);
     EXPECT_FLOAT_EQ(R.windowValues(1, 3, 6, 1), 1.5f);
     EXPECT_FLOAT_EQ(R.ROOMAR(1, 20, 1), 3.0f);
-    EXPECT_EQ(text(C.windowText(1, 3, 1, 1).view()), "kitchen");
+    EXPECT_EQ(trimmedText(C.windowText(1, 3, 1, 1).view()), "kitchen");
     // Past the house's counts nothing of the earlier room is left.
     EXPECT_FLOAT_EQ(R.ROOMAR(1, 2, 4), 0.0f);
     EXPECT_EQ(R.windowCount(1, 3, 2), 0);
-    EXPECT_EQ(text(C.ROOMAD(1, 3, 2).view()), "");
+    EXPECT_EQ(trimmedText(C.ROOMAD(1, 3, 2).view()), "");
     EXPECT_EQ(R.ROOMKD(1), 0);
     EXPECT_FLOAT_EQ(R.ROOMFA(1), 0.0f);
 }

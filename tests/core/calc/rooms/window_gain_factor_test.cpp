@@ -12,13 +12,13 @@
 namespace ovt {
 namespace {
 
-constexpr int kJuly = 7;
+constexpr int kCoolingMonth = 7;
 
 class WindowGainFactor : public ::testing::Test {
 protected:
     WindowGainFactor() {
-        RAWDAT.GenDes(12) = kJuly;
-        PARM.TDIFM2(kJuly) = 10.0f;  // Tc = DCDBT - 5 - 24
+        RAWDAT.GenDes(12) = kCoolingMonth;
+        PARM.TDIFM2(kCoolingMonth) = 10.0f;  // Tc = DCDBT - 5 - 24
         PARM.WLAT = 40.0f;           // latitude factor 1
         PARM.DCDBT = 35.0f;
     }
@@ -109,7 +109,7 @@ TEST_F(WindowGainFactor, ResistanceRaisedInPlace) {
 TEST_F(WindowGainFactor, CoolingMonthOutsideTheYearHasNoRange) {
     RAWDAT.GenDes(12) = 13;
     EXPECT_EQ(coolingMonthRange(), 0.0f);
-    RAWDAT.GenDes(12) = kJuly;
+    RAWDAT.GenDes(12) = kCoolingMonth;
     EXPECT_EQ(coolingMonthRange(), 10.0f);
 }
 

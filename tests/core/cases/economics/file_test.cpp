@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/cases/economics/economics_file.h"
+#include "core/file_contents.h"
 #include "core/records/filnam.h"
 #include "economics_fixture.h"
 
@@ -126,11 +126,6 @@ std::string containerRecord(const std::string& data) {
     return out + last + data.substr(at) + last;
 }
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -142,7 +137,7 @@ TEST_F(EconomicsFileTest, SavedBytesFollowTheLayoutWithAndWithoutResults) {
         fillRecords(results);
         FILNAM.HFILE1.assign(path("case.eco"));
         ASSERT_EQ(run(ECO_SAVE), 1);
-        const std::string saved = readBytes(path("case.eco"));
+        const std::string saved = fileContents(path("case.eco"));
         const std::string expected =
             kVersion + inputsBlock(results) + (results ? figuresBlock() + yearsBlock() : std::string());
         EXPECT_EQ(saved.size(), results ? 344u + 20u + 40u * kPeriod : 344u);
@@ -248,7 +243,7 @@ TEST_F(EconomicsFileTest, FailedSaveReportsTheFileAndKeepsThePreviousOne) {
     FILNAM.HFILE1.assign(path("kept.eco"));
     EXPECT_EQ(run(ECO_SAVE), 0);
     EXPECT_FALSE(boxes.shown().empty()) << "the file error is reported";
-    EXPECT_EQ(readBytes(path("kept.eco")), "previous");
+    EXPECT_EQ(fileContents(path("kept.eco")), "previous");
     FILNAM.HFILE1.assign(path("missing-folder/new.eco"));
     EXPECT_EQ(run(ECO_SAVE), 0);
     EXPECT_FALSE(fs::exists(path("missing-folder/new.eco")));

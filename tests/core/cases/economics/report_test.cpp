@@ -16,7 +16,7 @@ namespace {
 
 using EconomicsReportTest = EconomicsTest;
 
-std::vector<std::string> reportLines(const std::string& path) {
+std::vector<std::string> economicsReportLines(const std::string& path) {
     int32_t status = -1;
     OVTHOST_ECONOMICS(path.c_str(), status);
     EXPECT_EQ(status, 0);
@@ -46,7 +46,7 @@ TEST_F(EconomicsReportTest, YearlyTableLinesHaveTheirFixedLayout) {
     FILNAM.HFILE1.assign(path("case.eco"));
     run(ECO_CALC);
     ASSERT_EQ(ECODAT.EcoDone(1), 1);
-    const std::vector<std::string> lines = reportLines(path("report.txt"));
+    const std::vector<std::string> lines = economicsReportLines(path("report.txt"));
     const std::string columns = "    " + std::string("   #1    #2   ") + "   #1    #2   " + "   #1    #2   " +
                                 "   #1    #2   " + "    #1     #2";
     const std::string year1 = " 1    125.   17.      0.    0.    200.  300.      0.    0.     325.   317.";
@@ -65,7 +65,7 @@ TEST_F(EconomicsReportTest, AComparisonAGuardStoppedIsNotReported) {
     ECODAT.EcoAmt(2, 3) = 2400.0f;  // equal energy costs
     run(ECO_CALC);
     ASSERT_EQ(ECODAT.EcoDone(1), 0);
-    const std::vector<std::string> lines = reportLines(path("report.txt"));
+    const std::vector<std::string> lines = economicsReportLines(path("report.txt"));
     EXPECT_TRUE(holds(lines, "Case 2:"));
     EXPECT_FALSE(holds(lines, "Break-even year"));
     EXPECT_FALSE(holds(lines, "   #1    #2   "));
@@ -77,7 +77,7 @@ TEST_F(EconomicsReportTest, OptionalFiguresAreListedWhenMade) {
     ECODAT.EcoOpt(3) = 1200.0f;
     ECODAT.EcoOpt(4) = 2.0f;
     run(ECO_CALC);
-    const std::vector<std::string> lines = reportLines(path("report.txt"));
+    const std::vector<std::string> lines = economicsReportLines(path("report.txt"));
     EXPECT_TRUE(holds(lines, "Optional figures"));
     EXPECT_TRUE(holds(lines, "Starting year"));
     EXPECT_FALSE(holds(lines, "Term"));

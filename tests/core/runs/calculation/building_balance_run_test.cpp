@@ -26,8 +26,7 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/records/device.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/format/format.h"
+#include "core/calc/format_problems.h"
 
 namespace ovt {
 namespace {
@@ -222,23 +221,19 @@ TEST_F(BuildingBalanceRun, CrawlSpaceWindowSharesNeedACrawlSpaceConductance) {
     EXPECT_TRUE(std::isfinite(CALDAT.ANNBAL(4)));
 }
 
-std::vector<std::string> formatProblems;
-
 // Every trace line of a run, with the heat-pump months and the supplementary
 // heaters' pilots, fits its format.
 TEST_F(BuildingBalanceRun, ItsTraceLinesFitTheirFormats) {
     RAWDAT.GenDes(24) = 1;
     RAWDAT.GenDat(363) = 1.5f;
     ASSERT_EQ(calculateBuilding(), 1);
-    ROUTSTR("");  // the router has looked at its switch file before the sink is replaced
-    formatProblems.clear();
-    format::setDiagnosticSink([](std::string_view line) { formatProblems.emplace_back(line); });
+    testing::collectFormatProblems();
     DEVICE.IODFLT(42) = 1;
     BHB();
     DEVICE.IODFLT(42) = 0;
-    format::setDiagnosticSink([](std::string_view line) { ROUTSTR(line); });
+    testing::routeFormatDiagnostics();
     EXPECT_EQ(RAWDAT.resultsFlag(), 1);
-    for (const std::string& p : formatProblems) ADD_FAILURE() << p;
+    for (const std::string& p : testing::formatProblems()) ADD_FAILURE() << p;
 }
 
 TEST_F(BuildingBalanceRun, AFailedSetUpLeavesNoResults) {

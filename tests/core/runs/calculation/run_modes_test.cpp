@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/file_contents.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
@@ -32,11 +32,6 @@
 
 namespace ovt {
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 using RunModes = testing::ReferenceHouseTest;
 
@@ -76,7 +71,7 @@ TEST_F(RunModes, RatingRunsLeaveTheEnteredInputsAndNoHouseCopy) {
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(82), RAWDAT.GenDat(72)) << "the consumption of the case that counts";
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(93), FUELC01.FCTOT(6));
     EXPECT_GT(RAWDAT.GenDat(62), 0.0f) << "the target air change";
-    EXPECT_EQ(fileText(planted), "not a house file");
+    EXPECT_EQ(testing::fileContents(planted), "not a house file");
     EXPECT_EQ(std::filesystem::last_write_time(planted), plantedTime);
 }
 
@@ -194,7 +189,7 @@ TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {
     int32_t op = 3;
     CALRPT(op);
     ASSERT_EQ(RAWDAT.resultsFlag(), 1);
-    const std::vector<std::string> lines = testing::crlfLines(fileText(home.path() / "GS2000.DAT"), "GS2000.DAT");
+    const std::vector<std::string> lines = testing::crlfLines(testing::fileContents(home.path() / "GS2000.DAT"), "GS2000.DAT");
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0].size(), 40u) << "(2(F10.1,F10.3))";
     for (int m = 1; m <= 12; ++m) {
@@ -253,7 +248,7 @@ TEST_F(RunModes, AResearchFileThatMayNotBeWrittenKeepsItsContent) {
     std::filesystem::permissions(research, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
     EXPECT_EQ(calculate(), 1) << "the run goes on";
-    EXPECT_EQ(fileText(research), "kept");
+    EXPECT_EQ(testing::fileContents(research), "kept");
     std::filesystem::permissions(research, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 

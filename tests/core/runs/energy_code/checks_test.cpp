@@ -25,7 +25,7 @@ int32_t ratingCheck(int32_t op = 1) {
     return status;
 }
 
-struct Case {
+struct CheckCase {
     const char* name;
     std::function<void()> change;
     int32_t status;
@@ -34,8 +34,8 @@ struct Case {
 
 class EnergyCodeChecks : public EnergyCodeTest {
 protected:
-    void expectCases(const std::vector<Case>& cases, const std::function<int32_t()>& check) {
-        for (const Case& c : cases) {
+    void expectCases(const std::vector<CheckCase>& cases, const std::function<int32_t()>& check) {
+        for (const CheckCase& c : cases) {
             reset();
             boxes.clear();
             c.change();

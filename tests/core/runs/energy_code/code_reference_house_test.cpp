@@ -31,9 +31,10 @@ namespace {
 using namespace testing::code_reference;
 using testing::CodeReferenceHouse;
 using testing::fixtureEfficiency;
+using testing::kDesign;
+using testing::kEast;
+using testing::kReference;
 
-constexpr int32_t kDesign = 3, kReference = 4;
-constexpr int kEast = 3;        // window group of two windows on the main wall
 TEST_F(CodeReferenceHouse, StandardConditionsOfBothHouses) {
     for (const int32_t pass : {kDesign, kReference, 5}) {
         SCOPED_TRACE(pass);

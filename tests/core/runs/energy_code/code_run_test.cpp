@@ -8,12 +8,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "code_reference_fixture.h"
-#include "core/house/house_snapshot.h"
+#include "core/house/house_bytes.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/filnam.h"
@@ -33,6 +32,7 @@ namespace ovt {
 namespace {
 
 using namespace testing::code_reference;
+using testing::kEast;
 using CodeRun = testing::CodeReferenceHouse;
 
 int32_t runCode(int32_t op) {
@@ -42,7 +42,6 @@ int32_t runCode(int32_t op) {
 }
 
 constexpr int16_t kCityTwo = 2;
-constexpr int kEast = 3;  // window group of two windows on the main wall
 
 // The house at code city 2 meets the code: its basement's configuration
 // set takes the city's own rule (switch 3), whose tables ask nothing of the
@@ -57,12 +56,6 @@ void compliantHouse() {
             }
         }
     }
-}
-
-std::vector<std::vector<std::byte>> houseBytes() {
-    std::vector<std::vector<std::byte>> bytes;
-    for (const std::span<std::byte> record : houseOwnedRecords()) bytes.emplace_back(record.begin(), record.end());
-    return bytes;
 }
 
 void setFuelWeight(float weight) {
@@ -239,9 +232,9 @@ TEST_F(CodeRun, AnUnknownOperationAnswersItselfAndMarksTheApplication) {
     codeHouse(kCityTwo);
     DEVICE.IODFLT(23) = 2000;
     DEVICE.RPTTYP = 1;
-    const auto before = houseBytes();
+    const auto before = testing::houseBytes();
     for (const int32_t op : {0, 5, -1}) EXPECT_EQ(runCode(op), op);
-    EXPECT_TRUE(before == houseBytes());
+    EXPECT_TRUE(before == testing::houseBytes());
     EXPECT_EQ(DEVICE.IODFLT(23), 2002);
     EXPECT_EQ(DEVICE.RPTTYP, 9);
 }

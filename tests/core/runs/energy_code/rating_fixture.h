@@ -13,6 +13,12 @@
 
 namespace ovt::testing {
 
+// Passes of the routines that set a house up for a run: the design house,
+// and its reference house.
+inline constexpr int32_t kDesign = 3, kReference = 4;
+// The window group of the reference house with two windows on the main wall.
+inline constexpr int kEast = 3;
+
 // The fixture's ecEff(column, type, slot).
 constexpr float fixtureEfficiency(int column, int type, int slot) {
     return slot == 5 ? 2.0f + 0.1f * float(type) + float(column - 1) : 60.0f + float(4 * column + type) + 0.1f * float(slot);

@@ -24,10 +24,10 @@ namespace ovt {
 namespace {
 
 using testing::fixtureEfficiency;
+using testing::kDesign;
+using testing::kEast;
+using testing::kReference;
 using RatingReferenceHouse = testing::RatingTest;
-
-constexpr int32_t kDesign = 3, kReference = 4;
-constexpr int kEast = 3;  // window group of two windows on the main wall
 
 void prepare(int32_t pass) { SETHERS(pass); }
 

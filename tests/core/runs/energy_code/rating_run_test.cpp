@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "rating_fixture.h"
+#include "core/file_contents.h"
+#include "core/house/house_bytes.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -35,21 +36,10 @@ using RatingRun = testing::RatingTest;
 constexpr int32_t kFailed = 234;
 constexpr char kTemporaryHouse[] = "HERSTmp.hdf";
 
-std::vector<std::vector<std::byte>> houseBytes() {
-    std::vector<std::vector<std::byte>> bytes;
-    for (const std::span<std::byte> record : houseOwnedRecords()) bytes.emplace_back(record.begin(), record.end());
-    return bytes;
-}
-
 int32_t rate(int32_t op) {
     int32_t status = -1;
     HERSHAND(op, status);
     return status;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(RatingFormula, HundredLessTwentyTimesTheEnergyRatio) {
@@ -92,7 +82,7 @@ TEST_F(RatingRun, RatesTheDesignHouseAgainstItsReference) {
     EXPECT_FLOAT_EQ(RAWDAT.WINHT(1, 1), 1.2f);
     EXPECT_FLOAT_EQ(RAWDAT.TMAIN, 20.0f) << "under the standard operating conditions";
     EXPECT_EQ(DEVICE.IODFLT(10), 1);
-    EXPECT_EQ(fileText(planted), "a file of the user's") << "no temporary house file is written";
+    EXPECT_EQ(testing::fileContents(planted), "a file of the user's") << "no temporary house file is written";
 }
 
 // A rating depends on the house alone: an air-conditioned house calculated
@@ -148,7 +138,7 @@ TEST_F(RatingRun, TheRatingReportNamesItsStandardAndTheHouseKeepsItsMode) {
         RAWDAT.programMode() = mode;
         std::filesystem::remove(report);
         ASSERT_EQ(rate(4), 0);
-        const std::string text = fileText(report);
+        const std::string text = testing::fileContents(report);
         EXPECT_NE(text.find("HOME ENERGY RATINGS SYSTEM"), std::string::npos) << "the rating summary block";
         EXPECT_NE(text.find(listItemText(37, 5)), std::string::npos);
         EXPECT_EQ(text.find("PROGRAM BUG"), std::string::npos);
@@ -173,10 +163,10 @@ TEST_F(RatingRun, AHouseThatFailsItsCheckIsPutBackByteForByte) {
     RAWDAT.WTHRF = 0;  // no weather location: the house check refuses the house
     ECODEA.EnergyDesign = 0.0f;
     ECODEA.EnergyReference = 0.0f;
-    const auto before = houseBytes();
+    const auto before = testing::houseBytes();
     EXPECT_EQ(rate(1), 1);
     EXPECT_EQ(rate(4), 4);
-    EXPECT_TRUE(houseBytes() == before);
+    EXPECT_TRUE(testing::houseBytes() == before);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(homeFolder()) / kTemporaryHouse));
 }
 
@@ -190,16 +180,16 @@ TEST_F(RatingRun, AHouseTheRatingChecksRefuseIsTheCheckedDesignHouse) {
 
 TEST_F(RatingRun, WithoutTablesTheRunStopsBeforeChangingTheHouse) {
     DEVICE.IODFLT(15) = 0;
-    const auto before = houseBytes();
+    const auto before = testing::houseBytes();
     EXPECT_EQ(rate(4), 4);
-    EXPECT_TRUE(houseBytes() == before);
+    EXPECT_TRUE(testing::houseBytes() == before);
     EXPECT_TRUE(shownBox(std::string(trimmed(messageText(1058)))));
 }
 
 TEST_F(RatingRun, AnUnknownOperationFailsWithoutTouchingTheHouse) {
-    const auto before = houseBytes();
+    const auto before = testing::houseBytes();
     for (int32_t op : {0, 2, 3, 5}) EXPECT_EQ(rate(op), kFailed) << op;
-    EXPECT_TRUE(houseBytes() == before);
+    EXPECT_TRUE(testing::houseBytes() == before);
 }
 
 // A design house that needs more heating than the reference house's

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/calc/calc_fixture.h"
 #include "core/cases/export_selection.h"
+#include "core/file_contents.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -36,11 +36,6 @@ constexpr char kTab = '\t';
 constexpr std::string_view kChecksOff = " TSV Checking has been turned OFF";
 constexpr std::string_view kRangeSummary = "exported values are outside their ranges.";
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> fields;
     std::size_t from = 0;
@@ -59,7 +54,7 @@ std::string withoutBlanks(const std::string& text) {
 
 // The lines of a file written with CRLF ends; a line without its end is
 // reported by an empty last element missing.
-std::vector<std::string> crlfLines(const std::string& content) {
+std::vector<std::string> linesEndingInCrlf(const std::string& content) {
     std::vector<std::string> lines = split(content, '\n');
     EXPECT_EQ(lines.back(), "") << "the last line ends with CRLF";
     lines.pop_back();
@@ -135,7 +130,7 @@ TEST_F(BatchExportTest, WritesTheHeaderAndTheRowOfTheSelectionBesideTheHouseFile
         DEVICE.IODFLT(45) = c.tabs;
         ASSERT_EQ(run(path("REFHOUSE.HDF")), 1) << c.tabs;
         EXPECT_EQ(DEVICE.IODFLT(45), c.tabs);
-        const std::vector<std::string> lines = crlfLines(contentOf(folder() / "REFHOUSE.Tsv"));
+        const std::vector<std::string> lines = linesEndingInCrlf(fileContents(folder() / "REFHOUSE.Tsv"));
         ASSERT_EQ(lines.size(), 2u) << c.tabs;
 
         // Each name is followed by the separator and two blanks, the last by
@@ -204,11 +199,11 @@ TEST_F(BatchExportTest, RefusalsAndFailedCalculationsWriteNothingAndKeepThePrevi
             EXPECT_EQ(boxesWith(c.box), 1) << c.what;
         }
         if (c.previous) {
-            EXPECT_EQ(contentOf(folder() / c.previous), "previous") << c.what;
+            EXPECT_EQ(fileContents(folder() / c.previous), "previous") << c.what;
         }
     }
-    EXPECT_EQ(contentOf(path("OWN.Tsv")), contentOf(path("REFHOUSE.HDF")));
-    EXPECT_EQ(contentOf(path("LOWER.tsv")), contentOf(path("REFHOUSE.HDF")));
+    EXPECT_EQ(fileContents(path("OWN.Tsv")), fileContents(path("REFHOUSE.HDF")));
+    EXPECT_EQ(fileContents(path("LOWER.tsv")), fileContents(path("REFHOUSE.HDF")));
 }
 
 TEST_F(BatchExportTest, FailedRangeChecksAreShownAndTheFileIsWrittenAllTheSame) {
@@ -237,7 +232,7 @@ TEST_F(BatchExportTest, TheMarkerTurnsTheChecksOffUntilTheNextStartUp) {
 
 TEST_F(BatchExportTest, AFrenchCoreWritesEnglishNamesAndStaysFrench) {
     ASSERT_EQ(run(path("REFHOUSE.HDF")), 1);
-    const std::string english = contentOf(folder() / "REFHOUSE.Tsv");
+    const std::string english = fileContents(folder() / "REFHOUSE.Tsv");
     const std::string englishText = messageText(3031);
 
     DEVICE.IODFLT(6) = 1;
@@ -245,7 +240,7 @@ TEST_F(BatchExportTest, AFrenchCoreWritesEnglishNamesAndStaysFrench) {
     const std::string frenchText = messageText(3031);
     ASSERT_NE(frenchText, englishText);
     ASSERT_EQ(run(path("REFHOUSE.HDF")), 1);
-    EXPECT_EQ(crlfLines(contentOf(folder() / "REFHOUSE.Tsv"))[0], crlfLines(english)[0]);
+    EXPECT_EQ(linesEndingInCrlf(fileContents(folder() / "REFHOUSE.Tsv"))[0], linesEndingInCrlf(english)[0]);
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
     EXPECT_EQ(messageText(3031), frenchText);
     DEVICE.IODFLT(6) = 0;
@@ -266,7 +261,7 @@ TEST_F(BatchExportTest, TheWorkingHouseIsPutBackAndItsTemporaryFileRemoved) {
     EXPECT_EQ(std::memcmp(&rawchr, &RAWCHR, sizeof rawchr), 0);
     EXPECT_EQ(trimmed(FILNAM.LSTHSE.view()), path("WORKING.HDF"));
     EXPECT_FALSE(fs::exists(fs::path(homeFolder()) / "LocalTmp.HDF"));
-    EXPECT_EQ(withoutBlanks(split(crlfLines(contentOf(folder() / "OTHER.Tsv"))[1], '|')[0]), "OTHER HOUSE");
+    EXPECT_EQ(withoutBlanks(split(linesEndingInCrlf(fileContents(folder() / "OTHER.Tsv"))[1], '|')[0]), "OTHER HOUSE");
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/calc/calc_fixture.h"
+#include "core/file_contents.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
@@ -33,11 +33,6 @@ namespace ovt::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -95,7 +90,7 @@ TEST_F(UpgradeExportTest, TheFileHoldsTheHeaderOfTheSelectionAndADataLineWithEit
         DEVICE.IODFLT(45) = tabs ? 1 : 0;
         const char separator = tabs ? '\t' : '|';
         ASSERT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 1);
-        const std::vector<std::string> lines = linesOf(contentOf(folder() / "REFHOUSE.TSV"));
+        const std::vector<std::string> lines = linesOf(fileContents(folder() / "REFHOUSE.TSV"));
         ASSERT_EQ(lines.size(), 2u);
         // Each name ends with the separator and two blanks, the last with one.
         std::size_t names = 0;
@@ -234,9 +229,9 @@ TEST_F(UpgradeExportTest, RefusedCaseFilesWriteNothing) {
 
 TEST_F(UpgradeExportTest, AnExportThatWouldReplaceTheHouseFileIsRefused) {
     fs::copy_file(path("REFHOUSE.HDF"), path("SAME.TSV"));
-    const std::string before = contentOf(folder() / "SAME.TSV");
+    const std::string before = fileContents(folder() / "SAME.TSV");
     EXPECT_EQ(exportCases(path("SAME.TSV"), path("REFHOUSE.HDF")), 0);
-    EXPECT_EQ(contentOf(folder() / "SAME.TSV"), before);
+    EXPECT_EQ(fileContents(folder() / "SAME.TSV"), before);
     EXPECT_TRUE(shownBox("would replace a house file"));
 }
 
@@ -252,12 +247,12 @@ TEST_F(UpgradeExportTest, AnUnknownVermiculiteAnswerOfTheUpgradeStopsTheExport) 
 
 TEST_F(UpgradeExportTest, NamesAreWrittenInEnglishAndTheLanguageIsRestored) {
     ASSERT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 1);
-    const std::string english = linesOf(contentOf(folder() / "REFHOUSE.TSV")).at(0);
+    const std::string english = linesOf(fileContents(folder() / "REFHOUSE.TSV")).at(0);
     DEVICE.IODFLT(6) = 1;
     ::PREFER();
     const std::string french = messageText(3031);
     ASSERT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 1);
-    EXPECT_EQ(linesOf(contentOf(folder() / "REFHOUSE.TSV")).at(0), english);
+    EXPECT_EQ(linesOf(fileContents(folder() / "REFHOUSE.TSV")).at(0), english);
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
     EXPECT_EQ(messageText(3031), french) << "the French texts are loaded again";
     DEVICE.IODFLT(6) = 0;
@@ -280,7 +275,7 @@ TEST_F(UpgradeExportTest, ALineTooLongLeavesThePreviousFile) {
     }
     EXPECT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 0);
     EXPECT_TRUE(shownBox(" TSval2 String length exceeded  9206"));
-    EXPECT_EQ(contentOf(folder() / "REFHOUSE.TSV"), "previous");
+    EXPECT_EQ(fileContents(folder() / "REFHOUSE.TSV"), "previous");
 }
 
 TEST_F(UpgradeExportTest, TheMultiUnitEntryWritesTheHouseInMemoryAndLoadsNothing) {
@@ -297,7 +292,7 @@ TEST_F(UpgradeExportTest, TheMultiUnitEntryWritesTheHouseInMemoryAndLoadsNothing
     int32_t status = -1;
     ::UPGRPT_MURB(iExtra.data(), rExtra.data(), text, code, &status);
     ASSERT_EQ(status, 1);
-    const std::vector<std::string> lines = linesOf(contentOf(folder() / "REFHOUSE.TSV"));
+    const std::vector<std::string> lines = linesOf(fileContents(folder() / "REFHOUSE.TSV"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("IN MEMORY"), std::string::npos);
     EXPECT_EQ(std::memcmp(&rawdat, &RAWDAT, sizeof rawdat), 0);

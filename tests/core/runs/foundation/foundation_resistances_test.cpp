@@ -13,24 +13,24 @@
 namespace ovt {
 namespace {
 
-struct Call {
+struct CorrelationCall {
     int32_t foundation, set;
     float height, depth, length, width, insulationDepth, rsi, soil, water;
 };
-std::vector<Call> calls;
+std::vector<CorrelationCall> correlationCalls;
 
 // Records the arguments and answers {1, 2, 3, 4} for an insulated call and
 // {5, 6, 7, 8} for R 0.
 void recorder(const int32_t& f, const int32_t& set, const float& height, const float& depth, const float& length,
               const float& width, const float& insulationDepth, float& rsi, const float& soil, const float& water) {
-    calls.push_back({f, set, height, depth, length, width, insulationDepth, rsi, soil, water});
+    correlationCalls.push_back({f, set, height, depth, length, width, insulationDepth, rsi, soil, water});
     for (int32_t k = 0; k < 4; ++k) BSMT96.rFndatn(f, 10 + k) = rsi == 0.0f ? 5.0f + k : 1.0f + k;
 }
 
 class FoundationResistances : public testing::HouseCheckTest {
 protected:
     FoundationResistances() {
-        calls.clear();
+        correlationCalls.clear();
         setCorrelationCall(recorder);
         DIRWTH.NPARM = 50;
         for (int32_t p = 1; p <= 50; ++p) {
@@ -94,12 +94,12 @@ TEST_F(FoundationResistances, ASlabInTheCorrelationsRangeIsInterpolated) {
     foundation(1, 3, 40, 10.0f, 8.0f, 0.0f, 0.0f);
     BSMT96.rFndatn(1, 14) = 0.8f;
     EXPECT_EQ(both(), 0);
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].set, 40);
-    EXPECT_FLOAT_EQ(calls[0].rsi, 1.5f);
-    EXPECT_EQ(calls[1].set, 7);
-    EXPECT_FLOAT_EQ(calls[1].rsi, 0.0f);
-    for (const Call& c : calls) {
+    ASSERT_EQ(correlationCalls.size(), 2u);
+    EXPECT_EQ(correlationCalls[0].set, 40);
+    EXPECT_FLOAT_EQ(correlationCalls[0].rsi, 1.5f);
+    EXPECT_EQ(correlationCalls[1].set, 7);
+    EXPECT_FLOAT_EQ(correlationCalls[1].rsi, 0.0f);
+    for (const CorrelationCall& c : correlationCalls) {
         EXPECT_FLOAT_EQ(c.height, 0.0f);
         EXPECT_FLOAT_EQ(c.depth, 0.05f);
         EXPECT_FLOAT_EQ(c.length, 10.1f);  // no main walls: T = 0.05
@@ -112,7 +112,7 @@ TEST_F(FoundationResistances, ASlabInTheCorrelationsRangeIsInterpolated) {
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(125), 0.05f);
 
     // A basement set ("B...") interpolates with 2.29.
-    calls.clear();
+    correlationCalls.clear();
     PARMCH.PRMNAM(40).assign("BCIN_2");
     EXPECT_EQ(both(), 0);
     EXPECT_NEAR(rf(1, 10), 1.0f + 4.0f / std::exp(2.29f * 0.8f), 1e-5f);
@@ -123,17 +123,17 @@ TEST_F(FoundationResistances, OutsideTheRangeOneCall) {
     BSMT96.rFndatn(1, 14) = 2.0f;
     RAWDAT.GenDes(5) = 7;  // taken as 2
     EXPECT_EQ(both(), 0);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_FLOAT_EQ(calls[0].rsi, 2.0f);
-    EXPECT_FLOAT_EQ(calls[0].soil, 1.275f);
+    ASSERT_EQ(correlationCalls.size(), 1u);
+    EXPECT_FLOAT_EQ(correlationCalls[0].rsi, 2.0f);
+    EXPECT_FLOAT_EQ(correlationCalls[0].soil, 1.275f);
     EXPECT_FLOAT_EQ(rf(1, 10), 1.0f);
     EXPECT_FLOAT_EQ(CALDAT.ELANET(8, 1), 2.0f);
 
-    calls.clear();
+    correlationCalls.clear();
     BSMT96.iFndatn(1, 11) = 28;  // a set whose slab has no insulation
     EXPECT_EQ(both(), 0);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_FLOAT_EQ(calls[0].rsi, 0.0f);
+    ASSERT_EQ(correlationCalls.size(), 1u);
+    EXPECT_FLOAT_EQ(correlationCalls[0].rsi, 0.0f);
 }
 
 TEST_F(FoundationResistances, FloorCodeOptions) {
@@ -194,11 +194,11 @@ TEST_F(FoundationResistances, BasementGeometryAndWallThickness) {
     const float t = (3.0f / 15.0f + 50.0f) / 1000.0f;
     EXPECT_FLOAT_EQ(FNDWTH(2), t);
     EXPECT_EQ(both(), 0);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_FLOAT_EQ(calls[0].height, 2.4f);
-    EXPECT_FLOAT_EQ(calls[0].depth, 1.8f);
-    EXPECT_FLOAT_EQ(calls[0].length, 12.0f + 2.0f * t);
-    EXPECT_FLOAT_EQ(calls[0].width, 8.0f + 2.0f * t);
+    ASSERT_FALSE(correlationCalls.empty());
+    EXPECT_FLOAT_EQ(correlationCalls[0].height, 2.4f);
+    EXPECT_FLOAT_EQ(correlationCalls[0].depth, 1.8f);
+    EXPECT_FLOAT_EQ(correlationCalls[0].length, 12.0f + 2.0f * t);
+    EXPECT_FLOAT_EQ(correlationCalls[0].width, 8.0f + 2.0f * t);
     PARM.categoryWord(40) = 0;
     EXPECT_FLOAT_EQ(FNDWTH(2), (3.0f / 15.0f + 200.0f) / 1000.0f);
 }
@@ -222,7 +222,7 @@ TEST_F(FoundationResistances, TheShortFormOfABasementKeepsItsEntries) {
     EXPECT_EQ(run(1), 0);
     CALDAT.ELANET(11, 1) = 2.5f;
     EXPECT_EQ(aboveGradeAndResistances(), 0);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(correlationCalls.empty());
     EXPECT_EQ(BSMT96C.cFnd2(1, 2).view(), "30");
     EXPECT_FLOAT_EQ(rf(1, 19), 0.7f);
     EXPECT_FLOAT_EQ(CALDAT.ELANET(11, 1), 2.5f);
@@ -234,7 +234,7 @@ TEST_F(FoundationResistances, InputWayTwoMakesNoCorrelation) {
     BSMT96.rFndatn(1, 15) = 1.2f;
     BSMT96.rFndatn(1, 16) = 2.5f;
     EXPECT_EQ(both(), 0);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(correlationCalls.empty());
     EXPECT_FLOAT_EQ(CALDAT.ELANET(5, 1), 1.2f);
     EXPECT_FLOAT_EQ(CALDAT.ELANET(7, 1), 2.5f);
     EXPECT_NEAR(CALDAT.RSITYP(5), 30.0f / (30.0f / 1.2f + 1e-6f), 1e-4f);

@@ -25,7 +25,7 @@
 namespace ovt::testing {
 namespace {
 
-constexpr int32_t kGas = 2, kCubicMetres = 5, kRegister = 1;
+constexpr int32_t kRegister = 1;
 
 class MeterOperationsTest : public ReconciliationTest {
 protected:
@@ -49,8 +49,8 @@ protected:
             MCP002.YRWNAM(k, 1).assign(name);
             MCP002.YRWNAM(k, 2) = FILNAM.USEPRV;
             t.TMPYR(k) = year;
-            t.YRFUL1(k) = kGas;
-            t.YRFUL2(k) = kGas;
+            t.YRFUL1(k) = kGasFuel;
+            t.YRFUL2(k) = kGasFuel;
         }
         t.TMPNYR() = k;
         t.RECCTL(1) = 1;
@@ -58,11 +58,11 @@ protected:
     }
     // Meter m of year slot k: monthly register readings from `first`.
     void meter(int32_t k, int32_t m, const std::vector<std::pair<int32_t, float>>& readings,
-               const char* name = "Gas", int32_t fuel = kGas) {
+               const char* name = "Gas", int32_t fuel = kGasFuel) {
         Mcp001Record& t = MCP001;
         t.YRMSET(k, m, 1) = int32_t(readings.size());
         t.YRMSET(k, m, 2) = fuel;
-        t.YRMSET(k, m, 3) = kCubicMetres;
+        t.YRMSET(k, m, 3) = kCubicMetreUnits;
         t.YRMSET(k, m, 5) = kRegister;
         MCP002.YRMNAM(k, m).assign(name);
         for (std::size_t r = 0; r < readings.size() && r < 64; ++r) {
@@ -105,7 +105,7 @@ TEST_F(MeterOperationsTest, TheYearsAreCheckedAndTheirTemperaturesBuilt) {
     EXPECT_EQ(t.TMPYR1(), 2019);
     EXPECT_EQ(t.TMPYR2(), 2020);
     EXPECT_EQ(t.RECSTA(3), 1);
-    EXPECT_EQ(t.RECSTA(3 + kGas), 4);
+    EXPECT_EQ(t.RECSTA(3 + kGasFuel), 4);
     // Synthetic temperatures for both years, in year order.
     EXPECT_NE(t.TMPCUM(365 + 366), 0.0f);
     EXPECT_EQ(t.TMPCUM(365 + 366 + 1), 0.0f);
@@ -220,7 +220,7 @@ TEST_F(MeterOperationsTest, AMeterOfAnotherFuelIsNotAMeterOfTheHouse) {
 
 TEST_F(MeterOperationsTest, AllOperationsCompareAYear) {
     years({2019});
-    for (int32_t m = 1; m <= 12; ++m) MCP001.CALFUE(1, kGas, m) = 3000.0f;
+    for (int32_t m = 1; m <= 12; ++m) MCP001.CALFUE(1, kGasFuel, m) = 3000.0f;
     ASSERT_EQ(run(MC_CHKHSE), 0);
     std::vector<std::pair<int32_t, float>> readings;
     float value = 0.0f;
@@ -235,8 +235,8 @@ TEST_F(MeterOperationsTest, AllOperationsCompareAYear) {
     ASSERT_EQ(run(MC_FIT), 0);
     Mcp001Record& t = MCP001;
     EXPECT_EQ(t.CMPNUM, 11);  // February to December
-    EXPECT_EQ(t.CMPFUL, kGas);
-    EXPECT_EQ(t.CMPUNT, kCubicMetres);
+    EXPECT_EQ(t.CMPFUL, kGasFuel);
+    EXPECT_EQ(t.CMPUNT, kCubicMetreUnits);
     EXPECT_GT(t.AVGMTR, 0.0f);
 }
 

@@ -9,7 +9,7 @@
 namespace ovt {
 namespace {
 
-struct Case {
+struct YearNameCase {
     const char* name;
     int32_t offset;
     int32_t status;
@@ -18,14 +18,14 @@ struct Case {
 };
 
 TEST(YearName, ReplacesTwoToFourTrailingDigitsByTheLaterYear) {
-    const std::vector<Case> cases = {
+    const std::vector<YearNameCase> cases = {
         {"CITY1999", 0, 0, "CITY1999", 1999}, {"CITY1999", 1, 0, "CITY2000", 2000},
         {"CITY1999", 2, 0, "CITY2001", 2001}, {"CITY99", 0, 0, "CITY99", 99},
         {"CITY99", 1, 0, "CITY**", 100},      {"Ottawa 2019", 1, 0, "Ottawa 2020", 2020},
         {"CITY01", 0, 0, "CITY 1", 1},       {"CITY", 1, 1, "unchanged", 0},
         {"CITY9", 1, 1, "unchanged", 0},      {"CITY19999", 1, 1, "unchanged", 0},
     };
-    for (const Case& c : cases) {
+    for (const YearNameCase& c : cases) {
         std::string name(c.name), out("unchanged");
         name.resize(20, ' ');
         out.resize(20, ' ');

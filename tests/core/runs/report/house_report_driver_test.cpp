@@ -25,14 +25,6 @@
 namespace ovt::testing {
 namespace {
 
-using Flags = std::array<int32_t, 32>;
-
-Flags currentFlags() {
-    Flags flags{};
-    for (int32_t k = 1; k <= 32; ++k) flags[std::size_t(k - 1)] = DEVICE.RptFlag(k);
-    return flags;
-}
-
 class HouseReportDriverTest : public HouseReportTest {
 protected:
     void SetUp() override {
@@ -56,15 +48,6 @@ protected:
         }
         RPTDRV(kCloseReport, FILNAM.LSTHSE, ok);
         return seen;
-    }
-
-    static Flags flagsOn(std::initializer_list<std::pair<int32_t, int32_t>> ranges, int32_t rest = 2) {
-        Flags flags;
-        flags.fill(rest);
-        for (const auto& [first, last] : ranges) {
-            for (int32_t k = first; k <= last; ++k) flags[std::size_t(k - 1)] = 1;
-        }
-        return flags;
     }
 };
 

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/calc/calc_fixture.h"
 #include "core/cases/memtran.h"
 #include "core/cases/results_columns.h"
+#include "core/file_contents.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/case_list.h"
@@ -37,16 +37,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string golden(const std::string& name) {
-    return contentOf(fs::path(OVT_GOLDEN_DIR) / "results_tables" / name);
+    return fileContents(fs::path(OVT_GOLDEN_DIR) / "results_tables" / name);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
     return text;
 }
@@ -104,7 +99,7 @@ protected:
 
     // A golden file with the test's folders in place of its marks.
     std::string expected(const std::string& name) const {
-        return replaced(replaced(golden(name), "{houses}", folder().string() + "/"), "{home}", homeFolder());
+        return replacedAll(replacedAll(golden(name), "{houses}", folder().string() + "/"), "{home}", homeFolder());
     }
 
     // A house file holding a base and an upgrade case, as the interactive
@@ -124,10 +119,10 @@ protected:
 
 TEST_F(ResultsTablesTest, BasicReportWritesTheGoldenTablePassFileAndSchema) {
     ASSERT_EQ(run(1, {{path("REFHOUSE.HDF"), 0}}), 1);
-    const std::string table = contentOf(folder() / "REFHOUSE.Txt");
+    const std::string table = fileContents(folder() / "REFHOUSE.Txt");
     EXPECT_EQ(table, golden("header.txt") + golden("reference_values.txt"));
-    EXPECT_EQ(contentOf(passFile()), expected("pass_basic.txt"));
-    EXPECT_EQ(contentOf(folder() / "SCHEMA.INI"), golden("schema_one.txt"));
+    EXPECT_EQ(fileContents(passFile()), expected("pass_basic.txt"));
+    EXPECT_EQ(fileContents(folder() / "SCHEMA.INI"), golden("schema_one.txt"));
     EXPECT_FALSE(fs::exists(folder() / "REFHOUSE.Sup")) << "only the utility edition has supplementary tables";
 
     const ImportedTable imported = readImportedTable(folder() / "REFHOUSE.Txt", resultsKinds());
@@ -150,13 +145,13 @@ TEST_F(ResultsTablesTest, UpgradeReportOfOneFileWritesBaseAndUpgradeTables) {
         EXPECT_EQ(imported.problem, "") << name;
         EXPECT_EQ(imported.rows.size(), 1u) << name;
     }
-    EXPECT_EQ(contentOf(passFile()), expected("pass_upgrade.txt"));
-    EXPECT_EQ(contentOf(folder() / "SCHEMA.INI"), golden("schema_two.txt"));
+    EXPECT_EQ(fileContents(passFile()), expected("pass_upgrade.txt"));
+    EXPECT_EQ(fileContents(folder() / "SCHEMA.INI"), golden("schema_two.txt"));
 }
 
 TEST_F(ResultsTablesTest, ViewingTheDatabaseWritesThePassFileAlone) {
     ASSERT_EQ(run(5, {}), 1);
-    EXPECT_EQ(contentOf(passFile()), expected("pass_view.txt"));
+    EXPECT_EQ(fileContents(passFile()), expected("pass_view.txt"));
     EXPECT_FALSE(fs::exists(folder() / "SCHEMA.INI"));
 }
 
@@ -167,7 +162,7 @@ TEST_F(ResultsTablesTest, RatingReportOfAnImperialHouseIsCalculatedInMetric) {
     ASSERT_TRUE(saveHouse(path("IMPERIAL.HDF")));
     DEVICE.IODFLT(17) = 10;  // an edition that rates houses
     ASSERT_EQ(run(3, {{path("IMPERIAL.HDF"), 0}}), 1);
-    EXPECT_EQ(contentOf(passFile()), expected("pass_rating_imperial.txt"));
+    EXPECT_EQ(fileContents(passFile()), expected("pass_rating_imperial.txt"));
 
     struct Case { int32_t edition; const char* firstLine; };
     const Case cases[] = {
@@ -178,7 +173,7 @@ TEST_F(ResultsTablesTest, RatingReportOfAnImperialHouseIsCalculatedInMetric) {
     for (const Case& c : cases) {
         DEVICE.IODFLT(17) = c.edition;
         ASSERT_EQ(run(3, {{path("IMPERIAL.HDF"), 0}}), 1) << c.edition;
-        EXPECT_EQ(contentOf(passFile()).substr(0, 10), std::string(c.firstLine) + "\r\n") << "iApp " << c.edition;
+        EXPECT_EQ(fileContents(passFile()).substr(0, 10), std::string(c.firstLine) + "\r\n") << "iApp " << c.edition;
     }
 }
 
@@ -187,8 +182,8 @@ TEST_F(ResultsTablesTest, UtilityEditionWritesTheSupplementaryTable) {
     for (const Case& c : {Case{1, " 1 1 1 1"}, Case{3, " 4 1 1 1"}}) {
         DEVICE.IODFLT(17) = 12;
         ASSERT_EQ(run(c.menu, {{path("REFHOUSE.HDF"), 0}}), 1);
-        EXPECT_EQ(contentOf(passFile()).substr(0, 10), std::string(c.firstLine) + "\r\n") << c.menu;
-        EXPECT_EQ(contentOf(folder() / "REFHOUSE.Sup"), golden("reference_supplementary.txt")) << c.menu;
+        EXPECT_EQ(fileContents(passFile()).substr(0, 10), std::string(c.firstLine) + "\r\n") << c.menu;
+        EXPECT_EQ(fileContents(folder() / "REFHOUSE.Sup"), golden("reference_supplementary.txt")) << c.menu;
         const ImportedTable imported = readImportedTable(folder() / "REFHOUSE.Sup", kSupplementaryKinds);
         EXPECT_EQ(imported.problem, "");
         EXPECT_EQ(imported.value("AuditID"), "REF-HOUSE");
@@ -268,13 +263,13 @@ TEST_F(ResultsTablesTest, AFailedCaseStopsTheRunBeforeThePassFile) {
         }
         boxes.clear();
         EXPECT_EQ(writeResultsTables(c.menu), 0) << c.what;
-        EXPECT_EQ(contentOf(passFile()), "previous") << c.what;
+        EXPECT_EQ(fileContents(passFile()), "previous") << c.what;
         EXPECT_FALSE(fs::exists(folder() / "SCHEMA.INI")) << c.what;
         if (*c.box) {
             EXPECT_TRUE(shownBox(c.box)) << c.what;
         }
         for (const std::string& name : c.kept) EXPECT_TRUE(fs::exists(folder() / name)) << c.what << ": " << name;
-        EXPECT_EQ(contentOf(path("OWN.TXT")), contentOf(path("REFHOUSE.HDF"))) << c.what;
+        EXPECT_EQ(fileContents(path("OWN.TXT")), fileContents(path("REFHOUSE.HDF"))) << c.what;
     }
 }
 
@@ -289,7 +284,7 @@ TEST_F(ResultsTablesTest, APassFileLineThatFailsLeavesThePreviousPassFile) {
         written = results_run::writePassFile(r);
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(contentOf(passFile()), "previous");
+    EXPECT_EQ(fileContents(passFile()), "previous");
 }
 
 TEST_F(ResultsTablesTest, SchemaGoesIntoTheTablesFolderWhateverTheCaseOfItsName) {
