@@ -29,8 +29,8 @@
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/upgrade_report_dlg.h"
 #include "app/shell/field_text.h"
+#include "core/file_contents.h"
 #include "kept_records.h"
-#include "lumiva/file_contents.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/ui/grid_control.h"
@@ -283,7 +283,7 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     hostOutput(home, {QStringLiteral("compare"), inHome(home, sample), QStringLiteral("compare"), inHome(home, upgraded),
                       QStringLiteral("compare-upgrade"), inHome(home, upgraded), QStringLiteral("comparison"),
                       QString::fromStdString((home / "out.txt").string())});
-    const QStringList written = withoutPageHeadings(dataLines(platform::cp1252ToUtf8(readFile(home / "out.txt"))));
+    const QStringList written = withoutPageHeadings(dataLines(platform::cp1252ToUtf8(fileContents(home / "out.txt"))));
     EXPECT_GT(written.size(), 40);
     ASSERT_EQ(shown.size(), written.size());
     for (qsizetype k = 0; k < written.size(); ++k)
@@ -325,11 +325,11 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     EXPECT_EQ(AUDECM.CASFLG(2), 1);
     hostOutput(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
     for (const char* table : {"UPGRADED-B.Txt", "UPGRADED-U.Txt"}) {
-        const std::string ours = readFile(folder / "USER" / table), theirs = readFile(home / "USER" / table);
+        const std::string ours = fileContents(folder / "USER" / table), theirs = fileContents(home / "USER" / table);
         ASSERT_FALSE(theirs.empty()) << table;
         EXPECT_EQ(asInHome(ours), theirs) << table;
     }
-    EXPECT_NE(readFile(folder / "USER/UPGRADED-B.Txt"), readFile(folder / "USER/UPGRADED-U.Txt"));
+    EXPECT_NE(fileContents(folder / "USER/UPGRADED-B.Txt"), fileContents(folder / "USER/UPGRADED-U.Txt"));
 
     // The database export of an edition that has it, on the cases chosen
     // last, with "|" between the fields as the plain host writes them.
@@ -342,7 +342,7 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     boxes.script({platform::kButtonNo});  // the house kept as saved, if asked
     trigger(kDatabaseExport);
     hostOutput(home, {QStringLiteral("export"), inHome(home, upgraded)});
-    const std::string ours = readFile(folder / "USER/UPGRADED.TSV"), theirs = readFile(home / "USER/UPGRADED.TSV");
+    const std::string ours = fileContents(folder / "USER/UPGRADED.TSV"), theirs = fileContents(home / "USER/UPGRADED.TSV");
     ASSERT_FALSE(theirs.empty());
     // Field by field, but the program's name and the program's default
     // fuel-cost library (Lumiva names one at start-up, the plain host none).
@@ -506,7 +506,7 @@ TEST_F(ReportChoicesEndToEnd, TheResultsTableNamesTheHouseFileAlikeInBothLanguag
             if (french) app->frame()->SwitchToFrench();
             boxes.script({platform::kButtonOk});  // the report program is not in the test's folder
             trigger(kBasicReport);
-            const QStringList lines = QString::fromStdString(readFile(table)).split(QStringLiteral("\r\n"));
+            const QStringList lines = QString::fromStdString(fileContents(table)).split(QStringLiteral("\r\n"));
             const QStringList columns = lines.value(0).split(QChar('\t')), values = lines.value(1).split(QChar('\t'));
             const qsizetype column = columns.indexOf(QStringLiteral("\"HouseFile\""));
             ASSERT_GE(column, 0) << name << " " << french;

@@ -9,7 +9,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/savings_report.h"
 #include "app/lumiva/text_report.h"
-#include "lumiva/file_contents.h"
+#include "core/file_contents.h"
 #include "lumiva_fixture.h"
 
 namespace ovt::testing {
@@ -46,9 +46,9 @@ protected:
     }
     void expectGolden(const std::string& name, const SavingsReportHeading& h) {
         ASSERT_TRUE(SavingsReport(folder / kSavingsReportName, h));
-        const std::string written = readFile(folder / kSavingsReportName);
+        const std::string written = fileContents(folder / kSavingsReportName);
         const std::filesystem::path golden = std::filesystem::path(OVT_GOLDEN_DIR) / "savings_report" / name;
-        EXPECT_EQ(written, readFile(golden)) << name;
+        EXPECT_EQ(written, fileContents(golden)) << name;
         EXPECT_EQ(written.find('\n'), written.find("\r\n") + 1) << "CRLF lines";
     }
 };
@@ -66,7 +66,7 @@ TEST_F(SavingsReports, AFailedWriteKeepsTheOldReportAndPrintsNothing) {
     const bool written = SavingsReport(folder / kSavingsReportName, heading(false, {1, 1, 1, 1, 1, 1, 1}));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_FALSE(written);
-    EXPECT_EQ(readFile(folder / kSavingsReportName), "the old report");
+    EXPECT_EQ(fileContents(folder / kSavingsReportName), "the old report");
 }
 
 TEST_F(SavingsReports, PrintFromTheResultsWritesAndPrintsTheReport) {
@@ -86,7 +86,7 @@ TEST_F(SavingsReports, PrintFromTheResultsWritesAndPrintsTheReport) {
     ASSERT_TRUE(app->frame()->runCommand(kSavingsCalculate));
     setReportPrinterChoice(nullptr);
     EXPECT_EQ(runs, std::vector<int32_t>{1});
-    const std::string written = readFile(folder / kSavingsReportName);
+    const std::string written = fileContents(folder / kSavingsReportName);
     EXPECT_NE(written.find("Energy $avings Calculator REPORT"), std::string::npos);
     EXPECT_NE(written.find("\r\n              Flat Ceiling"), std::string::npos);
     CPRTDoc* open = nullptr;
