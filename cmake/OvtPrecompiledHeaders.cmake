@@ -7,7 +7,7 @@
 # With GCC 12 only the test programs do: in the -O3 code of the libraries a
 # precompiled header changes GCC's inlining and with it where the false
 # positives of its string warnings appear (see ovt_gcc12_false_positives),
-# while the test programs are compiled at -Og (tests/CMakeLists.txt), where
+# while the test programs are compiled at -O0 (tests/CMakeLists.txt), where
 # they do not, and spend most of their time in the standard library's and
 # GoogleTest's headers.
 option(OVT_PRECOMPILED_HEADERS "Precompile the common headers of each library and program" ON)
