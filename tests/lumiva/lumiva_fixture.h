@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -125,6 +128,16 @@ protected:
         app.reset();
     }
     std::string ini() const;
+    // The command through its menu item, as a person chooses it: its menus
+    // updated first, so the item is enabled as when a menu opens.
+    void viaMenu(int id) {
+        QAction* action = app->frame()->findItem(id);
+        ASSERT_NE(action, nullptr) << id;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner)) app->frame()->updateMenu(menu);
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
 
     TemporaryFolder& folder = programFolder();
     ScriptedMessageBoxes boxes;

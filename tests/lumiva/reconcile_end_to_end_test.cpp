@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QMdiArea>
-#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -124,15 +123,6 @@ protected:
         ASSERT_FALSE(houseDocuments().empty());
     }
     COVTWINDoc& house() const { return *houseDocuments().front(); }
-    // The command through its menu item, as a person chooses it.
-    void viaMenu(int id) {
-        QAction* action = app->frame()->findItem(id);
-        ASSERT_NE(action, nullptr) << id;
-        for (QObject* owner : action->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner)) app->frame()->updateMenu(menu);
-        ASSERT_TRUE(action->isEnabled()) << id;
-        action->trigger();
-    }
     void activateHouse() {
         QMdiArea* area = app->frame()->mdiArea();
         for (QMdiSubWindow* w : area->subWindowList())

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,15 +58,6 @@ protected:
         viaMenu(ui::kCommandOpen);
         EXPECT_EQ(driver.sheetsOpened(), 1);
         ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
-    }
-    // The command through its menu item, as a person chooses it.
-    void viaMenu(int id) {
-        QAction* action = app->frame()->findItem(id);
-        ASSERT_NE(action, nullptr) << id;
-        for (QObject* owner : action->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner)) app->frame()->updateMenu(menu);
-        ASSERT_TRUE(action->isEnabled()) << id;
-        action->trigger();
     }
     // Energy Upgrade with `edit` run on its sheet once it shows.
     void energyUpgrade(const std::function<void(CUPGRDSHT&)>& edit) {
