@@ -163,6 +163,17 @@ void buildReferenceHouse() {
 void setMainWallRsi(float rsi) { CALDAT.ELANET(2, 1) = rsi; }
 
 void setSouthWindows(int16_t count) { windows(1, count); }
+
+void fitAirConditioner() {
+    RAWCHR.AIRCON.assign("Y");
+    COOLCM.COOLCAP = 0.0f;  // sized from the house's design gain
+    COOLCM.COP = 3.0f;
+    COOLCM.COOLTS = 24.0f;
+    COOLCM.ACSHRU = 0.75f;
+    COOLCM.DesACa = 1;
+    COOLCM.ACFAN = 300.0f;
+}
+
 void setBasementWallCode() { BSMT96C.FndBsmCode(1).assign("0010000"); }
 
 bool saveHouse(const std::string& path) {

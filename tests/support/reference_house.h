@@ -24,6 +24,10 @@ void buildReferenceHouse();
 void setMainWallRsi(float rsi);
 void setSouthWindows(int16_t count);
 
+// An air conditioner sized from the house's design gain (COP 3, set point
+// 24 C, sensible heat ratio 0.75, a 300 W fan).
+void fitAirConditioner();
+
 // The basement wall code (of entered RSI) that the rating checks ask for.
 void setBasementWallCode();
 // Saves the current house as `path`; true when the save succeeded.

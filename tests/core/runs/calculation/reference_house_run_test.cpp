@@ -111,13 +111,7 @@ TEST_F(ReferenceHouseRun, TheResultsMoveWithTheHouseAndItsClimate) {
 TEST_F(ReferenceHouseRun, AnAirConditionerCoolsOnlyInItsSeason) {
     constexpr int16_t kToronto = 64;
     loadStation(kToronto);
-    RAWCHR.AIRCON.assign("Y");
-    COOLCM.COOLCAP = 0.0f;  // sized from the house's design gain
-    COOLCM.COP = 3.0f;
-    COOLCM.COOLTS = 24.0f;
-    COOLCM.ACSHRU = 0.75f;
-    COOLCM.DesACa = 1;
-    COOLCM.ACFAN = 300.0f;
+    testing::fitAirConditioner();
     ASSERT_EQ(calculate(), 1);
     EXPECT_GT(COOLCM.CLMON1(7), 0.0f) << "July";
     for (const int m : {1, 2, 12}) {

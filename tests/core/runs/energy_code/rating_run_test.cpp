@@ -93,13 +93,7 @@ TEST_F(RatingRun, AnAirConditionedHouseCalculatedBeforeLeavesTheRatingAsItWas) {
     const float design = ECODEA.EnergyDesign, reference = ECODEA.EnergyReference, rating = RAWDAT.GenDat(78);
 
     testing::buildReferenceHouse();
-    RAWCHR.AIRCON.assign("Y");
-    COOLCM.COOLCAP = 0.0f;
-    COOLCM.COP = 3.0f;
-    COOLCM.COOLTS = 24.0f;
-    COOLCM.ACSHRU = 0.75f;
-    COOLCM.DesACa = 1;
-    COOLCM.ACFAN = 300.0f;
+    testing::fitAirConditioner();
     ASSERT_EQ(calculate(), 1);
     int lastCoolingMonth = 12;
     while (lastCoolingMonth > 1 && COOLCM.ACMON(lastCoolingMonth) == 0) --lastCoolingMonth;
