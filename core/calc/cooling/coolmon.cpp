@@ -374,6 +374,12 @@ void coolingLoads(CoolingRun& run, int32_t, int32_t m, int32_t& status) {
         ROOMDAT.CLHRON = month.hoursOn;
         ROOMDAT.CLRTFM = month.runFraction;
         ROOMDAT.CLFANE = month.fan * kWattHoursToKwh;
+    } else {
+        // The month's fan accounting reads these in every month: a month
+        // without cooling has no running hours and no fan energy.
+        ROOMDAT.CLHRON = 0.0f;
+        ROOMDAT.CLRTFM = 0.0f;
+        ROOMDAT.CLFANE = 0.0f;
     }
     if (m == 12) {
         if (!loadsMet(run.year)) ROUTSTR(messageText(kNoAnnualLoadMessage));

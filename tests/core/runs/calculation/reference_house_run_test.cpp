@@ -123,6 +123,26 @@ TEST_F(ReferenceHouseRun, AnAirConditionerCoolsOnlyInItsSeason) {
     EXPECT_FLOAT_EQ(FUELC01.DEVMON(7, 1), 0.0f);
 }
 
+// The fan of an air conditioner that cycles with the compressor runs only in
+// cooling months: the year's cooling fan energy is that of those months,
+// none of it counted again in the months after the last of them.
+TEST_F(ReferenceHouseRun, TheAirConditionerFanRunsOnlyInCoolingMonths) {
+    constexpr int16_t kToronto = 64;
+    loadStation(kToronto);
+    testing::fitAirConditioner();
+    ASSERT_NE(COOLCM.ACFANL, 2) << "the fan cycles with the compressor";
+    ASSERT_EQ(calculate(), 1);
+    double coolingMonthsFan = 0.0;
+    int lastCoolingMonth = 0;
+    for (int m = 1; m <= 12; ++m) {
+        coolingMonthsFan += COOLCM.CLELAT(m) + COOLCM.CLFANM(m);
+        if (COOLCM.ACMON(m) != 0) lastCoolingMonth = m;
+    }
+    ASSERT_GT(coolingMonthsFan, 0.0);
+    ASSERT_LT(lastCoolingMonth, 12) << "months without cooling follow the last cooling month";
+    EXPECT_NEAR(SUMMR1.FANTB(3, 3), coolingMonthsFan, 1e-4 * coolingMonthsFan);
+}
+
 // A water heater gives its tank loss to the zone it stands in; one outdoors
 // gives none, and its tank sees the outdoor temperature.
 TEST_F(ReferenceHouseRun, TheTankLossWarmsTheZoneOfTheTank) {
