@@ -55,6 +55,28 @@ fs::path temporaryName(const fs::path& target, int attempt) {
     return name;
 }
 
+// A temporary of `target` left by a save that never ended (the process was
+// killed between creating it and renaming it): the target's name, ".~" and
+// the digits of temporaryName.
+bool isLeftoverOf(const fs::path& target, const fs::path& candidate) {
+    const std::string prefix = target.filename().string() + ".~";
+    const std::string name = candidate.filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// Removes the temporaries that earlier saves of `target` left behind.
+void removeLeftovers(const fs::path& target) {
+    std::error_code error;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (isLeftoverOf(target, entry->path()) && entry->is_regular_file(error)) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
 // The replacement keeps the permissions of the file it replaces.
 void takePermissionsOf(const fs::path& target, int descriptor) {
     struct stat existing {};
@@ -115,7 +137,10 @@ bool ReplacementFile::commit() {
     const bool written = std::fflush(stream_.get()) == 0 && std::ferror(stream_.get()) == 0 &&
                          ::fsync(::fileno(stream_.get())) == 0;
     const bool closed = std::fclose(stream_.release()) == 0;
-    if (written && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+    if (written && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
+        removeLeftovers(target_);
+        return true;
+    }
     ::unlink(temporary_.c_str());
     return false;
 }

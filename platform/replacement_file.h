@@ -44,9 +44,10 @@ public:
     // The file replaced: the target, or the file a link target leads to.
     const std::filesystem::path& target() const { return target_; }
 
-    // Flushes, syncs and renames the temporary over the target. False when a
-    // step or any write to the stream before failed; the temporary is then
-    // removed and the target untouched.
+    // Flushes, syncs and renames the temporary over the target, then removes
+    // the temporaries of the target that killed saves left behind. False
+    // when a step or any write to the stream before failed; the temporary is
+    // then removed and the target untouched.
     bool commit();
     void discard();
 

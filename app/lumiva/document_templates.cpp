@@ -21,13 +21,6 @@
 namespace ovt::lumiva {
 namespace {
 
-// A document of a subsystem not built yet.
-class PendingDocument : public ui::Document {
-public:
-    bool onNewDocument() override { return false; }
-    bool onOpenDocument(const std::filesystem::path&) override { return false; }
-};
-
 constexpr int32_t kReportIcon = 345;  // a page of text
 constexpr const char* kHouseFramePrefix = "OVTWindow";
 constexpr const char* kReportFramePrefix = "UserWindow";
@@ -163,9 +156,6 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
                     id, [] { return std::make_unique<CWeathDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
                 break;
-            default:
-                app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-                    id, [] { return std::make_unique<PendingDocument>(); }, [](ui::ChildFrame&, ui::Document&) {}));
         }
     }
     return house;

@@ -1,10 +1,8 @@
 // The seven document templates of Lumiva, registered in this order: the
 // house (with its project tree), then the structure library, fuel costs,
 // user weather, comment library, and the two text kinds (the core's
-// reports and the savings report). The structure library's documents open
-// without a view until its editor comes; the fuel-cost and weather
-// documents belong to subsystems not built yet: their templates are there so
-// file extensions match, and their documents refuse to be created or opened.
+// reports and the savings report). A user weather document has no window:
+// opening a .WTH file only keeps its folder as the weather folder.
 #pragma once
 
 #include "platform/ui/application.h"

@@ -52,8 +52,9 @@ CMainFrame::CMainFrame(COVTWINApp& app) : ui::MainFrame(app), app_(app) {
         s.enabled = DEVICE.IODFLT(17) >= 10 && static_cast<bool>(coreSeam().upgradeReportCases) &&
                     static_cast<bool>(coreSeam().upgradeExport);
     });
-    // The library documents belong to subsystems not built yet: while their
-    // entry in the core seam is pending, their commands stay disabled.
+    // The library commands open their documents through the core seam, whose
+    // entries the library windows fill at start-up; a command without its
+    // entry stays disabled.
     const std::pair<int, std::function<bool()> CoreSeam::*> libraryCommands[] = {
         {kNewStructureLibrary, &CoreSeam::newStructureLibrary},
         {kEditStructureLibrary, &CoreSeam::openStructureLibrary},

@@ -244,7 +244,7 @@ void COvtTreV::run(N node) {
         case N::FuelRatesNode: command = 32874; break;
         default: return;
     }
-    // A command that is disabled (or not built yet) beeps as a refused one does.
+    // A command that is disabled beeps as a refused one does.
     if (beep || frame == nullptr || !frame->runCommand(command)) ui::Dialog::beep();
 }
 

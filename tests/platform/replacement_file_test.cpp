@@ -51,6 +51,24 @@ TEST(ReplacementFile, AWriteThatFailedFailsTheCommitAndKeepsTheTarget) {
     EXPECT_EQ(folder.listing(), "report.pdf\n");
 }
 
+// A save killed between creating its temporary and renaming it leaves the
+// temporary; the next save of the same file removes it, and nothing else.
+TEST(ReplacementFile, ACommitRemovesTheTemporariesKilledSavesOfItsTargetLeft) {
+    testing::TemporaryFolder folder;
+    const fs::path target = folder.write("h.HDF", "old");
+    folder.write("h.HDF.~1391570012345", "cut");
+    folder.write("h.HDF.~42", "cut");
+    for (const char* kept : {"h.HDF.~", "h.HDF.~12a", "h.HDF.~12.bak", "g.HDF.~12", "xh.HDF.~12", "h.HDF.12"})
+        folder.write(kept, "another file's");
+    fs::create_directory(folder / "h.HDF.~77");
+    std::optional<ReplacementFile> file = ReplacementFile::begin(target);
+    ASSERT_TRUE(file);
+    put(*file, "new");
+    ASSERT_TRUE(file->commit());
+    EXPECT_EQ(folder.read("h.HDF"), "new");
+    EXPECT_EQ(folder.listing(), "g.HDF.~12\nh.HDF\nh.HDF.12\nh.HDF.~\nh.HDF.~12.bak\nh.HDF.~12a\nh.HDF.~77\nxh.HDF.~12\n");
+}
+
 TEST(ReplacementFile, CreatesATargetThatDidNotExist) {
     testing::TemporaryFolder folder;
     std::optional<ReplacementFile> file = ReplacementFile::begin(folder / "new.txt");
