@@ -1,7 +1,7 @@
 // The application's commands, which work with or without an open house:
 // new, open and import of house files, the house builder and energy
 // upgrade sheets, the mirror update and the About box. A command whose
-// window is pending in the seam table stays disabled.
+// window is missing from the seam table stays disabled.
 #pragma once
 
 #include <array>

@@ -1,8 +1,8 @@
 // The one table through which Lumiva reaches the core's routines and the
-// windows of the subsystems built elsewhere. Each entry is the exported
-// routine or the built window; an empty entry is pending: nothing answers
-// in its place, and the commands that need it stay disabled. Tests put
-// recorders in the entries.
+// windows that other parts of the program install. Each entry is the
+// exported routine or the window; nothing answers in place of an empty
+// entry, and the commands that need it stay disabled. Tests put recorders
+// in the entries.
 #pragma once
 
 #include <cstdint>
@@ -41,14 +41,14 @@ struct CoreSeam {
     // opened on the path and its transfer (LoadLibraryRecord).
     std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
 
-    // Pending: the default-library commands, the weather and comment
-    // documents. The fuel-cost library's New and Edit commands.
+    // The default library's and the fuel-cost library's New and Edit
+    // commands, installed by their library windows.
     std::function<bool()> newStructureLibrary;
     std::function<bool()> openStructureLibrary;
     std::function<bool()> newFuelCostLibrary;
     std::function<bool()> openFuelCostLibrary;
 
-    // Pending windows of the report commands; each answers the button that
+    // The windows of the report commands; each answers the button that
     // ended it (ui::kIdOk, ui::kIdCancel or the command's own button).
     // The technical report's print choice (0 base, 1 upgrade, 2 both).
     std::function<int(int32_t& choice)> printTechReportChoice;
@@ -99,7 +99,7 @@ struct CoreSeam {
 
 // The table of the run, filled with the exported routines.
 CoreSeam& coreSeam();
-// Puts the exported routines back and clears the pending entries.
+// Puts the exported routines back and clears the windows' entries.
 void resetCoreSeam();
 
 }  // namespace ovt::lumiva

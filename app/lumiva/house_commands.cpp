@@ -342,8 +342,8 @@ void HomeReport(COVTWINDoc& document, int32_t operation, int32_t caption, bool n
     if (newHouses) DEVICE.IODFLT(17) = mode;
 }
 
-// The update rules of the table. A command that needs a pending entry of the
-// seam table (with an upgrade case, the case choices) is disabled meanwhile.
+// The update rules of the table. A command that needs an empty entry of the
+// seam table (with an upgrade case, the case choices) is disabled.
 bool withHouse() { return !noHouse(); }
 bool printChoiceReady() { return !hasUpgradeCase() || static_cast<bool>(core().printTechReportChoice); }
 bool homeReportsReady() {

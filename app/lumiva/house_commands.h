@@ -2,8 +2,8 @@
 // dialog, the technical reports (viewed or printed through the text report
 // document), and the reports for the report program. Each fills the core's
 // records, calls the core through the seam table and shows what the core
-// produced. A command whose core routine or window is pending stays
-// disabled; so does a double-click on its tree node.
+// produced. A command whose core routine or window is missing from the seam
+// table stays disabled; so does a double-click on its tree node.
 #pragma once
 
 #include <cstdint>
