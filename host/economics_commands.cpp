@@ -67,6 +67,11 @@ std::string economicsAnalysis(const std::filesystem::path& file, const std::file
     } else if (std::string failure = loadDescription(file, whole.bytes); !failure.empty()) {
         return failure;
     }
+    // The inputs a house cannot have (amounts, period, rates) are refused
+    // before the calculation, whether one case is defined or two.
+    int32_t check = kPeriodAndItemYears, ok = 0, answer = 0;
+    ECOCHK(&check, &ok, &answer);
+    if (ok == 0) return "the economics inputs of " + file.string() + " are refused (see the core's messages)";
     economics(ECO_CALC);
     const EcodatRecord& e = ECODAT;
     if (e.NUMBRH < 1) return "no case of the economic analysis is defined (EcoOn)";

@@ -32,13 +32,16 @@ void reportZeroWallArea(const ComponentGeometry& g) {
     ROUTSTR(text);
 }
 
+// A floor above a crawl space has no dimension across its joists in the
+// house record, so the side of the square of its area stands in for it on
+// every calculation: a note for the developer, not a fault of the user's.
 void reportMissingDimension(const ComponentGeometry& g) {
     const int32_t j = sectionDataIndex(g.type);
     const float value = sectionDatum(g.type, g.number);
-    COREMB(composeLine("(a,2i4,f12.3)", {"Zero SectAD(j,1,iC)=", j, g.number, value}));
+    DBGMB(composeLine("(a,2i4,f12.3)", {"Zero SectAD(j,1,iC)=", j, g.number, value}));
     const auto& i = g.integerArguments;
     const auto& r = g.realArguments;
-    COREMB(composeLine("(a,a/7i6/8f10.3)", {" NCALLAY - Calculate effective RSI for LayCode=", g.code, i[0], i[1],
+    DBGMB(composeLine("(a,a/7i6/8f10.3)", {" NCALLAY - Calculate effective RSI for LayCode=", g.code, i[0], i[1],
                                             i[2], i[3], i[4], i[5], i[6], r[0], r[1], r[2], r[3], r[4], r[5], r[6],
                                             r[7]}));
 }

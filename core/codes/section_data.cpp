@@ -18,10 +18,18 @@ int32_t sectionDataIndex(int32_t type) {
     return c == kLastSlotType ? kRowOfSlot18 : CONDAT.SectSlot(c).get();
 }
 
+namespace {
+bool hasDatum(int32_t j, int32_t n) { return j >= 1 && j <= 11 && n >= 1 && n <= static_cast<int32_t>(maxEntries); }
+}  // namespace
+
 float sectionDatum(int32_t type, int32_t n) {
     const int32_t j = sectionDataIndex(type);
-    if (j < 1 || j > 11 || n < 1 || n > static_cast<int32_t>(maxEntries)) return 0.0f;
-    return RAWDAT.SectAD(j, 1, n);
+    return hasDatum(j, n) ? RAWDAT.SectAD(j, 1, n).get() : 0.0f;
+}
+
+void setSectionDatum(int32_t type, int32_t n, float value) {
+    const int32_t j = sectionDataIndex(type);
+    if (hasDatum(j, n)) RAWDAT.SectAD(j, 1, n) = value;
 }
 
 }  // namespace ovt

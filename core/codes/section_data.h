@@ -13,4 +13,9 @@ int32_t sectionDataIndex(int32_t type);
 // SectAD(row, 1, n) of the type's row, 0 without one or for n outside 1..64.
 float sectionDatum(int32_t type, int32_t n);
 
+// Sets SectAD(row, 1, n) of the type's row, the dimension across the joists
+// that the layer calculation reads for a framed ceiling or floor; nothing
+// without a row or for n outside 1..64.
+void setSectionDatum(int32_t type, int32_t n, float value);
+
 }  // namespace ovt

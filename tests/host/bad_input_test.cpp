@@ -114,38 +114,47 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         "iWizard(13) = 2\niWizard(14) = 2\niWizard(15) = 1\niWizard(16) = 4\niWizard(17) = 2\n"
         "iWizard(22) = 2\niWizard(23) = 1990\niWizard(24) = 1\niWizard(25) = 2\n"
         "rWizard(2) = 8\nrWizard(11) = 2.44\nrWizard(12) = 1.83\n";
+    // The results check names a result no house can have; a house whose
+    // generated sizes are beyond any house is refused before, by the house
+    // check.
+    constexpr const char* kResult = "The calculation gave ";
+    constexpr const char* kSize = "A size of the house is beyond any house.";
     struct Case {
         const char* what;
         std::vector<std::string> commands;
+        const char* named;
     };
     const std::vector<Case> cases = {
-        {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}},
+        {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}, kResult},
         // An exterior use whose year passes the largest real: the report and
         // the results table would give it as Infinity.
-        {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"}},
-        {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}},
+        {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"},
+         kResult},
+        {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}, kSize},
         // Found by the description fuzz target: finite totals over a NaN
         // design heat loss, and storey areas whose rounding to one decimal
         // overflowed.
-        {"a storey ratio of 3.4e30", {"quick", file("ratio.txt", "DFLTD01(3,4) = 3.4e30\n"), "build", "calc"}},
-        {"a storey ratio of 3.0e35", {"quick", file("ratio35.txt", "DFLTD01(3,4) = 3.0e35\n"), "build", "calc"}},
+        {"a storey ratio of 3.4e30", {"quick", file("ratio.txt", "DFLTD01(3,4) = 3.4e30\n"), "build", "calc"},
+         kSize},
+        {"a storey ratio of 3.0e35", {"quick", file("ratio35.txt", "DFLTD01(3,4) = 3.0e35\n"), "build", "calc"},
+         kSize},
         {"wizard answers of a house 1e30 m wide",
-         {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}},
+         {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}, kSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const testing::HostRun calc = run(c.commands);
         EXPECT_EQ(calc.status, 1) << calc.out;
         EXPECT_NE(calc.err.find("the calculation produced no results"), std::string::npos) << calc.err;
-        EXPECT_NE(calc.err.find("The calculation gave "), std::string::npos) << calc.err;
+        EXPECT_NE(calc.err.find(c.named), std::string::npos) << calc.err;
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     }
 }
 
-// The rating and the energy-code runs calculate their passes as calc does:
-// a pass whose results no house can have ends the run without a rating or
-// a verdict.
+// The rating and the energy-code runs check and calculate their passes as
+// calc does: a pass of a house beyond any house ends the run without a
+// rating or a verdict.
 TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdict) {
     const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
     const std::string codeHouse = testing::readWhole(example);
@@ -161,7 +170,7 @@ TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdi
             run({"quick", file("code.txt", codeHouse + line), "build", "code-mode", "energy-code"});
         EXPECT_EQ(code.status, 1) << code.out;
         EXPECT_NE(code.err.find("the energy-code run did not complete"), std::string::npos) << code.err;
-        EXPECT_NE(code.err.find("The calculation gave "), std::string::npos) << code.err;
+        EXPECT_NE(code.err.find("A size of the house is beyond any house."), std::string::npos) << code.err;
         EXPECT_EQ(code.out.find("complies"), std::string::npos) << code.out;
         EXPECT_TRUE(printsNoNan(code)) << code.out;
     }

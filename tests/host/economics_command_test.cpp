@@ -68,10 +68,11 @@ TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
     EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
 }
 
-// Amounts whose sums over the period pass the largest real: no figure of
-// the comparison is printed or reported, and the run fails.
+// Amounts whose sums over the period pass the largest real (amounts within
+// their limit escalated at 1,000,000 % a year): no figure of the comparison
+// is printed or reported, and the run fails.
 TEST_F(EconomicsCommandTest, AmountsBeyondEveryNumberGiveNoComparison) {
-    write("huge.txt", std::string(kTwoCases) + "EcoAmt(1,3) = 3.4e38\n");
+    write("huge.txt", std::string(kTwoCases) + "EcoPct(1) = 1e6\n");
     const testing::HostRun r = run({"economics", output("huge.txt"), output("report.txt")});
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.err.find("The amounts of the cases are too large"), std::string::npos) << r.err;
@@ -81,6 +82,46 @@ TEST_F(EconomicsCommandTest, AmountsBeyondEveryNumberGiveNoComparison) {
     for (const char* word : {"Infinity", "NaN", "-nan", "-inf", " inf ", " nan "}) {
         EXPECT_EQ(report.find(word), std::string::npos) << word << "\n" << report;
     }
+}
+
+// Amounts beyond any house, in either case, in a later item or in the
+// optional figures, and with one case as with two: refused before the
+// calculation, the amount named, no figure printed (before the limit an
+// amount of 1e30 printed RetPct 1.6e28).
+TEST_F(EconomicsCommandTest, AmountsBeyondAnyHouseAreRefused) {
+    struct Case {
+        const char* lines;
+        const char* named;
+    };
+    const std::string one = "EcoOn(1) = 1\nEcoAmt(1,1) = 30000\nEcoAmt(1,3) = 2400\n";
+    const Case cases[] = {
+        {"EcoAmt(1,1) = 1e30\n", "Case 1, capital cost:  1.000E+30 $."},
+        {"EcoAmt(2,3) = 2e9\n", "Case 2, annual energy cost:  2.000E+09 $."},
+        {"EcoAmt(1,5) = -3e9\n", "Case 1, annual maintenance: -3.000E+09 $."},
+        {"ItmAmt(2,1,1) = 1e12\nItmYr(2,1) = 3\n", "Case 2, cost of a later item:  1.000E+12 $."},
+        {"ItmAmt(1,2,2) = 5e9\n", "Case 1, annual energy saving of a later item:  5.000E+09 $."},
+        {"EcoFlg(2) = 1\nEcoOpt(1) = 1e30\nEcoOpt(2) = 10\n",
+         "Annual amount of the first optional figure:  1.000E+30 $."},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& base : {std::string(kTwoCases), one}) {
+            SCOPED_TRACE(std::string(c.lines) + base);
+            if (base == one && std::string(c.lines).find("(2,") != std::string::npos) continue;
+            write("amount.txt", base + c.lines);
+            const testing::HostRun r = run({"economics", output("amount.txt"), output("report.txt")});
+            EXPECT_EQ(r.status, 1) << r.out;
+            EXPECT_NE(r.err.find("An amount of the economic analysis is beyond any house."), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("amount.txt are refused"), std::string::npos) << r.err;
+            EXPECT_EQ(r.out.find("Economic analysis"), std::string::npos) << r.out;
+        }
+    }
+    // At the limit the analysis is calculated.
+    write("largest.txt", std::string(kTwoCases) + "EcoAmt(1,1) = 1e9\n");
+    const testing::HostRun r = run({"economics", output("largest.txt"), output("report.txt")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("RetPct"), std::string::npos) << r.out;
 }
 
 using ElementListingCommandTest = EconomicsCommandTest;

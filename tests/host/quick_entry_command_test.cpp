@@ -144,5 +144,33 @@ TEST_F(QuickCommandTest, TheFloorOverAnOpenCrawlSpaceIsItsCodeOrItsRsi) {
     EXPECT_LT(total("rsi.txt", "QemCod(8) = \"0000000000\"\nQemRel(88) = 3.5\n"), bare);
 }
 
+// Houses described from the library's defaults, as File New makes them: the
+// floor above a basement (a framed library code) and a floor code over a
+// closed crawl space calculate without a box, in both languages.
+TEST_F(QuickCommandTest, HousesFromTheLibraryCalculateWithoutABox) {
+    struct Case {
+        const char* name;
+        const char* lines;
+        const char* floorType;  // the check's row of the framed floor
+    };
+    const Case cases[] = {
+        {"Calgary 1950 basement", "QemOpt(36) = 21\nQemOpt(2) = 1950\n", "\n  26     1"},
+        {"Montreal 1975 basement", "QemOpt(36) = 81\nQemOpt(2) = 1975\n", "\n  26     1"},
+        {"closed crawl space", "QemOpt(36) = 21\nQemOpt(2) = 1950\nQemOpt(7) = 9\nQemCod(8) = \"3231000600\"\n",
+         "\n   7     1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string plan = description("plan.txt", std::string("Library = \"LVSTD.SLB\"\n") + c.lines);
+        for (const char* language : {"en", "fr"}) {
+            const testing::HostRun result =
+                run({"--type", "2001", "language", language, "quick", plan, "build", "check", "calc"});
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.err.find("[Orvanta-Core"), std::string::npos) << result.err;
+            EXPECT_NE(result.out.find(c.floorType), std::string::npos) << result.out;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovt

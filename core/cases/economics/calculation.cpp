@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/cases/economics/analysis.h"
 #include "core/records/economics.h"
@@ -21,8 +22,16 @@ constexpr int32_t kNoPaybackMessage = 1204;
 constexpr int32_t kFailedCaseMessage = 1205;
 constexpr int32_t kRatesMessage = 10244;
 constexpr int32_t kUnusableResultsMessage = 10245;
+constexpr int32_t kCaseAmountMessage = 10273;
+constexpr int32_t kFigureAmountMessage = 10274;
+constexpr int32_t kAmountNames = 10273;
 constexpr int32_t kCapitalAlert = 168;
 constexpr int32_t kInputsAlert = 169;
+constexpr int32_t kAmountAlert = 10275;
+// The largest amount of money the analysis takes, either way, $: beyond any
+// house, and far enough from the largest real that the sums over fifty
+// years of such amounts stay numbers.
+constexpr float kMostAmount = 1.0e9f;
 constexpr float kSmallestTerm = 1e-6f;
 constexpr int32_t kMonthsPerYear = 12;
 
@@ -61,6 +70,38 @@ bool checkCapital(int32_t& answer) {
     const EcodatRecord& e = ECODAT;
     for (int32_t j = 1; j <= std::min<int32_t>(e.NUMBRH, 2); ++j) {
         if (!(e.EcoAmt(j, 1) > e.EcoAmt(j, 2))) return failed(kCapitalAlert, {j}, answer);
+    }
+    return true;
+}
+
+bool possibleAmount(float amount) { return std::fabs(amount) <= kMostAmount; }
+
+// Every amount of a defined case, and the inputs of the optional figures,
+// lie within the limit: a larger amount (or no number) gives sums no house
+// can have.
+bool checkAmounts(int32_t& answer) {
+    const EcodatRecord& e = ECODAT;
+    for (int32_t j = 1; j <= 2; ++j) {
+        if (e.EcoOn(j) == 0) continue;
+        for (int32_t k = 1; k <= 5; ++k) {
+            if (!possibleAmount(e.EcoAmt(j, k))) {
+                return failed(kAmountAlert, {j, listItemText(kAmountNames, k), e.EcoAmt(j, k)}, answer,
+                              kCaseAmountMessage);
+            }
+        }
+        for (int32_t item = 1; item <= 2; ++item) {
+            for (int32_t v = 1; v <= 2; ++v) {
+                if (!possibleAmount(e.ItmAmt(j, item, v))) {
+                    return failed(kAmountAlert, {j, listItemText(kAmountNames, 5 + v), e.ItmAmt(j, item, v)}, answer,
+                                  kCaseAmountMessage);
+                }
+            }
+        }
+    }
+    for (const auto& [k, name] : {std::pair{1, 8}, std::pair{3, 9}}) {
+        if (!possibleAmount(e.EcoOpt(k))) {
+            return failed(kAmountAlert, {listItemText(kAmountNames, name), e.EcoOpt(k)}, answer, kFigureAmountMessage);
+        }
     }
     return true;
 }
@@ -269,7 +310,7 @@ bool resultsFinite(const EconomicsRun& run, const CaseSums (&sums)[2]) {
 
 bool ECOCHK(int32_t check, int32_t& answer) {
     if (check == kCapitalAboveDownPayment) return checkCapital(answer);
-    if (check == kPeriodAndItemYears) return checkYears(answer);
+    if (check == kPeriodAndItemYears) return checkAmounts(answer) && checkYears(answer);
     return true;
 }
 

@@ -140,7 +140,7 @@ bool calculate(int32_t op, int32_t& status, bool& reportCancelled) {
         status = kCalculationFailed;
         return false;
     }
-    RAWDAT.GenDat(71) = 100.0f - 20.0f * RAWDAT.GenDat(69) / std::max(RAWDAT.GenDat(70).get(), 100.0f);
+    RAWDAT.GenDat(71) = energyRating();
     float now = 0.0f;
     SECDAY(now);
     float duration = now - started;

@@ -1,5 +1,6 @@
 #include "core/runs/calculation/usable_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,7 @@ enum Name : int32_t {
     kDesignCapacity,
     kBalanceSum,
     kExteriorUse,
+    kRating,
 };
 
 struct Result {
@@ -111,10 +113,17 @@ std::optional<Unusable> firstUnusable(const std::vector<Result>& results) {
     }
     if (const float total = houseEnergy(); !std::isfinite(total)) return Unusable{kHouseEnergy, total};
     if (const float use = exteriorUse(); !(std::isfinite(use) && use >= 0.0f)) return Unusable{kExteriorUse, use};
+    if (const float rating = energyRating(); !(rating >= 0.0f)) return Unusable{kRating, rating};
     return std::nullopt;
 }
 
 }  // namespace
+
+// 100 for a house that uses no energy, less 20 for each time over the house
+// standard's target (taken as at least 100 MJ) that it uses.
+float energyRating() {
+    return 100.0f - 20.0f * RAWDAT.GenDat(69) / std::max(RAWDAT.GenDat(70).get(), 100.0f);
+}
 
 bool resultsUsable() {
     const std::vector<Result> results = checkedResults();

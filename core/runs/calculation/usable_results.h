@@ -1,11 +1,16 @@
 // The last check of an annual calculation before its results count: a
-// result that is not a finite number, or a heating load or an end use's
-// energy (what a fuel supplies) below zero, comes only from house values the
-// models cannot work with (damaged or absurd input). Such a run ends without
-// results, with a message naming the value, rather than report it.
+// result that is not a finite number, a heating load or an end use's energy
+// (what a fuel supplies) below zero, or a rating below zero, comes only from
+// house values the models cannot work with (damaged or absurd input). Such a
+// run ends without results, with a message naming the value, rather than
+// report it.
 #pragma once
 
 namespace ovt {
+
+// The energy rating of the house from the annual calculation's energy
+// terms GenDat(69) and GenDat(70).
+float energyRating();
 
 // True when the results the monthly balance left are usable. Otherwise the
 // value is named in the core message box and the diagnostics (message 1436

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/codes/assembly_entry_points.h"
+#include "core/codes/section_data.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -422,7 +423,7 @@ private:
                 entry(kFloors, n, b.floor - b.slabPart);
                 entry(kSlabParts, n, b.slabPart);
                 entry(kFloorsAbove, n, b.floor);
-                RAWDAT.WCFrel()(kFloorsAboveSlot, 1, n) = std::sqrt(std::max(b.floor, 0.0f));
+                setSectionDatum(kFloorsAbove, n, std::sqrt(std::max(b.floor, 0.0f)));
                 RAWCHR.CmpCod(kFloorsAboveSlot, n) = BSMT96C.cFnd10(i, 2);
                 RAWDAT.WCFint()(kFloorsAboveSlot, 2, n) = 2;
                 BSMT96.iFndatn(i, 10) = n;

@@ -29,6 +29,11 @@ void traceHouse();
 // component checks that may move openings onto them.
 void tracePonyWalls(const char* when);
 
+// Whether every component's area lies within 0 and 1,000,000 m2 and every
+// length within 0 and 1,000 m; otherwise the first that does not is named
+// in an alert and the answer is false.
+bool sizesPossible();
+
 // Where the attic ceilings, the basement and the crawl space are: the
 // places ducts, heaters and tanks may stand.
 struct Spaces {

@@ -11,6 +11,7 @@
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/calc/foundation/crawl_space.h"
 #include "core/codes/above_grade_check.h"
+#include "core/codes/section_data.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -234,7 +235,7 @@ void defaultFloorsAbove() {
         COREMB(" Floors Above defaulted (Hmm, seems odd!)");
         const float area = CALDAT.ARGROS(kCeilings);
         CALDAT.ARENT(kFloorsAbove, 1) = area;
-        RAWDAT.WCFrel()(kFloorsAboveSlot, 1, 1) = std::sqrt(std::max(area, 0.0f));
+        setSectionDatum(kFloorsAbove, 1, std::sqrt(std::max(area, 0.0f)));
         CALDAT.ELANET(kFloorsAbove, 1) = 0.5f;
         RAWCHR.CmpCod(kFloorsAboveSlot, 1).assign("0000000000");
         RAWDAT.WCFint()(kFloorsAboveSlot, 2, 1) = 2;
@@ -415,6 +416,7 @@ int32_t runChecks(int32_t mode, int32_t units) {
     int32_t status = checkWeatherChoice(mode);
     correctHouseType();
     if (const int32_t s = checkTemperatures(); s != 0) return s;
+    if (!sizesPossible()) return kBadInputs;
     resetPlacement();
     if (const int32_t s = runComponentChecks(units); s != 0) return s;
     sumDoors();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "construction_fixture.h"
+#include "core/records/device.h"
 
 namespace ovt {
 namespace {
@@ -118,10 +119,20 @@ TEST_F(FramingFraction, MissingAreasAndDimensionsAreReportedAndReplaced) {
     joists.width = 38.0f;
     joists.spacing = 400.0f;
     g = floorOf(64.0f, 0.0f);  // B from the area: 8000 mm
-    EXPECT_NEAR(framedFraction(g, joists), (20.0f - 1.0f) * 38.0f / 7911.0f, 1e-5f);
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(shownWith("Zero SectAD(j,1,iC)="), 1);
-    EXPECT_EQ(shownWith(" NCALLAY - Calculate effective RSI for LayCode="), 1);
+    const float substituted = (20.0f - 1.0f) * 38.0f / 7911.0f;
+    // The missing joist dimension is a developer's note: boxes only with the
+    // diagnostics switch set.
+    const int32_t diagnostics = DEVICE.diagnosticsSwitch();
+    for (const int32_t on : {0, 1}) {
+        SCOPED_TRACE(on);
+        boxes.clear();
+        DEVICE.diagnosticsSwitch() = on;
+        EXPECT_NEAR(framedFraction(g, joists), substituted, 1e-5f);
+        EXPECT_EQ(shownWith("Zero SectAD(j,1,iC)="), on);
+        EXPECT_EQ(shownWith(" NCALLAY - Calculate effective RSI for LayCode="), on);
+        EXPECT_EQ(boxes.shown().size(), 2u * static_cast<std::size_t>(on));
+    }
+    DEVICE.diagnosticsSwitch() = diagnostics;
 }
 
 TEST_F(FramingFraction, StrappingOfCeilingsAndFloorsIsHeldAtOne) {

@@ -59,6 +59,8 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
         {"the design heat loss not a number", [] { CALDAT.DSGNHL() = kNan; }, 11},
         {"the design capacity infinite", [] { RAWDAT.GenDat(56) = kInfinity; }, 12},
         {"an annual balance sum not a number", [] { CALDAT.ANNBAL(5) = kNan; }, 13},
+        // 100 - 20 x 6: an energy six times the target rates below zero.
+        {"a rating below zero", [] { RAWDAT.GenDat(69) = 6.0f * RAWDAT.GenDat(70); }, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
+#include "core/codes/assembly_resistance.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/dirwth.h"
 #include "core/runs/house_check/house_check_fixture.h"
@@ -102,6 +105,29 @@ TEST_F(FoundationCheckOp1, APlainBasementsAreasAndEntries) {
     EXPECT_NEAR(rf(1, 38), 96.0f * 2.4f, 1e-3f);
     EXPECT_NEAR(RAWDAT.GenDat(2), 96.0f * 2.4f, 1e-3f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(115), 96.0f);
+}
+
+// The floor above a basement is framed across the side of the square of its
+// area: the layer calculation gets that dimension from the entry, so even
+// with the diagnostics switch set no box reports it missing, and the RSI is
+// that of a floor framed across that side.
+TEST_F(FoundationCheckOp1, AFramedFloorAboveIsFramedAcrossTheSideOfItsSquare) {
+    DEVICE.diagnosticsSwitch() = 1;
+    rectangle(1, 2, 12.0f, 8.0f, 2.4f, 1.8f);  // floor 96 m2
+    BSMT96C.cFnd10(1, 2).assign("4231000661");
+    const float height = RAWDAT.WCFrel()(18, 1, 1);
+    EXPECT_EQ(check(), 0);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    EXPECT_FLOAT_EQ(RAWDAT.SectAD(11, 1, 1), std::sqrt(96.0f));
+    EXPECT_FLOAT_EQ(RAWDAT.WCFrel()(18, 1, 1), height);
+
+    // type 26, entry 1, a floor, framing mode 2 (one dimension), 96 m2 across sqrt(96) m
+    const std::array<int32_t, 8> integers{26, 1, 3, 0, 0, 2, 0, 0};
+    std::array<float, 8> reals{96.0f, 96.0f, 0.0f, 0.0f, 0.0f, std::sqrt(96.0f), 0.0f, 0.0f};
+    NCALLAY(integers, reals, false, "4231000661", "000", std::string(16, ' '));
+    EXPECT_GT(reals[2], 0.1f);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(26, 1), reals[2]);
+    EXPECT_FLOAT_EQ(rf(1, 16), reals[2]);
 }
 
 // iFndatn(i,2) is the input form (1 full, 2 short), not a configuration: no

@@ -471,7 +471,7 @@ TEST_F(HouseCheckSteps, ABasementWithoutFloorAreaGetsTheCeilingsFloorAbove) {
     EXPECT_EQ(shownWith("Floors Above defaulted (Hmm, seems odd!)"), 1);
     EXPECT_EQ(RAWDAT.NTRIES()(26), 1);
     EXPECT_NEAR(CALDAT.ARGROS(26), 100.0f, 1e-3f);
-    EXPECT_NEAR(RAWDAT.WCFrel()(18, 1, 1), 10.0f, 1e-4f);
+    EXPECT_NEAR(RAWDAT.SectAD(11, 1, 1), 10.0f, 1e-4f);  // its section length, the side of its square
     EXPECT_EQ(RAWCHR.CmpCod(18, 1).view(), "0000000000");
     EXPECT_NEAR(CALDAT.RSITYP(26), 0.5f, 1e-5f);
 }
