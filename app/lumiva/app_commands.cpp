@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "app/lumiva/case_files.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_commands.h"
@@ -78,10 +79,9 @@ std::optional<std::filesystem::path> askHouseToOpen(const QString& caption = QSt
 }
 
 // The sheet's caption: its string, " - ", and the house's title with the case it edits.
-QString sheetCaption(int32_t captionString, COVTWINDoc* house, const char* english, const char* french) {
+QString sheetCaption(int32_t captionString, COVTWINDoc* house, const QString& caseSuffix) {
     QString caption = ui::loadText(captionString) + QStringLiteral(" - ");
-    if (house != nullptr)
-        caption += house->title() + QString::fromUtf8(shell::AppLanguage() == shell::kFrench ? french : english);
+    if (house != nullptr) caption += house->title() + caseSuffix;
     return caption;
 }
 
@@ -208,7 +208,7 @@ void BuildHouse() {
     app().values().SheetMode = shell::kBuilderSheetKind;
     RAWDAT.GenDes(kSheetOpenDesign) = 1;
     COVTWINDoc* house = firstHouse();
-    const QString caption = sheetCaption(kBuilderCaption, house, " (Base Case)", " (Scénario debase)");
+    const QString caption = sheetCaption(kBuilderCaption, house, baseCaseSuffix());
     const bool accepted = seam.builderSheet(caption, house) == ui::kIdOk;
     bool generated = false;
     if (accepted) {
@@ -247,8 +247,7 @@ void EnergyUpgrade() {
     core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
     app().values().SheetMode = shell::kUpgradeSheetKind;
     COVTWINDoc* house = firstHouse();
-    const QString caption =
-        sheetCaption(kUpgradeCaption, house, " (Upgrade Case)", " (Scénario avec améliorations)");
+    const QString caption = sheetCaption(kUpgradeCaption, house, upgradeCaseSuffix());
     if (seam.upgradeSheet(caption, house) == ui::kIdOk) {
         QEM001.QemOpt(66) = 1;
         core().cases(MEMTRAN_SAVUPG, ignored);

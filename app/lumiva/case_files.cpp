@@ -39,7 +39,7 @@ QString CCaseFile::line(bool fullPath) const {
 }
 
 QString baseCaseSuffix() {
-    return french() ? QStringLiteral(" (Scénario debase)") : QStringLiteral(" (Base Case)");
+    return french() ? QStringLiteral(" (Scénario de base)") : QStringLiteral(" (Base Case)");
 }
 
 QString upgradeCaseSuffix() {

@@ -111,6 +111,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     id, [] { return std::make_unique<CLIBDoc>(); },
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         frame.setView(new CLIBView(static_cast<CLIBDoc&>(document)));
+                        frame.setWindowIcon(QIcon(ui::resourcePixmap(kProgramIcon)));
                         new FramePlacement(frame, kLibraryFramePrefix, kLibraryFrameDefaults);
                         frame.updateWith(ui::kCommandNewWindow, [](ui::CommandState& s) { s.enabled = false; });
                     }));
@@ -121,6 +122,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                     id, [] { return std::make_unique<CFuelCostDoc>(); },
                     [](ui::ChildFrame& frame, ui::Document& document) {
                         new CFuelCostFrame(frame, static_cast<CFuelCostDoc&>(document));
+                        frame.setWindowIcon(QIcon(ui::resourcePixmap(kProgramIcon)));
                         new FramePlacement(frame, kFuelCostFramePrefix, kFuelCostFrameDefaults);
                     }));
                 fuelCosts->addExtension(QStringLiteral(".FLC"));

@@ -13,6 +13,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/dib.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/file_filters.h"
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
 #include "app/lumiva/graphics_device.h"
 #include "app/lumiva/help_window.h"
@@ -343,7 +344,7 @@ std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::D
 
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {
     const QString folder = QString::fromStdString(values_.HouseFolder.string());
-    const QString filter = QStringLiteral("House Files (*.hdf *.HDF)");
+    const QString filter = ui::loadText(kHouseFilesFilter);
     const QString chosen = open ? ui::askFileName(frame_.get(), ui::FilePrompt::Open, caption, folder, filter)
                                 : ui::askFileName(frame_.get(), ui::FilePrompt::Save, caption,
                                                   folder + QStringLiteral("/") + name, filter);
@@ -356,7 +357,7 @@ std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const Q
 std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
     const QString chosen =
         ui::askFileName(frame_.get(), ui::FilePrompt::Open, QString(),
-                        QString::fromStdString(values_.WeatherFolder.string()), QStringLiteral("Weather Files (*.wth *.WTH)"));
+                        QString::fromStdString(values_.WeatherFolder.string()), ui::loadText(kWeatherFilesFilter));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }
@@ -364,7 +365,7 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherFile() {
 std::optional<std::filesystem::path> COVTWINApp::askWeatherSaveFile(const QString& name) {
     const QString folder = QString::fromStdString(values_.WeatherFolder.string());
     const QString chosen = ui::askFileName(frame_.get(), ui::FilePrompt::Save, QString(), folder + QStringLiteral("/") + name,
-                                           QStringLiteral("Weather Files (*.wth *.WTH)"));
+                                           ui::loadText(kWeatherFilesFilter));
     if (chosen.isEmpty()) return std::nullopt;
     std::filesystem::path path = chosen.toStdString();
     if (!path.has_extension()) path += ".WTH";
@@ -373,7 +374,7 @@ std::optional<std::filesystem::path> COVTWINApp::askWeatherSaveFile(const QStrin
 
 std::optional<std::filesystem::path> COVTWINApp::askLibraryFile(bool open, const QString& name) {
     const QString folder = QString::fromStdString(values_.LibraryFolder.string());
-    const QString filter = QStringLiteral("DEFAULT LIBRARY Files (*.slb *.SLB)");
+    const QString filter = ui::loadText(kDefaultLibraryFilesFilter);
     const QString chosen = open || name.isEmpty()
                                ? ui::askFileName(frame_.get(), open ? ui::FilePrompt::Open : ui::FilePrompt::Save,
                                                  QString(), folder, filter)

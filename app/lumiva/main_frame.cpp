@@ -1,5 +1,6 @@
 #include "app/lumiva/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -91,6 +92,8 @@ void CMainFrame::showDocumentTitle() {
 bool CMainFrame::create(int32_t menu) {
     if (!loadMenu(menu) || !loadAccelerators(menu) || !loadToolbar(kToolbar)) return false;
     setWindowIcon(QIcon(ui::resourcePixmap(kProgramIcon)));
+    // A window without an icon of its own (a dialog, a prompt) shows the program's, not Qt's.
+    QApplication::setWindowIcon(windowIcon());
     mdiArea()->viewport()->setAcceptDrops(true);
     return true;
 }

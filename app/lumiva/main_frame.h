@@ -18,7 +18,7 @@ class COVTWINApp;
 inline constexpr int32_t kEnglishMenu = 128;
 inline constexpr int32_t kFrenchMenu = 131;
 inline constexpr int32_t kToolbar = 128;
-inline constexpr int32_t kProgramIcon = 129;  // the main window's and the house windows' icon
+inline constexpr int32_t kProgramIcon = 129;  // the main window's, the house and library windows' icon
 inline constexpr int32_t kEditionNames = 626;
 
 enum MainFrameCommand : int {

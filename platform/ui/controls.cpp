@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "platform/resources/resource_modules.h"
+#include "platform/ui/drop_down_combo.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
@@ -72,7 +73,7 @@ QWidget* edit(QWidget* parent, const ControlTemplate& c) {
 }
 
 QWidget* combo(QWidget* parent, const ControlTemplate& c) {
-    QComboBox* box = dropsDown(c) ? new QComboBox(parent) : new SimpleCombo(parent);
+    QComboBox* box = dropsDown(c) ? static_cast<QComboBox*>(new DropDownCombo(parent)) : new SimpleCombo(parent);
     box->setEditable(!(c.styles & kStyleDropList));
     if (c.styles & kStyleSorted) {
         // Items the program adds are kept in order too, not only those the user types.

@@ -3,7 +3,7 @@
 //   group -> QGroupBox          button -> QPushButton    check -> QCheckBox
 //   radio -> QRadioButton (exclusive within its group)
 //   edit -> QLineEdit, or QPlainTextEdit when multi-line
-//   combo -> QComboBox one line high (the template height is how far its
+//   combo -> DropDownCombo one line high (the template height is how far its
 //            list drops), or SimpleCombo (edit and list always shown)
 //   listbox -> QListWidget
 //   listview -> QTreeWidget with columns (report) or QListWidget of icons

@@ -24,6 +24,14 @@ PropertySheet* sheetOf(QWidget* page) {
         if (auto* sheet = dynamic_cast<PropertySheet*>(w)) return sheet;
     return nullptr;
 }
+
+// Tabs that never scroll: the sheet is at least as wide as all its tabs, so
+// every tab shows whole, in any language, and a click lands on the tab shown.
+class WholeTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 }  // namespace
 
 void PropertyPage::onOK() {
@@ -44,7 +52,7 @@ void PropertyPage::onCancel() {
 }
 
 PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption), tabs_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+    : QWidget(parent), caption_(caption), tabs_(new WholeTabs(this)), stack_(new QStackedWidget(this)) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs_);
     column->addWidget(stack_, 1);

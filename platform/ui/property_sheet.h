@@ -1,11 +1,11 @@
 // Property sheets: pages of child templates behind tabs, with OK, Cancel,
 // Apply and extra buttons, run modally or shown modeless inside a view.
 //
-// The sheet is as large as its largest page template from the start, its
-// pages in a framed area above the buttons, whose texts are the framework's
-// strings of the current language. A page's window is made the first time
-// the page is shown. Showing a page
-// runs its set-active hook; leaving it runs kill-active, which may refuse
+// The sheet is as large as its largest page template, and as wide as all its
+// tabs, from the start, its pages in a framed area above the buttons, whose
+// texts are the framework's strings of the current language. A page's window
+// is made the first time the page is shown. Showing a page runs its
+// set-active hook; leaving it runs kill-active, which may refuse
 // (the page stays). OK runs the active page's kill-active, then the OK hook
 // of every page whose window was made; Cancel runs their Cancel hooks.
 #pragma once

@@ -194,6 +194,13 @@ TEST_F(BuildHouseCommand, CancelPutsEverythingBack) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(BuildHouseCommand, TheCaptionNamesTheBaseCaseInFrench) {
+    app->frame()->SwitchToFrench();
+    ASSERT_TRUE(run(kBuildHouseKey));
+    app->frame()->SwitchToEnglish();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - SAMPLE.HDF (Scénario de base)"))) << caption.toStdString();
+}
+
 TEST_F(BuildHouseCommand, AFailedGenerationPutsTheModelBack) {
     sheetAnswer = ui::kIdOk;
     QEM001.QemOpt(63) = 1;  // the library defaults were applied

@@ -245,7 +245,7 @@ TEST_F(CaseLists, TheCaptionFollowsTheOpenerAndTheEdition) {
         d.done(ui::kIdCancel);
     });
     CUpgRptDlg().runModal();
-    EXPECT_EQ(both, (QStringList{"A (Scénario debase)", "A (Scénario avec améliorations)"}));
+    EXPECT_EQ(both, (QStringList{"A (Scénario de base)", "A (Scénario avec améliorations)"}));
 }
 
 // The three commands of the upgrade report dialog: the open house offered

@@ -46,6 +46,7 @@ public:
     using COVTWINApp::COVTWINApp;
     std::deque<std::filesystem::path> answers;  // what the file prompts give, in order
     QStringList captions;                       // the captions the file prompts were given
+    QStringList fuelCostFilters;                // the filters the fuel-cost prompts were given
     std::optional<std::filesystem::path> askHouseFile(bool, const QString&, const QString& caption) override {
         captions.push_back(caption);
         if (answers.empty()) return std::nullopt;
@@ -61,7 +62,8 @@ public:
     std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
         return askHouseFile(open, {}, filter);
     }
-    std::optional<std::filesystem::path> askFuelCostFile(bool, const QString&, const QString&) override {
+    std::optional<std::filesystem::path> askFuelCostFile(bool, const QString&, const QString& filter) override {
+        fuelCostFilters.push_back(filter);
         return askHouseFile(true, {}, {});
     }
 };

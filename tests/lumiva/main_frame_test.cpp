@@ -13,14 +13,22 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QDropEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
 
+#include <functional>
+
+#include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
 #include "lumiva_fixture.h"
+#include "platform/ui/child_frame.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/doc_template.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/framework_commands.h"
 #include "screenshots.h"
@@ -202,9 +210,72 @@ TEST_F(MainFrameMenus, TheBarsToggleAndTheToolbarsPromptLeavesWithThePointer) {
     }
 }
 
+// A window inside the main frame draws only an icon of its own: the house,
+// library and fuel-cost windows carry the program's, the comment library its
+// notepad; none is left with Qt's.
+TEST_F(MainFrameMenus, TheLibraryWindowsCarryTheProgramsIcons) {
+    ASSERT_TRUE(start());
+    const auto imageOf = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage program = imageOf(QIcon(ui::resourcePixmap(lumiva::kProgramIcon)));
+    ASSERT_FALSE(program.isNull());
+    ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+    ASSERT_NE(app->openDocumentFile(folder / "Dat/LVSTD.SLB"), nullptr);
+    ASSERT_NE(app->openDocumentFile(folder / "Dat/LVSTDCMT.CLB"), nullptr);
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+    const QList<QMdiSubWindow*> windows = app->frame()->mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 4);
+    constexpr int32_t kCommentLibrary = 319;  // its template's own icon
+    for (QMdiSubWindow* window : windows) {
+        const auto* frame = dynamic_cast<ui::ChildFrame*>(window);
+        ASSERT_NE(frame, nullptr);
+        const int32_t kind = frame->document().docTemplate()->resourceId();
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(window->testAttribute(Qt::WA_SetWindowIcon)) << "an icon of its own";
+        const QImage expected =
+            kind == kCommentLibrary ? imageOf(QIcon(ui::resourcePixmap(kCommentLibrary))) : program;
+        EXPECT_EQ(imageOf(window->windowIcon()), expected);
+    }
+    EXPECT_EQ(imageOf(QApplication::windowIcon()), program) << "what a dialog or prompt shows";
+}
+
 // Qt's own texts follow the language: the standard buttons of a question
 // and the file prompt, in French once the interface is French, back in
 // English after the switch back.
+// Each file prompt names its kind of file in the program's language.
+TEST_F(MainFrameMenus, TheFilePromptsFiltersSpeakTheLanguage) {
+    ASSERT_TRUE(start());
+    const auto filtersOf = [](const std::function<void()>& prompt) {
+        QStringList filters;
+        QTimer::singleShot(0, [&filters] {
+            if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                filters = shown->nameFilters();
+                shown->reject();
+            }
+        });
+        prompt();
+        return filters;
+    };
+    lumiva::COVTWINApp& program = *app;  // the real prompts, not the fixture's answers
+    const auto shown = [&] {
+        app->fuelCostFilters.clear();
+        lumiva::coreSeam().openFuelCostLibrary();
+        return QStringList{filtersOf([&] { program.COVTWINApp::askHouseFile(true, {}); }).join(";;"),
+                           filtersOf([&] { program.COVTWINApp::askLibraryFile(true, {}); }).join(";;"),
+                           filtersOf([&] { program.COVTWINApp::askWeatherFile(); }).join(";;"),
+                           app->fuelCostFilters.join(";;")};
+    };
+    EXPECT_EQ(shown(), (QStringList{"House Files (*.hdf *.HDF)", "DEFAULT LIBRARY Files (*.slb *.SLB)",
+                                    "Weather Files (*.wth *.WTH)",
+                                    "Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)"}));
+    app->frame()->SwitchToFrench();
+    EXPECT_EQ(shown(), (QStringList{"Fichiers de maison (*.hdf *.HDF)",
+                                    "Fichiers de BIBLIOTHÈQUE PAR DÉFAUT (*.slb *.SLB)",
+                                    "Fichiers météo (*.wth *.WTH)",
+                                    "Bibliothèque des coûts en carburant (*.flc *.FLC);;"
+                                    "Fichiers des coûts en carburant (*.cst *.CST)"}));
+    app->frame()->SwitchToEnglish();
+}
+
 TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
     const auto yesNoCancel = [] {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Lumiva"), QStringLiteral("?"),

@@ -228,6 +228,41 @@ TEST_F(DialogTest, DropDownCombosAreOneLineHighAndSimpleOnesShowTheirList) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(DialogTest, DropDownListsShowWholeItemsAndACutTextIsTheTooltip) {
+    Dialog dialog(560);
+    ASSERT_TRUE(dialog.create());
+    dialog.show();
+    const QString longest = QStringLiteral("Ossature de bois 38 x 89 mm, 400 mm c. à c., isolant en matelas");
+    for (const int id : {1601, 1603}) {
+        SCOPED_TRACE(id);
+        auto* box = dialog.controlAs<QComboBox>(id);
+        box->addItems({QStringLiteral("Bois"), longest, QStringLiteral("3 - Au-dessus du sol seulement")});
+        for (int k = 0; k < 3 * box->maxVisibleItems(); ++k) box->addItem(QString::number(k));
+        ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(longest)) << "the box cuts the long item";
+        EXPECT_TRUE(box->toolTip().isEmpty()) << "a text that fits has no tooltip";
+        box->setCurrentIndex(1);
+        EXPECT_EQ(box->toolTip(), longest);
+        box->setCurrentIndex(0);
+        EXPECT_TRUE(box->toolTip().isEmpty());
+        box->setCurrentIndex(1);
+        box->resize(box->fontMetrics().horizontalAdvance(longest) + 80, box->height());
+        EXPECT_TRUE(box->toolTip().isEmpty()) << "wide enough, nothing to add";
+        box->resize(dialog.width() / 4, box->height());
+        EXPECT_EQ(box->toolTip(), longest);
+
+        // Dropped, every item shows whole, the box itself keeps its width.
+        const int width = box->width();
+        box->showPopup();
+        const QAbstractItemView* list = box->view();
+        const QRect longestRect = list->visualRect(list->model()->index(1, 0));
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+        EXPECT_GE(longestRect.width(), list->sizeHintForIndex(list->model()->index(1, 0)).width());
+        EXPECT_GT(list->window()->width(), width);
+        EXPECT_EQ(box->width(), width);
+        box->hidePopup();
+    }
+}
+
 // What a label shows, drawn: the same as a plain label holding `shown`.
 bool drawsAs(QLabel* label, const QString& shown) {
     QLabel plain(shown, label->parentWidget());

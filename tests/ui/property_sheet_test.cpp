@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/language.h"
@@ -173,6 +174,25 @@ TEST(PropertySheetLook, SizedToItsLargestPageFromTheStart) {
     EXPECT_GT(area->frameWidth(), 0);
     EXPECT_TRUE(area->contentsRect().contains(larger->geometry()));
     testing::saveScreenshot(&sheet, QStringLiteral("sheet-larger-page"));
+}
+
+// More tabs than the pages are wide: the sheet widens so that every tab
+// shows whole, with no scroll arrows, and a click lands on the tab shown.
+TEST(PropertySheetLook, AsWideAsAllItsTabs) {
+    std::vector<std::string> log;
+    PropertySheet sheet("Builder");
+    for (int k = 0; k < 12; ++k) sheet.addPage(std::make_unique<LoggedPage>(510 + k % 4, log));
+    sheet.start();
+    sheet.show();
+    sheet.resize(sheet.minimumSizeHint());
+    QApplication::processEvents();
+    auto* tabs = sheet.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tabs, nullptr);
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+    for (int tab = 0; tab < tabs->count(); ++tab) EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tab;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(11).center());
+    EXPECT_EQ(sheet.activeIndex(), 11);
+    testing::saveScreenshot(&sheet, QStringLiteral("sheet-many-tabs"));
 }
 
 TEST(PropertyPageExchange, LeavingSavesThePageData) {

@@ -205,7 +205,7 @@ bool CQEMPG1::onInitDialog() {
     regions->clear();
     const int count = std::clamp<int>(DIRWTH.NUMREG, 0, int(regionSlots));
     for (int r = 1; r <= count; ++r)
-        regions->addItem(QString::fromStdString(std::string((french ? DIRWTHC.REGNMF(r) : DIRWTHC.REGNAM(r)).view())));
+        regions->addItem(QString::fromStdString(fieldText((french ? DIRWTHC.REGNMF(r) : DIRWTHC.REGNAM(r)).view())));
     libraryPath_ = COVTWINApp::instance().values().StructureLibraryPath.string();
     FillLibraryList();
     for (const auto& [id, list] : {std::pair{kUnits, kUnitsList}, std::pair{kFloors, kFloorsList},
@@ -256,7 +256,7 @@ void CQEMPG1::fillCities() {
     for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
         if (DIRWTH.LOCREG(std::size_t(k)) != listedRegion_) continue;
         const auto& names = french ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM;
-        cities->addItem(QString::fromStdString(std::string(names(std::size_t(k)).view())));
+        cities->addItem(QString::fromStdString(fieldText(names(std::size_t(k)).view())));
     }
     cities->setCurrentIndex(cities->count() > 0 ? 0 : -1);
 }

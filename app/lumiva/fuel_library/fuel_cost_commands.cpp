@@ -4,6 +4,7 @@
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/file_filters.h"
 #include "app/lumiva/fuel_library/fuel_cost_doc.h"
 #include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
 #include "app/lumiva/house_document.h"
@@ -11,6 +12,7 @@
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
+#include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva {
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int32_t kSelectFuelCostRates = 32874, kSelectFuelCostLibrary = 32887;
 constexpr int32_t kConfigWrite = 1;
-const QString kLibraryFilter = QStringLiteral("Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
 
 ProgramValues& values() { return COVTWINApp::instance().values(); }
 
@@ -45,7 +46,7 @@ bool isLibraryExtension(const std::filesystem::path& path) {
 // another kind of file).
 std::optional<std::filesystem::path> chooseLibrary() {
     const auto chosen = COVTWINApp::instance().askFuelCostFile(
-        true, QString::fromStdString(values().FuelCostFolder.string()), kLibraryFilter);
+        true, QString::fromStdString(values().FuelCostFolder.string()), ui::loadText(kFuelCostLibraryFilter));
     if (!chosen || chosen->empty()) return std::nullopt;
     if (chosen->has_parent_path()) values().FuelCostFolder = chosen->parent_path();
     if (!isLibraryExtension(*chosen)) {

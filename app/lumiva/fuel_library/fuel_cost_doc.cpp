@@ -7,6 +7,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/file_filters.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/progress_dlg.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int32_t kConfigWrite = 1;
 constexpr int32_t kSaveFailed = 62527;  // "%1": the path
-const QString kLibraryFilter = QStringLiteral("Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
-const QString kTextFilter = QStringLiteral("Legacy Fuel Cost Files (*.cst *.CST)");
 
 ProgramValues& values() { return COVTWINApp::instance().values(); }
 
@@ -149,7 +148,8 @@ void CFuelCostDoc::onCloseDocument() { keepHouseFramePlacement(*this); }
 
 void CFuelCostDoc::OnFileSaveAs() {
     const QString start = QString::fromStdString((values().FuelCostFolder / title().toStdString()).string());
-    std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(false, start, kLibraryFilter);
+    std::optional<std::filesystem::path> chosen =
+        COVTWINApp::instance().askFuelCostFile(false, start, ui::loadText(kFuelCostLibraryFilter));
     if (!chosen || chosen->empty()) return;
     std::filesystem::path path = *chosen;
     if (!path.has_extension()) path += ".CST";
@@ -170,7 +170,7 @@ void CFuelCostDoc::DeleteBlock(int index) { library_.DeleteBlock(index); }
 
 void CFuelCostDoc::OnFileImport() {
     const std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
-        true, QString::fromStdString(values().FuelCostFolder.string()), kTextFilter);
+        true, QString::fromStdString(values().FuelCostFolder.string()), ui::loadText(kLegacyFuelCostFilter));
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
     if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0) {
@@ -193,7 +193,8 @@ void CFuelCostDoc::OnFileImport() {
 void CFuelCostDoc::OnFileExport() {
     commitPages();
     std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
-        false, QString::fromStdString((values().FuelCostFolder / "export.cst").string()), kTextFilter);
+        false, QString::fromStdString((values().FuelCostFolder / "export.cst").string()),
+        ui::loadText(kLegacyFuelCostFilter));
     if (!chosen || chosen->empty()) return;
     std::filesystem::path path = *chosen;
     if (!path.has_extension()) path += ".cst";

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 
 #include "app/lumiva/builder/builder_prompts.h"
 #include "app/lumiva/builder/builder_sheet.h"
@@ -233,6 +236,31 @@ TEST_F(BuilderSheet, EnterAsksBeforeClosingAndOkDoesNot) {
     sheet.okButton()->click();
     EXPECT_TRUE(driver.opened().empty());
     EXPECT_EQ(ended, ui::kIdOk);
+}
+
+// At the smallest size the sheet takes, every tab shows whole without scroll
+// arrows, and a click on a tab shows that tab's page.
+TEST_F(BuilderSheet, EveryTabShowsWholeInBothLanguages) {
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        CQEMSHT& sheet = open();
+        sheet.show();
+        sheet.resize(sheet.minimumSizeHint());
+        EXPECT_LE(sheet.frameGeometry().width(), 1280);
+        auto* tabs = sheet.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), 7);
+        for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tab;
+            EXPECT_GE(tabs->tabRect(tab).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab))) << tab;
+        }
+        for (const int tab : {6, 5, 4, 3, 2, 0, 1}) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            EXPECT_EQ(sheet.activeIndex(), tab);
+        }
+        builder.reset();
+    });
 }
 
 TEST_F(BuilderSheet, ScreenshotsOfEveryTabInBothLanguages) {

@@ -185,6 +185,22 @@ TEST_F(MainSelectors, EveryChoiceHasItsPictureInBothLanguages) {
     EXPECT_EQ(lumiva::orientationBitmap(8, false), 0);
 }
 
+TEST_F(MainSelectors, RegionAndCityNamesKeepTheirAccentsInFrench) {
+    app->frame()->SwitchToFrench();
+    CQEMPG1* page = host<CQEMPG1>();
+    auto* regions = page->controlAs<QComboBox>(sel::kRegion);
+    EXPECT_EQ(regions->itemText(5), QStringLiteral("Québec"));
+    EXPECT_EQ(regions->itemText(7), QStringLiteral("Nouvelle-Écosse"));
+    EXPECT_EQ(regions->itemText(8), QStringLiteral("Î.-du-Prince-Édouard"));
+    select(page, sel::kRegion, 1);
+    auto* cities = page->controlAs<QComboBox>(sel::kCity);
+    EXPECT_GE(cities->findText(QStringLiteral("Edmonton (aéroport)")), 0);
+    for (const QComboBox* combo : {regions, cities})
+        for (int k = 0; k < combo->count(); ++k)
+            EXPECT_FALSE(combo->itemText(k).contains(QChar::ReplacementCharacter)) << combo->itemText(k).toStdString();
+    app->frame()->SwitchToEnglish();
+}
+
 TEST_F(MainSelectors, ScreenshotsInBothLanguages) {
     inBothLanguages([&](const char* language) {
         sheet.reset();

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <map>
+
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/envelope/door_details_dlg.h"
 #include "app/lumiva/envelope/overhangs_dlg.h"
@@ -233,6 +235,31 @@ TEST_F(EnvelopeDialogs, OverhangsMarkOnlyWhatIsTyped) {
 }
 
 // The French templates, for a person to look at.
+// A column head of two lines reads from top to bottom in either language.
+TEST_F(EnvelopeDialogs, DoorDetailsColumnHeadsReadInOrder) {
+    const auto heads = [this] {
+        std::map<int, std::map<int, QString>> columns;  // x, then y, of each head line
+        CDoorDetailsDlg doors;
+        run(doors, [&](ui::Dialog& d) {
+            for (const QLabel* label : d.findChildren<QLabel*>())
+                if (!label->text().isEmpty() && label->geometry().top() < d.control(1443)->geometry().top())
+                    columns[label->geometry().left()][label->geometry().top()] = label->text();
+            click(d, ui::kIdCancel);
+        });
+        QStringList read;
+        for (const auto& [x, lines] : columns) {
+            QStringList words;
+            for (const auto& [y, text] : lines) words << text;
+            read << words.join(QChar(' '));
+        }
+        return read;
+    };
+    EXPECT_EQ(heads(), (QStringList{"Door type", "Height mm", "Width mm", "Total count", "RSI/R value"}));
+    app->frame()->SwitchToFrench();
+    EXPECT_EQ(heads(), (QStringList{"Type de porte", "Hauteur mm", "Largeur mm", "Nombre total", "Valeur RSI/R"}));
+    app->frame()->SwitchToEnglish();
+}
+
 TEST_F(EnvelopeDialogs, FrenchTemplatesOpen) {
     app->frame()->SwitchToFrench();
     std::vector<int32_t> opened;
