@@ -71,8 +71,11 @@ std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLib
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
     fuelcost::RefusedBlock refused;
     if (const fuelcost::ReadFault fault = library.readFile(bytes, &refused); fault != fuelcost::ReadFault::None) {
-        return "the file " + path.string() + " is neither a text fuel-cost file nor a fuel cost library: " +
-               fuelcost::describe(fault, refused);
+        const std::string refusal = fault == fuelcost::ReadFault::ImpossibleBlock
+                                        ? "the fuel cost library " + path.string() + " is refused: "
+                                        : "the file " + path.string() +
+                                              " is neither a text fuel-cost file nor a fuel cost library: ";
+        return refusal + fuelcost::describe(fault, refused);
     }
     return {};
 }

@@ -61,8 +61,8 @@ public:
     std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
         return askHouseFile(open, {}, filter);
     }
-    std::optional<std::filesystem::path> askFuelCostFile(bool, const QString&, const QString&) override {
-        return askHouseFile(true, {}, {});
+    std::optional<std::filesystem::path> askFuelCostFile(bool open, const QString&, const QString& filter) override {
+        return askHouseFile(open, {}, filter);
     }
 };
 

@@ -147,12 +147,18 @@ bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
 
 void CFuelCostDoc::onCloseDocument() { keepHouseFramePlacement(*this); }
 
-void CFuelCostDoc::OnFileSaveAs() {
-    const QString start = QString::fromStdString((values().FuelCostFolder / title().toStdString()).string());
+std::optional<std::filesystem::path> askLibraryName(const QString& title) {
+    const QString start = QString::fromStdString((values().FuelCostFolder / title.toStdString()).string());
     std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(false, start, kLibraryFilter);
-    if (!chosen || chosen->empty()) return;
-    std::filesystem::path path = *chosen;
-    if (!path.has_extension()) path += ".CST";
+    if (!chosen || chosen->empty()) return std::nullopt;
+    if (!chosen->has_extension()) *chosen += ".CST";
+    return chosen;
+}
+
+void CFuelCostDoc::OnFileSaveAs() {
+    const std::optional<std::filesystem::path> chosen = askLibraryName(title());
+    if (!chosen) return;
+    const std::filesystem::path& path = *chosen;
     if (refusedLibraryExtension(path) || !onSaveDocument(path)) return;
     setPath(path);
     setTitle(QString::fromStdString(path.stem().string()));
@@ -192,6 +198,10 @@ void CFuelCostDoc::OnFileImport() {
 
 void CFuelCostDoc::OnFileExport() {
     commitPages();
+    if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library_, unfit)) {
+        tell(withValues(kBlockUnfitForText, QString::fromStdString(platform::cp1252ToUtf8(unfit.rateId))));
+        return;
+    }
     std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
         false, QString::fromStdString((values().FuelCostFolder / "export.cst").string()), kTextFilter);
     if (!chosen || chosen->empty()) return;
