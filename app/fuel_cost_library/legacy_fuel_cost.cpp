@@ -226,6 +226,15 @@ void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages
     FCSTFUN(FCSTFUN_SETCORE, field.data(), *buffer, status);
 }
 
+int32_t recordOutsideFuels(const FcstrecRecord& buffer) {
+    const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
+    for (int32_t g = 1; g <= count; ++g) {
+        const int32_t type = buffer.FUELTYP(std::size_t(g));
+        if (type < 1 || type > kFuels) return g;
+    }
+    return 0;
+}
+
 void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const std::function<void(int32_t)>& progress) {
     const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
     for (int32_t g = 1; g <= count; ++g) {

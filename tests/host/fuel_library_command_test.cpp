@@ -217,6 +217,20 @@ TEST_F(FuelLibraryCommandTest, ACommentWithALineBreakIsNotExported) {
     }
 }
 
+// A text file whose block has a fuel type outside 1-5 becomes no library,
+// which its reader would refuse.
+TEST_F(FuelLibraryCommandTest, ATextFileWithAFuelOutsideTheFiveBecomesNoLibrary) {
+    std::string text = testing::readWhole(shipped());
+    const std::size_t at = text.find("\",  1", text.find("\"ON-EL23 \""));  // the end of the comment, the fuel
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 2, 3, "  9");
+    writeFile("nine.cst", text);
+    const testing::HostRun converted = run({"fuel-convert", output("nine.cst"), output("nine.FLC")});
+    EXPECT_EQ(converted.status, 1);
+    EXPECT_NE(converted.err.find("fuel type 9"), std::string::npos) << converted.err;
+    EXPECT_FALSE(std::filesystem::exists(output("nine.FLC")));
+}
+
 // A path the core cannot keep as the library in use is refused, naming it,
 // and the library in use stays.
 TEST_F(FuelLibraryCommandTest, APathTheCoreCannotStoreIsRefused) {

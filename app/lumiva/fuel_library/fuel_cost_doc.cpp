@@ -179,7 +179,8 @@ void CFuelCostDoc::OnFileImport() {
         true, QString::fromStdString(values().FuelCostFolder.string()), kTextFilter);
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
-    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0) {
+    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0 ||
+        fuelcost::recordOutsideFuels(*buffer) != 0) {
         std::string text;
         shell::LoadCoreMessage(kTextFileNotImported, text);
         tell(QString::fromStdString(text));
