@@ -1,5 +1,6 @@
 #include "host/fuel_library_commands.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -29,6 +30,13 @@ int32_t receiveFuelCostFile(const char* name) {
 
 std::string stored(const std::filesystem::path& path) { return platform::utf8ToCp1252(path.string()).bytes; }
 
+// Why the core cannot keep the path as the library in use; empty when it can.
+std::string unstorable(const std::filesystem::path& path) {
+    const platform::Cp1252Text name = platform::utf8ToCp1252(path.string());
+    if (name.unmapped == 0 && name.bytes.size() <= FILNAM.FCPTH.size()) return {};
+    return "the name " + path.string() + " cannot be stored as a file name of the core";
+}
+
 std::string trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
     return std::string(text);
@@ -38,8 +46,21 @@ bool readsAsText(const std::filesystem::path& path, FcstrecRecord& buffer) {
     return fuelcost::CLegacyFuelCost::ReadTextFile(stored(path), buffer) == 0;
 }
 
-// The library of an archive file, or the reason it is refused.
+// The core's line on a text fuel-cost file it refused past its header; empty
+// for any other file.
+std::string textRefusal(const std::filesystem::path& path) {
+    std::array<char, 256> name = fuelcost::fcstfunName(stored(path));
+    std::array<char, 256> line{};
+    OVTHOST_COSTFILE_REFUSAL(name.data(), line.data());
+    std::string text = trimmed(std::string_view(line.data(), line.size()));
+    return text.empty() ? text : platform::cp1252ToUtf8(text);
+}
+
+// The library of an archive file, or the reason it is refused: a text
+// fuel-cost file's own when the text form refused the file past its header.
 std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLibrary& library) {
+    if (std::string refusal = textRefusal(path); !refusal.empty())
+        return "the text fuel-cost file " + path.string() + " is refused:" + refusal;
     const std::string extension = fuelcost::upperExtension(path);
     if (extension != ".CST" && extension != ".FLC") {
         return "the fuel cost library " + path.string() + " is neither a text fuel-cost file nor a .CST or .FLC library";
@@ -48,9 +69,13 @@ std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLib
     const platform::WholeFile file = platform::readWholeFile(path);
     if (!file.failure.empty()) return "cannot read the fuel cost library " + path.string() + ": " + file.failure;
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
-    if (const fuelcost::ReadFault fault = library.readFile(bytes); fault != fuelcost::ReadFault::None) {
-        return "the file " + path.string() + " is neither a text fuel-cost file nor a fuel cost library: " +
-               fuelcost::describe(fault);
+    fuelcost::RefusedBlock refused;
+    if (const fuelcost::ReadFault fault = library.readFile(bytes, &refused); fault != fuelcost::ReadFault::None) {
+        const std::string refusal = fault == fuelcost::ReadFault::ImpossibleBlock
+                                        ? "the fuel cost library " + path.string() + " is refused: "
+                                        : "the file " + path.string() +
+                                              " is neither a text fuel-cost file nor a fuel cost library: ";
+        return refusal + fuelcost::describe(fault, refused);
     }
     return {};
 }
@@ -86,6 +111,7 @@ void printBlocks(bool marks) {
 void registerFuelCostReceiver() { OvtRegisterFuelCostReceiver(receiveFuelCostFile); }
 
 std::string selectFuelLibrary(const std::filesystem::path& file) {
+    if (std::string refused = unstorable(file); !refused.empty()) return refused;
     auto buffer = std::make_unique<FcstrecRecord>();
     const bool text = readsAsText(file, *buffer);
     fuelcost::FuelCostLibrary library;
@@ -119,6 +145,10 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
         const std::string extension = fuelcost::upperExtension(out);
         if (extension != ".CST" && extension != ".FLC")
             return "fuel-convert: a fuel cost library is a file ending in .CST or .FLC, not " + out.string();
+        if (const int32_t g = fuelcost::recordOutsideFuels(*buffer); g != 0) {
+            return "fuel-convert: the rate block " + std::to_string(g) + " of " + in.string() + " has the fuel type " +
+                   std::to_string(buffer->FUELTYP(std::size_t(g))) + ", outside 1 to 5: nothing was written";
+        }
         library.setFileTypeOf(out);
         fuelcost::importRecords(*buffer, library);
         if (std::string failed = writeLibrary(out, library); !failed.empty()) return failed;
@@ -128,6 +158,12 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
     }
     fuelcost::FuelCostLibrary library;
     if (std::string refused = readLibrary(in, library); !refused.empty()) return refused;
+    if (std::string refused = unstorable(out); !refused.empty()) return "fuel-convert: " + refused;
+    if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library, unfit)) {
+        return "fuel-convert: the rate block " + std::to_string(unfit.number) + " of " + in.string() + " holds " +
+               unfit.member + " \"" + platform::cp1252ToUtf8(unfit.value) +
+               "\", with a line break that a text fuel-cost file cannot hold: nothing was written";
+    }
     if (!fuelcost::exportBlocks(library, *buffer)) {
         return "fuel-convert: the library holds " + std::to_string(library.liveBlockCount()) +
                " rate blocks, but a text fuel-cost file holds at most 80: nothing was written";

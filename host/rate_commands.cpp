@@ -45,7 +45,11 @@ std::vector<int> blocksOf(int f) {
     return blocks;
 }
 
-std::string idOf(int g) { return trimmedText(FUELC02.FuelID(g).view()); }
+// A block's id as the core compares ids: up to its first NUL, blanks trimmed.
+std::string idOf(int g) {
+    const std::string_view id = FUELC02.FuelID(g).view();
+    return trimmedText(id.substr(0, id.find('\0')));
+}
 
 // The position of the block a word names among the fuel's blocks (0 none),
 // or -1 when it names none of them.

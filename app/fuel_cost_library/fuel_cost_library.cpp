@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "app/fuel_cost_library/legacy_fuel_cost.h"
+
 namespace ovt::fuelcost {
 namespace {
 
@@ -51,7 +53,7 @@ ReadFault readTag(platform::ArchiveReader& in, uint32_t index) {
 
 }  // namespace
 
-std::string describe(ReadFault fault) {
+std::string describe(ReadFault fault, const RefusedBlock& refused) {
     switch (fault) {
         case ReadFault::None: return {};
         case ReadFault::Truncated: return "the file ends before the library does";
@@ -59,6 +61,12 @@ std::string describe(ReadFault fault) {
         case ReadFault::UnknownClass: return "its records are not rate blocks";
         case ReadFault::BadClassReference: return "a record refers to an unknown class";
         case ReadFault::MoreBodiesThanRecords: return "it lists more rate blocks than it holds";
+        case ReadFault::ImpossibleBlock:
+            return "its rate block " + std::to_string(refused.number) + " (" +
+                   refused.rateId.substr(0, refused.rateId.find_last_not_of(' ') + 1) + ") holds " +
+                   refused.member + " " + refused.value +
+                   ": a block's fuel is 0 to 4, its values are numbers from 0 up to below 1000000, and no "
+                   "limit falls below the one before it";
     }
     return {};
 }
@@ -90,6 +98,12 @@ ReadFault readBlocksAndDefaults(platform::ArchiveReader& in, BlocksAndDefaults& 
     platform::CUIntArraySerial defaults;
     defaults.load(in);
     if (in.failed()) return ReadFault::Truncated;
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        if (isImpossibleBlock(blocks[k], out.refused)) {
+            out.refused.number = int32_t(k + 1);
+            return ReadFault::ImpossibleBlock;
+        }
+    }
     out.blocks = std::move(blocks);
     out.defaults = std::move(defaults.values);
     return ReadFault::None;
@@ -161,7 +175,7 @@ std::vector<uint8_t> FuelCostLibrary::fileBytes() const {
     return out.bytes();
 }
 
-ReadFault FuelCostLibrary::readFile(std::span<const uint8_t> bytes) {
+ReadFault FuelCostLibrary::readFile(std::span<const uint8_t> bytes, RefusedBlock* refused) {
     if (m_nFileType != kArchiveCst && m_nFileType != kFlc) return ReadFault::None;
     platform::ArchiveReader in(bytes);
     float version = m_fVersion;
@@ -171,7 +185,10 @@ ReadFault FuelCostLibrary::readFile(std::span<const uint8_t> bytes) {
         if (!(version <= kCurrentVersion)) return ReadFault::NewerVersion;
     }
     BlocksAndDefaults read;
-    if (const ReadFault fault = readBlocksAndDefaults(in, read); fault != ReadFault::None) return fault;
+    if (const ReadFault fault = readBlocksAndDefaults(in, read); fault != ReadFault::None) {
+        if (refused != nullptr) *refused = read.refused;
+        return fault;
+    }
     const int32_t readOnly = in.i32();
     const int16_t nextBlockId = in.i16();
     if (in.failed()) return ReadFault::Truncated;

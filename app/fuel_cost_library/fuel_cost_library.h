@@ -17,7 +17,9 @@
 // Counts are 16-bit, or 0xFFFF and 32 bits. A reader refuses what the
 // program never writes: a newer version, another class or schema, another
 // class reference, count B above count A, any count the remaining bytes
-// cannot hold; a refused file changes nothing.
+// cannot hold; and a block of the library that no tariff can have: a fuel
+// outside 0-4, or values the core's text form refuses (the core's own check
+// decides). A refused file changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +48,20 @@ enum class ReadFault {
     UnknownClass,         // another class name or schema than the block's
     BadClassReference,    // a later record that does not refer to the block's class
     MoreBodiesThanRecords,
+    ImpossibleBlock,      // a block of the library with a fuel or a value no tariff has
 };
 
-// Why a file was refused, in English (ovthost's reason).
-std::string describe(ReadFault fault);
+// The block a reader refused as impossible, and the member that made it so.
+struct RefusedBlock {
+    int32_t number = 0;  // its place among the library's blocks, from 1
+    std::string rateId;
+    std::string member;  // as CFuelCostData names it
+    std::string value;
+};
+
+// Why a file was refused, in English (ovthost's reason); an impossible
+// block is named with its member and value.
+std::string describe(ReadFault fault, const RefusedBlock& refused = {});
 
 // The last four characters of a path, in capitals.
 std::string upperExtension(const std::filesystem::path& path);
@@ -58,6 +70,7 @@ std::string upperExtension(const std::filesystem::path& path);
 struct BlocksAndDefaults {
     std::vector<CFuelCostData> blocks;
     std::vector<uint32_t> defaults;
+    RefusedBlock refused;  // after ReadFault::ImpossibleBlock
 };
 ReadFault readBlocksAndDefaults(platform::ArchiveReader& in, BlocksAndDefaults& out);
 
@@ -89,8 +102,9 @@ public:
 
     // The file in the library's form.
     std::vector<uint8_t> fileBytes() const;
-    // Reads a file in the library's form; on a fault nothing changes.
-    ReadFault readFile(std::span<const uint8_t> bytes);
+    // Reads a file in the library's form; on a fault nothing changes, and
+    // `refused` (when given) names an impossible block.
+    ReadFault readFile(std::span<const uint8_t> bytes, RefusedBlock* refused = nullptr);
 };
 
 }  // namespace ovt::fuelcost

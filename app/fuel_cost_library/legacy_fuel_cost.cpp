@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 
 #include "core/include/ovtcore.h"
 #include "core/services/fuel/fcstfun.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int32_t kIconExclamation = 0x30;
 constexpr int32_t kFirstPick = 103;  // QemOpt(103 + fuel): the house's rate of each fuel
 constexpr int32_t kRatesSetSwitch = 21;
+constexpr std::size_t kRateIdColumns = sizeof(FcstrecRecord::FuelID) / fuelBlockCapacity;
+constexpr std::size_t kCommentColumns = sizeof(FcstrecRecord::FUELNM) / fuelBlockCapacity;
 
 // The values of a record in FCSTREC's order: the minimum (units, charge),
 // then the four (units, price) pairs.
@@ -26,6 +30,17 @@ template <typename Block>
 auto slotsOf(Block& b) {
     return std::array{&b.m_fMinUnits, &b.m_fMinCharge, &b.m_fUnits1, &b.m_fPrice1, &b.m_fUnits2,
                       &b.m_fPrice2,   &b.m_fUnits3,    &b.m_fPrice3, &b.m_fUnits4, &b.m_fPrice4};
+}
+
+// The members of the values in the same order.
+constexpr std::array<const char*, 10> kValueMembers{"m_fMinUnits", "m_fMinCharge", "m_fUnits1", "m_fPrice1",
+                                                    "m_fUnits2",   "m_fPrice2",    "m_fUnits3", "m_fPrice3",
+                                                    "m_fUnits4",   "m_fPrice4"};
+
+std::string shortNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 template <std::size_t N>
@@ -145,6 +160,22 @@ CFuelCostData recordBlock(const FcstrecRecord& buffer, int32_t g) {
     return block;
 }
 
+bool isImpossibleBlock(const CFuelCostData& block, RefusedBlock& refused) {
+    refused.rateId = block.m_strRateId;
+    if (block.m_nFuel < 0 || block.m_nFuel >= kFuels) {
+        refused.member = "m_nFuel";
+        refused.value = std::to_string(block.m_nFuel);
+        return true;
+    }
+    auto scratch = std::make_unique<FcstrecRecord>();
+    fillBuffer({&block}, *scratch);
+    const int32_t value = OvtImpossibleFuelBlockValue(*scratch, 1);
+    if (value < 1 || value > int32_t(kValueMembers.size())) return false;
+    refused.member = kValueMembers[std::size_t(value - 1)];
+    refused.value = shortNumber(*slotsOf(block)[std::size_t(value - 1)]);
+    return true;
+}
+
 int32_t CLegacyFuelCost::LoadLibrary(std::string_view path, FcstrecRecord& buffer,
                                      DefaultRateIds& defaultRateIds) const {
     path = trimmed(path);
@@ -195,6 +226,15 @@ void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages
     FCSTFUN(FCSTFUN_SETCORE, field.data(), *buffer, status);
 }
 
+int32_t recordOutsideFuels(const FcstrecRecord& buffer) {
+    const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
+    for (int32_t g = 1; g <= count; ++g) {
+        const int32_t type = buffer.FUELTYP(std::size_t(g));
+        if (type < 1 || type > kFuels) return g;
+    }
+    return 0;
+}
+
 void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const std::function<void(int32_t)>& progress) {
     const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
     for (int32_t g = 1; g <= count; ++g) {
@@ -207,6 +247,23 @@ void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const 
         block = record;
         block.m_nBlockId = id;
     }
+}
+
+bool hasBlockUnfitForText(const FuelCostLibrary& library, RefusedBlock& refused) {
+    const auto unfit = [](const std::string& text, std::size_t kept) {
+        return text.substr(0, kept).find('\n') != std::string::npos;
+    };
+    int32_t number = 0;
+    for (const CFuelCostData& block : library.m_aBlocks) {
+        if (block.m_bDeleted != 0) continue;
+        ++number;
+        const bool id = unfit(block.m_strRateId, kRateIdColumns);
+        if (!id && !unfit(block.m_strComment, kCommentColumns)) continue;
+        refused = {number, block.m_strRateId, id ? "m_strRateId" : "m_strComment",
+                   id ? block.m_strRateId : block.m_strComment};
+        return true;
+    }
+    return false;
 }
 
 bool exportBlocks(const FuelCostLibrary& library, FcstrecRecord& buffer, const std::function<void(int32_t)>& progress) {

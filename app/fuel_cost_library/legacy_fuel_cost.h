@@ -53,6 +53,11 @@ int32_t fillBuffer(const std::vector<const CFuelCostData*>& blocks, FcstrecRecor
 // Record g (from 1) as a block: the texts up to their first NUL, blanks kept.
 CFuelCostData recordBlock(const FcstrecRecord& buffer, int32_t g);
 
+// Whether a block is one no tariff can have: a fuel outside 0-4, or a value
+// the core's check of the text form refuses; `refused` then names the member
+// and its value.
+bool isImpossibleBlock(const CFuelCostData& block, RefusedBlock& refused);
+
 class CLegacyFuelCost {
 public:
     explicit CLegacyFuelCost(const FuelCostMessages& messages) : messages_(messages) {}
@@ -75,10 +80,18 @@ private:
 // empty-name box.
 void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages, DefaultRateIds& defaultRateIds);
 
+// The first record (from 1) of a text file whose fuel type is outside 1-5,
+// which a library's reader refuses; 0 when there is none. Such a file is
+// not imported.
+int32_t recordOutsideFuels(const FcstrecRecord& buffer);
 // The records of a text file into the library, each a new block with the
 // next block id; `progress` hears each record's number.
 void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library,
                    const std::function<void(int32_t)>& progress = {});
+// Whether a live block's rate id or comment, as far as the text form keeps
+// them (8 and 30 characters), holds a line feed, which would end the form's
+// line: such a block cannot be exported. `refused` then names the first.
+bool hasBlockUnfitForText(const FuelCostLibrary& library, RefusedBlock& refused);
 // The live blocks into the buffer (defaults are lost: the text form has
 // none); false, and nothing filled, when they are more than the buffer holds.
 bool exportBlocks(const FuelCostLibrary& library, FcstrecRecord& buffer,

@@ -15,6 +15,7 @@
 #include "app/lumiva/document_templates.h"
 #include "app/lumiva/file_filters.h"
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
+#include "app/lumiva/fuel_library/fuel_cost_doc.h"
 #include "app/lumiva/graphics_device.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
@@ -330,16 +331,23 @@ void COVTWINApp::addToRecentFileList(const std::string& path) {
     ui::Application::addToRecentFileList(path);
 }
 
-// A comment library is saved with its template's filter, ".CLB" added to a
-// name without an extension; every other document as a house.
+// A library is saved as its own Save As saves it: in its folder, with its
+// filter and its extension added to a name without one (a comment library
+// takes its template's filter); any other document, and every file opened,
+// as a house. The structure library saves through its own commands.
 std::optional<std::filesystem::path> COVTWINApp::promptFileName(bool open, ui::DocTemplate* docTemplate,
                                                                 const QString& title) {
-    if (docTemplate == nullptr || docTemplate->resourceId() != kCommentLibraryTemplate)
-        return askHouseFile(open, title);
-    std::optional<std::filesystem::path> path =
-        askCommentFile(open, docTemplate->docString(ui::DocStringPart::FilterName));
-    if (path && !open && !path->has_extension()) *path += ".CLB";
-    return path;
+    const int32_t kind = open || docTemplate == nullptr ? kHouseTemplate : docTemplate->resourceId();
+    switch (kind) {
+        case kFuelCostTemplate: return askLibraryName(title);
+        case kCommentLibraryTemplate: {
+            std::optional<std::filesystem::path> path =
+                askCommentFile(false, docTemplate->docString(ui::DocStringPart::FilterName));
+            if (path && !path->has_extension()) *path += ".CLB";
+            return path;
+        }
+        default: return askHouseFile(open, title);
+    }
 }
 
 std::optional<std::filesystem::path> COVTWINApp::askHouseFile(bool open, const QString& name, const QString& caption) {

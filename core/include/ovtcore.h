@@ -100,6 +100,8 @@ OVT_API void WTHFUN(const int32_t& op, char* fileName, ovt::WthrecRecord& record
 OVT_API void WTHAND(const int32_t& op, int32_t& status);
 OVT_API void FUELHAND(const int32_t& op, int32_t& status);
 OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer, int32_t& status);
+OVT_API int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g);
+OVT_API void OVTHOST_COSTFILE_REFUSAL(char* fileName, char* line);
 
 // Foundation configurations.
 OVT_API void BSMCFGL(const int32_t& iBsm, int32_t& n, int32_t* codes, int32_t& status);

@@ -111,6 +111,74 @@ TEST_F(CoreExchangeTest, AnArchiveThatDoesNotOpenOrReadReachesNothingToTheCore) 
     EXPECT_EQ(boxes.shown()[0].text, "Cannot read " + (folder.path() / "text.flc").string());
 }
 
+// A library holding a block no tariff can have hands the core nothing, in
+// either form, rather than prices below zero.
+TEST_F(CoreExchangeTest, AnImpossibleBlockReachesNothingToTheCore) {
+    FuelCostLibrary lib = library(3, kArchiveCst);
+    lib.m_aBlocks[1].m_fPrice1 = -1.0f;
+    const CLegacyFuelCost legacy(kMessages);
+    auto buffer = std::make_unique<FcstrecRecord>();
+    EXPECT_EQ(legacy.LoadLibrary(write("negative.cst", lib), *buffer, ids), kInvalidFile);
+    EXPECT_EQ(buffer->blockCount, 0);
+    EXPECT_EQ(ids[0], "kept");
+
+    lib.m_nFileType = kFlc;
+    loadFuelCostForCore(write("negative.flc", lib), kMessages, ids);
+    EXPECT_EQ(FUELC01.NUMFUEL, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Cannot read " + (folder.path() / "negative.flc").string());
+}
+
+// What the export writes, its import reads back as it was: a line break in
+// a rate id or comment, which would end the text form's line (the file is
+// refused, or read as other blocks), keeps the library from being exported;
+// only within the columns the form keeps.
+// The text form's fields are read by column, so quotes and a lone carriage
+// return travel.
+TEST_F(CoreExchangeTest, ALineBreakTheTextFormCannotCarryIsNotExported) {
+    struct Case {
+        const char* what;
+        std::string id, comment;
+        bool unfit;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"a line break in the comment", "R2", "two\nlines", true, "m_strComment"},
+        {"a line break in the rate id", "R\n2", "comment", true, "m_strRateId"},
+        {"a line break beyond the comment's 30 columns", "R2", std::string(30, 'x') + "\n", false, ""},
+        {"double quotes in the comment", "R2", "a \"quoted\" comment", false, ""},
+        {"a double quote in the rate id", "R\"2", "comment", false, ""},
+        {"a carriage return in the rate id", "R\r2", "comment", false, ""},
+        {"an apostrophe and accents", "R2", "l'\xE9t\xE9 \xE0 Qu\xE9" "bec", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FuelCostLibrary lib = library(3, kFlc);
+        lib.DeleteBlock(0);
+        lib.m_aBlocks[1].m_strRateId = c.id;
+        lib.m_aBlocks[1].m_strComment = c.comment;
+        RefusedBlock refused;
+        ASSERT_EQ(hasBlockUnfitForText(lib, refused), c.unfit);
+        if (c.unfit) {
+            EXPECT_EQ(refused.number, 1);
+            EXPECT_EQ(refused.member, c.member);
+        }
+        // The rule agrees with the text form: what it passes reads back as it was.
+        auto buffer = std::make_unique<FcstrecRecord>();
+        ASSERT_TRUE(exportBlocks(lib, *buffer));
+        const std::string text = (folder.path() / "export.cst").string();
+        ASSERT_EQ(CLegacyFuelCost::WriteTextFile(text, *buffer), 0);
+        auto read = std::make_unique<FcstrecRecord>();
+        bool asItWas = CLegacyFuelCost::ReadTextFile(text, *read) == 0;
+        if (asItWas) {
+            const CFuelCostData back = recordBlock(*read, 1);
+            asItWas = back.m_strRateId == c.id &&
+                      back.m_strComment.substr(0, std::min<std::size_t>(c.comment.size(), 30)) == c.comment.substr(0, 30);
+        }
+        EXPECT_EQ(asItWas, !c.unfit);
+    }
+}
+
 TEST_F(CoreExchangeTest, EightyOneBlocksHandTheFirstEightyAndSaySo) {
     FuelCostLibrary lib = library(81, kFlc);
     lib.setDefault(lib.m_aBlocks[80]);  // beyond the eightieth: no default id

@@ -3,6 +3,9 @@
 // text file, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,9 +36,30 @@ protected:
         return at == std::string::npos ? std::string() : out.substr(at);
     }
 
+    // A library converted from the shipped text file, as bytes.
+    std::string convertedLibrary(const char* name) {
+        EXPECT_EQ(run({"fuel-convert", shipped(), output(name)}).status, 0);
+        return testing::readWhole(output(name));
+    }
+    void writeFile(const char* name, const std::string& bytes) const {
+        std::ofstream(output(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
     testing::TemporaryFolder home;
     testing::TemporaryFolder outputs;
 };
+
+// The offset of a value in the body of the block `id` that a library reads
+// (its last record): `field` bytes past the end of its comment (units +0,
+// fuel +2, minimum charge +6, minimum units +10, price 1 +14, units 1 +30).
+std::size_t bodyField(const std::string& bytes, const std::string& id, std::size_t field) {
+    const std::size_t at = bytes.rfind(id);
+    EXPECT_NE(at, std::string::npos) << id;
+    std::size_t p = at + uint8_t(bytes[at - 1]) + 4;
+    return p + 1 + uint8_t(bytes[p]) + field;
+}
+
+void putFloat(std::string& bytes, std::size_t at, float value) { std::memcpy(&bytes[at], &value, sizeof value); }
 
 TEST_F(FuelLibraryCommandTest, AHouseIsPricedFromALibraryAsFromItsTextFile) {
     for (const char* library : {"rates.FLC", "rates.cst"}) {
@@ -80,6 +104,151 @@ TEST_F(FuelLibraryCommandTest, AFileThatIsNeitherIsRefusedWithTheReason) {
     const testing::HostRun badOut = run({"fuel-convert", shipped(), output("out.txt")});
     EXPECT_EQ(badOut.status, 1);
     EXPECT_FALSE(std::filesystem::exists(output("out.txt")));
+}
+
+// A library whose rate block prices below zero, or beyond any tariff, is
+// refused in either form, naming the file and the member, rather than
+// priced: ON-EL23 runs to 1000 kWh at 0.103, then at 0.125.
+TEST_F(FuelLibraryCommandTest, ALibraryWithAnImpossibleBlockIsRefused) {
+    const struct {
+        const char* what;
+        std::size_t field;
+        float value;
+        const char* member;
+    } cases[] = {
+        {"a price of -1", 14, -1.0f, "m_fPrice1 -1"},
+        {"a minimum of 9,000 units", 10, 9000.0f, "m_fUnits1 1000"},
+        {"a price of 1e30", 14, 1e30f, "m_fPrice1 1e+30"},
+    };
+    for (const char* name : {"rates.FLC", "rates.cst"}) {
+        const std::string library = convertedLibrary(name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in " + name);
+            std::string damaged = library;
+            putFloat(damaged, bodyField(damaged, "ON-EL23", c.field), c.value);
+            writeFile(name, damaged);
+            const testing::HostRun used =
+                run({"new", "build", "fuel-library", output(name), "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc"});
+            EXPECT_EQ(used.status, 1) << used.out;
+            EXPECT_NE(used.err.find(output(name)), std::string::npos) << used.err;
+            EXPECT_NE(used.err.find(c.member), std::string::npos) << used.err;
+            EXPECT_EQ(used.out.find("Fuel cost library"), std::string::npos) << used.out;
+            const testing::HostRun converted = run({"fuel-convert", output(name), output("back.cst")});
+            EXPECT_EQ(converted.status, 1);
+            EXPECT_NE(converted.err.find(c.member), std::string::npos) << converted.err;
+        }
+    }
+}
+
+// A text fuel-cost file the text form refuses is reported with the text
+// form's status and the lines it read, not as a damaged library.
+TEST_F(FuelLibraryCommandTest, ARefusedTextFileKeepsTheTextFormsReason) {
+    const std::string shippedText = testing::readWhole(shipped());
+    const std::string charge = "  1000.0";  // ON-EL23's first limit, F8.1
+    const std::size_t line = shippedText.find("\"ON-EL23");
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t at = shippedText.find("    40.000" + charge, line);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t lines = std::size_t(std::count(shippedText.begin(), shippedText.begin() + long(line), '\n'));
+    for (const char* value : {"   -40.000", "    1.0E30"}) {
+        SCOPED_TRACE(value);
+        std::string damaged = shippedText;
+        damaged.replace(at, 10, value);
+        writeFile("rates.cst", damaged);
+        const testing::HostRun listed = run({"fuel-library", output("rates.cst")});
+        EXPECT_EQ(listed.status, 1);
+        EXPECT_NE(listed.err.find(output("rates.cst")), std::string::npos) << listed.err;
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "Status=%6d  Lines read:%4d", 2341, int(lines));
+        EXPECT_NE(listed.err.find(reason), std::string::npos) << listed.err;
+        EXPECT_EQ(listed.err.find("ends before"), std::string::npos) << listed.err;
+        const testing::HostRun converted = run({"fuel-convert", output("rates.cst"), output("rates.FLC")});
+        EXPECT_EQ(converted.status, 1);
+        EXPECT_NE(converted.err.find("Status=  2341"), std::string::npos) << converted.err;
+    }
+}
+
+// Rate ids shorter than their 8 columns travel to a text file with the NUL
+// that ends them (the import needs it to give back the id as it was), and
+// are named back as the core compares them, up to that NUL.
+TEST_F(FuelLibraryCommandTest, ShortIdsExportedToTextAreNamedBack) {
+    std::string library = convertedLibrary("rates.FLC");
+    for (const std::string id : {"ON-EL23", "ON-NG23"}) {
+        const std::string padded = std::string(1, char(8)) + id + " ";
+        for (std::size_t at = library.find(padded); at != std::string::npos; at = library.find(padded, at))
+            library.replace(at, padded.size(), std::string(1, char(7)) + id);
+    }
+    writeFile("short.FLC", library);
+    ASSERT_EQ(run({"fuel-convert", output("short.FLC"), output("short.cst")}).status, 0);
+    ASSERT_NE(testing::readWhole(output("short.cst")).find(std::string("\"ON-EL23\0\",")), std::string::npos);
+    const testing::HostRun rated =
+        run({"new", "build", "fuel-library", output("short.cst"), "rates", "ON-EL23", "ON-NG23", "0", "0", "0"});
+    EXPECT_EQ(rated.status, 0) << rated.err;
+    EXPECT_NE(rated.out.find("ON-EL23"), std::string::npos) << rated.out;
+
+    // And the text file comes back as the library it was, ids included.
+    ASSERT_EQ(run({"fuel-convert", output("short.cst"), output("again.FLC")}).status, 0);
+    EXPECT_NE(testing::readWhole(output("again.FLC")).find(std::string(1, char(7)) + "ON-EL23"), std::string::npos);
+}
+
+// A comment with a line break keeps a library from being written as a text
+// file that its own import would refuse; one with a double quote travels.
+TEST_F(FuelLibraryCommandTest, ACommentWithALineBreakIsNotExported) {
+    const std::string library = convertedLibrary("rates.FLC");
+    for (const char mark : {'\n', '"'}) {
+        SCOPED_TRACE(int(mark));
+        std::string damaged = library;
+        const std::string comment = "ON electricity";
+        for (std::size_t at = damaged.find(comment); at != std::string::npos; at = damaged.find(comment, at + 1))
+            damaged[at + 3] = mark;
+        writeFile("marked.FLC", damaged);
+        std::filesystem::remove(output("marked.cst"));
+        const testing::HostRun converted = run({"fuel-convert", output("marked.FLC"), output("marked.cst")});
+        if (mark == '\n') {
+            EXPECT_EQ(converted.status, 1);
+            EXPECT_NE(converted.err.find("m_strComment"), std::string::npos) << converted.err;
+            EXPECT_FALSE(std::filesystem::exists(output("marked.cst")));
+        } else {
+            ASSERT_EQ(converted.status, 0) << converted.err;
+            const testing::HostRun listed = run({"fuel-library", output("marked.cst")});
+            EXPECT_EQ(listed.status, 0) << listed.err;
+            EXPECT_NE(listed.out.find("ON \"lectricity"), std::string::npos) << listed.out;
+        }
+    }
+}
+
+// A text file whose block has a fuel type outside 1-5 becomes no library,
+// which its reader would refuse.
+TEST_F(FuelLibraryCommandTest, ATextFileWithAFuelOutsideTheFiveBecomesNoLibrary) {
+    std::string text = testing::readWhole(shipped());
+    const std::size_t at = text.find("\",  1", text.find("\"ON-EL23 \""));  // the end of the comment, the fuel
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 2, 3, "  9");
+    writeFile("nine.cst", text);
+    const testing::HostRun converted = run({"fuel-convert", output("nine.cst"), output("nine.FLC")});
+    EXPECT_EQ(converted.status, 1);
+    EXPECT_NE(converted.err.find("fuel type 9"), std::string::npos) << converted.err;
+    EXPECT_FALSE(std::filesystem::exists(output("nine.FLC")));
+}
+
+// A path the core cannot keep as the library in use is refused, naming it,
+// and the library in use stays.
+TEST_F(FuelLibraryCommandTest, APathTheCoreCannotStoreIsRefused) {
+    const std::string library = convertedLibrary("rates.FLC");
+    const std::string outside1252 = output("\xD0\xB1\xD0\xB8\xD0\xB1.FLC");
+    std::filesystem::path longName = outputs.path();
+    while (longName.string().size() <= 256) longName /= std::string(60, 'd');
+    std::filesystem::create_directories(longName);
+    longName /= "rates.FLC";
+    for (const std::filesystem::path& path : {std::filesystem::path(outside1252), longName}) {
+        SCOPED_TRACE(path.string());
+        std::ofstream(path, std::ios::binary) << library;
+        const testing::HostRun used = run({"fuel-library", shipped(), "fuel-library", path.string()});
+        EXPECT_EQ(used.status, 1);
+        EXPECT_NE(used.err.find(path.string()), std::string::npos) << used.err;
+        EXPECT_NE(used.err.find("cannot be stored"), std::string::npos) << used.err;
+        EXPECT_EQ(used.out.find("Fuel cost library " + path.string()), std::string::npos) << used.out;
+    }
 }
 
 }  // namespace

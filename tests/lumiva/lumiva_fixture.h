@@ -62,9 +62,9 @@ public:
     std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
         return askHouseFile(open, {}, filter);
     }
-    std::optional<std::filesystem::path> askFuelCostFile(bool, const QString&, const QString& filter) override {
+    std::optional<std::filesystem::path> askFuelCostFile(bool open, const QString&, const QString& filter) override {
         fuelCostFilters.push_back(filter);
-        return askHouseFile(true, {}, {});
+        return askHouseFile(open, {}, filter);
     }
 };
 

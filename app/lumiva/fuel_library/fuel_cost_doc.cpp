@@ -146,13 +146,19 @@ bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
 
 void CFuelCostDoc::onCloseDocument() { keepHouseFramePlacement(*this); }
 
-void CFuelCostDoc::OnFileSaveAs() {
-    const QString start = QString::fromStdString((values().FuelCostFolder / title().toStdString()).string());
+std::optional<std::filesystem::path> askLibraryName(const QString& title) {
+    const QString start = QString::fromStdString((values().FuelCostFolder / title.toStdString()).string());
     std::optional<std::filesystem::path> chosen =
         COVTWINApp::instance().askFuelCostFile(false, start, ui::loadText(kFuelCostLibraryFilter));
-    if (!chosen || chosen->empty()) return;
-    std::filesystem::path path = *chosen;
-    if (!path.has_extension()) path += ".CST";
+    if (!chosen || chosen->empty()) return std::nullopt;
+    if (!chosen->has_extension()) *chosen += ".CST";
+    return chosen;
+}
+
+void CFuelCostDoc::OnFileSaveAs() {
+    const std::optional<std::filesystem::path> chosen = askLibraryName(title());
+    if (!chosen) return;
+    const std::filesystem::path& path = *chosen;
     if (refusedLibraryExtension(path) || !onSaveDocument(path)) return;
     setPath(path);
     setTitle(QString::fromStdString(path.stem().string()));
@@ -173,7 +179,8 @@ void CFuelCostDoc::OnFileImport() {
         true, QString::fromStdString(values().FuelCostFolder.string()), ui::loadText(kLegacyFuelCostFilter));
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
-    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0) {
+    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0 ||
+        fuelcost::recordOutsideFuels(*buffer) != 0) {
         std::string text;
         shell::LoadCoreMessage(kTextFileNotImported, text);
         tell(QString::fromStdString(text));
@@ -192,6 +199,10 @@ void CFuelCostDoc::OnFileImport() {
 
 void CFuelCostDoc::OnFileExport() {
     commitPages();
+    if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library_, unfit)) {
+        tell(withValues(kBlockUnfitForText, QString::fromStdString(platform::cp1252ToUtf8(unfit.rateId))));
+        return;
+    }
     std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askFuelCostFile(
         false, QString::fromStdString((values().FuelCostFolder / "export.cst").string()),
         ui::loadText(kLegacyFuelCostFilter));

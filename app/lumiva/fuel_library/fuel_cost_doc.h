@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/fuel_cost_library/fuel_cost_library.h"
@@ -27,6 +28,7 @@ inline constexpr int32_t kFirstBlocksOnly = 62523;  // "%1": the number of block
 inline constexpr int32_t kTooManyToExport = 62524;  // "%1": the number of blocks
 inline constexpr int32_t kExportFailed = 62525;     // "%1": the path, "%2": the status
 inline constexpr int32_t kLibraryUnreadable = 62526;  // "%1": the path
+inline constexpr int32_t kBlockUnfitForText = 62528;  // "%1": the rate id
 
 // The core's messages of these documents.
 inline constexpr int32_t kSaveAsStructureLibraryMessage = 10188;
@@ -70,6 +72,10 @@ private:
 
     fuelcost::FuelCostLibrary library_;
 };
+
+// The save prompt of a library: the fuel-cost folder, the library forms'
+// filter, ".CST" added to a name without an extension.
+std::optional<std::filesystem::path> askLibraryName(const QString& title);
 
 // The refusal of a save under another kind of file's extension (.SLB, .WTH,
 // .HDF), with the core's message and the path; true when refused.

@@ -1,5 +1,7 @@
 #include "core/services/fuel/fcstfun.h"
 
+#include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -19,7 +21,8 @@ namespace {
 // The host's default blocks: ids E1, G2, O3, P4, W5 at 20 per unit.
 constexpr DefaultBlockKind kBufferDefaults{.letters = "EGOPW", .name = "", .price = 20.0f};
 
-int32_t readIntoBuffer(std::string_view name, FcstrecRecord& buffer) {
+// Reads the file into the buffer; `read` tells how far the text form went.
+int32_t readIntoBuffer(std::string_view name, FcstrecRecord& buffer, CostFileRead& read) {
     const int32_t opened = openUnit(kFcstfunChannel, name,
                                     {.status = OpenStatus::Old, .access = FileAccess::Read});
     const std::string line =
@@ -28,7 +31,7 @@ int32_t readIntoBuffer(std::string_view name, FcstrecRecord& buffer) {
     DBGMB(line);
     if (opened != 0) return opened;
     const FuelBlocks blocks = bufferBlocks(buffer);
-    const CostFileRead read = readCostFile(kFcstfunChannel, blocks, tableCapacity());
+    read = readCostFile(kFcstfunChannel, blocks, tableCapacity());
     closeUnit(kFcstfunChannel);
     buffer.blockCount = read.count;
     if (!read.ok()) return read.headerRead() ? kCostFileReadFailed : kCostFileNotRead;
@@ -75,9 +78,31 @@ void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer, int3
     const std::string_view name =
         fileNameOf(std::string_view(fileName, kFcstfunNameSize)).value_or(std::string_view());
     switch (op) {
-    case FCSTFUN_READ: status = readIntoBuffer(name, buffer); break;
+    case FCSTFUN_READ: {
+        CostFileRead read;
+        status = readIntoBuffer(name, buffer, read);
+        break;
+    }
     case FCSTFUN_WRITE: status = writeFromBuffer(name, buffer); break;
     case FCSTFUN_SETCORE: status = copyIntoTable(buffer); break;
     default: status = kFcstfunUnknownOperation; break;
     }
+}
+
+int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g) {
+    using namespace ovt;
+    if (g < 1 || g > kBlockCapacity) return -1;
+    return impossibleBlockValue(bufferBlocks(buffer), g);
+}
+
+void OVTHOST_COSTFILE_REFUSAL(char* fileName, char* line) {
+    using namespace ovt;
+    const std::string_view name =
+        fileNameOf(std::string_view(fileName, kFcstfunNameSize)).value_or(std::string_view());
+    auto scratch = std::make_unique<FcstrecRecord>();
+    CostFileRead read;
+    std::string refusal;
+    if (readIntoBuffer(name, *scratch, read) != 0 && read.headerRead()) refusal = failedReadLine(name, read);
+    refusal.resize(kFcstfunNameSize, ' ');
+    std::copy(refusal.begin(), refusal.end(), line);
 }

@@ -30,3 +30,16 @@ inline constexpr std::size_t kFcstfunNameSize = 256;
 // fileName: the caller's blank-padded buffer of kFcstfunNameSize bytes.
 OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer,
                      int32_t& status);
+
+// The check the text form makes of each block it reads, for the blocks of a
+// host's own library forms: the value (1..10) of block g (1..80) of the
+// buffer that no tariff can have, 0 when its prices are possible; -1 for a
+// g outside 1..80.
+OVT_API int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g);
+
+// Why the text form refused the file named as FCSTFUN names it, once it had
+// read the file's header: the core's failed-read line (message 1131, with
+// the status and the lines read) into the 256 characters of `line`, blank
+// when the file reads or does not begin as a text fuel-cost file. For the
+// plain host, whose library commands report it.
+OVT_API void OVTHOST_COSTFILE_REFUSAL(char* fileName, char* line);

@@ -62,23 +62,29 @@ bool hasFuel(const FuelBlocks& blocks, int32_t count, int32_t k) {
     return false;
 }
 
-bool blockPricesPossible(const FuelBlocks& blocks, int32_t g) {
+int32_t impossibleBlockValue(const FuelBlocks& blocks, int32_t g) {
     const auto v = [&](int32_t c) { return float(blocks.values(g, std::size_t(c))); };
     for (int32_t c = 1; c <= int32_t(fuelBlockValues); ++c) {
-        if (!std::isfinite(v(c))) return false;
+        if (!(std::isfinite(v(c)) && v(c) < kValueBound)) return c;
     }
-    if (v(1) < 0.0f || v(2) < 0.0f) return false;
+    if (v(1) < 0.0f) return 1;
+    if (v(2) < 0.0f) return 2;
     float level = v(1);
+    int32_t levelValue = 1;
     for (int32_t t = 1; t <= kRateSteps; ++t) {
-        if (v(2 * t + 2) < 0.0f) return false;
+        if (v(2 * t + 2) < 0.0f) return 2 * t + 2;
         // A tier whose next limit is empty is the last and runs to the open limit.
         const bool last = t == kRateSteps || v(2 * t + 3) < kEmptyStepLimit;
-        const float limit = t < kRateSteps && last ? kOpenStepLimit : v(2 * t + 1);
-        if (limit < level) return false;
-        if (last) return true;
+        const bool open = t < kRateSteps && last;
+        const float limit = open ? kOpenStepLimit : v(2 * t + 1);
+        if (limit < level) return open ? levelValue : 2 * t + 1;
+        if (last) return 0;
         level = limit;
+        levelValue = 2 * t + 1;
     }
-    return true;
+    return 0;
 }
+
+bool blockPricesPossible(const FuelBlocks& blocks, int32_t g) { return impossibleBlockValue(blocks, g) == 0; }
 
 }  // namespace ovt

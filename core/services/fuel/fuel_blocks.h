@@ -30,13 +30,20 @@ struct FuelBlocks {
 FuelBlocks tableBlocks();
 FuelBlocks bufferBlocks(FcstrecRecord& buffer);
 
+// Every value of a block is below this: the text form's fields (F8.1 for
+// limits, F10.3 for prices) write none larger, and no tariff comes near it.
+inline constexpr float kValueBound = 1.0e6f;
+
 // Whether block g prices every quantity at a cost no fuel can have below
-// zero: every value a finite number, the included quantity, the minimum
-// charge and every price not below 0, and each limit the tiers reach not
-// below the level before it (a limit below the included quantity would
-// take units back off the minimum charge). An empty limit (below 0.001)
-// ends the tiers, as the cost calculation reads them.
+// zero: every value a finite number below kValueBound, the included
+// quantity, the minimum charge and every price not below 0, and each limit
+// the tiers reach not below the level before it (a limit below the included
+// quantity would take units back off the minimum charge). An empty limit
+// (below 0.001) ends the tiers, as the cost calculation reads them.
 bool blockPricesPossible(const FuelBlocks& blocks, int32_t g);
+// The value (1..10) that makes block g impossible, 0 when its prices are
+// possible: a host names the field it refuses by it.
+int32_t impossibleBlockValue(const FuelBlocks& blocks, int32_t g);
 
 // Blank id and name, fuel type 0, units index 1, every value 0.
 void emptyBlock(const FuelBlocks& blocks, int32_t g);

@@ -95,6 +95,80 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
     EXPECT_NE(boxes.shown()[0].text.find("cannot be imported"), std::string::npos) << boxes.shown()[0].text;
 }
 
+// A new library is saved as its Save As saves it, however the save is asked
+// for: the prompt offers the library forms, and a name without an extension
+// becomes an archive .CST, never a house file.
+TEST_F(FuelCostDocument, ANewLibraryIsSavedThroughItsOwnPrompt) {
+    const QString libraryFilter = QStringLiteral("Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
+    const struct {
+        const char* how;
+        int command;
+        bool question;  // closing asks whether to save
+    } ways[] = {{"File > Save", ui::kCommandSave, false}, {"Yes to the question on File > Close", ui::kCommandClose, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+        CFuelCostDoc* doc = fuelDocuments().back();
+        const std::size_t open = fuelDocuments().size();
+        doc->AddBlock("EL", 0, 1);
+        doc->library().m_nNextBlockId = 2;
+        const std::filesystem::path name = folder / (std::string("saved ") + std::to_string(way.command));
+        app->answers = {name};
+        app->captions.clear();
+        boxes.clear();
+        if (way.question) boxes.script({platform::kButtonYes});
+        viaMenu(way.command);
+        EXPECT_EQ(app->captions, QStringList{libraryFilter});
+        std::filesystem::path saved = name;
+        saved += ".CST";
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        fuelcost::FuelCostLibrary read;
+        read.setFileTypeOf(saved);
+        const std::string bytes = bytesOf(saved);
+        ASSERT_EQ(read.readFile({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}),
+                  fuelcost::ReadFault::None);
+        ASSERT_EQ(read.m_aBlocks.size(), 1u);
+        EXPECT_EQ(read.m_aBlocks[0].m_strRateId, "EL");
+        for (const auto& box : boxes.shown()) EXPECT_EQ(box.text.find(".HDF"), std::string::npos) << box.text;
+        if (way.question) {
+            EXPECT_EQ(fuelDocuments().size(), open - 1);
+        } else {
+            EXPECT_EQ(doc->path(), saved);
+            EXPECT_FALSE(doc->isModified());
+        }
+    }
+}
+
+// A library holding a block no tariff can have is refused with the box that
+// names it, and does not become the library in use.
+TEST_F(FuelCostDocument, ALibraryWithAnImpossibleBlockIsRefused) {
+    const std::filesystem::path inUse = writeLibrary("inuse.flc", {{"EL", 0}});
+    ASSERT_NE(open(inUse), nullptr);
+    for (const float price : {-1.0f, 1e30f}) {
+        const std::filesystem::path path = writeLibrary("negative.flc", {{"EL", 0}, {"GAS", 1, 500, price}});
+        boxes.clear();
+        EXPECT_EQ(app->openDocumentFile(path), nullptr) << price;
+        ASSERT_EQ(boxes.shown().size(), 1u) << price;
+        EXPECT_NE(boxes.shown()[0].text.find(path.string()), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()), inUse.string()) << price;
+    }
+}
+
+// A comment with a line break keeps the library from being exported into a
+// file its own import would refuse.
+TEST_F(FuelCostDocument, ExportRefusesACommentWithALineBreak) {
+    CFuelCostDoc* doc = open(writeLibrary("quoted.flc", {{"EL", 0}, {"GAS", 1}}));
+    ASSERT_NE(doc, nullptr);
+    doc->library().m_aBlocks[1].m_strComment = "two\nlines";
+    boxes.clear();
+    app->answers = {folder / "quoted.cst"};
+    ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileExport));
+    EXPECT_FALSE(std::filesystem::exists(folder / "quoted.cst"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("The rate block GAS cannot be exported"), std::string::npos)
+        << boxes.shown()[0].text;
+}
+
 TEST_F(FuelCostDocument, AFileThatDoesNotReadOpensNoWindow) {
     folder.write("junk.flc", "not a library");
     boxes.clear();
