@@ -44,6 +44,13 @@ Bounds ceilingInsulation(int32_t roofType, int32_t units) {
     return indexOf(roofType == 0 ? kUntypedCeilingList : kMetricCeilingList + (units != 0 ? 1 : 0));
 }
 
+// The glazing list follows the frame, but choosing the glazing that asks
+// for a window code moves the frame to the coded one and keeps that
+// glazing: any item of either list.
+Bounds windowGlazing() {
+    return {0, std::max(coreListItems(kGlazingList), coreListItems(kCodedGlazingList)) - 1};
+}
+
 // A fuel the form gives no list of types keeps the list shown before: its
 // type is an item of some core list.
 template <std::size_t N>
@@ -77,7 +84,7 @@ Bounds integerBounds(const CLibRecord& r, int n, MemberName name, int32_t units)
         case 32: return wallTypes(kBasementWallListRow, units);
         case 33: return wallInsulations(kBasementWallListRow, units);
         case 37: return indexOf(kFrameList);
-        case 38: return indexOf(r.WindowFrame == 0 ? kCodedGlazingList : kGlazingList);
+        case 38: return windowGlazing();
         case 89: return indexOf(kAirTightnessList);
         case 91: return indexOf(kHeatingFuelList);
         case 92: return fuelTypes(kHeatingTypes, r.HeatingFuel);

@@ -121,6 +121,9 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.HeatingType = coreListItems(kHeatingTypes[std::size_t(r.HeatingFuel)].list) - 1;
         r.SoilCondition = coreListItems(kSoilList) - 1;
         r.KneewallSameAsMainWalls = 1;
+        // The glazing that asks for a window code moves the frame to the coded one and stays.
+        r.WindowFrame = 0;
+        r.WindowGlazing = coreListItems(kGlazingList) - 1;
         r.SpareReals[3] = kNaN;
         r.SpareInts[0] = INT_MAX;
     });
