@@ -21,13 +21,6 @@ const char* const kUnitNames[] = {"metric", "imperial", "US"};
 
 std::string shown(const std::string& text) { return platform::cp1252ToUtf8(text); }
 
-std::string openLookup(const std::filesystem::path& file, structlib::StructureLibrary& library) {
-    if (!library.OnOpenDocument(file, kMessages)) {
-        return "the structure library " + file.string() + " cannot be read: it is missing, damaged or not a library";
-    }
-    return {};
-}
-
 std::string homeFolder() {
     std::string home(FILNAM.HOMDIR.view());
     home.erase(home.find_last_not_of(' ') + 1);
@@ -35,6 +28,13 @@ std::string homeFolder() {
 }
 
 }  // namespace
+
+std::string openLibrary(const std::filesystem::path& file, structlib::StructureLibrary& library) {
+    if (library.OnOpenDocument(file, kMessages)) return {};
+    const std::string named = "the structure library " + file.string();
+    if (library.Refusal) return named + " is refused: " + structlib::describe(*library.Refusal);
+    return named + " cannot be read: it is missing, damaged or not a library";
+}
 
 std::filesystem::path libraryFile(std::string_view name, const std::filesystem::path& callerFolder) {
     if (name.find_first_of("/\\") == std::string_view::npos) {
@@ -47,7 +47,7 @@ std::filesystem::path libraryFile(std::string_view name, const std::filesystem::
 
 std::string transferLibraryRecord(const std::filesystem::path& file, const std::string& location, int32_t year) {
     structlib::StructureLibrary library(1);
-    if (std::string failure = openLookup(file, library); !failure.empty()) return failure;
+    if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::AppliedRecord applied;
     if (structlib::TransferRecord(library, location, year, kMessages, applied) == 0) {
         return "the structure library " + file.string() + " holds no record to transfer";
@@ -59,7 +59,7 @@ std::string transferLibraryRecord(const std::filesystem::path& file, const std::
 
 std::string showLibrary(const std::filesystem::path& file) {
     structlib::StructureLibrary library(1);
-    if (std::string failure = openLookup(file, library); !failure.empty()) return failure;
+    if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     const int32_t units = library.Units;
     std::printf("Structure library %s: version %d, %s units, %zu records, %d locations\n", file.c_str(),
                 library.Version, units >= 0 && units <= 2 ? kUnitNames[units] : "unknown", library.Records.size(),

@@ -10,7 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/structure_library/structure_library.h"
+
 namespace ovt::host {
+
+// Opens the library (asking, as a lookup does, before converting an old
+// one); empty when it did, else the failure naming the file and any value
+// refused.
+std::string openLibrary(const std::filesystem::path& file, structlib::StructureLibrary& library);
 
 // A library named in a description: a name alone is a file of the home
 // folder's Dat folder, anything else a path from the caller's folder.

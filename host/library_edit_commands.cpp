@@ -5,6 +5,7 @@
 
 #include "app/structure_library/library_commands.h"
 #include "app/structure_library/structure_library.h"
+#include "host/library_commands.h"
 
 namespace ovt::host {
 namespace {
@@ -16,13 +17,6 @@ const structlib::LibraryMessages kMessages{
 constexpr const char* kStandardLibraryName = "LVSTD.SLB";
 
 constexpr std::array<std::string_view, 3> kUnitWords{"metric", "imperial", "us"};
-
-std::string opened(const std::filesystem::path& file, structlib::StructureLibrary& library) {
-    if (!library.OnOpenDocument(file, kMessages)) {
-        return "the structure library " + file.string() + " cannot be read: it is missing, damaged or not a library";
-    }
-    return {};
-}
 
 std::string saved(structlib::LibraryEditor& editor, const std::filesystem::path& out) {
     if (structlib::isStandardLibraryPath(out, kStandardLibraryName)) {
@@ -40,7 +34,7 @@ std::string changeLibraryUnits(const std::filesystem::path& file, std::string_vi
     while (next < int32_t(kUnitWords.size()) && kUnitWords[std::size_t(next)] != units) ++next;
     if (next == int32_t(kUnitWords.size())) return "the units are metric, imperial or us, not " + std::string(units);
     structlib::StructureLibrary library;
-    if (std::string failure = opened(file, library); !failure.empty()) return failure;
+    if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     // A library of the first format is metric: its form offers no units.
     if (library.Version < 1) return "the structure library " + file.string() + " is of the first format, metric only";
     structlib::LibraryEditor editor(library, kMessages);
@@ -58,7 +52,7 @@ std::string changeLibraryUnits(const std::filesystem::path& file, std::string_vi
 
 std::string fixLibrary(const std::filesystem::path& file, const std::filesystem::path& out) {
     structlib::StructureLibrary library;
-    if (std::string failure = opened(file, library); !failure.empty()) return failure;
+    if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::LibraryEditor editor(library, kMessages);
     editor.OnFixLibrary();
     return saved(editor, out);

@@ -14,8 +14,8 @@ inline constexpr int32_t kDocumentTemplates[] = {129, 137, 20001, 317, 319, 136,
 // Registers the templates; answers the house template.
 ui::DocTemplate* registerDocumentTemplates(ui::Application& app);
 
-// Writes the placement of a document's frames (the house's, the comment
-// library's) when they close with their document, which sends them no close.
+// Writes the placement of a document's frames (the house's, the libraries')
+// when they close with their document, which sends them no close.
 void keepHouseFramePlacement(ui::Document& document);
 
 }  // namespace ovt::lumiva

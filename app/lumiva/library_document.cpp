@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/lumiva/document_templates.h"
 #include "app/lumiva/library_editor/library_form.h"
 #include "app/lumiva/library_editor/save_library_dlg.h"
 #include "app/lumiva/lumiva_app.h"
@@ -9,6 +10,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/document.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -20,6 +22,24 @@ std::string windowsText(const QString& text) { return platform::utf8ToCp1252(tex
 
 CLIBView* firstView(const ui::Document& document) {
     return document.views().empty() ? nullptr : dynamic_cast<CLIBView*>(document.views().front());
+}
+
+// The box of a library that cannot be opened, naming the file and, when a
+// value was refused, where it stands.
+void showUnreadable(const std::filesystem::path& path, const std::optional<structlib::ReadRefusal>& refusal) {
+    const QString file = QString::fromStdString(path.string());
+    QString text = ui::loadText(kStructureLibraryUnreadable).arg(file);
+    if (refusal) {
+        const structlib::RecordFault& f = refusal->fault;
+        const QString place = refusal->record == 0 ? ui::loadText(kLibraryHeaderPlace)
+                                                   : ui::loadText(kLibraryRecordPlace).arg(refusal->record);
+        const auto shown = [](const std::string& s) { return QString::fromStdString(s); };
+        text = f.kind == structlib::RecordFault::Kind::NotANumber
+                   ? ui::loadText(kLibraryValueNotANumber).arg(file, place, shown(f.member), shown(f.value))
+                   : ui::loadText(kLibraryValueOutOfRange)
+                         .arg(file, place, shown(f.member), shown(f.value), shown(f.low), shown(f.high));
+    }
+    ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation);
 }
 
 }  // namespace
@@ -96,9 +116,16 @@ bool CLIBDoc::onNewDocument() {
     return true;
 }
 
+// A library opened in a window says why it cannot be opened; a lookup's
+// caller gives its own message.
 bool CLIBDoc::onOpenDocument(const std::filesystem::path& path) {
+    const bool windowed = library_.NoWindow == 0;
+    if (windowed && !ui::fileOpensForReading(path)) return false;
     library_.Records.clear();
-    if (!library_.OnOpenDocument(path, libraryMessages())) return false;
+    if (!library_.OnOpenDocument(path, libraryMessages())) {
+        if (windowed) showUnreadable(path, library_.Refusal);
+        return false;
+    }
     setModified(library_.Modified);
     if (path.has_parent_path()) COVTWINApp::instance().values().LibraryFolder = path.parent_path();
     return true;
@@ -113,6 +140,9 @@ bool CLIBDoc::onSaveDocument(const std::filesystem::path& path) {
     if (saved && path.has_parent_path()) values.LibraryFolder = path.parent_path();
     return saved;
 }
+
+// The frame closes with its document, which sends it no close of its own.
+void CLIBDoc::onCloseDocument() { keepHouseFramePlacement(*this); }
 
 bool CLIBDoc::save() { return path().empty() ? OnFileSaveAs() : onSaveDocument(path()); }
 

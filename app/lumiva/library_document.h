@@ -19,6 +19,14 @@ namespace ovt::lumiva {
 inline constexpr int32_t kLibraryTemplate = 137;
 inline constexpr int32_t kLookupConversionQuestion = 62481;
 inline constexpr int32_t kLibraryFixedString = 62560;
+// Opening refused: "%1" the path; a damaged file, then a value out of the
+// form's range ("%2" where, "%3" the member, "%4" its value, "%5" to "%6"
+// the range) and a value that is no number; "%2" is a record or the header.
+inline constexpr int32_t kStructureLibraryUnreadable = 62575;
+inline constexpr int32_t kLibraryValueOutOfRange = 62576;
+inline constexpr int32_t kLibraryValueNotANumber = 62577;
+inline constexpr int32_t kLibraryRecordPlace = 62578;
+inline constexpr int32_t kLibraryHeaderPlace = 62579;
 
 // The library window's commands.
 enum LibraryCommand : int32_t {
@@ -46,6 +54,7 @@ public:
     bool onOpenDocument(const std::filesystem::path& path) override;
     bool onSaveDocument(const std::filesystem::path& path) override;
     bool saveModified() override;
+    void onCloseDocument() override;
 
     int32_t CommitWorkingRecord() { return editor_.CommitWorkingRecord(); }
     void OnUnitsChanged() { editor_.OnUnitsChanged(); }

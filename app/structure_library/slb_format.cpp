@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "app/structure_library/library_messages.h"
+#include "app/structure_library/record_form_limits.h"
 #include "app/structure_library/structure_library.h"
 #include "platform/archive.h"
 
@@ -97,10 +98,32 @@ bool countsFit(int64_t names, int64_t locations, int64_t records, int32_t versio
     return least <= remaining;
 }
 
+// The first value of the library the record form would not have stored.
+std::optional<ReadRefusal> refusal(const StructureLibrary& read, int32_t layout) {
+    if (hasHeader(layout) && (read.Units < 0 || read.Units >= coreListItems(kUnitsList))) {
+        return ReadRefusal{0, {RecordFault::Kind::OutOfRange, "Units", std::to_string(read.Units), "0",
+                               std::to_string(coreListItems(kUnitsList) - 1)}};
+    }
+    for (std::size_t k = 0; k < read.Records.size(); ++k) {
+        if (auto fault = recordFault(read.Records[k], read.Units, hasFoundations(layout)))
+            return ReadRefusal{int32_t(k + 1), std::move(*fault)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string describe(const ReadRefusal& refusal) {
+    const RecordFault& f = refusal.fault;
+    const std::string place = refusal.record == 0 ? "the header" : "record " + std::to_string(refusal.record);
+    if (f.kind == RecordFault::Kind::NotANumber) return place + ", " + f.member + ": " + f.value + " is not a number";
+    return place + ", " + f.member + ": " + f.value + " is outside " + f.low + " to " + f.high +
+           ", the range of the library's record form";
+}
 
 bool StructureLibrary::readFile(const std::vector<uint8_t>& bytes, const LibraryMessages& messages) {
     platform::ArchiveReader in(bytes);
+    Refusal.reset();
     StructureLibrary read(NoWindow);
     read.Version = in.i32();
     if (in.failed()) return false;
@@ -126,6 +149,8 @@ bool StructureLibrary::readFile(const std::vector<uint8_t>& bytes, const Library
     read.Records.assign(std::size_t(read.RecordCount), {});
     for (CLibRecord& record : read.Records) readRecord(in, record, layout);
     if (in.failed()) return false;
+    Refusal = refusal(read, layout);
+    if (Refusal) return false;
 
     if (read.Version < kCurrentVersion) {
         const bool convert = NoWindow != 0 ? askYesNo(messages, messages.lookupConversionQuestion)

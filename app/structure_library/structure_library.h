@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/structure_library/library_record.h"
+#include "app/structure_library/record_check.h"
 
 namespace ovt::structlib {
 
@@ -56,6 +58,16 @@ struct LibraryMessages {
     std::string libraryFixed = "The Library has been fixed. Please remember to save it!";
 };
 
+// Why a file whose layout is sound was refused: a value the record form
+// would not have stored, in record `record` (from 1; 0 for the header).
+struct ReadRefusal {
+    int32_t record = 0;
+    RecordFault fault;
+};
+
+// "record 3, WindowWidth: nan is not a number", for the host's messages.
+std::string describe(const ReadRefusal& refusal);
+
 class StructureLibrary {
 public:
     // A lookup library (nonzero `lookup`) is read for one record and never saved.
@@ -82,8 +94,10 @@ public:
     bool Modified = false;  // the document's modified flag
 
     // Reads `bytes` as an .SLB file. On failure (the file ends early, a
-    // count cannot fit in what remains) nothing of the library changes.
+    // count cannot fit in what remains, a value the form refuses, which
+    // Refusal then names) nothing of the library changes.
     bool readFile(const std::vector<uint8_t>& bytes, const LibraryMessages& messages);
+    std::optional<ReadRefusal> Refusal;
     // The file form; empty (after message 10183) when the version is newer
     // than this program writes.
     std::vector<uint8_t> writeFile(const LibraryMessages& messages);

@@ -4,17 +4,60 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "app/structure_library/library_record.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
 namespace {
+
+// The offset of member `member` of the first record in the bytes of a
+// version-2 library whose texts are all shorter than 255 characters.
+std::size_t firstRecordMember(const std::string& file, int member) {
+    std::size_t at = 0;
+    auto number = [&] {
+        int32_t v = 0;
+        std::memcpy(&v, file.data() + at, 4);
+        at += 4;
+        return v;
+    };
+    auto text = [&] { at += 1 + std::size_t(uint8_t(file[at])); };
+    number();
+    const int32_t locations = number();
+    number();
+    const int32_t zones = number();
+    at += 4 * 11;
+    for (int k = 0; k < 10; ++k) text();
+    at += 4 * 10;
+    for (int32_t k = 0; k < zones; ++k) text();
+    for (int32_t k = 0; k < locations; ++k) {
+        number();
+        for (int t = 0; t < 3; ++t) text();
+        at += 4 * 3;
+        for (int t = 0; t < 2; ++t) text();
+    }
+    std::size_t found = 0;
+    structlib::CLibRecord probe;
+    structlib::forEachMember(
+        [&](int n, structlib::MemberName, const auto& m) {
+            if (n == member) found = at;
+            if constexpr (std::is_same_v<std::decay_t<decltype(m)>, std::string>) text();
+            else at += 4;
+        },
+        probe);
+    return found;
+}
 
 class LibraryCommand : public ::testing::Test {
 protected:
@@ -68,6 +111,41 @@ TEST_F(LibraryCommand, ADamagedLibraryIsRefused) {
     const testing::HostRun result = run({"library", damaged.string(), "Ottawa Airport", "1985"});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+}
+
+// A record holding what the library's record form refuses: exit 1 naming the
+// file, the record and the member, for the lookup and for the Library line
+// of a description.
+TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMember) {
+    const std::string whole = testing::readWhole(library());
+    struct Case {
+        int member;
+        int32_t bits;
+        std::string said;
+    };
+    const Case cases[] = {
+        {40, std::bit_cast<int32_t>(std::nanf("")), "record 1, WindowWidth: nan is not a number"},
+        {2, std::bit_cast<int32_t>(1000.0f), "record 1, MainFloorHeatingTemp: 1000 is outside -20 to 100"},
+        {22, 999, "record 1, MainWallInsulation: 999 is outside 0 to "},
+        {91, 999, "record 1, HeatingFuel: 999 is outside 0 to "},
+        {94, 999, "record 1, WaterHeatingType: 999 is outside 0 to "},
+        {5, INT_MAX, "record 1, SoilCondition: 2147483647 is outside 0 to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::string damaged = whole;
+        std::memcpy(damaged.data() + firstRecordMember(whole, c.member), &c.bits, 4);
+        const std::filesystem::path file = files.write("DAMAGED.SLB", damaged);
+        testing::HostRun result = run({"library", file.string(), "Ottawa Airport", "1985"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(file.string() + " is refused: " + c.said), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("Library record"), std::string::npos) << result.out;
+        const std::filesystem::path plan =
+            files.write("plan.txt", "Library = \"" + file.string() + "\"\nQemOpt(2) = 1985\n");
+        result = run({"quick", plan.string(), "build", "calc"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(LibraryCommand, ADescriptionBuildsAndCalculatesAHouseFromALibraryRecord) {

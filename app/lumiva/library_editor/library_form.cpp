@@ -13,6 +13,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
+#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
@@ -24,25 +25,14 @@ namespace ovt::lumiva {
 namespace {
 
 using structlib::CLibRecord;
+using namespace structlib;  // the form's lists and ranges
 
-// Core lists of the form.
-constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468, kCeilingInsulationList = 569;
-constexpr int kFrameList = 572, kGlazingList = 573, kCodedGlazingList = 1034, kAirTightnessList = 576;
-constexpr int kHeatingFuelList = 96, kHotWaterFuelList = 578, kUnitsList = 941;
-constexpr int kUntypedCeilingList = 1038, kMetricCeilingList = 1039;
+constexpr int kCeilingInsulationList = 569;  // the template's list until a roof type chooses one
 constexpr const char* kZeroCode = "0000000000";
 constexpr std::size_t kRToRsi = 7;  // CNVFAC: RSI per R, a door's table value shown in R
 
 // The twelve labels whose captions carry units, in the order of the saved captions.
 constexpr std::array<int, 12> kUnitLabels{1723, 1724, 1725, 1727, 1728, 1729, 1730, 1726, 1731, 1732, 1733, 1735};
-
-// Heating types by fuel, as the house builder's heating page offers them,
-// with the item a fuel change preselects.
-struct FuelList {
-    int list, preselect;
-};
-constexpr std::array<FuelList, 5> kHeatingTypes{{{393, 0}, {394, 6}, {395, 4}, {394, 6}, {84, 0}}};
-constexpr std::array<FuelList, 6> kHotWaterTypes{{{507, 1}, {508, 6}, {509, 1}, {508, 6}, {510, 1}, {939, 0}}};
 
 struct CodeButton {
     int id;
@@ -102,8 +92,10 @@ struct CLIBForm::Wall {
 namespace {
 const CLIBForm::Ceiling kFlat{1010, 1581, 1006, 1568, 28, 3, 4, 1, 4, &CLibRecord::FlatCeilingRsi, 0, {1, 2, 3, 5}};
 const CLIBForm::Ceiling kSloped{1013, 1582, 1007, 1567, 29, 5, 6, 2, 7, &CLibRecord::SlopedCeilingRsi, 1, {1, 4, 6, 4}};
-const CLIBForm::Wall kMainWall{1008, 1570, 1020, 1571, 30, 4, 8, 9, 3, 12, &CLibRecord::MainWallRsi, 2, true};
-const CLIBForm::Wall kBasementWall{1009, 1573, 1027, 1574, 31, 5, 11, 12, 7, 16, &CLibRecord::SecondWallRsi, 3, false};
+const CLIBForm::Wall kMainWall{1008, 1570, 1020, 1571, 30, kMainWallListRow, 8, 9, 3, 12,
+                               &CLibRecord::MainWallRsi, 2, true};
+const CLIBForm::Wall kBasementWall{1009, 1573, 1027, 1574, 31, kBasementWallListRow, 11, 12, 7, 16,
+                                   &CLibRecord::SecondWallRsi, 3, false};
 }  // namespace
 
 CLIBForm::CLIBForm(CLIBDoc& document)
@@ -174,12 +166,12 @@ void CLIBForm::initialUpdate() {
     // The flat ceiling offers no cathedral or flat roof; the sloped one only those and the scissor truss.
     auto* flat = controlAs<QComboBox>(kFlat.roof);
     if (fill(kFlat.roof, kRoofTypeList)) {
-        for (int position : {5, 3})
+        for (int position : kFlatRoofTypesLeftOut)
             if (position < flat->count()) flat->removeItem(position);
     }
     auto* sloped = controlAs<QComboBox>(kSloped.roof);
     if (fill(kSloped.roof, kRoofTypeList)) {
-        for (int position : {4, 2, 1})
+        for (int position : kSlopedRoofTypesLeftOut)
             if (position < sloped->count()) sloped->removeItem(position);
     }
     fill(kFlat.insulation, kCeilingInsulationList);
@@ -241,15 +233,12 @@ void CLIBForm::showResistance(int edit, float value) {
 
 namespace {
 
-// The form's numbers and lists, each with its member (ranges as the form
-// enforces them).
+// The form's numbers and lists, each with its member.
 struct FloatBinding {
     int id;
     float CLibRecord::*member = nullptr;
     std::array<float, 10> CLibRecord::*array = nullptr;
     std::size_t k = 0;
-    bool ranged = false;
-    float low = 0, high = 0;
 
     float& of(CLibRecord& r) const { return member != nullptr ? r.*member : (r.*array)[k]; }
     float of(const CLibRecord& r) const { return member != nullptr ? r.*member : (r.*array)[k]; }
@@ -258,26 +247,25 @@ struct FloatBinding {
 std::vector<FloatBinding> floatBindings() {
     using R = CLibRecord;
     auto plain = [](int id, float R::*m) { return FloatBinding{id, m}; };
-    auto ranged = [](int id, float R::*m, float low, float high) { return FloatBinding{id, m, nullptr, 0, true, low, high}; };
     std::vector<FloatBinding> b{
-        ranged(1003, &R::MainFloorHeatingTemp, -20, 100), ranged(1004, &R::BasementHeatingTemp, -20, 100),
-        ranged(1005, &R::CoolingTemp, -20, 100),          ranged(1568, &R::FlatCeilingRsi, 0, 50),
-        plain(1011, &R::FlatCeilingRoofSlope),            plain(1012, &R::FlatCeilingHeelHeight),
-        ranged(1567, &R::SlopedCeilingRsi, 0, 50),        plain(1014, &R::SlopedCeilingRoofSlope),
-        plain(1015, &R::SlopedCeilingHeelHeight),         plain(1569, &R::RoofColourValue),
-        plain(1017, &R::AtticAirChangeRate),              plain(1571, &R::MainWallRsi),
-        plain(1572, &R::DoorRsi),                         plain(1023, &R::DoorHeight),
-        plain(1024, &R::DoorWidth),                       plain(1574, &R::SecondWallRsi),
-        plain(1038, &R::WindowWidth),                     plain(1039, &R::WindowHeight),
-        plain(1040, &R::WindowOverhang),                  plain(1041, &R::WindowHeader),
-        plain(1059, &R::BasementFloorHeaderHeight),       plain(1060, &R::MainFloorHeaderHeight),
-        plain(1061, &R::SplitLevelLowWallHeight),         plain(1062, &R::SplitLevelHighWallHeight),
-        plain(1063, &R::SplitLevelLowAreaPercent),        plain(1064, &R::TotalGlassPercent),
-        ranged(1065, &R::BasementGlassPercent, 0, 100),   plain(1066, &R::MainGlassFront),
-        ranged(1067, &R::MainGlassBack, 0, 100),          plain(1068, &R::MainGlassSide),
-        ranged(1069, &R::BasementGlassFront, 0, 100),     ranged(1070, &R::BasementGlassBack, 0, 100),
-        ranged(1071, &R::BasementGlassSide, 0, 100),      plain(1072, &R::AirChangesAt50Pa),
-        plain(1718, &R::KneewallHeight),                  plain(1719, &R::KneewallFlatCeilingHeight),
+        plain(1003, &R::MainFloorHeatingTemp),     plain(1004, &R::BasementHeatingTemp),
+        plain(1005, &R::CoolingTemp),              plain(1568, &R::FlatCeilingRsi),
+        plain(1011, &R::FlatCeilingRoofSlope),     plain(1012, &R::FlatCeilingHeelHeight),
+        plain(1567, &R::SlopedCeilingRsi),         plain(1014, &R::SlopedCeilingRoofSlope),
+        plain(1015, &R::SlopedCeilingHeelHeight),  plain(1569, &R::RoofColourValue),
+        plain(1017, &R::AtticAirChangeRate),       plain(1571, &R::MainWallRsi),
+        plain(1572, &R::DoorRsi),                  plain(1023, &R::DoorHeight),
+        plain(1024, &R::DoorWidth),                plain(1574, &R::SecondWallRsi),
+        plain(1038, &R::WindowWidth),              plain(1039, &R::WindowHeight),
+        plain(1040, &R::WindowOverhang),           plain(1041, &R::WindowHeader),
+        plain(1059, &R::BasementFloorHeaderHeight), plain(1060, &R::MainFloorHeaderHeight),
+        plain(1061, &R::SplitLevelLowWallHeight),  plain(1062, &R::SplitLevelHighWallHeight),
+        plain(1063, &R::SplitLevelLowAreaPercent), plain(1064, &R::TotalGlassPercent),
+        plain(1065, &R::BasementGlassPercent),     plain(1066, &R::MainGlassFront),
+        plain(1067, &R::MainGlassBack),            plain(1068, &R::MainGlassSide),
+        plain(1069, &R::BasementGlassFront),       plain(1070, &R::BasementGlassBack),
+        plain(1071, &R::BasementGlassSide),        plain(1072, &R::AirChangesAt50Pa),
+        plain(1718, &R::KneewallHeight),           plain(1719, &R::KneewallFlatCeilingHeight),
         plain(1720, &R::KneewallRoofSlope),
     };
     for (std::size_t k = 0; k < kLevels.size(); ++k) {
@@ -314,11 +302,12 @@ void CLIBForm::doDataExchange(ui::DataExchange& dx) {
     for (const IndexBinding& b : kIndexes) ui::exchangeComboIndex(dx, b.id, b.member != nullptr ? r.*b.member : units_);
     shell::DDX_TextLang(dx, 1002, zone_);
     shell::DDX_TextLang(dx, 1001, r.YearLimit);
-    shell::DDV_MinMaxIntLang(dx, r.YearLimit, 1500, 3000);
+    shell::DDV_MinMaxIntLang(dx, r.YearLimit, kEarliestYearLimit, kLatestYearLimit);
     for (const FloatBinding& b : kFloats) {
         float& value = b.of(r);
         shell::DDX_TextLang(dx, b.id, value);
-        if (b.ranged) shell::DDV_MinMaxFloatLang(dx, value, b.low, b.high);
+        if (const RealRange* range = b.member != nullptr ? realRange(b.member) : nullptr)
+            shell::DDV_MinMaxFloatLang(dx, value, range->low, range->high);
     }
     ui::exchangeCheck(dx, 1738, kneewall_);
 }

@@ -4,7 +4,10 @@
 // shipped standard library and on new libraries.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
+#include "platform/ui/child_frame.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "platform/whole_file.h"
 #include "ui/screenshots.h"
@@ -54,6 +58,20 @@ protected:
         return state.enabled;
     }
     void close(CLIBDoc* doc) { doc->docTemplate()->closeDocument(doc); }
+    // The library's window: its frame in the main window's workspace.
+    static QWidget* frameOf(CLIBDoc& doc) {
+        for (QWidget* w = doc.views().front(); w != nullptr; w = w->parentWidget())
+            if (dynamic_cast<ui::ChildFrame*>(w) != nullptr) return w;
+        return nullptr;
+    }
+    // The library's window, not its scrolling form, is what a screenshot shows.
+    static void expectPictureFitsTheScreen(QWidget* window, const QString& name) {
+        ASSERT_NE(window, nullptr);
+        const QSize picture = window->grab().size();
+        EXPECT_LE(picture.width(), 1280);
+        EXPECT_LE(picture.height(), 1024);
+        saveScreenshot(window, name);
+    }
 };
 
 TEST_F(LibraryWindow, NewDefaultLibraryShowsOneNewRecordAndAsksBeforeClosing) {
@@ -70,7 +88,7 @@ TEST_F(LibraryWindow, NewDefaultLibraryShowsOneNewRecordAndAsksBeforeClosing) {
     EXPECT_EQ(text(doc, 1001), "1969");
     EXPECT_EQ(combo(doc, kUnitsCombo)->currentIndex(), 0);
     for (int id : {59648, 59649, 59650, 59651}) EXPECT_FALSE(commandEnabled(doc, id)) << id;
-    saveScreenshot(&form(doc), "lumiva-137-en");
+    expectPictureFitsTheScreen(frameOf(doc), "lumiva-137-en");
 
     boxes.script({platform::kButtonCancel, platform::kButtonNo});
     EXPECT_FALSE(doc.saveModified()) << "a new library asks; Cancel keeps it open";
@@ -340,7 +358,7 @@ TEST_F(LibraryWindow, InFrenchTheFormAndThePasswordDialogUseTheirFrenchTemplates
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(form(*doc).templateId(), 20002);
     EXPECT_TRUE(text(*doc, 1723).startsWith(QString::fromUtf8("Température "))) << text(*doc, 1723).toStdString();
-    saveScreenshot(&form(*doc), "lumiva-137-fr");
+    expectPictureFitsTheScreen(frameOf(*doc), "lumiva-137-fr");
     DialogDriver driver;
     driver.whenOpens(20047, [](ui::Dialog& d) {
         saveScreenshot(&d, "lumiva-332-fr");
@@ -471,6 +489,71 @@ TEST_F(LibraryWindow, SelectDefaultLibraryTakesALibraryThatReadsAndWaitsWhileALi
     EXPECT_FALSE(commandEnabled(*doc, kSelectDefaultLibrary)) << "the library window's rule disables it";
     boxes.script({platform::kButtonNo});
     close(doc);
+}
+
+// A library the program cannot open, given on its command line: one box
+// naming the file (and the refused value), and the start-up fails.
+TEST_F(LibraryWindow, ALibraryThatCannotBeOpenedOnTheCommandLineSaysWhy) {
+    structlib::StructureLibrary nan;
+    ASSERT_TRUE(nan.OnOpenDocument(standard(), libraryMessages()));
+    nan.Records[2].WindowWidth = std::nanf("");
+    ASSERT_TRUE(nan.saveTo(folder / "USER" / "NAN.SLB", libraryMessages()));
+    const std::string whole = platform::readWholeFile(standard()).bytes;
+    folder.write("USER/DAMAGED.SLB", whole.substr(0, whole.size() / 2));
+    folder.write("USER/EMPTY.SLB", "");
+    std::filesystem::create_directories(folder / "USER" / "FOLDER.SLB");
+    std::filesystem::remove(folder / "USER" / "PIPE.SLB");
+    ASSERT_EQ(mkfifo((folder / "USER" / "PIPE.SLB").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"NAN.SLB", "in record 3, WindowWidth holds nan, which is not a number"},
+        {"DAMAGED.SLB", "not a structure default library, or it is damaged"},
+        {"EMPTY.SLB", "not a structure default library, or it is damaged"},
+        {"FOLDER.SLB", ""},
+        {"PIPE.SLB", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        finish();
+        boxes.clear();
+        const std::filesystem::path file = folder / "USER" / c.name;
+        EXPECT_FALSE(start({QString::fromStdString(file.string())}));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.shown()[0].text.find(file.string()), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_NE(boxes.shown()[0].text.find(c.said), std::string::npos) << boxes.shown()[0].text;
+    }
+    std::filesystem::remove(folder / "USER" / "PIPE.SLB");
+}
+
+// The frame's ten keys are written when it closes with its document, by
+// File > Close and at the end of the session.
+TEST_F(LibraryWindow, TheFrameKeepsItsPlacementWhenItClosesWithItsDocument) {
+    const auto keys = {"LibWindowShow=", "LibWindowFlag=", "LibWindowCX=",   "LibWindowCY=",   "LibWindowCW=",
+                       "LibWindowCH=",   "LibWindowMinX=", "LibWindowMinY=", "LibWindowMaxX=", "LibWindowMaxY="};
+    const auto written = [&](const char* key) {
+        return ("\n" + ini()).find(std::string("\n") + key) != std::string::npos;
+    };
+    for (const bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "the end of the session" : "File > Close");
+        finish();
+        std::filesystem::remove(folder / "Lumiva.INI");
+        ASSERT_TRUE(start());
+        CLIBDoc* doc = openStructureLibraryWindow(standard());
+        ASSERT_NE(doc, nullptr);
+        frameOf(*doc)->setGeometry(30, 40, 700, 500);
+        if (atExit) {
+            app->closeAllDocuments(true);
+            app->onExit();
+        } else {
+            ASSERT_TRUE(doc->runCommand(ui::kCommandClose));
+            app->onExit();
+        }
+        for (const char* key : keys) EXPECT_TRUE(written(key)) << key;
+        EXPECT_NE(ini().find("\nLibWindowCW=700"), std::string::npos) << ini();
+    }
 }
 
 }  // namespace

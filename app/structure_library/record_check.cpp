@@ -1,0 +1,162 @@
+#include "app/structure_library/record_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <type_traits>
+
+#include "app/structure_library/record_form_limits.h"
+#include "core/include/ovtcore.h"
+
+namespace ovt::structlib {
+namespace {
+
+constexpr int32_t kListItemText = 2;  // FORSTR's kind for a list item
+// A core list holds at most 24 items: the bound of a choice whose list the
+// form does not fix (the foundation editors' follow their own rules).
+constexpr int32_t kMostListItems = 24;
+
+struct Bounds {
+    int32_t low, high;
+};
+
+bool isSpare(int n) { return (n >= 96 && n <= 126) || (n >= 130 && n <= 158) || (n >= 167 && n <= 174); }
+
+Bounds indexOf(int list, int32_t leftOut = 0) { return {0, coreListItems(list) - leftOut - 1}; }
+
+int wallListNumber(int row, int32_t item, int32_t units) { return QEM001.QemLst(row, item) + (units != 0 ? 1 : 0); }
+
+Bounds wallTypes(int row, int32_t units) { return indexOf(wallListNumber(row, 1, units)); }
+
+// A wall's insulation is an item of the longest of its types' insulation
+// lists: a new record's own defaults pair a wall type with an insulation
+// beyond that type's list, which the form shows as no choice.
+Bounds wallInsulations(int row, int32_t units) {
+    const int32_t types = coreListItems(wallListNumber(row, 1, units));
+    int32_t longest = 0;
+    for (int32_t item = 2; item <= types + 1 && item <= 16; ++item)
+        longest = std::max(longest, coreListItems(wallListNumber(row, item, units)));
+    return {0, longest - 1};
+}
+
+Bounds ceilingInsulation(int32_t roofType, int32_t units) {
+    return indexOf(roofType == 0 ? kUntypedCeilingList : kMetricCeilingList + (units != 0 ? 1 : 0));
+}
+
+// The glazing list follows the frame, but choosing the glazing that asks
+// for a window code moves the frame to the coded one and keeps that
+// glazing: any item of either list.
+Bounds windowGlazing() {
+    return {0, std::max(coreListItems(kGlazingList), coreListItems(kCodedGlazingList)) - 1};
+}
+
+// A fuel the form gives no list of types keeps the list shown before: its
+// type is an item of some core list.
+template <std::size_t N>
+Bounds fuelTypes(const std::array<FuelList, N>& lists, int32_t fuel) {
+    if (fuel < 0 || fuel >= int32_t(N)) return {0, kMostListItems - 1};
+    return indexOf(lists[std::size_t(fuel)].list);
+}
+
+// The foundation groups' integers by their name within the group.
+Bounds foundationChoice(std::string_view name) {
+    if (name == "Choice2" || name == "Choice3" || name == "Choice12") return {0, 1};  // check boxes
+    if (name == "Choice4") return {1, kMostListItems};                               // a coverage code
+    if (name == "Choice13") return {0, 2};                                           // the structure
+    return {0, kMostListItems - 1};
+}
+
+// The bounds of integer member n; members checked earlier (the lists'
+// roots) are within theirs.
+Bounds integerBounds(const CLibRecord& r, int n, MemberName name, int32_t units) {
+    switch (n) {
+        case 1: return {kEarliestYearLimit, kLatestYearLimit};
+        case 5: return indexOf(kSoilList);
+        case 6: return indexOf(kRoofTypeList, int32_t(kFlatRoofTypesLeftOut.size()));
+        case 7: return ceilingInsulation(r.FlatCeilingRoofType, units);
+        case 12: return indexOf(kRoofTypeList, int32_t(kSlopedRoofTypesLeftOut.size()));
+        case 13: return ceilingInsulation(r.SlopedCeilingRoofType, units);
+        case 18: return indexOf(kRoofColourList);
+        case 21: return wallTypes(kMainWallListRow, units);
+        case 22: return wallInsulations(kMainWallListRow, units);
+        case 26: return indexOf(kDoorList);
+        case 32: return wallTypes(kBasementWallListRow, units);
+        case 33: return wallInsulations(kBasementWallListRow, units);
+        case 37: return indexOf(kFrameList);
+        case 38: return windowGlazing();
+        case 89: return indexOf(kAirTightnessList);
+        case 91: return indexOf(kHeatingFuelList);
+        case 92: return fuelTypes(kHeatingTypes, r.HeatingFuel);
+        case 93: return indexOf(kHotWaterFuelList);
+        case 94: return fuelTypes(kHotWaterTypes, r.WaterHeatingFuel);
+        case 95: return {0, 1};
+        default: return foundationChoice(name.name);
+    }
+}
+
+std::string shownReal(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(v));
+    return text;
+}
+
+// The level of a wall height, thickness or floor area factor (members 44-73); -1 for other members.
+int levelOf(int n) { return n >= 44 && n <= 73 ? (n - 44) % 10 : -1; }
+
+std::string memberName(MemberName name, int element) {
+    std::string shown = name.group.empty() ? std::string(name.name) : std::string(name.group) + "." + std::string(name.name);
+    if (element >= 0) shown += "[" + std::to_string(element) + "]";
+    return shown;
+}
+
+}  // namespace
+
+const RealRange* realRange(float CLibRecord::*member) {
+    for (const RealRange& range : kRealRanges)
+        if (range.member == member) return &range;
+    return nullptr;
+}
+
+int32_t coreListItems(int list) {
+    int32_t index = 0;
+    CANGETZQU(list, index);
+    if (index == 0) return 0;
+    std::array<char, 1024> text{};
+    int32_t count = 1;
+    FORSTR(kListItemText, list, count, text.data());
+    return count;
+}
+
+std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, bool withFoundations) {
+    std::optional<RecordFault> fault;
+    forEachMember(
+        [&](int n, MemberName name, const auto& member) {
+            if (fault || isSpare(n) || (n >= kFoundationMembersFirst && !withFoundations)) return;
+            using T = std::decay_t<decltype(member)>;
+            if constexpr (std::is_same_v<T, float>) {
+                if (!std::isfinite(member)) {
+                    fault = RecordFault{RecordFault::Kind::NotANumber, memberName(name, levelOf(n)), shownReal(member),
+                                        {}, {}};
+                    return;
+                }
+                for (const RealRange& range : kRealRanges) {
+                    if (&(record.*range.member) != &member) continue;
+                    if (member < range.low || member > range.high) {
+                        fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, -1), shownReal(member),
+                                            shownReal(range.low), shownReal(range.high)};
+                    }
+                }
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                const Bounds b = integerBounds(record, n, name, units);
+                if (member < b.low || member > b.high) {
+                    fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, -1), std::to_string(member),
+                                        std::to_string(b.low), std::to_string(b.high)};
+                }
+            }
+        },
+        record);
+    return fault;
+}
+
+}  // namespace ovt::structlib

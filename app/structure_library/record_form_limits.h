@@ -1,0 +1,60 @@
+// What the library record form takes: the ranges of its typed numbers and
+// the core lists its choices are indexes of. The form enforces them as the
+// user types; the file reader refuses a record that breaks them, so a
+// library on file holds nothing the form would not have stored.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/structure_library/library_record.h"
+
+namespace ovt::structlib {
+
+inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
+
+// A typed number with a range; the form's other numbers take any number.
+struct RealRange {
+    float CLibRecord::*member;
+    float low, high;
+};
+inline constexpr std::array<RealRange, 10> kRealRanges{{
+    {&CLibRecord::MainFloorHeatingTemp, -20, 100},
+    {&CLibRecord::BasementHeatingTemp, -20, 100},
+    {&CLibRecord::CoolingTemp, -20, 100},
+    {&CLibRecord::FlatCeilingRsi, 0, 50},
+    {&CLibRecord::SlopedCeilingRsi, 0, 50},
+    {&CLibRecord::BasementGlassPercent, 0, 100},
+    {&CLibRecord::MainGlassBack, 0, 100},
+    {&CLibRecord::BasementGlassFront, 0, 100},
+    {&CLibRecord::BasementGlassBack, 0, 100},
+    {&CLibRecord::BasementGlassSide, 0, 100},
+}};
+
+// The range of a typed number; null when it has none.
+const RealRange* realRange(float CLibRecord::*member);
+
+// The core lists of the form's choices.
+inline constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468;
+inline constexpr int kFrameList = 572, kGlazingList = 573, kCodedGlazingList = 1034, kAirTightnessList = 576;
+inline constexpr int kHeatingFuelList = 96, kHotWaterFuelList = 578, kUnitsList = 941;
+// Ceiling insulation: untyped roofs have their own list; the typed roofs'
+// list is by units (the next number holds the imperial one).
+inline constexpr int kUntypedCeilingList = 1038, kMetricCeilingList = 1039;
+// The roof types each ceiling leaves out of list 468 (0-based positions, in
+// the order they are deleted).
+inline constexpr std::array<int, 2> kFlatRoofTypesLeftOut{5, 3};
+inline constexpr std::array<int, 3> kSlopedRoofTypesLeftOut{4, 2, 1};
+// The rows of QEM001.QemLst holding the wall lists: item 1 the list of wall
+// types, item t + 2 the insulations of type t (0-based); each plus 1 for
+// units other than metric.
+inline constexpr int kMainWallListRow = 4, kBasementWallListRow = 5;
+
+// Heating and hot-water types by fuel, with the item a fuel change preselects.
+struct FuelList {
+    int list, preselect;
+};
+inline constexpr std::array<FuelList, 5> kHeatingTypes{{{393, 0}, {394, 6}, {395, 4}, {394, 6}, {84, 0}}};
+inline constexpr std::array<FuelList, 6> kHotWaterTypes{{{507, 1}, {508, 6}, {509, 1}, {508, 6}, {510, 1}, {939, 0}}};
+
+}  // namespace ovt::structlib

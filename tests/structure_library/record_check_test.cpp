@@ -1,0 +1,153 @@
+// Reading a library refuses a record holding what the record form would not
+// have stored (a value that is no number, a number outside the form's
+// range, a choice outside its list), naming the record and the member, and
+// changes nothing of the library.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "app/structure_library/library_transfer.h"
+#include "app/structure_library/record_check.h"
+#include "app/structure_library/record_form_limits.h"
+#include "library_fixture.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+namespace ovt::structlib {
+namespace {
+
+using testing::kMessages;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+class RecordCheck : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testing::startedCore()); }
+    testing::ScriptedMessageBoxes boxes;
+};
+
+// The small library with its second record changed, as the file holds it.
+std::vector<uint8_t> smallLibraryWith(const std::function<void(StructureLibrary&)>& change) {
+    StructureLibrary library = testing::smallLibrary();
+    change(library);
+    return library.writeFile(kMessages);
+}
+
+TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
+    using Kind = RecordFault::Kind;
+    struct Case {
+        std::function<void(StructureLibrary&)> change;
+        int32_t record;
+        std::string member, value;
+        Kind kind;
+        std::string low, high;  // the range named (out of range)
+    };
+    // A main wall's insulation is an item of the longest of its types' lists.
+    int32_t insulations = 0;
+    for (int item = 2; item <= coreListItems(QEM001.QemLst(kMainWallListRow, 1)) + 1; ++item)
+        insulations = std::max(insulations, coreListItems(QEM001.QemLst(kMainWallListRow, item)));
+    ASSERT_GT(insulations, 0);
+    const Case cases[] = {
+        {[](StructureLibrary& l) { l.Records[1].WindowWidth = kNaN; }, 2, "WindowWidth", "nan", Kind::NotANumber, "", ""},
+        {[](StructureLibrary& l) { l.Records[1].WallHeight[3] = -kInfinity; }, 2, "WallHeight[3]", "-inf",
+         Kind::NotANumber, "", ""},
+        {[](StructureLibrary& l) { l.Records[2].FullBasement.Value3 = kInfinity; }, 3, "FullBasement.Value3", "inf",
+         Kind::NotANumber, "", ""},
+        {[](StructureLibrary& l) { l.Records[1].MainFloorHeatingTemp = 500; }, 2, "MainFloorHeatingTemp", "500",
+         Kind::OutOfRange, "-20", "100"},
+        {[](StructureLibrary& l) { l.Records[1].BasementGlassSide = 100.5f; }, 2, "BasementGlassSide", "100.5",
+         Kind::OutOfRange, "0", "100"},
+        {[](StructureLibrary& l) { l.Records[0].YearLimit = 1499; }, 1, "YearLimit", "1499", Kind::OutOfRange,
+         "1500", "3000"},
+        {[](StructureLibrary& l) { l.Records[1].MainWallInsulation = 999; }, 2, "MainWallInsulation", "999",
+         Kind::OutOfRange, "0", std::to_string(insulations - 1)},
+        {[](StructureLibrary& l) { l.Records[1].HeatingFuel = 999; }, 2, "HeatingFuel", "999", Kind::OutOfRange, "0",
+         std::to_string(coreListItems(kHeatingFuelList) - 1)},
+        {[](StructureLibrary& l) { l.Records[1].WaterHeatingType = 999; }, 2, "WaterHeatingType", "999",
+         Kind::OutOfRange, "0", std::to_string(coreListItems(kHotWaterTypes[1].list) - 1)},
+        {[](StructureLibrary& l) { l.Records[1].SoilCondition = INT_MAX; }, 2, "SoilCondition", "2147483647",
+         Kind::OutOfRange, "0", std::to_string(coreListItems(kSoilList) - 1)},
+        {[](StructureLibrary& l) { l.Records[1].FlatCeilingRoofType = INT_MAX; }, 2, "FlatCeilingRoofType",
+         "2147483647", Kind::OutOfRange, "0", std::to_string(coreListItems(kRoofTypeList) - 3)},
+        {[](StructureLibrary& l) { l.Records[1].SlopedCeilingRoofType = -1; }, 2, "SlopedCeilingRoofType", "-1",
+         Kind::OutOfRange, "0", std::to_string(coreListItems(kRoofTypeList) - 4)},
+        {[](StructureLibrary& l) { l.Records[1].KneewallSameAsMainWalls = 2; }, 2, "KneewallSameAsMainWalls", "2",
+         Kind::OutOfRange, "0", "1"},
+        {[](StructureLibrary& l) { l.Records[1].Crawl.Choice5 = INT_MAX; }, 2, "Crawl.Choice5", "2147483647",
+         Kind::OutOfRange, "0", "23"},
+        {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Choice2 = 2; }, 2, "WalkoutBasement.Choice2", "2",
+         Kind::OutOfRange, "0", "1"},
+        {[](StructureLibrary& l) { l.Records[1].Slab.Choice4 = 0; }, 2, "Slab.Choice4", "0", Kind::OutOfRange, "1",
+         "24"},
+        {[](StructureLibrary& l) { l.Units = 3; }, 0, "Units", "3", Kind::OutOfRange, "0", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        StructureLibrary library = testing::smallLibrary();
+        library.Records[0].ZoneKey = "BEFORE";
+        const StructureLibrary before = library;
+        EXPECT_FALSE(library.readFile(smallLibraryWith(c.change), kMessages));
+        ASSERT_TRUE(library.Refusal.has_value());
+        EXPECT_EQ(library.Refusal->record, c.record);
+        const RecordFault& f = library.Refusal->fault;
+        EXPECT_EQ(f.member, c.member);
+        EXPECT_EQ(f.value, c.value);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.low, c.low);
+        EXPECT_EQ(f.high, c.high);
+        EXPECT_TRUE(library.Records == before.Records) << "nothing of the library changed";
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The ends of each range and of each list are taken, and so is anything in
+// the spare members, which nothing reads; a later sound read forgets the
+// last refusal.
+TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
+    const std::vector<uint8_t> bytes = smallLibraryWith([](StructureLibrary& l) {
+        CLibRecord& r = l.Records[1];
+        r.YearLimit = 3000;
+        l.Records[2].YearLimit = 1500;
+        r.MainFloorHeatingTemp = -20;
+        r.CoolingTemp = 100;
+        r.FlatCeilingRsi = 50;
+        r.MainGlassBack = 0;
+        r.MainGlassFront = 1e6f;  // a number the form takes without a range
+        r.HeatingFuel = coreListItems(kHeatingFuelList) - 1;
+        r.HeatingType = coreListItems(kHeatingTypes[std::size_t(r.HeatingFuel)].list) - 1;
+        r.SoilCondition = coreListItems(kSoilList) - 1;
+        r.KneewallSameAsMainWalls = 1;
+        // The glazing that asks for a window code moves the frame to the coded one and stays.
+        r.WindowFrame = 0;
+        r.WindowGlazing = coreListItems(kGlazingList) - 1;
+        r.SpareReals[3] = kNaN;
+        r.SpareInts[0] = INT_MAX;
+    });
+    StructureLibrary library;
+    EXPECT_FALSE(library.readFile(smallLibraryWith([](StructureLibrary& l) { l.Records[0].DoorRsi = kNaN; }),
+                                  kMessages));
+    EXPECT_TRUE(library.Refusal.has_value());
+    EXPECT_TRUE(library.readFile(bytes, kMessages));
+    EXPECT_FALSE(library.Refusal.has_value());
+    EXPECT_EQ(library.Records[1].HeatingFuel, coreListItems(kHeatingFuelList) - 1);
+}
+
+// A new record, whose defaults pair the main wall's type with an insulation
+// beyond that type's own list, is taken in either units; the foundation
+// members are checked only in a library whose version holds them.
+TEST_F(RecordCheck, ANewRecordPassesAndFoundationsCountFromVersion2) {
+    CLibRecord record = newLibraryRecord();
+    EXPECT_FALSE(recordFault(record, 0, true).has_value());
+    EXPECT_FALSE(recordFault(record, 1, true).has_value());
+    record.Crawl.Choice2 = 5;
+    ASSERT_TRUE(recordFault(record, 0, true).has_value());
+    EXPECT_EQ(recordFault(record, 0, true)->member, "Crawl.Choice2");
+    EXPECT_FALSE(recordFault(record, 0, false).has_value());
+}
+
+}  // namespace
+}  // namespace ovt::structlib
