@@ -106,6 +106,42 @@ TEST_F(ReconciliationCommandsTest, ACalculationEarlierInTheProcessDoesNotChangeT
     EXPECT_EQ(report, withoutHeaders(testing::readWhole(output("b.txt"))));
 }
 
+// A year's weather file holding a value no station has is refused by name,
+// where it once reconciled with shifted results.
+TEST_F(ReconciliationCommandsTest, AWeatherFileHoldingAValueNoStationHasIsRefusedByName) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
+                   example(), "save", output("h.hdf")})
+                  .status,
+              0);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(output("OTTAWA2019.WTH"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 8u);
+    struct Case {
+        std::size_t line, column;
+        const char* field;
+        const char* named;
+    };
+    for (const Case& c : {Case{3, 0, "   NaN", "TMPMON(1) = nan"}, Case{0, 46, "-999.0", "TGRND = -999"},
+                          Case{0, 59, " 3.4E38", "WLAT = 3.4e+38"}, Case{5, 0, "-300.0", "WNDSPD(1) = -300"},
+                          Case{0, 40, "  1E30", "DHDBT = 1e+30"}}) {
+        SCOPED_TRACE(c.named);
+        std::vector<std::string> damaged = lines;
+        damaged[c.line].replace(c.column, std::string(c.field).size(), c.field);
+        std::string text;
+        for (const std::string& line : damaged) text += line + "\n";
+        const std::string weather = file("BAD2019.WTH", text);
+        const testing::HostRun result = run({"open", output("h.hdf"), "reconcile", weather, "1"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("BAD2019.WTH holds " + std::string(c.named)), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine) {
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";

@@ -1,8 +1,10 @@
 #include "core/services/weather/user_weather_file.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "core/records/parm.h"
+#include "core/records/weather_limits.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/weather/library_format.h"
@@ -12,6 +14,38 @@ namespace ovt::weather {
 namespace {
 
 constexpr std::size_t kRadiationSeries = 2;  // SOLHOR and SOLDIF lead the series
+
+struct NamedRange {
+    const char* field;
+    ValueRange metric;
+    ValueRange imperial;
+};
+
+// In the order of UserStation's values and series.
+constexpr NamedRange kValueRanges[] = {
+    {"DHDBT", kTemperatureRange, kTemperatureRange},
+    {"TGRND", kTemperatureRange, kTemperatureRange},
+    {"DEGDAY", kDegreeDayRange, kDegreeDayRange},
+    {"WLAT", kLatitudeRange, kLatitudeRange},
+    {"DCDBT", kTemperatureRange, kTemperatureRange},
+    {"DCWBT", kTemperatureRange, kTemperatureRange},
+    {"WTHCOF", kCoefficientRange, kCoefficientRange},
+};
+constexpr NamedRange kSeriesRanges[] = {
+    {"SOLHOR", kMetricRadiationRange, kImperialRadiationRange},
+    {"SOLDIF", kMetricRadiationRange, kImperialRadiationRange},
+    {"TMPMON", kTemperatureRange, kTemperatureRange},
+    {"TMPMN2", kTemperatureRange, kTemperatureRange},
+    {"WNDSPD", kMetricWindRange, kImperialWindRange},
+    {"TDIFM1", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
+    {"TDIFM2", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
+};
+
+std::string named(const std::string& field, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, " = %g", double(value));
+    return field + text;
+}
 
 }  // namespace
 
@@ -44,6 +78,24 @@ int32_t readUserStation(int32_t unit, const UserStation& s) {
         for (R4& value : *series) monthly.emplace_back(value);
     }
     return readFormatted(unit, kUserFileSeriesReadFormat, monthly);
+}
+
+std::string refusedValue(const UserStation& s) {
+    const bool imperial = s.unitsLetter(1) == kImperialLetter;
+    for (std::size_t k = 0; k < s.values.size(); ++k) {
+        const NamedRange& r = kValueRanges[k];
+        if (!(imperial ? r.imperial : r.metric).holds(*s.values[k])) return named(r.field, *s.values[k]);
+    }
+    for (std::size_t k = 0; k < s.series.size(); ++k) {
+        const NamedRange& r = kSeriesRanges[k];
+        for (int month = 1; month <= 12; ++month) {
+            const float value = (*s.series[k])(month);
+            if (!(imperial ? r.imperial : r.metric).holds(value)) {
+                return named(std::string(r.field) + "(" + std::to_string(month) + ")", value);
+            }
+        }
+    }
+    return {};
 }
 
 int32_t writeUserStationFile(int32_t unit, const UserStation& s) {
