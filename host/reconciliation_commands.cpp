@@ -1,6 +1,5 @@
 #include "host/reconciliation_commands.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
 #include "core/records/meter_limits.h"
 #include "host/graph_pages.h"
@@ -17,7 +17,6 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kNameLength = 30;
-constexpr int32_t kMessageText = 1;               // FORSTR's kind for a numbered message
 constexpr int32_t kReconciledReadingsMessage = 5072;
 constexpr int32_t kSaveStation = 5;  // WTHAND: the house's station as a user weather file
 constexpr int32_t kDone = 1;
@@ -58,17 +57,6 @@ bool parseValue(std::string_view word, float& value) {
     return ec == std::errc{} && ptr == word.data() + word.size() && value >= 0.0f && value <= kHighestReading;
 }
 
-// A numbered message of the core, in the language of the core.
-std::string coreMessage(int32_t number) {
-    std::array<char, 1024> buffer{};
-    int32_t unused = 0;
-    FORSTR(kMessageText, number, unused, buffer.data());
-    buffer.back() = '\0';
-    std::string text = buffer.data();
-    text.erase(text.find_last_not_of(' ') + 1);
-    return platform::cp1252ToUtf8(text);
-}
-
 // `meter "NAME" FUEL UNITS TYPE`; the failure in words.
 std::string parseMeterLine(std::string_view rest, Meter& meter) {
     const std::size_t open = rest.find('"'), close = rest.find('"', open + 1);
@@ -98,7 +86,9 @@ std::string parseReading(std::string_view line, Meter* meter, Reading& reading) 
         return "the date " + date + " is before the meter's previous reading";
     }
     if (!parseValue(value, reading.value)) return "the value " + value + " is not a number from 0 to 999999";
-    if (meter->readings.size() >= std::size_t(kReconciledReadings)) return coreMessage(kReconciledReadingsMessage);
+    if (meter->readings.size() >= std::size_t(kReconciledReadings)) {
+        return platform::cp1252ToUtf8(structlib::coreMessage(kReconciledReadingsMessage));
+    }
     return {};
 }
 
