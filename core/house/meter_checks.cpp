@@ -18,7 +18,7 @@
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kMeterRefusedMessage = 1439;
+constexpr int32_t kMeterRefusedMessage = 1425;
 
 int32_t dayNumber(int32_t year, int32_t month, int32_t day) {
     int32_t number = 0;

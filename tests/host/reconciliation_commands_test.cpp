@@ -130,9 +130,10 @@ TEST_F(ReconciliationCommandsTest, AWeatherFileHoldingAValueNoStationHasIsRefuse
         const char* field;
         const char* named;
     };
-    for (const Case& c : {Case{3, 0, "   NaN", "TMPMON(1) = nan"}, Case{0, 46, "-999.0", "TGRND = -999"},
-                          Case{0, 59, " 3.4E38", "WLAT = 3.4e+38"}, Case{5, 0, "-300.0", "WNDSPD(1) = -300"},
-                          Case{0, 40, "  1E30", "DHDBT = 1e+30"}}) {
+    for (const Case& c : {Case{3, 0, "   NaN", "cannot be read"}, Case{0, 46, "-999.0", "holds TGRND = -999"},
+                          Case{0, 59, " 3.4E38", "holds WLAT = 3.4e+38"},
+                          Case{5, 0, "-300.0", "holds WNDSPD(1) = -300"},
+                          Case{0, 40, " 1.E30", "holds DHDBT = 1e+30"}}) {
         SCOPED_TRACE(c.named);
         std::vector<std::string> damaged = lines;
         damaged[c.line].replace(c.column, std::string(c.field).size(), c.field);
@@ -141,7 +142,7 @@ TEST_F(ReconciliationCommandsTest, AWeatherFileHoldingAValueNoStationHasIsRefuse
         const std::string weather = file("BAD2019.WTH", text);
         const testing::HostRun result = run({"open", output("h.hdf"), "reconcile", weather, "1"});
         EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.err.find("BAD2019.WTH holds " + std::string(c.named)), std::string::npos)
+        EXPECT_NE(result.err.find("BAD2019.WTH " + std::string(c.named)), std::string::npos)
             << result.err;
         EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
     }

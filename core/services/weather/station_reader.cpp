@@ -39,6 +39,7 @@ constexpr int32_t kDiffuseDerivedMessage = 1230;
 constexpr int32_t kCoefficientDerivedMessage = 1231;
 constexpr int32_t kUserStationMessage = 1232;
 constexpr int32_t kReadErrorMessage = 1233;
+constexpr int32_t kUnreadableFileMessage = 1234;
 constexpr int32_t kValueRefusedMessage = 1235;
 
 // A station coefficient below this is derived.
@@ -76,18 +77,24 @@ int32_t readLibraryRecord(int32_t dataUnit, int32_t location) {
     return status;
 }
 
-// The user weather file named in HFILE1; a value no station can have is
-// shown, naming the file and the field, and the read fails.
+void showRefusal(int32_t message, format::Value detail) {
+    const std::string line = composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), detail});
+    COREMB(line);
+    ROUTSTR(line);
+}
+
+// The user weather file named in HFILE1; a field that holds no number, or
+// a value no station can have, is shown naming the file (and the field).
 int32_t readUserFile(int32_t unit, Chars<20>& name, Chars<20>& regionName, Chars<1>& letter) {
     const weather::UserStation station = weather::parmStation(name, regionName, letter);
     const int32_t status = weather::readUserStation(unit, station);
-    if (status != kIoOk) return status;
+    if (status != kIoOk) {
+        showRefusal(kUnreadableFileMessage, status);
+        return status;
+    }
     const std::string refused = weather::refusedValue(station);
     if (refused.empty()) return kIoOk;
-    const std::string line =
-        composeLine(messageText(kValueRefusedMessage), {trimmed(FILNAM.HFILE1.view()), refused});
-    COREMB(line);
-    ROUTSTR(line);
+    showRefusal(kValueRefusedMessage, refused);
     return kStationUnreadable;
 }
 

@@ -191,8 +191,9 @@ TEST_F(TemperatureSeriesTest, ADayTemperatureNoDayHasIsRefusedNamingTheFileAndTh
         const char* field;
         bool read;
     };
-    for (const Case& c : {Case{"9999.99", false}, Case{"-999.99", false}, Case{" 150.01", false},
-                          Case{" -60.01", false}, Case{" 150.00", true}, Case{" -60.00", true}}) {
+    // The boxes add up: the files read come first.
+    for (const Case& c : {Case{" 150.00", true}, Case{" -60.00", true}, Case{"9999.99", false},
+                          Case{"-999.99", false}, Case{" 150.01", false}, Case{" -60.01", false}}) {
         SCOPED_TRACE(c.field);
         MCP001 = Mcp001Record{};
         std::vector<std::string> lines = yearFile(2019, 1, 2);
