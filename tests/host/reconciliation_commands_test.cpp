@@ -130,7 +130,7 @@ TEST_F(ReconciliationCommandsTest, AWeatherFileHoldingAValueNoStationHasIsRefuse
         const char* field;
         const char* named;
     };
-    for (const Case& c : {Case{3, 0, "   NaN", "cannot be read"}, Case{0, 46, "-999.0", "holds TGRND = -999"},
+    for (const Case& c : {Case{3, 0, "   NaN", "cannot be read: TMPMON(1) holds no number"}, Case{0, 46, "-999.0", "holds TGRND = -999"},
                           Case{0, 59, " 3.4E38", "holds WLAT = 3.4e+38"},
                           Case{5, 0, "-300.0", "holds WNDSPD(1) = -300"},
                           Case{0, 40, " 1.E30", "holds DHDBT = 1e+30"}}) {

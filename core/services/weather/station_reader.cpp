@@ -39,7 +39,8 @@ constexpr int32_t kDiffuseDerivedMessage = 1230;
 constexpr int32_t kCoefficientDerivedMessage = 1231;
 constexpr int32_t kUserStationMessage = 1232;
 constexpr int32_t kReadErrorMessage = 1233;
-constexpr int32_t kUnreadableFileMessage = 1234;
+constexpr int32_t kNoNumberMessage = 1234;
+constexpr int32_t kCutShortMessage = 1237;
 constexpr int32_t kValueRefusedMessage = 1235;
 
 // A station coefficient below this is derived.
@@ -77,8 +78,7 @@ int32_t readLibraryRecord(int32_t dataUnit, int32_t location) {
     return status;
 }
 
-void showRefusal(int32_t message, format::Value detail) {
-    const std::string line = composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), detail});
+void showRefusal(const std::string& line) {
     COREMB(line);
     ROUTSTR(line);
 }
@@ -88,13 +88,16 @@ void showRefusal(int32_t message, format::Value detail) {
 int32_t readUserFile(int32_t unit, Chars<20>& name, Chars<20>& regionName, Chars<1>& letter) {
     const weather::UserStation station = weather::parmStation(name, regionName, letter);
     const int32_t status = weather::readUserStation(unit, station);
+    const std::string_view file = trimmed(FILNAM.HFILE1.view());
     if (status != kIoOk) {
-        showRefusal(kUnreadableFileMessage, status);
+        const std::string field = weather::unreadableField(unit);
+        showRefusal(field.empty() ? composeLine(messageText(kCutShortMessage), {file, status})
+                                  : composeLine(messageText(kNoNumberMessage), {file, field, status}));
         return status;
     }
     const std::string refused = weather::refusedValue(station);
     if (refused.empty()) return kIoOk;
-    showRefusal(kValueRefusedMessage, refused);
+    showRefusal(composeLine(messageText(kValueRefusedMessage), {file, refused}));
     return kStationUnreadable;
 }
 

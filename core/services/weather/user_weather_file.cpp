@@ -7,6 +7,7 @@
 #include "core/records/weather_limits.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/weather/library_format.h"
 
 namespace ovt::weather {
@@ -40,6 +41,27 @@ constexpr NamedRange kSeriesRanges[] = {
     {"TDIFM1", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
     {"TDIFM2", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
 };
+
+// Where each station value lies on the header line, and how it is read.
+struct HeaderField {
+    const char* field;
+    std::size_t column;
+    std::size_t width;
+    std::string_view format;
+};
+constexpr HeaderField kHeaderFields[] = {
+    {"DHDBT", 40, 6, "(F6.1)"}, {"TGRND", 46, 6, "(F6.2)"}, {"DEGDAY", 52, 7, "(F7.0)"}, {"WLAT", 59, 7, "(F7.2)"},
+    {"DCDBT", 66, 6, "(F6.1)"}, {"DCWBT", 72, 6, "(F6.1)"}, {"WTHCOF", 78, 5, "(F5.2)"},
+};
+constexpr std::size_t kMonthWidth = 6;
+constexpr std::string_view kMonthFormat = "(F6.1)";
+
+bool readsAsNumber(const std::string& line, std::size_t column, std::size_t width, std::string_view format) {
+    std::string field = column < line.size() ? line.substr(column, width) : std::string();
+    field.resize(width, ' ');
+    float value = 0.0F;
+    return format::read(field, format, {value}) == format::kOk;
+}
 
 std::string named(const std::string& field, float value) {
     char text[32];
@@ -92,6 +114,23 @@ std::string refusedValue(const UserStation& s) {
             const float value = (*s.series[k])(month);
             if (!(imperial ? r.imperial : r.metric).holds(value)) {
                 return named(std::string(r.field) + "(" + std::to_string(month) + ")", value);
+            }
+        }
+    }
+    return {};
+}
+
+std::string unreadableField(int32_t unit) {
+    std::string line;
+    if (rewindUnit(unit) != kIoOk || readLine(unit, line) != kIoOk) return {};
+    for (const HeaderField& f : kHeaderFields) {
+        if (!readsAsNumber(line, f.column, f.width, f.format)) return f.field;
+    }
+    for (const NamedRange& series : kSeriesRanges) {
+        if (readLine(unit, line) != kIoOk) return {};
+        for (std::size_t month = 1; month <= 12; ++month) {
+            if (!readsAsNumber(line, (month - 1) * kMonthWidth, kMonthWidth, kMonthFormat)) {
+                return std::string(series.field) + "(" + std::to_string(month) + ")";
             }
         }
     }

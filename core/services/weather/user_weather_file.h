@@ -50,6 +50,11 @@ int32_t readUserStation(int32_t unit, const UserStation& station);
 // empty when every value holds.
 std::string refusedValue(const UserStation& station);
 
+// After a failed read of the unit: the field of the first value that holds
+// no number ("DHDBT", "TMPMON(1)"); empty when each line read is whole
+// numbers (the file is cut short).
+std::string unreadableField(int32_t unit);
+
 // One station to the formatted unit, which is then closed: the file is kept
 // when every line was written and dropped otherwise, so a failed write
 // leaves the previous file. 0 or the status of the failing write or close.
