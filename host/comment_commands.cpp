@@ -14,7 +14,8 @@ std::string showCommentLibrary(const std::filesystem::path& file) {
         case cmtlib::ReadOutcome::NotReadable:
             return "the comment library " + file.string() + " cannot be read: " + reason;
         case cmtlib::ReadOutcome::UnexpectedFormat:
-            return "the comment library " + file.string() + ": Unexpected file format.";
+            return "the comment library " + file.string() + ": Unexpected file format." +
+                   (reason.empty() ? "" : " " + platform::cp1252ToUtf8(reason) + ".");
         case cmtlib::ReadOutcome::Read:
             break;
     }

@@ -1,14 +1,15 @@
 #include "host/reconciliation_commands.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
+#include "core/records/meter_limits.h"
 #include "host/graph_pages.h"
 #include "platform/cp1252.h"
 
@@ -16,7 +17,7 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kNameLength = 30;
-constexpr int32_t kFuels = 5, kUnitsCodes = 11, kMeterTypes = 3;
+constexpr int32_t kReconciledReadingsMessage = 5072;
 constexpr int32_t kSaveStation = 5;  // WTHAND: the house's station as a user weather file
 constexpr int32_t kDone = 1;
 
@@ -46,14 +47,14 @@ bool parseDate(std::string_view word, int32_t& dayNumber) {
         !parseWhole(word.substr(8, 2), day)) {
         return false;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > NDOM(year, month)) return false;
+    if (year < kFirstReadingYear || year > lastReadingYear() || month < 1 || month > 12 || day < 1 || day > NDOM(year, month)) return false;
     JGDATE(1, dayNumber, year, month, day);
     return true;
 }
 
 bool parseValue(std::string_view word, float& value) {
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc{} && ptr == word.data() + word.size() && std::isfinite(value) && value >= 0.0f;
+    return ec == std::errc{} && ptr == word.data() + word.size() && value >= 0.0f && value <= kHighestReading;
 }
 
 // `meter "NAME" FUEL UNITS TYPE`; the failure in words.
@@ -66,8 +67,8 @@ std::string parseMeterLine(std::string_view rest, Meter& meter) {
     std::istringstream words{std::string(rest.substr(close + 1))};
     std::string fuel, units, type, extra;
     if (!(words >> fuel >> units >> type) || (words >> extra)) return "a meter line is meter \"NAME\" FUEL UNITS TYPE";
-    if (!parseWhole(fuel, meter.fuel) || meter.fuel < 1 || meter.fuel > kFuels) return "the fuel is 1 to 5";
-    if (!parseWhole(units, meter.units) || meter.units < 1 || meter.units > kUnitsCodes ||
+    if (!parseWhole(fuel, meter.fuel) || meter.fuel < 1 || meter.fuel > kMeterFuels) return "the fuel is 1 to 5";
+    if (!parseWhole(units, meter.units) || meter.units < 1 || meter.units > kMeterUnits ||
         FUECNV(meter.fuel, meter.units) < 0.0f) {
         return "the units are 1 to 11, with a factor for the meter's fuel";
     }
@@ -80,12 +81,14 @@ std::string parseReading(std::string_view line, Meter* meter, Reading& reading) 
     std::istringstream words{std::string(line)};
     std::string date, value, extra;
     if (!(words >> date >> value) || (words >> extra)) return "a reading is YYYY-MM-DD VALUE";
-    if (!parseDate(date, reading.date)) return "the date " + date + " is not a date YYYY-MM-DD";
+    if (!parseDate(date, reading.date)) return "the date " + date + " is not a date YYYY-MM-DD from 1950 to this year";
     if (!meter->readings.empty() && reading.date < meter->readings.back().date) {
         return "the date " + date + " is before the meter's previous reading";
     }
-    if (!parseValue(value, reading.value)) return "the value " + value + " is not a finite number at or above 0";
-    if (meter->readings.size() >= std::size_t(Meter01Record::kReadings)) return "more than 128 readings on one meter";
+    if (!parseValue(value, reading.value)) return "the value " + value + " is not a number from 0 to 999999";
+    if (meter->readings.size() >= std::size_t(kReconciledReadings)) {
+        return platform::cp1252ToUtf8(structlib::coreMessage(kReconciledReadingsMessage));
+    }
     return {};
 }
 

@@ -1,4 +1,6 @@
 // The .CLB file form of a comment library (layout in comment_library.h).
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "app/comment_library/comment_library.h"
@@ -100,9 +102,22 @@ void writeRecord(platform::ArchiveWriter& out, const CCommentData& r) {
     out.f32(r.m_fSpare);
 }
 
+// A comment's cost as the forms check it (NaN fails both comparisons).
+bool costAccepted(const CCommentData& r) {
+    return r.m_nLevel != kComment || (r.m_fCost >= kLowestCost && r.m_fCost <= kHighestCost);
+}
+
+std::string refusedCost(const CCommentData& r) {
+    char cost[32];
+    std::snprintf(cost, sizeof cost, "%g", double(r.m_fCost));
+    char limits[64];
+    std::snprintf(limits, sizeof limits, "; a cost is %g to %.0f", double(kLowestCost), double(kHighestCost));
+    return "The comment \"" + r.m_strTitle + "\" costs " + cost + limits;
+}
+
 }  // namespace
 
-bool CommentLibrary::readFile(std::span<const uint8_t> bytes) {
+bool CommentLibrary::readFile(std::span<const uint8_t> bytes, std::string* fault) {
     platform::ArchiveReader in(bytes);
     std::array<int32_t, kHeaderWords> words{};
     for (int32_t& word : words) word = in.i32();
@@ -116,6 +131,10 @@ bool CommentLibrary::readFile(std::span<const uint8_t> bytes) {
     records.reserve(static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count && !in.failed(); ++i) records.push_back(readRecord(in));
     if (in.failed() || !isFlatTree(records)) return false;
+    if (const auto refused = std::find_if_not(records.begin(), records.end(), costAccepted); refused != records.end()) {
+        if (fault != nullptr) *fault = refusedCost(*refused);
+        return false;
+    }
     m_anHeader = words;
     m_astrHeader = std::move(texts);
     m_afHeader = reals;

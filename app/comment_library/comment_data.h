@@ -15,6 +15,11 @@ inline constexpr int32_t kComponent = 2;
 inline constexpr int32_t kComment = 3;
 inline constexpr int32_t kNoParent = -1;
 
+// The costs the comment forms accept, in dollars; a file holding another
+// (a negative one, or one that is not a number) is refused as they would.
+inline constexpr float kLowestCost = 0.0F;
+inline constexpr float kHighestCost = 1e8F;
+
 struct CCommentData {
     int32_t m_nLevel = 0;
     int32_t m_nParent = 0;

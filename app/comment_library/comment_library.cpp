@@ -21,7 +21,7 @@ ReadOutcome CommentLibrary::open(const std::filesystem::path& path, std::string*
         return ReadOutcome::NotReadable;
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.bytes.data());
-    if (!readFile({bytes, file.bytes.size()})) return ReadOutcome::UnexpectedFormat;
+    if (!readFile({bytes, file.bytes.size()}, failure)) return ReadOutcome::UnexpectedFormat;
     return ReadOutcome::Read;
 }
 

@@ -36,7 +36,8 @@ inline constexpr std::size_t kSmallestRecord = 50;
 enum class ReadOutcome {
     Read,
     NotReadable,       // the file could not be read (the reason is given)
-    UnexpectedFormat,  // too short for what it announces, or not a tree of comments
+    UnexpectedFormat,  // too short for what it announces, not a tree of comments, or a
+                       // comment costing what the forms refuse (the comment is named)
 };
 
 class CommentLibrary {
@@ -55,12 +56,13 @@ public:
     // The default tree of a new library.
     void OnNewDocument();
 
-    // Reads the file form; on failure nothing of the library changes.
-    bool readFile(std::span<const uint8_t> bytes);
+    // Reads the file form; on failure nothing of the library changes, and
+    // `fault` (Windows-1252) names the comment whose cost the forms refuse.
+    bool readFile(std::span<const uint8_t> bytes, std::string* fault = nullptr);
     std::vector<uint8_t> writeFile() const;
 
     // Opening a file (`failure` takes the system's reason when it cannot be
-    // read) and saving one as a replacement, so a failed save keeps the
+    // read, and the refused comment of a file read) and saving one as a replacement, so a failed save keeps the
     // previous file.
     ReadOutcome open(const std::filesystem::path& path, std::string* failure = nullptr);
     bool saveTo(const std::filesystem::path& path);

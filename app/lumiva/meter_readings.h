@@ -9,10 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/records/meter_limits.h"
+
 namespace ovt::lumiva {
 
 inline constexpr int kMeterEntries = 128;
-inline constexpr int kFirstReadingYear = 1950;
 inline constexpr int kBlankDay = 15;
 
 struct CMeterReading {

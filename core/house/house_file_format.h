@@ -42,6 +42,7 @@ enum HouseFileStatus : int32_t {
     kCountOutOfRange = 6601,       // a count in the file exceeds the table it fills
     kCheckWordWrong = 6602,        // statement 32 does not end with the check word
     kRealNotFinite = 6603,         // a real in the file is a NaN or an infinity
+    kMeterRefused = 6604,          // a meter or reading the utility data forms do not take
 };
 
 }  // namespace ovt::house

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/comment_library/comment_library.h"
 #include "platform/temporary_folder.h"
@@ -153,6 +154,36 @@ TEST(ClbFormat, DamagedFilesAreRefusedAndLeaveTheLibraryAsItWas) {
     // Every shorter prefix is refused.
     for (std::size_t n = 0; n < good.size(); ++n)
         EXPECT_FALSE(CommentLibrary().readFile(Bytes(good.begin(), good.begin() + n))) << n << " bytes";
+}
+
+// The forms take a cost from 0 to 100000000 dollars; a file cannot bring
+// in another, and the refusal names the comment.
+TEST(ClbFormat, ACommentCostingWhatTheFormsRefuseIsRefusedByName) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float cost;
+        bool read;
+    };
+    const Case cases[] = {{kNan, false}, {kInfinity, false}, {-kInfinity, false}, {-1.0F, false}, {-0.01F, false},
+                          {1.5e8F, false}, {0.0F, true},     {1e8F, true},        {12.5F, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        CommentLibrary sample = newLibrary();
+        sample.m_nCurrent = 1;
+        sample.AddComment();
+        sample.m_aComments[2].m_strTitle = "Caulk \xE9";
+        sample.m_aComments[2].m_fCost = c.cost;
+        CommentLibrary read = newLibrary();
+        std::string fault;
+        EXPECT_EQ(read.readFile(sample.writeFile(), &fault), c.read);
+        EXPECT_EQ(read.count(), c.read ? 19 : 18);
+        EXPECT_EQ(fault.find("The comment \"Caulk \xE9\" costs ") == 0, !c.read) << fault;
+    }
+    // A category or component carries no cost the forms show.
+    CommentLibrary sample = newLibrary();
+    sample.m_aComments[1].m_fCost = -1.0F;
+    EXPECT_TRUE(CommentLibrary().readFile(sample.writeFile()));
 }
 
 TEST(ClbFormat, OpenTellsAnUnreadableFileFromADamagedOne) {

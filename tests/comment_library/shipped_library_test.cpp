@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/comment_library/comment_library.h"
 #include "platform/temporary_folder.h"
@@ -96,6 +97,17 @@ TEST(HostComments, ListsALibraryAndRefusesADamagedOne) {
     const testing::HostRun refused = testing::runHost({"comments", (folder / "short.CLB").string()}, folder);
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("Unexpected file format."), std::string::npos) << refused.err;
+
+    for (const float cost : {std::numeric_limits<float>::quiet_NaN(), -1.0F}) {
+        library.m_aComments[2].m_fCost = cost;
+        ASSERT_TRUE(library.saveTo(folder / "cost.CLB"));
+        const testing::HostRun costly = testing::runHost({"comments", (folder / "cost.CLB").string()}, folder);
+        EXPECT_EQ(costly.status, 1) << cost;
+        EXPECT_EQ(costly.out.find('$'), std::string::npos) << costly.out;
+        EXPECT_NE(costly.err.find("cost.CLB: Unexpected file format. The comment \"New Comment 1\" costs "),
+                  std::string::npos)
+            << costly.err;
+    }
 }
 
 }  // namespace

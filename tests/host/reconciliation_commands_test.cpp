@@ -1,13 +1,18 @@
 // ovthost's reconciliation end to end: the README's line (year weather files
 // saved from the house's station, the example gas meter, the comparison,
-// the report and the chart), a house with valid results refused, and meter
-// files refused with the line at fault.
+// the report and the chart), a house with valid results refused, meter
+// files refused with the line at fault, and the weather files and house
+// meters holding values no station or meter has refused by name.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "host/run_host.h"
@@ -106,13 +111,103 @@ TEST_F(ReconciliationCommandsTest, ACalculationEarlierInTheProcessDoesNotChangeT
     EXPECT_EQ(report, withoutHeaders(testing::readWhole(output("b.txt"))));
 }
 
+// A year's weather file holding a value no station has is refused by name,
+// where it once reconciled with shifted results.
+TEST_F(ReconciliationCommandsTest, AWeatherFileHoldingAValueNoStationHasIsRefusedByName) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
+                   example(), "save", output("h.hdf")})
+                  .status,
+              0);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(output("OTTAWA2019.WTH"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 8u);
+    struct Case {
+        std::size_t line, column;
+        const char* field;
+        const char* named;
+    };
+    for (const Case& c : {Case{3, 0, "   NaN", "cannot be read: TMPMON(1) holds no number"}, Case{0, 46, "-999.0", "holds TGRND = -999"},
+                          Case{0, 59, " 3.4E38", "holds WLAT = 3.4e+38"},
+                          Case{5, 0, "-300.0", "holds WNDSPD(1) = -300"},
+                          Case{0, 40, " 1.E30", "holds DHDBT = 1e+30"}}) {
+        SCOPED_TRACE(c.named);
+        std::vector<std::string> damaged = lines;
+        damaged[c.line].replace(c.column, std::string(c.field).size(), c.field);
+        std::string text;
+        for (const std::string& line : damaged) text += line + "\n";
+        const std::string weather = file("BAD2019.WTH", text);
+        const testing::HostRun result = run({"open", output("h.hdf"), "reconcile", weather, "1"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("BAD2019.WTH " + std::string(c.named)), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+    }
+}
+
+// A house file's meters hold only what the utility data forms take: a type
+// outside the list was read as another type, a negative reading or a jump
+// no register makes printed asterisks, and a date of -2^31 overflowed the
+// walk of the readings.
+TEST_F(ReconciliationCommandsTest, AHouseFileWhoseMetersTheFormsRefuseIsNotOpened) {
+    const std::string meters = file("m.txt", "meter \"Gas\" 2 5 1\n2019-01-15 1000\n2019-02-15 1234.5\n2019-03-15 1500\n");
+    ASSERT_EQ(run({"new", "build", "meters", meters, "save", output("h.hdf")}).status, 0);
+    const std::string house = testing::readWhole(output("h.hdf"));
+    const auto at = [&house](const auto& pattern) {
+        const std::string bytes(reinterpret_cast<const char*>(&pattern), sizeof pattern);
+        const std::size_t found = house.find(bytes);
+        EXPECT_NE(found, std::string::npos);
+        EXPECT_EQ(house.find(bytes, found + 1), std::string::npos);
+        return found;
+    };
+    // MTRNRD, MTRFUL and MTRUNT of the five meters lead the meter settings;
+    // the readings' values come before their dates.
+    const std::size_t settings = at(std::array<int32_t, 11>{3, 0, 0, 0, 0, 2, 0, 0, 0, 0, 5});
+    const std::size_t type = settings + 80;
+    const std::size_t secondValue = at(1234.5F);
+    const std::size_t secondDate = secondValue + 12;
+    const auto patched = [&](std::size_t offset, auto value) {
+        std::string bytes = house;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return file("damaged.hdf", bytes);
+    };
+    struct Case {
+        std::size_t offset;
+        std::variant<int32_t, float> value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {type, 99, "MTRTYP(1) = 99"},
+        {type, -1, "MTRTYP(1) = -1"},
+        {type, 0, "MTRTYP(1) = 0"},
+        {settings + 20, 99, "MTRFUL(1) = 99"},
+        {secondValue, -1.0F, "MTRVAL(1,2) = -1"},
+        {secondValue, 99999999.0F, "MTRVAL(1,2) = 1e+08"},
+        {secondDate, std::numeric_limits<int32_t>::min(), "MTRDTE(1,2) = -2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string damaged = std::visit([&](auto value) { return patched(c.offset, value); }, c.value);
+        const testing::HostRun opened = run({"open", damaged});
+        EXPECT_EQ(opened.status, 1);
+        EXPECT_NE(opened.err.find("damaged.hdf refused: its meter data hold " + std::string(c.named)),
+                  std::string::npos)
+            << opened.err;
+        EXPECT_EQ(opened.out.find("Opened"), std::string::npos) << opened.out;
+    }
+    EXPECT_EQ(run({"open", patched(type, 3)}).status, 0);
+}
+
 TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine) {
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";
     std::string six;
     for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 0\n";
     std::string many = meter;
-    for (int r = 0; r < 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
+    for (int r = 0; r < 65; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
     struct Case {
         const char* what;
         std::string text;
@@ -120,7 +215,9 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
     };
     const std::vector<Case> cases = {
         {"a sixth meter", six, 11},
-        {"129 readings", many, 130},
+        {"65 readings, more than a reconciliation takes", many, 66},
+        {"a value above what a register holds", meter + "2019-03-01 1000000\n", 2},
+        {"a year before 1950", meter + "1949-12-31 10\n", 2},
         {"30 February", meter + "2019-02-30 10\n", 2},
         {"a date before the previous", meter + "2019-03-01 10\n2019-02-01 20\n", 3},
         {"a negative value", meter + "2019-03-01 -1\n", 2},
@@ -140,6 +237,11 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
         EXPECT_NE(result.err.find("bad.txt line " + std::to_string(c.line) + ":"), std::string::npos)
             << c.what << ": " << result.err;
     }
+    const testing::HostRun tooMany = run({"meters", file("bad.txt", many)});
+    EXPECT_NE(tooMany.err.find("A reconciliation takes at most 64 readings of a meter."), std::string::npos)
+        << tooMany.err;
+    many.erase(many.rfind("2019-01-01"));
+    EXPECT_EQ(run({"meters", file("bad.txt", many)}).status, 0);  // 64 readings
     const testing::HostRun good = run({"meters", example()});
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("Meter Gas: fuel 2, units 5, type 1, 24 readings"), std::string::npos) << good.out;

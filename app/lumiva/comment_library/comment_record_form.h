@@ -16,7 +16,7 @@ namespace ovt::lumiva {
 inline constexpr int kComponentEdit = 1760, kTitleEdit = 1757, kCostEdit = 1754, kCommentEdit = 1755;
 inline constexpr int kLibraryPath = 1788, kChangeLibrary = 1770;
 inline constexpr int kTitleLimit = 256, kCommentLimit = 512;
-inline constexpr float kHighestCost = 1e8F;
+using cmtlib::kHighestCost;
 
 struct CommentFormValues {
     std::string m_strComponent, m_strTitle, m_strComment;  // UTF-8

@@ -11,6 +11,7 @@
 
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/records/weather_limits.h"
 #include "platform/ui/dialog.h"
 
 namespace ovt::lumiva {
@@ -21,7 +22,8 @@ inline constexpr int kAirTempUnitsLabel1 = 1627, kAirTempUnitsLabel2 = 1640;
 inline constexpr int kAirTempJanuary = 1628;  // 1628-1639, January to December
 inline constexpr int kAirTempSave = 1113;
 inline constexpr int kWeatherNameLimit = 20;
-inline constexpr float kLowestAirTemperature = -60.0F, kHighestAirTemperature = 150.0F;
+inline constexpr float kLowestAirTemperature = weather::kTemperatureRange.lowest;
+inline constexpr float kHighestAirTemperature = weather::kTemperatureRange.highest;
 inline constexpr int32_t kWeatherUnitsList = 176;
 inline constexpr int32_t kConvertWeatherError = 62570;
 

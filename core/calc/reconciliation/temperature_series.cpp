@@ -1,12 +1,14 @@
 #include "core/calc/reconciliation/temperature_series.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/parm.h"
 #include "core/records/reconciliation_tables.h"
+#include "core/records/weather_limits.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int32_t kSeriesDays = 1463;
 constexpr int32_t kSyntheticTitle = 5066;
+constexpr int32_t kTemperatureRefused = 5071;
 constexpr std::string_view kLineFormat = "(4I5,A40)";
 constexpr std::string_view kValuesFormat = "(11F7.2)";
 
@@ -74,17 +77,26 @@ bool readDays(int32_t unit, int32_t count, std::vector<float>& values) {
     return readFormatted(unit, kValuesFormat, targets) == kIoOk;
 }
 
-// A daily temperature the file's own field (F7.2) can hold: a value past
-// it (1e30, say) is no temperature, and would swamp the running sums from
-// which every mean of the series is taken.
-constexpr float kLowestWritten = -999.99f;
-constexpr float kHighestWritten = 9999.99f;
-bool writable(float t) { return t >= kLowestWritten && t <= kHighestWritten; }
+// A daily temperature no day has (9999.99, say) would swamp the running
+// sums from which every mean of the series is taken: it is shown, naming
+// the file and the day, and the file is not read.
+bool dayTemperaturesHold(std::string_view file, int32_t year, int32_t month, const std::vector<float>& values) {
+    const auto refused = std::find_if_not(values.begin(), values.end(),
+                                          [](float t) { return weather::kTemperatureRange.holds(t); });
+    if (refused == values.end()) return true;
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", double(*refused));
+    const int32_t day = int32_t(refused - values.begin()) + 1;
+    const std::string line = composeLine(messageText(kTemperatureRefused), {file, value, day, month, year});
+    ROUTSTR(line);
+    COREMB(line);
+    return false;
+}
 
 enum class MonthsRead { Added, SequenceError, ReadError };
 
 // The month blocks m1..m2 of year y, appended day by day.
-MonthsRead readMonths(int32_t unit, int32_t y, int32_t m1, int32_t m2) {
+MonthsRead readMonths(int32_t unit, std::string_view file, int32_t y, int32_t m1, int32_t m2) {
     std::vector<float> values;
     for (int32_t mo = m1; mo <= m2; ++mo) {
         MonthLine line;
@@ -97,7 +109,7 @@ MonthsRead readMonths(int32_t unit, int32_t y, int32_t m1, int32_t m2) {
             return MonthsRead::SequenceError;
         }
         if (line.days != NDOM(y, mo) || !series.hasRoomFor(line.days)) return MonthsRead::ReadError;
-        if (!readDays(unit, line.days, values) || !std::all_of(values.begin(), values.end(), writable)) {
+        if (!readDays(unit, line.days, values) || !dayTemperaturesHold(file, y, mo, values)) {
             return MonthsRead::ReadError;
         }
         for (const float t : values) series.append(t);
@@ -136,7 +148,7 @@ void GetTmp(const int32_t& unit, const int32_t& k, const char* file256, int32_t&
     MCP001.TMPFMO(k) = m1;
     MCP001.TMPLMO(k) = m2;
     if (y2 != y1 || MCP001.TMPYR(k) != y1) return;
-    switch (readMonths(unit, y1, m1, m2)) {
+    switch (readMonths(unit, file, y1, m1, m2)) {
         case MonthsRead::Added: status = 0; break;
         case MonthsRead::ReadError: reportReadError(unit, file); break;
         case MonthsRead::SequenceError: break;

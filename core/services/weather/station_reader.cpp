@@ -4,14 +4,20 @@
 // does not read the data file.
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/energy_code.h"
 #include "core/records/filnam.h"
 #include "core/records/parm.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
 #include "core/services/files/file_units.h"
 #include "core/services/solar/monthly_solar.h"
+#include "core/services/text_helpers.h"
+#include "core/services/texts/text_store.h"
 #include "core/services/weather/library_format.h"
 #include "core/services/weather/station_units.h"
 #include "core/services/weather/user_weather_file.h"
@@ -33,6 +39,9 @@ constexpr int32_t kDiffuseDerivedMessage = 1230;
 constexpr int32_t kCoefficientDerivedMessage = 1231;
 constexpr int32_t kUserStationMessage = 1232;
 constexpr int32_t kReadErrorMessage = 1233;
+constexpr int32_t kNoNumberMessage = 1234;
+constexpr int32_t kCutShortMessage = 1237;
+constexpr int32_t kValueRefusedMessage = 1235;
 
 // A station coefficient below this is derived.
 constexpr float kLeastCoefficient = 0.01f;
@@ -69,8 +78,27 @@ int32_t readLibraryRecord(int32_t dataUnit, int32_t location) {
     return status;
 }
 
+void showRefusal(const std::string& line) {
+    COREMB(line);
+    ROUTSTR(line);
+}
+
+// The user weather file named in HFILE1; a field that holds no number, or
+// a value no station can have, is shown naming the file (and the field).
 int32_t readUserFile(int32_t unit, Chars<20>& name, Chars<20>& regionName, Chars<1>& letter) {
-    return weather::readUserStation(unit, weather::parmStation(name, regionName, letter));
+    const weather::UserStation station = weather::parmStation(name, regionName, letter);
+    const int32_t status = weather::readUserStation(unit, station);
+    const std::string_view file = trimmed(FILNAM.HFILE1.view());
+    if (status != kIoOk) {
+        const std::string field = weather::unreadableField(unit);
+        showRefusal(field.empty() ? composeLine(messageText(kCutShortMessage), {file, status})
+                                  : composeLine(messageText(kNoNumberMessage), {file, field, status}));
+        return status;
+    }
+    const std::string refused = weather::refusedValue(station);
+    if (refused.empty()) return kIoOk;
+    showRefusal(composeLine(messageText(kValueRefusedMessage), {file, refused}));
+    return kStationUnreadable;
 }
 
 // Library location by number or by name; the data file is read unless the

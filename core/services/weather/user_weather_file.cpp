@@ -1,10 +1,13 @@
 #include "core/services/weather/user_weather_file.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "core/records/parm.h"
+#include "core/records/weather_limits.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
+#include "core/services/format/format.h"
 #include "core/services/weather/library_format.h"
 
 namespace ovt::weather {
@@ -12,6 +15,59 @@ namespace ovt::weather {
 namespace {
 
 constexpr std::size_t kRadiationSeries = 2;  // SOLHOR and SOLDIF lead the series
+
+struct NamedRange {
+    const char* field;
+    ValueRange metric;
+    ValueRange imperial;
+};
+
+// In the order of UserStation's values and series.
+constexpr NamedRange kValueRanges[] = {
+    {"DHDBT", kTemperatureRange, kTemperatureRange},
+    {"TGRND", kTemperatureRange, kTemperatureRange},
+    {"DEGDAY", kDegreeDayRange, kDegreeDayRange},
+    {"WLAT", kLatitudeRange, kLatitudeRange},
+    {"DCDBT", kTemperatureRange, kTemperatureRange},
+    {"DCWBT", kTemperatureRange, kTemperatureRange},
+    {"WTHCOF", kCoefficientRange, kCoefficientRange},
+};
+constexpr NamedRange kSeriesRanges[] = {
+    {"SOLHOR", kMetricRadiationRange, kImperialRadiationRange},
+    {"SOLDIF", kMetricRadiationRange, kImperialRadiationRange},
+    {"TMPMON", kTemperatureRange, kTemperatureRange},
+    {"TMPMN2", kTemperatureRange, kTemperatureRange},
+    {"WNDSPD", kMetricWindRange, kImperialWindRange},
+    {"TDIFM1", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
+    {"TDIFM2", kTemperatureDifferenceRange, kTemperatureDifferenceRange},
+};
+
+// Where each station value lies on the header line, and how it is read.
+struct HeaderField {
+    const char* field;
+    std::size_t column;
+    std::size_t width;
+    std::string_view format;
+};
+constexpr HeaderField kHeaderFields[] = {
+    {"DHDBT", 40, 6, "(F6.1)"}, {"TGRND", 46, 6, "(F6.2)"}, {"DEGDAY", 52, 7, "(F7.0)"}, {"WLAT", 59, 7, "(F7.2)"},
+    {"DCDBT", 66, 6, "(F6.1)"}, {"DCWBT", 72, 6, "(F6.1)"}, {"WTHCOF", 78, 5, "(F5.2)"},
+};
+constexpr std::size_t kMonthWidth = 6;
+constexpr std::string_view kMonthFormat = "(F6.1)";
+
+bool readsAsNumber(const std::string& line, std::size_t column, std::size_t width, std::string_view format) {
+    std::string field = column < line.size() ? line.substr(column, width) : std::string();
+    field.resize(width, ' ');
+    float value = 0.0F;
+    return format::read(field, format, {value}) == format::kOk;
+}
+
+std::string named(const std::string& field, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, " = %g", double(value));
+    return field + text;
+}
 
 }  // namespace
 
@@ -44,6 +100,41 @@ int32_t readUserStation(int32_t unit, const UserStation& s) {
         for (R4& value : *series) monthly.emplace_back(value);
     }
     return readFormatted(unit, kUserFileSeriesReadFormat, monthly);
+}
+
+std::string refusedValue(const UserStation& s) {
+    const bool imperial = s.unitsLetter(1) == kImperialLetter;
+    for (std::size_t k = 0; k < s.values.size(); ++k) {
+        const NamedRange& r = kValueRanges[k];
+        if (!(imperial ? r.imperial : r.metric).holds(*s.values[k])) return named(r.field, *s.values[k]);
+    }
+    for (std::size_t k = 0; k < s.series.size(); ++k) {
+        const NamedRange& r = kSeriesRanges[k];
+        for (int month = 1; month <= 12; ++month) {
+            const float value = (*s.series[k])(month);
+            if (!(imperial ? r.imperial : r.metric).holds(value)) {
+                return named(std::string(r.field) + "(" + std::to_string(month) + ")", value);
+            }
+        }
+    }
+    return {};
+}
+
+std::string unreadableField(int32_t unit) {
+    std::string line;
+    if (rewindUnit(unit) != kIoOk || readLine(unit, line) != kIoOk) return {};
+    for (const HeaderField& f : kHeaderFields) {
+        if (!readsAsNumber(line, f.column, f.width, f.format)) return f.field;
+    }
+    for (const NamedRange& series : kSeriesRanges) {
+        if (readLine(unit, line) != kIoOk) return {};
+        for (std::size_t month = 1; month <= 12; ++month) {
+            if (!readsAsNumber(line, (month - 1) * kMonthWidth, kMonthWidth, kMonthFormat)) {
+                return std::string(series.field) + "(" + std::to_string(month) + ")";
+            }
+        }
+    }
+    return {};
 }
 
 int32_t writeUserStationFile(int32_t unit, const UserStation& s) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/records/fields.h"
@@ -42,6 +43,17 @@ UserStation hostStation(WthrecRecord& record);
 // One station from the formatted unit: 0 or the I/O status of the failing
 // statement (after a failed read the items hold what was read).
 int32_t readUserStation(int32_t unit, const UserStation& station);
+
+// The first value of a station read from a file that lies outside its range
+// (core/records/weather_limits.h, in the units of `unitsLetter`), named
+// after its field with the value ("TGRND = -999", "TMPMON(1) = nan");
+// empty when every value holds.
+std::string refusedValue(const UserStation& station);
+
+// After a failed read of the unit: the field of the first value that holds
+// no number ("DHDBT", "TMPMON(1)"); empty when each line read is whole
+// numbers (the file is cut short).
+std::string unreadableField(int32_t unit);
 
 // One station to the formatted unit, which is then closed: the file is kept
 // when every line was written and dropped otherwise, so a failed write

@@ -11,6 +11,7 @@
 #include "core/services/weather/library_format.h"
 #include "core/services/weather/station_units.h"
 #include "core/services/weather/user_weather_file.h"
+#include "core/services/weather/weather.h"
 #include "core/services/weather_functions/weather_functions.h"
 
 namespace ovt {
@@ -49,8 +50,10 @@ int32_t readUserFile(std::string_view name, WthrecRecord& record) {
     const int32_t unit = DEVICE.LUNTAB(4);
     int32_t status = openUnit(unit, name, {.status = OpenStatus::Old, .access = FileAccess::Read});
     if (status != kIoOk) return status;
-    status = weather::readUserStation(unit, weather::hostStation(record));
+    const weather::UserStation station = weather::hostStation(record);
+    status = weather::readUserStation(unit, station);
     closeUnit(unit);
+    if (status == kIoOk && !weather::refusedValue(station).empty()) return kStationUnreadable;
     return status;
 }
 

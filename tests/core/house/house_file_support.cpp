@@ -23,6 +23,7 @@
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
+#include "core/records/meter_limits.h"
 #include "core/records/meters.h"
 #include "core/records/parm.h"
 #include "core/records/qem001.h"
@@ -34,6 +35,7 @@
 #include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/dates/julian_day.h"
 #include "core/services/files/file_units.h"
 #include "core/services/fuel/rate_picks.h"
 
@@ -120,6 +122,19 @@ void setQuickEntry() {
     METER01.MTRNRD(3) = 2;
     METER01.MTRNRD(4) = 0;
     METER01.MTRNRD(5) = 0;
+    // Meters the utility data forms take: a reader refuses others.
+    for (int m = 1; m <= Meter01Record::kMeters; ++m) {
+        METER01.MTRFUL(m) = m;
+        METER01.MTRUNT(m) = 1 + m;
+        METER01.MTRTYP(m) = 1 + m % kMeterTypes;
+        for (int r = 1; r <= Meter01Record::kReadings; ++r) {
+            METER01.MTRVAL(m, r) = float(100 * r + m);
+            int32_t year = 2019, month = 1 + r % 12, day = m;
+            int32_t date = 0;
+            JGDATE(1, date, year, month, day);
+            METER01.MTRDTE(m, r) = date;
+        }
+    }
 }
 
 }  // namespace

@@ -183,6 +183,29 @@ TEST_F(TemperatureSeriesTest, FilesThatWouldMisplaceDaysAreRefusedUnchanged) {
     }
 }
 
+// A daily temperature is refused outside the range the weather dialog
+// takes (-60 to 150 degrees, in either unit), though its F7.2 field holds
+// 9999.99 and -999.99; the box names the file and the day.
+TEST_F(TemperatureSeriesTest, ADayTemperatureNoDayHasIsRefusedNamingTheFileAndTheDay) {
+    struct Case {
+        const char* field;
+        bool read;
+    };
+    // The boxes add up: the files read come first.
+    for (const Case& c : {Case{" 150.00", true}, Case{" -60.00", true}, Case{"9999.99", false},
+                          Case{"-999.99", false}, Case{" 150.01", false}, Case{" -60.01", false}}) {
+        SCOPED_TRACE(c.field);
+        MCP001 = Mcp001Record{};
+        std::vector<std::string> lines = yearFile(2019, 1, 2);
+        lines[2].replace(4 * 7, 7, c.field);  // January 5
+        const std::string path = writeFile("HOT2019.DLY", lines);
+        EXPECT_EQ(read(1, 2019, path, 1), c.read ? 0 : 1);
+        EXPECT_EQ(shownBox("HOT2019.DLY holds"), !c.read);
+        EXPECT_EQ(shownBox("for day  5 of month  1 of 2019"), !c.read);
+        EXPECT_EQ(MCP001.TMPCUM(59) != 0.0f, c.read);
+    }
+}
+
 TEST_F(TemperatureSeriesTest, TheSeriesNeverPassesItsLastEntry) {
     for (int32_t k = 1; k <= 4; ++k) ASSERT_EQ(synthetic(k, 2018 + k, k), 0);  // 1461 days
     const Mcp001Record before = MCP001;

@@ -6,6 +6,7 @@
 
 #include "core/records/device.h"
 #include "core/services/files/file_units.h"
+#include "core/services/weather/weather.h"
 #include "core/services/weather_functions/weather_functions.h"
 #include "weather_functions_fixture.h"
 
@@ -104,6 +105,43 @@ TEST_F(WthfunTest, AMissingOrShortFileAnswersItsReadStatus) {
     home.write("Cut.WTH", cut);
     EXPECT_EQ(run(WTHFUN_READTXT, record, pathOf("Cut.WTH")), kIoEndOfFile);
     EXPECT_FALSE(isUnitOpen(kDirectoryUnit));
+}
+
+// A value no station can have (outside the range of its kind in the file's
+// units) is refused, though its field holds it.
+TEST_F(WthfunTest, AFileHoldingAValueNoStationHasIsRefused) {
+    struct Case {
+        const char* what;
+        std::size_t line, column;
+        std::string field;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a ground temperature of -999", 0, 46, "-999.0", false},
+        {"a latitude of 3.4e38", 0, 59, " 3.4E38", false},
+        {"a latitude of 91", 0, 59, "  91.00", false},
+        {"a latitude of -90", 0, 59, " -90.00", true},
+        {"a wind speed of -300", 5, 0, "-300.0", false},
+        {"a design temperature of 1e30", 0, 40, " 1.E30", false},
+        {"degree-days below 0", 0, 52, "    -1.", false},
+        {"a diffuse radiation of 60 MJ", 2, 0, "  60.0", false},
+        {"a July of 150", 3, 36, " 150.0", true},
+        {"a July of 150.1", 3, 36, " 150.1", false},
+        {"an imperial wind of 300 mph", 5, 0, " 300.0", false},
+        {"an imperial radiation of 150 Btu", 1, 0, " 150.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = ottawaMetricLines();
+        lines[c.line].replace(c.column, c.field.size(), c.field);
+        if (std::string(c.what).find("imperial") != std::string::npos) lines[0].back() = 'I';
+        std::string file;
+        for (const std::string& line : lines) file += line + "\r\n";
+        home.write("Damaged.WTH", file);
+        WthrecRecord read{};
+        EXPECT_EQ(run(WTHFUN_READTXT, read, pathOf("Damaged.WTH")), c.read ? 0 : kStationUnreadable);
+        EXPECT_FALSE(isUnitOpen(kDirectoryUnit));
+    }
 }
 
 TEST_F(WthfunTest, AFileThatCannotBeCreatedAnswersItsOpenStatus) {

@@ -1,0 +1,30 @@
+// What the utility data forms take for a meter and its readings (METER01),
+// and what a reconciliation can take of them. A house file or a meter file
+// that holds anything else is refused.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "core/records/reconciliation_tables.h"
+
+namespace ovt {
+
+inline constexpr int32_t kMeterFuels = 5;   // items of the fuel list (96)
+inline constexpr int32_t kMeterUnits = 11;  // items of the units list (286)
+inline constexpr int32_t kMeterTypes = 3;   // items of the meter type list (207)
+// The years the meter dialog takes: from 1950 to the current year.
+inline constexpr int32_t kFirstReadingYear = 1950;
+inline int32_t lastReadingYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+// A register holds at most six digits; the meter listing's amount column
+// (F10.3) holds no more either.
+inline constexpr float kHighestReading = 999999.0F;
+// The readings of a meter a reconciliation merges.
+inline constexpr int32_t kReconciledReadings = Mcp001Record::kPoints;
+
+}  // namespace ovt
