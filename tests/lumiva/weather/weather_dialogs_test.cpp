@@ -28,6 +28,7 @@
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "ui/real_pointer.h"
 #include "ui/screenshots.h"
 
 namespace ovt::testing {
@@ -351,6 +352,49 @@ TEST_F(ZoneAssignment, DraggedLocationsTakeTheZoneAndCancelPutsEveryZoneBack) {
     EXPECT_EQ(doc->library().Locations[1].ZoneKey, "NORTH");
     EXPECT_EQ(doc->library().RecordChanged, 1);
     EXPECT_TRUE(doc->isModified());
+    boxes.script({platform::kButtonNo});
+    doc->docTemplate()->closeDocument(doc);
+}
+
+// As a user does it, with the X server's pointer: two drags in a row each
+// assign their locations, and the dialog still answers a click on OK.
+TEST_F(ZoneAssignment, RealPointerDragsAssignAndTheDialogStillAnswersTheMouse) {
+    if (const QString why = RealPointer::unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    CLIBDoc* doc = library();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    const std::vector<structlib::CLibLocation> before = doc->library().Locations;
+    ASSERT_GE(before.size(), 4u);
+    DialogDriver driver;
+    driver.whenOpens(kAssignWeatherTemplate, [&](ui::Dialog& dialog) {
+        auto& d = dynamic_cast<CAssignWthDlg&>(dialog);
+        ASSERT_TRUE(activate(&d));
+        RealPointer pointer;
+        auto* locations = d.locations();
+        auto* zones = d.zones();
+        const auto dragSelected = [&](int row) {
+            EXPECT_TRUE(pointer.drag(locations->viewport(), locations->visualItemRect(locations->item(row)).center(),
+                                     zones->viewport(), zones->visualItemRect(zones->item(1)).center()));
+        };
+        for (int row : {0, 2}) locations->item(row)->setSelected(true);
+        dragSelected(0);
+        EXPECT_EQ(doc->library().Locations[0].ZoneKey, "NORTH");
+        EXPECT_EQ(doc->library().Locations[2].ZoneKey, "NORTH");
+        EXPECT_EQ(d.locations()->count(), int(before.size()) - 2);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the drop ends the grab";
+        locations->clearSelection();
+        locations->item(0)->setSelected(true);
+        dragSelected(0);  // was before[1]
+        EXPECT_EQ(doc->library().Locations[1].ZoneKey, "NORTH");
+        EXPECT_TRUE(pointer.click(d.control(ui::kIdOk)));
+        if (d.isVisible()) {
+            ADD_FAILURE() << "OK did not answer the pointer";
+            click(d, ui::kIdCancel);
+        }
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));
+    for (int k : {0, 1, 2}) EXPECT_EQ(doc->library().Locations[k].ZoneKey, "NORTH") << k;
+    EXPECT_TRUE(doc->isModified()) << "OK kept the assignments";
     boxes.script({platform::kButtonNo});
     doc->docTemplate()->closeDocument(doc);
 }
