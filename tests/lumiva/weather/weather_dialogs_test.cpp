@@ -425,6 +425,10 @@ TEST_F(WeatherWindows, InFrenchTheDialogsUseTheirFrenchTemplatesAndNames) {
         saveScreenshot(&d, "lumiva-313-fr");
         EXPECT_EQ(d.locationHeads()->model()->headerData(0, Qt::Horizontal).toString(), "VILLE");
         EXPECT_EQ(d.locationHeads()->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Catégorie/Zone"));
+        // The first location is the first station of region 1, named as French speakers know it.
+        ASSERT_NE(fieldText(DIRWTHC.REGNMF(1).view()), fieldText(DIRWTHC.REGNAM(1).view()));
+        EXPECT_EQ(d.locations()->item(0)->data(kRegionRole).toString().toStdString(),
+                  fieldText(DIRWTHC.REGNMF(1).view()));
         click(d, ui::kIdCancel);
     });
     ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));
