@@ -11,8 +11,10 @@ set -euo pipefail
 # a real X server; Qt's X11 platform plugin comes with qt6-base-dev.
 # qt6-translations-l10n holds Qt's French texts (standard buttons, the file
 # and print dialogs), which Lumiva and Tabulo load when they speak French.
+# xdotool moves and presses the X server's pointer for the tests that need a
+# user's own mouse events (drags that grab the mouse).
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
-  libsqlite3-dev sqlite3 poppler-utils xvfb xauth qt6-translations-l10n "$@")
+  libsqlite3-dev sqlite3 poppler-utils xvfb xauth qt6-translations-l10n xdotool "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/case_files.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
@@ -35,7 +36,6 @@ constexpr std::size_t kMeasureCount = 17;     // ECMflags 1..17
 constexpr std::size_t kSnapshotLibraryCodes = 24;
 constexpr const char* kAppTemporaryHouse = "lv_hse_tmp.hdf";
 constexpr int32_t kReportToPrinter = 3;      // LISTUN
-constexpr std::size_t kComparisonUnits = 12;  // CmpFlg element
 constexpr int32_t kReportDatabase = 5;        // HOMRPT operation
 constexpr int32_t kUpgradeHomeReport = 2, kRatingUpgradeHomeReport = 4;  // HOMRPT operations
 constexpr int32_t kDunvaleEdition = 11;       // IODFLT(17)
@@ -309,7 +309,7 @@ void CompareHouses() {
     {
         WaitCursor wait;
         const int32_t units = DEVICE.IODFLT(4);
-        DEVICE.IODFLT(4) = CMPDAT.CmpFlg(kComparisonUnits);
+        DEVICE.IODFLT(4) = ComparisonUnits();
         core().comparison(kComparisonListing, status);
         DEVICE.IODFLT(4) = units;
     }

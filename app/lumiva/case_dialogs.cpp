@@ -19,6 +19,16 @@ constexpr int kSectionBoxes[] = {1338, 1339, 1340, 1341, 1345, 1342, 1346, 1343,
 
 }  // namespace
 
+int32_t ComparisonUnits() {
+    const int32_t chosen = CMPDAT.CmpFlg(kUnitsFlag);
+    if (chosen >= 1 && chosen <= 3) return chosen;
+    switch (RAWCHR.IUNITS.c[0]) {
+        case 'I': return 2;
+        case 'U': return 3;
+        default: return 1;
+    }
+}
+
 void CSelCmpCaseDlg::doDataExchange(ui::DataExchange& dx) { ui::exchangeRadio(dx, kCaseGroup, choice); }
 
 bool CSelCaseRptDlg::onInitDialog() {
@@ -31,7 +41,7 @@ void CSelCaseRptDlg::doDataExchange(ui::DataExchange& dx) { ui::exchangeRadio(dx
 bool CCmpRptSectDlg::onInitDialog() {
     shell::FillComboFromCoreList(kComparisonUnits, controlAs<QComboBox>(kUnitsList));
     for (std::size_t k = 0; k < sections.size(); ++k) sections[k] = CMPDAT.CmpFlg(k + 1) == kPrint ? 1 : 0;
-    units = CMPDAT.CmpFlg(kUnitsFlag) - 1;
+    units = ComparisonUnits() - 1;
     updateData(false);
     return true;
 }

@@ -57,8 +57,14 @@ std::optional<int> chosenCases(int32_t loadStatus) {
     return question.choice;
 }
 
+// The units code (1 metric, 2 imperial, 3 US) the comparison lists in: the
+// one chosen in its set-up (CmpFlg(12)), else, while none is, the house's
+// input units (the core refuses any other code with a program error).
+int32_t ComparisonUnits();
+
 // The comparison report's sections (CmpFlg 1..11: 1 print, 2 omit) and
-// units (CmpFlg(12): the index in core list 941 + 1, 0 none), stored on OK.
+// units (CmpFlg(12): the index in core list 941 + 1), stored on OK; the
+// units open on ComparisonUnits().
 class CCmpRptSectDlg : public ui::Dialog {
 public:
     CCmpRptSectDlg() : Dialog(kCompareSectionsTemplate, shell::dialogSlot("CCmpRptSectDlg")) {}

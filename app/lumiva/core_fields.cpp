@@ -3,6 +3,7 @@
 #include "app/shell/field_text.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -28,11 +29,24 @@ void storeText(char* field, int width, const std::string& utf8) {
     shell::StringToField(platform::utf8ToCp1252(utf8).bytes, field, width);
 }
 
-std::string fieldText(std::string_view field) {
+namespace {
+
+// The field's bytes up to a NUL, without trailing blanks.
+std::string storedText(std::string_view field) {
     std::string text(field);
     text.erase(text.find_last_not_of(' ') + 1);
     if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-    return platform::cp1252ToUtf8(text);
+    return text;
+}
+
+}  // namespace
+
+std::string fieldText(std::string_view field) { return platform::cp1252ToUtf8(storedText(field)); }
+
+std::string spelledPath(std::string_view field) {
+    const std::string stored = storedText(field);
+    if (const std::optional<std::filesystem::path> found = platform::resolveExisting(stored)) return found->string();
+    return platform::cp1252ToUtf8(stored);
 }
 
 }  // namespace ovt::lumiva

@@ -26,4 +26,9 @@ void storeText(char* field, int width, const std::string& utf8);
 // The field's text without trailing blanks, as UTF-8.
 std::string fieldText(std::string_view field);
 
+// A path field's text as the existing file it names spells it (the core
+// keeps some paths upper-cased and finds their files whatever the case),
+// else as it stands; UTF-8, for the user to read.
+std::string spelledPath(std::string_view field);
+
 }  // namespace ovt::lumiva

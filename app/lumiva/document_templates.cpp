@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QMdiArea>
+#include <QPointer>
 
 #include "app/lumiva/comment_library/comment_library_window.h"
 #include "app/lumiva/fuel_library/fuel_cost_doc.h"
@@ -35,7 +37,8 @@ constexpr ui::WindowPlacement kFuelCostFrameDefaults{1, 1, 120, 120, 400, 200, 1
 
 // A frame keeps its placement under ten keys of "DeskTop" (the show command
 // under a key of its own when `showKey` names one): read when it is made,
-// written when it closes; activating a maximised frame restores it.
+// written when it closes; activating a maximised frame among the frames
+// restores it.
 class FramePlacement : public QObject {
 public:
     FramePlacement(ui::ChildFrame& frame, const char* prefix, const ui::WindowPlacement& defaults,
@@ -53,12 +56,21 @@ protected:
         if (event->type() == QEvent::Show && !placed_) {
             placed_ = true;
             ui::applyPlacement(frame_, kept_);
+            if (QMdiArea* area = frame_.mdiArea())
+                connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { activated(w); });
         } else if (event->type() == QEvent::Close) {
             save();
-        } else if (event->type() == QEvent::WindowActivate && frame_.isMaximized()) {
-            frame_.showNormal();
         }
         return false;
+    }
+
+    // The frame's activation among the frames restores it when maximised.
+    // The main window's own activation (when a message box or dialog closes)
+    // is not one: the frame was the active frame all along and stays as it is.
+    void activated(QMdiSubWindow* window) {
+        if (window == nullptr) return;
+        if (window == &frame_ && lastActive_ != &frame_ && frame_.isMaximized()) frame_.showNormal();
+        lastActive_ = window;
     }
 
 public:
@@ -76,6 +88,7 @@ private:
     const char* showKey_;
     ui::WindowPlacement kept_;
     bool placed_ = false;
+    QPointer<QMdiSubWindow> lastActive_;
 };
 
 // A report's frame opens no second window and offers no Preferences.

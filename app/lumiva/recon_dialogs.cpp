@@ -17,7 +17,7 @@ namespace {
 constexpr int kFullPath = 1649, kFileName = 1648, kSelectButton = 1113, kYears = 1645;
 constexpr int kMostYears = 4;
 constexpr std::size_t kYearsDesign = 90;  // GenDes element
-constexpr int32_t kNotWeatherFile = 10219;
+constexpr int32_t kNotWeatherFile = 10219, kNoWeatherFile = 10262;
 constexpr int kFirstMonth = 1650, kFirstYear = 1651, kLastMonth = 1652, kLastYear = 1653, kMonths = 1654;
 constexpr int kMeteredRate = 1655, kCalculatedRate = 1656, kAverageDifference = 1657, kRmsDifference = 1658;
 constexpr int kRmsPercent = 1662;
@@ -90,7 +90,7 @@ void CReconSetupDlg::selectFile() {
 void CReconSetupDlg::onOK() {
     if (!updateData(true)) return;
     if (fullPath_.empty()) {
-        beep();
+        showCoreMessage(kNoWeatherFile);
         return;
     }
     if (!storePath(MCP002.RECFIL(1), fullPath_)) return;

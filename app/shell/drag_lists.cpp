@@ -46,7 +46,7 @@ void CDragListCtrl::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     dragging_ = false;
-    releaseMouse();
+    viewport()->releaseMouse();
     if (target_ != nullptr) target_->highlight(nullptr);
     target_ = nullptr;
     const QPoint global = event->globalPosition().toPoint();
@@ -64,7 +64,9 @@ bool CDragListCtrl::beginDrag() {
         return false;
     }
     dragging_ = true;
-    grabMouse();
+    // The viewport takes the grab: the list itself drops mouse events (a
+    // scroll area handles them only as they come through its viewport).
+    viewport()->grabMouse();
     return true;
 }
 

@@ -145,7 +145,8 @@ TEST_F(ReconcileCommands, TheHouseMustBeSavedFirst) {
     EXPECT_TRUE(calls.empty());
 }
 
-// The set-up dialog: empty without a weather file and OK only beeps; a file
+// The set-up dialog: empty without a weather file, and OK says one is
+// missing and stays; a file
 // of another kind gets 10219, a path too long for the house its message,
 // and neither changes the choice; a lower-case .wth is a weather file; a
 // name without a folder shows no file name.
@@ -157,7 +158,7 @@ TEST_F(ReconcileCommands, TheSetupDialogChoosesAWeatherFile) {
         EXPECT_EQ(d.controlText(1648), "");
         EXPECT_EQ(d.controlAs<QComboBox>(1645)->currentText(), "1");
         d.controlAs<QPushButton>(ui::kIdOk)->click();
-        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(d.isVisible());
         app->answers = {folder / "notes.dat", longPath};
         d.controlAs<QPushButton>(1113)->click();
         d.controlAs<QPushButton>(1113)->click();
@@ -174,9 +175,11 @@ TEST_F(ReconcileCommands, TheSetupDialogChoosesAWeatherFile) {
     });
     CReconSetupDlg setup;
     EXPECT_EQ(setup.runModal(), ui::kIdOk);
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[0].text, message(10219));
-    EXPECT_EQ(boxes.shown()[1].text.find(ui::loadText(kPathTooLongString).toStdString()), 0u);
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[0].text, message(10262));
+    EXPECT_NE(boxes.shown()[0].text.find("weather file"), std::string::npos);
+    EXPECT_EQ(boxes.shown()[1].text, message(10219));
+    EXPECT_EQ(boxes.shown()[2].text.find(ui::loadText(kPathTooLongString).toStdString()), 0u);
     EXPECT_EQ(fieldText(MCP002.RECFIL(1).view()), (folder / "OTTAWA2019.WTH").string());
     EXPECT_EQ(RAWDAT.GenDes(90), 2);
     EXPECT_EQ(setup.yearsIndex(), 1);

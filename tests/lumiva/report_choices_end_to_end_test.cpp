@@ -304,6 +304,35 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     EXPECT_EQ(listed, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
 }
 
+// A comparison viewed before any units were chosen lists in the house's
+// units, without the core's program error, and in the program's language.
+class FirstComparison : public ReportChoicesEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstComparison, ListsInTheHousesUnitsAndLanguage) {
+    const bool french = GetParam();
+    if (french) app->frame()->SwitchToFrench();
+    openHouse(sample);
+    CMPDAT.NumCase = 0;
+    CMPDAT.CmpFlg(12) = 0;
+    app->answers = {sample, upgraded};
+    driver.whenOpens(french ? 20048 : kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kAddCaseButton);
+        press(d, kCompareViewButton);
+    });
+    driver.whenOpens(french ? 20094 : kSelectCompareCaseTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    trigger(kCompareHouses);
+    ASSERT_EQ(reports().size(), 1u);
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
+    const QString text = reports()[0]->text;
+    const QStringList labels = french ? QStringList{QStringLiteral("Base"), QString::fromUtf8("Amélioré")}
+                                      : QStringList{QStringLiteral("Base"), QStringLiteral("Upgrade")};
+    for (const QString& label : labels) EXPECT_TRUE(text.contains(label)) << label.toStdString();
+    if (french) EXPECT_FALSE(text.contains(QStringLiteral("Upgrade")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstComparison, ::testing::Bool());
+
 TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     openHouse(upgraded);
     const fs::path home = hostHome({upgraded});

@@ -105,6 +105,8 @@ TEST_F(ReportChoices, TheComparisonSectionsAreStoredOnOkOnly) {
     QStringList units;
     int selected = 0;
     bool printedBox = false, omittedBox = true;
+    const char inputUnits = RAWCHR.IUNITS.c[0];
+    RAWCHR.IUNITS.c[0] = 'I';
     run(untouched, [&](ui::Dialog& d) {
         units = items(d, 1349);
         selected = d.controlAs<QComboBox>(1349)->currentIndex();
@@ -113,12 +115,12 @@ TEST_F(ReportChoices, TheComparisonSectionsAreStoredOnOkOnly) {
         press(d, ui::kIdOk);
     });
     EXPECT_EQ(units, (QStringList{"Metric", "Imperial", "U.S."})) << "core list 941";
-    EXPECT_EQ(selected, -1);
+    EXPECT_EQ(selected, 1) << "no units chosen yet: the house's";
     EXPECT_TRUE(printedBox);
     EXPECT_FALSE(omittedBox);
     EXPECT_EQ(CMPDAT.CmpFlg(1), 2) << "a flag never set shows cleared and is stored omitted";
     EXPECT_EQ(CMPDAT.CmpFlg(2), 1);
-    EXPECT_EQ(CMPDAT.CmpFlg(12), 0) << "no units chosen stores 0 again";
+    EXPECT_EQ(CMPDAT.CmpFlg(12), 2) << "OK without a choice stores the house's units";
 
     CCmpRptSectDlg chosen;
     run(chosen, [](ui::Dialog& d) {
@@ -128,6 +130,24 @@ TEST_F(ReportChoices, TheComparisonSectionsAreStoredOnOkOnly) {
     });
     EXPECT_EQ(CMPDAT.CmpFlg(11), 1);
     EXPECT_EQ(CMPDAT.CmpFlg(12), 3);
+    RAWCHR.IUNITS.c[0] = inputUnits;
+}
+
+// The units the comparison lists in are never a code the core refuses:
+// those chosen, else the house's input units.
+TEST_F(ReportChoices, TheComparisonUnitsAreTheChosenOnesElseTheHouses) {
+    const char inputUnits = RAWCHR.IUNITS.c[0];
+    const struct {
+        int32_t chosen;
+        char house;
+        int32_t listed;
+    } cases[] = {{0, 'M', 1}, {0, 'I', 2}, {0, 'U', 3}, {0, ' ', 1}, {-4, 'I', 2}, {7, 'U', 3}, {2, 'M', 2}, {3, 'I', 3}};
+    for (const auto& c : cases) {
+        CMPDAT.CmpFlg(12) = c.chosen;
+        RAWCHR.IUNITS.c[0] = c.house;
+        EXPECT_EQ(ComparisonUnits(), c.listed) << c.chosen << " " << c.house;
+    }
+    RAWCHR.IUNITS.c[0] = inputUnits;
 }
 
 TEST_F(ReportChoices, TheSetUpStoresUnitsAndKindAndWritesTheConfiguration) {

@@ -1,5 +1,6 @@
 #include "app/lumiva/comment_library/comment_record_form.h"
 
+#include "app/shell/dialog_data.h"
 #include "platform/cp1252.h"
 
 namespace ovt::lumiva {
@@ -19,15 +20,16 @@ CommentFormValues CommentFormValues::of(const cmtlib::CCommentData& record, cons
     return v;
 }
 
+// In the interface's language: the checks' messages take its string offset.
 void CommentFormValues::exchange(ui::DataExchange& dx) {
-    ui::exchangeText(dx, kComponentEdit, m_strComponent);
-    ui::validateLength(dx, m_strComponent, kTitleLimit);
-    ui::exchangeText(dx, kTitleEdit, m_strTitle);
-    ui::validateLength(dx, m_strTitle, kTitleLimit);
-    ui::exchangeText(dx, kCostEdit, m_fCost);
-    ui::validateRange(dx, m_fCost, 0.0F, kHighestCost);
-    ui::exchangeText(dx, kCommentEdit, m_strComment);
-    ui::validateLength(dx, m_strComment, kCommentLimit);
+    shell::DDX_TextLang(dx, kComponentEdit, m_strComponent);
+    shell::DDV_MaxCharsLang(dx, m_strComponent, kTitleLimit);
+    shell::DDX_TextLang(dx, kTitleEdit, m_strTitle);
+    shell::DDV_MaxCharsLang(dx, m_strTitle, kTitleLimit);
+    shell::DDX_TextLang(dx, kCostEdit, m_fCost);
+    shell::DDV_MinMaxFloatLang(dx, m_fCost, 0.0F, kHighestCost);
+    shell::DDX_TextLang(dx, kCommentEdit, m_strComment);
+    shell::DDV_MaxCharsLang(dx, m_strComment, kCommentLimit);
 }
 
 void CommentFormValues::enableFor(ui::Dialog& form, int32_t level) {

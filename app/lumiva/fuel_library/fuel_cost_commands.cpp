@@ -78,7 +78,7 @@ bool openLibrary() {
 // The question before another library is chosen: Yes goes on.
 bool askForAnotherLibrary(const std::string& current) {
     const QString question = coreText(kCurrentLibraryQuestion) + QStringLiteral(" \n[") +
-                             QString::fromStdString(current).toUpper() + QStringLiteral("]. \n\n") +
+                             QString::fromStdString(current) + QStringLiteral("]. \n\n") +
                              coreText(kChooseAnotherLibrary);
     return ui::showFrameworkMessage(question, platform::kButtonsYesNo | ui::kIconQuestion) == platform::kButtonYes;
 }
@@ -91,7 +91,7 @@ bool readsAsText(const std::filesystem::path& path) {
 bool readsAsLibrary(const std::filesystem::path& path) {
     CFuelCostDoc probe;
     probe.library().setFileTypeOf(path);
-    return probe.LoadFile(path);
+    return probe.ReadsFile(path);
 }
 
 // The library becomes the one in use; a library other than the current
@@ -158,7 +158,7 @@ void SelectFuelCostRates(COVTWINDoc& document) {
 }
 
 void SelectHouseFuelCostLibrary(COVTWINDoc& document) {
-    const std::string current = fieldText(FILNAM.FCPTH.view());
+    const std::string current = spelledPath(FILNAM.FCPTH.view());
     const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current);
     if (!chosen) return;
     if (chosen->text) {

@@ -102,13 +102,17 @@ bool CFuelCostDoc::onNewDocument() {
 
 bool CFuelCostDoc::LoadFile(const std::filesystem::path& path) {
     if (!ui::fileOpensForReading(path)) return false;
-    const platform::WholeFile file = platform::readWholeFile(path);
-    if (!file.failure.empty() || library_.readFile(asBytes(file.bytes)) != fuelcost::ReadFault::None) {
+    if (!ReadsFile(path)) {
         tell(withValues(kLibraryUnreadable, shownPath(path)));
         return false;
     }
     setModified(false);
     return true;
+}
+
+bool CFuelCostDoc::ReadsFile(const std::filesystem::path& path) {
+    const platform::WholeFile file = platform::readWholeFile(path);
+    return file.failure.empty() && library_.readFile(asBytes(file.bytes)) == fuelcost::ReadFault::None;
 }
 
 bool CFuelCostDoc::onOpenDocument(const std::filesystem::path& path) {
@@ -138,7 +142,7 @@ bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
         fuelcost::clearFuelChoice();
         int32_t status = 0;
         if (coreSeam().config) coreSeam().config(kConfigWrite, status);
-        tell(withValues(kLibraryInUseChanged, shownPath(path).toUpper()));
+        tell(withValues(kLibraryInUseChanged, shownPath(path)));
     }
     if (path.has_parent_path()) values().FuelCostFolder = path.parent_path();
     return true;

@@ -63,6 +63,9 @@ public:
     // Reads a file in the document's current form, without making it the
     // library in use; a failure is reported and leaves the document as it was.
     bool LoadFile(const std::filesystem::path& path);
+    // The file read as a library without a word to the user: true when it
+    // is one. For a caller that reports the failure itself.
+    bool ReadsFile(const std::filesystem::path& path);
     int AddBlock(const std::string& rateId, int32_t fuel, int32_t blockId);
     void DeleteBlock(int index);
 

@@ -35,7 +35,7 @@ bool CSelFuelCostDlg::onInitDialog() {
         m_nRate.fill(-1);
         return false;
     }
-    m_strLibrary = fieldText(FILNAM.FCPTH.view());
+    m_strLibrary = spelledPath(FILNAM.FCPTH.view());
     for (int k = 0; k < fuelcost::kFuels; ++k) {
         int32_t list = 0;
         coreSeam().quickEntry(kFirstRateList + k, list);

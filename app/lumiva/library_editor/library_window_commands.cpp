@@ -48,7 +48,7 @@ void SelectDefaultLibrary() {
     std::string first, last;
     shell::LoadCoreMessage(kSelectLibraryQuestion, first);
     shell::LoadCoreMessage(kSelectLibraryQuestionEnd, last);
-    const QString current = QString::fromStdString(app.values().StructureLibraryPath.string()).toUpper();
+    const QString current = QString::fromStdString(app.values().StructureLibraryPath.string());
     const QString question = QString::fromStdString(first) + QStringLiteral(" \n[") + current + QStringLiteral("]. \n\n") +
                              QString::fromStdString(last);
     if (ui::showFrameworkMessage(question, platform::kButtonsYesNo) != platform::kButtonYes) return;

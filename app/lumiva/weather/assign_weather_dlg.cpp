@@ -5,8 +5,12 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
+#include "app/lumiva/core_fields.h"
 #include "app/lumiva/library_document.h"
 #include "app/structure_library/structure_library.h"
+#include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/language.h"
@@ -15,6 +19,19 @@ namespace ovt::lumiva {
 namespace {
 
 QString shown(const std::string& cp1252) { return QString::fromStdString(platform::cp1252ToUtf8(cp1252)); }
+
+// A location's region (the library keeps the weather directory's English
+// name) as the interface shows it: the directory's French name in French.
+QString shownRegion(const std::string& region) {
+    if (shell::AppLanguage() == shell::kFrench) {
+        const int32_t count = std::clamp<int32_t>(DIRWTH.NUMREG, 0, int32_t(regionSlots));
+        for (int32_t r = 1; r <= count; ++r)
+            if (fieldText(DIRWTHC.REGNAM(r).view()) == platform::cp1252ToUtf8(region))
+                return QString::fromStdString(fieldText(DIRWTHC.REGNMF(r).view()));
+    }
+    return shown(region);
+}
+
 std::string stored(const std::string& utf8) { return platform::utf8ToCp1252(utf8).bytes; }
 
 // The drag lists' view of the library: a location's zone is its ZoneKey,
@@ -142,7 +159,7 @@ void CAssignWthDlg::FillLists() {
     for (const structlib::CLibLocation& location : lib->Locations) {
         if (location.ZoneKey != lib->ListedZone) continue;
         auto* item = new QListWidgetItem(image, shown(location.City), m_listLocations);
-        item->setData(kRegionRole, shown(location.Region));
+        item->setData(kRegionRole, shownRegion(location.Region));
         item->setData(kZoneKeyRole, shown(location.ZoneKey));
         item->setData(shell::kLocationRole, location.Index);
     }

@@ -30,6 +30,7 @@ constexpr int32_t kSections = 11;
 constexpr int32_t kPrint = 1, kSkip = 2;
 enum Text : int32_t { kFileNotLoaded = 1000, kCaseNotCalculated = 1095, kNothingCompared = 182, kLoadAlert = 186 };
 constexpr int32_t kCannotCompare = 234;
+constexpr int32_t kCaseLabels = 1468;  // list: base case, upgrade case
 
 void traceEntry(int32_t op) {
     if (!diagnosticsOn()) return;
@@ -168,7 +169,7 @@ bool GetCmp(int32_t& slot, int32_t k) {
         ROUTSTR(composeLine("(a,2i4,1x,a)", {" GetCmp", k, slot, file.view().substr(0, 32)}));
     }
     CMPDA2.CmpTag(std::size_t(slot)).assign(comparisonTag(FILNAM.HFILN.view()));
-    CMPDA2.CmpLbl(std::size_t(slot)).assign(upgrade == 1 ? "Upgrade" : "Base");
+    CMPDA2.CmpLbl(std::size_t(slot)).assign(listItemText(kCaseLabels, upgrade == 1 ? 2 : 1));
     fillComparisonColumn(slot);
     return true;
 }

@@ -1,10 +1,12 @@
-// Label texts of calendar axes and the measure of a label for its placement.
-// Labels are arrays of character codes, one code per element.
+// Label texts of calendar axes, in the core's language, and the measure of a
+// label for its placement. Labels are arrays of character codes, one code per
+// element.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "core/records/device.h"
 #include "core/services/graphing/graphing_routines.h"
 #include "core/services/integer_part.h"
 
@@ -19,12 +21,27 @@ constexpr std::array<std::string_view, 12> kMonthNames{"JANUARY", "FEBRUARY", "M
                                                        "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 constexpr std::array<std::string_view, 7> kWeekdayNames{"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
                                                         "FRIDAY", "SATURDAY", "SUNDAY"};
+// The French names in Windows-1252. Cut to three letters JUIN and JUILLET
+// would read alike: labels that narrow take the usual abbreviations.
+constexpr std::array<std::string_view, 12> kFrenchMonthNames{
+    "JANVIER", "F\xC9VRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
+    "JUILLET", "AO\xDBT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "D\xC9" "CEMBRE"};
+constexpr std::array<std::string_view, 12> kFrenchMonthAbbreviations{
+    "JAN", "F\xC9V", "MAR", "AVR", "MAI", "JUN", "JUL", "AO\xDB", "SEP", "OCT", "NOV", "D\xC9" "C"};
+constexpr std::size_t kAbbreviationWidth = 3;
+constexpr std::array<std::string_view, 7> kFrenchWeekdayNames{"LUNDI",    "MARDI",  "MERCREDI", "JEUDI",
+                                                              "VENDREDI", "SAMEDI", "DIMANCHE"};
 
-// The name of number v of a month (kind 6) or weekday (kind 3) axis; none for
-// any other kind or number.
-std::string_view calendarName(int32_t v, int32_t kind) {
-    if (kind == kMonthAxis && v >= 1 && v <= 12) return kMonthNames[v - 1];
-    if (kind == kWeekdayAxis && v >= 1 && v <= 7) return kWeekdayNames[v - 1];
+// The name of number v of a month (kind 6) or weekday (kind 3) axis in the
+// core's language, for a label `width` characters wide; none for any other
+// kind or number.
+std::string_view calendarName(int32_t v, int32_t kind, std::size_t width) {
+    const bool french = DEVICE.IODFLT(6) == 1;
+    if (kind == kMonthAxis && v >= 1 && v <= 12) {
+        if (!french) return kMonthNames[v - 1];
+        return width <= kAbbreviationWidth ? kFrenchMonthAbbreviations[v - 1] : kFrenchMonthNames[v - 1];
+    }
+    if (kind == kWeekdayAxis && v >= 1 && v <= 7) return (french ? kFrenchWeekdayNames : kWeekdayNames)[v - 1];
     return {};
 }
 
@@ -32,7 +49,7 @@ std::string_view calendarName(int32_t v, int32_t kind) {
 
 void AGCLBL(const float& v, const int32_t& n, const int32_t& kind, int32_t* codes) {
     if (n <= 0) return;
-    const std::string_view name = calendarName(ovt::integerPart(v), kind);
+    const std::string_view name = calendarName(ovt::integerPart(v), kind, static_cast<std::size_t>(n));
     const auto shown = std::min<std::size_t>(name.size(), static_cast<std::size_t>(n));
     const auto blanks = static_cast<std::size_t>(n) - shown;
     std::fill_n(codes, blanks, kBlank);

@@ -115,6 +115,28 @@ TEST_F(CommentLibraryWindow, FormEditsReachOnlyTheRecordTheyWereLoadedFrom) {
     EXPECT_EQ(form.controlText(kCommentEdit), "Edited text");
 }
 
+// In French the form's checks speak French: a cost that is not a number and
+// a negative cost each give their French message, and nothing is stored.
+TEST_F(CommentLibraryWindow, FormChecksSpeakTheInterfacesLanguage) {
+    app->frame()->SwitchToFrench();
+    CRLBDoc* doc = openLibrary(libraryCopy);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = viewOf<CRLBTrVw>(*doc);
+    ui::Dialog& form = formOf(viewOf<CCLBFormV>(*doc));
+    click(*tree->tree(), tree->items(), 2);
+    const float cost = doc->comments()[2].m_fCost;
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"-1", "Tapez un nombre compris entre 0 et"}, {"douze", "Tapez un nombre"}};
+    for (const auto& c : cases) {
+        type(form, kCostEdit, c.typed);
+        leave(form, kCostEdit);
+        EXPECT_EQ(doc->comments()[2].m_fCost, cost) << c.typed;
+        EXPECT_EQ(lastBox().rfind(c.message, 0), 0u) << c.typed << ": " << lastBox();
+    }
+}
+
 TEST_F(CommentLibraryWindow, NewAndEditCommandsAndSaveAs) {
     app->runCommand(kNewCommentLibrary);
     auto* fresh = dynamic_cast<CRLBDoc*>(app->documents().back());

@@ -33,8 +33,8 @@ TEST_F(FuelCostDocument, SavingTheLibraryInUseClearsTheHousesPicks) {
     EXPECT_EQ(QEM001.QemOpt(107), 0);
     EXPECT_EQ(DEVICE.IODFLT(16), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    const std::string upper = QString::fromStdString(path.string()).toUpper().toStdString();
-    EXPECT_NE(boxes.shown()[0].text.find("The change to the fuel cost file " + upper), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find("The change to the fuel cost file " + path.string()), std::string::npos)
+        << "the path as spelled: " << boxes.shown()[0].text;
 
     // Another library saved shows nothing and keeps the picks.
     QEM001.QemOpt(103) = 2;

@@ -2,10 +2,14 @@
 // its storing on every change of selection, saving, and the frame.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
+#include "active_window.h"
 #include "fuel_library_fixture.h"
 #include "platform/ui/controls.h"
 #include "screenshots.h"
@@ -178,13 +182,33 @@ TEST_F(FuelLibraryWindow, SavingUnderAnotherKindOfFileIsRefused) {
     EXPECT_NE(boxes.shown()[0].text.find(".WTH"), std::string::npos);
 }
 
-TEST_F(FuelLibraryWindow, AMaximisedFrameIsRestoredWhenActivated) {
+// A message box or dialog that closes gives the main window its activation
+// back and leaves the frame as it was; the frame activated again after
+// another one comes back restored.
+TEST_F(FuelLibraryWindow, AMaximisedFrameIsRestoredWhenActivatedAmongTheFramesOnly) {
     ui::ChildFrame* frame = childFrameOf(*doc);
+    QMdiArea* area = frame->mdiArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(activate(app->frame()));
+    area->setActiveSubWindow(frame);
     frame->showMaximized();
     ASSERT_TRUE(frame->isMaximized());
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(frame, &activate);
+    for (int shown = 0; shown < 2; ++shown) {
+        QDialog box(app->frame());
+        QTimer::singleShot(0, &box, [&box] {
+            box.activateWindow();
+            QTimer::singleShot(50, &box, &QDialog::accept);
+        });
+        box.exec();
+        QTest::qWait(50);
+        EXPECT_TRUE(frame->isMaximized()) << "after box " << shown;
+    }
+    QMdiSubWindow* other = area->addSubWindow(new QWidget);
+    other->show();
+    area->setActiveSubWindow(other);
+    area->setActiveSubWindow(frame);
     EXPECT_FALSE(frame->isMaximized());
+    delete other;
 }
 
 // At the end of a session too, when the documents close without a question.

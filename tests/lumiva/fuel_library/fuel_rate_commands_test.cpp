@@ -117,6 +117,22 @@ TEST_F(FuelRateCommands, TheDialogShowsThePicksAndTheLibrarysDefault) {
     }
 }
 
+// The question names the library in use as it is spelled, and a file that
+// is neither form is refused with one box.
+TEST_F(FuelRateCommands, ARefusedLibraryGivesOneBoxAfterTheQuestion) {
+    useTestLibrary();
+    ui::Document* house = lumiva::houseDocuments().front();
+    const std::filesystem::path broken = folder.write("broken.FLC", "not a fuel cost library");
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(broken);
+    ASSERT_TRUE(ui::executeCommand({house}, kSelectFuelCostLibrary));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[0].text.find("[" + library.string() + "]"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_NE(boxes.shown()[1].text.find(broken.string() + " !"), std::string::npos) << boxes.shown()[1].text;
+    EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()), library.string()) << "the library in use stays";
+}
+
 TEST_F(FuelRateCommands, CancelKeepsThePicksAndDropsTheLists) {
     useTestLibrary();
     recordQuickEntry();
@@ -208,14 +224,17 @@ TEST_F(FuelRateCommands, ANewLibraryPricesTheHouseThroughTheMenus) {
         boxes.script({platform::kButtonYes});
         app->answers.push_back(path);
         int shownGas = -1;
+        QString shownLibrary;
         driver.whenOpens(french ? 20026 : lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
             shownGas = selection(d, kGasList);
+            shownLibrary = d.controlText(lumiva::kLibraryNameControl);
             d.controlAs<QComboBox>(kElectricityList)->setCurrentIndex(0);
             saveScreenshot(&d, french ? QStringLiteral("lumiva-320-fr") : QStringLiteral("lumiva-320-en"));
             static_cast<QDialog&>(d).accept();
         });
         ASSERT_TRUE(ui::executeCommand({house}, kSelectFuelCostLibrary));
         EXPECT_EQ(shownGas, 0);
+        EXPECT_EQ(shownLibrary.toStdString(), path.string()) << "spelled as on disk";
         EXPECT_EQ(pick(0), 1);
         EXPECT_EQ(pick(1), 1);
         EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()).size(), path.string().size());

@@ -469,7 +469,8 @@ TEST_F(LibraryWindow, SelectDefaultLibraryTakesALibraryThatReadsAndWaitsWhileALi
     EXPECT_TRUE(app->frame()->runCommand(kSelectDefaultLibrary));
     EXPECT_EQ(app->values().StructureLibraryPath, before);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find(QString::fromStdString(before.string()).toUpper().toStdString()), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find("[" + before.string() + "]"), std::string::npos)
+        << "the path as spelled: " << boxes.shown()[0].text;
 
     boxes.clear();
     boxes.script({platform::kButtonYes});

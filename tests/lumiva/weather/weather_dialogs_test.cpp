@@ -28,6 +28,7 @@
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "ui/real_pointer.h"
 #include "ui/screenshots.h"
 
 namespace ovt::testing {
@@ -355,6 +356,49 @@ TEST_F(ZoneAssignment, DraggedLocationsTakeTheZoneAndCancelPutsEveryZoneBack) {
     doc->docTemplate()->closeDocument(doc);
 }
 
+// As a user does it, with the X server's pointer: two drags in a row each
+// assign their locations, and the dialog still answers a click on OK.
+TEST_F(ZoneAssignment, RealPointerDragsAssignAndTheDialogStillAnswersTheMouse) {
+    if (const QString why = RealPointer::unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    CLIBDoc* doc = library();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->CommitWorkingRecord(), 1);
+    const std::vector<structlib::CLibLocation> before = doc->library().Locations;
+    ASSERT_GE(before.size(), 4u);
+    DialogDriver driver;
+    driver.whenOpens(kAssignWeatherTemplate, [&](ui::Dialog& dialog) {
+        auto& d = dynamic_cast<CAssignWthDlg&>(dialog);
+        ASSERT_TRUE(activate(&d));
+        RealPointer pointer;
+        auto* locations = d.locations();
+        auto* zones = d.zones();
+        const auto dragSelected = [&](int row) {
+            EXPECT_TRUE(pointer.drag(locations->viewport(), locations->visualItemRect(locations->item(row)).center(),
+                                     zones->viewport(), zones->visualItemRect(zones->item(1)).center()));
+        };
+        for (int row : {0, 2}) locations->item(row)->setSelected(true);
+        dragSelected(0);
+        EXPECT_EQ(doc->library().Locations[0].ZoneKey, "NORTH");
+        EXPECT_EQ(doc->library().Locations[2].ZoneKey, "NORTH");
+        EXPECT_EQ(d.locations()->count(), int(before.size()) - 2);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the drop ends the grab";
+        locations->clearSelection();
+        locations->item(0)->setSelected(true);
+        dragSelected(0);  // was before[1]
+        EXPECT_EQ(doc->library().Locations[1].ZoneKey, "NORTH");
+        EXPECT_TRUE(pointer.click(d.control(ui::kIdOk)));
+        if (d.isVisible()) {
+            ADD_FAILURE() << "OK did not answer the pointer";
+            click(d, ui::kIdCancel);
+        }
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));
+    for (int k : {0, 1, 2}) EXPECT_EQ(doc->library().Locations[k].ZoneKey, "NORTH") << k;
+    EXPECT_TRUE(doc->isModified()) << "OK kept the assignments";
+    boxes.script({platform::kButtonNo});
+    doc->docTemplate()->closeDocument(doc);
+}
+
 TEST_F(WeatherWindows, InFrenchTheDialogsUseTheirFrenchTemplatesAndNames) {
     app->frame()->SwitchToFrench();
     DialogDriver driver;
@@ -381,6 +425,10 @@ TEST_F(WeatherWindows, InFrenchTheDialogsUseTheirFrenchTemplatesAndNames) {
         saveScreenshot(&d, "lumiva-313-fr");
         EXPECT_EQ(d.locationHeads()->model()->headerData(0, Qt::Horizontal).toString(), "VILLE");
         EXPECT_EQ(d.locationHeads()->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Catégorie/Zone"));
+        // The first location is the first station of region 1, named as French speakers know it.
+        ASSERT_NE(fieldText(DIRWTHC.REGNMF(1).view()), fieldText(DIRWTHC.REGNAM(1).view()));
+        EXPECT_EQ(d.locations()->item(0)->data(kRegionRole).toString().toStdString(),
+                  fieldText(DIRWTHC.REGNMF(1).view()));
         click(d, ui::kIdCancel);
     });
     ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));

@@ -159,7 +159,7 @@ TEST(EnergyCodeFoundationTexts, ListsHoldTheItemsTheReportLooksUp) {
         {487, 6, "gable-end cladding"},
         {488, 7, "roofing"},
         {501, 3, "crawl space (2) and slab (3)"},
-        {519, 14, "component kinds 4 to 17"},
+        {519, 15, "component kinds 4 to 17, then the floors above basements"},
         {554, 2, "full and short input forms"},
         {671, 16, "foundation insulation layers 0 to F"},
         {675, 11, "exterior insulation options 1 to A"},

@@ -30,6 +30,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/reports/report_driver.h"
+#include "core/services/texts/text_store.h"
 #include "support/reference_house.h"
 
 namespace ovt::testing {
@@ -226,6 +227,49 @@ TEST_F(HouseComparisonTest, OneHouseListsOneValueARowAndSkipsZeroGroups) {
     EXPECT_EQ(linesStarting(lines, "Zone 1").size(), 1u);
     EXPECT_EQ(linesStarting(lines, "Zone 3").size(), 0u) << "a group within 0.01 of zero is left out";
     EXPECT_EQ(linesStarting(lines, "File # 1 --> FIRST.hse").size(), 1u);
+}
+
+TEST_F(HouseComparisonTest, TheFlowThroughTheFloorsAboveBasementsHasItsOwnLabel) {
+    entries({{path("FIRST.HDF"), 0}});
+    ASSERT_EQ(compare(), 1);
+    CMPDAT.CmpVal(1, 4) = 0.0f;    // no exposed floors
+    CMPDAT.CmpVal(1, 16) = 100.0f;  // a basement component: the basement group is listed
+    CMPDAT.CmpVal(1, 15) = 4321.5f;
+    const std::vector<std::string> lines = listing();
+    const std::vector<std::string> floors = linesStarting(lines, "Floors above basements");
+    ASSERT_EQ(floors.size(), 1u);
+    EXPECT_EQ(numbersOf(floors[0]), std::vector<double>{4321.5});
+    EXPECT_TRUE(linesStarting(lines, "Exposed floors").empty());
+}
+
+// The rows with a unit field give their label 22 characters: each shows whole
+// before its unit, in each language.
+TEST_F(HouseComparisonTest, LabelsBeforeAUnitShowWholeInBothLanguages) {
+    entries({{path("FIRST.HDF"), 0}});
+    ASSERT_EQ(compare(), 1);
+    const struct {
+        int32_t list, item;  // the row of comparison item `item` - 47 (list 1466) or - 89 (list 1467)
+    } rows[] = {{1466, 24}, {1466, 27}, {1467, 7}, {1467, 8}, {1467, 9}, {1467, 10}, {1467, 11}, {1467, 12},
+                {1467, 14}, {1467, 15}};
+    const auto loadLanguage = [](int32_t language) {
+        DEVICE.IODFLT(6) = language;
+        Chars<36> names{};
+        names.assign("<EOVTNDX8.DAT    ><EOVTres8.DAT    >");
+        int32_t ok = 0;
+        LODLANG(std::span<char, 36>(names.c), ok);
+        return ok;
+    };
+    for (const int32_t language : {1, 0}) {
+        ASSERT_EQ(loadLanguage(language), 1) << language;
+        const std::vector<std::string> lines = listing();
+        for (const auto& r : rows) {
+            const std::string label = listItemText(r.list, r.item);
+            bool whole = false;
+            for (const std::string& line : lines) whole = whole || line.rfind(label + " ", 0) == 0;
+            EXPECT_TRUE(whole) << "\"" << label << "\" (list " << r.list << " item " << r.item << ", language "
+                               << language << ")";
+        }
+    }
 }
 
 TEST_F(HouseComparisonTest, TheCommonHeadingNamesTheFilesAndTagsTheColumns) {

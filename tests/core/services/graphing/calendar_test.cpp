@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/device.h"
 #include "core/records/graphing_state.h"
 #include "core/services/graphing/calendar.h"
 #include "core/services/graphing/graphing_routines.h"
@@ -109,6 +110,28 @@ TEST(Calendar, LabelValuesRunWithinTheirPeriodAndNamesAreCutToWidth) {
     EXPECT_EQ(std::string(codes.begin(), codes.end()), "  FEBRUARY");
     AGCLBL(7.0f, 4, 3, codes.data());
     EXPECT_EQ(std::string(codes.begin(), codes.begin() + 4), "SUND");
+}
+
+// In French the names are French, in Windows-1252; three letters wide the
+// months take abbreviations that keep June and July apart.
+TEST(Calendar, NamesFollowTheCoresLanguage) {
+    const int32_t language = DEVICE.IODFLT(6);
+    DEVICE.IODFLT(6) = 1;
+    const struct {
+        float v;
+        int32_t width, kind;
+        std::string name;
+    } cases[] = {{2.0f, 3, 6, "F\xC9V"},       {2.0f, 10, 6, "   F\xC9VRIER"}, {6.0f, 3, 6, "JUN"},
+                 {7.0f, 3, 6, "JUL"},           {7.0f, 7, 6, "JUILLET"},       {12.0f, 3, 6, "D\xC9" "C"},
+                 {8.0f, 4, 6, "AO\xDBT"},       {7.0f, 4, 3, "DIMA"},          {1.0f, 5, 3, "LUNDI"}};
+    for (const auto& c : cases) {
+        std::array<int32_t, 10> codes{};
+        AGCLBL(c.v, c.width, c.kind, codes.data());
+        std::string shown;
+        for (int32_t k = 0; k < c.width; ++k) shown += static_cast<char>(codes[std::size_t(k)]);
+        EXPECT_EQ(shown, c.name) << c.v << " " << c.width << " " << c.kind;
+    }
+    DEVICE.IODFLT(6) = language;
 }
 
 class CalendarAxisTest : public testing::GraphingTest {
