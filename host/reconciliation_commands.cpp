@@ -9,7 +9,6 @@
 
 #include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
-#include "core/records/meter_limits.h"
 #include "host/graph_pages.h"
 #include "platform/cp1252.h"
 

@@ -42,6 +42,7 @@
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
 #include "core/records/librec.h"
+#include "core/records/meter_limits.h"
 #include "core/records/meters.h"
 #include "core/records/pagbrk.h"
 #include "core/records/parameter_set.h"

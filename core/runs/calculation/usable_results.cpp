@@ -47,7 +47,6 @@ enum Name : int32_t {
     kDesignCapacity,
     kBalanceSum,
     kExteriorUse,
-    kRating,
 };
 
 struct Result {
@@ -113,7 +112,6 @@ std::optional<Unusable> firstUnusable(const std::vector<Result>& results) {
     }
     if (const float total = houseEnergy(); !std::isfinite(total)) return Unusable{kHouseEnergy, total};
     if (const float use = exteriorUse(); !(std::isfinite(use) && use >= 0.0f)) return Unusable{kExteriorUse, use};
-    if (const float rating = energyRating(); !(rating >= 0.0f)) return Unusable{kRating, rating};
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 // The last check of an annual calculation before its results count: a
-// result that is not a finite number, a heating load or an end use's energy
-// (what a fuel supplies) below zero, or a rating below zero, comes only from
-// house values the models cannot work with (damaged or absurd input). Such a
-// run ends without results, with a message naming the value, rather than
-// report it.
+// result that is not a finite number, or a heating load or an end use's
+// energy (what a fuel supplies) below zero, comes only from house values the
+// models cannot work with (damaged or absurd input). Such a run ends without
+// results, with a message naming the value, rather than report it. A rating
+// below zero is a result: an old house in a cold climate may use over five
+// times its target.
 #pragma once
 
 namespace ovt {

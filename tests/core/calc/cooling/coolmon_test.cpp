@@ -220,6 +220,10 @@ TEST_F(CoolMonthTest, AModelFailureStopsTheMonthAndStoresNothing) {
         COOLCM.ACFLWR = COOLCM.ACFLOW = c.flow;
         COOLCM.ACSHRR = c.shrr;
         ASSERT_EQ(coolMonth(1), 0);
+        // January, without cooling, has no running hours and no fan energy.
+        EXPECT_EQ(ROOMDAT.CLHRON, 0.0f);
+        EXPECT_EQ(ROOMDAT.CLFANE, 0.0f);
+        ROOMDAT.CLHRON = ROOMDAT.CLFANE = testing::CoolingTest::kUnset;
         EXPECT_EQ(coolMonth(7), 234) << c.shrr;
         if (c.message != nullptr) {
             EXPECT_TRUE(shownBox(c.message)) << c.shrr;

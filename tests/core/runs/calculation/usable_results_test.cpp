@@ -59,8 +59,6 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
         {"the design heat loss not a number", [] { CALDAT.DSGNHL() = kNan; }, 11},
         {"the design capacity infinite", [] { RAWDAT.GenDat(56) = kInfinity; }, 12},
         {"an annual balance sum not a number", [] { CALDAT.ANNBAL(5) = kNan; }, 13},
-        // 100 - 20 x 6: an energy six times the target rates below zero.
-        {"a rating below zero", [] { RAWDAT.GenDat(69) = 6.0f * RAWDAT.GenDat(70); }, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,6 +78,15 @@ TEST_F(UsableResults, AResultNoHouseCanHaveEndsTheRunWithoutResults) {
             EXPECT_EQ(value, 0.0f);
         }
     }
+}
+
+// 100 - 20 x 6: an old house in a cold climate may use over five times its
+// target, and its rating is then below zero; that is a result, not a fault.
+TEST_F(UsableResults, ARatingBelowZeroIsAResult) {
+    ASSERT_EQ(calculate(), 1);
+    RAWDAT.GenDat(69) = 6.0f * RAWDAT.GenDat(70);
+    EXPECT_TRUE(resultsUsable());
+    EXPECT_EQ(RAWDAT.resultsFlag(), 1);
 }
 
 TEST_F(UsableResults, ThePhotovoltaicCreditMayTakeTheBaseLoadsBelowZero) {
