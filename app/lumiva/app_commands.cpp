@@ -4,6 +4,7 @@
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/new_house_rates.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
@@ -222,6 +223,7 @@ void BuildHouse() {
                 if (house->GenerateHouse()) {
                     int32_t ignored = -1;
                     core().cases(MEMTRAN_SAVBASE, ignored);
+                    PriceNewHouse(*house);
                     house->updateAllViews(nullptr);
                     generated = true;
                 }
