@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
     bool made = success == 1;
     // The house builder marks the house as its own before generating it.
     RAWDAT.GenDes(86) = 1;
-    for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD}) {
+    // The builder's envelope page derives the ceiling and main-wall RSIs
+    // from their choices when it shows them; the house keeps them, so that
+    // its cases start alike wherever the pages show them.
+    constexpr int32_t kFlatCeilingRsi = 16, kSlopedCeilingRsi = 17, kMainWallRsi = 18;
+    for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD, kFlatCeilingRsi,
+                             kSlopedCeilingRsi, kMainWallRsi}) {
         if (!made) break;
         status = -1;
         QEMFUN(op, status);

@@ -54,6 +54,18 @@ std::string summaryOf(const std::string& printed) {
 
 double number(QString shown) { return shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(); }
 
+// Where the two case images differ: "O(n)", "R(n) a/b" and "C(n)" entries.
+std::string caseDifferences() {
+    std::ostringstream found;
+    for (int32_t n = 1; n <= 256; ++n) {
+        if (ECODAT.CaseOpt(1, n) != ECODAT.CaseOpt(2, n)) found << " O(" << n << ")";
+        if (ECODAT.CaseRel(1, n) != ECODAT.CaseRel(2, n))
+            found << " R(" << n << ") " << ECODAT.CaseRel(1, n) << "/" << ECODAT.CaseRel(2, n);
+    }
+    for (int32_t n = 1; n <= 32; ++n)
+        if (ECODAT.CaseCod(1, n).view() != ECODAT.CaseCod(2, n).view()) found << " C(" << n << ")";
+    return found.str();
+}
 
 class UpgradeEndToEnd : public LumivaFixture, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -175,6 +187,16 @@ TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndRese
     MEMTRAN(MEMTRAN_GETBASE, ignored);
 }
 
+// The sheet accepted without a change leaves the house without an upgrade
+// case, and the savings calculator without measures: the sample keeps the
+// ceiling and wall RSIs its envelope page derives when it shows them.
+TEST_P(UpgradeEndToEnd, AcceptedUnchangedTheSheetLeavesNoUpgradeCase) {
+    startProgram();
+    openSample();
+    energyUpgrade([](CUPGRDSHT& sheet) { EXPECT_TRUE(sheet.pressOK()); });
+    EXPECT_EQ(QEM001.QemOpt(66), 0);
+    for (std::size_t m = 2; m <= 17; ++m) EXPECT_EQ(QEM001.ECMflags(m), 0) << "measure " << m << ";" << caseDifferences();
+}
 
 // Energy Upgrade accepted, then Ctrl+S: the stored detailed house is the
 // base case's, whole (its systems, rates and air tightness), so the plain
