@@ -22,6 +22,15 @@ bool afterRatingRuns() {
            mode == ovt::kCustomisedRating;
 }
 
+// A fuel's consumption and cost. A fuel used that the calculation could
+// not price (the house has no rates) shows "no rate": 0.00 would read as free.
+void printFuelLine(const char* name, float quantity, const char* unit, float cost) {
+    if (FUELC01.FCDone() == 0 && quantity > 0.0f)
+        std::printf("%-11s %12.2f %-6s %10s\n", name, quantity, unit, "no rate");
+    else
+        std::printf("%-11s %12.2f %-6s %10.2f\n", name, quantity, unit, cost);
+}
+
 void printSummary() {
     const bool metric = RAWCHR.IUNITS(1) == 'M';
     const int system = ECODEA.UNTSYS == 2 ? 2 : 1;
@@ -36,11 +45,9 @@ void printSummary() {
     for (int k = 1; k <= 5; ++k) {
         const std::string label(trimmedText(REPTCHC.UNTLBL(system, kFirstFuelLabel + k - 1).view()));
         const std::string name(trimmedText(REPTCHC.RESC11(k).view()));
-        std::printf("%-11s %12.2f %-6s %10.2f\n", name.c_str(), RAWDAT.GenDat(71 + k).get(), label.c_str(),
-                    FUELC01.FCTOT(k).get());
+        printFuelLine(name.c_str(), RAWDAT.GenDat(71 + k), label.c_str(), FUELC01.FCTOT(k));
     }
-    std::printf("%-11s %12.2f %-6s %10.2f\n", "Total", RAWDAT.GenDat(77).get(), metric ? "GJ" : "MBtu",
-                FUELC01.FCTOT(6).get());
+    printFuelLine("Total", RAWDAT.GenDat(77), metric ? "GJ" : "MBtu", FUELC01.FCTOT(6));
     std::printf("Rating %.1f\n", afterRatingRuns() ? RAWDAT.GenDat(78).get() : RAWDAT.GenDat(71).get());
 }
 

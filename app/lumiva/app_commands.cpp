@@ -6,6 +6,7 @@
 #include "app/lumiva/case_files.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/new_house_rates.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
@@ -222,6 +223,7 @@ void BuildHouse() {
                 if (house->GenerateHouse()) {
                     int32_t ignored = -1;
                     core().cases(MEMTRAN_SAVBASE, ignored);
+                    PriceNewHouse(*house);
                     house->updateAllViews(nullptr);
                     generated = true;
                 }
@@ -240,9 +242,45 @@ void BuildHouse() {
     snapshot.restoreLibrary();
 }
 
+namespace {
+
+// The quick-entry model and its two case images: what the upgrade sheet
+// edits and its command stores.
+struct CaseModel {
+    Qem001Record model = QEM001;
+    Qem002Record codes = QEM002;
+    Qem005Record texts = QEM005;
+    EcodatRecord cases = ECODAT;
+
+    void putBack() const {
+        QEM001 = model;
+        QEM002 = codes;
+        QEM005 = texts;
+        ECODAT = cases;
+    }
+};
+
+// The sheet's pages check the geometry of the case they show, which
+// rebuilds the detailed house from that case without its systems or
+// rates. The detailed house kept before the sheet is put back under the
+// model the command leaves, so that a save writes the base case's house.
+void restoreDetailedHouse() {
+    static CaseModel kept;  // large: kept off the stack
+    kept = CaseModel{};
+    int32_t status = -1;
+    core().quickEntry(kRestoreTemporaryHouse, status);
+    if (status != 0) showCoreMessage(kModelNotRestored);
+    kept.putBack();
+}
+
+}  // namespace
+
 void EnergyUpgrade() {
     const CoreSeam& seam = core();
     if (!seam.upgradeSheet) return;
+    int32_t status = -1;
+    core().quickEntry(kSaveTemporaryHouse, status);
+    if (status != 0) return;
     int32_t ignored = -1;
     core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
     app().values().SheetMode = shell::kUpgradeSheetKind;
@@ -257,6 +295,8 @@ void EnergyUpgrade() {
         if (house != nullptr) house->setModified(true);
     }
     core().cases(MEMTRAN_GETBASE, ignored);
+    restoreDetailedHouse();
+    core().quickEntry(kDeleteTemporaryHouse, ignored);
 }
 
 namespace {

@@ -114,7 +114,7 @@ bool COVTWINApp::onStart() {
     v.CommentLibraryPath = v.DataFolder / "LVSTDCMT.CLB";
     v.HouseFolder = v.ProgramFolder / "USER";
     v.LibraryFolder = v.FuelCostFolder = v.WeatherFolder = v.CommentFolder = v.DataFolder;
-    v.DefaultFuelCostPath = v.DataFolder / "FUELRATE.CST";
+    v.DefaultFuelCostPath = v.DataFolder / kShippedFuelCosts;
 
     // The core's host fields, as the plain host gives them: the home folder
     // with its separator. A folder the core cannot store is a failed start.

@@ -26,6 +26,8 @@ inline constexpr int32_t kLumivaApplicationType = 2001;
 inline constexpr int32_t kVersionString = 318;
 inline constexpr int32_t kMirrorMismatchMessage = 10205;
 inline constexpr int32_t kHelpMissingMessage = 10206;
+// The default fuel-cost file shipped in the data folder.
+inline constexpr const char* kShippedFuelCosts = "FUELRATE.CST";
 
 class COVTWINApp : public ui::Application {
 public:

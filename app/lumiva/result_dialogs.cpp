@@ -17,6 +17,7 @@ constexpr std::size_t kMegajoulesToMillionBtu = 12;  // CNVFAC element
 constexpr int32_t kGeneralTopLabels[] = {62474, 62475};
 constexpr int32_t kRatingTopLabels[] = {62472, 62483};
 constexpr int32_t kGeneralNotice = 62489, kRatingNotice = 62490;
+constexpr int32_t kNoRate = 62508;  // the cost cell of a fuel used without a rate
 
 // Quantities of the unit labels of REPTCHC (UNTLBL(u, quantity)).
 constexpr std::size_t kEnergyLabel = 7, kVentilationFlowLabel = 20;
@@ -84,6 +85,7 @@ CalcResultSet CalcResultSet::fromRecords() {
     for (std::size_t k : kCopiedGenDat) set.GenDat(k) = RAWDAT.GenDat(k);
     set.GenDes88 = float(RAWDAT.GenDes(88));
     for (std::size_t f = 1; f <= set.FCTOT.size(); ++f) set.FCTOT[f - 1] = FUELC01.FCTOT(f);
+    set.priced = FUELC01.FCDone() != 0;
     return set;
 }
 
@@ -119,7 +121,8 @@ bool ResultDialog::onInitDialog() {
         shell::SetFieldText(base_.GenDat(total) - upgrade_->GenDat(total), control(kSavingsQuantity), 1);
         const float baseCost = rating_ ? base_.GenDat(93) : base_.FCTOT[5];
         const float upgradeCost = rating_ ? upgrade_->GenDat(93) : upgrade_->FCTOT[5];
-        shell::SetFieldText(baseCost - upgradeCost, control(kSavingsCost), 2);
+        if (base_.priced && upgrade_->priced) shell::SetFieldText(baseCost - upgradeCost, control(kSavingsCost), 2);
+        else setControlText(kSavingsCost, ui::loadText(kNoRate));
     }
     return true;
 }
@@ -138,8 +141,11 @@ void ResultDialog::showCase(const CalcResultSet& results, bool upgradeCells) {
     for (const FuelRow& row : kFuelRows) {
         const float quantity = results.GenDat(rating_ ? row.ratingQuantity : row.generalQuantity);
         const float cost = rating_ ? results.GenDat(row.ratingCost) : results.FCTOT[row.fuelCost - 1];
+        const int costCell = upgradeCells ? row.upgradeCost : row.cost;
         shell::SetFieldText(quantity, control(upgradeCells ? row.upgradeQuantity : row.quantity), 1);
-        shell::SetFieldText(cost, control(upgradeCells ? row.upgradeCost : row.cost), 2);
+        // A fuel used but not priced has no cost to show: $0.00 would read as free.
+        if (results.priced || quantity <= 0.0f) shell::SetFieldText(cost, control(costCell), 2);
+        else setControlText(costCell, ui::loadText(kNoRate));
     }
 }
 

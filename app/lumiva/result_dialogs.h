@@ -24,6 +24,7 @@ public:
     float Z7KTAR = 0;  // target energy, MJ
     float GenDes88 = 0;  // 1 when the required ventilation capacity applies
     std::array<float, 6> FCTOT{};  // annual cost per fuel, (6) the total
+    bool priced = true;  // false when the calculation could not price the fuels (FCDone): no rates
 
     // GenDat(k) for the copied elements: 62, 71 to 77, 79, 82 to 95.
     float GenDat(std::size_t k) const;

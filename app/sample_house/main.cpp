@@ -1,18 +1,18 @@
 // lumiva_sample_house PROGRAM-FOLDER OUTPUT: writes the default quick-entry
 // house as Lumiva's Build House generates it (a new house, the default
 // model, the builder's mark, the data fix, the generation, the base case
-// kept) into OUTPUT, a house file Lumiva opens. The house is priced with the shipped rates of its
-// region from the program folder's default fuel-cost file, as the plain
-// host's `rates` prices a house, so that its first calculation shows costs.
+// kept) into OUTPUT, a house file Lumiva opens. The house is priced with
+// the shipped rates of its region from the program folder's default
+// fuel-cost file, as Lumiva prices a new house, so that its first
+// calculation shows costs.
 // The core runs as Lumiva (type 2001) in a temporary copy of the program
 // folder's data, so the build leaves nothing else behind.
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/fuel_cost_library/region_rates.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 
@@ -26,51 +26,6 @@ int32_t printBox(const char*, const char* text, int32_t, int32_t, void*) {
 int fail(const std::string& message) {
     std::fprintf(stderr, "lumiva_sample_house: %s\n", message.c_str());
     return 1;
-}
-
-constexpr int32_t kFuels = 5;
-constexpr int32_t kElectricity = 1;
-constexpr int32_t kFirstPick = 103;  // QemOpt(102 + fuel): the block's position among the fuel's blocks, 0 none
-
-// The shipped rates hold one set of blocks per region, in region order, each
-// set opening with its electricity block (data/fuel/rates-2023.txt): region
-// n's set runs from the n-th electricity block to the next one. The pick of
-// each fuel is the position, among that fuel's blocks, of the set's block of
-// that fuel (0 where the region has none, as natural gas in some regions).
-std::array<int32_t, kFuels> regionPicks(int32_t region) {
-    std::array<int32_t, kFuels> picks{};
-    std::array<int32_t, kFuels> seen{};
-    int32_t set = 0;
-    const int32_t blocks = std::min<int32_t>(FUELC01.NUMFUEL, int32_t(ovt::fuelBlockCapacity));
-    for (int32_t g = 1; g <= blocks; ++g) {
-        const int32_t fuel = FUELC01.FUELTYP(g);
-        if (fuel < 1 || fuel > kFuels) continue;
-        if (fuel == kElectricity) ++set;
-        ++seen[std::size_t(fuel - 1)];
-        int32_t& pick = picks[std::size_t(fuel - 1)];
-        if (set == region && pick == 0) pick = seen[std::size_t(fuel - 1)];
-    }
-    return picks;
-}
-
-// Prices the house with its region's blocks of the fuel-cost file `costs`:
-// the file loaded as the house's, the picks set in the model, the house kept
-// as the base case and priced from them. False when nothing was priced.
-bool priceWithRegionRates(const std::filesystem::path& costs) {
-    FILNAM.FCPTH.assign(ovt::platform::utf8ToCp1252(costs.string()).bytes);
-    for (int32_t f = 1; f <= kFuels; ++f) QEM001.QemOpt(kFirstPick - 1 + f) = 0;
-    FUELC01.FCFLdd = 0;
-    FUELC01.FRSet = 1;
-    FUELC01.FCCalc = 1;
-    FuelRates();
-    if (FUELC01.FCFLdd == 0) return false;
-    const std::array<int32_t, kFuels> picks = regionPicks(RAWDAT.WTHREG);
-    if (picks[std::size_t(kElectricity - 1)] == 0) return false;
-    for (int32_t f = 1; f <= kFuels; ++f) QEM001.QemOpt(kFirstPick - 1 + f) = picks[std::size_t(f - 1)];
-    int32_t status = -1;
-    MEMTRAN(ovt::MEMTRAN_SAVBASE, status);
-    FuelRates();
-    return RAWDAT.GenDes(21) == 1;
 }
 
 }  // namespace
@@ -102,13 +57,19 @@ int main(int argc, char** argv) {
     bool made = success == 1;
     // The house builder marks the house as its own before generating it.
     RAWDAT.GenDes(86) = 1;
-    for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD}) {
+    // The builder's envelope page derives the ceiling and main-wall RSIs
+    // from their choices when it shows them; the house keeps them, so that
+    // its cases start alike wherever the pages show them.
+    constexpr int32_t kFlatCeilingRsi = 16, kSlopedCeilingRsi = 17, kMainWallRsi = 18;
+    for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD, kFlatCeilingRsi,
+                             kSlopedCeilingRsi, kMainWallRsi}) {
         if (!made) break;
         status = -1;
         QEMFUN(op, status);
         made = status == 0;
     }
-    if (made) made = priceWithRegionRates(program / "Dat" / "FUELRATE.CST");
+    const std::string costs = ovt::platform::utf8ToCp1252((program / "Dat" / "FUELRATE.CST").string()).bytes;
+    if (made) made = ovt::fuelcost::priceWithRegionRates(costs);
     if (made) {
         FILNAM.HFILE1.assign(ovt::platform::utf8ToCp1252(output.string()).bytes);
         int32_t saved = 0;

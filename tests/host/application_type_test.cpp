@@ -73,7 +73,8 @@ double savingsCost(const std::string& out, const std::string& row) {
 
 // As the interactive program, the house generator prices the house with
 // the rate blocks picked in the model (QemOpt(103..107)), so the savings
-// rows show costs; as the plain host it leaves a house without rates.
+// rows show costs; as the plain host it leaves a house without rates, and
+// its calculation says so for each fuel used, in place of a cost of 0.00.
 TEST_F(ApplicationTypeTest, TheInteractiveProgramsGeneratorPricesTheHouseWithTheModelsPicks) {
     const std::string picks = files.write("picks.txt", "QemOpt(103) = 5\nQemOpt(104) = 1\n").string();
     const testing::HostRun priced = run("2001", {"quick", picks, "build", "savings"});
@@ -84,10 +85,13 @@ TEST_F(ApplicationTypeTest, TheInteractiveProgramsGeneratorPricesTheHouseWithThe
 
     const testing::HostRun plain = run("2000", {"quick", picks, "build", "calc"});
     ASSERT_EQ(plain.status, 0) << plain.err;
-    const std::size_t total = plain.out.find("\nTotal ");
-    ASSERT_NE(total, std::string::npos) << plain.out;
-    const std::string line = plain.out.substr(total + 1, plain.out.find('\n', total + 1) - total - 1);
-    EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), "0.00") << line;
+    // The summary line of `row` ("Total       157.94 GJ   no rate").
+    const auto line = [&plain](const std::string& row) {
+        const std::size_t at = plain.out.find("\n" + row + " ");
+        return at == std::string::npos ? std::string() : plain.out.substr(at + 1, plain.out.find('\n', at + 1) - at - 1);
+    };
+    for (const char* used : {"Electricity", "Total"}) EXPECT_TRUE(line(used).ends_with("   no rate")) << plain.out;
+    EXPECT_TRUE(line("Oil").ends_with(" 0.00")) << "no oil used: " << plain.out;
 }
 
 // The value of a line of the geometry summary ("slab area   120.0 m2").

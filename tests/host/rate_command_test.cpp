@@ -46,7 +46,9 @@ protected:
 TEST_F(RateCommandTest, AHousePricedWithTheNamedBlocksKeepsItsCostsInItsFile) {
     const testing::HostRun unpriced = run({"new", "build", "calc"});
     ASSERT_EQ(unpriced.status, 0) << unpriced.err;
-    EXPECT_EQ(cost(unpriced.out, "Total"), 0.0) << "a new house has no rates";
+    const std::size_t total = unpriced.out.find("\nTotal ");
+    ASSERT_NE(total, std::string::npos) << unpriced.out;
+    EXPECT_EQ(unpriced.out.substr(unpriced.out.find('\n', total + 1) - 8, 8), " no rate") << "a new house has no rates";
 
     const testing::HostRun priced =
         run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", output("h.hdf"), "calc"});

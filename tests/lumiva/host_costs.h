@@ -14,6 +14,20 @@
 
 namespace ovt::testing {
 
+// A run of the plain host with `arguments`: its exit status and what it printed.
+struct HostRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+inline HostRun runHost(const QStringList& arguments) {
+    QProcess host;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM), arguments);
+    EXPECT_TRUE(host.waitForFinished(120000));
+    return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1, host.readAllStandardOutput().toStdString(),
+            host.readAllStandardError().toStdString()};
+}
+
 // The costs of the five fuels and their total, as `ovthost --type 2001 open FILE calc` prints them.
 inline std::array<float, 6> hostCosts(const std::filesystem::path& house) {
     QProcess host;

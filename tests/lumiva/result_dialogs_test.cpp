@@ -58,6 +58,32 @@ TEST_F(ResultDialogs, EnergyIsShownInGigajoulesOrMillionBtu) {
     EXPECT_NE(shown[1609], "GJ");
 }
 
+// A calculation that could not price the fuels (a house without rates)
+// says so in the cost of each fuel it uses and in the total, in the
+// program's language; a fuel it does not use, and a priced house, show amounts.
+TEST_F(ResultDialogs, AFuelUsedWithoutARateSaysSoInsteadOfACost) {
+    const std::vector<int> costs{1591, 1593, 1607};  // electricity, natural gas, total
+    RAWDAT.GenDat(72) = 9000;
+    RAWDAT.GenDat(73) = 0;
+    RAWDAT.GenDat(77) = 32;
+    for (std::size_t f = 1; f <= 6; ++f) FUELC01.FCTOT(f) = 0;
+    FUELC01.FCDone() = 0;
+    CResultDlg unpriced;
+    std::map<int, QString> shown = cells(unpriced, costs, QStringLiteral("lumiva-321-en"));
+    EXPECT_EQ(shown[1591], "no rate");
+    EXPECT_EQ(shown[1593], "0.00") << "natural gas is not used";
+    EXPECT_EQ(shown[1607], "no rate");
+    app->frame()->SwitchToFrench();
+    CResultDlg french;
+    EXPECT_EQ(cells(french, {1591}, QStringLiteral("lumiva-20003-fr"))[1591], "aucun tarif");
+    FUELC01.FCTOT(1) = FUELC01.FCTOT(6) = 1234.5f;
+    FUELC01.FCDone() = 1;
+    CResultDlg priced;
+    shown = cells(priced, costs);
+    EXPECT_EQ(shown[1591], "1234.50");
+    EXPECT_EQ(shown[1607], "1234.50");
+}
+
 TEST_F(ResultDialogs, TheRatingLayoutShowsTheCapacityOnlyWhereItApplies) {
     RAWDAT.GenDat(71) = 72.6f;
     RAWDAT.GenDat(79) = 41.26f;

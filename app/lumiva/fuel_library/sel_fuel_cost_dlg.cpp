@@ -41,15 +41,16 @@ bool CSelFuelCostDlg::onInitDialog() {
         coreSeam().quickEntry(kFirstRateList + k, list);
         if (list > 0) shell::FillComboFromCoreList(list, controlAs<QComboBox>(kRateListControl + k));
     }
+    // Each list shows the rate the house holds, so that OK without a change
+    // keeps the house's pricing. A fuel without a pick shows the library's
+    // default rate when it has one, else no rate.
     const std::vector<std::string>& defaults = COVTWINApp::instance().values().FuelRateNames;
     for (int k = 0; k < fuelcost::kFuels; ++k) {
-        m_nRate[std::size_t(k)] = pickOf(k) - 1 > 0 ? pickOf(k) - 1 : 0;
+        m_nRate[std::size_t(k)] = pickOf(k) > 0 ? pickOf(k) - 1 : -1;
         const std::string id = std::size_t(k) < defaults.size() ? platform::cp1252ToUtf8(defaults[std::size_t(k)]) : "";
-        if (m_nRate[std::size_t(k)] != 0 || id.empty()) continue;
-        if (const auto* list = controlAs<QComboBox>(kRateListControl + k)) {
-            const int found = list->findText(QString::fromStdString(id), Qt::MatchStartsWith);
-            if (found >= 0) m_nRate[std::size_t(k)] = found;
-        }
+        if (pickOf(k) > 0 || id.empty()) continue;
+        if (const auto* list = controlAs<QComboBox>(kRateListControl + k))
+            m_nRate[std::size_t(k)] = list->findText(QString::fromStdString(id), Qt::MatchStartsWith);
     }
     updateData(false);
     return true;

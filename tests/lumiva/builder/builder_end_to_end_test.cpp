@@ -27,6 +27,7 @@
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/envelope/window_details_dlg.h"
+#include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
 #include "app/shell/language_switch.h"
 #include "core/records/justifydlg.h"
 #include "core/records/qem005.h"
@@ -323,6 +324,69 @@ TEST_F(BuilderEndToEnd, ANewHouseTakesTheLibraryRecordOfItsPlaceAndEra) {
     };
     EXPECT_EQ(codesWithRecord(1950), houseCodes()) << "the house holds the record of " << place << ", 1950";
     EXPECT_NE(codesWithRecord(2010), houseCodes()) << "another era has other codes";
+}
+
+// File New with a region, city and year, OK: the new house holds its
+// region's shipped rates. Select Fuel Cost Rates shows them (OK there
+// without a change keeps them); Alt+C prices every fuel the house uses, and
+// Ctrl+S saves a house the plain host prices alike.
+void newHousePricedWithItsRegionsRates(TestLumiva& app, int region, const QString& year, const char* rates,
+                                       const std::filesystem::path& saved) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app.closeAllDocuments(true);
+    // A general edition, the plain host's, whatever earlier tests left in
+    // the core: a rating edition makes the new house a rating the host refuses.
+    constexpr int32_t kGeneralEdition = 1;  // IODFLT(17)
+    DEVICE.IODFLT(17) = kGeneralEdition;
+    DialogDriver driver;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
+        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
+        selectors->setControlText(lumiva::selectors::kYearBuilt, year);
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app.frame()->runCommand(ui::kCommandNew));
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    ASSERT_EQ(RAWDAT.WTHREG, region);
+
+    std::array<int32_t, 5> picks{};
+    for (std::size_t k = 0; k < picks.size(); ++k) picks[k] = QEM001.QemOpt(103 + k);
+    QString electricity;
+    driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [&electricity](ui::Dialog& d) {
+        electricity = d.controlAs<QComboBox>(1556)->currentText();
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app.frame()->runCommand(lumiva::kSelectFuelCostRates));
+    EXPECT_TRUE(electricity.startsWith(QString::fromLatin1(rates))) << electricity.toStdString();
+    for (std::size_t k = 0; k < picks.size(); ++k) EXPECT_EQ(QEM001.QemOpt(103 + k), picks[k]) << "fuel " << k;
+
+    std::array<QString, 6> costs;
+    driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&costs](ui::Dialog& d) {
+        for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(kResultCostIds[k]);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app.frame()->runCommand(lumiva::kCalculationsKey));
+    EXPECT_GT(costs[5].toFloat(), 0.0f) << costs[5].toStdString();
+    app.answers = {saved};
+    ASSERT_TRUE(app.frame()->runCommand(ui::kCommandSave));
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    const QString file = QString::fromStdString(saved.string());
+    const HostRun calc = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"), file,
+                                  QStringLiteral("calc")});
+    ASSERT_EQ(calc.exit, 0) << calc.out << calc.err;
+    const std::array<float, 6> host = hostCosts(saved);
+    for (std::size_t k = 0; k < costs.size(); ++k) EXPECT_NEAR(costs[k].toFloat(), host[k], 0.006f) << "cost " << k;
+}
+
+TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRates) {
+    newHousePricedWithItsRegionsRates(*app, 2, QStringLiteral("1950"), "AB-EL23", folder / "USER/NEW-AB.HDF");
+}
+
+TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRatesInFrench) {
+    app->frame()->SwitchToFrench();
+    newHousePricedWithItsRegionsRates(*app, 6, QStringLiteral("1975"), "QC-EL23", folder / "USER/NEW-QC.HDF");
 }
 
 }  // namespace

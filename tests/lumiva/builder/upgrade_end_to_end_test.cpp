@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
@@ -18,6 +19,7 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/result_dialogs.h"
+#include "lumiva/host_costs.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -37,8 +39,33 @@ constexpr Ceiling kFlatCeiling{1052, 1565, 16}, kSlopedCeiling{1372, 1564, 40};
 constexpr int32_t kAllSloped = 11;
 // The energy of the house as the two-case dialog shows it: base and upgrade.
 constexpr int kBaseEnergy = 1588, kUpgradeEnergy = 1622;
+constexpr int kAirTightness = 1059;
+
+// The lines of the plain host's calculation summary: the energies, each
+// fuel's consumption and cost, the rating.
+std::string summaryOf(const std::string& printed) {
+    std::istringstream lines(printed);
+    std::string summary;
+    for (std::string line; std::getline(lines, line);)
+        for (const char* head : {"Annual", "Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total", "Rating"})
+            if (line.rfind(head, 0) == 0) summary += line + "\n";
+    return summary;
+}
 
 double number(QString shown) { return shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(); }
+
+// Where the two case images differ: "O(n)", "R(n) a/b" and "C(n)" entries.
+std::string caseDifferences() {
+    std::ostringstream found;
+    for (int32_t n = 1; n <= 256; ++n) {
+        if (ECODAT.CaseOpt(1, n) != ECODAT.CaseOpt(2, n)) found << " O(" << n << ")";
+        if (ECODAT.CaseRel(1, n) != ECODAT.CaseRel(2, n))
+            found << " R(" << n << ") " << ECODAT.CaseRel(1, n) << "/" << ECODAT.CaseRel(2, n);
+    }
+    for (int32_t n = 1; n <= 32; ++n)
+        if (ECODAT.CaseCod(1, n).view() != ECODAT.CaseCod(2, n).view()) found << " C(" << n << ")";
+    return found.str();
+}
 
 class UpgradeEndToEnd : public LumivaFixture, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -158,6 +185,56 @@ TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndRese
     MEMTRAN(MEMTRAN_GETUPG, ignored);
     EXPECT_EQ(QEM001.QemOpt(ceiling().option), baseChoice + 1) << "the upgrade case is the base case";
     MEMTRAN(MEMTRAN_GETBASE, ignored);
+}
+
+// The sheet accepted without a change leaves the house without an upgrade
+// case, and the savings calculator without measures: the sample keeps the
+// ceiling and wall RSIs its envelope page derives when it shows them.
+TEST_P(UpgradeEndToEnd, AcceptedUnchangedTheSheetLeavesNoUpgradeCase) {
+    startProgram();
+    openSample();
+    energyUpgrade([](CUPGRDSHT& sheet) { EXPECT_TRUE(sheet.pressOK()); });
+    EXPECT_EQ(QEM001.QemOpt(66), 0);
+    for (std::size_t m = 2; m <= 17; ++m) EXPECT_EQ(QEM001.ECMflags(m), 0) << "measure " << m << ";" << caseDifferences();
+}
+
+// Energy Upgrade accepted, then Ctrl+S: the stored detailed house is the
+// base case's, whole (its systems, rates and air tightness), so the plain
+// host calculates and rates the saved file as it did the sample, whether
+// the sheet was accepted unchanged or with another air tightness.
+TEST_P(UpgradeEndToEnd, TheHouseSavedAfterTheSheetIsTheBaseCaseWhole) {
+    const QString sample = QString::fromStdString((folder / "USER/SAMPLE.HDF").string());
+    const QStringList calc{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"), sample,
+                           QStringLiteral("calc")};
+    const HostRun before = runHost(calc);
+    ASSERT_EQ(before.exit, 0) << before.out << before.err;
+    ASSERT_NE(summaryOf(before.out).find("Total"), std::string::npos) << before.out;
+    struct Edit {
+        const char* name;
+        std::function<void(CUPGRDSHT&)> edit;
+    };
+    const Edit edits[] = {
+        {"unchanged", [](CUPGRDSHT& sheet) { EXPECT_TRUE(sheet.pressOK()); }},
+        {"another air tightness",
+         [](CUPGRDSHT& sheet) {
+             auto* tightness = sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QComboBox>(kAirTightness);
+             tightness->setCurrentIndex(tightness->currentIndex() == 1 ? 2 : 1);
+             EXPECT_TRUE(sheet.pressOK());
+         }},
+    };
+    for (const Edit& e : edits) {
+        startProgram();
+        openSample();
+        energyUpgrade(e.edit);
+        viaMenu(ui::kCommandSave);
+        finish();
+        const HostRun after = runHost(calc);
+        EXPECT_EQ(after.exit, 0) << e.name << "\n" << after.out << after.err;
+        EXPECT_EQ(summaryOf(after.out), summaryOf(before.out)) << e.name;
+        const HostRun rated = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"), sample,
+                                       QStringLiteral("rate")});
+        EXPECT_EQ(rated.exit, 0) << e.name << "\n" << rated.out << rated.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpgradeEndToEnd, ::testing::Values("en", "fr"));

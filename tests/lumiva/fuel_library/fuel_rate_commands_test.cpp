@@ -83,17 +83,20 @@ protected:
     DialogDriver driver;
 };
 
-TEST_F(FuelRateCommands, TheDialogShowsThePicksAndTheLibrarysDefault) {
+// The dialog shows the rates the house holds, so that OK without a change
+// keeps them; a fuel without a pick shows the library's default rate where
+// it has one (electricity here), else none, and keeps no pick.
+TEST_F(FuelRateCommands, TheDialogShowsThePicksTheHouseHolds) {
     useTestLibrary();
     recordQuickEntry();
     struct Case {
         int32_t electricity, gas;
         int shownElectricity, shownGas;
     };
-    // A pick of the first rate gives way to the library's default.
-    for (const Case c : {Case{0, 3, 1, 2}, Case{1, 0, 1, 0}, Case{3, 2, 2, 1}}) {
+    for (const Case c : {Case{0, 3, 1, 2}, Case{1, 0, 0, -1}, Case{3, 2, 2, 1}}) {
         QEM001.QemOpt(103) = c.electricity;
         QEM001.QemOpt(104) = c.gas;
+        QEM001.QemOpt(106) = 0;
         operations.clear();
         std::array<int, 3> shown{};
         int oilItems = 0;
@@ -110,7 +113,7 @@ TEST_F(FuelRateCommands, TheDialogShowsThePicksAndTheLibrarysDefault) {
         EXPECT_EQ(oilItems, 16);
         EXPECT_EQ(pick(0), c.shownElectricity + 1);
         EXPECT_EQ(pick(1), c.shownGas + 1);
-        EXPECT_EQ(pick(3), 1);  // the core's own block for a fuel the library lacks
+        EXPECT_EQ(pick(3), 0) << "propane had no pick and gets none";
         EXPECT_EQ(app->values().FuelRateNames[0], "EL-B");
         ASSERT_FALSE(operations.empty());
         EXPECT_EQ(operations.back(), 25);
