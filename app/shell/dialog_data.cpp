@@ -1,5 +1,7 @@
 #include "app/shell/dialog_data.h"
 
+#include "app/shell/field_text.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/language.h"
 
 namespace ovt::shell {
@@ -10,6 +12,17 @@ void DDX_TextLang(ui::DataExchange& dx, int id, int& value) {
 void DDX_TextLang(ui::DataExchange& dx, int id, std::string& value) { ui::exchangeText(dx, id, value); }
 void DDX_TextLang(ui::DataExchange& dx, int id, float& value) {
     ui::exchangeText(dx, id, value, ui::languageStringOffset());
+}
+
+void DDX_FieldValueLang(ui::DataExchange& dx, int id, float& value, int kind) {
+    if (dx.failed()) return;
+    const QString shown = QString::fromStdString(FormatFieldValue(value, kind)).trimmed();
+    QWidget* edit = dx.use(id);
+    if (!dx.saving()) {
+        ui::setControlText(edit, shown);
+    } else if (ui::controlText(edit).trimmed() != shown) {
+        DDX_TextLang(dx, id, value);
+    }
 }
 
 void DDV_MinMaxIntLang(ui::DataExchange& dx, int value, int minimum, int maximum) {

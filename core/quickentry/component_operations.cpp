@@ -291,7 +291,7 @@ bool floorHeader() {
         const int32_t slot = type >= 1 && type <= 6 ? 10 : (type >= 7 && type <= 9 ? 5 : 9);
         setFloorGeometry(nominalFootprint());
         geometry()[3] = RAWDAT.CmpRel(10, 1, 1);
-        rsi = assemblyRsi({slot, 1, 2, 0, 0, 2, 1}, code.view());
+        rsi = inUserUnits(assemblyRsi({slot, 1, 2, 0, 0, 2, 1}, code.view()));
     }
     rel(94) = rsi;
     if (opt(50) < 2) rel(72) = rsi;
@@ -300,12 +300,13 @@ bool floorHeader() {
 }
 
 // Floors chosen from a list: the exposed floor (12) and the floor above the
-// crawl space (14).
+// crawl space (14). "0000000000" keeps the value already there; a worked-out
+// resistance is given in the model's units, as the ceilings' and walls' are.
 float listedFloor(const Chars<10>& code, int32_t slot) {
     if (noCode(code.view())) return rel(94);
     if (blank(code.view())) return 0.0f;
     setFloorGeometry(nominalFootprint());
-    return assemblyRsi({slot, 1, 3, 0, 0, 2, 1}, code.view());
+    return inUserUnits(assemblyRsi({slot, 1, 3, 0, 0, 2, 1}, code.view()));
 }
 
 void exposedFloor() {

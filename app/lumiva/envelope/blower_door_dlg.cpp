@@ -22,6 +22,8 @@ constexpr int32_t kMissingLeakageAlert = 1075, kAlertOk = 10007;
 // The first two test statuses stand for results the test did not measure.
 constexpr std::array<float, 2> kStatusResults{999.0f, 888.0f};
 constexpr int kMeasuredStatus = 2;
+// The test's values in the house's units: no house is larger or leakier.
+constexpr float kLargestVolume = 999999.0f, kMostAirChanges = 999.0f, kLargestLeakageArea = 999999.0f;
 
 int yesNo(int checked) { return checked == 1 ? 1 : 2; }
 
@@ -36,6 +38,9 @@ bool CBlowerDoorDlg::onInitDialog() {
     shell::FillComboFromCoreList(kTestStatusList, controlAs<QComboBox>(kTestStatus));
     testStatus = QEM001.QemOpt(154) - 1;
     on(ui::ControlEvent::SelectionChange, kTestStatus, [this] { onStatusChange(); });
+    // A value out of its range is refused as the field is left.
+    for (int id : {kVolume, kAirChanges, kLeakageArea, kFlueDiameter, kDepressurization})
+        on(ui::ControlEvent::FocusLoss, id, [this] { updateData(true); });
     updateData(false);
     onStatusChange();
     initialised_ = true;
@@ -59,9 +64,12 @@ void CBlowerDoorDlg::loadFromModel() {
 void CBlowerDoorDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kTestKind, testKind);
     shell::DDX_TextLang(dx, kVolume, volume);
+    shell::DDV_MinMaxFloatLang(dx, volume, 0.0f, kLargestVolume);
     shell::DDX_TextLang(dx, kAirChanges, airChanges);
+    shell::DDV_MinMaxFloatLang(dx, airChanges, 0.0f, kMostAirChanges);
     ui::exchangeRadio(dx, kPressure10, pressure);
     shell::DDX_TextLang(dx, kLeakageArea, leakageArea);
+    shell::DDV_MinMaxFloatLang(dx, leakageArea, 0.0f, kLargestLeakageArea);
     ui::exchangeCheck(dx, kFireplace, fireplace);
     shell::DDX_TextLang(dx, kFlueDiameter, flueDiameter);
     shell::DDV_MinMaxFloatLang(dx, flueDiameter, 0.0f, 1000.0f);

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <utility>
+
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/shell/core_lists.h"
@@ -30,6 +32,10 @@ constexpr std::size_t kRsiPerR = 7;         // CNVFAC
 constexpr int kResistanceKind = 1;          // FormatFieldValue
 constexpr float kMetresPerMillimetre = 0.001f;
 constexpr float kFeetPerInch = 0.083333336f;  // one twelfth in single precision
+// What a row may hold: sizes in the shown unit, as Window Details allows
+// them, and the generator's most doors in a row.
+constexpr float kLargestSize = 10000.0f;
+constexpr int kMostDoors = 9;
 
 float shownPerStored() { return metricHouse() ? 1000.0f : 12.0f; }
 float storedPerShown() { return metricHouse() ? kMetresPerMillimetre : kFeetPerInch; }
@@ -62,6 +68,8 @@ bool CDoorDetailsDlg::onInitDialog() {
         entered_.add(row.second, marks[std::size_t(2 * r + 1)]);
         entered_.add(row.count, marks[std::size_t(2 * kDoorRows + r)]);
         on(ui::ControlEvent::SelectionChange, row.type, [this, r] { showResistance(r); });
+        // A value out of its range is refused as the field is left.
+        for (int id : {row.first, row.second, row.count}) on(ui::ControlEvent::FocusLoss, id, [this] { updateData(true); });
     }
     on(ui::ControlEvent::Click, kRestoreDefaults, [this] { onRestoreDefaults(); });
     loadFromModel();
@@ -91,9 +99,13 @@ void CDoorDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
         ui::exchangeComboIndex(dx, row.type, types[std::size_t(r)]);
-        shell::DDX_TextLang(dx, row.second, dimensions[std::size_t(2 * r + 1)]);
-        shell::DDX_TextLang(dx, row.first, dimensions[std::size_t(2 * r)]);
+        for (auto [id, size] : {std::pair{row.second, &dimensions[std::size_t(2 * r + 1)]},
+                                {row.first, &dimensions[std::size_t(2 * r)]}}) {
+            shell::DDX_TextLang(dx, id, *size);
+            shell::DDV_MinMaxFloatLang(dx, *size, 0.0f, kLargestSize);
+        }
         shell::DDX_TextLang(dx, row.count, counts[std::size_t(r)]);
+        shell::DDV_MinMaxIntLang(dx, counts[std::size_t(r)], 0, kMostDoors);
         shell::DDX_TextLang(dx, row.resistance, resistances[std::size_t(r)]);
     }
 }

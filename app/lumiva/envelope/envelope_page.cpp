@@ -167,7 +167,7 @@ void CQEMPG3::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kWindowValue, windowValue_);
     for (auto [id, value] : {std::pair{kDoorValue, &doorValue_}, {kFlatValue, &flatValue_}, {kSlopedValue, &slopedValue_},
                              {kWallValue, &wallValue_}, {kFloorValue, &floorValue_}}) {
-        shell::DDX_TextLang(dx, id, *value);
+        shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
         shell::DDV_MinMaxFloatLang(dx, *value, 0.0f, 200.0f);
     }
     ui::exchangeComboIndex(dx, kFloor, floorInsulation_);

@@ -12,6 +12,7 @@
 #include "app/lumiva/envelope/house_units.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
+#include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "platform/message_box.h"
@@ -33,6 +34,8 @@ constexpr int kDefaultGlazing = 5;  // the sixth glazing, chosen with a frame ma
 // Location indexes of list 624.
 constexpr int kMainFloor = 0, kSecondStorey = 1, kThirdStorey = 2, kBasement = 3, kCrawlSpace = 4,
               kFlatCeiling = 5, kSlopedCeiling = 6, kPonyWall = 7;
+constexpr int32_t kWindowDefaultsRow = 12;                                   // DFLTD01
+constexpr std::size_t kFeetPerMetre = 2;                                     // CNVFAC
 constexpr int32_t kGeometryCheck = 1, kWindowOfDetails = 9;                  // QEMFUN
 constexpr int32_t kWindowPackageBack = 7, kWindowTableFromPackage = 5;       // QEMCHK
 
@@ -61,6 +64,17 @@ QString sizeText(float value) {
     if (s.find_first_of("eE") == std::string::npos && s.find('.') != std::string::npos)
         while (s.back() == '0') s.pop_back();
     return QString::fromStdString(s);
+}
+
+// The default header height of storey 1 to 3, as the generator gives the
+// windows it places there: it leaves storey i's in QemRel(83 + i), where the
+// foundation's default then replaces the third storey's. The third storey,
+// the top one when there is one, takes the window row's own header height.
+float storeyHeaderHeight(int storey) {
+    const Qem001Record& m = QEM001;
+    if (storey < 3) return m.QemRel(83 + storey);
+    const float metres = m.DFLTD01(3, kWindowDefaultsRow);
+    return metricHouse() ? metres : metres * CONDAT.CNVFAC(kFeetPerMetre);
 }
 
 }  // namespace
@@ -326,12 +340,12 @@ void CWindowDetailsDlg::onLocationChange() {
     const int location = position >= 0 ? locationMap_[std::size_t(position)] : -1;
     const Qem001Record& m = QEM001;
     switch (location) {
-        case kMainFloor: fields_.headerHeight = m.QemRel(83); break;
+        case kMainFloor: fields_.headerHeight = storeyHeaderHeight(1); break;
         case kSecondStorey:
-            if (m.QemOpt(3) > 1) fields_.headerHeight = m.QemRel(84);
+            if (m.QemOpt(3) > 1) fields_.headerHeight = storeyHeaderHeight(2);
             break;
         case kThirdStorey:
-            if (m.QemOpt(3) > 3) fields_.headerHeight = m.QemRel(85);
+            if (m.QemOpt(3) > 3) fields_.headerHeight = storeyHeaderHeight(3);
             break;
         case kBasement:
         case kCrawlSpace:

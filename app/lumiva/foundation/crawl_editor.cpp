@@ -126,7 +126,8 @@ void CrawlEditor::RefreshWallValue() {
     opt(22) = selected(d_, kWallInsulation) + 1;
     GetButtonCode(kWallCode, cod(4), 10);
     if (!runQuickEntry(kWallOp)) return;
-    showValue(d_, kWallValue, rel(107));
+    m_.m_fWallValue = rel(107);
+    showValue(d_, kWallValue, m_.m_fWallValue);
     SetButtonCode(kWallCode, cod(4), 10);
 }
 
@@ -152,6 +153,10 @@ void CrawlEditor::activateWalls() {
             enable(kWallInsulation, type != 1);
             select(d_, kWallInsulation, m_.m_nWallInsul);
             enable(kWallValue, type == 1);
+            // A listed insulation shows the code and value the core gives
+            // it, as the generated house takes them, not what the model held
+            // before (after a change of foundation, the basement's).
+            if (type >= 2) RefreshWallValue();
         } else {
             if (type == 1) {
                 enable(kWallValue, true);

@@ -185,6 +185,49 @@ TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouseInFrench) {
     openChangeCalculateSaveAndOpenAgain(*app, folder / "USER/SAMPLE.HDF");
 }
 
+// A closed crawl space in place of the basement: the crawl-space page shows
+// the code and value of the wall insulation it names, as picking that item
+// again shows them, and the generated house takes that code.
+TEST_F(BuilderEndToEnd, ACrawlSpaceInPlaceOfTheBasementShowsTheWallInsulationTheHouseTakes) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    ASSERT_LT(QEM001.QemOpt(7), 7) << "the sample house has a basement";
+    std::string shownCode;
+    float shownValue = 0, pickedValue = -1;
+    DialogDriver driver;
+    // The change check asks how to treat the changed selections: Geometry.
+    driver.whenOpens(shownTemplate(377), [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        auto* selectors = builder.mainSelectors();
+        selectors->setControlText(lumiva::selectors::kYearBuilt, "1978");
+        selectors->controlAs<QComboBox>(lumiva::selectors::kFoundation)->setCurrentIndex(8);  // closed crawl space
+        ui::PropertyPage* crawl = builder.setActivePage(lumiva::CQEMSHT::kFoundationTab)
+                                      ? builder.page(lumiva::CQEMSHT::kFoundationTab)
+                                      : nullptr;
+        if (dynamic_cast<lumiva::CFdtnCraw*>(crawl) == nullptr) {
+            ADD_FAILURE() << "no crawl-space page";
+            builder.pressCancel();
+            return;
+        }
+        EXPECT_GE(selected(crawl, lumiva::crawl::kWallType), 2) << "a listed wall type";
+        shownCode = text(crawl, lumiva::crawl::kWallCode).toStdString();
+        shownValue = text(crawl, lumiva::crawl::kWallValue).toFloat();
+        auto* insulation = crawl->controlAs<QComboBox>(lumiva::crawl::kWallInsulation);
+        emit insulation->activated(insulation->currentIndex());  // the same item, picked again
+        pickedValue = text(crawl, lumiva::crawl::kWallValue).toFloat();
+        EXPECT_EQ(text(crawl, lumiva::crawl::kWallCode).toStdString(), shownCode);
+        EXPECT_TRUE(builder.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_EQ(QEM001.QemOpt(7), 9);
+    EXPECT_NE(shownCode, "0000000000");
+    EXPECT_GT(shownValue, 0.1f);
+    EXPECT_NEAR(shownValue, pickedValue, 0.005f);
+    EXPECT_EQ(std::string(QEM002.QemCod(4).view()), shownCode) << "the generated house's crawl-space walls";
+}
+
 // The records the sheet's pages write, byte for byte.
 struct BuilderRecords {
     Qem001Record qem001 = QEM001;

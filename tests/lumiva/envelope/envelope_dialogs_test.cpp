@@ -3,17 +3,23 @@
 // user's typing marks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
 
+#include <cstring>
 #include <map>
+#include <string>
 
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/envelope/door_details_dlg.h"
 #include "app/lumiva/envelope/overhangs_dlg.h"
 #include "app/lumiva/main_frame.h"
 #include "envelope_fixture.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/language.h"
 
 namespace ovt::testing {
 namespace {
@@ -232,6 +238,64 @@ TEST_F(EnvelopeDialogs, OverhangsMarkOnlyWhatIsTyped) {
     std::array<int, lumiva::kOverhangValues> marks{};
     marks[3] = marks[8] = 1;
     EXPECT_EQ(dialog.marks, marks);
+}
+
+// A negative or too large count, size, volume, air change rate or leakage
+// area is refused as its field is left, with the range message of the
+// program's language; the dialog stays, and Cancel writes nothing.
+TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
+    struct Case {
+        bool doors;
+        int field;
+        const char* typed;
+        int32_t message;  // the English range message
+        const char* most;
+    };
+    const Case cases[] = {
+        {true, 1443, "-900", ui::kMessageRealRange, "10000"}, {true, 1447, "10001", ui::kMessageRealRange, "10000"},
+        {true, 1445, "-2", ui::kMessageWholeRange, "9"},      {true, 1451, "10", ui::kMessageWholeRange, "9"},
+        {false, 1252, "-5", ui::kMessageRealRange, "999999"}, {false, 1250, "-3", ui::kMessageRealRange, "999"},
+        {false, 1250, "1000", ui::kMessageRealRange, "999"},  {false, 1251, "-1", ui::kMessageRealRange, "999999"},
+    };
+    const auto leave = [](ui::Dialog& d, int id) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(d.control(id), &out);
+    };
+    for (const char* language : {"en", "fr"}) {
+        if (std::string(language) == "fr") app->frame()->SwitchToFrench();
+        for (const Case& c : cases) {
+            const Qem001Record before = QEM001;
+            boxes.clear();
+            bool stayed = false, acceptedValue = false;
+            const auto act = [&](ui::Dialog& d) {
+                leave(d, c.field);
+                acceptedValue = boxes.shown().empty();
+                type(d, c.field, c.typed);
+                leave(d, c.field);
+                stayed = d.isVisible();
+                click(d, ui::kIdOk);
+                stayed = stayed && d.isVisible();
+                click(d, ui::kIdCancel);
+            };
+            int button = 0;
+            if (c.doors) {
+                CDoorDetailsDlg dialog;
+                button = run(dialog, act);
+            } else {
+                CBlowerDoorDlg dialog;
+                button = run(dialog, act);
+            }
+            const std::string what = std::string(language) + " " + std::to_string(c.field) + " " + c.typed;
+            EXPECT_TRUE(acceptedValue) << "the value loaded is in range: " << what;
+            EXPECT_TRUE(stayed) << what;
+            EXPECT_EQ(button, ui::kIdCancel) << what;
+            ASSERT_EQ(boxes.shown().size(), 2u) << "on leaving the field, and on OK: " << what;
+            QString message = ui::loadText(c.message + ui::languageStringOffset());
+            message.replace(QStringLiteral("%1"), QStringLiteral("0")).replace(QStringLiteral("%2"), QLatin1String(c.most));
+            EXPECT_EQ(boxes.shown().front().text, message.toStdString()) << what;
+            EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << what;
+        }
+    }
 }
 
 // The French templates, for a person to look at.

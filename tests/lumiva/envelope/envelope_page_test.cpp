@@ -285,6 +285,60 @@ TEST_F(EnvelopePage, ExposedFloorEntries) {
     EXPECT_TRUE(enabled(kExposedFloorCode));
 }
 
+// In an imperial house the exposed floor's resistance is an R-value, as the
+// ceilings' and walls' are, and the page stores it as it shows it.
+TEST_F(EnvelopePage, ImperialExposedFloorIsShownInR) {
+    QEM001.QemOpt(77) = 6;  // a typical insulation level
+    QEM001.QemRelFlg(73) = 0;
+    open();
+    const float rsi = text(kExposedFloorValue).toFloat();
+    ASSERT_GT(rsi, 0.5f);
+    int32_t status = -1;
+    QEM001.QemOpt(6) = 2;  // to imperial, as Main Selectors does it
+    QEMCHK(8, status);
+    reactivate();
+    const float r = text(kExposedFloorValue).toFloat();
+    EXPECT_NEAR(r, rsi * 5.67826f, 0.02f);
+    ASSERT_TRUE(page->CommitPage());
+    EXPECT_NEAR(QEM001.QemRel(73), r, 0.005f);
+}
+
+// Every value shows in one form, on opening as after a change, and a value
+// the user leaves alone goes back to the model as it was, not as rounded.
+TEST_F(EnvelopePage, ValuesShowInOneFormAndKeepTheirModelValue) {
+    struct Value {
+        int edit;
+        int32_t element;
+        float stored;
+    };
+    const Value values[] = {{kFlatValue, 104, 6.0306f}, {kSlopedValue, 105, 4.46525f}, {kMainWallValue, 106, 3.14159f},
+                            {kDoorValue, 116, 1.23456f}, {kExposedFloorValue, 73, 2.71828f}};
+    Qem001Record& m = QEM001;
+    m.QemOpt(27) = 6;  // flat and sloped ceilings
+    m.QemOpt(15) = 2;
+    m.QemOpt(16) = 2;  // each row on its typed value
+    m.QemOpt(39) = 4;
+    m.QemOpt(40) = 2;
+    m.QemOpt(17) = 2;
+    m.QemOpt(41) = 8;
+    m.QemOpt(77) = 3;
+    m.QemOptFlg(2) = 0;
+    for (int32_t f : {104, 105, 106, 73}) m.QemRelFlg(f) = 0;
+    for (const Value& v : values) m.QemRel(v.element) = v.stored;
+    open();
+    for (const Value& v : values) EXPECT_EQ(text(v.edit), shown(v.stored)) << v.element;
+    ASSERT_TRUE(page->CommitPage());
+    for (const Value& v : values) EXPECT_EQ(float(m.QemRel(v.element)), v.stored) << v.element;
+    reactivate();
+    for (const Value& v : values) EXPECT_EQ(text(v.edit), shown(v.stored)) << "again " << v.element;
+    type(*page, kFlatValue, "7.5");
+    ASSERT_TRUE(page->CommitPage());
+    EXPECT_EQ(float(m.QemRel(104)), 7.5f) << "a typed value is taken";
+    // A computed value shows in the same form.
+    box(kFlatInsulation)->setCurrentIndex(3);
+    EXPECT_EQ(text(kFlatValue), shown(m.QemRel(104)));
+}
+
 // Composites 1 to 4: a composite locks the row and shows the marker; a
 // composite back at 100 % of the default brings the kept choices back.
 TEST_F(EnvelopePage, CompositesLockTheirRowsAndGiveTheirChoicesBack) {

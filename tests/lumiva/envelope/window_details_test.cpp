@@ -6,8 +6,12 @@
 
 #include <QTreeWidget>
 
+#include <map>
+#include <string>
+
 #include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/lumiva/main_frame.h"
+#include "app/shell/core_lists.h"
 #include "envelope_fixture.h"
 
 namespace ovt::testing {
@@ -45,8 +49,8 @@ protected:
         m.QemOpt(27) = 1;
         m.QemOpt(81) = m.QemOpt(83) = 1;
         m.QemOpt(6) = 1;
-        m.QemRel(83) = 2.1f;
-        m.QemRel(84) = 2.2f;
+        m.QemRel(84) = 2.1f;  // storey i's default header height is QemRel(83 + i)
+        m.QemRel(85) = 2.2f;
         m.QemRel(86) = 0.4f;
         m.QemRel(87) = 0.5f;
         for (int f = 1; f <= 4; ++f)
@@ -107,6 +111,44 @@ TEST_F(WindowDetails, ALocationBringsItsDefaults) {
         });
         EXPECT_FLOAT_EQ(QEM001.WinRel(1, 4, 1), c.header) << c.position;
         EXPECT_FLOAT_EQ(QEM001.WinRel(1, 3, 1), c.overhang) << c.position;
+    }
+}
+
+// A row added on a storey takes the header height of the rows the
+// generator lays on that storey, in a two- and in a three-storey house.
+TEST_F(WindowDetails, AnAddedRowTakesTheHeaderOfItsStoreysGeneratedRows) {
+    for (const int32_t storeys : {3, 5}) {
+        QEM001 = sample;
+        Qem001Record& m = QEM001;
+        m.QemOpt(3) = storeys;
+        m.QemOptFlg(1) = 0;
+        int32_t status = -1;
+        QEMFUN(1, status);
+        ASSERT_EQ(status, 0) << storeys;
+        QEMCHK(5, status);
+        // The generated rows' header heights by storey (location items 1 to 3).
+        std::map<int32_t, float> generated;
+        for (int f = 1; f <= 4; ++f)
+            for (int r = 1; r <= 10; ++r)
+                if (m.WinOpt(f, 2, r) > 0 && m.WinOpt(f, 1, r) <= 3) generated[m.WinOpt(f, 1, r)] = m.WinRel(f, 4, r);
+        ASSERT_EQ(generated.size(), storeys == 3 ? 2u : 3u);
+        EXPECT_GT(generated[1], generated[2]) << "the main floor's windows have a storey above them";
+        for (const auto& [item, header] : generated) {
+            std::string name;
+            shell::GetCoreListItem(624, item, name);
+            run([&, item = item, header = header](ui::Dialog& d) {
+                auto* list = d.controlAs<QTreeWidget>(kList);
+                int empty = 0;
+                while (empty < 9 && !list->topLevelItem(empty)->text(0).isEmpty()) ++empty;
+                chooseRow(d, empty);
+                QComboBox* location = combo(d, kLocation);
+                const int position = location->findText(QString::fromStdString(name));
+                ASSERT_GE(position, 0) << name;
+                location->setCurrentIndex(position == 0 ? 1 : 0);
+                location->setCurrentIndex(position);
+                EXPECT_NEAR(edit(d, kHeader)->text().toFloat(), header, 1e-3f) << storeys << " storeys, item " << item;
+            }, ui::kIdCancel);
+        }
     }
 }
 

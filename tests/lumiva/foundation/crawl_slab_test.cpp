@@ -55,7 +55,9 @@ TEST_F(CrawlSpace, WallTypesFromTheModelsListAndTheEnteredValueType) {
     auto& page = open<lumiva::CFdtnCraw>();
     EXPECT_EQ(items(page, kWallType).size(), 7);
     EXPECT_EQ(selectedIndex(page, kWallType), 4);
-    EXPECT_TRUE(callsOf(19).empty());  // activation shows the stored value
+    ASSERT_EQ(callsOf(19).size(), 1u) << "activation works out the listed insulation";
+    EXPECT_NEAR(text(page, kWallValue).toFloat(), QEM001.QemRel(107), 1e-3f);
+    calls.clear();
     choose(page, kWallType, 3);
     ASSERT_EQ(callsOf(19).size(), 1u);
     EXPECT_GT(text(page, kWallValue).toFloat(), 0.0f);
