@@ -102,10 +102,10 @@ void writeRecord(platform::ArchiveWriter& out, const CCommentData& r) {
     out.f32(r.m_fSpare);
 }
 
-// A comment's cost as the forms check it (NaN fails both comparisons).
-bool costAccepted(const CCommentData& r) {
-    return r.m_nLevel != kComment || (r.m_fCost >= kLowestCost && r.m_fCost <= kHighestCost);
-}
+// A record's cost as the comment form checks it (NaN fails both
+// comparisons). Categories and components are held to it too: a new comment
+// is made as a copy of the record it is added under, cost included.
+bool costAccepted(const CCommentData& r) { return r.m_fCost >= kLowestCost && r.m_fCost <= kHighestCost; }
 
 std::string refusedCost(const CCommentData& r) {
     char cost[32];

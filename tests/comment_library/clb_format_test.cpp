@@ -180,9 +180,15 @@ TEST(ClbFormat, ACommentCostingWhatTheFormsRefuseIsRefusedByName) {
         EXPECT_EQ(read.count(), c.read ? 19 : 18);
         EXPECT_EQ(fault.find("The comment \"Caulk \xE9\" costs ") == 0, !c.read) << fault;
     }
-    // A category or component carries no cost the forms show.
+    // A component's cost is held to the same range: a comment added under
+    // it starts as its copy, and the library must still read once saved.
     CommentLibrary sample = newLibrary();
-    sample.m_aComments[1].m_fCost = -1.0F;
+    sample.m_aComments[1].m_fCost = 1.8e25F;
+    EXPECT_FALSE(CommentLibrary().readFile(sample.writeFile()));
+    sample.m_aComments[1].m_fCost = 0.0F;
+    ASSERT_TRUE(CommentLibrary().readFile(sample.writeFile()));
+    sample.m_nCurrent = 1;
+    sample.AddComment();
     EXPECT_TRUE(CommentLibrary().readFile(sample.writeFile()));
 }
 
