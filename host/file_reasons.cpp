@@ -8,12 +8,19 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/cp1252.h"
 #include "platform/whole_file.h"
 #include "platform/write_permission.h"
 
 namespace ovt::host {
 
 std::string whyUnreadable(const std::filesystem::path& file) { return platform::whyNotReadable(file); }
+
+std::string whyUnstorable(const std::filesystem::path& file, std::size_t size) {
+    const platform::Cp1252Text name = platform::utf8ToCp1252(file.string());
+    if (name.unmapped == 0 && name.bytes.size() <= size) return {};
+    return "the name " + file.string() + " cannot be stored as a file name of the core";
+}
 
 std::string whyUnsaved(const std::filesystem::path& file) {
     std::error_code error;

@@ -16,6 +16,10 @@ std::string whyUnreadable(const std::filesystem::path& file);
 // reason.
 std::string whyUnsaved(const std::filesystem::path& file);
 
+// Why the core cannot keep `file` in a name field of `size` bytes (a name
+// outside Windows-1252, or too long); empty when it can.
+std::string whyUnstorable(const std::filesystem::path& file, std::size_t size);
+
 // Why no file can be written whole in `folder` now (a full disk, say),
 // found by writing a small file there and removing it; empty when it can.
 std::string whyFolderTakesNoFile(const std::filesystem::path& folder);

@@ -6,6 +6,7 @@
 
 #include "app/fuel_cost_library/legacy_fuel_cost.h"
 #include "core/include/ovtcore.h"
+#include "host/file_reasons.h"
 #include "platform/cp1252.h"
 #include "platform/replacement_file.h"
 #include "platform/whole_file.h"
@@ -29,13 +30,6 @@ int32_t receiveFuelCostFile(const char* name) {
 }
 
 std::string stored(const std::filesystem::path& path) { return platform::utf8ToCp1252(path.string()).bytes; }
-
-// Why the core cannot keep the path as the library in use; empty when it can.
-std::string unstorable(const std::filesystem::path& path) {
-    const platform::Cp1252Text name = platform::utf8ToCp1252(path.string());
-    if (name.unmapped == 0 && name.bytes.size() <= FILNAM.FCPTH.size()) return {};
-    return "the name " + path.string() + " cannot be stored as a file name of the core";
-}
 
 std::string trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
@@ -111,7 +105,7 @@ void printBlocks(bool marks) {
 void registerFuelCostReceiver() { OvtRegisterFuelCostReceiver(receiveFuelCostFile); }
 
 std::string selectFuelLibrary(const std::filesystem::path& file) {
-    if (std::string refused = unstorable(file); !refused.empty()) return refused;
+    if (std::string refused = whyUnstorable(file, FILNAM.FCPTH.size()); !refused.empty()) return refused;
     auto buffer = std::make_unique<FcstrecRecord>();
     const bool text = readsAsText(file, *buffer);
     fuelcost::FuelCostLibrary library;
@@ -158,7 +152,7 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
     }
     fuelcost::FuelCostLibrary library;
     if (std::string refused = readLibrary(in, library); !refused.empty()) return refused;
-    if (std::string refused = unstorable(out); !refused.empty()) return "fuel-convert: " + refused;
+    if (std::string refused = whyUnstorable(out, FILNAM.FCPTH.size()); !refused.empty()) return "fuel-convert: " + refused;
     if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library, unfit)) {
         return "fuel-convert: the rate block " + std::to_string(unfit.number) + " of " + in.string() + " holds " +
                unfit.member + " \"" + platform::cp1252ToUtf8(unfit.value) +

@@ -9,6 +9,7 @@
 
 #include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
+#include "host/file_reasons.h"
 #include "host/graph_pages.h"
 #include "platform/cp1252.h"
 
@@ -146,9 +147,8 @@ void storeMeters(const std::vector<Meter>& meters) {
 }
 
 std::string storedPath(const std::filesystem::path& file, std::size_t size, std::string& bytes) {
-    const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
-    if (stored.unmapped != 0 || stored.bytes.size() > size) return "the name " + file.string() + " cannot be stored as a file name of the core";
-    bytes = stored.bytes;
+    if (std::string refused = whyUnstorable(file, size); !refused.empty()) return refused;
+    bytes = platform::utf8ToCp1252(file.string()).bytes;
     return {};
 }
 
