@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     bool made = success == 1;
     // The house builder marks the house as its own before generating it.
     RAWDAT.GenDes(86) = 1;
-    // The builder's envelope page derives the ceiling and main-wall RSIs
-    // from their choices when it shows them; the house keeps them, so that
-    // its cases start alike wherever the pages show them.
+    // The default model holds no RSI for the ceilings and main walls its
+    // choices describe; the house keeps those the builder's envelope page
+    // works out from the choices and shows.
     constexpr int32_t kFlatCeilingRsi = 16, kSlopedCeilingRsi = 17, kMainWallRsi = 18;
     for (const int32_t op : {ovt::QEM_NEWHSE, ovt::QEM_DEFHSE, ovt::QEM_DATFIX, ovt::QEM_BUILD, kFlatCeilingRsi,
                              kSlopedCeilingRsi, kMainWallRsi}) {

@@ -123,10 +123,11 @@ bool PropertySheet::setActivePage(int index) {
     PropertyPage* target = page(index);
     if (target == nullptr) return false;
     if (index == active_) return true;
-    if (PropertyPage* current = page(active_); current && !current->onKillActive()) return false;
+    if (!commitActivePage()) return false;
     // Leaving a page may have exchanged the pages after it.
     target = page(index);
     if (target == nullptr) return false;
+    pageShowing(*target);
     if (!target->created()) {
         target->setParent(stack_);
         if (!target->create()) return false;
@@ -139,6 +140,17 @@ bool PropertySheet::setActivePage(int index) {
         tabs_->setCurrentIndex(index);
     }
     target->onSetActive();
+    pageShown(*target);
+    return true;
+}
+
+bool PropertySheet::commitActivePage() {
+    const int index = active_;
+    PropertyPage* current = page(index);
+    if (current == nullptr) return true;
+    if (!current->onKillActive()) return false;
+    // Unless leaving it took the page out of the sheet.
+    if (page(index) == current) pageCommitted(*current);
     return true;
 }
 
@@ -185,7 +197,7 @@ int PropertySheet::runModal(QWidget* owner) {
 }
 
 bool PropertySheet::pressOK() {
-    if (PropertyPage* current = page(active_); current && !current->onKillActive()) return false;
+    if (!commitActivePage()) return false;
     for (auto& p : pages_)
         if (p->created()) p->onPageOK();
     finish(kIdOk);
@@ -199,7 +211,7 @@ void PropertySheet::pressCancel() {
 }
 
 bool PropertySheet::pressApply() {
-    if (PropertyPage* current = page(active_); current && !current->onKillActive()) return false;
+    if (!commitActivePage()) return false;
     for (auto& p : pages_)
         if (p->created() && !p->onApply()) return false;
     return true;

@@ -96,8 +96,18 @@ public:
     QPushButton* cancelButton() const { return cancel_; }
     QPushButton* applyButton() const { return apply_; }
 
+protected:
+    // Around a page's life in the sheet: before it is made and shown, once
+    // its set-active hook ran, and after each kill-active that let it go
+    // (leaving it, OK, Apply).
+    virtual void pageShowing(PropertyPage&) {}
+    virtual void pageShown(PropertyPage&) {}
+    virtual void pageCommitted(PropertyPage&) {}
+
 private:
     void finish(int code);
+    // The active page's kill-active and, when it lets the page go, its commit.
+    bool commitActivePage();
 
     QString caption_;
     std::vector<std::unique_ptr<PropertyPage>> pages_;

@@ -113,6 +113,45 @@ TEST_F(PropertySheetTest, PagesSwapWhileTheSheetShows) {
     EXPECT_EQ(sheet.findChild<QTabBar*>()->tabText(2), "Second");
 }
 
+// A sheet that logs the hooks it gets around its pages.
+class HookedSheet : public PropertySheet {
+public:
+    explicit HookedSheet(std::vector<std::string>& log) : PropertySheet("Builder"), log_(log) {}
+
+protected:
+    void pageShowing(PropertyPage& p) override { log_.push_back("showing " + std::to_string(p.templateId())); }
+    void pageShown(PropertyPage& p) override { log_.push_back("shown " + std::to_string(p.templateId())); }
+    void pageCommitted(PropertyPage& p) override { log_.push_back("committed " + std::to_string(p.templateId())); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// Showing wraps the page's making and set-active; a commit follows every
+// kill-active that lets the page go (leaving it, Apply, OK), never a refused one.
+TEST(PropertySheetHooks, AroundShowingAndEveryLeaveThatLetsThePageGo) {
+    std::vector<std::string> log;
+    HookedSheet sheet(log);
+    auto* first = static_cast<LoggedPage*>(sheet.addPage(std::make_unique<LoggedPage>(510, log)));
+    sheet.addPage(std::make_unique<LoggedPage>(511, log));
+    sheet.start();
+    EXPECT_EQ(log, (std::vector<std::string>{"showing 510", "active 510", "shown 510"}));
+    log.clear();
+    first->refuseLeave = true;
+    EXPECT_FALSE(sheet.setActivePage(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 510"}));
+    log.clear();
+    first->refuseLeave = false;
+    EXPECT_TRUE(sheet.setActivePage(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 510", "committed 510", "showing 511", "active 511", "shown 511"}));
+    log.clear();
+    EXPECT_TRUE(sheet.pressApply());
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 511", "committed 511", "ok 510", "ok 511"}));
+    log.clear();
+    EXPECT_TRUE(sheet.pressOK());
+    EXPECT_EQ(log, (std::vector<std::string>{"leave 511", "committed 511", "ok 510", "ok 511"}));
+}
+
 TEST_F(PropertySheetTest, ModalRunWithButtonsApplyAndCaption) {
     sheet.setApplyHidden(true);
     int extra = 0;

@@ -14,6 +14,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
+#include "app/lumiva/model_page.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -69,6 +70,14 @@ bool CUPGRDSHT::eventFilter(QObject* watched, QEvent* event) {
     return ui::PropertySheet::eventFilter(watched, event);
 }
 
+void CUPGRDSHT::pageShowing(ui::PropertyPage&) { edits_.showing(); }
+
+void CUPGRDSHT::pageShown(ui::PropertyPage& page) {
+    if (auto* edited = dynamic_cast<ModelPage*>(&page)) edits_.shown(*edited);
+}
+
+void CUPGRDSHT::pageCommitted(ui::PropertyPage&) { edits_.committed(); }
+
 void CUPGRDSHT::DisableReset(bool disable) { reset_->setEnabled(!disable); }
 
 void CUPGRDSHT::OnReset() {
@@ -78,8 +87,12 @@ void CUPGRDSHT::OnReset() {
     if (const auto& run = coreSeam().houseRun) run(LVFUN_RESET, status);
     if (status != 0) return;
     if (document_ != nullptr) document_->setModified(true);
-    // The reset is only offered while the envelope page shows.
-    if (envelope_->created()) envelope_->onSetActive();
+    // The reset is only offered while the envelope page shows; it shows the
+    // reset case as the case it edits from now on.
+    if (!envelope_->created()) return;
+    pageShowing(*envelope_);
+    envelope_->onSetActive();
+    pageShown(*envelope_);
 }
 
 }  // namespace ovt::lumiva

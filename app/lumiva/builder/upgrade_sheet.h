@@ -5,6 +5,7 @@
 // beside OK, usable on the envelope page only, which makes the upgrade case
 // the base case again at once through the core; the house then counts as
 // changed even when the sheet is cancelled, so closing it asks to save.
+// A page leaves in the case only what the user changed on it.
 #pragma once
 
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "app/lumiva/builder/foundation_choice.h"
+#include "app/lumiva/builder/page_edits.h"
 #include "app/shell/running_sheet.h"
 #include "platform/ui/property_sheet.h"
 
@@ -47,6 +49,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void pageShowing(ui::PropertyPage& page) override;
+    void pageShown(ui::PropertyPage& page) override;
+    void pageCommitted(ui::PropertyPage& page) override;
 
 private:
     void placeReset();
@@ -56,6 +61,7 @@ private:
     FoundationPage foundation_ = FoundationPage::Basement;
     QPushButton* reset_ = nullptr;
     QRect rectReset_;
+    PageEdits edits_;
 };
 
 }  // namespace ovt::lumiva

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/lumiva/model_page.h"
 #include "app/shell/language_switch.h"
 #include "platform/ui/property_sheet.h"
 
@@ -17,13 +18,14 @@ namespace ovt::lumiva {
 
 inline constexpr int32_t kEnvelopePageTemplate = 147;
 
-class CQEMPG3 : public ui::PropertyPage {
+class CQEMPG3 : public ui::PropertyPage, public ModelPage {
 public:
     CQEMPG3() : PropertyPage(kEnvelopePageTemplate, shell::dialogSlot("CQEMPG3")) {}
 
     bool onSetActive() override;
     bool onKillActive() override;
 
+    void StoreToModel() override;
     // Data exchange, then the page into the model; false when the exchange failed.
     bool CommitPage();
 
@@ -33,7 +35,6 @@ protected:
 
 private:
     void LoadFromModel();
-    void StoreToModel();
     void SetCodeButton(int id, const std::string& text, std::size_t n);
     void ReadCodeButton(int id, char* field, std::size_t n) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/lumiva/foundation/basement_editor.h"
+#include "app/lumiva/model_page.h"
 #include "app/shell/language_switch.h"
 #include "platform/ui/property_sheet.h"
 
@@ -11,7 +12,7 @@ namespace ovt::lumiva {
 
 inline constexpr int32_t kBasementPageTemplate = 416;
 
-class CBSMTPg : public ui::PropertyPage {
+class CBSMTPg : public ui::PropertyPage, public ModelPage {
 public:
     CBSMTPg() : PropertyPage(kBasementPageTemplate, shell::dialogSlot("CBSMTPg")) {}
 
@@ -19,7 +20,7 @@ public:
     bool onKillActive() override;
 
     void LoadFromModel() { editor_.LoadFromModel(); }
-    void StoreToModel() { editor_.StoreToModel(); }
+    void StoreToModel() override { editor_.StoreToModel(); }
     int GetInsulationPlacement() const { return editor_.GetInsulationPlacement(); }
 
 protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/lumiva/foundation/crawl_editor.h"
+#include "app/lumiva/model_page.h"
 #include "app/shell/language_switch.h"
 #include "platform/ui/property_sheet.h"
 
@@ -10,7 +11,7 @@ namespace ovt::lumiva {
 
 inline constexpr int32_t kCrawlPageTemplate = 415;
 
-class CFdtnCraw : public ui::PropertyPage, private CrawlMembers {
+class CFdtnCraw : public ui::PropertyPage, public ModelPage, private CrawlMembers {
 public:
     CFdtnCraw() : PropertyPage(kCrawlPageTemplate, shell::dialogSlot("CFdtnCraw")) {}
 
@@ -18,7 +19,7 @@ public:
     bool onKillActive() override;
 
     void LoadFromModel() { editor_.LoadFromModel(); }
-    void StoreToModel() { editor_.StoreToModel(); }
+    void StoreToModel() override { editor_.StoreToModel(); }
 
 protected:
     bool onInitDialog() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/lumiva/foundation/slab_group.h"
+#include "app/lumiva/model_page.h"
 #include "app/shell/language_switch.h"
 #include "platform/ui/property_sheet.h"
 
@@ -10,7 +11,7 @@ namespace ovt::lumiva {
 
 inline constexpr int32_t kSlabPageTemplate = 414;
 
-class CFdtnSlab : public ui::PropertyPage, private SlabMembers {
+class CFdtnSlab : public ui::PropertyPage, public ModelPage, private SlabMembers {
 public:
     CFdtnSlab() : PropertyPage(kSlabPageTemplate, shell::dialogSlot("CFdtnSlab")) {}
 
@@ -18,7 +19,7 @@ public:
     bool onKillActive() override;
 
     void LoadFromModel() { slab_.LoadFromModel(); }
-    void StoreToModel() { slab_.StoreToModel(); }
+    void StoreToModel() override { slab_.StoreToModel(); }
 
 protected:
     bool onInitDialog() override;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/lumiva/mechanicals/heating_capacity.h"
+#include "app/lumiva/model_page.h"
 #include "platform/ui/property_sheet.h"
 
 namespace ovt::lumiva {
@@ -47,7 +48,7 @@ float defaultEnergyFactor(int fuel, int type);
 // The core's default heating efficiency (DEFEFF) of a 0-based row and fuel column.
 float defaultHeatingEfficiency(int row, int fuel);
 
-class CQEMPG4 : public ui::PropertyPage {
+class CQEMPG4 : public ui::PropertyPage, public ModelPage {
 public:
     CQEMPG4();
 
@@ -55,7 +56,7 @@ public:
     bool onKillActive() override;
 
     void LoadFromModel();
-    void StoreToModel();
+    void StoreToModel() override;
     // The controls checked and read; false (the message shown) when a value fails.
     bool CommitPage();
 

@@ -12,9 +12,11 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
@@ -67,6 +69,22 @@ std::string caseDifferences() {
     return found.str();
 }
 
+// The savings calculator's measures set, of 2 to 17.
+std::vector<std::size_t> measuresFlagged() {
+    std::vector<std::size_t> flagged;
+    for (std::size_t m = 2; m <= 17; ++m)
+        if (QEM001.ECMflags(m) != 0) flagged.push_back(m);
+    return flagged;
+}
+
+constexpr std::size_t kFlatCeilingMeasure = 2, kSlopedCeilingMeasure = 3;
+
+// Foundation, mechanicals and the envelope again, each left in turn.
+void showEveryPage(CUPGRDSHT& sheet) {
+    for (const int tab : {CUPGRDSHT::kFoundationTab, CUPGRDSHT::kMechanicalsTab, CUPGRDSHT::kEnvelopeTab})
+        EXPECT_TRUE(sheet.setActivePage(tab));
+}
+
 class UpgradeEndToEnd : public LumivaFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     bool french() const { return std::string(GetParam()) == "fr"; }
@@ -85,6 +103,23 @@ protected:
         viaMenu(ui::kCommandOpen);
         EXPECT_EQ(driver.sheetsOpened(), 1);
         ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    }
+    // File New in Alberta, its first city, built in 1950 (the plain host's
+    // general edition, whatever earlier tests left in the core).
+    void newHouse() {
+        constexpr int32_t kGeneralEdition = 1;  // IODFLT(17)
+        DEVICE.IODFLT(17) = kGeneralEdition;
+        DialogDriver driver;
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+            selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(1);
+            selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
+            selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1950"));
+            EXPECT_TRUE(s.pressOK());
+        });
+        viaMenu(ui::kCommandNew);
+        ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+        EXPECT_EQ(RAWDAT.WTHREG, 2) << "Alberta";
     }
     // Energy Upgrade with `edit` run on its sheet once it shows.
     void energyUpgrade(const std::function<void(CUPGRDSHT&)>& edit) {
@@ -188,14 +223,54 @@ TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndRese
 }
 
 // The sheet accepted without a change leaves the house without an upgrade
-// case, and the savings calculator without measures: the sample keeps the
-// ceiling and wall RSIs its envelope page derives when it shows them.
+// case, and the savings calculator without measures, whether OK comes at
+// once or after every page was shown: the sample holds 0 in options its
+// foundation and mechanicals pages show as their lists' "no" (wood walls
+// and floor, exterior insulation, appliances, the heat-pump and fuel
+// choices), and a page leaves in the case only what the user changed.
 TEST_P(UpgradeEndToEnd, AcceptedUnchangedTheSheetLeavesNoUpgradeCase) {
-    startProgram();
-    openSample();
-    energyUpgrade([](CUPGRDSHT& sheet) { EXPECT_TRUE(sheet.pressOK()); });
-    EXPECT_EQ(QEM001.QemOpt(66), 0);
-    for (std::size_t m = 2; m <= 17; ++m) EXPECT_EQ(QEM001.ECMflags(m), 0) << "measure " << m << ";" << caseDifferences();
+    for (const bool visitEveryPage : {false, true}) {
+        startProgram();
+        openSample();
+        energyUpgrade([visitEveryPage](CUPGRDSHT& sheet) {
+            if (visitEveryPage) showEveryPage(sheet);
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        EXPECT_EQ(QEM001.QemOpt(66), 0) << "every page visited: " << visitEveryPage;
+        EXPECT_EQ(measuresFlagged(), std::vector<std::size_t>{}) << caseDifferences();
+        finish();
+    }
+}
+
+// A house from File New (Calgary, 1950) holds its library record's ceiling
+// and wall RSIs, worked out for a house of the record's own size; the
+// envelope page works them out again for this house. Every page shown and
+// OK: no upgrade case. The ceiling insulation raised: that measure alone,
+// not the main walls whose RSI the page also worked out.
+TEST_P(UpgradeEndToEnd, ANewHouseTakesAMeasureOnlyWhereTheUserChangedIt) {
+    struct Edit {
+        bool raiseCeiling;
+        int upgrade;  // QemOpt(66) after the sheet
+    };
+    for (const Edit e : {Edit{false, 0}, Edit{true, 1}}) {
+        startProgram();
+        newHouse();
+        std::size_t ceilingMeasure = 0;
+        energyUpgrade([&](CUPGRDSHT& sheet) {
+            ceilingMeasure = ceiling().option == kFlatCeiling.option ? kFlatCeilingMeasure : kSlopedCeilingMeasure;
+            if (e.raiseCeiling) {
+                QComboBox* choice = insulation(sheet);
+                choice->setCurrentIndex(choice->count() - 1);
+            }
+            showEveryPage(sheet);
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        EXPECT_EQ(QEM001.QemOpt(66), e.upgrade) << caseDifferences();
+        const std::vector<std::size_t> expected =
+            e.raiseCeiling ? std::vector<std::size_t>{ceilingMeasure} : std::vector<std::size_t>{};
+        EXPECT_EQ(measuresFlagged(), expected) << caseDifferences();
+        finish();
+    }
 }
 
 // Energy Upgrade accepted, then Ctrl+S: the stored detailed house is the
