@@ -10,7 +10,11 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
@@ -185,9 +189,27 @@ TEST_F(BuilderEndToEnd, TheBuilderSheetOfOpenChangesTheHouseInFrench) {
     openChangeCalculateSaveAndOpenAgain(*app, folder / "USER/SAMPLE.HDF");
 }
 
+// The crawl-space wall's code and RSI in the house report of `house` the
+// plain host writes into `report`.
+std::pair<std::string, float> reportedCrawlWall(const std::filesystem::path& house,
+                                                const std::filesystem::path& report) {
+    const HostRun run = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                 QString::fromStdString(house.string()), QStringLiteral("calc"), QStringLiteral("report"),
+                                 QString::fromStdString(report.string())});
+    EXPECT_EQ(run.exit, 0) << run.out << run.err;
+    std::ifstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string head, code;
+        float rsi = -1;
+        if (words >> head >> code >> rsi && head == "Wall:") return {code, rsi};
+    }
+    return {};
+}
+
 // A closed crawl space in place of the basement: the crawl-space page shows
 // the code and value of the wall insulation it names, as picking that item
-// again shows them, and the generated house takes that code.
+// again shows them, and the generated house takes that code and RSI.
 TEST_F(BuilderEndToEnd, ACrawlSpaceInPlaceOfTheBasementShowsTheWallInsulationTheHouseTakes) {
     lumiva::resetCoreSeam();
     lumiva::coreSeam().boot = bootOnce;
@@ -226,6 +248,12 @@ TEST_F(BuilderEndToEnd, ACrawlSpaceInPlaceOfTheBasementShowsTheWallInsulationThe
     EXPECT_GT(shownValue, 0.1f);
     EXPECT_NEAR(shownValue, pickedValue, 0.005f);
     EXPECT_EQ(std::string(QEM002.QemCod(4).view()), shownCode) << "the generated house's crawl-space walls";
+    const std::filesystem::path saved = folder / "USER/CRAWL.HDF";
+    app->answers = {saved};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSaveAs));
+    const auto [code, rsi] = reportedCrawlWall(saved, folder / "USER/CRAWL.RPT");
+    EXPECT_EQ(code, shownCode);
+    EXPECT_NEAR(rsi, shownValue, 0.0006f) << "the report shows three decimals";
 }
 
 // The records the sheet's pages write, byte for byte.
