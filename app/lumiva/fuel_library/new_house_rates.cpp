@@ -1,5 +1,6 @@
 #include "app/lumiva/fuel_library/new_house_rates.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +18,17 @@ namespace {
 
 constexpr std::size_t kFirstPick = 103;  // QemOpt(103 + k): the house's rate of fuel k
 
-bool holdsRatePicks() {
-    for (std::size_t k = 0; k < std::size_t(fuelcost::kFuels); ++k)
-        if (QEM001.QemOpt(kFirstPick + k) != 0) return true;
-    return false;
+bool holdsPicks(const std::array<int32_t, fuelcost::kFuels>& picks) {
+    for (std::size_t k = 0; k < picks.size(); ++k)
+        if (QEM001.QemOpt(kFirstPick + k) != picks[k]) return false;
+    return true;
+}
+
+// No picks, or those given for a region the house no longer is in (the
+// shipped table is the one loaded, since the house uses it).
+bool ratesToGive(int32_t givenRegion) {
+    if (holdsPicks({})) return true;
+    return givenRegion != 0 && givenRegion != RAWDAT.WTHREG && holdsPicks(fuelcost::regionRatePicks(givenRegion));
 }
 
 bool usesShippedFuelCosts() {
@@ -32,10 +40,10 @@ bool usesShippedFuelCosts() {
 
 }  // namespace
 
-void PriceNewHouse(const COVTWINDoc& house) {
-    if (house.HasFile != 0 || holdsRatePicks() || !usesShippedFuelCosts()) return;
+void PriceNewHouse(COVTWINDoc& house) {
+    if (house.HasFile != 0 || !usesShippedFuelCosts() || !ratesToGive(house.RatesRegion)) return;
     const std::string costs(FILNAM.FCPTH.view());  // the field is written again
-    fuelcost::priceWithRegionRates(costs);
+    house.RatesRegion = fuelcost::priceWithRegionRates(costs) ? int32_t(RAWDAT.WTHREG) : 0;
 }
 
 }  // namespace ovt::lumiva

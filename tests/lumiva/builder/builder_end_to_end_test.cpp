@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "app/fuel_cost_library/region_rates.h"
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/envelope_check_page.h"
@@ -458,6 +459,55 @@ TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRates) {
 TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRatesInFrench) {
     app->frame()->SwitchToFrench();
     newHousePricedWithItsRegionsRates(*app, 6, QStringLiteral("1975"), "QC-EL23", folder / "USER/NEW-QC.HDF");
+}
+
+// The rate picks the house holds, fuel by fuel.
+std::array<int32_t, fuelcost::kFuels> ratePicks() {
+    std::array<int32_t, fuelcost::kFuels> picks{};
+    for (std::size_t k = 0; k < picks.size(); ++k) picks[k] = QEM001.QemOpt(103 + k);
+    return picks;
+}
+
+// File New in Alberta, then Build House moves the unsaved house to Quebec:
+// it takes Quebec's rates in place of those it was given for Alberta. Once
+// the user picked another electricity rate, a move back keeps the picks.
+TEST_F(BuilderEndToEnd, ANewHouseMovedToAnotherRegionTakesThatRegionsRates) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app->closeAllDocuments(true);
+    constexpr int32_t kGeneralEdition = 1;  // IODFLT(17), as the plain host
+    DEVICE.IODFLT(17) = kGeneralEdition;
+    constexpr int kAlberta = 2, kQuebec = 6;
+    int region = kAlberta;
+    DialogDriver driver;
+    driver.whenSheetOpens([&region](ui::PropertySheet& s) {
+        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
+        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
+        selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1975"));
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    ASSERT_EQ(RAWDAT.WTHREG, kAlberta);
+    EXPECT_EQ(ratePicks(), fuelcost::regionRatePicks(kAlberta));
+
+    region = kQuebec;
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    ASSERT_EQ(RAWDAT.WTHREG, kQuebec);
+    EXPECT_EQ(ratePicks(), fuelcost::regionRatePicks(kQuebec));
+
+    driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [](ui::Dialog& d) {
+        auto* electricity = d.controlAs<QComboBox>(lumiva::kRateListControl);
+        electricity->setCurrentIndex(electricity->currentIndex() == 0 ? 1 : 0);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostRates));
+    const std::array<int32_t, fuelcost::kFuels> picked = ratePicks();
+    ASSERT_NE(picked, fuelcost::regionRatePicks(kQuebec));
+    region = kAlberta;
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    ASSERT_EQ(RAWDAT.WTHREG, kAlberta);
+    EXPECT_EQ(ratePicks(), picked) << "the user's picks stay";
 }
 
 }  // namespace
