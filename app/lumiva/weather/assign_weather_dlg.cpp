@@ -84,6 +84,14 @@ private:
     QHeaderView& heads_;
 };
 
+// The narrowest room in which the rows show `text` whole (eliding measures
+// in fractions of a pixel).
+int uncutWidth(const QFontMetrics& metrics, const QString& text) {
+    int width = metrics.horizontalAdvance(text);
+    while (metrics.elidedText(text, Qt::ElideRight, width) != text) ++width;
+    return width;
+}
+
 // A strip of column heads over the top of `list`, which gives up the room.
 QHeaderView* addHeads(QWidget& dialog, QWidget& list, const QStringList& heads) {
     auto* view = new QHeaderView(Qt::Horizontal, &dialog);
@@ -151,19 +159,32 @@ bool CAssignWthDlg::onInitDialog() {
 void CAssignWthDlg::FillLists() {
     structlib::StructureLibrary* lib = library();
     m_listLocations->clear();
-    // The width inside the frame: the viewport takes its size only when shown.
-    const int width = m_listLocations->maximumViewportSize().width();
-    const int widths[] = {width * 4 / 12, width * 3 / 12, width * 5 / 12};
-    for (int column = 0; column < 3; ++column) locationHeads_->resizeSection(column, widths[column]);
     const QIcon image(ui::resourcePixmap(kLocationImage));
+    int widestRegion = 0;
     for (const structlib::CLibLocation& location : lib->Locations) {
         if (location.ZoneKey != lib->ListedZone) continue;
         auto* item = new QListWidgetItem(image, shown(location.City), m_listLocations);
-        item->setData(kRegionRole, shownRegion(location.Region));
+        const QString region = shownRegion(location.Region);
+        item->setData(kRegionRole, region);
         item->setData(kZoneKeyRole, shown(location.ZoneKey));
         item->setData(shell::kLocationRole, location.Index);
+        widestRegion = std::max(widestRegion, uncutWidth(m_listLocations->fontMetrics(), region));
     }
     m_nListedCount = m_listLocations->count();
+    SizeColumns(widestRegion);
+}
+
+// City, region and zone take 4, 3 and 5 twelfths of the width inside the
+// frame (the viewport takes its size only when shown); a region name wider
+// than its share (the French names) takes room from the zone, whose keys
+// are short, down to the region's own share.
+void CAssignWthDlg::SizeColumns(int widestRegion) {
+    constexpr int kCellMargins = 6;  // the rows' 3 px each side
+    const int width = m_listLocations->maximumViewportSize().width();
+    const int city = width * 4 / 12, share = width * 3 / 12;
+    const int region = std::clamp(widestRegion + kCellMargins, share, width - city - share);
+    const int widths[] = {city, region, width - city - region};
+    for (int column = 0; column < 3; ++column) locationHeads_->resizeSection(column, widths[column]);
 }
 
 // One zone per name, its image telling whether any location has it.

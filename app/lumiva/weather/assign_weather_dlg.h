@@ -51,6 +51,7 @@ protected:
 
 private:
     structlib::StructureLibrary* library() const;
+    void SizeColumns(int widestRegion);
 
     CLIBDoc* m_pDoc = nullptr;
     std::unique_ptr<shell::LocationAssignments> assignments_;

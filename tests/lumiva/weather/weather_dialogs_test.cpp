@@ -316,8 +316,12 @@ TEST_F(ZoneAssignment, DraggedLocationsTakeTheZoneAndCancelPutsEveryZoneBack) {
         EXPECT_EQ(d.locations()->item(1)->data(kZoneKeyRole).toString(), "TO BE ASSIGNED");
         const int width = d.locations()->maximumViewportSize().width();
         EXPECT_GT(width, 400);
-        EXPECT_EQ(d.locationHeads()->sectionSize(0), width * 4 / 12);
-        EXPECT_EQ(d.locationHeads()->sectionSize(2), width * 5 / 12);
+        // City 4/12 of the width, the region at least 3/12 (or its widest
+        // name), the zone the rest.
+        QHeaderView* heads = d.locationHeads();
+        EXPECT_EQ(heads->sectionSize(0), width * 4 / 12);
+        EXPECT_GE(heads->sectionSize(1), width * 3 / 12);
+        EXPECT_EQ(heads->sectionSize(0) + heads->sectionSize(1) + heads->sectionSize(2), width);
         EXPECT_EQ(d.locationHeads()->model()->headerData(0, Qt::Horizontal).toString(), "CITY");
         dragRows(d, {0, 2}, 1);
         EXPECT_EQ(doc->library().Locations[0].ZoneKey, "NORTH");
@@ -429,6 +433,17 @@ TEST_F(WeatherWindows, InFrenchTheDialogsUseTheirFrenchTemplatesAndNames) {
         ASSERT_NE(fieldText(DIRWTHC.REGNMF(1).view()), fieldText(DIRWTHC.REGNAM(1).view()));
         EXPECT_EQ(d.locations()->item(0)->data(kRegionRole).toString().toStdString(),
                   fieldText(DIRWTHC.REGNMF(1).view()));
+        // Every French region name fits its column, which takes the room from the zone's.
+        const int regionColumn = d.locationHeads()->sectionSize(1);
+        for (int row = 0; row < d.locations()->count(); ++row) {
+            const QString region = d.locations()->item(row)->data(kRegionRole).toString();
+            const int room = regionColumn - 6;  // the cell's margins
+            EXPECT_EQ(d.locations()->fontMetrics().elidedText(region, Qt::ElideRight, room).toStdString(),
+                      region.toStdString());
+        }
+        const int width = d.locations()->maximumViewportSize().width();
+        EXPECT_GT(regionColumn, width * 3 / 12) << "Colombie-Britannique is wider than the region's share";
+        EXPECT_GE(d.locationHeads()->sectionSize(2), width * 3 / 12);
         click(d, ui::kIdCancel);
     });
     ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));
