@@ -175,9 +175,15 @@ void Dialog::connectControl(int id, QWidget* w) {
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     // A drop-down list taking the focus from its combo box is no change of
-    // focus between controls.
+    // focus between controls. Nor is a loss to another window taking the
+    // activation: a message box that a loss handler shows would make the
+    // control just given the focus report a loss too, and its check show a
+    // second box over the first.
     const auto focusEvent = [event](QEvent::Type type) {
-        return event->type() == type && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+        if (event->type() != type) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::PopupFocusReason &&
+               (type == QEvent::FocusIn || reason != Qt::ActiveWindowFocusReason);
     };
     const bool gained = focusEvent(QEvent::FocusIn);
     if (gained || focusEvent(QEvent::FocusOut)) {

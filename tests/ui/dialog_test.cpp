@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -160,6 +162,55 @@ TEST_F(DialogTest, FocusGainAndLossReachTheirHandlers) {
     dialog.runModal();
     EXPECT_EQ(gains, 1);
     EXPECT_EQ(losses, 1);
+}
+
+// Focus moved by a drop-down list is no move between the dialog's
+// controls, nor a loss to another window taking the activation (a message
+// box a loss handler shows); a click or Tab is, and so is the focus a
+// control gets back with its window.
+TEST_F(DialogTest, OnlyAMoveBetweenControlsIsAFocusGainOrLoss) {
+    SelectorDialog dialog;
+    ASSERT_TRUE(dialog.create());
+    int gains = 0, losses = 0;
+    dialog.on(ControlEvent::FocusGain, 1001, [&] { ++gains; });
+    dialog.on(ControlEvent::FocusLoss, 1001, [&] { ++losses; });
+    struct Move {
+        Qt::FocusReason reason;
+        int lost, gained;
+    };
+    for (const Move m : {Move{Qt::PopupFocusReason, 0, 0}, Move{Qt::ActiveWindowFocusReason, 0, 1},
+                         Move{Qt::MouseFocusReason, 1, 1}, Move{Qt::TabFocusReason, 1, 1}}) {
+        gains = losses = 0;
+        QFocusEvent out(QEvent::FocusOut, m.reason), in(QEvent::FocusIn, m.reason);
+        QApplication::sendEvent(dialog.control(1001), &out);
+        QApplication::sendEvent(dialog.control(1001), &in);
+        EXPECT_EQ(losses, m.lost) << "reason " << int(m.reason);
+        EXPECT_EQ(gains, m.gained) << "reason " << int(m.reason);
+    }
+}
+
+// A loss handler's real message box takes the activation from the field
+// the user clicked; that field reports no loss, so one box shows, not two.
+TEST_F(DialogTest, ALossHandlersMessageBoxShowsOnce) {
+    SelectorDialog dialog;
+    int boxes = 0;
+    const auto showBox = [&dialog, &boxes] {
+        ++boxes;
+        QMessageBox box(QMessageBox::Warning, "Selector Change", "Out of range", QMessageBox::Ok, &dialog);
+        QTimer::singleShot(200, &box, [&box] { box.accept(); });
+        box.exec();
+    };
+    for (const int id : {1001, 1002}) dialog.on(ControlEvent::FocusLoss, id, showBox);
+    driver.whenOpens(500, [](Dialog& d) {
+        EXPECT_TRUE(testing::activate(&d));
+        d.control(1001)->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(d.control(1002), Qt::LeftButton);
+        QTest::qWait(100);
+        d.endDialog(kIdOk);
+    });
+    dialog.runModal();
+    EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(DialogTest, EnableShowTextAndColourById) {
