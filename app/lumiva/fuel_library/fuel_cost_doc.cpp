@@ -122,13 +122,16 @@ bool CFuelCostDoc::onOpenDocument(const std::filesystem::path& path) {
     return true;
 }
 
-void CFuelCostDoc::commitPages() {
+bool CFuelCostDoc::commitPages() {
+    bool committed = true;
     for (ui::View* view : views())
-        if (auto* sheet = dynamic_cast<shell::CPropSheetView*>(view)) sheet->CommitPages();
+        if (auto* sheet = dynamic_cast<shell::CPropSheetView*>(view)) committed = sheet->CommitPages() == 1 && committed;
+    return committed;
 }
 
 bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
-    commitPages();
+    // A value the page refused (its box shown) is not saved as it was typed.
+    if (!commitPages()) return false;
     if (refusedLibraryExtension(path)) return false;
     library_.setFileTypeOf(path);
     const std::vector<uint8_t> bytes = library_.fileBytes();
@@ -202,7 +205,7 @@ void CFuelCostDoc::OnFileImport() {
 }
 
 void CFuelCostDoc::OnFileExport() {
-    commitPages();
+    if (!commitPages()) return;
     if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library_, unfit)) {
         tell(withValues(kBlockUnfitForText, QString::fromStdString(platform::cp1252ToUtf8(unfit.rateId))));
         return;

@@ -70,8 +70,9 @@ public:
     void DeleteBlock(int index);
 
 private:
-    // Commits the page that shows a block, so it stores its values.
-    void commitPages();
+    // Commits the page that shows a block, so it stores its values; false
+    // when it refused a value (and said so).
+    bool commitPages();
 
     fuelcost::FuelCostLibrary library_;
 };

@@ -42,6 +42,9 @@ enum PageControl : int {
 constexpr int unitsControl(int k) { return 1169 + 2 * k; }
 constexpr int priceControl(int k) { return 1170 + 2 * k; }
 constexpr int kRateIdLimit = 8, kCommentLimit = 30;
+// The largest quantity, charge or price a block holds: a library holding a
+// million or more does not open again.
+constexpr float kLargestValue = 999999.0f;
 
 // The units lists of each fuel: labels, codes.
 constexpr std::array<std::pair<int32_t, int32_t>, fuelcost::kFuels> kUnitLists{
@@ -255,6 +258,7 @@ void CFuelCostPage::doDataExchange(ui::DataExchange& dx) {
     const auto number = [&](int id, float& value) {
         if (dx.saving()) {
             shell::DDX_TextLang(dx, id, value);
+            shell::DDV_MinMaxFloatLang(dx, value, 0.0f, kLargestValue);
         } else if (QWidget* edit = control(id)) {
             ui::setControlText(edit, QString::number(double(value), 'f', decimalsOf(id)));
         }

@@ -171,6 +171,32 @@ TEST_F(FuelLibraryWindow, SetDefaultAndDeleteAreKeptBySavingAndReopening) {
     EXPECT_EQ(bytesOf(last), bytesOf(again));
 }
 
+// A quantity, charge or price of a million or more is refused with the
+// range message when the page stores it: saved, the library would no
+// longer open. The save stops there; the value corrected, it goes through
+// and the library opens again.
+TEST_F(FuelLibraryWindow, AValueTheLibraryCannotHoldIsRefusedAndNotSaved) {
+    add(0);
+    const std::filesystem::path path = folder / "million.FLC";
+    for (const int control : {1168, 1169, 1170}) {
+        type(control, QStringLiteral("1000000"));
+        boxes.clear();
+        EXPECT_FALSE(doc->onSaveDocument(path)) << control;
+        ASSERT_EQ(boxes.shown().size(), 1u) << control;
+        EXPECT_NE(boxes.shown()[0].text.find("999999"), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_FALSE(std::filesystem::exists(path)) << control;
+        type(control, QStringLiteral("999999"));
+    }
+    boxes.clear();
+    ASSERT_TRUE(doc->onSaveDocument(path));
+    EXPECT_TRUE(boxes.shown().empty());
+    CFuelCostDoc reread;
+    reread.library().setFileTypeOf(path);
+    ASSERT_TRUE(reread.LoadFile(path));
+    ASSERT_EQ(reread.library().m_aBlocks.size(), 1u);
+    EXPECT_FLOAT_EQ(reread.library().m_aBlocks[0].m_fMinCharge, 999999.0f);
+}
+
 TEST_F(FuelLibraryWindow, SavingUnderAnotherKindOfFileIsRefused) {
     for (const char* name : {"lib.SLB", "lib.hdf", "lib.wth"}) {
         boxes.clear();
