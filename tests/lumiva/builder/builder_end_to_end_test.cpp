@@ -39,6 +39,7 @@
 #include "core/records/rawchr.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/builder/builder_fixture.h"
+#include "lumiva/builder/new_house_place.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -351,14 +352,7 @@ TEST_F(BuilderEndToEnd, ANewHouseTakesTheLibraryRecordOfItsPlaceAndEra) {
     lumiva::coreSeam().boot = bootOnce;
     app->closeAllDocuments(true);
     DialogDriver driver;
-    driver.whenSheetOpens([](ui::PropertySheet& s) {
-        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
-        auto* selectors = builder.mainSelectors();
-        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(1);
-        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(1);
-        selectors->setControlText(lumiva::selectors::kYearBuilt, "1950");
-        EXPECT_TRUE(builder.pressOK());
-    });
+    driver.whenSheetOpens([](ui::PropertySheet& s) { acceptPlaceAndYear(s, 2, 1, QStringLiteral("1950")); });
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
     ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
     EXPECT_EQ(QEM001.QemOpt(2), 1950);
@@ -412,13 +406,7 @@ void newHousePricedWithItsRegionsRates(TestLumiva& app, int region, const QStrin
     constexpr int32_t kGeneralEdition = 1;  // IODFLT(17)
     DEVICE.IODFLT(17) = kGeneralEdition;
     DialogDriver driver;
-    driver.whenSheetOpens([&](ui::PropertySheet& s) {
-        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
-        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
-        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
-        selectors->setControlText(lumiva::selectors::kYearBuilt, year);
-        EXPECT_TRUE(s.pressOK());
-    });
+    driver.whenSheetOpens([&](ui::PropertySheet& s) { acceptPlaceAndYear(s, region, 0, year); });
     ASSERT_TRUE(app.frame()->runCommand(ui::kCommandNew));
     ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
     ASSERT_EQ(RAWDAT.WTHREG, region);
@@ -480,13 +468,7 @@ TEST_F(BuilderEndToEnd, ANewHouseMovedToAnotherRegionTakesThatRegionsRates) {
     constexpr int kAlberta = 2, kQuebec = 6;
     int region = kAlberta;
     DialogDriver driver;
-    driver.whenSheetOpens([&region](ui::PropertySheet& s) {
-        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
-        selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
-        selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
-        selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1975"));
-        EXPECT_TRUE(s.pressOK());
-    });
+    driver.whenSheetOpens([&region](ui::PropertySheet& s) { acceptPlaceAndYear(s, region, 0, QStringLiteral("1975")); });
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
     ASSERT_EQ(RAWDAT.WTHREG, kAlberta);
     EXPECT_EQ(ratePicks(), fuelcost::regionRatePicks(kAlberta));

@@ -16,11 +16,11 @@
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
-#include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/result_dialogs.h"
+#include "lumiva/builder/new_house_place.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/framework_commands.h"
@@ -110,13 +110,7 @@ protected:
         constexpr int32_t kGeneralEdition = 1;  // IODFLT(17)
         DEVICE.IODFLT(17) = kGeneralEdition;
         DialogDriver driver;
-        driver.whenSheetOpens([](ui::PropertySheet& s) {
-            auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
-            selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(1);
-            selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(0);
-            selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1950"));
-            EXPECT_TRUE(s.pressOK());
-        });
+        driver.whenSheetOpens([](ui::PropertySheet& s) { acceptPlaceAndYear(s, 2, 0, QStringLiteral("1950")); });
         viaMenu(ui::kCommandNew);
         ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
         EXPECT_EQ(RAWDAT.WTHREG, 2) << "Alberta";
