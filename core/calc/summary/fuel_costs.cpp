@@ -98,11 +98,16 @@ std::array<int, kFuels + 1> monthlyEnergyByFuel() {
 
 bool unitSuits(int f, int K) { return K >= 1 && K <= 4 && !(f == 1 && K >= 3); }
 
+// A placeholder block at 50 a unit with the marked comment: the default
+// block the core makes for a fuel its library lacks (id the fuel's letter
+// and number, kept so when saved into a library), or a library's own
+// (id the fuel's letter alone).
 bool isDefaultBlock(int f, int b) {
     if (DEVICE.IODFLT(23) != kInteractiveProgram) return false;
     if (std::fabs(FUELC01.FCOST()(b, 4) - 50.0f) >= 0.001f) return false;
     const std::string_view id = trimmed(FUELC02.FuelID(b).view());
-    if (id.size() != 1 || id[0] != CTLCHR.fuelLetters(f)) return false;
+    const char letter = CTLCHR.fuelLetters(f);
+    if (id != std::string_view(&letter, 1) && id != defaultBlockId(letter, f)) return false;
     return FUELC02.FUELNM(b).view().substr(26, 4) == "!!!!";
 }
 
@@ -186,8 +191,11 @@ void fuelCosts() {
         COREMB(composeLine(messageText(kDefaultRateMessage), {fuelName(f)}));
         withheld = true;
     }
+    // Withheld costs are not valid ones: readers show the fuels as unpriced,
+    // not as free.
     if (withheld) {
         for (int f = 1; f <= 6; ++f) FUELC01.FCTOT(f) = 0.0f;
+        FUELC01.FCVALID = 0;
     }
 }
 

@@ -26,12 +26,14 @@ constexpr float kBtuPerHourPerKilowatt = 3412.1411f;
 constexpr int32_t kCapacityEnteredOption = 49;  // 1: the user entered the heating capacity
 
 // The results a calculation leaves, kept across the restore of the house
-// from the temporary file.
+// from the temporary file. The costs keep their validity with them: the
+// restored house's own would show priced costs as unpriced, or the reverse.
 struct KeptResults {
     int16_t design88;
     float results[27];  // GenDat(69..95)
     float genDat62;
     float costs[6];
+    int16_t costsValid;
     float target;
     float designEnergy;
     float heatingCapacity;
@@ -43,6 +45,7 @@ struct KeptResults {
         for (int32_t i = 0; i < 27; ++i) k.results[i] = r.GenDat(69 + i);
         k.genDat62 = r.GenDat(62);
         for (int32_t i = 0; i < 6; ++i) k.costs[i] = FUELC01.FCTOT(i + 1);
+        k.costsValid = FUELC01.FCVALID;
         k.target = SUMMR1.Z7KTAR;
         k.designEnergy = SUMMR1.ASDHEC;
         k.heatingCapacity = r.HTGCAP;
@@ -55,6 +58,7 @@ struct KeptResults {
         for (int32_t i = 0; i < 27; ++i) r.GenDat(69 + i) = results[i];
         r.GenDat(62) = genDat62;
         for (int32_t i = 0; i < 6; ++i) FUELC01.FCTOT(i + 1) = costs[i];
+        FUELC01.FCVALID = costsValid;
         SUMMR1.Z7KTAR = target;
         SUMMR1.ASDHEC = designEnergy;
         r.HTGCAP = heatingCapacity;

@@ -53,6 +53,8 @@ void reportDefaultedFuels(const DefaultsAdded& added) {
 
 }  // namespace
 
+std::string defaultBlockId(char letter, int32_t k) { return {letter, char('0' + k)}; }
+
 bool DefaultsAdded::any() const {
     return std::any_of(found.begin(), found.end(), [](int32_t k) { return k != 0; });
 }
@@ -67,8 +69,7 @@ DefaultsAdded addDefaultBlocks(const FuelBlocks& blocks, int32_t& count, int32_t
             break;
         }
         ++count;
-        const char id[] = {kind.letters[std::size_t(k - 1)], char('0' + k)};
-        setDefaultBlock(blocks, count, k, std::string_view(id, 2), kind.price);
+        setDefaultBlock(blocks, count, k, defaultBlockId(kind.letters[std::size_t(k - 1)], k), kind.price);
         blocks.names(count).assign(kind.name);
         added.found[k - 1] = k;
     }

@@ -13,6 +13,10 @@
 
 namespace ovt {
 
+// The id the core gives fuel k's default block: the fuel's letter, then
+// the digit k (E1, G2, O3, P4, W5 with the core's letters).
+std::string defaultBlockId(char letter, int32_t k);
+
 // found(k) = k for each fuel type k that received a default block, else 0;
 // ok = 0 when the table had no room for every default block.
 void FUELDF(std::array<int32_t, kFuelTypes>& found, int32_t& ok);
