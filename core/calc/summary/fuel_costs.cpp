@@ -98,16 +98,17 @@ std::array<int, kFuels + 1> monthlyEnergyByFuel() {
 
 bool unitSuits(int f, int K) { return K >= 1 && K <= 4 && !(f == 1 && K >= 3); }
 
-// A placeholder block at 50 a unit with the marked comment: the default
-// block the core makes for a fuel its library lacks (id the fuel's letter
-// and number, kept so when saved into a library), or a library's own
-// (id the fuel's letter alone).
+// A placeholder rate, not a tariff: a library's own default block (the
+// fuel's letter for id, 50 a unit, the comment marked "!!!!" at its end),
+// or a default block the core made for a fuel its rates lacked, as it made
+// it, which a library the user saved may hold.
 bool isDefaultBlock(int f, int b) {
     if (DEVICE.IODFLT(23) != kInteractiveProgram) return false;
+    const FuelBlocks table = tableBlocks();
+    if (madeAsDefault(table, b, f, tableDefaults()) || madeAsDefault(table, b, f, kBufferDefaults)) return true;
     if (std::fabs(FUELC01.FCOST()(b, 4) - 50.0f) >= 0.001f) return false;
     const std::string_view id = trimmed(FUELC02.FuelID(b).view());
-    const char letter = CTLCHR.fuelLetters(f);
-    if (id != std::string_view(&letter, 1) && id != defaultBlockId(letter, f)) return false;
+    if (id.size() != 1 || id[0] != CTLCHR.fuelLetters(f)) return false;
     return FUELC02.FUELNM(b).view().substr(26, 4) == "!!!!";
 }
 

@@ -18,9 +18,6 @@
 namespace ovt {
 namespace {
 
-// The host's default blocks: ids E1, G2, O3, P4, W5 at 20 per unit.
-constexpr DefaultBlockKind kBufferDefaults{.letters = "EGOPW", .name = "", .price = 20.0f};
-
 // Reads the file into the buffer; `read` tells how far the text form went.
 int32_t readIntoBuffer(std::string_view name, FcstrecRecord& buffer, CostFileRead& read) {
     const int32_t opened = openUnit(kFcstfunChannel, name,

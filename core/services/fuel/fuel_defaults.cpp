@@ -55,6 +55,21 @@ void reportDefaultedFuels(const DefaultsAdded& added) {
 
 std::string defaultBlockId(char letter, int32_t k) { return {letter, char('0' + k)}; }
 
+DefaultBlockKind tableDefaults() {
+    return {.letters = CTLCHR.fuelLetters.view(), .name = kDefaultBlockName, .price = kDefaultPrice};
+}
+
+bool madeAsDefault(const FuelBlocks& blocks, int32_t g, int32_t k, const DefaultBlockKind& kind) {
+    if (blocks.types(g) != k || blocks.units(g) != 1) return false;
+    if (trimmed(blocks.ids(g).view()) != defaultBlockId(kind.letters[std::size_t(k - 1)], k)) return false;
+    if (trimmed(blocks.names(g).view()) != trimmed(kind.name)) return false;
+    for (int32_t c = 1; c <= int32_t(fuelBlockValues); ++c) {
+        const float made = c == 3 ? kOpenStepLimit : c == 4 ? kind.price : 0.0f;
+        if (blocks.values(g, c) != made) return false;
+    }
+    return true;
+}
+
 bool DefaultsAdded::any() const {
     return std::any_of(found.begin(), found.end(), [](int32_t k) { return k != 0; });
 }
@@ -92,9 +107,7 @@ void FUELDF(std::array<int32_t, kFuelTypes>& found, int32_t& ok) {
                                        FUELC01.NUMFUEL, FUELC01.NMAXFUEL}));
     }
     int32_t count = tableCount();
-    const DefaultsAdded added = addDefaultBlocks(
-        tableBlocks(), count, capacity,
-        {.letters = CTLCHR.fuelLetters.view(), .name = kDefaultBlockName, .price = kDefaultPrice});
+    const DefaultsAdded added = addDefaultBlocks(tableBlocks(), count, capacity, tableDefaults());
     FUELC01.NUMFUEL = count;
     found = added.found;
     if (added.full) {

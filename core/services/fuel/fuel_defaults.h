@@ -30,6 +30,18 @@ struct DefaultBlockKind {
     float price;
 };
 
+// FUELDF's default blocks, ids of the core's fuel letters at 50 a unit
+// named "Default rate $50/GJ !!!!!!!!!!", and those the reader of text
+// fuel-cost files adds to a host's buffer: ids E1, G2, O3, P4, W5 at 20 a
+// unit, unnamed.
+DefaultBlockKind tableDefaults();
+inline constexpr DefaultBlockKind kBufferDefaults{.letters = "EGOPW", .name = "", .price = 20.0f};
+
+// Whether block g is the default block of fuel type k of `kind` as
+// addDefaultBlocks makes it, whole: still so once saved into a library
+// and loaded again.
+bool madeAsDefault(const FuelBlocks& blocks, int32_t g, int32_t k, const DefaultBlockKind& kind);
+
 struct DefaultsAdded {
     std::array<int32_t, kFuelTypes> found{};
     bool full = false;  // a fuel was left without a block: no room
