@@ -80,6 +80,44 @@ TEST_F(FuelLibraryCommandTest, AHouseIsPricedFromALibraryAsFromItsTextFile) {
     }
 }
 
+// A fuel-cost file of one natural-gas block, as a text file and converted
+// into a library: the sample house's electricity finds no rate there, and
+// the core's placeholder rate for it prices nothing. The calculation says
+// which fuel has no rate and prints no cost for it nor a total.
+TEST_F(FuelLibraryCommandTest, APlaceholderRateGivesNoCost) {
+    const std::string shippedText = testing::readWhole(shipped());
+    const std::size_t formatLine = shippedText.find('\n') + 1;
+    const std::size_t gasLine = shippedText.rfind('\n', shippedText.find("\"ON-NG23")) + 1;
+    const std::string gasText = "    1     \"gas.txt\"\r\n" +
+                                shippedText.substr(formatLine, shippedText.find('\n', formatLine) + 1 - formatLine) +
+                                shippedText.substr(gasLine, shippedText.find('\n', gasLine) + 1 - gasLine);
+    writeFile("gas.txt", gasText);
+    ASSERT_EQ(run({"fuel-library", output("gas.txt")}).status, 0) << gasText;
+    const testing::HostRun converted = run({"fuel-convert", output("gas.txt"), output("gas.FLC")});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    const std::string sample = (home.path() / "SAMPLE.HDF").string();
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    for (const char* library : {"gas.txt", "gas.FLC"}) {
+        SCOPED_TRACE(library);
+        // As the interactive program: the type whose placeholder rates are told apart.
+        const testing::HostRun priced =
+            testing::runHost({"--home", home.path().string(), "--type", "2001", "language", "en", "open", sample,
+                              "fuel-library", output(library), "rates", "0", "1", "0", "0", "0", "calc"},
+                             outputs.path());
+        ASSERT_EQ(priced.status, 0) << priced.err;
+        const std::string lines = costLines(priced.out);
+        ASSERT_FALSE(lines.empty()) << priced.out;
+        EXPECT_NE((priced.out + priced.err).find("The cost of Electricity uses a default rate"), std::string::npos)
+            << priced.out << priced.err;
+        for (const char* row : {"Electricity", "Total"}) {
+            const std::size_t at = lines.find(std::string("\n") + row);
+            ASSERT_NE(at, std::string::npos) << row << "\n" << lines;
+            const std::string line = lines.substr(at + 1, lines.find('\n', at + 1) - at - 1);
+            EXPECT_NE(line.find("no rate"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(FuelLibraryCommandTest, ALibraryBecomesATextFileAgain) {
     ASSERT_EQ(run({"fuel-convert", shipped(), output("rates.FLC")}).status, 0);
     const testing::HostRun back = run({"fuel-convert", output("rates.FLC"), output("back.cst")});

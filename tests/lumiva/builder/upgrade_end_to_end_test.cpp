@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -41,6 +42,14 @@ constexpr Ceiling kFlatCeiling{1052, 1565, 16}, kSlopedCeiling{1372, 1564, 40};
 constexpr int32_t kAllSloped = 11;
 // The energy of the house as the two-case dialog shows it: base and upgrade.
 constexpr int kBaseEnergy = 1588, kUpgradeEnergy = 1622;
+// The two-case dialog's fuel rows (electricity, gas, oil, propane, wood,
+// total): quantity and cost of each case; and the cost savings.
+struct CaseCells {
+    std::array<int, 6> quantity, cost;
+};
+constexpr CaseCells kBaseCells{{1590, 1592, 1596, 1594, 1598, 1605}, {1591, 1593, 1597, 1595, 1599, 1607}};
+constexpr CaseCells kUpgradeCells{{1616, 1617, 1618, 1619, 1620, 1621}, {1610, 1611, 1612, 1613, 1614, 1615}};
+constexpr int kCostSavings = 1625;
 constexpr int kAirTightness = 1059;
 
 // The lines of the plain host's calculation summary: the energies, each
@@ -55,6 +64,28 @@ std::string summaryOf(const std::string& printed) {
 }
 
 double number(QString shown) { return shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(); }
+bool isNumber(QString shown) {
+    bool ok = false;
+    shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(&ok);
+    return ok;
+}
+
+// Both cases priced: each fuel a case uses, and each total, shows a cost,
+// and the savings are the difference of the totals.
+void expectBothCasesPriced(std::map<int, QString>& shown) {
+    for (const CaseCells* cells : {&kBaseCells, &kUpgradeCells}) {
+        const char* which = cells == &kBaseCells ? "base case" : "upgrade case";
+        EXPECT_GT(number(shown[cells->quantity[5]]), 0.0) << which;
+        for (std::size_t row = 0; row < 6; ++row)
+            if (number(shown[cells->quantity[row]]) > 0.0)
+                EXPECT_TRUE(isNumber(shown[cells->cost[row]])) << which << ", row " << row << ": "
+                                                               << shown[cells->cost[row]].toStdString();
+    }
+    ASSERT_TRUE(isNumber(shown[kCostSavings])) << shown[kCostSavings].toStdString();
+    EXPECT_GT(number(shown[kBaseCells.cost[5]]), 0.0);
+    EXPECT_NEAR(number(shown[kCostSavings]), number(shown[kBaseCells.cost[5]]) - number(shown[kUpgradeCells.cost[5]]),
+                0.011);
+}
 
 // Where the two case images differ: "O(n)", "R(n) a/b" and "C(n)" entries.
 std::string caseDifferences() {
@@ -135,6 +166,27 @@ protected:
     static QString rsi(CUPGRDSHT& sheet) {
         return sheet.page(CUPGRDSHT::kEnvelopeTab)->controlText(ceiling().value).trimmed();
     }
+    // Calculations of a house with an upgrade case: the cells of the
+    // two-case dialog of the house's layout, in the language shown.
+    std::map<int, QString> calculateBothCases() {
+        std::map<int, QString> shown;
+        DialogDriver driver;
+        const bool rating = lumiva::ratingApplication();
+        const int32_t dialog = rating ? (french() ? 20100 : lumiva::kResultUpgVentTemplate)
+                                      : (french() ? 20093 : lumiva::kResultUpgTemplate);
+        driver.whenOpens(dialog, [&shown](ui::Dialog& d) {
+            std::vector<int> ids{kBaseEnergy, kUpgradeEnergy, kCostSavings};
+            for (const CaseCells& cells : {kBaseCells, kUpgradeCells}) {
+                ids.insert(ids.end(), cells.quantity.begin(), cells.quantity.end());
+                ids.insert(ids.end(), cells.cost.begin(), cells.cost.end());
+            }
+            for (int id : ids) shown[id] = d.controlText(id);
+            d.done(ui::kIdOk);
+        });
+        viaMenu(lumiva::kCalculations);
+        EXPECT_EQ(driver.opened(), std::vector<int32_t>{dialog}) << "both cases in one dialog";
+        return shown;
+    }
 };
 
 TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndReset) {
@@ -166,22 +218,13 @@ TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndRese
     EXPECT_EQ(DEVICE.CALDON, 1);
     EXPECT_TRUE(house->isModified());
 
-    std::map<int, QString> shown;
-    {
-        DialogDriver driver;
-        // The two-case dialog of the house's layout, in the language shown.
-        const bool rating = lumiva::ratingApplication();
-        const int32_t dialog = rating ? (french() ? 20100 : lumiva::kResultUpgVentTemplate)
-                                      : (french() ? 20093 : lumiva::kResultUpgTemplate);
-        driver.whenOpens(dialog, [&shown](ui::Dialog& d) {
-            for (int id : {kBaseEnergy, kUpgradeEnergy}) shown[id] = d.controlText(id);
-            d.done(ui::kIdOk);
-        });
-        viaMenu(lumiva::kCalculations);
-        ASSERT_EQ(driver.opened(), std::vector<int32_t>{dialog}) << "both cases in one dialog";
-    }
+    std::map<int, QString> shown = calculateBothCases();
     EXPECT_GT(number(shown[kUpgradeEnergy]), 0.0);
     EXPECT_LT(number(shown[kUpgradeEnergy]), number(shown[kBaseEnergy]));
+    expectBothCasesPriced(shown);
+    // The base case is the sample, priced as the plain host prices it.
+    EXPECT_NEAR(number(shown[kBaseCells.cost[5]]), hostCosts(folder / "USER/SAMPLE.HDF")[5], 0.006);
+    EXPECT_LT(number(shown[kUpgradeCells.cost[5]]), number(shown[kBaseCells.cost[5]]));
     viaMenu(ui::kCommandSave);
     EXPECT_FALSE(house->isModified());
     finish();
@@ -190,6 +233,10 @@ TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndRese
     openSample();
     house = lumiva::houseDocuments().front();
     EXPECT_EQ(QEM001.QemOpt(66), 1) << "the upgrade case was saved with the house";
+    std::map<int, QString> reopened = calculateBothCases();
+    expectBothCasesPriced(reopened);
+    for (const CaseCells& cells : {kBaseCells, kUpgradeCells})
+        EXPECT_EQ(reopened[cells.cost[5]], shown[cells.cost[5]]) << "the same totals once saved and opened again";
     energyUpgrade([&](CUPGRDSHT& sheet) {
         QComboBox* choice = insulation(sheet);
         EXPECT_EQ(choice->currentIndex(), raisedChoice);
@@ -240,7 +287,8 @@ TEST_P(UpgradeEndToEnd, AcceptedUnchangedTheSheetLeavesNoUpgradeCase) {
 // and wall RSIs, worked out for a house of the record's own size; the
 // envelope page works them out again for this house. Every page shown and
 // OK: no upgrade case. The ceiling insulation raised: that measure alone,
-// not the main walls whose RSI the page also worked out.
+// not the main walls whose RSI the page also worked out, and Calculations
+// prices both cases with the region's rates.
 TEST_P(UpgradeEndToEnd, ANewHouseTakesAMeasureOnlyWhereTheUserChangedIt) {
     struct Edit {
         bool raiseCeiling;
@@ -263,6 +311,10 @@ TEST_P(UpgradeEndToEnd, ANewHouseTakesAMeasureOnlyWhereTheUserChangedIt) {
         const std::vector<std::size_t> expected =
             e.raiseCeiling ? std::vector<std::size_t>{ceilingMeasure} : std::vector<std::size_t>{};
         EXPECT_EQ(measuresFlagged(), expected) << caseDifferences();
+        if (e.upgrade == 1) {
+            std::map<int, QString> shown = calculateBothCases();
+            expectBothCasesPriced(shown);
+        }
         finish();
     }
 }

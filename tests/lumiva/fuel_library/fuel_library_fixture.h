@@ -26,11 +26,13 @@
 
 namespace ovt::testing {
 
-// A block of a test library: its id, fuel, and first rate pair.
+// A block of a test library: its id, fuel, first rate pair and comment
+// (by default the id and " tariff").
 struct TestBlock {
     std::string id;
     int32_t fuel;
     float units1 = 500, price1 = 0.1f;
+    std::string comment = {};
 };
 
 // The tests choose libraries: the library in use, the fuel-cost table, the
@@ -77,7 +79,7 @@ protected:
             const int index = library.AddBlock(b.id, b.fuel, library.m_nNextBlockId);
             library.m_nNextBlockId = int16_t(library.m_nNextBlockId + 1);
             fuelcost::CFuelCostData& block = library.m_aBlocks[std::size_t(index)];
-            block.m_strComment = b.id + " tariff";
+            block.m_strComment = b.comment.empty() ? b.id + " tariff" : b.comment;
             block.m_nUnits = 1;
             block.m_fUnits1 = b.units1;
             block.m_fPrice1 = b.price1;

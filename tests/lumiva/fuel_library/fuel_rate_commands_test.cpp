@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
@@ -271,6 +273,67 @@ TEST_F(FuelRateCommands, ANewLibraryPricesTheHouseThroughTheMenus) {
         EXPECT_NEAR(host[1], firstCosts[1].toFloat(), 0.006f);
         EXPECT_EQ(QString::fromStdString(lumiva::fieldText(FILNAM.FCPTH.view())).toUpper(),
                   QString::fromStdString(path.string()).toUpper());
+    }
+}
+
+// A library without electricity: the core prices the fuel with its
+// placeholder rate, whether it makes one as the library loads or the
+// library holds one saved from an earlier load. Calculations says which
+// fuel has no rate, and the results show no cost where the placeholder
+// would have given one.
+TEST_F(FuelRateCommands, APlaceholderRateGivesNoCost) {
+    const std::string placeholderId = std::string(1, CTLCHR.fuelLetters(1)) + "1";
+    struct Case {
+        const char* name;
+        std::vector<TestBlock> blocks;
+    };
+    const Case cases[] = {
+        {"gas alone", {{"MY-GAS", 1}}},
+        {"gas and electricity's saved placeholder",
+         {{"MY-GAS", 1}, {placeholderId, 0, 99999, 50, "Default rate $50/GJ !!!!!!!!!!"}}},
+    };
+    constexpr int kElectricityQuantity = 1590, kTotalCost = 1607;
+    constexpr int32_t kNoRate = 62508;
+    for (const bool french : {false, true}) {
+        if (french) {
+            finish();
+            folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
+            ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (french ? " (fr)" : " (en)"));
+            lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+            library = writeLibrary(std::string(french ? "fr-" : "en-") + std::to_string(&c - cases) + ".FLC", c.blocks);
+            FILNAM.FCPTH.assign("elsewhere.cst");
+            boxes.script({platform::kButtonYes});
+            app->answers.push_back(library);
+            // Gas takes the library's block; electricity keeps no pick, which
+            // prices it with its first block.
+            driver.whenOpens(french ? 20026 : lumiva::kSelectFuelCostRateDialog, [](ui::Dialog& d) {
+                d.controlAs<QComboBox>(kGasList)->setCurrentIndex(0);
+                static_cast<QDialog&>(d).accept();
+            });
+            ASSERT_TRUE(ui::executeCommand({house}, kSelectFuelCostLibrary));
+            ASSERT_EQ(pick(1), 1) << "gas priced with the library's block";
+
+            std::map<int, QString> shown;
+            driver.whenOpens(french ? kFrenchResultTemplate : lumiva::kResultTemplate, [&shown](ui::Dialog& d) {
+                for (int id : {kElectricityQuantity, kElectricityCost, kTotalCost}) shown[id] = d.controlText(id);
+                d.controlAs<QPushButton>(ui::kIdOk)->click();
+            });
+            boxes.clear();
+            ASSERT_TRUE(ui::executeCommand({house}, lumiva::kCalculations));
+            ASSERT_GT(shown[kElectricityQuantity].toFloat(), 0.0f) << "the sample uses electricity";
+            EXPECT_EQ(shown[kElectricityCost], ui::loadText(kNoRate));
+            EXPECT_EQ(shown[kTotalCost], ui::loadText(kNoRate));
+            // Boxes take their texts as the core stores them (Windows-1252).
+            std::string electricity(REPTCHC.RESC11(1).view());
+            electricity.erase(electricity.find_last_not_of(' ') + 1);
+            const auto naming = std::count_if(boxes.shown().begin(), boxes.shown().end(), [&](const auto& box) {
+                return box.text.find(electricity) != std::string::npos;
+            });
+            EXPECT_EQ(naming, 1) << "one box names the fuel without a rate";
+        }
     }
 }
 

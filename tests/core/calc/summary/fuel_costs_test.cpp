@@ -119,25 +119,58 @@ TEST_F(FuelCostsTest, MissingBlocksAndChoicesStopTheCosts) {
     EXPECT_EQ(FUELC01.FCFLdd, 0);
 }
 
+// A fuel priced by a placeholder block: message 2208 names it, the annual
+// costs are withheld and read as unpriced, the monthly costs stay. The
+// placeholder is the core's default for a fuel without a block, or a
+// default block the core makes, whole, once saved into a library (the
+// table's at 50 a unit, or the text reader's at 20, unnamed), or a
+// library's own (the fuel's letter alone); a real rate is not.
 TEST_F(FuelCostsTest, DefaultBlocksWithholdTheAnnualCosts) {
-    FUELC01.FCFUEL()(2) = 0;  // gas gets a default block at 50 a GJ
-    fuelCosts();
-    ASSERT_EQ(boxTexts().size(), 1u);
-    EXPECT_NE(boxTexts()[0].find("default rate"), std::string::npos) << boxTexts()[0];
-    EXPECT_NEAR(FUELC01.FCMON(2, 1), 100.0f, 1e-3f);  // monthly costs stay
-    for (int f = 1; f <= 6; ++f) EXPECT_FLOAT_EQ(FUELC01.FCTOT(f), 0.0f) << f;
-
-    // A quick-entry library's own default block is recognised by its id,
-    // price and comment.
-    resetTable();
-    DEVICE.IODFLT(23) = 2001;
-    block(2, 2, 1, {0, 0, 99999, 50.0f});
-    FUELC02.FuelID(2).assign(std::string(1, CTLCHR.fuelLetters(2)));
-    ASSERT_NE(CTLCHR.fuelLetters(2), ' ');
-    FUELC02.FUELNM(2).assign("Library default rate      !!!!");  // columns 27..30
-    fuelCosts();
-    EXPECT_EQ(boxTexts().size(), 2u);
-    EXPECT_FLOAT_EQ(FUELC01.FCTOT(6), 0.0f);
+    const std::string gasLetter(1, CTLCHR.fuelLetters(2));
+    ASSERT_NE(gasLetter, " ");
+    const std::string coreId = gasLetter + "2";
+    struct Case {
+        const char* name;
+        const char* id;  // nullptr: gas has no block of its own
+        const char* comment;
+        float price, minimum;
+        bool withheld;
+    };
+    const Case cases[] = {
+        {"no gas block: the core adds its default", nullptr, "", 50, 0, true},
+        {"the core's default saved in a library", coreId.c_str(), "Default rate $50/GJ !!!!!!!!!!", 50, 0, true},
+        {"the text reader's default saved in a library", "G2", "", 20, 0, true},
+        {"a library's own default", gasLetter.c_str(), "Library default rate      !!!!", 50, 0, true},
+        {"a real rate at the same price", "GAS-A", "Gas at fifty", 50, 0, false},
+        {"a default id on a real comment", coreId.c_str(), "Gas at fifty", 50, 0, false},
+        {"a default id with a minimum charge", "G2", "", 20, 5, false},
+    };
+    for (const Case& c : cases) {
+        resetTable();
+        boxes.clear();
+        DEVICE.IODFLT(23) = 2001;
+        if (c.id == nullptr) {
+            FUELC01.FCFUEL()(2) = 0;
+        } else {
+            block(2, 2, 1, {0, c.minimum, 99999, c.price});
+            FUELC02.FuelID(2).assign(c.id);
+            FUELC02.FUELNM(2).assign(c.comment);
+        }
+        fuelCosts();
+        const float month = c.minimum + 2 * c.price;  // 2 GJ a month
+        EXPECT_NEAR(FUELC01.FCMON(2, 1), month, 1e-3f) << c.name << ": monthly costs stay";
+        if (!c.withheld) {
+            EXPECT_TRUE(boxTexts().empty()) << c.name;
+            EXPECT_NEAR(FUELC01.FCTOT(2), 12 * month, 0.01f) << c.name;
+            EXPECT_EQ(FUELC01.FCVALID, 1) << c.name;
+            continue;
+        }
+        ASSERT_EQ(boxTexts().size(), 1u) << c.name;
+        EXPECT_NE(boxTexts()[0].find("cost of Natural gas uses a default rate"), std::string::npos)
+            << c.name << ": " << boxTexts()[0];
+        for (int f = 1; f <= 6; ++f) EXPECT_FLOAT_EQ(FUELC01.FCTOT(f), 0.0f) << c.name << " fuel " << f;
+        EXPECT_EQ(FUELC01.FCVALID, 0) << c.name << ": withheld costs are not valid ones";
+    }
 }
 
 TEST_F(FuelCostsTest, NothingWithoutRates) {
