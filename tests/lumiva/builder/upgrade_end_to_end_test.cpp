@@ -26,6 +26,7 @@
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::testing {
 namespace {
@@ -181,6 +182,7 @@ protected:
                 ids.insert(ids.end(), cells.cost.begin(), cells.cost.end());
             }
             for (int id : ids) shown[id] = d.controlText(id);
+            saveScreenshot(&d, QStringLiteral("lumiva-%1-priced").arg(d.templateId()));
             d.done(ui::kIdOk);
         });
         viaMenu(lumiva::kCalculations);
