@@ -18,6 +18,9 @@ namespace {
 // 8001, or the record container's file mark.
 constexpr std::string_view kVersionWord{"\x41\x1f\x00\x00", 4};
 constexpr char kRecordFileMark = 75;
+// ECOHND counts the defined cases (NUMBRH) on every call; an operation it
+// does not know does nothing else.
+constexpr int32_t kCountCases = 0;
 
 bool isEconomicsFile(std::string_view bytes) {
     return bytes.substr(0, 4) == kVersionWord || (!bytes.empty() && bytes.front() == kRecordFileMark);
@@ -67,14 +70,22 @@ std::string economicsAnalysis(const std::filesystem::path& file, const std::file
     } else if (std::string failure = loadDescription(file, whole.bytes); !failure.empty()) {
         return failure;
     }
-    // The inputs a house cannot have (amounts, period, rates) are refused
-    // before the calculation, whether one case is defined or two.
-    int32_t check = kPeriodAndItemYears, ok = 0, answer = 0;
-    ECOCHK(&check, &ok, &answer);
-    if (ok == 0) return "the economics inputs of " + file.string() + " are refused (see the core's messages)";
-    economics(ECO_CALC);
+    // Inputs the checks refuse (amounts, rates, period, a capital not above
+    // its down payment), whether one case is defined or two, and a
+    // calculation that stops, leave the report file as it was: a report of
+    // inputs no house can have shows figures that are no numbers.
+    economics(kCountCases);
     const EcodatRecord& e = ECODAT;
     if (e.NUMBRH < 1) return "no case of the economic analysis is defined (EcoOn)";
+    for (int32_t check : {kCapitalAboveDownPayment, kPeriodAndItemYears}) {
+        int32_t ok = 0, answer = 0;
+        ECOCHK(&check, &ok, &answer);
+        if (ok == 0) return "the economics inputs of " + file.string() + " are refused (see the core's messages)";
+    }
+    economics(ECO_CALC);
+    if (e.NUMBRH == 2 && e.EcoDone(1) == 0) {
+        return "the economic analysis was not calculated (see the core's messages)";
+    }
     int32_t written = 0;
     OVTHOST_ECONOMICS(report.bytes.c_str(), written);
     if (written != 0) return "cannot write the economics report into " + out.string() + ": " + whyUnsaved(out);
@@ -82,7 +93,6 @@ std::string economicsAnalysis(const std::filesystem::path& file, const std::file
         std::printf("Economic analysis of one case, report %s\n", out.c_str());
         return {};
     }
-    if (e.EcoDone(1) == 0) return "the economic analysis was not calculated (see the core's messages)";
     std::printf("Economic analysis, report %s\n", out.c_str());
     std::printf("BrkYr %d SmpPay %.2f DscPay %.2f RetPct %.2f PvSav %.2f\n", int(e.BrkYr.get()), e.SmpPay.get(),
                 e.DscPay.get(), e.RetPct.get(), e.PvSav.get());

@@ -49,9 +49,11 @@ std::string transferLibraryRecord(const std::filesystem::path& file, const std::
     structlib::StructureLibrary library(1);
     if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::AppliedRecord applied;
-    if (structlib::TransferRecord(library, location, year, kMessages, applied) == 0) {
-        return "the structure library " + file.string() + " holds no record to transfer";
+    const int32_t transferred = structlib::TransferRecord(library, location, year, kMessages, applied);
+    if (transferred == structlib::kTransferRefused) {
+        return "the record of the structure library " + file.string() + " is refused until library-fix repairs it";
     }
+    if (transferred == 0) return "the structure library " + file.string() + " holds no record to transfer";
     std::printf("Library record %s, year limit %d, for %s built in %d\n", shown(applied.AppliedRecordKey).c_str(),
                 applied.AppliedRecordYear, shown(location).c_str(), year);
     return {};

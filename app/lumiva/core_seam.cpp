@@ -67,7 +67,7 @@ CoreSeam exported() {
     seam.cases = [](int32_t op, int32_t& status) { MEMTRAN(op, status); };
     seam.transferLibraryRecord = [](const std::string& libraryPath, const std::string& key, int32_t year) {
         CLIBDoc lookup(1);
-        return lookup.onOpenDocument(libraryPath) && lookup.TransferRecord(key, year) == 1;
+        return lookup.onOpenDocument(libraryPath) ? lookup.TransferRecord(key, year) : 0;
     };
     seam.ceilingCheck = [](int32_t show, float height, float& total, int32_t& ok) {
         CHECK_CEILING_HT(show, height, total, ok);

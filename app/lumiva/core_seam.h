@@ -38,8 +38,11 @@ struct CoreSeam {
     std::function<void(int32_t op, void* record, int32_t& status)> reconcile;  // RECONCILE
 
     // The default library's record for a house: a lookup library document
-    // opened on the path and its transfer (LoadLibraryRecord).
-    std::function<bool(const std::string& libraryPath, const std::string& key, int32_t year)> transferLibraryRecord;
+    // opened on the path and its transfer (LoadLibraryRecord): 1 applied, 0
+    // not (the library unread or without a record), structlib's
+    // kTransferRefused when the record was refused with its own message.
+    std::function<int32_t(const std::string& libraryPath, const std::string& key, int32_t year)>
+        transferLibraryRecord;
 
     // The default library's and the fuel-cost library's New and Edit
     // commands, installed by their library windows.

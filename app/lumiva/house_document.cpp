@@ -263,14 +263,14 @@ bool COVTWINDoc::GenerateHouse() {
     return true;
 }
 
-bool COVTWINDoc::LoadLibraryRecord(const std::string& key, int32_t year) {
+int32_t COVTWINDoc::LoadLibraryRecord(const std::string& key, int32_t year) {
     const ProgramValues& v = values();
     if (v.StructureLibraryPath.empty()) {
         ui::showFrameworkMessage(ui::loadText(kLibraryNotSelected), platform::kButtonsOk);
-        return false;
+        return 0;
     }
     const auto& transfer = coreSeam().transferLibraryRecord;
-    return transfer && transfer(v.StructureLibraryPath.string(), key, year);
+    return transfer ? transfer(v.StructureLibraryPath.string(), key, year) : 0;
 }
 
 bool houseFileAs(const std::filesystem::path& path, int32_t operation) {

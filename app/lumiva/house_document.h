@@ -39,8 +39,9 @@ public:
     static void CheckHouseLoaded();
     // Generates the detailed house from the quick-entry model.
     bool GenerateHouse();
-    // The library record of the location and year into the core's library records.
-    bool LoadLibraryRecord(const std::string& key, int32_t year);
+    // The library record of the location and year into the core's library
+    // records: as CoreSeam's transferLibraryRecord answers.
+    int32_t LoadLibraryRecord(const std::string& key, int32_t year);
     // The temporary copy of the house used around reports.
     bool SaveDocTempHouse();
     bool RestoreDocTempHouse();

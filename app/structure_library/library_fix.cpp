@@ -1,5 +1,7 @@
 #include "app/structure_library/library_fix.h"
 
+#include <utility>
+
 namespace ovt::structlib {
 namespace {
 
@@ -55,6 +57,17 @@ void fixBasement(BasementDefaults& b) {
     }
     if (!startsWith(b.Code3, '1')) b.Code3 = kResetCode;
     if (b.Choice4 < 1) b.Choice4 = 1;
+}
+
+std::string coverageToFix(const CLibRecord& r) {
+    const std::pair<const char*, int32_t> coverages[] = {{"FullBasement", r.FullBasement.Choice4},
+                                                         {"ShallowBasement", r.ShallowBasement.Choice4},
+                                                         {"WalkoutBasement", r.WalkoutBasement.Choice4},
+                                                         {"Crawl", r.Crawl.Choice4}};
+    for (const auto& [group, coverage] : coverages) {
+        if (coverage < 1) return std::string(group) + ".Choice4";
+    }
+    return {};
 }
 
 bool FixLibrary(StructureLibrary& library) {

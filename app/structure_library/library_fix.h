@@ -3,6 +3,8 @@
 // program versions left inconsistent are reset to the new-record values.
 #pragma once
 
+#include <string>
+
 #include "app/structure_library/structure_library.h"
 
 namespace ovt::structlib {
@@ -13,5 +15,10 @@ bool FixLibrary(StructureLibrary& library);
 
 void fixCrawl(CrawlDefaults& crawl);
 void fixBasement(BasementDefaults& basement);
+
+// The member of the record that the fix repairs and no house can take: a
+// crawl space's or basement's insulation coverage code below 1, as
+// "FullBasement.Choice4". Empty when the record has none.
+std::string coverageToFix(const CLibRecord& record);
 
 }  // namespace ovt::structlib

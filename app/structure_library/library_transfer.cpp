@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "app/structure_library/library_fix.h"
 #include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
 
@@ -209,6 +210,13 @@ int32_t TransferRecord(const StructureLibrary& library, const std::string& locat
     if (!choice.known) showText(messages, location + coreMessage(kUnknownLocation));
     if (choice.index < 0 || choice.index >= int32_t(library.Records.size())) return 0;
     const CLibRecord& r = library.Records[std::size_t(choice.index)];
+    if (library.Version >= kCurrentVersion) {
+        if (const std::string member = coverageToFix(r); !member.empty()) {
+            showText(messages,
+                     r.ZoneKey + " " + std::to_string(r.YearLimit) + ", " + member + coreMessage(kCoverageToFix));
+            return kTransferRefused;
+        }
+    }
     LIBREC2.LibTtl.assign(r.ZoneKey);
     opt(20) = library.Units + 1;
     applied.AppliedRecordKey = r.ZoneKey;

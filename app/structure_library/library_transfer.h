@@ -29,7 +29,10 @@ RecordChoice chooseRecord(const StructureLibrary& library, const std::string& lo
 // Chooses the record and copies it into LIBREC1 and LIBREC2; a location
 // no entry names shows its name followed by core message 10185 and takes
 // record 0's zone. 1 after a transfer, 0 (nothing written) when there is no
-// record to transfer.
+// record to transfer, kTransferRefused (nothing written) when the record
+// holds a coverage that only the library fix makes one a house can take:
+// the record, the member and core message 10238 are shown.
+inline constexpr int32_t kTransferRefused = -1;
 int32_t TransferRecord(const StructureLibrary& library, const std::string& location, int32_t year,
                        const LibraryMessages& messages, AppliedRecord& applied);
 

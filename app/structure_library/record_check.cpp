@@ -60,10 +60,15 @@ Bounds fuelTypes(const std::array<FuelList, N>& lists, int32_t fuel) {
 }
 
 // The foundation groups' integers by their name within the group.
-Bounds foundationChoice(std::string_view name) {
+Bounds foundationChoice(MemberName member) {
+    const std::string_view name = member.name;
     if (name == "Choice2" || name == "Choice3" || name == "Choice12") return {0, 1};  // check boxes
-    if (name == "Choice4") return {1, kMostListItems};                               // a coverage code
-    if (name == "Choice13") return {0, 2};                                           // the structure
+    // A coverage code counts from 1. A crawl space's or basement's 0, which
+    // older versions of the program left, is what the library fix sets to 1:
+    // such a library opens so that it can be fixed (the transfer refuses the
+    // record until then).
+    if (name == "Choice4") return {member.group == "Slab" ? 1 : 0, kMostListItems};
+    if (name == "Choice13") return {0, 2};  // the structure
     return {0, kMostListItems - 1};
 }
 
@@ -91,7 +96,7 @@ Bounds integerBounds(const CLibRecord& r, int n, MemberName name, int32_t units)
         case 93: return indexOf(kHotWaterFuelList);
         case 94: return fuelTypes(kHotWaterTypes, r.WaterHeatingFuel);
         case 95: return {0, 1};
-        default: return foundationChoice(name.name);
+        default: return foundationChoice(name);
     }
 }
 

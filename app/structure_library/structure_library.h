@@ -28,6 +28,7 @@ inline constexpr int32_t kCurrentVersion = 2;
 inline constexpr int32_t kNewerVersionRefused = 10183;  // saving a library of a newer version
 inline constexpr int32_t kNewerVersionRead = 10184;     // reading one
 inline constexpr int32_t kUnknownLocation = 10185;      // follows the location name
+inline constexpr int32_t kCoverageToFix = 10238;        // follows the record and member the fix repairs
 inline constexpr int32_t kSaveInNewVersion = 10224;     // question before saving an old library
 inline constexpr int32_t kConvertOldLibrary = 10225;    // question when an old library is read
 

@@ -4,6 +4,7 @@
 // calculation writes beside the marker file, with the costs calc prints.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,19 +69,46 @@ TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
     EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
 }
 
-// Amounts whose sums over the period pass the largest real (amounts within
-// their limit escalated at 1,000,000 % a year): no figure of the comparison
-// is printed or reported, and the run fails.
-TEST_F(EconomicsCommandTest, AmountsBeyondEveryNumberGiveNoComparison) {
-    write("huge.txt", std::string(kTwoCases) + "EcoPct(1) = 1e6\n");
-    const testing::HostRun r = run({"economics", output("huge.txt"), output("report.txt")});
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.err.find("The amounts of the cases are too large"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.find("RetPct"), std::string::npos) << r.out;
-    const std::string report = testing::readWhole(output("report.txt"));
-    for (const char* word : {"Infinity", "NaN", "-nan", "-inf", " inf ", " nan "}) {
-        EXPECT_EQ(report.find(word), std::string::npos) << word << "\n" << report;
+// Inputs the checks refuse, in a description or in an economics file:
+// nothing is printed or reported, the report file of an earlier analysis
+// stays as it was and the run fails. Rates beyond their ranges (an
+// escalation of 1,000,000 % once made sums that pass the largest real) are
+// refused with the rates named.
+TEST_F(EconomicsCommandTest, RefusedAnalysisKeepsThePreviousReport) {
+    struct Case {
+        const char* lines;
+        std::size_t offset;  // of the value in the economics file
+        float value;
+        const char* shown;
+    };
+    constexpr std::size_t kRates = 68, kAmounts = 88;  // EcoPct(1), EcoAmt(1,1)
+    const Case cases[] = {
+        {"EcoAmt(1,1) = 0\n", kAmounts, 0.0f, "capital cost of a case must be above its down payment"},
+        {"EcoPct(1) = 1e6\n", kRates, 1.0e6f, "savings*********     4.00     0.00     6.25"},
+        {"EcoPct(1) = 1000\n", kRates, 1000.0f, "savings  1000.00     4.00     0.00     6.25"},
+        {"EcoPct(3) = 1e6\n", kRates + 8, 1.0e6f, "at most 100 %"},
+        {"EcoPct(5) = 1e30\n", kRates + 16, 1.0e30f, "; maintenance*********"},
+        {"EcoPct(5) = -1\n", kRates + 16, -1.0f, "; maintenance    -1.00"},
+    };
+    write("two.txt", std::string(kTwoCases) + "EcoPct(2) = 4\n");
+    ASSERT_EQ(run({"economics", output("two.txt"), output("good.txt"), "economics-save", output("two.eco")}).status,
+              0);
+    const std::string saved = testing::readWhole(output("two.eco"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string damaged = saved;
+        std::memcpy(damaged.data() + c.offset, &c.value, sizeof c.value);
+        std::ofstream(output("bad.eco"), std::ios::binary) << damaged;
+        write("bad.txt", std::string(kTwoCases) + "EcoPct(2) = 4\n" + c.lines);
+        for (const char* input : {"bad.txt", "bad.eco"}) {
+            write("report.txt", "an earlier report\n");
+            const testing::HostRun r = run({"economics", output(input), output("report.txt")});
+            EXPECT_EQ(r.status, 1) << input << "\n" << r.out;
+            EXPECT_NE(r.err.find(c.shown), std::string::npos) << input << "\n" << r.err;
+            EXPECT_NE(r.err.find("are refused"), std::string::npos) << input << "\n" << r.err;
+            EXPECT_EQ(r.out.find("Economic analysis"), std::string::npos) << input << "\n" << r.out;
+            EXPECT_EQ(testing::readWhole(output("report.txt")), "an earlier report\n") << input;
+        }
     }
 }
 

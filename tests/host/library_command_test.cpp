@@ -148,6 +148,49 @@ TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMemb
     }
 }
 
+// A crawl space's or basement's coverage of 0, which the library fix sets to
+// 1: the library opens and library-fix repairs it; until then the record is
+// refused, named with the member and the fix.
+TEST_F(LibraryCommand, ACoverageTheFixRepairsOpensAndIsRefusedUntilFixed) {
+    const std::string whole = testing::readWhole(library());
+    struct Case {
+        int member;
+        const char* name;
+    };
+    const Case cases[] = {{185, "Crawl.Choice4"},
+                          {198, "FullBasement.Choice4"},
+                          {220, "ShallowBasement.Choice4"},
+                          {242, "WalkoutBasement.Choice4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string unfixed = whole;
+        const int32_t zero = 0;
+        std::memcpy(unfixed.data() + firstRecordMember(whole, c.member), &zero, 4);
+        const std::filesystem::path file = files.write("UNFIXED.SLB", unfixed);
+        // The first record: the first zone's current practice.
+        testing::HostRun result = run({"library", file.string(), "Atlantis", "2030"});
+        EXPECT_EQ(result.status, 1) << result.out;
+        EXPECT_NE(result.err.find(std::string("BC COAST 4 2025, ") + c.name + " holds an insulation coverage of 0"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find("is refused until library-fix repairs it"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("Library record"), std::string::npos) << result.out;
+
+        const std::filesystem::path fixed = files.path() / "FIXED.SLB";
+        result = run({"library-fix", file.string(), fixed.string(), "library", fixed.string(), "Atlantis", "2030"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("Library record BC COAST 4, year limit 2025"), std::string::npos) << result.out;
+    }
+    // The slab's coverage, which the fix leaves alone, is still refused on reading.
+    std::string slab = whole;
+    const int32_t zero = 0;
+    std::memcpy(slab.data() + firstRecordMember(whole, 179), &zero, 4);
+    const std::filesystem::path file = files.write("SLAB.SLB", slab);
+    const testing::HostRun result = run({"library-fix", file.string(), (files.path() / "OUT.SLB").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("record 1, Slab.Choice4: 0 is outside 1 to 24"), std::string::npos) << result.err;
+}
+
 TEST_F(LibraryCommand, ADescriptionBuildsAndCalculatesAHouseFromALibraryRecord) {
     const std::filesystem::path plan = files.write("plan.txt", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1985\n");
     testing::HostRun result = run({"quick", plan.string(), "build", "calc"});

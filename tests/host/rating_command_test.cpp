@@ -64,5 +64,30 @@ TEST_F(RatingCommand, AHouseTheRatingCannotTakeFails) {
     EXPECT_EQ(refused.out.find("Rating "), std::string::npos);
 }
 
+// A new house built from the standard library's current practice rates in
+// every climate zone: its basement's interior walls carry construction
+// codes, from which the reference house is built (a typed RSI without a
+// code once refused every such house with status 220).
+TEST_F(RatingCommand, ANewHouseFromTheStandardLibraryRates) {
+    struct Case {
+        int32_t station, year;
+        const char* record;
+    };
+    const Case cases[] = {{1, 2020, "BC COAST 4, year limit 2025"},
+                          {10, 2016, "BC COAST 5, year limit 2025"},
+                          {30, 2025, "PRAIRIES 7A, year limit 2025"},
+                          {50, 2030, "ONTARIO 7B, year limit 2025"},
+                          {120, 2020, "NORTH 8, year limit 2025"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::ofstream(file("plan.txt")) << "Library = \"LVSTD.SLB\"\nQemOpt(2) = " << c.year
+                                        << "\nQemOpt(36) = " << c.station << "\n";
+        const testing::HostRun rated = run({"quick", file("plan.txt"), "build", "rate"});
+        EXPECT_EQ(rated.status, 0) << rated.err;
+        EXPECT_NE(rated.out.find(std::string("Library record ") + c.record), std::string::npos) << rated.out;
+        EXPECT_NE(rated.out.find("\nRating "), std::string::npos) << rated.out;
+    }
+}
+
 }  // namespace
 }  // namespace ovt

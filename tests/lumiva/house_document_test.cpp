@@ -4,6 +4,8 @@
 #include <QProcess>
 
 #include "app/lumiva/house_document.h"
+#include "app/structure_library/library_fix.h"
+#include "app/structure_library/library_transfer.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
@@ -204,7 +206,7 @@ TEST_F(HouseDocument, ALibraryRecordComesFromTheDefaultLibrary) {
     boxes.clear();
     app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
     LIBREC2.LibTtl.blank();
-    EXPECT_TRUE(house()->LoadLibraryRecord("Ottawa Airport", 1985));
+    EXPECT_EQ(house()->LoadLibraryRecord("Ottawa Airport", 1985), 1);
     EXPECT_EQ(app->values().AppliedRecordKey, "ONTARIO 6");
     EXPECT_EQ(app->values().AppliedRecordYear, 1990);
     EXPECT_EQ(LIBREC1.LibOpt(1), 1990);
@@ -218,6 +220,32 @@ TEST_F(HouseDocument, ALibraryRecordComesFromTheDefaultLibrary) {
     app->values().AppliedRecordKey.clear();
     EXPECT_FALSE(house()->LoadLibraryRecord("Ottawa Airport", 1985));
     EXPECT_EQ(app->values().AppliedRecordKey, "") << "nothing of a damaged library is used";
+
+    // A record with a coverage of 0, which the library fix repairs, opens
+    // but is refused naming the record, the member and the fix; once fixed
+    // and saved it is applied.
+    const structlib::LibraryMessages messages{"Lumiva", ""};
+    structlib::StructureLibrary unfixed(1);
+    ASSERT_TRUE(unfixed.OnOpenDocument(folder / "Dat/LVSTD.SLB", messages));
+    const int32_t chosen = structlib::chooseRecord(unfixed, "Ottawa Airport", 1985).index;
+    unfixed.Records[std::size_t(chosen)].WalkoutBasement.Choice4 = 0;
+    const std::filesystem::path unfixedPath = folder / "Dat/UNFIXED.SLB";
+    ASSERT_TRUE(unfixed.saveTo(unfixedPath, messages));
+    app->values().StructureLibraryPath = unfixedPath;
+    boxes.clear();
+    EXPECT_EQ(house()->LoadLibraryRecord("Ottawa Airport", 1985), structlib::kTransferRefused);
+    EXPECT_EQ(app->values().AppliedRecordKey, "");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text.rfind("ONTARIO 6 1990, WalkoutBasement.Choice4 holds an insulation coverage of 0",
+                                          0),
+              0u)
+        << boxes.shown()[0].text;
+    EXPECT_NE(boxes.shown()[0].text.find("Ctrl+Shift+F"), std::string::npos) << boxes.shown()[0].text;
+    ASSERT_TRUE(unfixed.OnOpenDocument(unfixedPath, messages));
+    ASSERT_TRUE(structlib::FixLibrary(unfixed));
+    ASSERT_TRUE(unfixed.saveTo(unfixedPath, messages));
+    EXPECT_EQ(house()->LoadLibraryRecord("Ottawa Airport", 1985), 1);
+    EXPECT_EQ(app->values().AppliedRecordKey, "ONTARIO 6");
 }
 
 TEST_F(HouseDocument, APathTooLongForTheCoreIsRefusedNotCut) {

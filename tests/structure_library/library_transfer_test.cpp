@@ -7,6 +7,7 @@
 #include <set>
 #include <variant>
 
+#include "app/structure_library/library_fix.h"
 #include "app/structure_library/library_messages.h"
 #include "library_fixture.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -325,6 +326,28 @@ TEST_F(LibraryTransfer, ALibraryWithoutRecordsTransfersNothing) {
     EXPECT_EQ(TransferRecord(library, "Victoria", 1950, kMessages, applied), 0);
     EXPECT_EQ(word(0), 0xA5A5A5A5u);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A crawl space's or basement's coverage of 0 is refused until the library
+// fix sets it to 1: nothing written, one box naming the record and the fix.
+// An old library, which carries no foundations, is transferred.
+TEST_F(LibraryTransfer, ARecordWithACoverageTheFixRepairsIsRefusedUntilFixed) {
+    StructureLibrary library = testing::smallLibrary();
+    const int32_t chosen = chooseRecord(library, "Victoria", 1950).index;
+    CLibRecord& record = library.Records[std::size_t(chosen)];
+    record.ShallowBasement.Choice4 = 0;
+    EXPECT_EQ(TransferRecord(library, "Victoria", 1950, kMessages, applied), kTransferRefused);
+    EXPECT_EQ(word(0), 0xA5A5A5A5u);
+    EXPECT_EQ(applied.AppliedRecordKey, "");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, record.ZoneKey + " " + std::to_string(record.YearLimit) +
+                                         ", ShallowBasement.Choice4" + coreMessage(kCoverageToFix));
+    ASSERT_TRUE(FixLibrary(library));
+    EXPECT_EQ(TransferRecord(library, "Victoria", 1950, kMessages, applied), 1);
+
+    record.Crawl.Choice4 = 0;
+    library.Version = 1;
+    EXPECT_EQ(TransferRecord(library, "Victoria", 1950, kMessages, applied), 1);
 }
 
 }  // namespace

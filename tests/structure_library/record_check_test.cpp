@@ -83,6 +83,8 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
          Kind::OutOfRange, "0", "1"},
         {[](StructureLibrary& l) { l.Records[1].Slab.Choice4 = 0; }, 2, "Slab.Choice4", "0", Kind::OutOfRange, "1",
          "24"},
+        {[](StructureLibrary& l) { l.Records[1].Crawl.Choice4 = -1; }, 2, "Crawl.Choice4", "-1", Kind::OutOfRange,
+         "0", "24"},
         {[](StructureLibrary& l) { l.Units = 3; }, 0, "Units", "3", Kind::OutOfRange, "0", "2"},
     };
     for (const Case& c : cases) {
@@ -126,6 +128,8 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.WindowGlazing = coreListItems(kGlazingList) - 1;
         r.SpareReals[3] = kNaN;
         r.SpareInts[0] = INT_MAX;
+        // The coverage of 0 that older versions left and the library fix sets to 1.
+        r.Crawl.Choice4 = r.FullBasement.Choice4 = r.ShallowBasement.Choice4 = r.WalkoutBasement.Choice4 = 0;
     });
     StructureLibrary library;
     EXPECT_FALSE(library.readFile(smallLibraryWith([](StructureLibrary& l) { l.Records[0].DoorRsi = kNaN; }),

@@ -41,7 +41,7 @@ const std::map<std::string, Words>& choiceWords() {
          {{"baseboards", 0}, {"furnace", 0}, {"mid-efficiency-furnace", 2}, {"induced-draft-furnace", 3},
           {"sealed-mid-efficiency-furnace", 3}, {"condensing-furnace", 4}}},
         {"WaterHeatingType", {{"tank", 1}, {"pilot-tank", 2}, {"induced-draft-tank", 6}}},
-        {"Choice8", {{"typed-value", 1}, {"none", 2}}},  // interior insulation of a basement
+        {"Choice8", {{"code-entry", 0}, {"typed-value", 1}, {"none", 2}}},  // interior insulation of a basement
     };
     return table;
 }

@@ -18,6 +18,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/shell/core_lists.h"
+#include "app/structure_library/library_transfer.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/language.h"
@@ -51,9 +52,11 @@ int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t
         ui::Dialog::beep();
         return 0;
     }
-    if (house == nullptr || !house->LoadLibraryRecord(name, place.year)) {
+    const int32_t transferred = house == nullptr ? 0 : house->LoadLibraryRecord(name, place.year);
+    if (transferred != 1) {
         ui::Dialog::beep();
-        showCoreMessageBox(kNoLibraryRecordMessage);
+        // A refused record has said why.
+        if (transferred != structlib::kTransferRefused) showCoreMessageBox(kNoLibraryRecordMessage);
         return -1;
     }
     const int32_t operation = mode == kDefaultsAutomatic ? 2 : 1;

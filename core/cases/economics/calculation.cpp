@@ -32,6 +32,7 @@ constexpr int32_t kAmountAlert = 10275;
 // house, and far enough from the largest real that the sums over fifty
 // years of such amounts stay numbers.
 constexpr float kMostAmount = 1.0e9f;
+constexpr float kLowestRate = -100.0f, kHighestRate = 100.0f;  // percent
 constexpr float kSmallestTerm = 1e-6f;
 constexpr int32_t kMonthsPerYear = 12;
 
@@ -106,15 +107,25 @@ bool checkAmounts(int32_t& answer) {
     return true;
 }
 
-// The period must fit the yearly series, and every item start within it.
-// Every rate must be above -100 %: at or below it the growth factors
-// (1 + rate) are 0 or negative and the results would be no numbers.
-bool checkYears(int32_t& answer) {
-    const EcodatRecord& e = ECODAT;
+// The rates of escalation, inflation, mortgage and savings lie above
+// -100 % (at or below it the growth factors (1 + rate) are 0 or negative
+// and the results no numbers) and at most 100 % a year; maintenance takes 0
+// to 100 % of the capital cost. Beyond these the figures are none a house
+// can have (a maintenance rate of 1e30 % gave an annual return of -7e29 %).
+bool possibleRates(const EcodatRecord& e) {
     for (int32_t k = 1; k <= 4; ++k) {
-        if (!(e.EcoPct(k) > -100.0f)) {
-            return failed(kInputsAlert, {e.EcoPct(1), e.EcoPct(2), e.EcoPct(3), e.EcoPct(4)}, answer, kRatesMessage);
-        }
+        if (!(e.EcoPct(k) > kLowestRate && e.EcoPct(k) <= kHighestRate)) return false;
+    }
+    return e.EcoPct(5) >= 0.0f && e.EcoPct(5) <= kHighestRate;
+}
+
+// The rates must be possible, the period fit the yearly series, and every
+// item start within it.
+bool checkRatesAndYears(int32_t& answer) {
+    const EcodatRecord& e = ECODAT;
+    if (!possibleRates(e)) {
+        return failed(kInputsAlert, {e.EcoPct(1), e.EcoPct(2), e.EcoPct(3), e.EcoPct(4), e.EcoPct(5)}, answer,
+                      kRatesMessage);
     }
     const int32_t period = e.EcoYrs(1);
     if (period < 1 || period > EcodatRecord::kYears) return failed(kInputsAlert, {0, period, 0}, answer);
@@ -310,7 +321,7 @@ bool resultsFinite(const EconomicsRun& run, const CaseSums (&sums)[2]) {
 
 bool ECOCHK(int32_t check, int32_t& answer) {
     if (check == kCapitalAboveDownPayment) return checkCapital(answer);
-    if (check == kPeriodAndItemYears) return checkAmounts(answer) && checkYears(answer);
+    if (check == kPeriodAndItemYears) return checkAmounts(answer) && checkRatesAndYears(answer);
     return true;
 }
 

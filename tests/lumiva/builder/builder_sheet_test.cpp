@@ -22,6 +22,7 @@
 #include "app/lumiva/foundation/slab_page.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
+#include "app/structure_library/library_transfer.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -167,22 +168,25 @@ TEST_F(BuilderSheet, ApplyingTheLibraryRecordAnswersByOutcome) {
     struct Case {
         const char* name;
         int32_t region;
-        bool recordFound;
+        int32_t transferred;
         int32_t appliedBefore;
         int32_t status;
         int32_t result;
         std::size_t calls;
     };
+    // A refused record has shown its own message; no record, message 10237.
+    constexpr int32_t kRefused = structlib::kTransferRefused;
     const Case cases[] = {
-        {"first application", 1, true, 0, 0, 1, 2},  {"again", 1, true, 1, 0, 2, 1},
-        {"no location", 0, true, 1, 0, 0, 0},        {"no record", 1, false, 1, 0, -1, 0},
-        {"first one fails", 1, true, 0, 1, -1, 2},   {"again fails", 1, true, 1, 1, -2, 1},
+        {"first application", 1, 1, 0, 0, 1, 2},  {"again", 1, 1, 1, 0, 2, 1},
+        {"no location", 0, 1, 1, 0, 0, 0},        {"no record", 1, 0, 1, 0, -1, 0},
+        {"first one fails", 1, 1, 0, 1, -1, 2},   {"again fails", 1, 1, 1, 1, -2, 1},
+        {"record refused", 1, kRefused, 0, 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool found = c.recordFound;
-        lumiva::coreSeam().transferLibraryRecord = [&found](const std::string&, const std::string&, int32_t) {
-            return found;
+        const int32_t transferred = c.transferred;
+        lumiva::coreSeam().transferLibraryRecord = [transferred](const std::string&, const std::string&, int32_t) {
+            return transferred;
         };
         app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
         defaultsCalls.clear();
@@ -193,12 +197,12 @@ TEST_F(BuilderSheet, ApplyingTheLibraryRecordAnswersByOutcome) {
         EXPECT_EQ(lumiva::applyLibraryRecord(lumiva::houseDocuments().front(), place, lumiva::kDefaultsByButton),
                   c.result);
         EXPECT_EQ(defaultsCalls, std::vector<int32_t>(c.calls, 1));
-        EXPECT_EQ(boxes.shown().size(), c.recordFound ? 0u : 1u);
+        EXPECT_EQ(boxes.shown().size(), c.transferred == 0 ? 1u : 0u);
     }
 }
 
 TEST_F(BuilderSheet, TheAutomaticApplicationLeavesAnOpenCrawlSpaceUnheated) {
-    lumiva::coreSeam().transferLibraryRecord = [](const std::string&, const std::string&, int32_t) { return true; };
+    lumiva::coreSeam().transferLibraryRecord = [](const std::string&, const std::string&, int32_t) { return 1; };
     app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
     for (const auto& [type, heated] : {std::pair{7, 2}, std::pair{9, 1}, std::pair{1, 1}}) {
         SCOPED_TRACE(type);

@@ -209,6 +209,16 @@ TEST_F(EconomicsCalculationTest, ChecksRefuseWithTheirAlertAndTheFailingCase) {
          "above -100 %", "savings    10.00     4.00  -250.00     6.25"},
         {"a savings rate of -100 %", [](EcodatRecord& e) { e.EcoPct(4) = -100.0f; }, kPeriodAndItemYears,
          "above -100 %", "savings    10.00     4.00     8.75  -100.00"},
+        {"an escalation of 1000 %", [](EcodatRecord& e) { e.EcoPct(1) = 1000.0f; }, kPeriodAndItemYears,
+         "at most 100 %", "savings  1000.00     4.00     8.75     6.25; maintenance     1.10"},
+        {"a mortgage rate of 1e6 %", [](EcodatRecord& e) { e.EcoPct(3) = 1.0e6f; }, kPeriodAndItemYears,
+         "at most 100 %", "savings    10.00     4.00*********     6.25"},
+        {"a savings rate just above 100 %", [](EcodatRecord& e) { e.EcoPct(4) = 100.01f; }, kPeriodAndItemYears,
+         "at most 100 %", "8.75   100.01"},
+        {"a maintenance rate of 1e30 %", [](EcodatRecord& e) { e.EcoPct(5) = 1.0e30f; }, kPeriodAndItemYears,
+         "maintenance 0 to 100 %", "; maintenance*********"},
+        {"a maintenance rate below 0", [](EcodatRecord& e) { e.EcoPct(5) = -0.5f; }, kPeriodAndItemYears,
+         "maintenance 0 to 100 %", "; maintenance    -0.50"},
     };
     for (const Row& row : rows) {
         run(ECO_RESET);
@@ -235,6 +245,8 @@ TEST_F(EconomicsCalculationTest, ChecksPassOnGoodInputs) {
     ECODAT.ItmYr(1, 2) = 20;
     run(0);
     ECODAT.EcoPct(2) = -99.9f;  // a fall of prices short of -100 % can be calculated
+    ECODAT.EcoPct(1) = ECODAT.EcoPct(3) = 100.0f;  // the highest rates
+    ECODAT.EcoPct(5) = 0.0f;                        // no maintenance
     for (int32_t check : {1, 2}) {
         int32_t ok = -1, answer = -5;
         ::ECOCHK(&check, &ok, &answer);
