@@ -393,7 +393,8 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
 }
 
 // With an upgrade case, the technical report's print and the three reports
-// for the report program ask for the case first; Cancel changes nothing.
+// for the report program ask for the case first, with a Cancel button in
+// both languages; Cancel changes nothing.
 TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
     startAsEdition10();
     for (const bool french : {false, true}) {
@@ -423,7 +424,14 @@ TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
                              [&](ui::Dialog& d) {
                                  opened = d.templateId();
                                  caption = d.windowTitle();
-                                 static_cast<QDialog&>(d).reject();
+                                 auto* cancel = d.controlAs<QPushButton>(ui::kIdCancel);
+                                 if (cancel == nullptr) {
+                                     ADD_FAILURE() << opened << ": no Cancel button";
+                                     static_cast<QDialog&>(d).reject();
+                                     return;
+                                 }
+                                 EXPECT_EQ(cancel->text(), french ? "Annuler" : "Cancel") << opened;
+                                 cancel->click();
                              });
             trigger(step.command);
             EXPECT_NE(opened, 0) << step.command;
@@ -513,6 +521,8 @@ TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
                     if (t.french == id) id = t.english;
                 EXPECT_LE(d.width(), 1280) << id;
                 EXPECT_LE(d.height(), 1024) << id;
+                if (id == kSelectCompareCaseTemplate || id == kSelectReportCaseTemplate)
+                    EXPECT_NE(d.control(ui::kIdCancel), nullptr) << id << " offers Cancel in both languages";
                 saveScreenshot(&d, QStringLiteral("lumiva-%1-%2").arg(id).arg(french ? "fr" : "en"));
                 d.done(ui::kIdCancel);
             });
