@@ -311,7 +311,7 @@ TEST_F(WindowDetails, TheFrenchOverhangTermIsTheDefineOverhangsOne) {
     app->frame()->SwitchToFrench();
     QStringList texts;
     run([&](ui::Dialog& d) {
-        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
+        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text().simplified();
         const QTreeWidgetItem* heading = d.controlAs<QTreeWidget>(kList)->headerItem();
         for (int c = 0; c < heading->columnCount(); ++c) texts << heading->text(c);
     }, ui::kIdCancel, 20061);
