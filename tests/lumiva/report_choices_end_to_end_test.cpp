@@ -304,6 +304,27 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     EXPECT_EQ(listed, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
 }
 
+// A house reported on and then compared with itself is open again after
+// the comparison, without a question: the report left it unchanged.
+TEST_F(ReportChoicesEndToEnd, AHouseReportedOnIsOpenAgainAfterItsComparison) {
+    openHouse(sample);
+    boxes.script({platform::kButtonOk});  // the report program is not in the test's folder
+    trigger(kBasicReport);
+    app->onIdle();
+    boxes.clear();
+    CMPDAT.NumCase = 0;
+    app->answers = {sample};
+    driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kCompareViewButton);
+    });
+    trigger(kCompareHouses);
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
+    ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
+    EXPECT_EQ(houseDocuments().front()->path(), sample);
+    EXPECT_EQ(reports().size(), 1u);
+}
+
 // A comparison viewed before any units were chosen lists in the house's
 // units, without the core's program error, and in the program's language.
 class FirstComparison : public ReportChoicesEndToEnd, public ::testing::WithParamInterface<bool> {};
