@@ -206,6 +206,9 @@ void BuildHouse() {
     core().quickEntry(kSaveTemporaryHouse, status);
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
+    // What the sheet's pages mark as changed (the Project ID page marks a
+    // client name it will rewrite) counts only when the house is generated.
+    const int32_t changed = DEVICE.CALDON;
     app().values().SheetMode = shell::kBuilderSheetKind;
     RAWDAT.GenDes(kSheetOpenDesign) = 1;
     COVTWINDoc* house = firstHouse();
@@ -232,6 +235,7 @@ void BuildHouse() {
         }
     }
     if (!generated) {
+        DEVICE.CALDON = changed;
         snapshot.restoreModel();
         status = -1;
         core().quickEntry(kRestoreTemporaryHouse, status);

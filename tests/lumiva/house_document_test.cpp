@@ -180,10 +180,12 @@ TEST_F(HouseDocument, AHouseOnlyLookedAtClosesWithoutAQuestion) {
         {"the basic report", lumiva::kBasicReport},
         {"the technical report", lumiva::kTechReportViewKey},
     };
-    // The sample and a copy without a client name, as a new house has.
+    // The sample and a copy without a client name, as a new house has, and
+    // with its year, so that the builder shows every page.
     const std::filesystem::path unnamed = folder / "USER/UNNAMED.HDF";
     ASSERT_NE(open(sample()), nullptr);
     RAWCHR.HseId0(1).assign("");
+    QEM001.QemOpt(2) = 1975;
     ASSERT_TRUE(house()->onSaveDocument(unnamed));
     app->closeAllDocuments(true);
     for (const std::filesystem::path& file : {sample(), unnamed}) {
