@@ -391,6 +391,9 @@ void runUpgradeReport(UpgradeVariant variant) {
     }
     if (offered.empty() || !storePath(PFILE1.CASFIL(2), offered)) PFILE1.CASFIL(2).assign("");
     const PathField offeredField = PFILE1.CASFIL(2);
+    // The house comes back from the temporary copy as it was: the cases the
+    // core recalculated leave no change to save.
+    const int32_t changed = DEVICE.CALDON;
     const int32_t edition = variant == UpgradeVariant::Report ? 0 : 1;
     const int32_t keepStandard = variant == UpgradeVariant::Report ? 1 : 0;
     const int32_t exporting = variant == UpgradeVariant::DatabaseExport ? 1 : 0;
@@ -411,6 +414,7 @@ void runUpgradeReport(UpgradeVariant variant) {
     }
     if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
     std::filesystem::remove(temporary, ignored);
+    DEVICE.CALDON = changed;
 }
 
 bool upgradeReportReady() {

@@ -373,6 +373,8 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     trigger(kUpgradeReport);
     EXPECT_EQ(AUDECM.CASFLG(1), 0);
     EXPECT_EQ(AUDECM.CASFLG(2), 1);
+    app->onIdle();
+    EXPECT_FALSE(houseDocuments().front()->isModified()) << "the report leaves the house unchanged";
     hostOutput(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
     for (const char* table : {"UPGRADED-B.Txt", "UPGRADED-U.Txt"}) {
         const std::string ours = fileContents(folder / "USER" / table), theirs = fileContents(home / "USER" / table);
