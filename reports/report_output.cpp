@@ -15,9 +15,8 @@
 namespace ovt::tabulo {
 namespace {
 
-constexpr int kInvalidReport = 168, kPrintOptionsFailed = 186, kPrinterFailed = 187;
+constexpr int kInvalidReport = 168, kPrintOptionsFailed = 186, kPrinterFailed = 187, kPreviewTitle = 316;
 constexpr int kLastPrintablePage = 65535;
-const char* const kPreviewTitle = "Report";
 
 // Puts the template name back on every way out of an output.
 class TemplateRestore {
@@ -77,7 +76,7 @@ void CTabuloDlg::OnPreview() {
     if (!chooseLabel()) return;
     const WaitCursor wait;
     SaveRecord();
-    if (report::ReportJob* job = openJob()) job->outputToWindow(QString::fromLatin1(kPreviewTitle), this);
+    if (report::ReportJob* job = openJob()) job->outputToWindow(resourceText(kPreviewTitle), this);
 }
 
 void CTabuloDlg::OnPrint() {

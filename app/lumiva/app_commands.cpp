@@ -206,6 +206,9 @@ void BuildHouse() {
     core().quickEntry(kSaveTemporaryHouse, status);
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
+    // What the sheet's pages mark as changed (the Project ID page marks a
+    // client name it will rewrite) counts only when the house is generated.
+    const int32_t changed = DEVICE.CALDON;
     app().values().SheetMode = shell::kBuilderSheetKind;
     RAWDAT.GenDes(kSheetOpenDesign) = 1;
     COVTWINDoc* house = firstHouse();
@@ -232,6 +235,7 @@ void BuildHouse() {
         }
     }
     if (!generated) {
+        DEVICE.CALDON = changed;
         snapshot.restoreModel();
         status = -1;
         core().quickEntry(kRestoreTemporaryHouse, status);
@@ -387,6 +391,9 @@ void runUpgradeReport(UpgradeVariant variant) {
     }
     if (offered.empty() || !storePath(PFILE1.CASFIL(2), offered)) PFILE1.CASFIL(2).assign("");
     const PathField offeredField = PFILE1.CASFIL(2);
+    // The house comes back from the temporary copy as it was: the cases the
+    // core recalculated leave no change to save.
+    const int32_t changed = DEVICE.CALDON;
     const int32_t edition = variant == UpgradeVariant::Report ? 0 : 1;
     const int32_t keepStandard = variant == UpgradeVariant::Report ? 1 : 0;
     const int32_t exporting = variant == UpgradeVariant::DatabaseExport ? 1 : 0;
@@ -407,6 +414,7 @@ void runUpgradeReport(UpgradeVariant variant) {
     }
     if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
     std::filesystem::remove(temporary, ignored);
+    DEVICE.CALDON = changed;
 }
 
 bool upgradeReportReady() {

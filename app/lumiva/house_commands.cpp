@@ -314,10 +314,13 @@ void SavingsSetup(COVTWINDoc& document) {
 
 // A report for the report program: the core writes the results tables of
 // the saved house (or of its upgrade case) and the pass file; the report
-// program starts when the core answered that it wrote them.
+// program starts when the core answered that it wrote them. The house comes
+// back from its temporary copy as it was, so it has no more changes to
+// save than before, whatever the recalculated cases left in CALDON.
 void HomeReport(COVTWINDoc& document, int32_t operation, int32_t caption, bool newHouses) {
     CeilingCheck();
     if (!document.HouseSaveModified()) return;
+    const int32_t changed = DEVICE.CALDON;
     ProgramValues& v = values();
     if (v.HouseDocCount > 0) document.SaveDocTempHouse();
     if (!storePath(PFILE1.CASFIL(1), document.path())) PFILE1.CASFIL(1).assign("");
@@ -339,6 +342,7 @@ void HomeReport(COVTWINDoc& document, int32_t operation, int32_t caption, bool n
     }
     if (v.HouseDocCount > 0) document.RestoreDocTempHouse();
     document.DeleteDocTempHouse();
+    DEVICE.CALDON = changed;
     if (newHouses) DEVICE.IODFLT(17) = mode;
 }
 

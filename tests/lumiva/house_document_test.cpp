@@ -3,12 +3,15 @@
 
 #include <QProcess>
 
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/structure_library/library_fix.h"
 #include "app/structure_library/library_transfer.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
+#include "platform/ui/property_sheet.h"
 
 namespace ovt::testing {
 namespace {
@@ -165,6 +168,43 @@ TEST_F(HouseDocument, APathWithoutAFolderLeavesTheHouseFolder) {
     ASSERT_NE(open("SAMPLE.HDF"), nullptr);
     EXPECT_EQ(app->values().HouseFolder, "/unchanged");
     EXPECT_EQ(DEVICE.IODFLT(14), 0);
+}
+
+// A house only looked at, through the builder shown page by page and
+// cancelled or through a report, has nothing to save when it closes.
+TEST_F(HouseDocument, AHouseOnlyLookedAtClosesWithoutAQuestion) {
+    ui::PropertySheet::setOpenHook([](ui::PropertySheet& sheet) {
+        for (int k = 0; k < sheet.pageCount(); ++k) sheet.setActivePage(k);
+        sheet.pressCancel();
+    });
+    const std::pair<const char*, int> looks[] = {
+        {"the builder cancelled", lumiva::kBuildHouse},
+        {"the basic report", lumiva::kBasicReport},
+        {"the technical report", lumiva::kTechReportViewKey},
+    };
+    // The sample and a copy without a client name, as a new house has, and
+    // with its year, so that the builder shows every page.
+    const std::filesystem::path unnamed = folder / "USER/UNNAMED.HDF";
+    ASSERT_NE(open(sample()), nullptr);
+    RAWCHR.HseId0(1).assign("");
+    QEM001.QemOpt(2) = 1975;
+    ASSERT_TRUE(house()->onSaveDocument(unnamed));
+    app->closeAllDocuments(true);
+    for (const std::filesystem::path& file : {sample(), unnamed}) {
+        for (const auto& [look, command] : looks) {
+            const std::string what = file.filename().string() + ", " + look;
+            app->answers = {file};
+            ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen)) << what;
+            boxes.clear();
+            ASSERT_TRUE(app->frame()->runCommand(command)) << what;
+            boxes.clear();
+            app->onIdle();  // where the window takes up the core's changes
+            EXPECT_TRUE(app->closeAllDocuments(false)) << what;
+            for (const auto& box : boxes.shown()) ADD_FAILURE() << what << ": " << box.text;
+            EXPECT_TRUE(lumiva::houseDocuments().empty()) << what;
+            app->closeAllDocuments(true);
+        }
+    }
 }
 
 TEST_F(HouseDocument, AnUnsavedChangedHouseKeepsItsChangesWhenTheSaveIsCancelled) {

@@ -122,6 +122,16 @@ TEST_F(MainFrameMenus, TheTitleCarriesTheEditionsSuffixInTheLanguage) {
     EXPECT_EQ(app->frame()->windowTitle(), "Lumiva - NEWHOUSE1") << "without a line break there is no suffix";
 }
 
+TEST_F(MainFrameMenus, TheEnergyUpgradeItemInEachLanguage) {
+    for (const bool french : {false, true}) {
+        folder.write("Lumiva.INI", french ? "[General]\r\nLanguage=FRN\r\n" : "");
+        ASSERT_TRUE(start());
+        EXPECT_EQ(app->frame()->findItem(32910)->text(),
+                  french ? QStringLiteral("Améliorations éconergétiques...") : QStringLiteral("Energy Upgrade..."));
+        finish();
+    }
+}
+
 TEST_F(MainFrameMenus, TheCustomisedReportsHaveTheirOwnPrompts) {
     folder.write("CUSTMDES.DAT", customisation(12));
     ASSERT_TRUE(start());

@@ -304,6 +304,27 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     EXPECT_EQ(listed, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
 }
 
+// A house reported on and then compared with itself is open again after
+// the comparison, without a question: the report left it unchanged.
+TEST_F(ReportChoicesEndToEnd, AHouseReportedOnIsOpenAgainAfterItsComparison) {
+    openHouse(sample);
+    boxes.script({platform::kButtonOk});  // the report program is not in the test's folder
+    trigger(kBasicReport);
+    app->onIdle();
+    boxes.clear();
+    CMPDAT.NumCase = 0;
+    app->answers = {sample};
+    driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kCompareViewButton);
+    });
+    trigger(kCompareHouses);
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
+    ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
+    EXPECT_EQ(houseDocuments().front()->path(), sample);
+    EXPECT_EQ(reports().size(), 1u);
+}
+
 // A comparison viewed before any units were chosen lists in the house's
 // units, without the core's program error, and in the program's language.
 class FirstComparison : public ReportChoicesEndToEnd, public ::testing::WithParamInterface<bool> {};
@@ -352,6 +373,8 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     trigger(kUpgradeReport);
     EXPECT_EQ(AUDECM.CASFLG(1), 0);
     EXPECT_EQ(AUDECM.CASFLG(2), 1);
+    app->onIdle();
+    EXPECT_FALSE(houseDocuments().front()->isModified()) << "the report leaves the house unchanged";
     hostOutput(home, {QStringLiteral("results-upgrade"), inHome(home, upgraded)});
     for (const char* table : {"UPGRADED-B.Txt", "UPGRADED-U.Txt"}) {
         const std::string ours = fileContents(folder / "USER" / table), theirs = fileContents(home / "USER" / table);
@@ -393,7 +416,8 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
 }
 
 // With an upgrade case, the technical report's print and the three reports
-// for the report program ask for the case first; Cancel changes nothing.
+// for the report program ask for the case first, with a Cancel button in
+// both languages; Cancel changes nothing.
 TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
     startAsEdition10();
     for (const bool french : {false, true}) {
@@ -423,7 +447,14 @@ TEST_F(ReportChoicesEndToEnd, CaseQuestionsOfAnUpgradedHouseCancelled) {
                              [&](ui::Dialog& d) {
                                  opened = d.templateId();
                                  caption = d.windowTitle();
-                                 static_cast<QDialog&>(d).reject();
+                                 auto* cancel = d.controlAs<QPushButton>(ui::kIdCancel);
+                                 if (cancel == nullptr) {
+                                     ADD_FAILURE() << opened << ": no Cancel button";
+                                     static_cast<QDialog&>(d).reject();
+                                     return;
+                                 }
+                                 EXPECT_EQ(cancel->text(), french ? "Annuler" : "Cancel") << opened;
+                                 cancel->click();
                              });
             trigger(step.command);
             EXPECT_NE(opened, 0) << step.command;
@@ -513,6 +544,8 @@ TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
                     if (t.french == id) id = t.english;
                 EXPECT_LE(d.width(), 1280) << id;
                 EXPECT_LE(d.height(), 1024) << id;
+                if (id == kSelectCompareCaseTemplate || id == kSelectReportCaseTemplate)
+                    EXPECT_NE(d.control(ui::kIdCancel), nullptr) << id << " offers Cancel in both languages";
                 saveScreenshot(&d, QStringLiteral("lumiva-%1-%2").arg(id).arg(french ? "fr" : "en"));
                 d.done(ui::kIdCancel);
             });

@@ -75,15 +75,21 @@ TEST_F(ReportChoices, TheCaseQuestionsAnswerTheirPreselectedCase) {
     });
     EXPECT_EQ(upgrade.choice, kUpgradeCaseOnly);
 
-    // The French questions have no Cancel button: Escape answers Cancel.
+    // The French questions answer Cancel with their Annuler button, and
+    // with Escape.
     app->frame()->SwitchToFrench();
-    for (ui::Dialog* d : std::initializer_list<ui::Dialog*>{new CSelCmpCaseDlg, new CSelCaseRptDlg}) {
-        const int end = run(*d, [](ui::Dialog& shown) {
-            EXPECT_EQ(shown.control(ui::kIdCancel), nullptr) << shown.templateId();
-            static_cast<QDialog&>(shown).reject();
-        });
-        EXPECT_EQ(end, ui::kIdCancel) << d->templateId();
-        delete d;
+    for (const bool escape : {false, true}) {
+        for (ui::Dialog* d : std::initializer_list<ui::Dialog*>{new CSelCmpCaseDlg, new CSelCaseRptDlg}) {
+            const int end = run(*d, [escape](ui::Dialog& shown) {
+                auto* cancel = shown.controlAs<QPushButton>(ui::kIdCancel);
+                if (cancel == nullptr) ADD_FAILURE() << shown.templateId() << ": no Cancel button";
+                else EXPECT_EQ(cancel->text(), "Annuler") << shown.templateId();
+                if (escape || cancel == nullptr) static_cast<QDialog&>(shown).reject();
+                else cancel->click();
+            });
+            EXPECT_EQ(end, ui::kIdCancel) << d->templateId();
+            delete d;
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST_P(ReportOutputTest, PreviewOfAFamilyOneReportUsesItsTemplateInAWindowBeside
     EXPECT_TRUE(std::find(driver_.opened().begin(), driver_.opened().end(), 158) == driver_.opened().end());
     QWidget* window = dialog_.m_printEngine.currentJob()->window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Report");
+    EXPECT_EQ(window->windowTitle().toStdString(), english("Report", "Rapport"));
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->parentWidget(), &dialog_) << "closed with the dialog";
     testing::saveScreenshot(window, french() ? "tabulo_preview_fr" : "tabulo_preview_en");

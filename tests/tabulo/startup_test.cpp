@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -127,7 +128,14 @@ TEST_F(StartupTest, TheFrenchModuleCarriesTheProgramsVersion) {
     dlclose(module);
 }
 
-void startedWith(const std::string& passFile, const char* name) {
+// The texts of the dialog's labels.
+QStringList labelTexts(const QWidget& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+void startedWith(const std::string& passFile, const char* name, const char* notesLabel) {
     testing::writeResultsTable("H-B.Txt", {{"ClientN", quoted("Émile Tremblay")}, {"LocName", quoted("Trois-Rivières")},
                                            {"RegionName", quoted("QC")}, {"Addr1", quoted("12, rue des Érables")}});
     testing::writeResultsTable("H-U.Txt", {{"MainWallHL", "0.5"}, {"ElectricCst", "400.0"}});
@@ -142,14 +150,15 @@ void startedWith(const std::string& passFile, const char* name) {
     testing::saveScreenshot(&dialog, name);
     EXPECT_EQ(dialog.controlText(1015).toStdString(), "Émile Tremblay");
     EXPECT_GT(dialog.controlAs<QComboBox>(1027)->count(), 1);
+    EXPECT_TRUE(labelTexts(dialog).contains(QString::fromUtf8(notesLabel))) << labelTexts(dialog).join('|').toStdString();
 }
 
 TEST_F(StartupTest, MainDialogInEnglish) {
-    startedWith(" 1 2 1 1\r\nH-B.Txt\r\nH-U.Txt\r\n", "tabulo_main_en");
+    startedWith(" 1 2 1 1\r\nH-B.Txt\r\nH-U.Txt\r\n", "tabulo_main_en", "Report Notes (placed near the end of the report):");
 }
 
 TEST_F(StartupTest, MainDialogInFrench) {
-    startedWith(" 1 2 2 1\r\nH-B.Txt\r\nH-U.Txt\r\n", "tabulo_main_fr");
+    startedWith(" 1 2 2 1\r\nH-B.Txt\r\nH-U.Txt\r\n", "tabulo_main_fr", "Notes (apparaissent à la fin du rapport):");
 }
 
 TEST_F(StartupTest, TitlesAndHiddenUpgradeGroup) {

@@ -4,6 +4,7 @@
 // rotation, Restore Defaults through the core, and OK writing the table.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <map>
@@ -302,6 +303,20 @@ TEST_F(WindowDetails, HeaderHeightRange) {
         EXPECT_EQ(open, !accepted) << text;
         EXPECT_EQ(boxes.shown().size(), accepted ? 0u : 1u) << text;
     }
+}
+
+// The French dialog names the overhang with the one term the Define
+// Overhangs dialog uses, in its field's label as in its list's heading.
+TEST_F(WindowDetails, TheFrenchOverhangTermIsTheDefineOverhangsOne) {
+    app->frame()->SwitchToFrench();
+    QStringList texts;
+    run([&](ui::Dialog& d) {
+        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text().simplified();
+        const QTreeWidgetItem* heading = d.controlAs<QTreeWidget>(kList)->headerItem();
+        for (int c = 0; c < heading->columnCount(); ++c) texts << heading->text(c);
+    }, ui::kIdCancel, 20061);
+    EXPECT_EQ(texts.filter(QStringLiteral("Largeur du porte-à-faux")).size(), 2) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("surplomb"), Qt::CaseInsensitive).isEmpty()) << texts.join('|').toStdString();
 }
 
 TEST_F(WindowDetails, Screenshots) {
