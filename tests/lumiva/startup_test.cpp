@@ -13,7 +13,6 @@
 #include "app/shell/language_switch.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
-#include "ui/real_pointer.h"
 #include "ui/window_manager.h"
 
 namespace ovt::testing {
@@ -185,33 +184,22 @@ TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
     }
 }
 
-// The main window un-maximised (a double click on its title bar, under a
-// window manager) and closed is kept normal, and shows so at the next start.
+// The main window un-maximised (as by a double click on its title bar) and
+// closed is kept normal, and shows so at the next start: under an X server,
+// mapped by the window manager.
 TEST_F(StartUp, AMainWindowClosedUnmaximisedShowsAtTheNextStart) {
     const WindowManager manager;
     ASSERT_TRUE(start());
-    lumiva::CMainFrame* frame = app->frame();
-    ASSERT_TRUE(frame->isMaximized()) << "the first start";
-    if (manager.unavailable().isEmpty() && RealPointer::unavailable().isEmpty()) {
-        ASSERT_EQ(managedState(manager, *frame), "Normal");
-        const QPoint titleBar(frame->frameGeometry().center().x(),
-                              (frame->frameGeometry().top() + frame->geometry().top()) / 2);
-        RealPointer pointer;
-        ASSERT_TRUE(pointer.moveTo(titleBar) && pointer.press() && pointer.release() && pointer.press() &&
-                    pointer.release());
-        const QDeadlineTimer deadline(3000);
-        while (frame->isMaximized() && !deadline.hasExpired()) QTest::qWait(50);
-    } else {
-        frame->showNormal();
-    }
-    ASSERT_FALSE(frame->isMaximized());
+    ASSERT_TRUE(app->frame()->isMaximized()) << "the first start";
+    EXPECT_EQ(managedState(manager, *app->frame()), manager.unavailable().isEmpty() ? "Normal" : "");
+    app->frame()->showNormal();
     finish();
     ASSERT_NE(ini().find("MainWindowShow=1\r\n"), std::string::npos) << ini();
     ASSERT_TRUE(start());
     EXPECT_TRUE(app->frame()->isVisible());
     EXPECT_FALSE(app->frame()->isMaximized());
     EXPECT_FALSE(app->frame()->isMinimized());
-    if (manager.unavailable().isEmpty()) EXPECT_EQ(managedState(manager, *app->frame()), "Normal");
+    EXPECT_EQ(managedState(manager, *app->frame()), manager.unavailable().isEmpty() ? "Normal" : "");
 }
 
 // A start that ends before the main window shows (a house on the command

@@ -32,6 +32,7 @@ public:
         const QDeadlineTimer deadline(5000);
         while (!running() && !deadline.hasExpired()) QTest::qWait(50);
         if (!running()) why_ = QStringLiteral("openbox did not start");
+        QTest::qWait(500);  // it names its window before it manages others
     }
     ~WindowManager() {
         if (openbox_.state() == QProcess::NotRunning) return;
@@ -53,9 +54,15 @@ public:
     }
 
 private:
+    // A window manager names a window of its own on the root window, which
+    // goes with it (the name may outlive it for a while).
     static bool running() {
-        return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QStringLiteral("window id"));
+        const QString check = QStringLiteral("_NET_SUPPORTING_WM_CHECK");
+        const QString named = xprop({QStringLiteral("-root"), check});
+        const qsizetype at = named.indexOf(QStringLiteral("window id # "));
+        if (at < 0) return false;
+        const QString id = named.mid(at + 12).section(QLatin1Char('\n'), 0, 0).trimmed();
+        return xprop({QStringLiteral("-id"), id, check}).contains(QStringLiteral("window id"));
     }
     static QString xprop(const QStringList& arguments) {
         QProcess process;
