@@ -242,9 +242,9 @@ TEST_F(FuelCostDocument, ThePromptsFirstFilterListsTheLibrariesOfBothForms) {
     ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs));
     ASSERT_TRUE(std::filesystem::exists(libraries / "saved.CST"));
     lumiva::COVTWINApp& program = *app;  // the real prompt, not the fixture's answers
-    const auto listedBy = [&](const QString& filter) {
+    const auto listedBy = [&](const QString& filter, const QString& screenshot) {
         QStringList names;
-        QTimer::singleShot(0, [&names] {
+        QTimer::singleShot(0, [&names, &screenshot] {
             auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (prompt == nullptr) return;
             const auto* list = prompt->findChild<QListView*>(QStringLiteral("listView"));
@@ -254,6 +254,7 @@ TEST_F(FuelCostDocument, ThePromptsFirstFilterListsTheLibrariesOfBothForms) {
             while (model->rowCount(list->rootIndex()) < 2 && !deadline.hasExpired()) QTest::qWait(50);
             for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
                 names << model->index(row, 0, list->rootIndex()).data().toString();
+            saveScreenshot(prompt, screenshot);
             prompt->reject();
         });
         program.COVTWINApp::askFuelCostFile(true, QString::fromStdString(libraries.string()), filter);
@@ -267,7 +268,9 @@ TEST_F(FuelCostDocument, ThePromptsFirstFilterListsTheLibrariesOfBothForms) {
         ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs));
         ASSERT_EQ(app->fuelCostFilters.size(), 2);
         for (const QString& filter : app->fuelCostFilters)
-            EXPECT_EQ(listedBy(filter), (QStringList{"kept.flc", "saved.CST"})) << filter.toStdString();
+            EXPECT_EQ(listedBy(filter, french ? QStringLiteral("lumiva-62583-fr") : QStringLiteral("lumiva-62583-en")),
+                      (QStringList{"kept.flc", "saved.CST"}))
+                << filter.toStdString();
     }
     app->frame()->SwitchToEnglish();
 }
