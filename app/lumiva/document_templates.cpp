@@ -169,7 +169,7 @@ ui::DocTemplate* registerDocumentTemplates(ui::Application& app) {
                 break;
             case kUserWeatherTemplate:
                 app.addDocTemplate(std::make_unique<ui::DocTemplate>(
-                    id, [] { return std::make_unique<CWeathDoc>(); }, [](ui::ChildFrame&, ui::Document&) {}));
+                    id, [] { return std::make_unique<CWeathDoc>(); }, nullptr));
                 break;
         }
     }

@@ -160,6 +160,15 @@ bool COVTWINApp::onStart() {
     houseTemplate_ = registerDocumentTemplates(*this);
     if (!createMainFrame()) return false;
 
+    // The user's folders, before the command line: a file opened there keeps
+    // its folder (a weather file's is the weather folder). A failed core
+    // start neither reads them nor writes them back.
+    if (v.BootOk != 0) {
+        for (const FolderKey& k : kFolderKeys)
+            v.*k.folder = profile().text(kGeneral, k.key, (v.*k.folder).string());
+        folderKeysRead_ = true;
+    }
+
     // The command line: a file to open, else a new house.
     const bool openFile = !arguments_.isEmpty();
     if (openFile) {
@@ -188,9 +197,6 @@ bool COVTWINApp::onStart() {
 
     if (shell::AppLanguage() == shell::kFrench) frame_->SwitchToFrench();
     else frame_->SwitchToEnglish();
-    for (const FolderKey& k : kFolderKeys)
-        v.*k.folder = profile().text(kGeneral, k.key, (v.*k.folder).string());
-    folderKeysRead_ = true;
     if (!CheckStdLibraryMirror()) {
         std::string text;
         shell::LoadCoreMessage(kMirrorMismatchMessage, text);

@@ -227,6 +227,9 @@ void CMainFrame::openDropped(QDropEvent* event) {
 }
 
 void CMainFrame::savePlacement() {
+    // A frame that never showed (a start that ended before placing it)
+    // keeps the placement kept before.
+    if (!isVisible()) return;
     const ui::WindowPlacement now = ui::placementOf(*this, {});
     ui::IniFile& ini = app_.profile();
     ini.setInteger(ui::kDeskTopSection, "MainWindowShow", now.show);

@@ -178,12 +178,16 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     // focus between controls. Nor is a loss to another window taking the
     // activation: a message box that a loss handler shows would make the
     // control just given the focus report a loss too, and its check show a
-    // second box over the first.
-    const auto focusEvent = [event](QEvent::Type type) {
+    // second box over the first. Nor is a loss to the Cancel button: a
+    // check of the field left would keep open the window the user cancels.
+    // (The focus has moved when the loss is told.)
+    const auto focusEvent = [this, event](QEvent::Type type) {
         if (event->type() != type) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        return reason != Qt::PopupFocusReason &&
-               (type == QEvent::FocusIn || reason != Qt::ActiveWindowFocusReason);
+        if (reason == Qt::PopupFocusReason) return false;
+        if (type == QEvent::FocusIn) return true;
+        const QWidget* cancel = cancelButton();
+        return reason != Qt::ActiveWindowFocusReason && (cancel == nullptr || QApplication::focusWidget() != cancel);
     };
     const bool gained = focusEvent(QEvent::FocusIn);
     if (gained || focusEvent(QEvent::FocusOut)) {

@@ -93,6 +93,8 @@ protected:
     virtual bool onInitDialog() { return true; }
     virtual void onOK();
     virtual void onCancel() { endDialog(kIdCancel); }
+    // The button that cancels the window the dialog is, or is a part of.
+    virtual QWidget* cancelButton() const { return control(kIdCancel); }
     virtual void doDataExchange(DataExchange&) {}
 
     void showEvent(QShowEvent* event) override;

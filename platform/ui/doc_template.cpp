@@ -33,8 +33,11 @@ bool DocTemplate::matches(const std::filesystem::path& path) const {
 Document* DocTemplate::openDocument(const std::filesystem::path& path) {
     std::unique_ptr<Document> document = makeDocument_();
     document->setTemplate(this);
-    auto* frame = new ChildFrame(*document);
-    makeViews_(*frame, *document);
+    ChildFrame* frame = nullptr;
+    if (makeViews_) {
+        frame = new ChildFrame(*document);
+        makeViews_(*frame, *document);
+    }
     const bool opened = path.empty() ? document->onNewDocument() : document->onOpenDocument(path);
     if (!opened) {
         delete frame;
@@ -49,7 +52,7 @@ Document* DocTemplate::openDocument(const std::filesystem::path& path) {
     }
     Document* result = document.get();
     documents_.push_back(std::move(document));
-    showFrame(frame);
+    if (frame != nullptr) showFrame(frame);
     return result;
 }
 

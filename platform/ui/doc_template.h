@@ -22,7 +22,8 @@ enum class DocStringPart { WindowTitle, DocName, FileNewName, FilterName, Filter
 class DocTemplate {
 public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
-    // Puts the views of a new frame into it.
+    // Puts the views of a new frame into it. A template without one gives
+    // its documents no window: they are opened and kept, and show nothing.
     using ViewFactory = std::function<void(ChildFrame&, Document&)>;
 
     DocTemplate(int32_t docStringId, DocumentFactory document, ViewFactory views);

@@ -19,7 +19,7 @@ std::function<void(PropertySheet&)>& openHook() {
     return hook;
 }
 
-PropertySheet* sheetOf(QWidget* page) {
+PropertySheet* sheetOf(const QWidget* page) {
     for (QWidget* w = page->parentWidget(); w != nullptr; w = w->parentWidget())
         if (auto* sheet = dynamic_cast<PropertySheet*>(w)) return sheet;
     return nullptr;
@@ -49,6 +49,11 @@ void PropertyPage::keyPressEvent(QKeyEvent* event) {
 
 void PropertyPage::onCancel() {
     if (PropertySheet* sheet = sheetOf(this)) sheet->pressCancel();
+}
+
+QWidget* PropertyPage::cancelButton() const {
+    const PropertySheet* sheet = sheetOf(this);
+    return sheet != nullptr ? sheet->cancelButton() : nullptr;
 }
 
 PropertySheet::PropertySheet(const QString& caption, QWidget* parent)

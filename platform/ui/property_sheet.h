@@ -51,6 +51,7 @@ protected:
     // Enter and Esc inside a page act on the sheet that holds it.
     void onOK() override;
     void onCancel() override;
+    QWidget* cancelButton() const override;
     // A page is no window of its own: Enter that no control takes is the
     // page's OK.
     void keyPressEvent(QKeyEvent* event) override;

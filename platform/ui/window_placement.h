@@ -27,6 +27,8 @@ void writePlacement(IniFile& ini, const std::string& prefix, const WindowPlaceme
 // The window's placement now; the minimised and maximised positions, which
 // the window system keeps to itself, stay those of `kept`.
 WindowPlacement placementOf(const QWidget& window, const WindowPlacement& kept);
+// Shows the window in the kept state and normal rectangle; a window of its
+// own whose rectangle lies off every screen is brought onto the primary one.
 void applyPlacement(QWidget& window, const WindowPlacement& placement);
 
 }  // namespace ovt::ui

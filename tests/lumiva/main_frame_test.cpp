@@ -276,11 +276,13 @@ TEST_F(MainFrameMenus, TheFilePromptsFiltersSpeakTheLanguage) {
     };
     EXPECT_EQ(shown(), (QStringList{"House Files (*.hdf *.HDF)", "DEFAULT LIBRARY Files (*.slb *.SLB)",
                                     "Weather Files (*.wth *.WTH)",
-                                    "Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)"}));
+                                    "Fuel Cost Libraries (*.flc *.FLC *.cst *.CST);;Fuel Cost Lib (*.flc *.FLC);;"
+                                    "Fuel Cost Files (*.cst *.CST)"}));
     app->frame()->SwitchToFrench();
     EXPECT_EQ(shown(), (QStringList{"Fichiers de maison (*.hdf *.HDF)",
                                     "Fichiers de BIBLIOTHÈQUE PAR DÉFAUT (*.slb *.SLB)",
                                     "Fichiers météo (*.wth *.WTH)",
+                                    "Bibliothèques des coûts en carburant (*.flc *.FLC *.cst *.CST);;"
                                     "Bibliothèque des coûts en carburant (*.flc *.FLC);;"
                                     "Fichiers des coûts en carburant (*.cst *.CST)"}));
     app->frame()->SwitchToEnglish();

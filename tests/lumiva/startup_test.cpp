@@ -3,12 +3,17 @@
 
 #include <fstream>
 
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QTest>
 
 #include "app/lumiva/main_frame.h"
 #include "app/shell/language_switch.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
+#include "ui/window_manager.h"
 
 namespace ovt::testing {
 namespace {
@@ -115,6 +120,98 @@ TEST_F(StartUp, AHouseFromTheCommandLineKeepsItsModel) {
 TEST_F(StartUp, AHouseThatCannotBeOpenedEndsTheStart) {
     folder.write("USER/BROKEN.HDF", "not a house");
     EXPECT_FALSE(start({QString::fromStdString((folder / "USER/BROKEN.HDF").string())}));
+}
+
+// The placement of the main window kept in Lumiva.INI.
+std::string keptPlacement(int show, const QRect& kept) {
+    return "[DeskTop]\r\nMainWindowShow=" + std::to_string(show) + "\r\nMainWindowCX=" + std::to_string(kept.x()) +
+           "\r\nMainWindowCY=" + std::to_string(kept.y()) + "\r\nMainWindowCW=" + std::to_string(kept.width()) +
+           "\r\nMainWindowCH=" + std::to_string(kept.height()) + "\r\n";
+}
+
+// The state a running window manager keeps of the main window, once it has
+// mapped it; empty when none runs.
+QString managedState(const WindowManager& manager, const QWidget& frame) {
+    if (!manager.unavailable().isEmpty()) return {};
+    const QDeadlineTimer deadline(3000);
+    while (WindowManager::state(frame).isEmpty() && !deadline.hasExpired()) QTest::qWait(50);
+    return WindowManager::state(frame);
+}
+
+// The main window shows in the state it was kept in: normal (1) in its kept
+// rectangle, minimised (2) or maximised (3); any other state is normal, and
+// a rectangle that no screen shows enough of is brought onto the screen.
+// Under an X server a window manager runs and has mapped the window
+// (iconic when minimised); close keeps the state again.
+TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
+    const WindowManager manager;
+    struct Case {
+        int show;
+        QRect kept;
+        bool inKeptRectangle;
+        const char* managed;
+    };
+    const Case cases[] = {
+        {1, {60, 50, 700, 500}, true, "Normal"},
+        {2, {60, 50, 700, 500}, true, "Iconic"},
+        {3, {60, 50, 700, 500}, true, "Normal"},
+        {1, {5000, 4000, 700, 500}, false, "Normal"},  // on a screen since removed
+        {1, {-690, 50, 700, 500}, false, "Normal"},    // all but a strip off the left
+        {0, {60, 50, 0, 0}, false, "Normal"},          // edited by hand
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.show) + " " + std::to_string(c.kept.x());
+        folder.write("Lumiva.INI", keptPlacement(c.show, c.kept));
+        ASSERT_TRUE(start()) << what;
+        const lumiva::CMainFrame& frame = *app->frame();
+        EXPECT_TRUE(frame.isVisible()) << what;
+        EXPECT_EQ(frame.isMinimized(), c.show == 2) << what;
+        EXPECT_EQ(frame.isMaximized(), c.show == 3) << what;
+        if (manager.unavailable().isEmpty()) EXPECT_EQ(managedState(manager, frame), c.managed) << what;
+        const QRect normal = frame.normalGeometry().isValid() ? frame.normalGeometry() : frame.geometry();
+        if (c.inKeptRectangle) {
+            EXPECT_EQ(normal.size(), c.kept.size()) << what;
+            // A window manager puts its frame, not the window, at the kept place.
+            EXPECT_LE((normal.topLeft() - c.kept.topLeft()).manhattanLength(), 60) << what;
+        } else {
+            const QRect shown = normal & QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_GE(shown.width(), 40) << what;
+            EXPECT_GE(shown.height(), 40) << what;
+        }
+        finish();
+        EXPECT_NE(ini().find("MainWindowShow=" + std::to_string(c.show == 0 ? 1 : c.show) + "\r\n"), std::string::npos)
+            << what << "\n" << ini();
+    }
+}
+
+// The main window un-maximised (as by a double click on its title bar) and
+// closed is kept normal, and shows so at the next start: under an X server,
+// mapped by the window manager.
+TEST_F(StartUp, AMainWindowClosedUnmaximisedShowsAtTheNextStart) {
+    const WindowManager manager;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(app->frame()->isMaximized()) << "the first start";
+    EXPECT_EQ(managedState(manager, *app->frame()), manager.unavailable().isEmpty() ? "Normal" : "");
+    app->frame()->showNormal();
+    finish();
+    ASSERT_NE(ini().find("MainWindowShow=1\r\n"), std::string::npos) << ini();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(app->frame()->isVisible());
+    EXPECT_FALSE(app->frame()->isMaximized());
+    EXPECT_FALSE(app->frame()->isMinimized());
+    EXPECT_EQ(managedState(manager, *app->frame()), manager.unavailable().isEmpty() ? "Normal" : "");
+}
+
+// A start that ends before the main window shows (a house on the command
+// line that cannot be opened, its box answered or the session ended under
+// it) keeps the placement kept before.
+TEST_F(StartUp, AStartEndedBeforeTheWindowShowsKeepsItsPlacement) {
+    const std::string kept = keptPlacement(3, {60, 50, 700, 500});
+    folder.write("Lumiva.INI", kept);
+    folder.write("USER/BROKEN.HDF", "not a house");
+    EXPECT_FALSE(start({QString::fromStdString((folder / "USER/BROKEN.HDF").string())}));
+    finish();  // closes the main window, as the end of a session does
+    EXPECT_NE(ini().find(kept.substr(std::string("[DeskTop]\r\n").size())), std::string::npos) << ini();
 }
 
 TEST_F(StartUp, RecentFilesLeaveOutReportsAndTexts) {

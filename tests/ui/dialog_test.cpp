@@ -189,6 +189,31 @@ TEST_F(DialogTest, OnlyAMoveBetweenControlsIsAFocusGainOrLoss) {
     }
 }
 
+// Leaving a field for the Cancel button is no loss: a check of the field
+// would keep open the dialog the user cancels. A click on another control
+// is one. The clicks are a person's: the button takes the focus as it is
+// pressed.
+TEST_F(DialogTest, LeavingAFieldForCancelIsNoLoss) {
+    struct Move {
+        int to;
+        int losses;
+        int result;  // what ended the dialog, 0 while it shows
+    };
+    for (const Move m : {Move{1002, 1, 0}, Move{kGeometry, 1, kGeometry}, Move{kIdCancel, 0, kIdCancel}}) {
+        SelectorDialog dialog;
+        ASSERT_TRUE(dialog.create());
+        int losses = 0;
+        dialog.on(ControlEvent::FocusLoss, 1001, [&] { ++losses; });
+        ASSERT_TRUE(testing::activate(&dialog));
+        dialog.control(1001)->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(dialog.control(m.to), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(losses, m.losses) << "to " << m.to;
+        EXPECT_EQ(dialog.isVisible() ? 0 : dialog.result(), m.result) << "to " << m.to;
+    }
+}
+
 // A loss handler's real message box takes the activation from the field
 // the user clicked; that field reports no loss, so one box shows, not two.
 TEST_F(DialogTest, ALossHandlersMessageBoxShowsOnce) {

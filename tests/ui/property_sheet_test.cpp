@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "active_window.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/language.h"
 #include "screenshots.h"
@@ -252,6 +253,24 @@ TEST(PropertyPageExchange, LeavingSavesThePageData) {
     first->controlAs<QLineEdit>(1101)->setText("9");
     EXPECT_TRUE(sheet.setActivePage(1));
     EXPECT_EQ(first->value, 9);
+}
+
+// A field of a page left for the sheet's Cancel is no loss (the check of a
+// field would keep open the sheet the user cancels); left for Apply it is.
+TEST(PropertyPageExchange, LeavingAFieldForTheSheetsCancelIsNoLoss) {
+    for (const bool cancel : {false, true}) {
+        PropertySheet sheet("S");
+        PropertyPage* page = sheet.addPage(std::make_unique<PropertyPage>(510));
+        sheet.start();
+        int losses = 0;
+        page->on(ControlEvent::FocusLoss, 1101, [&] { ++losses; });
+        ASSERT_TRUE(testing::activate(&sheet));
+        page->control(1101)->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(cancel ? sheet.cancelButton() : sheet.applyButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(losses, cancel ? 0 : 1) << (cancel ? "Cancel" : "Apply");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the widget they name.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QProcess>
@@ -27,7 +28,10 @@ public:
     }
 
     // Each step waits for the X server, then lets the program handle it.
+    // The pointer already there is not moved: xdotool's --sync would wait
+    // for a move that never comes.
     bool moveTo(const QPoint& global) {
+        if (QCursor::pos() == global) return true;
         return run({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
                     QString::number(global.y())});
     }

@@ -60,6 +60,13 @@ std::span<const uint8_t> asBytes(const std::string& bytes) {
     return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
+// The rate blocks of a text fuel-cost file, as Import takes them: false for
+// a file not in the text form or with a block of no fuel the core prices.
+bool readImportable(const std::filesystem::path& path, FcstrecRecord& buffer) {
+    return fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(path.string()).bytes, buffer) == 0 &&
+           fuelcost::recordOutsideFuels(buffer) == 0;
+}
+
 }  // namespace
 
 fuelcost::FuelCostMessages fuelCostMessages() {
@@ -103,7 +110,9 @@ bool CFuelCostDoc::onNewDocument() {
 bool CFuelCostDoc::LoadFile(const std::filesystem::path& path) {
     if (!ui::fileOpensForReading(path)) return false;
     if (!ReadsFile(path)) {
-        tell(withValues(kLibraryUnreadable, shownPath(path)));
+        // A text fuel-cost file is no library, but Import reads it: say so.
+        auto buffer = std::make_unique<FcstrecRecord>();
+        tell(withValues(readImportable(path, *buffer) ? kTextFileNotLibrary : kLibraryUnreadable, shownPath(path)));
         return false;
     }
     setModified(false);
@@ -186,8 +195,7 @@ void CFuelCostDoc::OnFileImport() {
         true, QString::fromStdString(values().FuelCostFolder.string()), ui::loadText(kLegacyFuelCostFilter));
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
-    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0 ||
-        fuelcost::recordOutsideFuels(*buffer) != 0) {
+    if (!readImportable(*chosen, *buffer)) {
         std::string text;
         shell::LoadCoreMessage(kTextFileNotImported, text);
         tell(QString::fromStdString(text));

@@ -29,6 +29,7 @@ inline constexpr int32_t kTooManyToExport = 62524;  // "%1": the number of block
 inline constexpr int32_t kExportFailed = 62525;     // "%1": the path, "%2": the status
 inline constexpr int32_t kLibraryUnreadable = 62526;  // "%1": the path
 inline constexpr int32_t kBlockUnfitForText = 62528;  // "%1": the rate id
+inline constexpr int32_t kTextFileNotLibrary = 62529;  // "%1": the path
 
 // The core's messages of these documents.
 inline constexpr int32_t kSaveAsStructureLibraryMessage = 10188;

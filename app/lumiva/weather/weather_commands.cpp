@@ -55,11 +55,11 @@ void EditUserWeather() {
     edit.runModal();
 }
 
-// A user weather document has no view to show it in.
+// A user weather document has no window: what opening it does is keep its folder.
 bool CWeathDoc::onOpenDocument(const std::filesystem::path& path) {
+    if (!ui::Document::onOpenDocument(path)) return false;
     if (path.has_parent_path()) COVTWINApp::instance().values().WeatherFolder = path.parent_path();
-    ui::showFrameworkMessage(ui::loadText(kFailedToOpenDocument), platform::kButtonsOk);
-    return false;
+    return true;
 }
 
 }  // namespace ovt::lumiva

@@ -1,7 +1,6 @@
 // The application's Library Weather and User Weather commands, and the
 // user weather document of template 317, which registers the ".WTH" file
-// type: opening one keeps its folder as the weather folder, and, as the
-// document has no window, fails with the framework's message.
+// type: opening one keeps its folder as the weather folder; it has no window.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +10,6 @@
 namespace ovt::lumiva {
 
 inline constexpr int32_t kUserWeatherTemplate = 317;
-inline constexpr int32_t kFailedToOpenDocument = 61700;
 // The core's messages of the two commands.
 inline constexpr int32_t kWeatherNotHouseFile = 10217, kWeatherNotLibraryFile = 10218, kNotAWeatherFile = 10219,
                          kNoSuchStation = 10220;

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstring>
 #include <map>
@@ -16,10 +17,12 @@
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/envelope/door_details_dlg.h"
 #include "app/lumiva/envelope/overhangs_dlg.h"
+#include "active_window.h"
 #include "app/lumiva/main_frame.h"
 #include "envelope_fixture.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/language.h"
+#include "ui/real_pointer.h"
 
 namespace ovt::testing {
 namespace {
@@ -39,6 +42,14 @@ protected:
     int run(Dialog& dialog, std::function<void(ui::Dialog&)> act) {
         driver.whenOpens(dialog.templateId(), std::move(act));
         return dialog.runModal();
+    }
+    int runDoorsOrBlowerDoor(bool doors, std::function<void(ui::Dialog&)> act) {
+        if (doors) {
+            CDoorDetailsDlg dialog;
+            return run(dialog, std::move(act));
+        }
+        CBlowerDoorDlg dialog;
+        return run(dialog, std::move(act));
     }
 };
 
@@ -277,14 +288,7 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
                 stayed = stayed && d.isVisible();
                 click(d, ui::kIdCancel);
             };
-            int button = 0;
-            if (c.doors) {
-                CDoorDetailsDlg dialog;
-                button = run(dialog, act);
-            } else {
-                CBlowerDoorDlg dialog;
-                button = run(dialog, act);
-            }
+            const int button = runDoorsOrBlowerDoor(c.doors, act);
             const std::string what = std::string(language) + " " + std::to_string(c.field) + " " + c.typed;
             EXPECT_TRUE(acceptedValue) << "the value loaded is in range: " << what;
             EXPECT_TRUE(stayed) << what;
@@ -295,6 +299,48 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
             EXPECT_EQ(boxes.shown().front().text, message.toStdString()) << what;
             EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << what;
         }
+    }
+}
+
+// A value out of range in the field being typed, then Cancel pressed with
+// the mouse (the button takes the focus first), or the close box: the dialog
+// ends cancelled at once, with no range message and nothing written. The
+// X server's own pointer clicks too where there is one.
+TEST_F(EnvelopeDialogs, CancelEndsTheDialogWhileAFieldIsOutOfRange) {
+    struct Case {
+        bool doors;
+        int field;
+        const char* typed;
+    };
+    const Case cases[] = {{true, 1443, "-900"}, {true, 1451, "10"}, {false, 1250, "1000"}, {false, 1251, "-1"}};
+    enum class Way { Click, RealPointer, CloseBox };
+    std::vector<Way> ways{Way::Click, Way::CloseBox};
+    if (RealPointer::unavailable().isEmpty()) ways.push_back(Way::RealPointer);
+    for (const char* language : {"en", "fr"}) {
+        if (std::string(language) == "fr") app->frame()->SwitchToFrench();
+        for (const Case& c : cases)
+            for (const Way way : ways) {
+                const Qem001Record before = QEM001;
+                boxes.clear();
+                const auto act = [&](ui::Dialog& d) {
+                    ASSERT_TRUE(activate(&d));
+                    d.control(c.field)->setFocus();
+                    QApplication::processEvents();
+                    type(d, c.field, c.typed);
+                    QWidget* cancel = d.control(ui::kIdCancel);
+                    if (way == Way::Click) QTest::mouseClick(cancel, Qt::LeftButton);
+                    else if (way == Way::RealPointer) EXPECT_TRUE(RealPointer().click(cancel));
+                    else d.close();
+                    QTest::qWait(20);
+                    if (d.isVisible()) d.done(0);  // the dialog stayed: the test fails, and goes on
+                };
+                const int button = runDoorsOrBlowerDoor(c.doors, act);
+                const std::string what =
+                    std::string(language) + " " + std::to_string(c.field) + " way " + std::to_string(int(way));
+                EXPECT_EQ(button, ui::kIdCancel) << what;
+                EXPECT_TRUE(boxes.shown().empty()) << what << ": " << boxes.shown().front().text;
+                EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << what;
+            }
     }
 }
 

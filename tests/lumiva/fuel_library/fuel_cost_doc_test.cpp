@@ -2,7 +2,16 @@
 // save chooses by the name, and Import and Export of the text form.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include "fuel_library_fixture.h"
+#include "platform/cp1252.h"
+#include "screenshots.h"
 #include "platform/ui/framework_commands.h"
 
 namespace ovt::testing {
@@ -99,7 +108,8 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
 // for: the prompt offers the library forms, and a name without an extension
 // becomes an archive .CST, never a house file.
 TEST_F(FuelCostDocument, ANewLibraryIsSavedThroughItsOwnPrompt) {
-    const QString libraryFilter = QStringLiteral("Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
+    const QString libraryFilter = QStringLiteral(
+        "Fuel Cost Libraries (*.flc *.FLC *.cst *.CST);;Fuel Cost Lib (*.flc *.FLC);;Fuel Cost Files (*.cst *.CST)");
     const struct {
         const char* how;
         int command;
@@ -169,13 +179,100 @@ TEST_F(FuelCostDocument, ExportRefusesACommentWithALineBreak) {
         << boxes.shown()[0].text;
 }
 
+// A file that does not read as a library opens no window, and its box
+// names it and says why, in the program's language: a text fuel-cost file
+// is one that Import reads; anything else is no library, or a damaged one.
+// So on the command line too, where the start then ends.
 TEST_F(FuelCostDocument, AFileThatDoesNotReadOpensNoWindow) {
-    folder.write("junk.flc", "not a library");
+    const std::filesystem::path junk = folder.write("junk.flc", "not a library");
+    const std::filesystem::path text = folder / "rates.cst";
+    std::filesystem::copy_file(folder / "Dat/FUELRATE.CST", text, std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const std::filesystem::path& file;
+        bool french;
+        const char* said;
+    };
+    const Case cases[] = {
+        {junk, false, "the file is not a fuel cost library, or it is damaged"},
+        {text, false, "it is a text (DOS format) fuel cost file. To use its rates, open or create a fuel cost "
+                      "library and read the file into it with File > Import."},
+        {junk, true, "le fichier n'est pas une bibliothèque des coûts en carburant, ou il est endommagé"},
+        {text, true, "c'est un fichier des coûts en carburant en format texte (DOS). Pour utiliser ses tarifs, "
+                     "ouvrez ou créez une bibliothèque des coûts en carburant et lisez-y le fichier avec "
+                     "Fichier > Importer."},
+    };
+    for (const Case& c : cases) {
+        if (c.french) app->frame()->SwitchToFrench();
+        else app->frame()->SwitchToEnglish();
+        boxes.clear();
+        EXPECT_EQ(app->openDocumentFile(c.file), nullptr) << c.said;
+        EXPECT_TRUE(fuelDocuments().empty()) << c.said;
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.said;
+        const std::string shown = platform::cp1252ToUtf8(boxes.shown()[0].text);  // as the box gets it
+        EXPECT_NE(shown.find(c.said), std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.file.string()), std::string::npos) << shown;
+        if (&c.file == &text) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumiva"), QString::fromStdString(shown),
+                            QMessageBox::Ok);
+            box.show();
+            saveScreenshot(&box, c.french ? QStringLiteral("lumiva-62529-fr") : QStringLiteral("lumiva-62529-en"));
+        }
+    }
+    app->frame()->SwitchToEnglish();
+    finish();
     boxes.clear();
-    EXPECT_EQ(app->openDocumentFile(folder / "junk.flc"), nullptr);
-    EXPECT_TRUE(fuelDocuments().empty());
+    EXPECT_FALSE(start({QString::fromStdString(text.string())}));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find("not a fuel cost library"), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find("it is a text (DOS format) fuel cost file"), std::string::npos)
+        << boxes.shown()[0].text;
+}
+
+// A library saved under a new name is listed by the first filter of the
+// prompts that choose libraries (Save As, and Edit and Select Fuel Cost
+// Library, which share theirs), in either form and either language: Qt's
+// own prompt, in a folder of two libraries and a text file.
+TEST_F(FuelCostDocument, ThePromptsFirstFilterListsTheLibrariesOfBothForms) {
+    viaMenu(lumiva::kNewFuelCostLibrary);
+    ASSERT_EQ(fuelDocuments().size(), 1u);
+    CFuelCostDoc* doc = fuelDocuments().front();
+    const std::filesystem::path libraries = folder / "libraries";
+    app->answers.push_back(libraries / "saved");  // Save As adds .CST, the archive form
+    folder.write("libraries/notes.txt", "not a library");
+    writeLibrary("libraries/kept.flc", {{"EL", 0}});
+    ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs));
+    ASSERT_TRUE(std::filesystem::exists(libraries / "saved.CST"));
+    lumiva::COVTWINApp& program = *app;  // the real prompt, not the fixture's answers
+    const auto listedBy = [&](const QString& filter, const QString& screenshot) {
+        QStringList names;
+        QTimer::singleShot(0, [&names, &screenshot] {
+            auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (prompt == nullptr) return;
+            const auto* list = prompt->findChild<QListView*>(QStringLiteral("listView"));
+            const QAbstractItemModel* model = list->model();
+            // The folder is read in the background.
+            const QDeadlineTimer deadline(3000);
+            while (model->rowCount(list->rootIndex()) < 2 && !deadline.hasExpired()) QTest::qWait(50);
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+                names << model->index(row, 0, list->rootIndex()).data().toString();
+            saveScreenshot(prompt, screenshot);
+            prompt->reject();
+        });
+        program.COVTWINApp::askFuelCostFile(true, QString::fromStdString(libraries.string()), filter);
+        names.sort();
+        return names;
+    };
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        app->fuelCostFilters.clear();
+        viaMenu(lumiva::kEditFuelCostLibrary);
+        ASSERT_TRUE(ui::executeCommand({doc}, ui::kCommandSaveAs));
+        ASSERT_EQ(app->fuelCostFilters.size(), 2);
+        for (const QString& filter : app->fuelCostFilters)
+            EXPECT_EQ(listedBy(filter, french ? QStringLiteral("lumiva-62583-fr") : QStringLiteral("lumiva-62583-en")),
+                      (QStringList{"kept.flc", "saved.CST"}))
+                << filter.toStdString();
+    }
+    app->frame()->SwitchToEnglish();
 }
 
 }  // namespace

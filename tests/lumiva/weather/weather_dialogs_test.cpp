@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -252,15 +256,38 @@ TEST_F(WeatherWindows, LibraryWeatherEditsAStationAndSaveAsMakesAUserFile) {
     EXPECT_FALSE(std::filesystem::exists(user("house.hdf")));
 }
 
+// A user weather file opened as a document (dropped on the main window, or
+// named on the command line) has no window and says nothing: it makes its
+// folder the weather folder, over the one Lumiva.INI kept, which User
+// Weather's prompt then starts in and exit writes back.
 TEST_F(WeatherWindows, OpeningAUserWeatherFileKeepsItsFolderAndOpensNoWindow) {
     const auto path = imperialStation("OPEN.WTH");
     app->values().WeatherFolder = folder.path();
-    const std::size_t open = app->documents().size();
-    EXPECT_EQ(app->openDocumentFile(path), nullptr);
+    const qsizetype windows = app->frame()->mdiArea()->subWindowList().size();
+    EXPECT_NE(app->openDocumentFile(path), nullptr);
     EXPECT_EQ(app->values().WeatherFolder, path.parent_path());
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "Failed to open document.");
-    EXPECT_EQ(app->documents().size(), open) << "no window, no document";
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    EXPECT_EQ(app->frame()->mdiArea()->subWindowList().size(), windows) << "no window";
+
+    finish();
+    folder.write("Lumiva.INI", "[General]\r\nORV_DIR_WTH=" + (folder / "Dat").string() + "\r\n");
+    boxes.clear();
+    ASSERT_TRUE(start({QString::fromStdString(path.string())}));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    EXPECT_TRUE(app->frame()->isVisible());
+    EXPECT_TRUE(app->frame()->mdiArea()->subWindowList().empty());
+    EXPECT_EQ(app->values().WeatherFolder, path.parent_path());
+    QString promptFolder;
+    QTimer::singleShot(0, [&promptFolder] {
+        if (auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            promptFolder = prompt->directory().absolutePath();
+            prompt->reject();
+        }
+    });
+    app->COVTWINApp::askWeatherFile();  // User Weather's own prompt
+    EXPECT_EQ(promptFolder.toStdString(), path.parent_path().string());
+    finish();
+    EXPECT_NE(ini().find("ORV_DIR_WTH=" + path.parent_path().string() + "\r\n"), std::string::npos) << ini();
 }
 
 class ZoneAssignment : public WeatherWindows {
