@@ -14,6 +14,7 @@
 #include "app/shell/property_sheet_view.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "platform/replacement_file.h"
 #include "platform/whole_file.h"
 #include "platform/ui/application.h"
@@ -159,7 +160,7 @@ std::optional<std::filesystem::path> askLibraryName(const QString& title) {
         COVTWINApp::instance().askFuelCostFile(false, start, ui::loadText(kFuelCostLibraryFilter));
     if (!chosen || chosen->empty()) return std::nullopt;
     if (!chosen->has_extension()) *chosen += ".CST";
-    return chosen;
+    return platform::resolveNativeForWriting(*chosen);
 }
 
 void CFuelCostDoc::OnFileSaveAs() {
@@ -186,8 +187,7 @@ void CFuelCostDoc::OnFileImport() {
         true, QString::fromStdString(values().FuelCostFolder.string()), ui::loadText(kLegacyFuelCostFilter));
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
-    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0 ||
-        fuelcost::recordOutsideFuels(*buffer) != 0) {
+    if (fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(chosen->string()).bytes, *buffer) != 0) {
         std::string text;
         shell::LoadCoreMessage(kTextFileNotImported, text);
         tell(QString::fromStdString(text));
