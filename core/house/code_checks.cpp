@@ -24,6 +24,14 @@ std::string labelOf(int t, int j) {
     return std::string(trimmed(RAWCHR.componentLabel(std::size_t(t), std::size_t(j)).view()));
 }
 
+// The code as a message can show it: a control byte (a NUL would end the
+// message) shows as "?".
+std::string shownCode(std::string_view code) {
+    std::string shown(code);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+    return shown;
+}
+
 bool inAlphabet(std::string_view code) {
     return std::all_of(code.begin(), code.end(), [](char c) { return digitValue(c) >= 0; });
 }
@@ -38,7 +46,7 @@ std::string refusedCode() {
             if (isUserCode(code) || inAlphabet(code)) continue;
             const std::string label = labelOf(type, j);
             return componentTypeName(type) + " " + std::to_string(j) + (label.empty() ? "" : " (" + label + ")") +
-                   ", code \"" + std::string(code) + "\"";
+                   ", code \"" + shownCode(code) + "\"";
         }
     }
     return {};

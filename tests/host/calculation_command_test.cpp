@@ -94,7 +94,7 @@ TEST_F(CalculationCommandTest, ACeilingCodeHoldingAByteNoCodeHasRefusesTheHouse)
     const struct {
         const char* what;
         char byte;
-    } cases[] = {{"a letter in lower case", 'a'}, {"a letter beyond V", 'W'}, {"a NUL", '\0'}, {"an accented letter", '\xE9'}};
+    } cases[] = {{"a letter in lower case", 'a'}, {"a letter beyond V", 'W'}, {"a blank", ' '}, {"a NUL", '\0'}, {"an accented letter", '\xE9'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string damaged = saved;
@@ -105,7 +105,7 @@ TEST_F(CalculationCommandTest, ACeilingCodeHoldingAByteNoCodeHasRefusesTheHouse)
         EXPECT_EQ(opened.status, 1) << opened.out;
         // The box names the file and the code as the file holds it.
         EXPECT_NE(opened.err.find(damagedFile), std::string::npos) << opened.err;
-        const std::string held = code.substr(0, 5) + c.byte + code.substr(6);
+        const std::string held = code.substr(0, 5) + (c.byte == '\0' ? '?' : c.byte) + code.substr(6);
         EXPECT_NE(opened.err.find('"' + platform::cp1252ToUtf8(held) + '"'), std::string::npos) << opened.err;
         EXPECT_EQ(opened.out.find("Rating"), std::string::npos) << opened.out;
     }
