@@ -53,8 +53,8 @@ std::string textRefusal(const std::filesystem::path& path) {
 // The library of an archive file, or the reason it is refused: a text
 // fuel-cost file's own when the text form refused the file past its header.
 std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLibrary& library) {
-    if (std::string refusal = textRefusal(path); !refusal.empty())
-        return "the text fuel-cost file " + path.string() + " is refused:" + refusal;
+    // The core's line names the file and why.
+    if (std::string refusal = textRefusal(path); !refusal.empty()) return refusal.substr(refusal.find_first_not_of(' '));
     const std::string extension = fuelcost::upperExtension(path);
     if (extension != ".CST" && extension != ".FLC") {
         return "the fuel cost library " + path.string() + " is neither a text fuel-cost file nor a .CST or .FLC library";
