@@ -1,20 +1,16 @@
 #include "host/calculation_command.h"
 
 #include <cstdio>
-#include <string_view>
+#include <string>
 
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 
 namespace ovt::host {
 namespace {
 
 constexpr int kFirstFuelLabel = 13;  // kWh, m3, L, L, tonne in the unit-label table
 constexpr int kCapacityRaised = -522;
-
-std::string_view trimmedText(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
 
 bool afterRatingRuns() {
     const int mode = RAWDAT.programMode();
@@ -24,11 +20,12 @@ bool afterRatingRuns() {
 
 // A fuel's consumption and cost. A fuel used that the calculation could
 // not price (the house has no rates) shows "no rate": 0.00 would read as free.
-void printFuelLine(const char* name, float quantity, const char* unit, float cost) {
+void printFuelLine(const std::string& name, float quantity, const std::string& unit, float cost) {
+    const std::string shownName = paddedTo(name, 11), shownUnit = paddedTo(unit, 6);
     if (FUELC01.FCDone() == 0 && quantity > 0.0f)
-        std::printf("%-11s %12.2f %-6s %10s\n", name, quantity, unit, "no rate");
+        std::printf("%s %12.2f %s %10s\n", shownName.c_str(), quantity, shownUnit.c_str(), "no rate");
     else
-        std::printf("%-11s %12.2f %-6s %10.2f\n", name, quantity, unit, cost);
+        std::printf("%s %12.2f %s %10.2f\n", shownName.c_str(), quantity, shownUnit.c_str(), cost);
 }
 
 void printSummary() {
@@ -43,9 +40,8 @@ void printSummary() {
                     SUMMR1.ASDHEC * f, SUMMR1.Z7KTAR * f);
     }
     for (int k = 1; k <= 5; ++k) {
-        const std::string label(trimmedText(REPTCHC.UNTLBL(system, kFirstFuelLabel + k - 1).view()));
-        const std::string name(trimmedText(REPTCHC.RESC11(k).view()));
-        printFuelLine(name.c_str(), RAWDAT.GenDat(71 + k), label.c_str(), FUELC01.FCTOT(k));
+        const std::string label = consoleText(REPTCHC.UNTLBL(system, kFirstFuelLabel + k - 1).view());
+        printFuelLine(consoleText(REPTCHC.RESC11(k).view()), RAWDAT.GenDat(71 + k), label, FUELC01.FCTOT(k));
     }
     printFuelLine("Total", RAWDAT.GenDat(77), metric ? "GJ" : "MBtu", FUELC01.FCTOT(6));
     std::printf("Rating %.1f\n", afterRatingRuns() ? RAWDAT.GenDat(78).get() : RAWDAT.GenDat(71).get());

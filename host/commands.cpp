@@ -33,6 +33,7 @@
 #include "host/results_commands.h"
 #include "host/weather_commands.h"
 #include "host/window_foundation_commands.h"
+#include "platform/paths.h"
 
 namespace ovt::host {
 namespace {
@@ -286,7 +287,12 @@ std::string shapeOf(const Command& command) {
 }  // namespace
 
 std::filesystem::path Arguments::file(std::size_t k) const {
-    return (context_.callerFolder / words_[k]).lexically_normal();
+    const std::filesystem::path asked = (context_.callerFolder / words_[k]).lexically_normal();
+    switch (parameters_[k].kind) {
+        case FileToRead: return platform::resolveExistingNative(asked).value_or(asked);
+        case FileToWrite: return platform::resolveNativeForWriting(asked);
+        default: return asked;
+    }
 }
 
 float Arguments::number(std::size_t k) const { return finiteNumber(words_[k]).value_or(0.0f); }
@@ -308,7 +314,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const Command
         return {1 + taken, std::string(name) + " takes " + names(*command, command->required, all) +
                                " together or not at all"};
     }
-    const Arguments arguments(rest.first(taken), context);
+    const Arguments arguments(rest.first(taken), std::span(command->parameters).first(taken), context);
     for (std::size_t k = 0; k < taken; ++k) {
         const std::string refused = refusal(name, command->parameters[k], arguments.word(k), arguments.file(k));
         if (!refused.empty()) return {1 + taken, refused};

@@ -56,12 +56,18 @@ inline constexpr std::size_t kMostArguments = 5;
 // The words a command was given, each of its parameter's kind.
 class Arguments {
 public:
-    Arguments(std::span<const std::string_view> words, const CommandContext& context)
-        : words_(words), context_(context) {}
+    Arguments(std::span<const std::string_view> words, std::span<const Parameter> parameters,
+              const CommandContext& context)
+        : words_(words), parameters_(parameters), context_(context) {}
 
     std::size_t count() const { return words_.size(); }
     std::string_view word(std::size_t k) const { return words_[k]; }
-    // Word k as a file name, a relative one taken from the caller's folder.
+    // Word k as a file name, a relative one taken from the caller's folder,
+    // and resolved as the core resolves the names it opens: each component
+    // matched without regard to letter case, as on Windows. A file to read
+    // is the existing file so matched; a file to write replaces the
+    // existing file so matched, else takes the spelling given. Messages
+    // name this path, the file actually read or written.
     std::filesystem::path file(std::size_t k) const;
     // Word k as the number or whole number its kind says it is.
     float number(std::size_t k) const;
@@ -69,6 +75,7 @@ public:
 
 private:
     std::span<const std::string_view> words_;
+    std::span<const Parameter> parameters_;
     const CommandContext& context_;
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 #include "host/file_reasons.h"
 #include "host/house_data_check_command.h"
 #include "platform/cp1252.h"
@@ -17,15 +18,10 @@ constexpr int32_t kLibrarySwitched = 1;
 constexpr int32_t kLoadLibraryStation = 1;
 enum : int32_t { kToCodeCities = 2, kToHouseLocations = 3 };
 
-std::string trimmedText(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-    return platform::cp1252ToUtf8(text);
-}
-
 // The library `directory` beside the one in use, then the mode switch and
 // the weather of the house's new location.
 std::string switchMode(const char* directory, int32_t op) {
-    const std::filesystem::path inUse = trimmedText(FILNAM.WDRPTH.view());
+    const std::filesystem::path inUse = consoleText(FILNAM.WDRPTH.view());
     const PathField kept = FILNAM.HFILE1;
     // The switch leaves the house without a location; the mode switch maps
     // the one it had.
@@ -44,7 +40,7 @@ std::string switchMode(const char* directory, int32_t op) {
         LODWTH(kLoadLibraryStation, status);
         if (status != 0) return "the weather of location " + std::to_string(RAWDAT.WTHRF) + " cannot be loaded";
     }
-    std::printf("%s: location %d %s\n", directory, int(RAWDAT.WTHRF), trimmedText(RAWCHR.WTHCTY.view()).c_str());
+    std::printf("%s: location %d %s\n", directory, int(RAWDAT.WTHRF), consoleText(RAWCHR.WTHCTY.view()).c_str());
     return {};
 }
 
@@ -64,7 +60,7 @@ std::string codeCheck() {
         ECHECK(1, status);
         std::printf("energy-code check: status %d\n", status);
         if (status == 0) return;
-        const std::string detail = trimmedText(REPTCHC.MSGTXT.view());
+        const std::string detail = consoleText(REPTCHC.MSGTXT.view());
         if (!detail.empty()) std::printf("%s\n", detail.c_str());
         failure = "the house does not meet the energy code, status " + std::to_string(status);
     });
@@ -94,7 +90,7 @@ std::string energyCodeRun(const Arguments& arguments) {
                 ECODEA.EnergyDesign.get(), margin);
     char verdict[256];
     OVTHOST_MESSAGE_LINE(margin > kLargestCompliantMargin ? kDoesNotComply : kComplies, verdict);
-    std::printf("%s\n", trimmedText(verdict).c_str());
+    std::printf("%s\n", consoleText(verdict).c_str());
     if (!withReport) return {};
     OVTHOST_REPORT_TEXT(stored.bytes.c_str(), status);
     if (status != 0) return "cannot write the report into " + arguments.file(0).string() + ": " + whyUnsaved(arguments.file(0));

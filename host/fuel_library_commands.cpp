@@ -53,8 +53,8 @@ std::string textRefusal(const std::filesystem::path& path) {
 // The library of an archive file, or the reason it is refused: a text
 // fuel-cost file's own when the text form refused the file past its header.
 std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLibrary& library) {
-    if (std::string refusal = textRefusal(path); !refusal.empty())
-        return "the text fuel-cost file " + path.string() + " is refused:" + refusal;
+    // The core's line names the file and why.
+    if (std::string refusal = textRefusal(path); !refusal.empty()) return refusal.substr(refusal.find_first_not_of(' '));
     const std::string extension = fuelcost::upperExtension(path);
     if (extension != ".CST" && extension != ".FLC") {
         return "the fuel cost library " + path.string() + " is neither a text fuel-cost file nor a .CST or .FLC library";
@@ -139,10 +139,6 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
         const std::string extension = fuelcost::upperExtension(out);
         if (extension != ".CST" && extension != ".FLC")
             return "fuel-convert: a fuel cost library is a file ending in .CST or .FLC, not " + out.string();
-        if (const int32_t g = fuelcost::recordOutsideFuels(*buffer); g != 0) {
-            return "fuel-convert: the rate block " + std::to_string(g) + " of " + in.string() + " has the fuel type " +
-                   std::to_string(buffer->FUELTYP(std::size_t(g))) + ", outside 1 to 5: nothing was written";
-        }
         library.setFileTypeOf(out);
         fuelcost::importRecords(*buffer, library);
         if (std::string failed = writeLibrary(out, library); !failed.empty()) return failed;
@@ -155,7 +151,7 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
     if (std::string refused = whyUnstorable(out, FILNAM.FCPTH.size()); !refused.empty()) return "fuel-convert: " + refused;
     if (fuelcost::RefusedBlock unfit; fuelcost::hasBlockUnfitForText(library, unfit)) {
         return "fuel-convert: the rate block " + std::to_string(unfit.number) + " of " + in.string() + " holds " +
-               unfit.member + " \"" + platform::cp1252ToUtf8(unfit.value) +
+               unfit.field + " \"" + platform::cp1252ToUtf8(unfit.value) +
                "\", with a line break that a text fuel-cost file cannot hold: nothing was written";
     }
     if (!fuelcost::exportBlocks(library, *buffer)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 #include "platform/paths.h"
 
 namespace ovt::host {
@@ -69,7 +70,7 @@ std::string refusal(int f, std::string_view word, const std::vector<int>& blocks
     std::string text = "rates: ";
     text += word;
     text += " is no block of ";
-    text += trimmedText(REPTCHC.RESC11(f).view());
+    text += consoleText(REPTCHC.RESC11(f).view());
     text += "; give 0, a position from 1 to ";
     text += std::to_string(blocks.size());
     text += " or one of";
@@ -95,7 +96,7 @@ std::string setRates(const Arguments& arguments) {
         FUELC01.FRSet = 0;
         FUELC01.FCCalc = 0;
         std::string text = "rates: the fuel-cost file ";
-        text += trimmedText(FILNAM.FCPTH.view());
+        text += consoleText(FILNAM.FCPTH.view());
         text += " could not be loaded";
         return text;
     }
@@ -112,13 +113,14 @@ std::string setRates(const Arguments& arguments) {
     for (int f = 1; f <= kFuels; ++f) {
         const std::vector<int> blocks = blocksOf(f);
         const int pick = std::max<int>(RAWDAT.FRSel(f, 1), 1);
-        const std::string name = trimmedText(REPTCHC.RESC11(f).view());
+        const std::string name = paddedTo(consoleText(REPTCHC.RESC11(f).view()), 11);
         if (pick > int(blocks.size())) {
-            std::printf("%-11s (no block)\n", name.c_str());
+            std::printf("%s (no block)\n", name.c_str());
             continue;
         }
         const int g = blocks[std::size_t(pick - 1)];
-        std::printf("%-11s %-8s %s\n", name.c_str(), idOf(g).c_str(), trimmedText(FUELC02.FUELNM(g).view()).c_str());
+        std::printf("%s %s %s\n", name.c_str(), paddedTo(consoleText(idOf(g)), 8).c_str(),
+                    consoleText(FUELC02.FUELNM(g).view()).c_str());
     }
     return {};
 }

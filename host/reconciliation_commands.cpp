@@ -1,6 +1,7 @@
 #include "host/reconciliation_commands.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -204,8 +205,15 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
         0, recdat.RATLAB.view().find_last_not_of(' ') + 1)));
     std::printf("Metered %.3f %s, calculated %.3f %s\n", double(recdat.MTRRAT.get()), label.c_str(),
                 double(recdat.CALRAT.get()), label.c_str());
-    std::printf("Difference %.1f %%, root-mean-square %.3f %s (%.1f %%)\n", double(recdat.AVGPCT.get()),
-                double(recdat.RMSABS.get()), label.c_str(), double(recdat.RMSPCT.get()));
+    // The core answers 0 for a percentage of a metered rate of (nearly)
+    // nothing, as a register that never moves gives: no percentage is shown.
+    if (std::abs(recdat.MTRRAT.get()) > kLeastMeteredRate) {
+        std::printf("Difference %.1f %%, root-mean-square %.3f %s (%.1f %%)\n", double(recdat.AVGPCT.get()),
+                    double(recdat.RMSABS.get()), label.c_str(), double(recdat.RMSPCT.get()));
+    } else {
+        std::printf("Difference: no percentage, nothing was metered; root-mean-square %.3f %s\n",
+                    double(recdat.RMSABS.get()), label.c_str());
+    }
     return {};
 }
 

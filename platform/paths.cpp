@@ -130,8 +130,11 @@ fs::path nativePath(std::string_view stored) {
     return fs::path(std::move(utf8));
 }
 
-std::optional<fs::path> resolveExisting(std::string_view stored) {
-    const fs::path native = nativePath(stored);
+std::optional<fs::path> resolveExisting(std::string_view stored) { return resolveExistingNative(nativePath(stored)); }
+
+fs::path resolveForWriting(std::string_view stored) { return resolveNativeForWriting(nativePath(stored)); }
+
+std::optional<fs::path> resolveExistingNative(const fs::path& native) {
     if (native.empty()) return std::nullopt;
     // A path that exists as spelled is its own match.
     if (existsAsSpelled(native)) {
@@ -143,8 +146,7 @@ std::optional<fs::path> resolveExisting(std::string_view stored) {
     return matched;
 }
 
-fs::path resolveForWriting(std::string_view stored) {
-    const fs::path native = nativePath(stored);
+fs::path resolveNativeForWriting(const fs::path& native) {
     const fs::path name = native.filename();
     if (name.empty()) return native;
     auto [folder, rest] = matchComponents(native.parent_path());

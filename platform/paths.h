@@ -29,6 +29,12 @@ std::optional<std::filesystem::path> resolveExisting(std::string_view stored);
 // spelling given, and creating the file there fails.
 std::filesystem::path resolveForWriting(std::string_view stored);
 
+// The same two for a native path (UTF-8, "/" between components), as a
+// command line or a file dialog gives it: the file a reader opens and the
+// file a writer replaces or creates, whatever the letter case asked for.
+std::optional<std::filesystem::path> resolveExistingNative(const std::filesystem::path& native);
+std::filesystem::path resolveNativeForWriting(const std::filesystem::path& native);
+
 // The stored path with its file name spelled as the existing file it names
 // is spelled (letter case may differ from the name asked for); the path as it
 // is when no file matches.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, and starts the program.
+# The main job: installs what is missing, builds the programs and their data
+# (the program folder, not the tests), and starts the program.
 #
 #   bash tools/run.sh [HOUSE-FILE]          Lumiva, with the house file open
 #   bash tools/run.sh COMMAND [ARGS]...     the plain core host's commands
@@ -16,7 +17,7 @@ fi
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build
+cmake --build build --target program_folder
 if [ $# -eq 0 ] || [ ${#house[@]} -eq 1 ]; then
   if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
     exec build/bin/Lumiva "${house[@]}"

@@ -23,7 +23,9 @@ struct CFuelCostData {
     int32_t m_nFuel = 0;
     float m_fMinCharge = 0;
     float m_fMinUnits = 0;
-    int16_t m_nUnits = 0;
+    // A new block is in the first units of its fuel's list (code 1), as the
+    // page shows it: 0 is no units code, and readers refuse it.
+    int16_t m_nUnits = 1;
     float m_fPrice1 = 0, m_fUnits1 = 0;
     float m_fPrice2 = 0, m_fUnits2 = 0;
     float m_fPrice3 = 0, m_fUnits3 = 0;

@@ -62,11 +62,9 @@ std::string describe(ReadFault fault, const RefusedBlock& refused) {
         case ReadFault::BadClassReference: return "a record refers to an unknown class";
         case ReadFault::MoreBodiesThanRecords: return "it lists more rate blocks than it holds";
         case ReadFault::ImpossibleBlock:
-            return "its rate block " + std::to_string(refused.number) + " (" +
-                   refused.rateId.substr(0, refused.rateId.find_last_not_of(' ') + 1) + ") holds " +
-                   refused.member + " " + refused.value +
-                   ": a block's fuel is 0 to 4, its values are numbers from 0 up to below 1000000, and no "
-                   "limit falls below the one before it";
+            return "in its block " + std::to_string(refused.number) + ", " + refused.field +
+                   " (a block is of one of the five fuels, in one of that fuel's units, its values are numbers "
+                   "from 0 up to below 1000000, and no limit falls below the one before it)";
     }
     return {};
 }

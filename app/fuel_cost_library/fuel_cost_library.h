@@ -51,16 +51,19 @@ enum class ReadFault {
     ImpossibleBlock,      // a block of the library with a fuel or a value no tariff has
 };
 
-// The block a reader refused as impossible, and the member that made it so.
+// The block a reader refused, and the field that made it so.
 struct RefusedBlock {
     int32_t number = 0;  // its place among the library's blocks, from 1
     std::string rateId;
-    std::string member;  // as CFuelCostData names it
+    // The field in the user's words: for an impossible block the core's
+    // whole refusal ("the first price of rate block B: -1", UTF-8), else
+    // the field's name ("the comment") with its value below.
+    std::string field;
     std::string value;
 };
 
 // Why a file was refused, in English (ovthost's reason); an impossible
-// block is named with its member and value.
+// block is named with its field and value.
 std::string describe(ReadFault fault, const RefusedBlock& refused = {});
 
 // The last four characters of a path, in capitals.

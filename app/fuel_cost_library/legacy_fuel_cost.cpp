@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "core/include/ovtcore.h"
 #include "core/services/fuel/fcstfun.h"
+#include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
@@ -30,17 +31,6 @@ template <typename Block>
 auto slotsOf(Block& b) {
     return std::array{&b.m_fMinUnits, &b.m_fMinCharge, &b.m_fUnits1, &b.m_fPrice1, &b.m_fUnits2,
                       &b.m_fPrice2,   &b.m_fUnits3,    &b.m_fPrice3, &b.m_fUnits4, &b.m_fPrice4};
-}
-
-// The members of the values in the same order.
-constexpr std::array<const char*, 10> kValueMembers{"m_fMinUnits", "m_fMinCharge", "m_fUnits1", "m_fPrice1",
-                                                    "m_fUnits2",   "m_fPrice2",    "m_fUnits3", "m_fPrice3",
-                                                    "m_fUnits4",   "m_fPrice4"};
-
-std::string shortNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 template <std::size_t N>
@@ -162,17 +152,14 @@ CFuelCostData recordBlock(const FcstrecRecord& buffer, int32_t g) {
 
 bool isImpossibleBlock(const CFuelCostData& block, RefusedBlock& refused) {
     refused.rateId = block.m_strRateId;
-    if (block.m_nFuel < 0 || block.m_nFuel >= kFuels) {
-        refused.member = "m_nFuel";
-        refused.value = std::to_string(block.m_nFuel);
-        return true;
-    }
+    // The core reads the fuel as its type, one more (1..5 for fuels 0-4).
+    CFuelCostData handed = block;
+    handed.m_nFuel = std::min(block.m_nFuel, std::numeric_limits<int32_t>::max() - 1);
     auto scratch = std::make_unique<FcstrecRecord>();
-    fillBuffer({&block}, *scratch);
-    const int32_t value = OvtImpossibleFuelBlockValue(*scratch, 1);
-    if (value < 1 || value > int32_t(kValueMembers.size())) return false;
-    refused.member = kValueMembers[std::size_t(value - 1)];
-    refused.value = shortNumber(*slotsOf(block)[std::size_t(value - 1)]);
+    fillBuffer({&handed}, *scratch);
+    std::array<char, 256> text;
+    if (OvtFuelBlockRefusal(*scratch, 1, text.data()) == 0) return false;
+    refused.field = platform::cp1252ToUtf8(trimmed(std::string_view(text.data(), text.size())));
     return true;
 }
 
@@ -226,15 +213,6 @@ void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages
     FCSTFUN(FCSTFUN_SETCORE, field.data(), *buffer, status);
 }
 
-int32_t recordOutsideFuels(const FcstrecRecord& buffer) {
-    const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
-    for (int32_t g = 1; g <= count; ++g) {
-        const int32_t type = buffer.FUELTYP(std::size_t(g));
-        if (type < 1 || type > kFuels) return g;
-    }
-    return 0;
-}
-
 void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const std::function<void(int32_t)>& progress) {
     const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
     for (int32_t g = 1; g <= count; ++g) {
@@ -259,7 +237,7 @@ bool hasBlockUnfitForText(const FuelCostLibrary& library, RefusedBlock& refused)
         ++number;
         const bool id = unfit(block.m_strRateId, kRateIdColumns);
         if (!id && !unfit(block.m_strComment, kCommentColumns)) continue;
-        refused = {number, block.m_strRateId, id ? "m_strRateId" : "m_strComment",
+        refused = {number, block.m_strRateId, id ? "the rate id" : "the comment",
                    id ? block.m_strRateId : block.m_strComment};
         return true;
     }

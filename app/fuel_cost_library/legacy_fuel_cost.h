@@ -80,10 +80,6 @@ private:
 // empty-name box.
 void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages, DefaultRateIds& defaultRateIds);
 
-// The first record (from 1) of a text file whose fuel type is outside 1-5,
-// which a library's reader refuses; 0 when there is none. Such a file is
-// not imported.
-int32_t recordOutsideFuels(const FcstrecRecord& buffer);
 // The records of a text file into the library, each a new block with the
 // next block id; `progress` hears each record's number.
 void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library,

@@ -10,6 +10,7 @@
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/framework_commands.h"
@@ -199,7 +200,7 @@ bool COVTWINDoc::onSaveDocument(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> COVTWINDoc::askSaveName() {
     std::optional<std::filesystem::path> chosen = COVTWINApp::instance().askHouseFile(false, title());
     if (!chosen || chosen->empty() || refusedExtension(*chosen)) return std::nullopt;
-    return chosen;
+    return platform::resolveNativeForWriting(*chosen);
 }
 
 void COVTWINDoc::SaveAsCommand() {

@@ -9,6 +9,7 @@
 #include "app/lumiva/weather/assign_weather_dlg.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/document.h"
 #include "platform/ui/framework_commands.h"
@@ -149,7 +150,7 @@ bool CLIBDoc::save() { return path().empty() ? OnFileSaveAs() : onSaveDocument(p
 bool CLIBDoc::OnFileSaveAs() {
     const std::optional<std::filesystem::path> asked = COVTWINApp::instance().askLibraryFile(false, title());
     if (!asked || asked->empty()) return false;
-    const std::filesystem::path& chosen = *asked;
+    const std::filesystem::path chosen = platform::resolveNativeForWriting(*asked);
     if (const int32_t refusal = structlib::refusedExtensionMessage(chosen); refusal != 0) {
         structlib::showRefusal(libraryMessages(), refusal, chosen);
         return false;

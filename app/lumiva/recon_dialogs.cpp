@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <cmath>
+
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
@@ -122,9 +124,12 @@ bool CUtilCmpDlg::onInitDialog() {
     setControlText(kMonths, QString::number(r.NMONTH.get()));
     setControlText(kMeteredRate, formatted(r.MTRRAT, kRateKind));
     setControlText(kCalculatedRate, formatted(r.CALRAT, kRateKind));
-    setControlText(kAverageDifference, formatted(r.AVGPCT, kPercentKind));
+    // Nothing metered (a register that never moved) has no percentage: the
+    // core's 0 would read as a perfect match.
+    const bool metered = std::abs(r.MTRRAT.get()) > kLeastMeteredRate;
+    setControlText(kAverageDifference, metered ? formatted(r.AVGPCT, kPercentKind) : QString());
     setControlText(kRmsDifference, formatted(r.RMSABS, kRateKind));
-    setControlText(kRmsPercent, formatted(r.RMSPCT, kPercentKind));
+    setControlText(kRmsPercent, metered ? formatted(r.RMSPCT, kPercentKind) : QString());
     const QString units = QString::fromStdString(fieldText(r.RATLAB.view()));
     for (const int label : kUnitLabels) setControlText(label, units);
     return true;

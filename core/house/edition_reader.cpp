@@ -20,6 +20,7 @@
 
 #include "core/cases/memtran.h"
 #include "core/house/basement_wall_types.h"
+#include "core/house/code_checks.h"
 #include "core/house/completion_steps.h"
 #include "core/house/current_reader.h"
 #include "core/house/foundation_block.h"
@@ -420,6 +421,7 @@ private:
     // Closing steps of every read, the edition's own after the common ones.
     void close(int32_t& status) const {
         if (status == 0) metersHold(status);
+        if (status == 0) codesHold(status);
         completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;

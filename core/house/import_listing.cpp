@@ -11,6 +11,7 @@
 
 #include "core/codes/assembly_entry_points.h"
 #include "core/codes/window_values.h"
+#include "core/house/component_names.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
 #include "core/records/condat.h"
@@ -56,7 +57,6 @@ enum List : int32_t {
     kDoorTypes = 267,
     kFacings = 449,
     kOlderFoundationKinds = 501,
-    kComponentNames = 521,
     kListingTitles = 1053,
 };
 
@@ -202,12 +202,6 @@ char kindLetter(int t) {
     }
 }
 
-std::string componentName(int t) {
-    if (t == kFloorHeaders) return listItemText(kComponentNames, 15);
-    if (t > 3) return listItemText(kComponentNames, t - 3);
-    return std::string(trimmed(REPTCHC.RESC40(t).view()));
-}
-
 int codeSlot(int t) { return t == kFloorHeaders ? kFloorHeaderSlot : t; }
 
 // The argument records of the layer calculation, kept between entries: an
@@ -266,7 +260,7 @@ void listKind(const ComponentList& list, int q, std::string_view notApplicable) 
             }
             first = false;
         }
-        const std::string name = componentName(t);
+        const std::string name = house::componentTypeName(t);
         if (q == kWalls) line("(/4x,a)", {name});
         const std::string rowFormat = messageText(2040 + q);
         const auto& r = RAWDAT;

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "core/house/house_file_format.h"
-#include "core/records/filnam.h"
+#include "core/house/house_refusal.h"
 #include "core/records/meter_limits.h"
 #include "core/records/meters.h"
-#include "core/services/alerts/compose.h"
-#include "core/services/alerts/diagnostic_router.h"
-#include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/julian_day.h"
-#include "core/services/text_helpers.h"
-#include "core/services/texts/text_store.h"
 
 namespace ovt::house {
 namespace {
@@ -65,11 +60,7 @@ std::string refusedField() {
 bool metersHold(int32_t& status) {
     const std::string refused = refusedField();
     if (refused.empty()) return true;
-    const std::string line =
-        composeLine(messageText(kMeterRefusedMessage), {trimmed(FILNAM.HFILE1.view()), refused});
-    COREMB(line);
-    ROUTSTR(line);
-    status = kMeterRefused;
+    refuseHouseFile(kMeterRefusedMessage, refused, kMeterRefused, status);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cases/memtran.h"
+#include "core/house/code_checks.h"
 #include "core/house/completion_steps.h"
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
@@ -649,6 +650,7 @@ void Reader71x::read() {
 void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
     if (status_ == kIoOk) metersHold(status_);
+    if (status_ == kIoOk) codesHold(status_);
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();

@@ -101,7 +101,7 @@ OVT_API void WTHFUN(const int32_t& op, char* fileName, ovt::WthrecRecord& record
 OVT_API void WTHAND(const int32_t& op, int32_t& status);
 OVT_API void FUELHAND(const int32_t& op, int32_t& status);
 OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer, int32_t& status);
-OVT_API int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g);
+OVT_API int32_t OvtFuelBlockRefusal(ovt::FcstrecRecord& buffer, const int32_t& g, char* text);
 OVT_API void OVTHOST_COSTFILE_REFUSAL(char* fileName, char* line);
 
 // Foundation configurations.

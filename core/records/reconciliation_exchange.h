@@ -9,6 +9,10 @@
 
 namespace ovt {
 
+// A metered mean rate below this is nothing: a percentage of it is given as
+// 0, and the hosts show none.
+inline constexpr float kLeastMeteredRate = 0.001f;
+
 struct RecdatRecord {
     R4 MTRRAT;            // metered mean daily consumption over the compared months
     R4 CALRAT;            // calculated mean daily consumption

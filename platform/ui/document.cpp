@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/replacement_file.h"
 #include "platform/whole_file.h"
 #include "platform/ui/application.h"
@@ -98,7 +99,9 @@ bool Document::doSave(bool askPath) {
         std::optional<std::filesystem::path> chosen =
             app ? app->promptFileName(false, template_, title_) : std::nullopt;
         if (!chosen) return false;
-        target = *chosen;
+        // An existing file whose name differs only in letter case is the one
+        // replaced, and the document takes its name.
+        target = platform::resolveNativeForWriting(*chosen);
     }
     if (!onSaveDocument(target)) return false;
     setPath(target);

@@ -140,11 +140,11 @@ TEST_F(CoreExchangeTest, ALineBreakTheTextFormCannotCarryIsNotExported) {
         const char* what;
         std::string id, comment;
         bool unfit;
-        const char* member;
+        const char* field;
     };
     const Case cases[] = {
-        {"a line break in the comment", "R2", "two\nlines", true, "m_strComment"},
-        {"a line break in the rate id", "R\n2", "comment", true, "m_strRateId"},
+        {"a line break in the comment", "R2", "two\nlines", true, "the comment"},
+        {"a line break in the rate id", "R\n2", "comment", true, "the rate id"},
         {"a line break beyond the comment's 30 columns", "R2", std::string(30, 'x') + "\n", false, ""},
         {"double quotes in the comment", "R2", "a \"quoted\" comment", false, ""},
         {"a double quote in the rate id", "R\"2", "comment", false, ""},
@@ -161,7 +161,7 @@ TEST_F(CoreExchangeTest, ALineBreakTheTextFormCannotCarryIsNotExported) {
         ASSERT_EQ(hasBlockUnfitForText(lib, refused), c.unfit);
         if (c.unfit) {
             EXPECT_EQ(refused.number, 1);
-            EXPECT_EQ(refused.member, c.member);
+            EXPECT_EQ(refused.field, c.field);
         }
         // The rule agrees with the text form: what it passes reads back as it was.
         auto buffer = std::make_unique<FcstrecRecord>();

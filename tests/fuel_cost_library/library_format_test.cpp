@@ -188,7 +188,7 @@ TEST(FuelCostLibraryFormat, WriteReadWriteKeepsEveryByte) {
         CFuelCostData& block = library.m_aBlocks[std::size_t(library.AddBlock("Block " + std::to_string(k + 1), k, k + 1))];
         block.m_fMinCharge = 12.5f * float(k);
         block.m_fUnits2 = 999999.9f;
-        block.m_nUnits = int16_t(-k);
+        block.m_nUnits = int16_t(k + 1);
     }
     library.m_aBlocks[1].m_strComment = std::string(70000, 'x');
     library.m_aBlocks[2].m_strComment = std::string(300, '\xE9');
@@ -208,32 +208,37 @@ TEST(FuelCostLibraryFormat, WriteReadWriteKeepsEveryByte) {
 }
 
 // A block no tariff can have is refused in both forms, as the core's text
-// form refuses it, naming the block and the member; deleted records are no
-// part of the library and are not looked at.
+// form refuses it, naming the block (the field in the user's words needs
+// the core's texts: ovthost's tests read it); deleted records are no part
+// of the library and are not looked at.
 TEST(FuelCostLibraryFormat, AnImpossibleBlockIsRefusedInEitherForm) {
     struct Case {
         const char* what;
         std::function<void(Bytes&)> second;  // the second live body, after its id
-        const char* member;
-        const char* value;
     };
     // Rate block 2 runs from units1 to 1000 at 0.05.
-    const auto body = [](int32_t fuel, float minCharge, float minUnits, float price1, float units1) {
+    const auto body = [](int32_t fuel, float minCharge, float minUnits, float price1, float units1,
+                         int16_t unitsCode = 1) {
         return [=](Bytes& b) {
-            b.i32(2).text("c").u16(1).i32(fuel).f32(minCharge).f32(minUnits);
+            b.i32(2).text("c").u16(uint16_t(unitsCode)).i32(fuel).f32(minCharge).f32(minUnits);
             b.f32(price1).f32(0.05f).f32(0).f32(0).f32(units1).f32(1000).f32(0).f32(0);
         };
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"a price of -1", body(0, 10, 20, -1.0f, 500), "m_fPrice1", "-1"},
-        {"a minimum covering 9,000 units, above the first limit", body(0, 10, 9000, 0.1f, 500), "m_fUnits1", "500"},
-        {"a price of 1e30", body(1, 10, 20, 1e30f, 500), "m_fPrice1", "1e+30"},
-        {"a minimum charge that is no number", body(1, nan, 20, 0.1f, 500), "m_fMinCharge", "nan"},
-        {"a negative minimum charge", body(2, -5, 20, 0.1f, 500), "m_fMinCharge", "-5"},
-        {"the fuel 2^31-1", body(std::numeric_limits<int32_t>::max(), 10, 20, 0.1f, 500), "m_nFuel", "2147483647"},
-        {"the fuel 5", body(5, 10, 20, 0.1f, 500), "m_nFuel", "5"},
-        {"the fuel -1", body(-1, 10, 20, 0.1f, 500), "m_nFuel", "-1"},
+        {"a price of -1", body(0, 10, 20, -1.0f, 500)},
+        {"a minimum covering 9,000 units, above the first limit", body(0, 10, 9000, 0.1f, 500)},
+        {"a price of 1e30", body(1, 10, 20, 1e30f, 500)},
+        {"a minimum charge that is no number", body(1, nan, 20, 0.1f, 500)},
+        {"a negative minimum charge", body(2, -5, 20, 0.1f, 500)},
+        {"the fuel 2^31-1", body(std::numeric_limits<int32_t>::max(), 10, 20, 0.1f, 500)},
+        {"the fuel 5", body(5, 10, 20, 0.1f, 500)},
+        {"the fuel -1", body(-1, 10, 20, 0.1f, 500)},
+        {"electricity in units 3", body(0, 10, 20, 0.1f, 500, 3)},
+        {"natural gas in units 5", body(1, 10, 20, 0.1f, 500, 5)},
+        {"wood in units 0", body(4, 10, 20, 0.1f, 500, 0)},
+        {"oil in units -1", body(2, 10, 20, 0.1f, 500, -1)},
+        {"propane in units 99", body(3, 10, 20, 0.1f, 500, 99)},
     };
     for (const int32_t form : {kArchiveCst, kFlc}) {
         for (const Case& c : cases) {
@@ -249,12 +254,10 @@ TEST(FuelCostLibraryFormat, AnImpossibleBlockIsRefusedInEitherForm) {
             EXPECT_EQ(library.readFile(file.v, &refused), ReadFault::ImpossibleBlock);
             EXPECT_EQ(refused.number, 2);
             EXPECT_EQ(refused.rateId, "B");
-            EXPECT_EQ(refused.member, c.member);
-            EXPECT_EQ(refused.value, c.value);
             ASSERT_EQ(library.m_aBlocks.size(), 1u);
             EXPECT_EQ(library.m_aBlocks[0].m_strRateId, "KEPT");
             const std::string reason = describe(ReadFault::ImpossibleBlock, refused);
-            EXPECT_NE(reason.find(std::string("(B) holds ") + c.member + " " + c.value), std::string::npos) << reason;
+            EXPECT_NE(reason.find("in its block 2"), std::string::npos) << reason;
         }
     }
     Bytes deletedOnly = Bytes().u16(2).classTag().body("A", 1, 0).u16(0x8001).body("B", 2, 0, -1.0f).u16(1);

@@ -145,8 +145,9 @@ TEST_F(FuelLibraryCommandTest, AFileThatIsNeitherIsRefusedWithTheReason) {
 }
 
 // A library whose rate block prices below zero, or beyond any tariff, is
-// refused in either form, naming the file and the member, rather than
-// priced: ON-EL23 runs to 1000 kWh at 0.103, then at 0.125.
+// refused in either form, naming the file and the field in the user's
+// words, rather than priced: ON-EL23 runs to 1000 kWh at 0.103, then at
+// 0.125.
 TEST_F(FuelLibraryCommandTest, ALibraryWithAnImpossibleBlockIsRefused) {
     const struct {
         const char* what;
@@ -154,9 +155,9 @@ TEST_F(FuelLibraryCommandTest, ALibraryWithAnImpossibleBlockIsRefused) {
         float value;
         const char* member;
     } cases[] = {
-        {"a price of -1", 14, -1.0f, "m_fPrice1 -1"},
-        {"a minimum of 9,000 units", 10, 9000.0f, "m_fUnits1 1000"},
-        {"a price of 1e30", 14, 1e30f, "m_fPrice1 1e+30"},
+        {"a price of -1", 14, -1.0f, "the first price of rate block ON-EL23: -1"},
+        {"a minimum of 9,000 units", 10, 9000.0f, "the first units of rate block ON-EL23: 1000"},
+        {"a price of 1e30", 14, 1e30f, "the first price of rate block ON-EL23: 1e+30"},
     };
     for (const char* name : {"rates.FLC", "rates.cst"}) {
         const std::string library = convertedLibrary(name);
@@ -174,12 +175,84 @@ TEST_F(FuelLibraryCommandTest, ALibraryWithAnImpossibleBlockIsRefused) {
             const testing::HostRun converted = run({"fuel-convert", output(name), output("back.cst")});
             EXPECT_EQ(converted.status, 1);
             EXPECT_NE(converted.err.find(c.member), std::string::npos) << converted.err;
+            EXPECT_EQ(converted.err.find("m_f"), std::string::npos) << converted.err;
         }
     }
 }
 
-// A text fuel-cost file the text form refuses is reported with the text
-// form's status and the lines it read, not as a damaged library.
+// A block in units that are none of its fuel's (electricity has two, every
+// other fuel four), or of a fuel that is none of the five, is refused in
+// every form, by fuel-library as by fuel-convert, naming the field: such a
+// house would show "no rate".
+TEST_F(FuelLibraryCommandTest, ABlockInUnitsOrOfAFuelNoTariffHasIsRefusedInEveryForm) {
+    struct Case {
+        const char* what;
+        const char* typeAndUnits;  // the text line's two 3-column fields
+        std::size_t field;         // in a library body: units +0 (16 bits), fuel +2 (32 bits)
+        int32_t value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"units 99", "  1 99", 0, 99, "the units of rate block ON-EL23: 99"},
+        {"units -1", "  1 -1", 0, -1, "the units of rate block ON-EL23: -1"},
+        {"units 0", "  1  0", 0, 0, "the units of rate block ON-EL23: 0"},
+        {"units 3 of electricity", "  1  3", 0, 3, "the units of rate block ON-EL23: 3"},
+        {"fuel 9", "  9  1", 2, 8, "the fuel of rate block ON-EL23: 9"},
+    };
+    const std::string shippedText = testing::readWhole(shipped());
+    const std::size_t line = shippedText.find("\"ON-EL23");
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t fields = shippedText.find("\",  1  1", line);
+    ASSERT_NE(fields, std::string::npos);
+    const std::string library = convertedLibrary("rates.FLC");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = shippedText;
+        text.replace(fields + 2, 6, c.typeAndUnits);
+        writeFile("rates.cst", text);
+        std::string damaged = library;
+        const std::size_t at = bodyField(damaged, "ON-EL23", c.field);
+        if (c.field == 0) {
+            const int16_t units = int16_t(c.value);
+            std::memcpy(&damaged[at], &units, sizeof units);
+        } else {
+            std::memcpy(&damaged[at], &c.value, sizeof c.value);
+        }
+        writeFile("damaged.FLC", damaged);
+        for (const char* file : {"rates.cst", "damaged.FLC"}) {
+            SCOPED_TRACE(file);
+            const testing::HostRun used =
+                run({"new", "build", "fuel-library", output(file), "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc"});
+            EXPECT_EQ(used.status, 1) << used.out;
+            EXPECT_NE(used.err.find(output(file)), std::string::npos) << used.err;
+            EXPECT_NE(used.err.find(c.refusal), std::string::npos) << used.err;
+            EXPECT_EQ(used.out.find("no rate"), std::string::npos) << used.out;
+            const testing::HostRun converted = run({"fuel-convert", output(file), output("out.FLC")});
+            EXPECT_EQ(converted.status, 1);
+            EXPECT_NE(converted.err.find(c.refusal), std::string::npos) << converted.err;
+        }
+    }
+}
+
+// A text fuel-cost file saved by an editor that begins it with the UTF-8
+// byte-order mark reads as the file without it.
+TEST_F(FuelLibraryCommandTest, ATextFileBeginningWithAByteOrderMarkReadsAsWithout) {
+    writeFile("marked.cst", "\xEF\xBB\xBF" + testing::readWhole(shipped()));
+    const std::vector<std::string> pricing = {"rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc"};
+    std::vector<std::string> plain = {"new", "build", "fuel-library", shipped()};
+    std::vector<std::string> marked = {"new", "build", "fuel-library", output("marked.cst")};
+    plain.insert(plain.end(), pricing.begin(), pricing.end());
+    marked.insert(marked.end(), pricing.begin(), pricing.end());
+    const testing::HostRun fromPlain = run(plain);
+    const testing::HostRun fromMarked = run(marked);
+    ASSERT_EQ(fromMarked.status, 0) << fromMarked.err;
+    EXPECT_NE(fromMarked.out.find("(text)"), std::string::npos) << fromMarked.out;
+    ASSERT_FALSE(costLines(fromPlain.out).empty());
+    EXPECT_EQ(costLines(fromMarked.out), costLines(fromPlain.out));
+}
+
+// A text fuel-cost file the text form refuses for a block is reported with
+// the block and its field, not as a damaged library.
 TEST_F(FuelLibraryCommandTest, ARefusedTextFileKeepsTheTextFormsReason) {
     const std::string shippedText = testing::readWhole(shipped());
     const std::string charge = "  1000.0";  // ON-EL23's first limit, F8.1
@@ -187,22 +260,20 @@ TEST_F(FuelLibraryCommandTest, ARefusedTextFileKeepsTheTextFormsReason) {
     ASSERT_NE(line, std::string::npos);
     const std::size_t at = shippedText.find("    40.000" + charge, line);
     ASSERT_NE(at, std::string::npos);
-    const std::size_t lines = std::size_t(std::count(shippedText.begin(), shippedText.begin() + long(line), '\n'));
-    for (const char* value : {"   -40.000", "    1.0E30"}) {
+    for (const auto& [value, shown] : {std::pair{"   -40.000", "-40"}, std::pair{"    1.0E30", "1e+30"}}) {
         SCOPED_TRACE(value);
         std::string damaged = shippedText;
         damaged.replace(at, 10, value);
+        const std::string refusal = std::string("the minimum charge of rate block ON-EL23: ") + shown;
         writeFile("rates.cst", damaged);
         const testing::HostRun listed = run({"fuel-library", output("rates.cst")});
         EXPECT_EQ(listed.status, 1);
         EXPECT_NE(listed.err.find(output("rates.cst")), std::string::npos) << listed.err;
-        char reason[64];
-        std::snprintf(reason, sizeof reason, "Status=%6d  Lines read:%4d", 2341, int(lines));
-        EXPECT_NE(listed.err.find(reason), std::string::npos) << listed.err;
+        EXPECT_NE(listed.err.find(refusal), std::string::npos) << listed.err;
         EXPECT_EQ(listed.err.find("ends before"), std::string::npos) << listed.err;
         const testing::HostRun converted = run({"fuel-convert", output("rates.cst"), output("rates.FLC")});
         EXPECT_EQ(converted.status, 1);
-        EXPECT_NE(converted.err.find("Status=  2341"), std::string::npos) << converted.err;
+        EXPECT_NE(converted.err.find(refusal), std::string::npos) << converted.err;
     }
 }
 
@@ -244,7 +315,7 @@ TEST_F(FuelLibraryCommandTest, ACommentWithALineBreakIsNotExported) {
         const testing::HostRun converted = run({"fuel-convert", output("marked.FLC"), output("marked.cst")});
         if (mark == '\n') {
             EXPECT_EQ(converted.status, 1);
-            EXPECT_NE(converted.err.find("m_strComment"), std::string::npos) << converted.err;
+            EXPECT_NE(converted.err.find("holds the comment \"ON "), std::string::npos) << converted.err;
             EXPECT_FALSE(std::filesystem::exists(output("marked.cst")));
         } else {
             ASSERT_EQ(converted.status, 0) << converted.err;
@@ -256,7 +327,7 @@ TEST_F(FuelLibraryCommandTest, ACommentWithALineBreakIsNotExported) {
 }
 
 // A text file whose block has a fuel type outside 1-5 becomes no library,
-// which its reader would refuse.
+// which its reader would refuse, and prices no house.
 TEST_F(FuelLibraryCommandTest, ATextFileWithAFuelOutsideTheFiveBecomesNoLibrary) {
     std::string text = testing::readWhole(shipped());
     const std::size_t at = text.find("\",  1", text.find("\"ON-EL23 \""));  // the end of the comment, the fuel
@@ -265,8 +336,11 @@ TEST_F(FuelLibraryCommandTest, ATextFileWithAFuelOutsideTheFiveBecomesNoLibrary)
     writeFile("nine.cst", text);
     const testing::HostRun converted = run({"fuel-convert", output("nine.cst"), output("nine.FLC")});
     EXPECT_EQ(converted.status, 1);
-    EXPECT_NE(converted.err.find("fuel type 9"), std::string::npos) << converted.err;
+    EXPECT_NE(converted.err.find("the fuel of rate block ON-EL23: 9"), std::string::npos) << converted.err;
     EXPECT_FALSE(std::filesystem::exists(output("nine.FLC")));
+    const testing::HostRun used = run({"fuel-library", output("nine.cst")});
+    EXPECT_EQ(used.status, 1) << used.out;
+    EXPECT_NE(used.err.find("the fuel of rate block ON-EL23: 9"), std::string::npos) << used.err;
 }
 
 // A path the core cannot keep as the library in use is refused, naming it,

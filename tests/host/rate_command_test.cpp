@@ -107,12 +107,16 @@ TEST_F(RateCommandTest, ALibraryWhoseBlockPricesBelowZeroIsRefused) {
     const struct {
         const char* what;
         const char* values;
+        const char* refusal;  // the field named
     } cases[] = {
         {"a minimum charge covering 9000 units, above the first limit",
-         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1  9000.0     6.400   675.0"},
-        {"a negative minimum charge", "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1     0.0    -6.400   675.0"},
+         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1  9000.0     6.400   675.0",
+         "the first units of rate block BC-EL23: 675"},
+        {"a negative minimum charge", "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1     0.0    -6.400   675.0",
+         "the minimum charge of rate block BC-EL23: -6.4"},
         {"a limit below the one before it",
-         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1   900.0     6.400   675.0"},
+         "\"BC-EL23 \",\"BC electricity 2023 example   \",  1  1   900.0     6.400   675.0",
+         "the first units of rate block BC-EL23: 675"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,7 +125,7 @@ TEST_F(RateCommandTest, ALibraryWhoseBlockPricesBelowZeroIsRefused) {
         std::ofstream(library, std::ios::binary | std::ios::trunc) << damaged;
         const testing::HostRun result = run({"new", "build", "rates", "BC-EL23", "BC-NG23", "0", "0", "0", "calc"});
         EXPECT_EQ(result.status, 1) << result.out;
-        EXPECT_NE(result.err.find("FuelLib.FLC  Status=  2341  Lines read:   2"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(std::string("FuelLib.FLC refused: ") + c.refusal), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("could not be loaded"), std::string::npos) << result.err;
         EXPECT_EQ(result.out.find("Total"), std::string::npos) << result.out;
     }

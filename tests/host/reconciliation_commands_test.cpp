@@ -201,6 +201,24 @@ TEST_F(ReconciliationCommandsTest, AHouseFileWhoseMetersTheFormsRefuseIsNotOpene
     EXPECT_EQ(run({"open", patched(type, 3)}).status, 0);
 }
 
+// A register that never moves meters nothing: the difference has no
+// percentage to be given in.
+TEST_F(ReconciliationCommandsTest, NothingMeteredGivesNoPercentage) {
+    std::string still = "meter \"Gas\" 2 5 1\n";
+    for (const char* day : {"2019-01-08", "2019-03-08", "2019-05-08", "2019-07-08", "2019-09-09", "2019-11-08",
+                            "2020-01-08", "2020-03-09", "2020-05-08"})
+        still += std::string(day) + " 1200\n";
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun result =
+        run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "station-save",
+             "Ottawa 2020", output("OTTAWA2020.WTH"), "meters", file("still.txt", still), "save", output("h.hdf"),
+             "reconcile", output("OTTAWA2019.WTH"), "2"});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("Metered 0.000"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Difference: no percentage, nothing was metered"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("Difference 0.0 %"), std::string::npos) << result.out;
+}
+
 TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine) {
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";

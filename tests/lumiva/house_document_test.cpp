@@ -125,6 +125,21 @@ TEST_F(HouseDocument, SaveAsMakesTheNewFileTheHouses) {
     EXPECT_NE(open(folder / "elsewhere/COPY.HDF"), nullptr) << "the saved file opens again";
 }
 
+// A name that differs from a file there only in letter case replaces that
+// file, as on Windows; the house then bears the file's own name.
+TEST_F(HouseDocument, SaveAsOverAFileSpelledInAnotherCaseReplacesIt) {
+    ASSERT_NE(open(sample()), nullptr);
+    std::filesystem::create_directories(folder / "elsewhere");
+    folder.write("elsewhere/copy.hdf", "an earlier file");
+    app->answers = {folder / "elsewhere/COPY.HDF"};
+    house()->SaveAsCommand();
+    EXPECT_EQ(house()->path(), folder / "elsewhere/copy.hdf");
+    EXPECT_EQ(house()->title(), "copy");
+    EXPECT_EQ(app->recentFiles().files().front(), (folder / "elsewhere/copy.hdf").string());
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere/COPY.HDF"));
+    EXPECT_NE(open(folder / "elsewhere/copy.hdf"), nullptr) << "the saved file is a house";
+}
+
 TEST_F(HouseDocument, ANewHouseReplacesTheOpenOne) {
     ASSERT_NE(open(sample()), nullptr);
     house()->setModified(true);

@@ -66,8 +66,8 @@ protected:
         if (CGGFWnd* w = graphicsDevice().window) w->close();
         LumivaFixture::TearDown();
     }
-    static void fillResults(RecdatRecord& r) {
-        r.MTRRAT = 12.5f;
+    void fillResults(RecdatRecord& r) const {
+        r.MTRRAT = metered;
         r.CALRAT = 11.25f;
         r.AVGPCT = -10.0f;
         r.RMSABS = 1.25f;
@@ -81,6 +81,7 @@ protected:
         r.ENDMON.assign("Nov ");
         r.RATLAB.assign("m\xB3/d");
     }
+    float metered = 12.5f;  // the metered rate the load gives
     COVTWINDoc* house() const { return houseDocuments().front(); }
     bool enabled(int command) const { return ui::commandState(app->frame()->route(), command).enabled; }
     // The set-up dialog: a file chosen through the prompt and the years.
@@ -219,6 +220,23 @@ TEST_F(ReconcileCommands, SetupReconcilesAndShowsTheResult) {
     EXPECT_EQ(texts, expected);
     ASSERT_NE(graphicsDevice().window, nullptr) << "View Graph opened the window";
     EXPECT_EQ(graphicsDevice().window->items().size(), 1u) << "its erase";
+}
+
+// A register that never moved meters nothing: the result shows no
+// percentage of it (the core's 0 would read as a perfect match).
+TEST_F(ReconcileCommands, NothingMeteredShowsNoPercentage) {
+    MCP002.RECFIL(1).assign("/weather/OTTAWA2019.WTH");
+    metered = 0.0f;
+    DialogDriver driver;
+    driver.whenOpens(kReconSetupTemplate, [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+    std::map<int, QString> texts;
+    driver.whenOpens(kUtilCmpTemplate, [&texts](ui::Dialog& d) {
+        for (const int id : {1655, 1657, 1658, 1662}) texts[id] = d.controlText(id);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kReconcileSetup));
+    const std::map<int, QString> expected = {{1655, "0.000"}, {1657, ""}, {1658, "1.250"}, {1662, ""}};
+    EXPECT_EQ(texts, expected);
 }
 
 TEST_F(ReconcileCommands, AFailedSetupOrLoadShowsNoResult) {

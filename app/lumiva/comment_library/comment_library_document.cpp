@@ -4,6 +4,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -102,6 +103,7 @@ void CRLBDoc::OnFileSaveAs() {
         return;
     }
     if (!chosen->has_extension()) *chosen += ".CLB";
+    *chosen = platform::resolveNativeForWriting(*chosen);
     if (!onSaveDocument(*chosen)) return;
     setPath(*chosen);
     setTitle(QString::fromStdString(chosen->stem().string()));

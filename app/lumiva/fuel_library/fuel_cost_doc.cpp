@@ -14,6 +14,7 @@
 #include "app/shell/property_sheet_view.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "platform/replacement_file.h"
 #include "platform/whole_file.h"
 #include "platform/ui/application.h"
@@ -63,8 +64,7 @@ std::span<const uint8_t> asBytes(const std::string& bytes) {
 // The rate blocks of a text fuel-cost file, as Import takes them: false for
 // a file not in the text form or with a block of no fuel the core prices.
 bool readImportable(const std::filesystem::path& path, FcstrecRecord& buffer) {
-    return fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(path.string()).bytes, buffer) == 0 &&
-           fuelcost::recordOutsideFuels(buffer) == 0;
+    return fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(path.string()).bytes, buffer) == 0;
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ std::optional<std::filesystem::path> askLibraryName(const QString& title) {
         COVTWINApp::instance().askFuelCostFile(false, start, ui::loadText(kFuelCostLibraryFilter));
     if (!chosen || chosen->empty()) return std::nullopt;
     if (!chosen->has_extension()) *chosen += ".CST";
-    return chosen;
+    return platform::resolveNativeForWriting(*chosen);
 }
 
 void CFuelCostDoc::OnFileSaveAs() {

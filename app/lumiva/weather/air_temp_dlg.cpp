@@ -8,6 +8,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -161,8 +162,9 @@ void CAirTempDlg::onOK() {
     if (!updateData(true)) return;
     StoreRecord();
     COVTWINApp& app = COVTWINApp::instance();
-    const std::optional<std::filesystem::path> chosen = app.askWeatherSaveFile(QString::fromStdString(m_strFileName));
+    std::optional<std::filesystem::path> chosen = app.askWeatherSaveFile(QString::fromStdString(m_strFileName));
     if (!chosen || chosen->empty()) return;
+    *chosen = platform::resolveNativeForWriting(*chosen);
     const QString shown = QString::fromStdString(chosen->string());
     if (const int32_t refusal = refusedWeatherName(shown); refusal != 0) {
         showWeatherMessage(refusal, QStringLiteral(" ") + shown);

@@ -10,6 +10,7 @@
 #include "core/calc/reconciliation/meter_documents.h"
 #include "core/calc/reconciliation/regression.h"
 #include "core/records/graphics_exchange.h"
+#include "core/records/reconciliation_exchange.h"
 #include "core/records/reconciliation_tables.h"
 #include "core/records/reptch.h"
 #include "core/services/alerts/alert.h"
@@ -125,7 +126,7 @@ void statistics(int32_t n) {
     t.AVGMTR = metered / count;
     t.AVGCAL = calculated / count;
     t.RMSDIF = std::sqrt(squares / float(std::max(n - 1, 1)));
-    t.AVGDIF = std::abs(t.AVGMTR) > 0.001f ? (t.AVGCAL - t.AVGMTR) * 100.0f / t.AVGMTR : 0.0f;
+    t.AVGDIF = std::abs(t.AVGMTR) > kLeastMeteredRate ? (t.AVGCAL - t.AVGMTR) * 100.0f / t.AVGMTR : 0.0f;
     // A regression needs three months; with fewer there is none.
     std::array<float, 16> stats{};
     if (n >= 3) {

@@ -113,7 +113,7 @@ void fillExchange(RecdatRecord& rec) {
     rec.CALRAT = t.AVGCAL;
     rec.AVGPCT = t.AVGDIF;
     rec.RMSABS = t.RMSDIF;
-    rec.RMSPCT = std::abs(t.AVGMTR) > 0.001f ? t.RMSDIF * 100.0f / t.AVGMTR : 0.0f;
+    rec.RMSPCT = std::abs(t.AVGMTR) > kLeastMeteredRate ? t.RMSDIF * 100.0f / t.AVGMTR : 0.0f;
 }
 
 int32_t windowStatus() {

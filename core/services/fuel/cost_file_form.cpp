@@ -1,6 +1,7 @@
 #include "core/services/fuel/cost_file_form.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "core/records/reptch.h"
@@ -14,6 +15,9 @@ namespace ovt {
 namespace {
 
 constexpr int32_t kBlockCountMessage = 1132;
+constexpr int32_t kBlockFieldMessage = 1133;
+constexpr int32_t kBlockRefusedMessage = 1134;
+constexpr int32_t kBlockFieldNames = 955;  // the fields by impossibleBlockField's number
 constexpr int32_t kFuelCostFileLabel = 4;  // RESC16(4)
 
 // Where the items of block g go, in the order of a block line.
@@ -32,6 +36,17 @@ bool readsOneBlockPerLine(std::string_view format) {
     const std::string_view blankLine;
     return format::read(std::span<const std::string_view>(&blankLine, 1), format, targets) ==
            format::kOk;
+}
+
+// The header's block count. A text editor may have begun the file with the
+// UTF-8 byte-order mark: the count is read after it.
+int32_t readHeaderCount(int32_t unit, int32_t& count) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    std::string line;
+    if (const int32_t status = readLine(unit, line); status != kIoOk) return status;
+    std::string_view record = line;
+    if (record.starts_with(kUtf8Mark)) record.remove_prefix(kUtf8Mark.size());
+    return format::read(record, kHeaderReadFormat, {count});
 }
 
 int32_t writeBlockLine(int32_t unit, const FuelBlocks& blocks, int32_t g) {
@@ -58,7 +73,7 @@ std::string blockFormatOf(std::string_view formatLine) {
 CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capacity) {
     CostFileRead read;
     int32_t count = 0;
-    read.status = readFormatted(unit, kHeaderReadFormat, {count});
+    read.status = readHeaderCount(unit, count);
     if (!read.ok()) return read;
     ++read.linesRead;
     read.count = std::min(count, capacity);
@@ -73,7 +88,10 @@ CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capaci
     const std::string format = blockFormatOf(formatLine.view());
     for (int32_t g = 1; g <= read.count; ++g) {
         read.status = readFormatted(unit, format, blockTargets(blocks, g));
-        if (read.ok() && !blockPricesPossible(blocks, g)) read.status = kBlockPricesImpossible;
+        if (read.ok() && impossibleBlockField(blocks, g) != 0) {
+            read.status = kBlockImpossible;
+            read.refusedBlock = blockRefusal(blocks, g);
+        }
         if (!read.ok()) return read;
         ++read.linesRead;
     }
@@ -114,7 +132,25 @@ void routeBlockCount() {
 std::string failedReadLine(std::string_view fileName, const CostFileRead& read) {
     const std::string_view name = trimmed(fileName);
     if (read.linesRead == 0) return composeLine(messageText(kCostFileNotRead), {name});
+    if (read.status == kBlockImpossible) return composeLine(messageText(kBlockRefusedMessage), {name, read.refusedBlock});
     return composeLine(messageText(kCostFileReadFailed), {name, read.status, read.linesRead});
+}
+
+std::string blockRefusal(const FuelBlocks& blocks, int32_t g) {
+    const int32_t field = impossibleBlockField(blocks, g);
+    if (field == 0) return {};
+    std::string value;
+    if (field == kFuelTypeField || field == kUnitsField) {
+        value = std::to_string(int32_t(field == kFuelTypeField ? blocks.types(g) : blocks.units(g)));
+    } else {
+        char text[32];
+        const float v = blocks.values(g, std::size_t(field));
+        value.assign(text, std::to_chars(text, text + sizeof text, v).ptr);
+    }
+    // An id shorter than its columns may end at a NUL, as the core compares ids.
+    const std::string_view id = blocks.ids(g).view();
+    return composeLine(messageText(kBlockFieldMessage),
+                       {listItemText(kBlockFieldNames, field), trimmed(id.substr(0, id.find('\0'))), value});
 }
 
 }  // namespace ovt

@@ -36,7 +36,7 @@ inline constexpr std::size_t kBlockLineColumns = 140;
 // Statuses of a read that are not the file layer's, and the numbers of the
 // messages that report a failed read (they double as statuses).
 inline constexpr int32_t kNoBlocksInFile = 2340;      // a header count below 1
-inline constexpr int32_t kBlockPricesImpossible = 2341;  // a block fails blockPricesPossible
+inline constexpr int32_t kBlockImpossible = 2341;  // a block fails impossibleBlockField
 inline constexpr int32_t kCostFileNotRead = 1130;     // message: the file's name
 inline constexpr int32_t kCostFileReadFailed = 1131;  // message: name, I/O status, lines read
 
@@ -44,6 +44,7 @@ struct CostFileRead {
     int32_t status = 0;     // the first failure's status, else 0
     int32_t count = 0;      // the header's block count, limited to the capacity
     int32_t linesRead = 0;  // lines read and taken apart, header lines included
+    std::string refusedBlock;  // after kBlockImpossible: its field and block (blockRefusal)
 
     bool ok() const { return status == 0; }
     bool headerRead() const { return linesRead >= 2; }
@@ -78,7 +79,14 @@ CostFileSave saveCostFile(int32_t unit, std::string_view fileName, const FuelBlo
 void routeBlockCount();
 
 // The line reporting a read that failed: message 1130 with the name when no
-// line was read, else message 1131 with the name, status and lines read.
+// line was read, message 1134 with the name and the block refused when a
+// block failed the readers' check, else message 1131 with the name, status
+// and lines read.
 std::string failedReadLine(std::string_view fileName, const CostFileRead& read);
+
+// What makes block g one no tariff can have, in the user's words (message
+// 1133: "the first price of rate block BC-EL23: -1"); empty when it is
+// possible. Every reader of rate blocks names the block it refuses so.
+std::string blockRefusal(const FuelBlocks& blocks, int32_t g);
 
 }  // namespace ovt

@@ -86,10 +86,13 @@ void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buffer, int3
     }
 }
 
-int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g) {
+int32_t OvtFuelBlockRefusal(ovt::FcstrecRecord& buffer, const int32_t& g, char* text) {
     using namespace ovt;
-    if (g < 1 || g > kBlockCapacity) return -1;
-    return impossibleBlockValue(bufferBlocks(buffer), g);
+    const bool inBuffer = g >= 1 && g <= kBlockCapacity;
+    std::string refusal = inBuffer ? blockRefusal(bufferBlocks(buffer), g) : std::string();
+    refusal.resize(kFcstfunNameSize, ' ');
+    std::copy(refusal.begin(), refusal.end(), text);
+    return inBuffer ? impossibleBlockField(bufferBlocks(buffer), g) : -1;
 }
 
 void OVTHOST_COSTFILE_REFUSAL(char* fileName, char* line) {

@@ -32,10 +32,13 @@ OVT_API void FCSTFUN(const int32_t& op, char* fileName, ovt::FcstrecRecord& buff
                      int32_t& status);
 
 // The check the text form makes of each block it reads, for the blocks of a
-// host's own library forms: the value (1..10) of block g (1..80) of the
-// buffer that no tariff can have, 0 when its prices are possible; -1 for a
-// g outside 1..80.
-OVT_API int32_t OvtImpossibleFuelBlockValue(ovt::FcstrecRecord& buffer, const int32_t& g);
+// host's own library forms: the field that makes block g (1..80) of the
+// buffer one no tariff can have (impossibleBlockField: a value 1..10, the
+// fuel 11, the units 12), 0 when the block is possible, -1 for a g outside
+// 1..80; and that field in the user's words ("the first price of rate
+// block BC-EL23: -1") into the 256 characters of `text`, blank when there
+// is none.
+OVT_API int32_t OvtFuelBlockRefusal(ovt::FcstrecRecord& buffer, const int32_t& g, char* text);
 
 // Why the text form refused the file named as FCSTFUN names it, once it had
 // read the file's header: the core's failed-read line (message 1131, with

@@ -87,4 +87,17 @@ int32_t impossibleBlockValue(const FuelBlocks& blocks, int32_t g) {
 
 bool blockPricesPossible(const FuelBlocks& blocks, int32_t g) { return impossibleBlockValue(blocks, g) == 0; }
 
+int32_t unitsOfFuel(int32_t k) {
+    constexpr int32_t kElectricity = 1;
+    if (k < 1 || k > kFuelTypes) return 0;
+    return k == kElectricity ? 2 : 4;
+}
+
+int32_t impossibleBlockField(const FuelBlocks& blocks, int32_t g) {
+    const int32_t units = unitsOfFuel(blocks.types(g));
+    if (units == 0) return kFuelTypeField;
+    if (blocks.units(g) < 1 || blocks.units(g) > units) return kUnitsField;
+    return impossibleBlockValue(blocks, g);
+}
+
 }  // namespace ovt

@@ -45,6 +45,20 @@ bool blockPricesPossible(const FuelBlocks& blocks, int32_t g);
 // possible: a host names the field it refuses by it.
 int32_t impossibleBlockValue(const FuelBlocks& blocks, int32_t g);
 
+// The units indexes of fuel type k (1..5): electricity has two (kWh, GJ),
+// every other fuel four; 0 for a fuel type outside 1..5.
+int32_t unitsOfFuel(int32_t k);
+
+// The fields of a block the readers' check refuses, after its values 1..10.
+inline constexpr int32_t kFuelTypeField = 11;
+inline constexpr int32_t kUnitsField = 12;
+
+// The check every reader of rate blocks makes: the field that makes block g
+// one no tariff can have, 0 when there is none. A fuel type outside 1..5
+// (kFuelTypeField), a units index outside the fuel's (kUnitsField), or else
+// the value impossibleBlockValue gives.
+int32_t impossibleBlockField(const FuelBlocks& blocks, int32_t g);
+
 // Blank id and name, fuel type 0, units index 1, every value 0.
 void emptyBlock(const FuelBlocks& blocks, int32_t g);
 void copyBlock(const FuelBlocks& from, int32_t g, const FuelBlocks& to, int32_t h);

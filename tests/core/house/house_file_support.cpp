@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/house/house_file_writer.h"
@@ -72,6 +73,19 @@ void setComponentCounts() {
     const std::pair<int, int16_t> counts[] = {{1, 2}, {2, 3}, {3, 1}, {4, 1}, {6, 2}, {10, 1},
                                               {12, 1}, {17, 1}, {18, 2}, {20, 1}, {26, 2}};
     for (const auto& [type, count] : counts) RAWDAT.NCOMP(type) = count;
+}
+
+// The construction codes of the components counted: random characters of
+// the code alphabet, which a reader takes (a library code holding another
+// byte is refused).
+void setLibraryCodes(std::mt19937& random) {
+    constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
+    for (int slot = 1; slot <= int(codeSlots); ++slot) {
+        const int type = slot == int(codeSlots) ? 26 : slot;
+        for (int j = 1; j <= RAWDAT.NCOMP(type); ++j) {
+            for (char& c : RAWCHR.CmpCod(slot, j).c) c = alphabet[random() % alphabet.size()];
+        }
+    }
 }
 
 void setUserCodesAndLintels() {
@@ -222,6 +236,7 @@ void HouseFileTest::fillEveryStatement() {
     DEVICE.IODFLT(42) = 0;
 
     setComponentCounts();
+    setLibraryCodes(random);
     const std::pair<int, int16_t> words[] = {
         {4, 2}, {13, 1}, {14, 10}, {15, 2}, {16, 2}, {21, 2}, {61, 1}, {84, 1}, {85, 1},
         {86, 2}, {90, 1}, {162, 1}, {257, 1}, {258, 2}, {259, 0}, {32, 3}};

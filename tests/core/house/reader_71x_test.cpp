@@ -196,6 +196,7 @@ TEST_F(Reader71xTest, TruncatedFileReportsTheInputStatus) {
     EXPECT_NE(status_, 0);
 }
 
+// Codes of ten characters of the code alphabet, as a reader takes them.
 TEST_F(Reader71xTest, ComponentsFillTheirRowsAndSectionValues) {
     general_.counts[0] = 2;   // ceilings
     general_.counts[1] = 1;   // main walls: no section values
@@ -209,11 +210,11 @@ TEST_F(Reader71xTest, ComponentsFillTheirRowsAndSectionValues) {
     for (const int n : {2, 1, 1, 1, 1})  // types 1, 2, 3, 9, 19
         perType.zeros(16).zeros(8 * static_cast<std::size_t>(n));
     records.push_back(perType.done());
-    records.push_back(testing::components71x({{"CEIL1", {1, 2, 3}, {1.5F, 2.5F}}, {"CEIL2", {4, 5, 6}, {3.5F, 4.5F}}}));
+    records.push_back(testing::components71x({{"CEIL100000", {1, 2, 3}, {1.5F, 2.5F}}, {"CEIL200000", {4, 5, 6}, {3.5F, 4.5F}}}));
     records.push_back(testing::sections71x({{10, 11, 12}, {13, 14, 15}}));
-    records.push_back(testing::components71x({{"WALL1", {7, 8, 9}, {5.5F, 6.5F}}}));
-    records.push_back(testing::components71x({{"DOOR1", {1, 1, 1}, {0.5F, 0.5F}}}));
-    records.push_back(testing::components71x({{"TYPE9", {2, 2, 2}, {1.0F, 2.0F}}}));
+    records.push_back(testing::components71x({{"MAIN100000", {7, 8, 9}, {5.5F, 6.5F}}}));
+    records.push_back(testing::components71x({{"DOOR100000", {1, 1, 1}, {0.5F, 0.5F}}}));
+    records.push_back(testing::components71x({{"TAPE900000", {2, 2, 2}, {1.0F, 2.0F}}}));
     records.push_back(testing::sections71x({{91, 92, 93}}));
     Items71x extras;
     extras.zeros(40 + 16);
@@ -224,7 +225,7 @@ TEST_F(Reader71xTest, ComponentsFillTheirRowsAndSectionValues) {
                           .zeros(16)
                           .r4(26.0F)
                           .r4(0)
-                          .text("T26CODE", 10)
+                          .text("T26CODE000", 10)
                           .i2(1)
                           .r4(31)
                           .i2(2)
@@ -245,18 +246,18 @@ TEST_F(Reader71xTest, ComponentsFillTheirRowsAndSectionValues) {
     read(records);
     ASSERT_EQ(status_, 0);
     EXPECT_EQ(RAWCHR.LocCod(9, 1).view(), "B1 ");
-    EXPECT_EQ(RAWCHR.CmpCod(1, 2).view(), "CEIL2     ");
+    EXPECT_EQ(RAWCHR.CmpCod(1, 2).view(), "CEIL200000");
     EXPECT_EQ(RAWDAT.CmpInt(1, 3, 2), 6);
     EXPECT_FLOAT_EQ(RAWDAT.CmpRel(1, 2, 2), 4.5F);
     EXPECT_FLOAT_EQ(RAWDAT.SectAD(1, 3, 2), 15.0F);
-    EXPECT_EQ(RAWCHR.CmpCod(2, 1).view(), "WALL1     ");
+    EXPECT_EQ(RAWCHR.CmpCod(2, 1).view(), "MAIN100000");
     EXPECT_FLOAT_EQ(RAWDAT.SectAD(6, 1, 1), 91.0F);
     // The second ten ceiling values move to places 65..74.
     EXPECT_FLOAT_EQ(RAWDAT.RoofSlp(10), 10.0F);
     EXPECT_FLOAT_EQ(RAWDAT.RoofSlp(11), 0.0F);
     EXPECT_FLOAT_EQ(RAWDAT.ceilingBlockB(1), 11.0F);
     EXPECT_FLOAT_EQ(RAWDAT.ceilingBlockB(10), 20.0F);
-    EXPECT_EQ(RAWCHR.CmpCod(codeSlots, 1).view(), "T26CODE   ");
+    EXPECT_EQ(RAWCHR.CmpCod(codeSlots, 1).view(), "T26CODE000");
     EXPECT_FLOAT_EQ(RAWDAT.SectAD(11, 3, 1), 33.0F);
     EXPECT_EQ(RAWDAT.CmpInt(codeSlots, 2, 1), 2);
     EXPECT_FLOAT_EQ(valueAt<float>(CALDAT, 412), 26.0F);

@@ -104,6 +104,21 @@ TEST_F(RatingSummaryTest, TheVerdamarkDiagnosticsBlockInFixedColumns) {
                 fileHas(" Verdamark Required Ventilation Capacity                   45.3 L/s"));
 }
 
+// The figure the export and Tabulo carry as the annual greenhouse-gas
+// emissions (kg a year) is labelled so here, in tonnes, with the second
+// figure's difference.
+TEST_F(RatingSummaryTest, TheEmissionsFiguresAreLabelledAsEmissions) {
+    RAWDAT.GenDat(103) = 4500.0f;
+    RAWDAT.GenDat(122) = 5250.0f;
+    summary(3);
+    const auto line = [](std::string label, const char* figure) {
+        label.resize(42, ' ');
+        return " " + label + figure;
+    };
+    EXPECT_TRUE(fileHas(line("Greenhouse-gas emissions (t/year)", "     4.500")));
+    EXPECT_TRUE(fileHas(line("Difference in emissions (t/year)", "     0.750")));
+}
+
 TEST_F(RatingSummaryTest, TheHersBlockAndItsStars) {
     SUMMR1.SPCON = 36000.0f;
     SUMMR1.DHWFUT = 7200.0f;

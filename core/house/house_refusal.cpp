@@ -1,0 +1,21 @@
+#include "core/house/house_refusal.h"
+
+#include <string>
+
+#include "core/records/filnam.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/text_helpers.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt::house {
+
+void refuseHouseFile(int32_t message, std::string_view what, int32_t refusal, int32_t& status) {
+    const std::string line = composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), what});
+    COREMB(line);
+    ROUTSTR(line);
+    status = refusal;
+}
+
+}  // namespace ovt::house
