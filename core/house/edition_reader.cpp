@@ -29,6 +29,7 @@
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
 #include "core/house/meter_checks.h"
+#include "core/house/choice_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
@@ -420,6 +421,7 @@ private:
     // Closing steps of every read, the edition's own after the common ones.
     void close(int32_t& status) const {
         if (status == 0) metersHold(status);
+        if (status == 0) choicesHold(status);
         completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;

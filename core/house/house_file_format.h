@@ -43,6 +43,7 @@ enum HouseFileStatus : int32_t {
     kCheckWordWrong = 6602,        // statement 32 does not end with the check word
     kRealNotFinite = 6603,         // a real in the file is a NaN or an infinity
     kMeterRefused = 6604,          // a meter or reading the utility data forms do not take
+    kChoiceRefused = 6605,         // a quick-entry choice outside the list the house builder offers
 };
 
 }  // namespace ovt::house

@@ -10,6 +10,7 @@
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
 #include "core/house/meter_checks.h"
+#include "core/house/choice_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
@@ -649,6 +650,7 @@ void Reader71x::read() {
 void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
     if (status_ == kIoOk) metersHold(status_);
+    if (status_ == kIoOk) choicesHold(status_);
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();
