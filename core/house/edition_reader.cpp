@@ -295,6 +295,11 @@ private:
             return true;
         }
         if (!stream_.move(quickEntryItems)) return false;
+        // A choice outside its list is refused before the model is worked on.
+        if (int32_t refused = kIoOk; !choicesHold(refused)) {
+            stream_.fail(refused);
+            return false;
+        }
         placeFootprint();
         stream_.at(kReadingQuickEntryValues);
         if (QEM001.QemOpt(109) > 128) stream_.move(quickEntryValueItems);
@@ -421,7 +426,6 @@ private:
     // Closing steps of every read, the edition's own after the common ones.
     void close(int32_t& status) const {
         if (status == 0) metersHold(status);
-        if (status == 0) choicesHold(status);
         completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;

@@ -471,6 +471,8 @@ bool Reader71x::readQuickEntry() {
         model.to(QEM001, 0, 512).reals(QEM001, 1024, 128).to(QEM001, 2240, 512).to(QEM001, 3264, 512);
         model.to(QEM002, 0, 320).get(QEM001.DFLTD01);
         if (!placed(model)) return false;
+        // A choice outside its list is refused before the model is worked on.
+        if (!choicesHold(status_)) return false;
         if (QEM001.QemOpt(109) > 128) {
             if (!next(86)) return false;
             auto in = placer();
@@ -650,7 +652,6 @@ void Reader71x::read() {
 void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
     if (status_ == kIoOk) metersHold(status_);
-    if (status_ == kIoOk) choicesHold(status_);
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();

@@ -46,6 +46,10 @@ struct PhysicalBounds {
     // A fan's air flow, L/s: the flow of a large office building's fan; no
     // house ventilator comes near it.
     static constexpr Range fanFlow{0.0f, 10000.0f};
+    // A temperature, C: the range the user weather files take. The forms'
+    // temperatures are in the house's units (0 to 100 F is -18 to 38 C), so
+    // the check holds the metric house's temperatures to this range.
+    static constexpr Range temperature{-60.0f, 150.0f};
     // The rise allowed above the main floors' temperature, K: no more than
     // the whole range of indoor temperatures the forms take.
     static constexpr Range temperatureRise{0.0f, 100.0f};

@@ -1,7 +1,9 @@
-// The house's single values beyond their forms' ranges: a volume, height,
-// flue, fan flow or temperature no house has carries the calculation to
-// energies no house can use, so the check refuses it, naming the value and
-// the range. The check runs in metric units.
+// The house's single values beyond their forms' ranges, or for values no
+// form bounds (and temperatures, which the forms take in the house's units)
+// beyond physical bounds: a volume, height, flue, fan flow or temperature no
+// house has carries the calculation to energies no house can use, so the
+// check refuses it, naming the value and the range. The check runs in
+// metric units.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -49,7 +51,6 @@ struct Value {
 };
 
 using ranges::BlowerDoorForm;
-using ranges::MechanicalsForm;
 using ranges::PhysicalBounds;
 
 constexpr int32_t kExposedPerimeterEntered = 1;  // iSpecExposed
@@ -65,9 +66,9 @@ std::vector<Value> houseValues() {
         {kHeatingFlue, r.FF(), BlowerDoorForm::flueDiameter, "mm"},
         {kHeatingFlue, r.FP1(), BlowerDoorForm::flueDiameter, "mm"},
         {kHeatingFlue, r.FP2(), BlowerDoorForm::flueDiameter, "mm"},
-        {kHeatingDesignTemperature, r.GenDat(10), MechanicalsForm::mainHeating, "C"},
-        {kCoolingDesignTemperature, r.GenDat(11), MechanicalsForm::mainCooling, "C"},
-        {kMainFloorTemperature, r.TMAIN, MechanicalsForm::mainHeating, "C"},
+        {kHeatingDesignTemperature, r.GenDat(10), PhysicalBounds::temperature, "C"},
+        {kCoolingDesignTemperature, r.GenDat(11), PhysicalBounds::temperature, "C"},
+        {kMainFloorTemperature, r.TMAIN, PhysicalBounds::temperature, "C"},
         {kTemperatureRise, r.RAWV04(), PhysicalBounds::temperatureRise, "C"},
         {kFanFlow, r.VNTFLO, PhysicalBounds::fanFlow, "L/s"},
         {kFanFlow, r.GenDat(63), PhysicalBounds::fanFlow, "L/s"},
@@ -82,11 +83,8 @@ std::vector<Value> houseValues() {
         values.push_back({kWaterHeaterFlue, r.DHWFLU(s), BlowerDoorForm::flueDiameter, "mm"});
         values.push_back({kSupplementaryHeaterFlue, r.SUPFLU(s), BlowerDoorForm::flueDiameter, "mm"});
     }
-    if (CALDAT.BSMTFL != 0) values.push_back({kBasementTemperature, r.TBSMNT, MechanicalsForm::basementHeating, "C"});
-    // A crawl space's temperature of 0 is none entered.
-    if (RAWCHR.CRWLTR() != ' ' && r.TCRAWL != 0.0f) {
-        values.push_back({kCrawlSpaceTemperature, r.TCRAWL, MechanicalsForm::mainHeating, "C"});
-    }
+    if (CALDAT.BSMTFL != 0) values.push_back({kBasementTemperature, r.TBSMNT, PhysicalBounds::temperature, "C"});
+    if (RAWCHR.CRWLTR() != ' ') values.push_back({kCrawlSpaceTemperature, r.TCRAWL, PhysicalBounds::temperature, "C"});
     for (std::size_t f = 1; f <= maxFoundations; ++f) {
         const int32_t kind = BSMT96.iFndatn(f, 1);
         if (kind < kFirstKind || kind > kLastKind || BSMT96.iSpecExposed(f) != kExposedPerimeterEntered) continue;

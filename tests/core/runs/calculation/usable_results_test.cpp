@@ -101,7 +101,7 @@ TEST_F(UsableResults, AMainFloorSetPointNoHouseHasGivesNoResults) {
     RAWDAT.TMAIN = 1.0e9f;
     EXPECT_EQ(calculate(), 0);
     EXPECT_TRUE(shownBox("A value of the house is outside what any house has."));
-    EXPECT_TRUE(shownBox(" Main floors temperature:  1.000E+09 C, outside 0 to 100."));
+    EXPECT_TRUE(shownBox(" Main floors temperature:  1.000E+09 C, outside -60 to 150."));
     for (int k = 1; k <= 22; ++k) EXPECT_TRUE(std::isfinite(SUMMR1.ENDUSE(k))) << k;
 }
 
