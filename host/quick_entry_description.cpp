@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/include/ovtcore.h"
+#include "core/quickentry/option_ranges.h"
 #include "host/real_number.h"
 #include "platform/cp1252.h"
 
@@ -118,6 +119,16 @@ bool quotedText(std::string_view text, std::string& out) {
     return true;
 }
 
+// A choice of the model outside the list the house builder offers it
+// from: the reason it is refused, or empty.
+std::string choiceOutsideList(const QuickAssignment& line, int32_t value) {
+    if (line.record != QuickRecord::Model || line.name != "QemOpt") return {};
+    const auto range = qem::optionRange(line.index.front());
+    if (!range || (value >= range->low && value <= range->high)) return {};
+    return "QemOpt(" + std::to_string(range->element) + ") = " + std::to_string(value) + " is outside its list, " +
+           std::to_string(range->low) + " to " + std::to_string(range->high);
+}
+
 // Checks one non-empty line; the reason it is refused, or empty.
 std::string checkLine(std::string_view line, QuickAssignment& out) {
     const auto equals = line.find('=');
@@ -158,6 +169,7 @@ std::string checkLine(std::string_view line, QuickAssignment& out) {
     if (element.kind == Kind::Integer) {
         int32_t v = 0;
         if (!number(right, v)) return "bad integer " + std::string(right);
+        if (std::string why = choiceOutsideList(out, v); !why.empty()) return why;
         out.value = v;
     } else if (element.kind == Kind::Real) {
         float v = 0.0f;

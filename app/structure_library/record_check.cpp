@@ -123,6 +123,12 @@ const RealRange* realRange(float CLibRecord::*member) {
     return nullptr;
 }
 
+const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member) {
+    for (const LevelRange& range : kLevelRanges)
+        if (range.member == member) return &range;
+    return nullptr;
+}
+
 int32_t coreListItems(int list) {
     int32_t index = 0;
     CANGETZQU(list, index);
@@ -145,11 +151,18 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                                         {}, {}};
                     return;
                 }
+                const auto outside = [&](float low, float high, int element) {
+                    if (member >= low && member <= high) return;
+                    fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, element), shownReal(member),
+                                        shownReal(low), shownReal(high)};
+                };
                 for (const RealRange& range : kRealRanges) {
-                    if (&(record.*range.member) != &member) continue;
-                    if (member < range.low || member > range.high) {
-                        fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, -1), shownReal(member),
-                                            shownReal(range.low), shownReal(range.high)};
+                    if (&(record.*range.member) == &member) outside(range.low, range.high, -1);
+                }
+                for (const LevelRange& range : kLevelRanges) {
+                    const std::array<float, 10>& levels = record.*range.member;
+                    if (&member >= levels.data() && &member < levels.data() + levels.size()) {
+                        outside(range.low, range.high, levelOf(n));
                     }
                 }
             } else if constexpr (std::is_same_v<T, int32_t>) {

@@ -13,26 +13,75 @@ namespace ovt::structlib {
 
 inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 
-// A typed number with a range; the form's other numbers take any number.
+// A typed number with its range. The temperatures, ceiling resistances and
+// basement glass shares are the form's own ranges; the other numbers hold
+// physical bounds, wide enough for either units (a length in m or ft):
+// lengths and heights up to 1,000 (the house check's longest component),
+// header heights up to 1,000 mm or in, a window's header as the window
+// details form takes it (-30 to 30), resistances as the ceilings' (0 to
+// 50), slopes (rise over run) up to 100, an absorptance from 0 to 1, shares
+// in percent, and air changes as the blower door test form takes them
+// (0 to 999).
 struct RealRange {
     float CLibRecord::*member;
     float low, high;
 };
-inline constexpr std::array<RealRange, 10> kRealRanges{{
+inline constexpr float kMostLength = 1000.0f, kMostResistance = 50.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
+inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::MainFloorHeatingTemp, -20, 100},
     {&CLibRecord::BasementHeatingTemp, -20, 100},
     {&CLibRecord::CoolingTemp, -20, 100},
-    {&CLibRecord::FlatCeilingRsi, 0, 50},
-    {&CLibRecord::SlopedCeilingRsi, 0, 50},
+    {&CLibRecord::FlatCeilingRsi, 0, kMostResistance},
+    {&CLibRecord::SlopedCeilingRsi, 0, kMostResistance},
     {&CLibRecord::BasementGlassPercent, 0, 100},
     {&CLibRecord::MainGlassBack, 0, 100},
     {&CLibRecord::BasementGlassFront, 0, 100},
     {&CLibRecord::BasementGlassBack, 0, 100},
     {&CLibRecord::BasementGlassSide, 0, 100},
+    {&CLibRecord::FlatCeilingRoofSlope, 0, kMostSlope},
+    {&CLibRecord::FlatCeilingHeelHeight, 0, kMostLength},
+    {&CLibRecord::SlopedCeilingRoofSlope, 0, kMostSlope},
+    {&CLibRecord::SlopedCeilingHeelHeight, 0, kMostLength},
+    {&CLibRecord::RoofColourValue, 0, 1},
+    {&CLibRecord::AtticAirChangeRate, 0, kMostAirChanges},
+    {&CLibRecord::MainWallRsi, 0, kMostResistance},
+    {&CLibRecord::DoorRsi, 0, kMostResistance},
+    {&CLibRecord::DoorHeight, 0, kMostLength},
+    {&CLibRecord::DoorWidth, 0, kMostLength},
+    {&CLibRecord::SecondWallRsi, 0, kMostResistance},
+    {&CLibRecord::WindowWidth, 0, kMostLength},
+    {&CLibRecord::WindowHeight, 0, kMostLength},
+    {&CLibRecord::WindowOverhang, 0, kMostLength},
+    {&CLibRecord::WindowHeader, -30, 30},
+    {&CLibRecord::BasementFloorHeaderHeight, 0, kMostLength},
+    {&CLibRecord::MainFloorHeaderHeight, 0, kMostLength},
+    {&CLibRecord::SplitLevelLowWallHeight, 0, kMostLength},
+    {&CLibRecord::SplitLevelHighWallHeight, 0, kMostLength},
+    {&CLibRecord::SplitLevelLowAreaPercent, 0, 100},
+    {&CLibRecord::TotalGlassPercent, 0, 100},
+    {&CLibRecord::MainGlassFront, 0, 100},
+    {&CLibRecord::MainGlassSide, 0, 100},
+    {&CLibRecord::AirChangesAt50Pa, 0, kMostAirChanges},
+    {&CLibRecord::KneewallHeight, 0, kMostLength},
+    {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostLength},
+    {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
+}};
+
+// The wall heights, thicknesses and floor area factors of the ten kinds of
+// wall: lengths, and a factor of a storey's floor area up to ten times it.
+struct LevelRange {
+    std::array<float, 10> CLibRecord::*member;
+    float low, high;
+};
+inline constexpr std::array<LevelRange, 3> kLevelRanges{{
+    {&CLibRecord::WallHeight, 0, kMostLength},
+    {&CLibRecord::WallThickness, 0, kMostLength},
+    {&CLibRecord::FloorAreaFactor, 0, 10},
 }};
 
 // The range of a typed number; null when it has none.
 const RealRange* realRange(float CLibRecord::*member);
+const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member);
 
 // The core lists of the form's choices.
 inline constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468;

@@ -30,6 +30,7 @@
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
 #include "core/house/meter_checks.h"
+#include "core/house/choice_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
@@ -295,6 +296,11 @@ private:
             return true;
         }
         if (!stream_.move(quickEntryItems)) return false;
+        // A choice outside its list is refused before the model is worked on.
+        if (int32_t refused = kIoOk; !choicesHold(refused)) {
+            stream_.fail(refused);
+            return false;
+        }
         placeFootprint();
         stream_.at(kReadingQuickEntryValues);
         if (QEM001.QemOpt(109) > 128) stream_.move(quickEntryValueItems);

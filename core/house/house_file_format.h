@@ -44,6 +44,7 @@ enum HouseFileStatus : int32_t {
     kRealNotFinite = 6603,         // a real in the file is a NaN or an infinity
     kMeterRefused = 6604,          // a meter or reading the utility data forms do not take
     kCodeRefused = 6605,           // a component's library code holds a byte no code has
+    kChoiceRefused = 6606,         // a quick-entry choice outside the list the house builder offers
 };
 
 }  // namespace ovt::house

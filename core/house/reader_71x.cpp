@@ -11,6 +11,7 @@
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
 #include "core/house/meter_checks.h"
+#include "core/house/choice_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
@@ -471,6 +472,8 @@ bool Reader71x::readQuickEntry() {
         model.to(QEM001, 0, 512).reals(QEM001, 1024, 128).to(QEM001, 2240, 512).to(QEM001, 3264, 512);
         model.to(QEM002, 0, 320).get(QEM001.DFLTD01);
         if (!placed(model)) return false;
+        // A choice outside its list is refused before the model is worked on.
+        if (!choicesHold(status_)) return false;
         if (QEM001.QemOpt(109) > 128) {
             if (!next(86)) return false;
             auto in = placer();

@@ -8,6 +8,7 @@
 #include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/temporary_house.h"
 #include "core/records/ctlchr.h"
@@ -34,19 +35,6 @@ constexpr int32_t kDefaultStationCap = 30;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
-
-struct DataFixRange {
-    int32_t element, fallback, minimum, maximum;
-};
-
-// The selections QemOpt(1..38) that have a default, with their ranges.
-constexpr std::array<DataFixRange, 30> kDataFix = {{
-    {3, 1, 1, 7},   {4, 1, 1, 4},   {5, 1, 1, 8},   {6, 1, 1, 3},   {7, 1, 1, 10},  {8, 2, 1, 2},
-    {9, 1, 1, 8},   {14, 1, 1, 5},  {15, 1, 1, 5},  {16, 1, 1, 15}, {17, 1, 1, 12}, {18, 1, 1, 10},
-    {19, 1, 1, 7},  {20, 1, 1, 14}, {21, 1, 1, 7},  {22, 1, 1, 10}, {23, 6, 1, 7},  {24, 4, 1, 9},
-    {25, 1, 1, 2},  {27, 1, 1, 13}, {28, 1, 1, 2},  {29, 2, 1, 2},  {30, 2, 1, 2},  {31, 2, 1, 2},
-    {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
-}};
 
 // QemOpt(2..41) of the default house; 26 and 36 come from the weather station.
 constexpr std::array<int32_t, 40> kDefaultOptions = {
@@ -95,10 +83,10 @@ void clearAddresses() {
 
 void qem::dataFix(int32_t& status) {
     ROUTSTR(" QEMfun #2 - data check");
-    for (const DataFixRange& r : kDataFix) {
+    for (const qem::OptionRange& r : qem::kOptionRanges) {
         const int32_t value = opt(r.element);
-        if (value >= r.minimum && value <= r.maximum) continue;
-        ROUTSTR(composeLine("(a,5i5)", {" Data fix", r.element, value, r.minimum, r.maximum, r.fallback}));
+        if (value >= r.low && value <= r.high) continue;
+        ROUTSTR(composeLine("(a,5i5)", {" Data fix", r.element, value, r.low, r.high, r.fallback}));
         opt(r.element) = r.fallback;
     }
     status = 0;

@@ -119,13 +119,14 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     // check.
     constexpr const char* kResult = "The calculation gave ";
     constexpr const char* kSize = "A size of the house is beyond any house.";
+    constexpr const char* kValue = "A value of the house is outside what any house has.";
     struct Case {
         const char* what;
         std::vector<std::string> commands;
         const char* named;
     };
     const std::vector<Case> cases = {
-        {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}, kResult},
+        {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}, kValue},
         // An exterior use whose year passes the largest real: the report and
         // the results table would give it as Infinity.
         {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"},
@@ -190,11 +191,11 @@ TEST_F(BadInputTest, ATemperatureBelowAbsoluteZeroIsRefusedByTheHouseCheck) {
     EXPECT_NE(open.err.find("The main-floor temperature is -3.000E+02"), std::string::npos) << open.err;
 }
 
-// A shared basement set far above the main floors takes at most the whole
-// house's heating load, so the year stays a real, positive figure.
+// A shared basement set far above the main floors (the highest set point
+// the form takes) takes at most the whole house's heating load, so the year
+// stays a real, positive figure.
 TEST_F(BadInputTest, ABasementSetFarAboveTheMainFloorsGivesARealPositiveYear) {
-    const testing::HostRun calc =
-        run({"quick", file("basement.txt", "QemRel(8) = 100000\n"), "build", "calc"});
+    const testing::HostRun calc = run({"quick", file("basement.txt", "QemRel(8) = 100\n"), "build", "calc"});
     ASSERT_EQ(calc.status, 0) << calc.err;
     EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     const std::size_t total = calc.out.find("Total");

@@ -130,6 +130,8 @@ TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMemb
         {91, 999, "record 1, HeatingFuel: 999 is outside 0 to "},
         {94, 999, "record 1, WaterHeatingType: 999 is outside 0 to "},
         {5, INT_MAX, "record 1, SoilCondition: 2147483647 is outside 0 to "},
+        {35, std::bit_cast<int32_t>(1e30f), "record 1, SecondWallRsi: 1e+30 is outside 0 to 50"},
+        {40, std::bit_cast<int32_t>(-1.0f), "record 1, WindowWidth: -1 is outside 0 to 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);

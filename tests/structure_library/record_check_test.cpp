@@ -86,6 +86,25 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         {[](StructureLibrary& l) { l.Records[1].Crawl.Choice4 = -1; }, 2, "Crawl.Choice4", "-1", Kind::OutOfRange,
          "0", "24"},
         {[](StructureLibrary& l) { l.Units = 3; }, 0, "Units", "3", Kind::OutOfRange, "0", "2"},
+        // Numbers the form enters with physical bounds: a basement wall RSI of
+        // 1e30 gave 4.8e22 GJ, a window width of 1e30 or -1 a house without
+        // windows.
+        {[](StructureLibrary& l) { l.Records[1].SecondWallRsi = 1e30f; }, 2, "SecondWallRsi", "1e+30",
+         Kind::OutOfRange, "0", "50"},
+        {[](StructureLibrary& l) { l.Records[1].WindowWidth = 1e30f; }, 2, "WindowWidth", "1e+30", Kind::OutOfRange,
+         "0", "1000"},
+        {[](StructureLibrary& l) { l.Records[1].WindowWidth = -1; }, 2, "WindowWidth", "-1", Kind::OutOfRange, "0",
+         "1000"},
+        {[](StructureLibrary& l) { l.Records[1].MainWallRsi = -0.5f; }, 2, "MainWallRsi", "-0.5", Kind::OutOfRange,
+         "0", "50"},
+        {[](StructureLibrary& l) { l.Records[1].RoofColourValue = 2; }, 2, "RoofColourValue", "2", Kind::OutOfRange,
+         "0", "1"},
+        {[](StructureLibrary& l) { l.Records[1].AirChangesAt50Pa = 1e9f; }, 2, "AirChangesAt50Pa", "1e+09",
+         Kind::OutOfRange, "0", "999"},
+        {[](StructureLibrary& l) { l.Records[1].WallHeight[3] = 1e7f; }, 2, "WallHeight[3]", "1e+07",
+         Kind::OutOfRange, "0", "1000"},
+        {[](StructureLibrary& l) { l.Records[1].FloorAreaFactor[0] = -1; }, 2, "FloorAreaFactor[0]", "-1",
+         Kind::OutOfRange, "0", "10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -118,7 +137,12 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.CoolingTemp = 100;
         r.FlatCeilingRsi = 50;
         r.MainGlassBack = 0;
-        r.MainGlassFront = 1e6f;  // a number the form takes without a range
+        r.MainGlassFront = 100;
+        r.WindowWidth = 1000;
+        r.WindowHeader = -30;
+        r.SecondWallRsi = 50;
+        r.RoofColourValue = 1;
+        r.WallHeight[9] = 1000;
         r.HeatingFuel = coreListItems(kHeatingFuelList) - 1;
         r.HeatingType = coreListItems(kHeatingTypes[std::size_t(r.HeatingFuel)].list) - 1;
         r.SoilCondition = coreListItems(kSoilList) - 1;

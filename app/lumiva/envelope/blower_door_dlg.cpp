@@ -8,6 +8,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/form_ranges.h"
 #include "core/records/qem001.h"
 
 namespace ovt::lumiva {
@@ -22,8 +23,7 @@ constexpr int32_t kMissingLeakageAlert = 1075, kAlertOk = 10007;
 // The first two test statuses stand for results the test did not measure.
 constexpr std::array<float, 2> kStatusResults{999.0f, 888.0f};
 constexpr int kMeasuredStatus = 2;
-// The test's values in the house's units: no house is larger or leakier.
-constexpr float kLargestVolume = 999999.0f, kMostAirChanges = 999.0f, kLargestLeakageArea = 999999.0f;
+using Ranges = ranges::BlowerDoorForm;
 
 int yesNo(int checked) { return checked == 1 ? 1 : 2; }
 
@@ -64,20 +64,21 @@ void CBlowerDoorDlg::loadFromModel() {
 void CBlowerDoorDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kTestKind, testKind);
     shell::DDX_TextLang(dx, kVolume, volume);
-    shell::DDV_MinMaxFloatLang(dx, volume, 0.0f, kLargestVolume);
+    shell::DDV_MinMaxFloatLang(dx, volume, Ranges::volume.low, Ranges::volume.high);
     shell::DDX_TextLang(dx, kAirChanges, airChanges);
-    shell::DDV_MinMaxFloatLang(dx, airChanges, 0.0f, kMostAirChanges);
+    shell::DDV_MinMaxFloatLang(dx, airChanges, Ranges::airChanges.low, Ranges::airChanges.high);
     ui::exchangeRadio(dx, kPressure10, pressure);
     shell::DDX_TextLang(dx, kLeakageArea, leakageArea);
-    shell::DDV_MinMaxFloatLang(dx, leakageArea, 0.0f, kLargestLeakageArea);
+    shell::DDV_MinMaxFloatLang(dx, leakageArea, Ranges::leakageArea.low, Ranges::leakageArea.high);
     ui::exchangeCheck(dx, kFireplace, fireplace);
     shell::DDX_TextLang(dx, kFlueDiameter, flueDiameter);
-    shell::DDV_MinMaxFloatLang(dx, flueDiameter, 0.0f, 1000.0f);
+    shell::DDV_MinMaxFloatLang(dx, flueDiameter, Ranges::flueDiameter.low, Ranges::flueDiameter.high);
     shell::DDX_TextLang(dx, kFlueUnit, flueUnit);
     ui::exchangeCheck(dx, kDamper, damperClosed);
     ui::exchangeComboIndex(dx, kTestStatus, testStatus);
     shell::DDX_TextLang(dx, kDepressurization, depressurization);
-    shell::DDV_MinMaxFloatLang(dx, depressurization, 0.0f, 999.0f);
+    shell::DDV_MinMaxFloatLang(dx, depressurization, Ranges::depressurization.low,
+                               Ranges::depressurization.high);
 }
 
 // The first two statuses put their stand-in result and lock it; the third

@@ -308,6 +308,8 @@ void CLIBForm::doDataExchange(ui::DataExchange& dx) {
         shell::DDX_TextLang(dx, b.id, value);
         if (const RealRange* range = b.member != nullptr ? realRange(b.member) : nullptr)
             shell::DDV_MinMaxFloatLang(dx, value, range->low, range->high);
+        else if (const LevelRange* levels = b.array != nullptr ? levelRange(b.array) : nullptr)
+            shell::DDV_MinMaxFloatLang(dx, value, levels->low, levels->high);
     }
     ui::exchangeCheck(dx, 1738, kneewall_);
 }

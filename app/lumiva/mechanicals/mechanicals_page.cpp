@@ -17,6 +17,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/form_ranges.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
@@ -24,6 +25,8 @@ namespace ovt::lumiva {
 using namespace mech;
 
 namespace {
+
+using Ranges = ranges::MechanicalsForm;
 
 constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelList = 51, kHotWaterFuelList = 578,
               kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567,
@@ -185,11 +188,11 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kBaseLoad, baseLoad_);
     ui::exchangeComboIndex(dx, kBaseLoadMode, baseLoadMode_);
     shell::DDX_TextLang(dx, kMainHeating, mainHeating_);
-    shell::DDV_MinMaxFloatLang(dx, mainHeating_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, mainHeating_, Ranges::mainHeating.low, Ranges::mainHeating.high);
     shell::DDX_TextLang(dx, kBasementHeating, basementHeating_);
-    shell::DDV_MinMaxFloatLang(dx, basementHeating_, 15, 100);
+    shell::DDV_MinMaxFloatLang(dx, basementHeating_, Ranges::basementHeating.low, Ranges::basementHeating.high);
     shell::DDX_TextLang(dx, kMainCooling, mainCooling_);
-    shell::DDV_MinMaxFloatLang(dx, mainCooling_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, mainCooling_, Ranges::mainCooling.low, Ranges::mainCooling.high);
     ui::exchangeComboIndex(dx, kOccupants, occupants_);
     ui::exchangeCheck(dx, kBasementCooled, basementCooled_);
     ui::exchangeCheck(dx, kBasementHeated, basementHeated_);
@@ -197,25 +200,29 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeCheck(dx, kGasStove, gasStove_);
     ui::exchangeCheck(dx, kGasDryer, gasDryer_);
     shell::DDX_TextLang(dx, kEnergyFactor, energyFactor_);
-    shell::DDV_MinMaxFloatLang(dx, energyFactor_, 0, 2);
+    shell::DDV_MinMaxFloatLang(dx, energyFactor_, Ranges::energyFactor.low, Ranges::energyFactor.high);
     shell::DDX_TextLang(dx, kEfficiency, efficiency_);
-    shell::DDV_MinMaxFloatLang(dx, efficiency_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, efficiency_, Ranges::efficiency.low, Ranges::efficiency.high);
     ui::exchangeComboIndex(dx, kCoolingType, coolingType_);
     shell::DDX_TextLang(dx, kFlowUnit, flowUnit_);
     shell::DDX_TextLang(dx, kSupply, supply_);
+    shell::DDV_MinMaxFloatLang(dx, supply_, ranges::PhysicalBounds::fanFlow.low, ranges::PhysicalBounds::fanFlow.high);
     shell::DDX_TextLang(dx, kExhaust, exhaust_);
+    shell::DDV_MinMaxFloatLang(dx, exhaust_, ranges::PhysicalBounds::fanFlow.low, ranges::PhysicalBounds::fanFlow.high);
     shell::DDX_TextLang(dx, kMainHeatingUnit, mainHeatingUnit_);
     shell::DDX_TextLang(dx, kMainCoolingUnit, mainCoolingUnit_);
     shell::DDX_TextLang(dx, kBasementUnit, basementUnit_);
     shell::DDX_TextLang(dx, kCoolingEfficiency, coolingEfficiency_);
-    shell::DDV_MinMaxFloatLang(dx, coolingEfficiency_, 0, 20);
+    shell::DDV_MinMaxFloatLang(dx, coolingEfficiency_, Ranges::coolingEfficiency.low,
+                               Ranges::coolingEfficiency.high);
     shell::DDX_TextLang(dx, kRecoveryEfficiency, recoveryEfficiency_);
-    shell::DDV_MinMaxFloatLang(dx, recoveryEfficiency_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, recoveryEfficiency_, Ranges::recoveryEfficiency.low,
+                               Ranges::recoveryEfficiency.high);
     shell::DDX_TextLang(dx, kTargetKind, targetKind_);
     shell::DDX_TextLang(dx, kTargetUnit, targetUnit_);
     shell::DDX_TextLang(dx, kTargetValue, targetValue_);
     shell::DDX_TextLang(dx, kCapacity, capacity_);
-    shell::DDV_MinMaxFloatLang(dx, capacity_, 0, 1000000);
+    shell::DDV_MinMaxFloatLang(dx, capacity_, Ranges::capacity.low, Ranges::capacity.high);
     ui::exchangeCheck(dx, kCoVented, coVented_);
     shell::DDX_TextLang(dx, kBrandModel, brandModel_);
     ui::exchangeCheck(dx, kEnergyStar, energyStar_);

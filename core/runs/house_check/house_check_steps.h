@@ -33,6 +33,11 @@ void tracePonyWalls(const char* when);
 // length within 0 and 1,000 m; otherwise the first that does not is named
 // in an alert and the answer is false.
 bool sizesPossible();
+// Whether the house's volume, heights, flues, fan flows and temperatures lie
+// within their forms' ranges (or, for values no form enters, the physical
+// bounds); otherwise the first that does not is named in an alert and the
+// answer is false.
+bool valuesPossible();
 
 // Where the attic ceilings, the basement and the crawl space are: the
 // places ducts, heaters and tanks may stand.

@@ -416,7 +416,7 @@ int32_t runChecks(int32_t mode, int32_t units) {
     int32_t status = checkWeatherChoice(mode);
     correctHouseType();
     if (const int32_t s = checkTemperatures(); s != 0) return s;
-    if (!sizesPossible()) return kBadInputs;
+    if (!sizesPossible() || !valuesPossible()) return kBadInputs;
     resetPlacement();
     if (const int32_t s = runComponentChecks(units); s != 0) return s;
     sumDoors();

@@ -11,6 +11,7 @@
 #include "core/house/house_load.h"
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -108,6 +109,8 @@ void setRooms() {
 }
 
 void setQuickEntry() {
+    // Choices in the lists the house builder offers: a reader refuses others.
+    for (const qem::OptionRange& r : qem::kOptionRanges) QEM001.QemOpt(r.element) = r.fallback;
     QEM001.QemOpt(4) = 1;    // a detached house: no shared-wall length to fill in
     QEM001.QemOpt(66) = 1;   // case images kept
     QEM001.QemOpt(67) = 1;   // measures kept

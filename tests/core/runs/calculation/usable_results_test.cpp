@@ -96,11 +96,12 @@ TEST_F(UsableResults, ThePhotovoltaicCreditMayTakeTheBaseLoadsBelowZero) {
     EXPECT_EQ(RAWDAT.resultsFlag(), 1);
 }
 
+// The house check refuses the set point before the calculation runs.
 TEST_F(UsableResults, AMainFloorSetPointNoHouseHasGivesNoResults) {
     RAWDAT.TMAIN = 1.0e9f;
     EXPECT_EQ(calculate(), 0);
-    EXPECT_TRUE(shownBox(" The calculation gave "));
-    EXPECT_TRUE(shownBox(messageText(1082)));
+    EXPECT_TRUE(shownBox("A value of the house is outside what any house has."));
+    EXPECT_TRUE(shownBox(" Main floors temperature:  1.000E+09 C, outside -60 to 150."));
     for (int k = 1; k <= 22; ++k) EXPECT_TRUE(std::isfinite(SUMMR1.ENDUSE(k))) << k;
 }
 

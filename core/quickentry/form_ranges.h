@@ -1,0 +1,58 @@
+// The ranges the house's forms hold their typed numbers to, one table per
+// form, and the physical bounds of the house values no form enters. The
+// forms refuse a number outside its range as the field is left; the house
+// check refuses a house holding one (in metric units, where the form's
+// numbers are the metric house's), so a house on file calculates nothing
+// the forms would not have let through.
+#pragma once
+
+namespace ovt::ranges {
+
+struct Range {
+    float low, high;
+    // False for a number outside the range and for no number at all.
+    constexpr bool holds(float v) const { return v >= low && v <= high; }
+};
+
+// The blower door test dialog.
+struct BlowerDoorForm {
+    static constexpr Range volume{0.0f, 999999.0f};
+    static constexpr Range airChanges{0.0f, 999.0f};
+    static constexpr Range leakageArea{0.0f, 999999.0f};
+    static constexpr Range flueDiameter{0.0f, 1000.0f};
+    static constexpr Range depressurization{0.0f, 999.0f};
+};
+
+// The mechanical systems page: its indoor temperatures, efficiencies and
+// capacity.
+struct MechanicalsForm {
+    static constexpr Range mainHeating{0.0f, 100.0f};
+    static constexpr Range basementHeating{15.0f, 100.0f};
+    static constexpr Range mainCooling{0.0f, 100.0f};
+    static constexpr Range energyFactor{0.0f, 2.0f};
+    static constexpr Range efficiency{0.0f, 100.0f};
+    static constexpr Range coolingEfficiency{0.0f, 20.0f};
+    static constexpr Range recoveryEfficiency{0.0f, 100.0f};
+    static constexpr Range capacity{0.0f, 1000000.0f};
+};
+
+// Values the calculation reads that no form bounds, held to what any house
+// can have (metric units); a form that enters one (the mechanical systems
+// page's ventilation flows) takes the same bound.
+struct PhysicalBounds {
+    // Heights and lengths: the longest length the house check allows a
+    // component, 1,000 m.
+    static constexpr Range length{0.0f, 1000.0f};
+    // A fan's air flow, L/s: the flow of a large office building's fan; no
+    // house ventilator comes near it.
+    static constexpr Range fanFlow{0.0f, 10000.0f};
+    // A temperature, C: the range the user weather files take. The forms'
+    // temperatures are in the house's units (0 to 100 F is -18 to 38 C), so
+    // the check holds the metric house's temperatures to this range.
+    static constexpr Range temperature{-60.0f, 150.0f};
+    // The rise allowed above the main floors' temperature, K: no more than
+    // the whole range of indoor temperatures the forms take.
+    static constexpr Range temperatureRise{0.0f, 100.0f};
+};
+
+}  // namespace ovt::ranges

@@ -1,0 +1,41 @@
+// The lists the quick-entry model's choices (QemOpt) are positions in: the
+// builder pages offer each from a numbered list, and a choice outside it
+// reaches the generator as a shape, a storey count or a foundation no house
+// has. The data fix puts such a choice back to its default; the
+// quick-entry description and the house reader refuse it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace ovt::qem {
+
+struct OptionRange {
+    int32_t element, fallback, low, high;
+};
+
+// The choices QemOpt(1..38) with a default, their lists running low..high.
+inline constexpr std::array<OptionRange, 30> kOptionRanges = {{
+    {3, 1, 1, 7},   {4, 1, 1, 4},   {5, 1, 1, 8},   {6, 1, 1, 3},   {7, 1, 1, 10},  {8, 2, 1, 2},
+    {9, 1, 1, 8},   {14, 1, 1, 5},  {15, 1, 1, 5},  {16, 1, 1, 15}, {17, 1, 1, 12}, {18, 1, 1, 10},
+    {19, 1, 1, 7},  {20, 1, 1, 14}, {21, 1, 1, 7},  {22, 1, 1, 10}, {23, 6, 1, 7},  {24, 4, 1, 9},
+    {25, 1, 1, 2},  {27, 1, 1, 13}, {28, 1, 1, 2},  {29, 2, 1, 2},  {30, 2, 1, 2},  {31, 2, 1, 2},
+    {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
+}};
+
+// A choice of 0 or -1 is none made yet (a cleared model holds them).
+inline constexpr int32_t kNoChoiceMade = -1;
+
+// The range of QemOpt(element); none for an element without a list.
+constexpr std::optional<OptionRange> optionRange(int32_t element) {
+    for (const OptionRange& r : kOptionRanges)
+        if (r.element == element) return r;
+    return std::nullopt;
+}
+
+// The first choice of the model outside its list (a choice not yet made
+// passes when `noChoiceAllowed`); none when every choice is in its list.
+std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed);
+
+}  // namespace ovt::qem

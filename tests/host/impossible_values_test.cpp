@@ -1,0 +1,157 @@
+// Values no house can have, in a house built by the host from the default
+// quick-entry house: the check refuses a single value beyond its form's
+// range or its physical bound, and the house reader and the quick-entry
+// description refuse a builder choice outside its list; ovthost exits 1
+// naming the value and prints no results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/house/house_file_handler.h"
+#include "core/records/bsmt96.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/records/hrvdat.h"
+#include "core/records/qem001.h"
+#include "core/records/rawdat.h"
+#include "core/runs/startup/startup.h"
+#include "core/services/startup/core_state_fixture.h"
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+// The default house built and saved by the interactive program's host (so
+// the file carries its quick-entry model), and the core started in-process
+// on the same data to change one value of it.
+class ImpossibleValues : public testing::CoreStateTest {
+protected:
+    ImpossibleValues() {
+        testing::copyShippedData(home.path());
+        const testing::HostRun built = host({"new", "build", "save", built_});
+        EXPECT_EQ(built.status, 0) << built.err;
+        DEVICE.IODFLT(23) = kInteractiveProgram;
+        int32_t success = 0;
+        BOOTIT(success);
+        EXPECT_EQ(success, 1);
+    }
+
+    testing::HostRun host(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--home", homeFolder(), "--type", "2001"});
+        return testing::runHost(arguments, outputs.path());
+    }
+
+    // The built house with `change` made to it, saved as a file of its own.
+    std::string spoiled(const std::function<void()>& change) const {
+        int32_t success = 0;
+        FILNAM.HFILE1.assign(built_);
+        HSEHND(HSEHND_LOAD, success);
+        EXPECT_EQ(success, 1);
+        change();
+        const std::string path = (outputs.path() / "spoiled.hdf").string();
+        FILNAM.HFILE1.assign(path);
+        HSEHND(HSEHND_SAVE, success);
+        EXPECT_EQ(success, 1);
+        return path;
+    }
+
+    testing::TemporaryFolder outputs;
+    const std::string built_ = (outputs.path() / "built.hdf").string();
+};
+
+TEST_F(ImpossibleValues, TheBuiltHouseCalculates) {
+    const testing::HostRun run = host({"open", built_, "calc"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+}
+
+// Before the check, each of these calculated: a house volume of 1e30 gave
+// "Total 1.26e28 GJ".
+TEST_F(ImpossibleValues, ASingleValueBeyondItsRangeIsRefusedByTheCheck) {
+    struct Case {
+        const char* named;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"House volume:  1.000E+30 m3, outside 0 to 999999.", [] { RAWDAT.HSEVOL = 1.0e30f; }},
+        {"House volume: -1.000E+00 m3", [] { RAWDAT.HSEVOL = -1.0f; }},
+        {"Building height:  1.000E+30 m, outside 0 to 1000.", [] { RAWDAT.BLDGHT() = 1.0e30f; }},
+        {"Heating system flue diameter:  1.000E+07 mm", [] { RAWDAT.FF() = 1.0e7f; }},
+        {"Water heater flue diameter:  1.000E+07 mm", [] { RAWDAT.DHWFLU(1) = 1.0e7f; }},
+        {"Fan flow:  1.000E+07 L/s", [] { HRVDAT.HRVSUP = 1.0e7f; }},
+        {"Fan flow:  1.000E+07 L/s", [] { HRVDAT.fanTable(1, 2) = 1.0e7f; }},
+        {"Heating design temperature:  1.000E+07 C", [] { RAWDAT.GenDat(10) = 1.0e7f; }},
+        {"Cooling design temperature:  1.000E+07 C", [] { RAWDAT.GenDat(11) = 1.0e7f; }},
+        {"Main floors temperature:  1.000E+30 C", [] { RAWDAT.TMAIN = 1.0e30f; }},
+        {"Allowed temperature rise:  1.000E+30 C", [] { RAWDAT.RAWV04() = 1.0e30f; }},
+        {"Foundation exposed perimeter:  1.000E+07 m",
+         [] {
+             BSMT96.iSpecExposed(1) = 1;
+             BSMT96.rSpecExposed(1, 1) = 1.0e7f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string house = spoiled(c.change);
+        for (const char* command : {"calc", "rate"}) {
+            const testing::HostRun run = host({"open", house, command});
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_NE(run.err.find("A value of the house is outside what any house has."), std::string::npos)
+                << run.err;
+            EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+            EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+        }
+    }
+}
+
+// The ends of the ranges are taken.
+TEST_F(ImpossibleValues, TheEndsOfTheRangesCalculate) {
+    const std::string house = spoiled([] {
+        RAWDAT.FF() = 1000.0f;
+        RAWDAT.RAWV04() = 0.0f;
+        HRVDAT.fanTable(2, 6) = 0.0f;
+    });
+    const testing::HostRun run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+}
+
+// A plan shape of 2000000000 was saved by quick and overflowed the
+// footprint's corner count when the house was opened.
+TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheReader) {
+    struct Case {
+        int32_t element, value;
+        const char* range;
+    };
+    const Case cases[] = {{5, 2000000000, "1 to 8"}, {5, 9, "1 to 8"}, {3, -2, "1 to 7"}, {38, 5, "1 to 4"}};
+    for (const Case& c : cases) {
+        const std::string choice = "QemOpt(" + std::to_string(c.element) + ") = " + std::to_string(c.value);
+        SCOPED_TRACE(choice);
+        const std::filesystem::path plan = outputs.write("plan.txt", choice + "\n");
+        const std::string saved = (outputs.path() / "shape.hdf").string();
+        testing::HostRun run = host({"quick", plan.string(), "save", saved});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(choice + " is outside its list, " + c.range), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(saved));
+
+        const std::string house = spoiled([&] { QEM001.QemOpt(c.element) = c.value; });
+        run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("House file " + house + " refused: its house builder choice " + choice +
+                               " is outside its list,"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    // A choice not yet made is no choice outside a list.
+    const std::string house = spoiled([] { QEM001.QemOpt(38) = 0; });
+    EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+}  // namespace
+}  // namespace ovt
