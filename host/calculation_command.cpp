@@ -1,9 +1,11 @@
 #include "host/calculation_command.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "core/include/ovtcore.h"
+#include "core/include/shown_cost_total.h"
 #include "host/console_text.h"
 
 namespace ovt::host {
@@ -39,11 +41,13 @@ void printSummary() {
         std::printf("Annual space heat + DHW energy consumption = %.3f MBtu, Z-7700 target = %.3f MBtu\n",
                     SUMMR1.ASDHEC * f, SUMMR1.Z7KTAR * f);
     }
+    std::array<float, 5> costs{};
     for (int k = 1; k <= 5; ++k) {
         const std::string label = consoleText(REPTCHC.UNTLBL(system, kFirstFuelLabel + k - 1).view());
-        printFuelLine(consoleText(REPTCHC.RESC11(k).view()), RAWDAT.GenDat(71 + k), label, FUELC01.FCTOT(k));
+        costs[std::size_t(k - 1)] = FUELC01.FCTOT(k);
+        printFuelLine(consoleText(REPTCHC.RESC11(k).view()), RAWDAT.GenDat(71 + k), label, costs[std::size_t(k - 1)]);
     }
-    printFuelLine("Total", RAWDAT.GenDat(77), metric ? "GJ" : "MBtu", FUELC01.FCTOT(6));
+    printFuelLine("Total", RAWDAT.GenDat(77), metric ? "GJ" : "MBtu", shownCostTotal(costs));
     std::printf("Rating %.1f\n", afterRatingRuns() ? RAWDAT.GenDat(78).get() : RAWDAT.GenDat(71).get());
 }
 

@@ -5,6 +5,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
+#include "core/include/shown_cost_total.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
@@ -85,6 +86,7 @@ CalcResultSet CalcResultSet::fromRecords() {
     for (std::size_t k : kCopiedGenDat) set.GenDat(k) = RAWDAT.GenDat(k);
     set.GenDes88 = float(RAWDAT.GenDes(88));
     for (std::size_t f = 1; f <= set.FCTOT.size(); ++f) set.FCTOT[f - 1] = FUELC01.FCTOT(f);
+    set.FCTOT[5] = shownCostTotal(std::span(set.FCTOT).first(5));
     set.priced = FUELC01.FCDone() != 0;
     return set;
 }

@@ -84,6 +84,24 @@ TEST_F(ResultDialogs, AFuelUsedWithoutARateSaysSoInsteadOfACost) {
     EXPECT_EQ(shown[1607], "1234.50");
 }
 
+// The total is the sum of the fuels' costs as they are shown, to the cent,
+// as the report program adds them: rounding the exact total instead shows
+// a cent less here.
+TEST_F(ResultDialogs, TheTotalCostAddsTheCentsShownAboveIt) {
+    RAWDAT.GenDat(72) = 9000;
+    RAWDAT.GenDat(73) = 3000;
+    FUELC01.FCTOT(1) = 1000.126f;
+    FUELC01.FCTOT(2) = 2630.377f;
+    for (std::size_t f = 3; f <= 5; ++f) FUELC01.FCTOT(f) = 0;
+    FUELC01.FCTOT(6) = 3630.5f;
+    FUELC01.FCDone() = 1;
+    CResultDlg dialog;
+    const std::map<int, QString> shown = cells(dialog, {1591, 1593, 1607});
+    EXPECT_EQ(shown.at(1591), "1000.13");
+    EXPECT_EQ(shown.at(1593), "2630.38");
+    EXPECT_EQ(shown.at(1607), "3630.51");
+}
+
 TEST_F(ResultDialogs, TheRatingLayoutShowsTheCapacityOnlyWhereItApplies) {
     RAWDAT.GenDat(71) = 72.6f;
     RAWDAT.GenDat(79) = 41.26f;
@@ -135,7 +153,7 @@ TEST_F(ResultDialogs, CalculationsOnTheRealCoreShowTheRun) {
         std::map<int, QString> shown;
         DialogDriver driver;
         driver.whenOpens(french ? 20003 : kResultTemplate, [&](ui::Dialog& d) {
-            for (int id : {1588, 1589, 1590, 1591, 1592, 1605, 1607, 1586, 1609})
+            for (int id : {1588, 1589, 1590, 1591, 1592, 1593, 1605, 1607, 1586, 1609})
                 shown[id] = d.controlText(id);
             saveScreenshot(&d, french ? QStringLiteral("lumiva-result-fr") : QStringLiteral("lumiva-result-en"));
             d.done(ui::kIdOk);
@@ -150,7 +168,8 @@ TEST_F(ResultDialogs, CalculationsOnTheRealCoreShowTheRun) {
         EXPECT_EQ(shown[1592], text(RAWDAT.GenDat(73), 1));
         EXPECT_EQ(shown[1605], text(RAWDAT.GenDat(77), 1));
         EXPECT_EQ(shown[1591], text(FUELC01.FCTOT(1), 2));
-        EXPECT_EQ(shown[1607], text(FUELC01.FCTOT(6), 2));
+        EXPECT_EQ(shown[1607], text(shown[1591].toFloat() + shown[1593].toFloat(), 2))
+            << "the sample house uses electricity and natural gas only";
         EXPECT_GT(RAWDAT.GenDat(77), 0.0f) << "the house uses energy";
         EXPECT_EQ(shown[1586], french ? "Consommation annuelle d'énergie (chauffage + ECD)"
                                       : "Annual Space + DHW Energy Consumption");

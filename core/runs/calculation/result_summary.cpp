@@ -1,5 +1,8 @@
 #include "core/runs/calculation/result_summary.h"
 
+#include <array>
+
+#include "core/include/shown_cost_total.h"
 #include "core/records/energy_code.h"
 #include "core/records/fuelc.h"
 #include "core/records/rawchr.h"
@@ -25,13 +28,15 @@ std::string fuelUnitLabel(int k) {
 
 std::vector<std::string> fuelSummaryLines(std::string_view totalLabel) {
     std::vector<std::string> lines;
+    std::array<float, 5> costs{};
     for (int k = 1; k <= 5; ++k) {
+        costs[std::size_t(k - 1)] = FUELC01.FCTOT(k);
         lines.push_back(composeLine("(A11,F12.2,1X,A8,F12.2)", {std::string(trimmed(REPTCHC.RESC11(k).view())),
                                                                  RAWDAT.GenDat(71 + k), fuelUnitLabel(k),
                                                                  FUELC01.FCTOT(k)}));
     }
     const std::string energy = RAWCHR.IUNITS(1) == 'M' ? "GJ" : "MBtu";
-    lines.push_back(composeLine("(A11,F12.2,1X,A8,F12.2)", {totalLabel, RAWDAT.GenDat(77), energy, FUELC01.FCTOT(6)}));
+    lines.push_back(composeLine("(A11,F12.2,1X,A8,F12.2)", {totalLabel, RAWDAT.GenDat(77), energy, shownCostTotal(costs)}));
     return lines;
 }
 

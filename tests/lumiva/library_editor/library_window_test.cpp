@@ -126,10 +126,12 @@ TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
         const char* bad;
         const char* good;
     };
-    // Year, temperature, a ceiling RSI, a basement glass share, the main floor's back glass.
+    // Year, temperature, a ceiling RSI, a basement glass share, the main
+    // floor's back glass, and its front and side glass, which the form
+    // leaves open and which are held to a share of the wall (0 to 100 %).
     for (const Case& c : {Case{1001, "1499", "1500"}, Case{1001, "3001", "3000"}, Case{1003, "-21", "-20"},
                           Case{1005, "101", "100"}, Case{1568, "50.01", "50"}, Case{1070, "100.01", "100"},
-                          Case{1067, "100.01", "100"}}) {
+                          Case{1067, "100.01", "100"}, Case{1066, "250", "100"}, Case{1068, "-3", "0"}}) {
         const structlib::CLibRecord before = doc->library().Records[0];
         type(*doc, c.id, c.bad);
         boxes.clear();
@@ -139,11 +141,7 @@ TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
         type(*doc, c.id, c.good);
         EXPECT_EQ(doc->CommitWorkingRecord(), 1) << c.id << " " << c.good;
     }
-    // Front and side glass of the main floor take any number.
-    type(*doc, 1066, "250");
-    type(*doc, 1068, "-3");
-    EXPECT_EQ(doc->CommitWorkingRecord(), 1);
-    EXPECT_EQ(doc->library().Records[0].MainGlassFront, 250.0f);
+    EXPECT_EQ(doc->library().Records[0].MainGlassFront, 100.0f);
 
     // A failed commit abandons the command: no record added.
     type(*doc, 1001, "1499");
