@@ -33,7 +33,9 @@ std::string FormatFieldValue(float value, int kind) {
     return text;
 }
 
-QString FieldValueText(float value, int kind) { return QString::fromStdString(FormatFieldValue(value, kind)).trimmed(); }
+QString FieldValueText(float value, int kind) {
+    return QString::fromStdString(FormatFieldValue(value, kind)).trimmed();
+}
 
 void SetFieldText(float value, QWidget* window, int decimals) {
     ui::setControlText(window, FieldValueText(value, std::clamp(decimals, 0, 5) + 10));

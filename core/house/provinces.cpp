@@ -97,7 +97,9 @@ const Chars<20>& provinceName(std::size_t word, const Chars<20>& text, bool fren
 void followHouseRegion() {
     const int32_t region = houseRegion();
     if (region < 1) return;
-    for (const auto& [word, text] : {std::pair{kClientProvinceWord, &RAWCHR.CLTPRV}, {kMailingProvinceWord, &RAWCHR.MALPRV}})
+    const std::pair<std::size_t, Chars<20>*> provinces[] = {{kClientProvinceWord, &RAWCHR.CLTPRV},
+                                                            {kMailingProvinceWord, &RAWCHR.MALPRV}};
+    for (const auto& [word, text] : provinces)
         if (!heldRegion(QEM001.QemOpt(word))) *text = DIRWTHC.REGNAM(region);
 }
 
