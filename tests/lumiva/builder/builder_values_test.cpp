@@ -100,7 +100,13 @@ protected:
 TEST_F(BuilderValues, ANewHousesProvincesFollowItsRegionUntilPicked) {
     inEachLanguage([this](const char* language) {
         newHouse([&](Sheet& sheet) {
-            ASSERT_TRUE(sheet.setActivePage(kProjectIdTab));
+            // A year built lets Main Selectors be left; the region is still the new house's.
+            type(sheet.mainSelectors(), lumiva::selectors::kYearBuilt, QStringLiteral("1975"));
+            if (!sheet.setActivePage(kProjectIdTab)) {
+                ADD_FAILURE() << "Main Selectors kept";
+                sheet.pressCancel();
+                return;
+            }
             ui::PropertyPage* project = sheet.page(kProjectIdTab);
             EXPECT_EQ(selected(project, lumiva::project::kProvince), QEM001.QemOpt(1) - 1);
             placeHouse(sheet, kQuebec, "1975");
