@@ -159,8 +159,13 @@ TEST_F(BuilderValues, TheCrawlSpacePageShowsTwoDecimalsAndKeepsTheModelsValues) 
         driver.whenOpens(shownTemplate(377), [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
+            type(sheet.mainSelectors(), lumiva::selectors::kYearBuilt, QStringLiteral("1978"));
             select(sheet.mainSelectors(), lumiva::selectors::kFoundation, 8);  // closed crawl space
-            ASSERT_TRUE(sheet.setActivePage(Sheet::kFoundationTab));
+            if (!sheet.setActivePage(Sheet::kFoundationTab)) {
+                ADD_FAILURE() << "Main Selectors kept";
+                sheet.pressCancel();
+                return;
+            }
             ui::PropertyPage* crawl = sheet.page(Sheet::kFoundationTab);
             ASSERT_NE(dynamic_cast<lumiva::CFdtnCraw*>(crawl), nullptr);
             const float wall = QEM001.QemRel(107), floor = QEM001.QemRel(88);
@@ -199,7 +204,12 @@ TEST_F(BuilderValues, WindowDetailsShowsTwoDecimalsAndKeepsTheTable) {
         DialogDriver driver;
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
-            ASSERT_TRUE(sheet.setActivePage(Sheet::kEnvelopeCheckTab));
+            type(sheet.mainSelectors(), lumiva::selectors::kYearBuilt, QStringLiteral("1978"));
+            if (!sheet.setActivePage(Sheet::kEnvelopeCheckTab)) {
+                ADD_FAILURE() << "a page kept";
+                sheet.pressCancel();
+                return;
+            }
             const auto details = [&sheet] {
                 sheet.page(Sheet::kEnvelopeCheckTab)
                     ->controlAs<QPushButton>(lumiva::envelope_check::kWindowDetails)
@@ -253,7 +263,12 @@ TEST_F(BuilderValues, TheExposedFloorsCompositeCalculator) {
         QString result;
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
-            ASSERT_TRUE(sheet.setActivePage(kEnvelopeTab));
+            type(sheet.mainSelectors(), lumiva::selectors::kYearBuilt, QStringLiteral("1978"));
+            if (!sheet.setActivePage(kEnvelopeTab)) {
+                ADD_FAILURE() << "Main Selectors kept";
+                sheet.pressCancel();
+                return;
+            }
             driver.whenOpens(shownTemplate(lumiva::kCompositeRsiTemplate), [&](ui::Dialog& d) {
                 result = text(&d, 1671);
                 shoot(&d, lumiva::kCompositeRsiTemplate, language);
