@@ -31,6 +31,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/text_report.h"
+#include "app/shell/field_text.h"
 #include "core/records/dirwth.h"
 #include "core/records/rawchr.h"
 #include "lumiva/builder/builder_fixture.h"
@@ -168,7 +169,8 @@ TEST_F(BuilderValues, TheCrawlSpacePageShowsTwoDecimalsAndKeepsTheModelsValues) 
             }
             ui::PropertyPage* crawl = sheet.page(Sheet::kFoundationTab);
             ASSERT_NE(dynamic_cast<lumiva::CFdtnCraw*>(crawl), nullptr);
-            const float wall = QEM001.QemRel(107), floor = QEM001.QemRel(88);
+            const float wall = QEM001.QemRel(107);
+            const QString floor = text(crawl, lumiva::crawl::kFloorValue);
             for (const int edit : {lumiva::crawl::kWallValue, lumiva::crawl::kFloorValue, lumiva::slab::kValue})
                 EXPECT_TRUE(twoDecimals(text(crawl, edit))) << edit << " " << text(crawl, edit).toStdString();
             for (const int combo :
@@ -179,7 +181,8 @@ TEST_F(BuilderValues, TheCrawlSpacePageShowsTwoDecimalsAndKeepsTheModelsValues) 
             shoot(&sheet, lumiva::kCrawlPageTemplate, language);
             ASSERT_TRUE(sheet.setActivePage(kMechanicalsTab));
             EXPECT_EQ(float(QEM001.QemRel(107)), wall) << "as the core worked it out";
-            EXPECT_EQ(float(QEM001.QemRel(88)), floor);
+            EXPECT_EQ(shell::FieldValueText(QEM001.QemRel(88), 1), floor);
+            EXPECT_NE(float(QEM001.QemRel(88)), floor.toFloat()) << "the worked-out value, not the text shown";
             ASSERT_TRUE(sheet.setActivePage(Sheet::kFoundationTab));
             select(crawl, lumiva::crawl::kFloorInsulation, 2);  // the typed value
             type(crawl, lumiva::crawl::kFloorValue, "3.456");
