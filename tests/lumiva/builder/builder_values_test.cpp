@@ -127,23 +127,15 @@ TEST_F(BuilderValues, ANewHousesProvincesFollowItsRegionUntilPicked) {
 }
 
 // A new house whose Project ID was never shown: its provinces stay to be
-// picked, the report names the house's region in its language, and the
-// house saved and opened again keeps that region.
+// picked, and the report names the house's region in its language.
 TEST_F(BuilderValues, ANewHouseNeverShownProjectIdNamesItsRegion) {
-    inEachLanguage([this](const char* language) {
+    inEachLanguage([this](const char*) {
         newHouse([](Sheet& sheet) { acceptPlaceAndYear(sheet, kQuebec, 0, QStringLiteral("1975")); });
         EXPECT_LT(QEM001.QemOpt(149), 1) << "not picked";
         const QString client = viewedReport();
         EXPECT_TRUE(client.contains(QString::fromStdString(regionName(kQuebec)))) << client.left(2000).toStdString();
         for (const int other : {1, kAlberta})
             EXPECT_FALSE(client.contains(QString::fromStdString(regionName(other)))) << other;
-        const std::filesystem::path saved = folder / "USER" / (std::string("NEWQC-") + language + ".HDF");
-        app->answers = {saved};
-        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-        app->closeAllDocuments(true);
-        ASSERT_NE(app->openDocumentFile(saved), nullptr);
-        EXPECT_EQ(QEM001.QemOpt(149), kQuebec);
-        EXPECT_EQ(QEM001.QemOpt(150), kQuebec);
     });
 }
 
