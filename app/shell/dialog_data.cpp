@@ -16,7 +16,7 @@ void DDX_TextLang(ui::DataExchange& dx, int id, float& value) {
 
 void DDX_FieldValueLang(ui::DataExchange& dx, int id, float& value, int kind) {
     if (dx.failed()) return;
-    const QString shown = QString::fromStdString(FormatFieldValue(value, kind)).trimmed();
+    const QString shown = FieldValueText(value, kind);
     QWidget* edit = dx.use(id);
     if (!dx.saving()) {
         ui::setControlText(edit, shown);

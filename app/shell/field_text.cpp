@@ -33,9 +33,12 @@ std::string FormatFieldValue(float value, int kind) {
     return text;
 }
 
+QString FieldValueText(float value, int kind) {
+    return QString::fromStdString(FormatFieldValue(value, kind)).trimmed();
+}
+
 void SetFieldText(float value, QWidget* window, int decimals) {
-    const std::string text = FormatFieldValue(value, std::clamp(decimals, 0, 5) + 10);
-    ui::setControlText(window, QString::fromStdString(text).trimmed());
+    ui::setControlText(window, FieldValueText(value, std::clamp(decimals, 0, 5) + 10));
 }
 
 void MessageWithNumber(int number, const QString& text) {

@@ -15,6 +15,8 @@ namespace ovt::shell {
 // its kind (kinds 1 to 3 also by the quick-entry model's units); the whole
 // text, however long.
 std::string FormatFieldValue(float value, int kind);
+// The same without its leading blanks: the value as a field shows it.
+QString FieldValueText(float value, int kind);
 
 // Sets the window's text to the value with 0 to 5 decimals, without leading blanks.
 void SetFieldText(float value, QWidget* window, int decimals);

@@ -10,16 +10,15 @@
 #include "core/cases/export_row.h"
 #include "core/cases/export_texts.h"
 #include "core/cases/favorite_window.h"
+#include "core/house/provinces.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
 #include "core/records/coolcm.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
-#include "core/records/dirwth.h"
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
-#include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
@@ -174,12 +173,7 @@ bool otherCaseValue(RowValues& row, int32_t v, const OtherCase& o, std::string_v
             break;
         }
         case 309:
-            if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-                const int32_t k = std::clamp<int32_t>(QEM001.QemOpt(149), 1, int32_t(regionSlots));
-                row.text(DIRWTHC.REGNAM(std::size_t(k)).view());
-            } else {
-                row.text(h.CLTPRV.view());
-            }
+            row.text(provinceName(kClientProvinceWord, h.CLTPRV, false).view());
             break;
         case 310:
             row.text(composeLine("(i2.2,1h/,i2.2,1h/,i4.4)", {r.GenDes(67), r.GenDes(66), r.GenDes(65)}));

@@ -12,10 +12,12 @@
 #include "core/cases/export_formats.h"
 #include "core/cases/results_columns.h"
 #include "core/cases/results_line.h"
+#include "core/house/provinces.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
@@ -183,7 +185,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 18: return text(h.HseId0(2).view());
         case 19: return text(h.MALADR().view());
         case 20: return text(h.CLTCTY.view());
-        case 21: return text(h.CLTPRV.view());
+        case 21: return text(provinceName(kClientProvinceWord, h.CLTPRV, DEVICE.IODFLT(6) == 1).view());
         case 22: return text(h.CLTPC.view().substr(0, 7));
         case 23: return text(h.CLTPHN.view());
         case 24: return text(h.BLDNAM().view());

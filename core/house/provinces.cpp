@@ -1,9 +1,12 @@
 // FndReg and FixPrv: the client's and the mailing province matched to the
-// regions of the weather library.
+// regions of the weather library; the province a house stands for and
+// prints.
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/house/provinces.h"
 #include "core/house/reader_steps.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
@@ -19,12 +22,18 @@ namespace {
 
 constexpr int32_t kClientProvinceMessage = 2094;
 constexpr int32_t kMailingProvinceMessage = 2095;
-constexpr std::size_t kClientRegion = 149;  // QemOpt words
-constexpr std::size_t kMailingRegion = 150;
-constexpr std::size_t kWeatherRegion = 1;
+constexpr std::size_t kWeatherRegion = 1;  // QemOpt word
 constexpr std::string_view kLineBreak = "\r";
 
 int32_t regionCount() { return std::clamp<int32_t>(DIRWTH.NUMREG, 0, int32_t(regionSlots)); }
+
+bool heldRegion(int32_t index) { return index >= 1 && index <= regionCount(); }
+
+// The house's weather region, within the library's regions.
+int32_t houseRegion() {
+    const int32_t regions = regionCount();
+    return regions < 1 ? 0 : std::clamp<int32_t>(QEM001.QemOpt(kWeatherRegion), 1, regions);
+}
 
 void warn(int32_t message, const Chars<20>& province, const Chars<20>& used) {
     const std::string format = messageText(message);
@@ -43,11 +52,9 @@ void warn(int32_t message, const Chars<20>& province, const Chars<20>& used) {
 // its text names, else by the house's weather region; the text becomes the
 // region's name.
 void fixProvince(std::size_t word, Chars<20>& province, int32_t message, int32_t warnUser) {
-    const int32_t regions = regionCount();
     I4& index = QEM001.QemOpt(word);
-    if (index >= 1 && index <= regions) return;
-    const int32_t fallback =
-        std::clamp<int32_t>(QEM001.QemOpt(kWeatherRegion), 1, std::max(regions, 1));
+    if (heldRegion(index)) return;
+    const int32_t fallback = std::max(houseRegion(), 1);
     int32_t found = 0;
     FndReg(province.view(), found);
     if (found == 0 && warnUser != 0) warn(message, province, DIRWTHC.REGNAM(fallback));
@@ -72,8 +79,28 @@ void FndReg(std::string_view name, int32_t& index) {
 }
 
 void FixPrv(int32_t warn) {
-    fixProvince(kClientRegion, RAWCHR.CLTPRV, kClientProvinceMessage, warn);
-    fixProvince(kMailingRegion, RAWCHR.MALPRV, kMailingProvinceMessage, warn);
+    fixProvince(kClientProvinceWord, RAWCHR.CLTPRV, kClientProvinceMessage, warn);
+    fixProvince(kMailingProvinceWord, RAWCHR.MALPRV, kMailingProvinceMessage, warn);
+}
+
+int32_t provinceRegion(std::size_t word) {
+    const int32_t index = QEM001.QemOpt(word);
+    return heldRegion(index) ? index : houseRegion();
+}
+
+const Chars<20>& provinceName(std::size_t word, const Chars<20>& text, bool french) {
+    const int32_t region = provinceRegion(word);
+    if (DEVICE.IODFLT(23) != kInteractiveProgram || region < 1) return text;
+    return french ? DIRWTHC.REGNMF(region) : DIRWTHC.REGNAM(region);
+}
+
+void followHouseRegion() {
+    const int32_t region = houseRegion();
+    if (region < 1) return;
+    const std::pair<std::size_t, Chars<20>*> provinces[] = {{kClientProvinceWord, &RAWCHR.CLTPRV},
+                                                            {kMailingProvinceWord, &RAWCHR.MALPRV}};
+    for (const auto& [word, text] : provinces)
+        if (!heldRegion(QEM001.QemOpt(word))) *text = DIRWTHC.REGNAM(region);
 }
 
 }  // namespace ovt

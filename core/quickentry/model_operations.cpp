@@ -245,10 +245,8 @@ void qem::defaultHouse(int32_t& status) {
     opt(135) = 4;
     opt(136) = 0;
     opt(161) = -1;
-    // The region of the client's and the mailing address, set with the
-    // station above; kept past the clearing of QemOpt(42..256).
-    opt(149) = region;
-    opt(150) = region;
+    // QemOpt(149) and (150), the client's and the mailing province, stay 0
+    // from the clearing above: not picked, they follow the house's region.
     rel(1) = 12.0f;
     rel(2) = 18.0f;
     rel(7) = 21.0f;

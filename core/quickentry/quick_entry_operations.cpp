@@ -8,6 +8,7 @@
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/house/new_house.h"
+#include "core/house/provinces.h"
 #include "core/records/economics.h"
 #include "core/records/justifydlg.h"
 #include "core/records/meters.h"
@@ -86,6 +87,9 @@ void generate(int32_t op, int32_t& status) {
     kept.take();
     NEWHSE();
     kept.putBack();
+    // The house takes the region the model gives it; so does a province
+    // the user has not picked.
+    if (op == QEM_BUILD) followHouseRegion();
     int32_t ok = 0;
     BuildQ(op == QEM_BUILD ? kFullBuildMode : kGeometryCheckMode, ok);
     if (op == QEM_GEOCHK) {

@@ -3,6 +3,7 @@
 // mass.
 #include <string>
 
+#include "core/house/provinces.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
@@ -59,9 +60,11 @@ void writeEnergyCodeIdentification(const Description& d) {
     RawdatRecord& r = RAWDAT;
     RawchrRecord& c = RAWCHR;
     writeNumbered(kIdentification, {c.FileID, c.BLDNAM(), r.GenDes(67), r.GenDes(66), r.GenDes(65), c.Company});
-    writeNumbered(kClient, {c.HseId0(1), c.HseId0(2), c.CLTCTY, c.CLTPRV, c.CLTPC, c.CLTPHN});
+    writeNumbered(kClient, {c.HseId0(1), c.HseId0(2), c.CLTCTY, provinceName(kClientProvinceWord, c.CLTPRV, d.french),
+                            c.CLTPC, c.CLTPHN});
     if (trimmed(c.MALADR().view()).size() > 1) {
-        writeNumbered(kMailingAddress, {c.MALADR(), c.MALCTY, c.MALPRV, c.MALPC, ECODEC.houseText, c.Company});
+        writeNumbered(kMailingAddress, {c.MALADR(), c.MALCTY, provinceName(kMailingProvinceWord, c.MALPRV, d.french),
+                                        c.MALPC, ECODEC.houseText, c.Company});
     }
     writeNumbered(kHouseType, {d.S, listItemText(kHouseTypes, r.GenDes(1)), listItemText(kStoreys, r.GenDes(2))});
     writeNumbered(kPlanAndFront, {listItemText(kPlanShapes, r.GenDes(68)), listItemText(kOrientations, r.GenDes(69))});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/house/provinces.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
@@ -104,8 +105,11 @@ void writeGeneralData(Description& d) {
     RawdatRecord& r = RAWDAT;
     RawchrRecord& c = RAWCHR;
     writeNumbered(kIdentification, {c.FileID, c.BLDNAM(), r.GenDes(67), r.GenDes(66), r.GenDes(65), c.Company});
-    writeNumbered(kClient, {c.HseId0(1), c.HseId0(2), c.CLTCTY, c.CLTPRV, c.CLTPC, c.CLTPHN});
-    if (trimmed(c.MALADR().view()).size() >= 2) writeNumbered(kMailingAddress, {c.MALADR(), c.MALCTY, c.MALPRV, c.MALPC});
+    writeNumbered(kClient, {c.HseId0(1), c.HseId0(2), c.CLTCTY, provinceName(kClientProvinceWord, c.CLTPRV, d.french),
+                            c.CLTPC, c.CLTPHN});
+    if (trimmed(c.MALADR().view()).size() >= 2)
+        writeNumbered(kMailingAddress,
+                      {c.MALADR(), c.MALCTY, provinceName(kMailingProvinceWord, c.MALPRV, d.french), c.MALPC});
     writeNumbered(kHouseType, {d.S, listItemText(kHouseTypes, r.GenDes(1)), listItemText(kStoreys, r.GenDes(2))});
     writeNumbered(kPlanAndFront, {listItemText(kPlanShapes, r.GenDes(68)), listItemText(kOrientations, r.GenDes(69))});
     writeNumbered(kYearBuilt, {yearBuilt()});

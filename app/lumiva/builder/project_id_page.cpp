@@ -146,11 +146,12 @@ bool CQFileID::onInitDialog() {
                                                                                   : kApplicationList,
                                  controlAs<QComboBox>(kApplication));
     application_ = QEM001.QemOpt(165) == 5 ? 2 : QEM001.QemOpt(165) - 1;
-    const auto provinceOf = [](int32_t stored) {
-        return stored < 1 || stored > DIRWTH.NUMREG ? QEM001.QemOpt(1) - 1 : stored - 1;
-    };
-    province_ = provinceOf(QEM001.QemOpt(149));
-    mailProvince_ = provinceOf(QEM001.QemOpt(150));
+    const auto held = [](int32_t stored) { return stored >= 1 && stored <= DIRWTH.NUMREG; };
+    provincePicked_ = held(QEM001.QemOpt(149));
+    mailProvincePicked_ = held(QEM001.QemOpt(150));
+    province_ = QEM001.QemOpt(149) - 1;
+    mailProvince_ = QEM001.QemOpt(150) - 1;
+    followHouseRegion();
     taxRoll_ = field(QEM005.TaxRoll.view(), 32);
     shell::FillComboFromCoreList(kOwnershipList, controlAs<QComboBox>(kOwnership));
     ownership_ = QEM001.QemOpt(153) - 1;
@@ -175,6 +176,9 @@ bool CQFileID::onInitDialog() {
             if (!quiet_) onNamesTyped();
         });
     }
+    on(ui::ControlEvent::SelectionChange, kProvince, [this] { provincePicked_ = provincePicked_ || !quiet_; });
+    on(ui::ControlEvent::SelectionChange, kMailProvince,
+       [this] { mailProvincePicked_ = mailProvincePicked_ || !quiet_; });
     on(ui::ControlEvent::Click, kSameAsAbove, [this] { onSameAsAbove(); });
     on(ui::ControlEvent::Click, kJustifications, [this] { onJustifications(); });
     return true;
@@ -208,7 +212,20 @@ void CQFileID::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kVermiculite, vermiculite_);
 }
 
+// Main Selectors may have moved the house since the page was last shown.
+void CQFileID::followHouseRegion() {
+    const int region = QEM001.QemOpt(1) - 1;
+    if (!provincePicked_) province_ = region;
+    if (!mailProvincePicked_) mailProvince_ = region;
+    const QScopedValueRollback hush(quiet_, true);
+    if (created()) {
+        controlAs<QComboBox>(kProvince)->setCurrentIndex(province_);
+        controlAs<QComboBox>(kMailProvince)->setCurrentIndex(mailProvince_);
+    }
+}
+
 bool CQFileID::onSetActive() {
+    followHouseRegion();
     if (runningSheetKind() == shell::kBuilderSheetKind)
         shell::tellRunningSheet(this, shell::kBuilderSheetKind, true, false);
     return true;
@@ -229,6 +246,7 @@ bool CQFileID::onKillActive() {
 }
 
 void CQFileID::onPageOK() {
+    followHouseRegion();
     const QComboBox* provinces = controlAs<QComboBox>(kProvince);
     const QComboBox* mailProvinces = controlAs<QComboBox>(kMailProvince);
     clientRegion_ = province_ >= 0 ? provinces->itemText(province_).toStdString() : std::string();
@@ -337,6 +355,7 @@ void CQFileID::onSameAsAbove() {
     mailRegion_ = clientRegion_;
     mailAddress_ = address_;
     mailProvince_ = province_;
+    mailProvincePicked_ = provincePicked_;
     show();
 }
 

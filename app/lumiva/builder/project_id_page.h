@@ -55,6 +55,7 @@ protected:
 private:
     void show();  // members into the controls, without the typing rules
     void fillProvinces(int id);
+    void followHouseRegion();
     bool checkQuote(int id);  // focus loss: message; false when one was removed
     void removeQuoteWhileTyping(int id);
     void onNamesTyped();
@@ -70,6 +71,9 @@ private:
     std::array<std::string, 6> info_;
     std::string clientRegion_, mailRegion_, projectCode_;
     int application_ = -1, ownership_ = -1, province_ = -1, mailProvince_ = -1, vermiculite_ = -1;
+    // A province the house did not hold and the user has not picked since
+    // follows the house's region.
+    bool provincePicked_ = false, mailProvincePicked_ = false;
     bool quiet_ = false;
 };
 

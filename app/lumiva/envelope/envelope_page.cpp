@@ -62,12 +62,6 @@ int flatRoofPosition(int32_t type) { return type > 3 ? type - 2 : type - 1; }
 int32_t slopedRoofType(int position) { return position == 1 ? 4 : position == 2 ? 6 : position + 1; }
 int slopedRoofPosition(int32_t type) { return type == 4 ? 1 : type == 6 ? 2 : type - 1; }
 
-std::string trimmedValue(float value) {
-    std::string text = shell::FormatFieldValue(value, kValueKind);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
 // What a Details button keeps of its component before the calculator runs,
 // and the controls a composite value locks.
 struct CompositeRow {
@@ -265,7 +259,7 @@ void CQEMPG3::fill(int comboId, int32_t list) { shell::FillComboFromCoreList(lis
 
 void CQEMPG3::showValue(int editId, float& member, float value) {
     member = value;
-    setControlText(editId, QString::fromStdString(trimmedValue(value)));
+    setControlText(editId, shell::FieldValueText(value, kValueKind));
 }
 
 void CQEMPG3::appendCustomEntry(int comboId, int fewerThan) {
@@ -536,7 +530,7 @@ void CQEMPG3::updateWindowValue() {
     int32_t status = -1;
     coreSeam().quickEntry(kEnvelopeWindow, status);
     if (status != 0) return;
-    windowValue_ = trimmedValue(m.QemRel(101));
+    windowValue_ = shell::FieldValueText(m.QemRel(101), kValueKind).toStdString();
     setControlText(kWindowValue, QString::fromStdString(windowValue_));
 }
 

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cstdio>
 
 #include "app/codes/code_holders.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
+#include "app/shell/field_text.h"
 #include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -55,16 +55,10 @@ constexpr std::array<Column, 7> kColumns{{
 }};
 constexpr std::array<const char*, 7> kPlaceholderRow{"No location yet", "0", "000000", "0.0", "0.0", "0.0", "0.0"};
 
-// At most six significant digits, the fraction's trailing zeros dropped; a
-// whole number keeps its decimal point ("1200.").
-QString sizeText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%#.6g", double(value));
-    std::string s(text);
-    if (s.find_first_of("eE") == std::string::npos && s.find('.') != std::string::npos)
-        while (s.back() == '0') s.pop_back();
-    return QString::fromStdString(s);
-}
+// Sizes show with two decimals, in the list as in their fields, as the
+// Building Envelope page shows its values (FormatFieldValue kind).
+constexpr int kSizeKind = 1;
+QString sizeText(float value) { return shell::FieldValueText(value, kSizeKind); }
 
 // The default header height of storey 1 to 3, as the generator gives the
 // windows it places there: it leaves storey i's in QemRel(83 + i), where the
@@ -187,15 +181,15 @@ void CWindowDetailsDlg::quietly(const std::function<void()>& show) {
 void CWindowDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboString(dx, kLocationCombo, fields_.locationText);
     shell::DDX_TextLang(dx, kCount, fields_.count);
-    shell::DDX_TextLang(dx, kWidth, fields_.width);
+    shell::DDX_FieldValueLang(dx, kWidth, fields_.width, kSizeKind);
     shell::DDV_MinMaxFloatLang(dx, fields_.width, 0.0f, 10000.0f);
-    shell::DDX_TextLang(dx, kHeight, fields_.height);
+    shell::DDX_FieldValueLang(dx, kHeight, fields_.height, kSizeKind);
     shell::DDV_MinMaxFloatLang(dx, fields_.height, 0.0f, 10000.0f);
     ui::exchangeComboIndex(dx, kFrameCombo, fields_.frameType);
     ui::exchangeComboIndex(dx, kGlazingCombo, fields_.glazingType);
-    shell::DDX_TextLang(dx, kOverhang, fields_.overhangWidth);
+    shell::DDX_FieldValueLang(dx, kOverhang, fields_.overhangWidth, kSizeKind);
     shell::DDV_MinMaxFloatLang(dx, fields_.overhangWidth, 0.0f, 10000.0f);
-    shell::DDX_TextLang(dx, kHeader, fields_.headerHeight);
+    shell::DDX_FieldValueLang(dx, kHeader, fields_.headerHeight, kSizeKind);
     shell::DDV_MinMaxFloatLang(dx, fields_.headerHeight, -30.0f, 30.0f);
 }
 

@@ -109,7 +109,7 @@ void BasementEditor::exchange(ui::DataExchange& dx) {
                                              {kHeaderValue, &v_.headerValue},
                                              {kSlabValue, &v_.slabValue}};
     for (const auto& [id, value] : values) {
-        shell::DDX_TextLang(dx, id, *value);
+        shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
         shell::DDV_MinMaxFloatLang(dx, *value, 0.0f, kMaxValue);
     }
 }

@@ -37,9 +37,9 @@ void CrawlEditor::exchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kWallType, m_.m_nWallType);
     ui::exchangeComboIndex(dx, kWallInsulation, m_.m_nWallInsul);
     ui::exchangeComboIndex(dx, kFloorInsulation, m_.m_nFloorInsul);
-    shell::DDX_TextLang(dx, kWallValue, m_.m_fWallValue);
+    shell::DDX_FieldValueLang(dx, kWallValue, m_.m_fWallValue, kValueKind);
     shell::DDV_MinMaxFloatLang(dx, m_.m_fWallValue, 0.0f, kMaxValue);
-    shell::DDX_TextLang(dx, kFloorValue, m_.m_fFloorValue);
+    shell::DDX_FieldValueLang(dx, kFloorValue, m_.m_fFloorValue, kValueKind);
     shell::DDV_MinMaxFloatLang(dx, m_.m_fFloorValue, 0.0f, kMaxValue);
 }
 

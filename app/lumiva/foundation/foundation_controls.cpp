@@ -45,7 +45,7 @@ void onChoice(ui::Dialog& d, int id, std::function<void()> handler) {
 }
 
 void showValue(ui::Dialog& d, int id, float value) {
-    d.setControlText(id, QString::fromStdString(shell::FormatFieldValue(value, 1)).trimmed());
+    d.setControlText(id, shell::FieldValueText(value, kValueKind));
 }
 
 std::string buttonText(const ui::Dialog& d, int id) { return d.controlText(id).toStdString(); }

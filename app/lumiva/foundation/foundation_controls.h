@@ -32,6 +32,9 @@ int coverageCode(const ui::Dialog& d, int id, int index);
 // The user's choice in a combo (not a selection made by the program).
 void onChoice(ui::Dialog& d, int id, std::function<void()> handler);
 
+// The FormatFieldValue kind of the editors' values: two decimals, as the
+// Building Envelope page shows its values.
+inline constexpr int kValueKind = 1;
 // A value as the editors show it: two decimals, no leading blanks.
 void showValue(ui::Dialog& d, int id, float value);
 std::string buttonText(const ui::Dialog& d, int id);

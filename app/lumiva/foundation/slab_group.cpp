@@ -36,7 +36,7 @@ void SlabGroup::connect() {
 }
 
 void SlabGroup::exchange(ui::DataExchange& dx) {
-    shell::DDX_TextLang(dx, kValue, m_.m_fSlabValue);
+    shell::DDX_FieldValueLang(dx, kValue, m_.m_fSlabValue, kValueKind);
     shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, 0.0f, host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog ? 200.0f : 100.0f);
     ui::exchangeComboIndex(dx, kInsulation, m_.m_nSlabInsul);
     ui::exchangeCheck(dx, kEdge, m_.m_bEdge);

@@ -255,7 +255,7 @@ TEST_F(BuilderEndToEnd, ACrawlSpaceInPlaceOfTheBasementShowsTheWallInsulationThe
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSaveAs));
     const auto [code, rsi] = reportedCrawlWall(saved, folder / "USER/CRAWL.RPT");
     EXPECT_EQ(code, shownCode);
-    EXPECT_NEAR(rsi, shownValue, 0.0006f) << "the report shows three decimals";
+    EXPECT_NEAR(rsi, shownValue, 0.0051f) << "the page shows two decimals, the report three";
 }
 
 // The records the sheet's pages write, byte for byte.

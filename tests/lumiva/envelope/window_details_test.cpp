@@ -147,7 +147,8 @@ TEST_F(WindowDetails, AnAddedRowTakesTheHeaderOfItsStoreysGeneratedRows) {
                 ASSERT_GE(position, 0) << name;
                 location->setCurrentIndex(position == 0 ? 1 : 0);
                 location->setCurrentIndex(position);
-                EXPECT_NEAR(edit(d, kHeader)->text().toFloat(), header, 1e-3f) << storeys << " storeys, item " << item;
+                EXPECT_NEAR(edit(d, kHeader)->text().toFloat(), header, 0.005f)
+                    << "two decimals, " << storeys << " storeys, item " << item;
             }, ui::kIdCancel);
         }
     }

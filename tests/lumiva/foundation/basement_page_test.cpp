@@ -131,7 +131,7 @@ TEST_F(BasementPage, WoodWallsAndFloorResetsTheWallsAndTheSlabAndKeepsPonyAndHea
     EXPECT_EQ(QEM001.QemRelFlg(107), 0);
     EXPECT_EQ(QEM001.QemRelFlg(89), 0);
     EXPECT_EQ(items(page, kSlabInsulation).size(), 1);
-    EXPECT_EQ(text(page, kSlabValue), "0");
+    EXPECT_EQ(text(page, kSlabValue), "0.00");
     for (int id : {kSlabCoverage, kSlabInsulation, kSlabCode, kSlabValue, kSlabDetails}) EXPECT_FALSE(enabled(page, id)) << id;
     EXPECT_EQ(text(page, kPonyValue), ponyValue);
     EXPECT_EQ(selectedIndex(page, kHeaderInsulation), header);

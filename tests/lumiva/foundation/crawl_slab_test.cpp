@@ -56,7 +56,7 @@ TEST_F(CrawlSpace, WallTypesFromTheModelsListAndTheEnteredValueType) {
     EXPECT_EQ(items(page, kWallType).size(), 7);
     EXPECT_EQ(selectedIndex(page, kWallType), 4);
     ASSERT_EQ(callsOf(19).size(), 1u) << "activation works out the listed insulation";
-    EXPECT_NEAR(text(page, kWallValue).toFloat(), QEM001.QemRel(107), 1e-3f);
+    EXPECT_NEAR(text(page, kWallValue).toFloat(), QEM001.QemRel(107), 0.005f) << "two decimals";
     calls.clear();
     choose(page, kWallType, 3);
     ASSERT_EQ(callsOf(19).size(), 1u);
