@@ -64,14 +64,21 @@ void fixProvince(std::size_t word, Chars<20>& province, int32_t message, int32_t
 
 }  // namespace
 
+// Names are compared in capitals on both sides: the weather library stores
+// its region names in mixed case, which a name upper-cased alone never
+// matches, and every house would then be told its own region is unknown.
 void FndReg(std::string_view name, int32_t& index) {
-    Chars<20> wanted;
-    wanted.assign(name);
-    UPCASE(wanted);
+    const auto capitals = [](std::string_view text) {
+        Chars<20> upper;
+        upper.assign(text);
+        UPCASE(upper);
+        return upper;
+    };
+    const Chars<20> wanted = capitals(name);
     index = 0;
     for (int32_t k = 1; k <= regionCount(); ++k) {
-        if (wanted.view() == DIRWTHC.REGNAM(k).view() ||
-            wanted.view() == DIRWTHC.REGNMF(k).view()) {
+        if (wanted.view() == capitals(DIRWTHC.REGNAM(k).view()).view() ||
+            wanted.view() == capitals(DIRWTHC.REGNMF(k).view()).view()) {
             index = k;
             return;
         }

@@ -54,6 +54,18 @@ TEST_F(BuildCommandsTest, NewBuildSaveThenOpen) {
     EXPECT_EQ(opened.status, 0) << opened.err;
 }
 
+// A new house leaves its client's and mailing province to follow its
+// region; opened again as the interactive program opens it, that region is
+// recognised by its name, as the weather library spells it, without a box.
+TEST_F(BuildCommandsTest, ANewHouseOpensAgainWithoutAProvinceMessage) {
+    const testing::HostRun built = run({"--type", "2001", "new", "build", "save", house()});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const testing::HostRun opened = run({"--type", "2001", "open", house()});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    for (const std::string& shown : {opened.out, opened.err})
+        EXPECT_EQ(shown.find("province"), std::string::npos) << shown;
+}
+
 TEST_F(BuildCommandsTest, QuickDescriptionThenBuild) {
     const std::string description = file("house.txt", "QemOpt(7) = 10   # a slab\nQemRel(1) = 12\nQemRel(2) = 9\n");
     const testing::HostRun built = run({"quick", description, "build", "save", house()});

@@ -147,13 +147,15 @@ protected:
     }
 };
 
-TEST_F(ProvinceTest, ARegionIsFoundByItsNameInEitherLanguageOnceUpperCased) {
+TEST_F(ProvinceTest, ARegionIsFoundByItsNameInEitherLanguageWhateverTheLetterCase) {
     DIRWTHC.REGNMF(4).assign("QUATRE");
+    DIRWTHC.REGNAM(6).assign("British Columbia");  // as the weather library stores it
     DIRWTHC.REGNAM(15).assign("REGION 15");  // beyond NUMREG
     EXPECT_EQ(regionOf("region 3"), 3);
     EXPECT_EQ(regionOf("REGION 12"), 12);
     EXPECT_EQ(regionOf("quatre"), 4);
-    EXPECT_EQ(regionOf("region 2 (fr)"), 0);  // stored in mixed case: never matches
+    EXPECT_EQ(regionOf("British Columbia"), 6);
+    EXPECT_EQ(regionOf("BRITISH COLUMBIA"), 6);
     EXPECT_EQ(regionOf("REGION 15"), 0);
     EXPECT_EQ(regionOf(""), 0);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/house/house_snapshot.h"
+#include "core/house/provinces.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/records/ctlchr.h"
 #include "core/records/dirwth.h"
@@ -146,8 +147,15 @@ TEST_F(QuickEntryOperationsTest, TheDefaultHouseTakesItsRegionFromTheStation) {
     EXPECT_EQ(QEM001.QemOpt(1), 4);
     EXPECT_EQ(QEM001.QemOpt(26), 10) << "the 10th station of region 4";
     EXPECT_EQ(QEM001.QemOpt(36), 30);
-    EXPECT_EQ(QEM001.QemOpt(149), 4);
-    EXPECT_EQ(QEM001.QemOpt(150), 4);
+    // The client's and the mailing province are left unpicked: they follow
+    // the house's region, wherever Main Selectors moves it.
+    EXPECT_EQ(QEM001.QemOpt(149), 0);
+    EXPECT_EQ(QEM001.QemOpt(150), 0);
+    DIRWTH.NUMREG = 5;
+    QEM001.QemOpt(1) = 2;
+    EXPECT_EQ(provinceRegion(kClientProvinceWord), 2);
+    EXPECT_EQ(provinceRegion(kMailingProvinceWord), 2);
+    QEM001.QemOpt(1) = 4;
     EXPECT_EQ(trimmed(RAWCHR.CLTPRV.view()), "Ontario");
     EXPECT_EQ(QEM001.QemOpt(3), 3);
     EXPECT_EQ(QEM001.QemOpt(7), 1);
