@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/include/ovtcore.h"
-#include "core/include/shown_cost_total.h"
 #include "host/console_text.h"
 
 namespace ovt::host {

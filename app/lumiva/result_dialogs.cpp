@@ -5,7 +5,6 @@
 #include "app/lumiva/core_fields.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
-#include "core/include/shown_cost_total.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
