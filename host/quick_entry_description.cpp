@@ -125,8 +125,8 @@ std::string choiceOutsideList(const QuickAssignment& line, int32_t value) {
     if (line.record != QuickRecord::Model || line.name != "QemOpt") return {};
     const auto range = qem::optionRange(line.index.front());
     if (!range || (value >= range->low && value <= range->high)) return {};
-    return "QemOpt(" + std::to_string(range->element) + ") = " + std::to_string(value) + " is outside its list, " +
-           std::to_string(range->low) + " to " + std::to_string(range->high);
+    return qem::namedChoice(range->element, value) + " is outside its list, " + std::to_string(range->low) + " to " +
+           std::to_string(range->high);
 }
 
 // Checks one non-empty line; the reason it is refused, or empty.

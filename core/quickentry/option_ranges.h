@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "core/services/texts/text_store.h"
 
 namespace ovt::qem {
 
@@ -24,6 +27,10 @@ inline constexpr std::array<OptionRange, 30> kOptionRanges = {{
     {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
 }};
 
+// The names of the choices, the labels of the builder fields that enter
+// them: one item per entry of kOptionRanges, in its order.
+inline constexpr int32_t kChoiceNamesList = 10290;
+
 // A choice of 0 or -1 is none made yet (a cleared model holds them).
 inline constexpr int32_t kNoChoiceMade = -1;
 
@@ -32,6 +39,24 @@ constexpr std::optional<OptionRange> optionRange(int32_t element) {
     for (const OptionRange& r : kOptionRanges)
         if (r.element == element) return r;
     return std::nullopt;
+}
+
+// The choice with its value as a refusal names it: the field's label in the
+// current language, with the model's name for reference ("Plan shape
+// (QemOpt(5)) = 9"). Inline, through the store's exported entry, so that the
+// host names a choice as the core does.
+inline std::string namedChoice(int32_t element, int32_t value) {
+    constexpr int32_t kListItem = 2;  // FORSTR's kind for a list item
+    std::string named = "QemOpt(" + std::to_string(element) + ")";
+    for (std::size_t k = 0; k < kOptionRanges.size(); ++k) {
+        if (kOptionRanges[k].element != element) continue;
+        std::array<char, kForstrTextSize> label{};
+        int32_t item = int32_t(k) + 1;
+        FORSTR(kListItem, kChoiceNamesList, item, label.data());
+        named = std::string(label.data()) + " (" + named + ")";
+        break;
+    }
+    return named + " = " + std::to_string(value);
 }
 
 // The first choice of the model outside its list (a choice not yet made

@@ -122,17 +122,24 @@ TEST_F(ImpossibleValues, TheEndsOfTheRangesCalculate) {
 }
 
 // A plan shape of 2000000000 was saved by quick and overflowed the
-// footprint's corner count when the house was opened.
+// footprint's corner count when the house was opened. The choice is named
+// by the label of the field that enters it, with the model's name.
 TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheReader) {
     struct Case {
         int32_t element, value;
-        const char* range;
+        const char *label, *range;
     };
-    const Case cases[] = {{5, 2000000000, "1 to 8"}, {5, 9, "1 to 8"}, {3, -2, "1 to 7"}, {38, 5, "1 to 4"}};
+    const Case cases[] = {{5, 2000000000, "Plan shape", "1 to 8"},
+                          {5, 9, "Plan shape", "1 to 8"},
+                          {3, -2, "Number of floors", "1 to 7"},
+                          {38, 5, "Cooling system type", "1 to 4"},
+                          {35, 8, "Garage location", "1 to 7"}};
     for (const Case& c : cases) {
-        const std::string choice = "QemOpt(" + std::to_string(c.element) + ") = " + std::to_string(c.value);
+        const std::string line = "QemOpt(" + std::to_string(c.element) + ") = " + std::to_string(c.value);
+        const std::string choice =
+            std::string(c.label) + " (QemOpt(" + std::to_string(c.element) + ")) = " + std::to_string(c.value);
         SCOPED_TRACE(choice);
-        const std::filesystem::path plan = outputs.write("plan.txt", choice + "\n");
+        const std::filesystem::path plan = outputs.write("plan.txt", line + "\n");
         const std::string saved = (outputs.path() / "shape.hdf").string();
         testing::HostRun run = host({"quick", plan.string(), "save", saved});
         EXPECT_EQ(run.status, 1);
