@@ -121,6 +121,41 @@ TEST_F(ImpossibleValues, TheEndsOfTheRangesCalculate) {
     EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
 }
 
+// The blower door form takes the fireplace's flue diameter in the house's
+// units: an imperial house's 999 in (25,375 mm) calculates as a metric
+// house's 999 mm does; beyond 1,000 in either is refused, naming the flue.
+TEST_F(ImpossibleValues, AFlueIsHeldToItsFormsRangeInEitherUnits) {
+    struct Case {
+        int units;
+        const char* diameter;
+        const char* refused;  // null when the house calculates
+    };
+    const Case cases[] = {{1, "999", nullptr},
+                          {2, "999", nullptr},
+                          {2, "1001", "Heating system flue diameter:  2.543E+04 mm, outside 0 to 25400."},
+                          {1, "30000", "Heating system flue diameter:  3.000E+04 mm, outside 0 to 25400."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + c.diameter);
+        // A measured air tightness with a fireplace, whose flue the form enters.
+        const std::filesystem::path plan =
+            outputs.write("flue.txt", "QemOpt(6) = " + std::to_string(c.units) +
+                                          "\nQemOpt(23) = 1\nQemRel(5) = 3\nQemOpt(56) = 1\nQemRel(80) = " +
+                                          c.diameter + "\n");
+        const std::string house = (outputs.path() / "flue.hdf").string();
+        std::filesystem::remove(house);
+        ASSERT_EQ(host({"quick", plan.string(), "build", "save", house}).status, 0);
+        const testing::HostRun run = host({"open", house, "calc"});
+        if (c.refused == nullptr) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_NE(run.err.find(c.refused), std::string::npos) << run.err;
+            EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+        }
+    }
+}
+
 // A plan shape of 2000000000 was saved by quick and overflowed the
 // footprint's corner count when the house was opened. The choice is named
 // by the label of the field that enters it, with the model's name.
