@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/house/house_file_handler.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -193,6 +195,28 @@ TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheRea
     // A choice not yet made is no choice outside a list.
     const std::string house = spoiled([] { QEM001.QemOpt(38) = 0; });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// Each choice has a name of its own (a names list shorter than the table of
+// choices would name the last ones by the first's label), and in French the
+// reader gives the French label.
+TEST_F(ImpossibleValues, EachChoiceIsNamedByItsOwnLabelInEitherLanguage) {
+    std::set<std::string> labels;
+    for (const qem::OptionRange& r : qem::kOptionRanges) {
+        const std::string named = qem::namedChoice(r.element, r.high + 1);
+        const std::string reference = " (QemOpt(" + std::to_string(r.element) + ")) = " + std::to_string(r.high + 1);
+        ASSERT_GT(named.size(), reference.size()) << named;
+        EXPECT_EQ(named.substr(named.size() - reference.size()), reference) << named;
+        EXPECT_TRUE(labels.insert(named.substr(0, named.size() - reference.size())).second) << named;
+    }
+    const std::string house = spoiled([] { QEM001.QemOpt(5) = 9; });
+    const testing::HostRun run = host({"language", "fr", "open", house, "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Fichier de maison " + house +
+                           " refusé : son choix du constructeur de maison Forme du plan (QemOpt(5)) = 9 est hors de sa "
+                           "liste,"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace
