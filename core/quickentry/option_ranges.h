@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/services/texts/text_store.h"
+#include "core/export.h"
 
 namespace ovt::qem {
 
@@ -43,24 +43,19 @@ constexpr std::optional<OptionRange> optionRange(int32_t element) {
 
 // The choice with its value as a refusal names it: the field's label in the
 // current language, with the model's name for reference ("Plan shape
-// (QemOpt(5)) = 9"). Inline, through the store's exported entry, so that the
-// host names a choice as the core does.
-inline std::string namedChoice(int32_t element, int32_t value) {
-    constexpr int32_t kListItem = 2;  // FORSTR's kind for a list item
-    std::string named = "QemOpt(" + std::to_string(element) + ")";
-    for (std::size_t k = 0; k < kOptionRanges.size(); ++k) {
-        if (kOptionRanges[k].element != element) continue;
-        std::array<char, kForstrTextSize> label{};
-        int32_t item = int32_t(k) + 1;
-        FORSTR(kListItem, kChoiceNamesList, item, label.data());
-        named = std::string(label.data()) + " (" + named + ")";
-        break;
-    }
-    return named + " = " + std::to_string(value);
-}
+// (QemOpt(5)) = 9").
+std::string namedChoice(int32_t element, int32_t value);
 
 // The first choice of the model outside its list (a choice not yet made
 // passes when `noChoiceAllowed`); none when every choice is in its list.
 std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed);
 
 }  // namespace ovt::qem
+
+// For a host's quick-entry description: 1 when `value` lies outside the list
+// of choice QemOpt(element), with the reason in the user's words ("Plan
+// shape (QemOpt(5)) = 9 is outside its list, 1 to 8") in the 256 characters
+// of `text`; 0, with `text` blank, when the choice has no list or the value
+// is in it.
+inline constexpr int kChoiceRefusalSize = 256;
+OVT_API int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text);
