@@ -8,12 +8,13 @@
 #include <limits>
 
 #include "core/include/ovtcore.h"
-#include "core/quickentry/option_ranges.h"
 #include "host/real_number.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
 namespace {
+
+constexpr std::size_t kChoiceRefusalSize = 256;  // the text OvtQuickChoiceRefusal fills
 
 enum class Kind { Integer, Real, Text };
 
@@ -123,10 +124,11 @@ bool quotedText(std::string_view text, std::string& out) {
 // from: the reason it is refused, or empty.
 std::string choiceOutsideList(const QuickAssignment& line, int32_t value) {
     if (line.record != QuickRecord::Model || line.name != "QemOpt") return {};
-    const auto range = qem::optionRange(line.index.front());
-    if (!range || (value >= range->low && value <= range->high)) return {};
-    return "QemOpt(" + std::to_string(range->element) + ") = " + std::to_string(value) + " is outside its list, " +
-           std::to_string(range->low) + " to " + std::to_string(range->high);
+    std::array<char, kChoiceRefusalSize> text{};
+    if (OvtQuickChoiceRefusal(line.index.front(), value, text.data()) == 0) return {};
+    std::string reason(text.data(), text.size());
+    reason.erase(reason.find_last_not_of(' ') + 1);
+    return reason;
 }
 
 // Checks one non-empty line; the reason it is refused, or empty.

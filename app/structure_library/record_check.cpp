@@ -159,6 +159,9 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                 for (const RealRange& range : kRealRanges) {
                     if (&(record.*range.member) == &member) outside(range.low, range.high, -1);
                 }
+                for (const FoundationRange& range : kFoundationRanges) {
+                    if (name.group == range.group) outside(range.low, range.high, -1);
+                }
                 for (const LevelRange& range : kLevelRanges) {
                     const std::array<float, 10>& levels = record.*range.member;
                     if (&member >= levels.data() && &member < levels.data() + levels.size()) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "app/structure_library/library_record.h"
 
@@ -77,6 +78,22 @@ inline constexpr std::array<LevelRange, 3> kLevelRanges{{
     {&CLibRecord::WallHeight, 0, kMostLength},
     {&CLibRecord::WallThickness, 0, kMostLength},
     {&CLibRecord::FloorAreaFactor, 0, 10},
+}};
+
+// The reals of the foundation defaults are insulation values, in the
+// record's units, with the ranges of the foundation editors that enter
+// them: a crawl space's up to 100, a slab's and a basement's up to 200.
+inline constexpr float kMostCrawlInsulation = 100.0f, kMostSlabInsulation = 200.0f, kMostBasementInsulation = 200.0f;
+struct FoundationRange {
+    std::string_view group;
+    float low, high;
+};
+inline constexpr std::array<FoundationRange, 5> kFoundationRanges{{
+    {"Slab", 0, kMostSlabInsulation},
+    {"Crawl", 0, kMostCrawlInsulation},
+    {"FullBasement", 0, kMostBasementInsulation},
+    {"ShallowBasement", 0, kMostBasementInsulation},
+    {"WalkoutBasement", 0, kMostBasementInsulation},
 }};
 
 // The range of a typed number; null when it has none.

@@ -22,9 +22,7 @@ constexpr int32_t kChoiceRefusedMessage = 10283;
 bool choicesHold(int32_t& status) {
     const auto outside = qem::choiceOutsideList(true);
     if (!outside) return true;
-    // "QemOpt(5) = 2000000000": the name the quick-entry description gives it.
-    const std::string choice = "QemOpt(" + std::to_string(outside->element) +
-                               ") = " + std::to_string(QEM001.QemOpt(outside->element).get());
+    const std::string choice = qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get());
     const std::string line = composeLine(messageText(kChoiceRefusedMessage),
                                          {trimmed(FILNAM.HFILE1.view()), choice, outside->low, outside->high});
     COREMB(line);

@@ -14,7 +14,16 @@ struct Range {
     constexpr bool holds(float v) const { return v >= low && v <= high; }
 };
 
-// The blower door test dialog.
+// The range, in millimetres, of a form's small length that the form takes
+// in the house's units (mm or in): a metric house holds what either units'
+// form took, up to the range's ends in inches.
+inline constexpr float kMillimetresPerInch = 25.4f;
+constexpr Range inMillimetres(Range inHouseUnits) {
+    const float low = inHouseUnits.low * kMillimetresPerInch, high = inHouseUnits.high * kMillimetresPerInch;
+    return {low < inHouseUnits.low ? low : inHouseUnits.low, high > inHouseUnits.high ? high : inHouseUnits.high};
+}
+
+// The blower door test dialog; the flue diameter in the house's units.
 struct BlowerDoorForm {
     static constexpr Range volume{0.0f, 999999.0f};
     static constexpr Range airChanges{0.0f, 999.0f};

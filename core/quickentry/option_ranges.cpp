@@ -1,8 +1,21 @@
 #include "core/quickentry/option_ranges.h"
 
+#include <algorithm>
+
 #include "core/records/qem001.h"
+#include "core/services/texts/text_store.h"
 
 namespace ovt::qem {
+
+std::string namedChoice(int32_t element, int32_t value) {
+    std::string named = "QemOpt(" + std::to_string(element) + ")";
+    for (std::size_t k = 0; k < kOptionRanges.size(); ++k) {
+        if (kOptionRanges[k].element != element) continue;
+        named = listItemText(kChoiceNamesList, int32_t(k) + 1) + " (" + named + ")";
+        break;
+    }
+    return named + " = " + std::to_string(value);
+}
 
 std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed) {
     for (const OptionRange& r : kOptionRanges) {
@@ -15,3 +28,15 @@ std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed) {
 }
 
 }  // namespace ovt::qem
+
+int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text) {
+    using namespace ovt::qem;
+    const std::optional<OptionRange> range = optionRange(element);
+    const bool outside = range && (value < range->low || value > range->high);
+    std::string reason = outside ? namedChoice(element, value) + " is outside its list, " +
+                                       std::to_string(range->low) + " to " + std::to_string(range->high)
+                                 : std::string();
+    reason.resize(kChoiceRefusalSize, ' ');
+    std::copy(reason.begin(), reason.end(), text);
+    return outside ? 1 : 0;
+}

@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "core/export.h"
 
 namespace ovt::qem {
 
@@ -24,6 +27,10 @@ inline constexpr std::array<OptionRange, 30> kOptionRanges = {{
     {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
 }};
 
+// The names of the choices, the labels of the builder fields that enter
+// them: one item per entry of kOptionRanges, in its order.
+inline constexpr int32_t kChoiceNamesList = 10290;
+
 // A choice of 0 or -1 is none made yet (a cleared model holds them).
 inline constexpr int32_t kNoChoiceMade = -1;
 
@@ -34,8 +41,21 @@ constexpr std::optional<OptionRange> optionRange(int32_t element) {
     return std::nullopt;
 }
 
+// The choice with its value as a refusal names it: the field's label in the
+// current language, with the model's name for reference ("Plan shape
+// (QemOpt(5)) = 9").
+std::string namedChoice(int32_t element, int32_t value);
+
 // The first choice of the model outside its list (a choice not yet made
 // passes when `noChoiceAllowed`); none when every choice is in its list.
 std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed);
 
 }  // namespace ovt::qem
+
+// For a host's quick-entry description: 1 when `value` lies outside the list
+// of choice QemOpt(element), with the reason in the user's words ("Plan
+// shape (QemOpt(5)) = 9 is outside its list, 1 to 8") in the 256 characters
+// of `text`; 0, with `text` blank, when the choice has no list or the value
+// is in it.
+inline constexpr int kChoiceRefusalSize = 256;
+OVT_API int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text);

@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/house/house_file_handler.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -121,18 +123,60 @@ TEST_F(ImpossibleValues, TheEndsOfTheRangesCalculate) {
     EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
 }
 
+// The blower door form takes the fireplace's flue diameter in the house's
+// units: an imperial house's 999 in (25,375 mm) calculates as a metric
+// house's 999 mm does; beyond 1,000 in either is refused, naming the flue.
+TEST_F(ImpossibleValues, AFlueIsHeldToItsFormsRangeInEitherUnits) {
+    struct Case {
+        int units;
+        const char* diameter;
+        const char* refused;  // null when the house calculates
+    };
+    const Case cases[] = {{1, "999", nullptr},
+                          {2, "999", nullptr},
+                          {2, "1001", "Heating system flue diameter:  2.543E+04 mm, outside 0 to 25400."},
+                          {1, "30000", "Heating system flue diameter:  3.000E+04 mm, outside 0 to 25400."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + c.diameter);
+        // A measured air tightness with a fireplace, whose flue the form enters.
+        const std::filesystem::path plan =
+            outputs.write("flue.txt", "QemOpt(6) = " + std::to_string(c.units) +
+                                          "\nQemOpt(23) = 1\nQemRel(5) = 3\nQemOpt(56) = 1\nQemRel(80) = " +
+                                          c.diameter + "\n");
+        const std::string house = (outputs.path() / "flue.hdf").string();
+        std::filesystem::remove(house);
+        ASSERT_EQ(host({"quick", plan.string(), "build", "save", house}).status, 0);
+        const testing::HostRun run = host({"open", house, "calc"});
+        if (c.refused == nullptr) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_NE(run.err.find(c.refused), std::string::npos) << run.err;
+            EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+        }
+    }
+}
+
 // A plan shape of 2000000000 was saved by quick and overflowed the
-// footprint's corner count when the house was opened.
+// footprint's corner count when the house was opened. The choice is named
+// by the label of the field that enters it, with the model's name.
 TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheReader) {
     struct Case {
         int32_t element, value;
-        const char* range;
+        const char *label, *range;
     };
-    const Case cases[] = {{5, 2000000000, "1 to 8"}, {5, 9, "1 to 8"}, {3, -2, "1 to 7"}, {38, 5, "1 to 4"}};
+    const Case cases[] = {{5, 2000000000, "Plan shape", "1 to 8"},
+                          {5, 9, "Plan shape", "1 to 8"},
+                          {3, -2, "Number of floors", "1 to 7"},
+                          {38, 5, "Cooling system type", "1 to 4"},
+                          {35, 8, "Garage location", "1 to 7"}};
     for (const Case& c : cases) {
-        const std::string choice = "QemOpt(" + std::to_string(c.element) + ") = " + std::to_string(c.value);
+        const std::string line = "QemOpt(" + std::to_string(c.element) + ") = " + std::to_string(c.value);
+        const std::string choice =
+            std::string(c.label) + " (QemOpt(" + std::to_string(c.element) + ")) = " + std::to_string(c.value);
         SCOPED_TRACE(choice);
-        const std::filesystem::path plan = outputs.write("plan.txt", choice + "\n");
+        const std::filesystem::path plan = outputs.write("plan.txt", line + "\n");
         const std::string saved = (outputs.path() / "shape.hdf").string();
         testing::HostRun run = host({"quick", plan.string(), "save", saved});
         EXPECT_EQ(run.status, 1);
@@ -151,6 +195,28 @@ TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheRea
     // A choice not yet made is no choice outside a list.
     const std::string house = spoiled([] { QEM001.QemOpt(38) = 0; });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// Each choice has a name of its own (a names list shorter than the table of
+// choices would name the last ones by the first's label), and in French the
+// reader gives the French label.
+TEST_F(ImpossibleValues, EachChoiceIsNamedByItsOwnLabelInEitherLanguage) {
+    std::set<std::string> labels;
+    for (const qem::OptionRange& r : qem::kOptionRanges) {
+        const std::string named = qem::namedChoice(r.element, r.high + 1);
+        const std::string reference = " (QemOpt(" + std::to_string(r.element) + ")) = " + std::to_string(r.high + 1);
+        ASSERT_GT(named.size(), reference.size()) << named;
+        EXPECT_EQ(named.substr(named.size() - reference.size()), reference) << named;
+        EXPECT_TRUE(labels.insert(named.substr(0, named.size() - reference.size())).second) << named;
+    }
+    const std::string house = spoiled([] { QEM001.QemOpt(5) = 9; });
+    const testing::HostRun run = host({"language", "fr", "open", house, "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Fichier de maison " + house +
+                           " refusé : son choix du constructeur de maison Forme du plan (QemOpt(5)) = 9 est hors de sa "
+                           "liste,"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMemb
         {5, INT_MAX, "record 1, SoilCondition: 2147483647 is outside 0 to "},
         {35, std::bit_cast<int32_t>(1e30f), "record 1, SecondWallRsi: 1e+30 is outside 0 to 50"},
         {40, std::bit_cast<int32_t>(-1.0f), "record 1, WindowWidth: -1 is outside 0 to 1000"},
+        {175, std::bit_cast<int32_t>(1e30f), "record 1, Slab.Value1: 1e+30 is outside 0 to 200"},
+        {190, std::bit_cast<int32_t>(-1.0f), "record 1, Crawl.Value3: -1 is outside 0 to 100"},
+        {200, std::bit_cast<int32_t>(1e30f), "record 1, FullBasement.Value2: 1e+30 is outside 0 to 200"},
+        {251, std::bit_cast<int32_t>(-2.0f), "record 1, WalkoutBasement.Value3: -2 is outside 0 to 200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);

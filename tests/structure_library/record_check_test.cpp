@@ -105,6 +105,20 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
          Kind::OutOfRange, "0", "1000"},
         {[](StructureLibrary& l) { l.Records[1].FloorAreaFactor[0] = -1; }, 2, "FloorAreaFactor[0]", "-1",
          Kind::OutOfRange, "0", "10"},
+        // The foundation defaults' insulation values, with the ranges of the
+        // foundation editors: a slab RSI of 1e30 reached the house as it was.
+        {[](StructureLibrary& l) { l.Records[1].Slab.Value1 = 1e30f; }, 2, "Slab.Value1", "1e+30", Kind::OutOfRange,
+         "0", "200"},
+        {[](StructureLibrary& l) { l.Records[1].Crawl.Value2 = 100.5f; }, 2, "Crawl.Value2", "100.5",
+         Kind::OutOfRange, "0", "100"},
+        {[](StructureLibrary& l) { l.Records[2].Crawl.Value3 = -1; }, 3, "Crawl.Value3", "-1", Kind::OutOfRange, "0",
+         "100"},
+        {[](StructureLibrary& l) { l.Records[1].FullBasement.Value1 = -0.5f; }, 2, "FullBasement.Value1", "-0.5",
+         Kind::OutOfRange, "0", "200"},
+        {[](StructureLibrary& l) { l.Records[1].ShallowBasement.Value2 = 1e30f; }, 2, "ShallowBasement.Value2",
+         "1e+30", Kind::OutOfRange, "0", "200"},
+        {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Value5 = 200.5f; }, 2, "WalkoutBasement.Value5",
+         "200.5", Kind::OutOfRange, "0", "200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -143,6 +157,10 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.SecondWallRsi = 50;
         r.RoofColourValue = 1;
         r.WallHeight[9] = 1000;
+        r.Slab.Value1 = 200;
+        r.Crawl.Value2 = 100;
+        r.FullBasement.Value4 = 200;
+        r.WalkoutBasement.Value3 = 0;
         r.HeatingFuel = coreListItems(kHeatingFuelList) - 1;
         r.HeatingType = coreListItems(kHeatingTypes[std::size_t(r.HeatingFuel)].list) - 1;
         r.SoilCondition = coreListItems(kSoilList) - 1;

@@ -10,6 +10,7 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
+#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/data_exchange.h"
 
@@ -27,7 +28,7 @@ constexpr int32_t kHeaderInsulationList = 635;
 constexpr int32_t kFirstSlabCoverages = 631, kResetSlabCoverages = 639;
 constexpr int32_t kNoSlabInsulation = 1038, kFramedSlabInsulation = 685, kSlabInsulationList = 684;
 
-constexpr float kMaxValue = 200.0f;
+constexpr float kMaxValue = structlib::kMostBasementInsulation;
 constexpr float kSmallestDefault = 0.01f;
 constexpr int32_t kFirstWalkout = 3;  // QemOpt(7) above 2: walkouts
 constexpr int kWalkoutKind = 2;       // the dialog form's basement kind

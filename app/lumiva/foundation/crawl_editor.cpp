@@ -8,6 +8,7 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
+#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/data_exchange.h"
 
@@ -20,7 +21,7 @@ constexpr int32_t kFloorOp = 14, kWallOp = 19;
 constexpr int32_t kFloorInsulationList = 633;
 constexpr int kWallTypes = 7;  // the wall type list without the composite marker
 constexpr const char* kNoCode10 = "0000000000";
-constexpr float kMaxValue = 100.0f;
+constexpr float kMaxValue = structlib::kMostCrawlInsulation;
 constexpr float kSmallestDefault = 0.01f;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }

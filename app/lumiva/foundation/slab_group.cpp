@@ -7,6 +7,7 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
+#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/data_exchange.h"
 
@@ -37,7 +38,9 @@ void SlabGroup::connect() {
 
 void SlabGroup::exchange(ui::DataExchange& dx) {
     shell::DDX_FieldValueLang(dx, kValue, m_.m_fSlabValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, 0.0f, host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog ? 200.0f : 100.0f);
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, 0.0f, host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog
+                                                              ? structlib::kMostSlabInsulation
+                                                              : structlib::kMostCrawlInsulation);
     ui::exchangeComboIndex(dx, kInsulation, m_.m_nSlabInsul);
     ui::exchangeCheck(dx, kEdge, m_.m_bEdge);
     ui::exchangeCheck(dx, kSkirt, m_.m_bSkirt);

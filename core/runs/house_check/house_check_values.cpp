@@ -53,6 +53,9 @@ struct Value {
 using ranges::BlowerDoorForm;
 using ranges::PhysicalBounds;
 
+// The flue diameters of the forms, taken in the house's units, as the metric house holds them.
+constexpr ranges::Range kFlueDiameter = ranges::inMillimetres(BlowerDoorForm::flueDiameter);
+
 constexpr int32_t kExposedPerimeterEntered = 1;  // iSpecExposed
 constexpr int32_t kFirstKind = 1, kLastKind = 7;  // foundation kinds in use
 
@@ -63,9 +66,9 @@ std::vector<Value> houseValues() {
     std::vector<Value> values = {
         {kHouseVolume, r.HSEVOL, BlowerDoorForm::volume, "m3"},
         {kBuildingHeight, r.BLDGHT(), PhysicalBounds::length, "m"},
-        {kHeatingFlue, r.FF(), BlowerDoorForm::flueDiameter, "mm"},
-        {kHeatingFlue, r.FP1(), BlowerDoorForm::flueDiameter, "mm"},
-        {kHeatingFlue, r.FP2(), BlowerDoorForm::flueDiameter, "mm"},
+        {kHeatingFlue, r.FF(), kFlueDiameter, "mm"},
+        {kHeatingFlue, r.FP1(), kFlueDiameter, "mm"},
+        {kHeatingFlue, r.FP2(), kFlueDiameter, "mm"},
         {kHeatingDesignTemperature, r.GenDat(10), PhysicalBounds::temperature, "C"},
         {kCoolingDesignTemperature, r.GenDat(11), PhysicalBounds::temperature, "C"},
         {kMainFloorTemperature, r.TMAIN, PhysicalBounds::temperature, "C"},
@@ -80,8 +83,8 @@ std::vector<Value> houseValues() {
         for (int u = 1; u <= 6; ++u) values.push_back({kFanFlow, v.fanTable(a, u), PhysicalBounds::fanFlow, "L/s"});
     }
     for (std::size_t s = 1; s <= 2; ++s) {
-        values.push_back({kWaterHeaterFlue, r.DHWFLU(s), BlowerDoorForm::flueDiameter, "mm"});
-        values.push_back({kSupplementaryHeaterFlue, r.SUPFLU(s), BlowerDoorForm::flueDiameter, "mm"});
+        values.push_back({kWaterHeaterFlue, r.DHWFLU(s), kFlueDiameter, "mm"});
+        values.push_back({kSupplementaryHeaterFlue, r.SUPFLU(s), kFlueDiameter, "mm"});
     }
     if (CALDAT.BSMTFL != 0) values.push_back({kBasementTemperature, r.TBSMNT, PhysicalBounds::temperature, "C"});
     if (RAWCHR.CRWLTR() != ' ') values.push_back({kCrawlSpaceTemperature, r.TCRAWL, PhysicalBounds::temperature, "C"});
