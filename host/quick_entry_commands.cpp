@@ -38,6 +38,18 @@ bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
 }
 
+constexpr std::size_t kModelRefusalSize = 256;  // the text OvtQuickModelRefusal fills
+
+// A value or choice of the described model that its house builder form
+// would not take: the reason, or empty.
+std::string modelOutsideForms() {
+    std::array<char, kModelRefusalSize> text{};
+    if (OvtQuickModelRefusal(text.data()) == 0) return {};
+    std::string reason(text.data(), text.size());
+    reason.erase(reason.find_last_not_of(' ') + 1);
+    return reason;
+}
+
 }  // namespace
 
 std::string newQuickEntryHouse() {
@@ -80,6 +92,9 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     }
     for (const QuickAssignment& line : description.lines) {
         if (!isLibraryRecord(line)) assign(line);
+    }
+    if (std::string why = modelOutsideForms(); !why.empty()) {
+        return "the quick-entry description " + file.string() + " is refused, " + why;
     }
     // The model described is the house's base case, as the house builder keeps it.
     int32_t ignored = 0;

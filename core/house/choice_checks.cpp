@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/house/house_file_format.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
@@ -16,19 +17,38 @@ namespace ovt::house {
 namespace {
 
 constexpr int32_t kChoiceRefusedMessage = 10283;
+constexpr int32_t kValueRefusedMessage = 10284;
+
+// Shows and routes the refusal of the house file named in HFILE1.
+// The items are views of texts that live through the call.
+bool refused(int32_t message, const format::Value& field, const format::Value& low, const format::Value& high, int32_t why,
+             int32_t& status) {
+    const std::string line = composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), field, low, high});
+    COREMB(line);
+    ROUTSTR(line);
+    status = why;
+    return false;
+}
 
 }  // namespace
 
 bool choicesHold(int32_t& status) {
     const auto outside = qem::choiceOutsideList(true);
     if (!outside) return true;
-    const std::string choice = qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get());
-    const std::string line = composeLine(messageText(kChoiceRefusedMessage),
-                                         {trimmed(FILNAM.HFILE1.view()), choice, outside->low, outside->high});
-    COREMB(line);
-    ROUTSTR(line);
-    status = kChoiceRefused;
-    return false;
+    return refused(kChoiceRefusedMessage, qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get()),
+                   outside->low, outside->high, kChoiceRefused, status);
+}
+
+bool modelHolds(int32_t& status) {
+    if (!choicesHold(status)) return false;
+    const auto outside = qem::modelOutsideForms();
+    if (!outside) return true;
+    if (outside->choice) {
+        return refused(kChoiceRefusedMessage, outside->named, int32_t(outside->low), int32_t(outside->high),
+                       kChoiceRefused, status);
+    }
+    return refused(kValueRefusedMessage, outside->named, qem::shownNumber(outside->low),
+                   qem::shownNumber(outside->high), kModelValueRefused, status);
 }
 
 }  // namespace ovt::house

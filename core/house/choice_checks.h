@@ -1,16 +1,23 @@
-// The quick-entry model a house file brings (QEM001), checked against the
-// lists the house builder offers its choices from
-// (core/quickentry/option_ranges.h): a choice beyond its list would reach
-// the generator as a shape or a storey count no house has.
+// The quick-entry model a house file brings (QEM001), checked against what
+// the house builder's forms take: the lists they offer the choices from
+// (core/quickentry/option_ranges.h and the forms' own lists) and the ranges
+// of the values they enter (core/quickentry/model_holds.h). A choice beyond
+// its list would reach the generator as a shape or a storey count no house
+// has, a value beyond its range as a house no one could build.
 #pragma once
 
 #include <cstdint>
 
 namespace ovt::house {
 
-// True when every choice is in its list or not yet made; otherwise a box
-// names the house file in HFILE1 and the choice, and status becomes
-// kChoiceRefused.
+// True when every choice the data fix knows is in its list or not yet made;
+// otherwise a box names the house file in HFILE1 and the choice, and status
+// becomes kChoiceRefused. Runs as soon as the first choices are read.
 bool choicesHold(int32_t& status);
+
+// True when the whole model, read to its window table, holds every choice
+// and value of the forms; otherwise a box names the house file, the field
+// and its range, and status becomes kChoiceRefused or kModelValueRefused.
+bool modelHolds(int32_t& status);
 
 }  // namespace ovt::house

@@ -45,6 +45,7 @@ enum HouseFileStatus : int32_t {
     kMeterRefused = 6604,          // a meter or reading the utility data forms do not take
     kCodeRefused = 6605,           // a component's library code holds a byte no code has
     kChoiceRefused = 6606,         // a quick-entry choice outside the list the house builder offers
+    kModelValueRefused = 6607,     // a quick-entry value outside the range of the form that enters it
 };
 
 }  // namespace ovt::house

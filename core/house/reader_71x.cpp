@@ -492,6 +492,8 @@ bool Reader71x::readQuickEntry() {
             in.get(QEM001.WinOpt).get(QEM001.WinRel).get(QEM002.WinCod);
             if (!placed(in)) return false;
         }
+        // The whole model read, the forms' values and remaining choices are held.
+        if (!modelHolds(status_)) return false;
         if (RAWDAT.GenDes(110) > 0 && !readMeters()) return false;
     } else if (interactive_) {
         int32_t ignored = 0;

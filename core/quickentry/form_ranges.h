@@ -62,6 +62,10 @@ struct PhysicalBounds {
     // The rise allowed above the main floors' temperature, K: no more than
     // the whole range of indoor temperatures the forms take.
     static constexpr Range temperatureRise{0.0f, 100.0f};
+    // The electrical base load of appliances, lights and other plug loads,
+    // kWh/day, which the mechanical systems page takes without a range:
+    // forty times the 24 kWh/day of the standard house's occupants.
+    static constexpr Range baseLoad{0.0f, 1000.0f};
 };
 
 }  // namespace ovt::ranges

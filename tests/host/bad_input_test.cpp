@@ -177,13 +177,15 @@ TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdi
     }
 }
 
-// A zone colder than absolute zero is refused by the house check, before a
-// calculation that would give energies beyond any house.
+// A zone colder than absolute zero is refused before a calculation that
+// would give energies beyond any house: in a quick-entry description by the
+// range of the form that enters it, in a house file by the house check.
 TEST_F(BadInputTest, ATemperatureBelowAbsoluteZeroIsRefusedByTheHouseCheck) {
     const testing::HostRun calc = run({"quick", file("cold.txt", "QemRel(8) = -1e30\n"), "build", "calc"});
     EXPECT_EQ(calc.status, 1) << calc.out;
-    EXPECT_NE(calc.err.find("A temperature of the house is below absolute zero."), std::string::npos) << calc.err;
-    EXPECT_NE(calc.err.find("The basement temperature is -1.000E+30"), std::string::npos) << calc.err;
+    EXPECT_NE(calc.err.find("Basement heating temperature (QemRel(8)) = -1E+30 is outside its range, 15 to 100"),
+              std::string::npos)
+        << calc.err;
     EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
     const std::string house = defaultHouse();
     const testing::HostRun open = run({"open", patched(house, 878, -300.0f), "calc"});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/house/house_file_handler.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
@@ -20,7 +21,9 @@
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/runs/startup/startup.h"
+#include "core/services/config/language_file.h"
 #include "core/services/startup/core_state_fixture.h"
+#include "core/services/texts/text_store.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
@@ -217,6 +220,108 @@ TEST_F(ImpossibleValues, EachChoiceIsNamedByItsOwnLabelInEitherLanguage) {
                            "liste,"),
               std::string::npos)
         << run.err;
+}
+
+// A number just beyond a range: below it when it starts above 0 (0 itself
+// passes as a value not yet entered), else above it.
+float beyond(const ranges::Range& r) { return r.low > 0.0f ? r.low / 2.0f : r.high * 2.0f + 1.0f; }
+
+// Every value a house builder form enters is held to the form's range by
+// the house reader and by the quick-entry description, each named by the
+// label of its field; the ends of the ranges, and 0 (not yet entered), open.
+TEST_F(ImpossibleValues, EveryFormValueBeyondItsRangeIsRefusedByTheReaderAndByQuick) {
+    const std::size_t count = qem::formHolds().values().size();
+    ASSERT_GT(count, 0u);
+    for (std::size_t k = 0; k < count; ++k) {
+        const qem::HeldValue held = qem::formHolds().values()[k];
+        const float bad = beyond(held.range);
+        const std::string named = listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = ";
+        SCOPED_TRACE(named + qem::shownNumber(bad));
+        const std::string house = spoiled([&] { *qem::formHolds().values()[k].value = bad; });
+        testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("House file " + house + " refused: its house builder value " + named +
+                               qem::shownNumber(bad) + " is outside its range, " + qem::shownNumber(held.range.low) +
+                               " to " + qem::shownNumber(held.range.high) + "."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+
+        const std::filesystem::path plan = outputs.write("plan.txt", held.slot + " = " + qem::shownNumber(bad) + "\n");
+        const std::string saved = (outputs.path() / "value.hdf").string();
+        run = host({"quick", plan.string(), "save", saved});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(named + qem::shownNumber(bad) + " is outside its range"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+    for (const bool high : {false, true}) {
+        const std::string house = spoiled([&] {
+            const qem::ModelHolds holds = qem::formHolds();
+            for (const qem::HeldValue& held : holds.values()) *held.value = high ? held.range.high : held.range.low;
+        });
+        EXPECT_EQ(host({"open", house}).status, 0) << (high ? "high ends" : "low ends");
+    }
+    const std::string house = spoiled([] {
+        const qem::ModelHolds holds = qem::formHolds();
+        for (const qem::HeldValue& held : holds.values()) *held.value = 0.0f;
+    });
+    EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// The choices the forms offer beyond those the data fix knows are held to
+// their lists the same way; none made yet (0 or -1) opens.
+TEST_F(ImpossibleValues, EveryFormChoiceOutsideItsListIsRefusedByTheReaderAndByQuick) {
+    const std::size_t count = qem::formHolds().choices().size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const qem::HeldChoice held = qem::formHolds().choices()[k];
+        const std::string choice =
+            listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = " + std::to_string(held.high + 1);
+        SCOPED_TRACE(choice);
+        const std::string house = spoiled([&] { *qem::formHolds().choices()[k].value = held.high + 1; });
+        testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("its house builder choice " + choice + " is outside its list,"), std::string::npos)
+            << run.err;
+        const std::filesystem::path plan =
+            outputs.write("plan.txt", held.slot + " = " + std::to_string(held.high + 1) + "\n");
+        run = host({"quick", plan.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(choice + " is outside its list, " + std::to_string(held.low) + " to " +
+                               std::to_string(held.high)),
+                  std::string::npos)
+            << run.err;
+    }
+    const std::string house = spoiled([] {
+        const qem::ModelHolds holds = qem::formHolds();
+        for (const qem::HeldChoice& held : holds.choices()) *held.value = -1;
+    });
+    EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// Each field label a refusal names exists in both languages, and two
+// different labels of a list never read the same.
+TEST_F(ImpossibleValues, EveryHeldFieldIsNamedByALabelOfItsFormInEitherLanguage) {
+    const qem::ModelHolds holds = qem::formHolds();
+    std::set<std::pair<int32_t, int32_t>> items;
+    for (const qem::HeldValue& v : holds.values()) items.insert({v.namesList, v.nameItem});
+    for (const qem::HeldChoice& c : holds.choices()) items.insert({c.namesList, c.nameItem});
+    for (const int32_t language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "English" : "French");
+        DEVICE.IODFLT(6) = language;
+        PREFER();
+        std::set<std::pair<int32_t, std::string>> labels;
+        for (const auto& [list, item] : items) {
+            int32_t itemsInList = 0;
+            Chars<64> ignored;
+            GETTGL(-list, itemsInList, ignored);
+            EXPECT_LE(item, itemsInList) << "list " << list << " item " << item;
+            const std::string label = listItemText(list, item);
+            EXPECT_FALSE(label.empty()) << "list " << list << " item " << item;
+            EXPECT_TRUE(labels.insert({list, label}).second) << "list " << list << " repeats " << label;
+        }
+    }
+    DEVICE.IODFLT(6) = 0;
+    PREFER();
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// Each house builder form's part of the model's holds (model_holds.h): the
+// values and choices the form enters, with its ranges and lists.
+#pragma once
+
+namespace ovt::qem {
+
+class ModelHolds;
+
+void holdMechanicalsPage(ModelHolds& holds);
+
+}  // namespace ovt::qem

@@ -1,0 +1,74 @@
+#include "core/quickentry/model_holds.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/option_ranges.h"
+#include "core/records/qem001.h"
+#include "core/services/texts/text_store.h"
+
+namespace ovt::qem {
+namespace {
+
+std::string modelSlot(const char* name, int32_t element) { return std::string(name) + "(" + std::to_string(element) + ")"; }
+
+std::string named(int32_t list, int32_t item, const std::string& slot, const std::string& value) {
+    return listItemText(list, item) + " (" + slot + ") = " + value;
+}
+
+}  // namespace
+
+ModelHolds formHolds() {
+    ModelHolds holds;
+    holdMechanicalsPage(holds);
+    return holds;
+}
+
+std::string shownNumber(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", number);
+    return text;
+}
+
+void ModelHolds::value(int32_t list, int32_t item, int32_t element, ranges::Range range) {
+    value(list, item, modelSlot("QemRel", element), QEM001.QemRel(element), range);
+}
+
+void ModelHolds::value(int32_t list, int32_t item, std::string slot, R4& value, ranges::Range range) {
+    values_.push_back({list, item, std::move(slot), &value, range});
+}
+
+void ModelHolds::choice(int32_t list, int32_t item, int32_t element, int32_t low, int32_t high) {
+    choices_.push_back({list, item, modelSlot("QemOpt", element), &QEM001.QemOpt(element), low, high});
+}
+
+std::optional<ModelRefusal> modelOutsideForms() {
+    const ModelHolds holds = formHolds();
+    for (const HeldChoice& c : holds.choices()) {
+        const int32_t value = *c.value;
+        if ((value >= c.low && value <= c.high) || (value >= kNoChoiceMade && value <= 0)) continue;
+        return ModelRefusal{named(c.namesList, c.nameItem, c.slot, std::to_string(value)), true, double(c.low),
+                            double(c.high)};
+    }
+    for (const HeldValue& v : holds.values()) {
+        const float value = *v.value;
+        if (v.range.holds(value) || value == 0.0f) continue;
+        return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
+                            v.range.high};
+    }
+    return std::nullopt;
+}
+
+}  // namespace ovt::qem
+
+int32_t OvtQuickModelRefusal(char* text) {
+    using namespace ovt::qem;
+    const std::optional<ModelRefusal> refusal = modelOutsideForms();
+    std::string reason = refusal ? refusal->named + (refusal->choice ? " is outside its list, " : " is outside its range, ") +
+                                       shownNumber(refusal->low) + " to " + shownNumber(refusal->high)
+                                 : std::string();
+    reason.resize(kModelRefusalSize, ' ');
+    std::copy(reason.begin(), reason.end(), text);
+    return refusal ? 1 : 0;
+}

@@ -1,0 +1,80 @@
+// What the house builder's forms hold the quick-entry model (QEM001) to:
+// each form lists the values (QemRel) it enters with its range and the
+// choices (QemOpt) it offers with their list, named by the labels of its
+// fields. The forms refuse anything else as it is typed; the house readers
+// and the quick-entry description refuse a model holding it, so the
+// generator never builds a house from a number no form would have let
+// through.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/export.h"
+#include "core/quickentry/form_ranges.h"
+#include "core/records/fields.h"
+
+namespace ovt::qem {
+
+// A value of the model, named by an item of a form's list of field labels.
+struct HeldValue {
+    int32_t namesList, nameItem;
+    std::string slot;  // the model's name of the value, "QemRel(13)"
+    R4* value;         // where the model keeps it
+    ranges::Range range;
+};
+
+// A choice of the model, a position in a list running low..high.
+struct HeldChoice {
+    int32_t namesList, nameItem;
+    std::string slot;  // "QemOpt(42)"
+    I4* value;
+    int32_t low, high;
+};
+
+// The values and choices of the current model that the forms hold.
+class ModelHolds {
+public:
+    // QemRel(element), entered in a field labelled by item `item` of `list`.
+    void value(int32_t list, int32_t item, int32_t element, ranges::Range range);
+    // A real of the model other than QemRel, under its own name.
+    void value(int32_t list, int32_t item, std::string slot, R4& value, ranges::Range range);
+    // QemOpt(element), chosen from a list of low..high.
+    void choice(int32_t list, int32_t item, int32_t element, int32_t low, int32_t high);
+
+    const std::vector<HeldValue>& values() const { return values_; }
+    const std::vector<HeldChoice>& choices() const { return choices_; }
+
+private:
+    std::vector<HeldValue> values_;
+    std::vector<HeldChoice> choices_;
+};
+
+// The first value or choice outside what its form takes, as a refusal names
+// it: the field's label with the model's name and the value ("Garage width
+// (QemRel(13)) = 1E+30"), and the ends of its range or list. A value or
+// choice of 0 passes (a cleared model holds zeros, and -1 for a choice, in
+// what no form has entered yet).
+struct ModelRefusal {
+    std::string named;
+    bool choice;
+    double low, high;
+};
+std::optional<ModelRefusal> modelOutsideForms();
+
+// What every form holds the current model to.
+ModelHolds formHolds();
+
+// A value or a range's end as a refusal shows it: "100", "0.5", "1E+30".
+std::string shownNumber(double number);
+
+}  // namespace ovt::qem
+
+// For a host's quick-entry description: 1 when the model now holds a value
+// or choice outside what its form takes, with the reason in the user's
+// words ("Garage width (QemRel(13)) = 1E+30 is outside its range, 0 to
+// 100") in the 256 characters of `text`; 0, with `text` blank, otherwise.
+inline constexpr int kModelRefusalSize = 256;
+OVT_API int32_t OvtQuickModelRefusal(char* text);
