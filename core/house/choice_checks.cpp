@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/cases/memtran.h"
 #include "core/house/house_file_format.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/qem005.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int32_t kChoiceRefusedMessage = 10283;
 constexpr int32_t kValueRefusedMessage = 10284;
+constexpr int32_t kUpgradeCase = 66;  // QemOpt: the house has an upgrade case
 
 // Shows and routes the refusal of the house file named in HFILE1.
 // The items are views of texts that live through the call.
@@ -49,6 +53,24 @@ bool modelHolds(int32_t& status) {
     }
     return refused(kValueRefusedMessage, outside->named, qem::shownNumber(outside->low),
                    qem::shownNumber(outside->high), kModelValueRefused, status);
+}
+
+bool caseImagesHold(int32_t& status) {
+    const Qem001Record model = QEM001;
+    const Qem002Record codes = QEM002;
+    const Qem005Record texts = QEM005;
+    const bool upgrade = QEM001.QemOpt(kUpgradeCase) > 0;
+    int32_t ignored = 0;
+    MEMTRAN(MEMTRAN_GETBASE, ignored);
+    bool held = modelHolds(status);
+    if (held && upgrade) {
+        MEMTRAN(MEMTRAN_GETUPG, ignored);
+        held = modelHolds(status);
+    }
+    QEM001 = model;
+    QEM002 = codes;
+    QEM005 = texts;
+    return held;
 }
 
 }  // namespace ovt::house

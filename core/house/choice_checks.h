@@ -20,4 +20,9 @@ bool choicesHold(int32_t& status);
 // and its range, and status becomes kChoiceRefused or kModelValueRefused.
 bool modelHolds(int32_t& status);
 
+// The same for the images of the cases the file carries (the base case, and
+// the upgrade case when the house has one), which become the model when the
+// user turns to a case; the working model is left as it was.
+bool caseImagesHold(int32_t& status);
+
 }  // namespace ovt::house

@@ -308,11 +308,6 @@ private:
         if (QEM001.QemOpt(64) > 128) stream_.move(quickEntryOptionItems);
         stream_.at(kReadingWindowTable);
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
-        // The whole model read, the forms' values and remaining choices are held.
-        if (int32_t refused = kIoOk; stream_.ok() && !modelHolds(refused)) {
-            stream_.fail(refused);
-            return false;
-        }
         readMeters();
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);
@@ -327,6 +322,12 @@ private:
         if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
+        // The whole model read with its upgrade costs and the cases' images,
+        // the forms' values and remaining choices are held.
+        if (int32_t refused = kIoOk; stream_.ok() && (!modelHolds(refused) || !caseImagesHold(refused))) {
+            stream_.fail(refused);
+            return false;
+        }
         return stream_.ok();
     }
 

@@ -646,6 +646,8 @@ void Reader71x::read() {
     if (interactive_) {
         repairQuickEntry();
         if (!readCaseImages()) return close(false);
+        // The upgrade costs and the cases' images are held as the model is.
+        if (!modelHolds(status_) || !caseImagesHold(status_)) return close(false);
         renumberOldLocation(diagnosticsOn());
     }
     if (!readFoundations() || !readClosingRecord()) return close(false);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cases/memtran.h"
 #include "core/house/house_file_handler.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
@@ -266,6 +267,31 @@ TEST_F(ImpossibleValues, EveryFormValueBeyondItsRangeIsRefusedByTheReaderAndByQu
         for (const qem::HeldValue& held : holds.values()) *held.value = 0.0f;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// The upgrade case's image becomes the model when the user turns to it, so
+// a value beyond its form's range there is refused as in the base case.
+TEST_F(ImpossibleValues, AnUpgradeCaseValueBeyondItsRangeIsRefused) {
+    const auto upgradeWithSupplyFlow = [&](float flow) {
+        return spoiled([flow] {
+            int32_t ignored = 0;
+            const float kept = QEM001.QemRel(102);
+            QEM001.QemOpt(66) = 1;
+            QEM001.QemRel(102) = flow;
+            MEMTRAN(MEMTRAN_SAVUPG, ignored);
+            QEM001.QemRel(102) = kept;
+            MEMTRAN(MEMTRAN_SAVBASE, ignored);
+        });
+    };
+    EXPECT_EQ(host({"open", upgradeWithSupplyFlow(60.0f)}).status, 0);
+    const std::string house = upgradeWithSupplyFlow(1e7f);
+    const testing::HostRun run = host({"open", house});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("House file " + house +
+                           " refused: its house builder value Ventilation supply flow (QemRel(102)) = 1E+07 is outside "
+                           "its range, 0 to 10000."),
+              std::string::npos)
+        << run.err;
 }
 
 // The choices the forms offer beyond those the data fix knows are held to
