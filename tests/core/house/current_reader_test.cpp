@@ -166,7 +166,7 @@ TEST_F(CurrentReaderTest, ARealThatIsNotFiniteRefusesTheFileAndKeepsTheOpenHouse
         {"a quick-entry value",
          [](float v) {
              DEVICE.IODFLT(23) = kInteractiveProgram;
-             QEM001.QemRel(8) = v;
+             QEM001.QemRel(69) = v;  // a heating capacity in kW, in the form's range when finite
          },
          16},
         {"a room's floor area",

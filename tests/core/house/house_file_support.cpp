@@ -11,6 +11,8 @@
 #include "core/house/house_load.h"
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
+#include "core/cases/memtran.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -108,6 +110,39 @@ void setRooms() {
     ROOMDAT.NROOMC(2, 2) = 1;
 }
 
+// Brings the model's values and choices into what the house builder's forms
+// take (a reader refuses others), keeping those already there.
+void holdToForms() {
+    const qem::ModelHolds holds = qem::formHolds();
+    for (const qem::HeldValue& v : holds.values()) {
+        if (!v.range.holds(*v.value)) *v.value = v.range.low + (v.range.high - v.range.low) / 3.0f;
+    }
+    for (const qem::HeldChoice& c : holds.choices()) {
+        if (*c.value < c.low || *c.value > c.high) *c.value = c.low;
+    }
+    for (const qem::OptionRange& r : qem::kOptionRanges) {
+        if (QEM001.QemOpt(r.element) < r.low || QEM001.QemOpt(r.element) > r.high) QEM001.QemOpt(r.element) = r.fallback;
+    }
+}
+
+// The working model and both case images held to the forms.
+void holdModelAndImagesToForms() {
+    const Qem001Record model = QEM001;
+    const Qem002Record codes = QEM002;
+    const Qem005Record texts = QEM005;
+    int32_t ignored = 0;
+    MEMTRAN(MEMTRAN_GETBASE, ignored);
+    holdToForms();
+    MEMTRAN(MEMTRAN_SAVBASE, ignored);
+    MEMTRAN(MEMTRAN_GETUPG, ignored);
+    holdToForms();
+    MEMTRAN(MEMTRAN_SAVUPG, ignored);
+    QEM001 = model;
+    QEM002 = codes;
+    QEM005 = texts;
+    holdToForms();
+}
+
 void setQuickEntry() {
     // Choices in the lists the house builder offers: a reader refuses others.
     for (const qem::OptionRange& r : qem::kOptionRanges) QEM001.QemOpt(r.element) = r.fallback;
@@ -134,6 +169,7 @@ void setQuickEntry() {
     QEM001.QemRel(2) = 10.0f;
     QEM001.QemRel(92) = 80.0f;
     QEM001.QemRel(93) = 36.0f;
+    holdModelAndImagesToForms();
     METER01.MTRNRD(1) = 3;
     METER01.MTRNRD(2) = 0;
     METER01.MTRNRD(3) = 2;
