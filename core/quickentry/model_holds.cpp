@@ -22,6 +22,10 @@ std::string named(int32_t list, int32_t item, const std::string& slot, const std
 ModelHolds formHolds() {
     ModelHolds holds;
     holdMechanicalsPage(holds);
+    holdEnvelopePage(holds);
+    holdWindowDetails(holds);
+    holdDoorDetails(holds);
+    holdBlowerDoor(holds);
     return holds;
 }
 
@@ -40,7 +44,11 @@ void ModelHolds::value(int32_t list, int32_t item, std::string slot, R4& value, 
 }
 
 void ModelHolds::choice(int32_t list, int32_t item, int32_t element, int32_t low, int32_t high) {
-    choices_.push_back({list, item, modelSlot("QemOpt", element), &QEM001.QemOpt(element), low, high});
+    choice(list, item, modelSlot("QemOpt", element), QEM001.QemOpt(element), low, high);
+}
+
+void ModelHolds::choice(int32_t list, int32_t item, std::string slot, I4& value, int32_t low, int32_t high) {
+    choices_.push_back({list, item, std::move(slot), &value, low, high});
 }
 
 std::optional<ModelRefusal> modelOutsideForms() {

@@ -43,6 +43,9 @@ public:
     void value(int32_t list, int32_t item, std::string slot, R4& value, ranges::Range range);
     // QemOpt(element), chosen from a list of low..high.
     void choice(int32_t list, int32_t item, int32_t element, int32_t low, int32_t high);
+    // A whole number of the model other than QemOpt (a window row's choice
+    // or count), under its own name, held to low..high.
+    void choice(int32_t list, int32_t item, std::string slot, I4& value, int32_t low, int32_t high);
 
     const std::vector<HeldValue>& values() const { return values_; }
     const std::vector<HeldChoice>& choices() const { return choices_; }

@@ -129,7 +129,8 @@ TEST_F(ImpossibleValues, TheEndsOfTheRangesCalculate) {
 
 // The blower door form takes the fireplace's flue diameter in the house's
 // units: an imperial house's 999 in (25,375 mm) calculates as a metric
-// house's 999 mm does; beyond 1,000 in either is refused, naming the flue.
+// house's 999 mm does; beyond 1,000 in either the description is refused,
+// naming the flue.
 TEST_F(ImpossibleValues, AFlueIsHeldToItsFormsRangeInEitherUnits) {
     struct Case {
         int units;
@@ -138,8 +139,8 @@ TEST_F(ImpossibleValues, AFlueIsHeldToItsFormsRangeInEitherUnits) {
     };
     const Case cases[] = {{1, "999", nullptr},
                           {2, "999", nullptr},
-                          {2, "1001", "Heating system flue diameter:  2.543E+04 mm, outside 0 to 25400."},
-                          {1, "30000", "Heating system flue diameter:  3.000E+04 mm, outside 0 to 25400."}};
+                          {2, "1001", "Flue diameter (QemRel(80)) = 1001 is outside its range, 0 to 1000"},
+                          {1, "30000", "Flue diameter (QemRel(80)) = 30000 is outside its range, 0 to 1000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.units) + " " + c.diameter);
         // A measured air tightness with a fireplace, whose flue the form enters.
@@ -149,16 +150,17 @@ TEST_F(ImpossibleValues, AFlueIsHeldToItsFormsRangeInEitherUnits) {
                                           c.diameter + "\n");
         const std::string house = (outputs.path() / "flue.hdf").string();
         std::filesystem::remove(house);
-        ASSERT_EQ(host({"quick", plan.string(), "build", "save", house}).status, 0);
-        const testing::HostRun run = host({"open", house, "calc"});
-        if (c.refused == nullptr) {
-            EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
-        } else {
-            EXPECT_EQ(run.status, 1) << run.out;
-            EXPECT_NE(run.err.find(c.refused), std::string::npos) << run.err;
-            EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+        const testing::HostRun built = host({"quick", plan.string(), "build", "save", house});
+        if (c.refused != nullptr) {
+            EXPECT_EQ(built.status, 1);
+            EXPECT_NE(built.err.find(c.refused), std::string::npos) << built.err;
+            EXPECT_FALSE(std::filesystem::exists(house));
+            continue;
         }
+        ASSERT_EQ(built.status, 0) << built.err;
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
+#include "core/quickentry/forms/envelope_ranges.h"
 #include "core/records/condat.h"
 #include "core/records/qem001.h"
 
@@ -30,15 +31,10 @@ constexpr int kTypesWithResistance = 7;
 constexpr int32_t kDoorDefaults = 4;        // QEMCHK
 constexpr std::size_t kRsiPerR = 7;         // CNVFAC
 constexpr int kResistanceKind = 1;          // FormatFieldValue
-constexpr float kMetresPerMillimetre = 0.001f;
-constexpr float kFeetPerInch = 0.083333336f;  // one twelfth in single precision
-// What a row may hold: sizes in the shown unit, as Window Details allows
-// them, and the generator's most doors in a row.
-constexpr float kLargestSize = 10000.0f;
-constexpr int kMostDoors = 9;
+using Ranges = ranges::DoorDetailsForm;
 
 float shownPerStored() { return metricHouse() ? 1000.0f : 12.0f; }
-float storedPerShown() { return metricHouse() ? kMetresPerMillimetre : kFeetPerInch; }
+float storedPerShown() { return metricHouse() ? Ranges::metresPerMillimetre : Ranges::feetPerInch; }
 
 }  // namespace
 
@@ -102,10 +98,10 @@ void CDoorDetailsDlg::doDataExchange(ui::DataExchange& dx) {
         for (auto [id, size] : {std::pair{row.second, &dimensions[std::size_t(2 * r + 1)]},
                                 {row.first, &dimensions[std::size_t(2 * r)]}}) {
             shell::DDX_TextLang(dx, id, *size);
-            shell::DDV_MinMaxFloatLang(dx, *size, 0.0f, kLargestSize);
+            shell::DDV_MinMaxFloatLang(dx, *size, Ranges::size.low, Ranges::size.high);
         }
         shell::DDX_TextLang(dx, row.count, counts[std::size_t(r)]);
-        shell::DDV_MinMaxIntLang(dx, counts[std::size_t(r)], 0, kMostDoors);
+        shell::DDV_MinMaxIntLang(dx, counts[std::size_t(r)], 0, Ranges::mostDoors);
         shell::DDX_TextLang(dx, row.resistance, resistances[std::size_t(r)]);
     }
 }

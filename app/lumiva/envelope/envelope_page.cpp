@@ -18,6 +18,7 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
+#include "core/quickentry/forms/envelope_ranges.h"
 #include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -162,7 +163,8 @@ void CQEMPG3::doDataExchange(ui::DataExchange& dx) {
     for (auto [id, value] : {std::pair{kDoorValue, &doorValue_}, {kFlatValue, &flatValue_}, {kSlopedValue, &slopedValue_},
                              {kWallValue, &wallValue_}, {kFloorValue, &floorValue_}}) {
         shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
-        shell::DDV_MinMaxFloatLang(dx, *value, 0.0f, 200.0f);
+        shell::DDV_MinMaxFloatLang(dx, *value, ranges::EnvelopeForm::resistance.low,
+                                   ranges::EnvelopeForm::resistance.high);
     }
     ui::exchangeComboIndex(dx, kFloor, floorInsulation_);
 }

@@ -12,6 +12,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
+#include "core/quickentry/forms/envelope_ranges.h"
 #include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -181,16 +182,17 @@ void CWindowDetailsDlg::quietly(const std::function<void()>& show) {
 void CWindowDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboString(dx, kLocationCombo, fields_.locationText);
     shell::DDX_TextLang(dx, kCount, fields_.count);
+    using Ranges = ranges::WindowDetailsForm;
     shell::DDX_FieldValueLang(dx, kWidth, fields_.width, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.width, 0.0f, 10000.0f);
+    shell::DDV_MinMaxFloatLang(dx, fields_.width, Ranges::size.low, Ranges::size.high);
     shell::DDX_FieldValueLang(dx, kHeight, fields_.height, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.height, 0.0f, 10000.0f);
+    shell::DDV_MinMaxFloatLang(dx, fields_.height, Ranges::size.low, Ranges::size.high);
     ui::exchangeComboIndex(dx, kFrameCombo, fields_.frameType);
     ui::exchangeComboIndex(dx, kGlazingCombo, fields_.glazingType);
     shell::DDX_FieldValueLang(dx, kOverhang, fields_.overhangWidth, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.overhangWidth, 0.0f, 10000.0f);
+    shell::DDV_MinMaxFloatLang(dx, fields_.overhangWidth, Ranges::overhangWidth.low, Ranges::overhangWidth.high);
     shell::DDX_FieldValueLang(dx, kHeader, fields_.headerHeight, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.headerHeight, -30.0f, 30.0f);
+    shell::DDV_MinMaxFloatLang(dx, fields_.headerHeight, Ranges::headerHeight.low, Ranges::headerHeight.high);
 }
 
 void CWindowDetailsDlg::loadRow(const CWindowEntry& e) {

@@ -7,5 +7,9 @@ namespace ovt::qem {
 class ModelHolds;
 
 void holdMechanicalsPage(ModelHolds& holds);
+void holdEnvelopePage(ModelHolds& holds);
+void holdWindowDetails(ModelHolds& holds);
+void holdDoorDetails(ModelHolds& holds);
+void holdBlowerDoor(ModelHolds& holds);
 
 }  // namespace ovt::qem
