@@ -308,6 +308,12 @@ private:
         if (QEM001.QemOpt(64) > 128) stream_.move(quickEntryOptionItems);
         stream_.at(kReadingWindowTable);
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
+        // The model read to its window table is held before the reader's
+        // repairs work on it.
+        if (int32_t refused = kIoOk; stream_.ok() && !modelHolds(refused)) {
+            stream_.fail(refused);
+            return false;
+        }
         readMeters();
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);
@@ -322,8 +328,7 @@ private:
         if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
-        // The whole model read with its upgrade costs and the cases' images,
-        // the forms' values and remaining choices are held.
+        // The upgrade costs and the cases' images are held as the model is.
         if (int32_t refused = kIoOk; stream_.ok() && (!modelHolds(refused) || !caseImagesHold(refused))) {
             stream_.fail(refused);
             return false;
