@@ -22,6 +22,8 @@ std::string named(int32_t list, int32_t item, const std::string& slot, const std
 ModelHolds formHolds() {
     ModelHolds holds;
     holdMechanicalsPage(holds);
+    holdFoundationPages(holds);
+    holdCompositeResistance(holds);
     return holds;
 }
 

@@ -7,5 +7,7 @@ namespace ovt::qem {
 class ModelHolds;
 
 void holdMechanicalsPage(ModelHolds& holds);
+void holdFoundationPages(ModelHolds& holds);
+void holdCompositeResistance(ModelHolds& holds);
 
 }  // namespace ovt::qem
