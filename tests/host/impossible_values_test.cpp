@@ -200,6 +200,22 @@ TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheRea
     EXPECT_EQ(host({"open", house}).status, 0);
 }
 
+// The crawl space page stores the composite marker it appends to the wall
+// types (the eighth) while the walls' composite is in force, keeping the
+// wall type in QemOpt(148): a house saved so opens.
+TEST_F(ImpossibleValues, ACrawlSpaceWhoseWallsAreACompositeOpens) {
+    const std::string house = spoiled([] {
+        QEM001.QemOpt(7) = 8;
+        QEM001.QemOpt(21) = 8;
+        QEM001.QemOpt(148) = 5;
+        QEM001.QemRelFlg(107) = 1;
+        QEM001.QemRel(107) = 2.4f;
+    });
+    const testing::HostRun run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+}
+
 // Each choice has a name of its own (a names list shorter than the table of
 // choices would name the last ones by the first's label), and in French the
 // reader gives the French label.

@@ -15,8 +15,8 @@ constexpr int32_t kNames = 10300;  // the pages' field labels
 // The lists' lengths. The slab insulation's longest list is the foundation
 // details dialog's (13 items; the pages' lists have 12). The pony wall
 // structures are the six of the pony wall list, and the composite marker
-// the page appends and stores while a composite is in force; the crawl
-// space walls' types are the seven of QemOpt(21)'s list.
+// the page appends and stores while a composite is in force; the kept crawl
+// space wall type is one of the seven types, without the marker.
 constexpr int32_t kSlabInsulations = 13, kCoverageCodes = 5, kHeaderInsulations = 10;
 constexpr int32_t kCrawlFloorInsulations = 12, kExteriorCoverages = 4, kExteriorInsulations = 12;
 constexpr int32_t kPonyStructures = 6, kPonyInsulations = 10, kCrawlWallTypes = 7, kInteriorInsulations = 10;

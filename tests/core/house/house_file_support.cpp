@@ -11,6 +11,7 @@
 #include "core/house/house_load.h"
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -111,6 +112,13 @@ void setRooms() {
 void setQuickEntry() {
     // Choices in the lists the house builder offers: a reader refuses others.
     for (const qem::OptionRange& r : qem::kOptionRanges) QEM001.QemOpt(r.element) = r.fallback;
+    // The values and the other choices the forms enter, inside what the
+    // forms take: a reader refuses others.
+    const qem::ModelHolds holds = qem::formHolds();
+    for (const qem::HeldValue& v : holds.values())
+        if (!v.range.holds(*v.value)) *v.value = v.range.low;
+    for (const qem::HeldChoice& c : holds.choices())
+        if (*c.value < c.low || *c.value > c.high) *c.value = c.low;
     QEM001.QemOpt(4) = 1;    // a detached house: no shared-wall length to fill in
     QEM001.QemOpt(66) = 1;   // case images kept
     QEM001.QemOpt(67) = 1;   // measures kept
