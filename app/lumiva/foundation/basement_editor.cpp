@@ -28,6 +28,7 @@ constexpr int32_t kHeaderInsulationList = 635;
 constexpr int32_t kFirstSlabCoverages = 631, kResetSlabCoverages = 639;
 constexpr int32_t kNoSlabInsulation = 1038, kFramedSlabInsulation = 685, kSlabInsulationList = 684;
 
+constexpr ranges::Range kValueRange = ranges::BasementForm::insulation;
 constexpr float kSmallestDefault = 0.01f;
 constexpr int32_t kFirstWalkout = 3;  // QemOpt(7) above 2: walkouts
 constexpr int kWalkoutKind = 2;       // the dialog form's basement kind
@@ -110,7 +111,7 @@ void BasementEditor::exchange(ui::DataExchange& dx) {
                                              {kSlabValue, &v_.slabValue}};
     for (const auto& [id, value] : values) {
         shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
-        shell::DDV_MinMaxFloatLang(dx, *value, ranges::BasementForm::insulation.low, ranges::BasementForm::insulation.high);
+        shell::DDV_MinMaxFloatLang(dx, *value, kValueRange.low, kValueRange.high);
     }
 }
 
