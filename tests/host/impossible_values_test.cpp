@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/house/house_file_handler.h"
@@ -236,6 +237,22 @@ TEST_F(ImpossibleValues, EachChoiceIsNamedByItsOwnLabelInEitherLanguage) {
                            "liste,"),
               std::string::npos)
         << run.err;
+}
+
+// In French, quick names the field by its French label as the console shows
+// it, in UTF-8 (the core's texts are Windows-1252).
+TEST_F(ImpossibleValues, QuickNamesTheFieldByItsFrenchLabelInTheConsolesCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QemOpt(21) = 9", "Étendue de l'isolation intérieure de la fondation (QemOpt(21)) = 9 is outside its list"},
+        {"QemOpt(73) = 5", "Étendue de l'isolation extérieure (QemOpt(73)) = 5 is outside its list, 1 to 4"},
+        {"QemRel(89) = 1E+30", "Valeur de l'isolation extérieure (QemRel(89)) = 1E+30 is outside its range, 0 to 200"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        const std::filesystem::path plan = outputs.write("plan.txt", std::string(line) + "\n");
+        const testing::HostRun run = host({"language", "fr", "quick", plan.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
+    }
 }
 
 // A number just beyond a range: below it when it starts above 0 (0 itself
