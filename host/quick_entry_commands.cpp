@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 #include "host/house_commands.h"
 #include "host/library_commands.h"
 #include "host/quick_entry_description.h"
@@ -45,9 +46,7 @@ constexpr std::size_t kModelRefusalSize = 256;  // the text OvtQuickModelRefusal
 std::string modelOutsideForms() {
     std::array<char, kModelRefusalSize> text{};
     if (OvtQuickModelRefusal(text.data()) == 0) return {};
-    std::string reason(text.data(), text.size());
-    reason.erase(reason.find_last_not_of(' ') + 1);
-    return reason;
+    return consoleText(std::string_view(text.data(), text.size()));
 }
 
 }  // namespace

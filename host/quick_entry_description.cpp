@@ -128,7 +128,7 @@ std::string choiceOutsideList(const QuickAssignment& line, int32_t value) {
     if (OvtQuickChoiceRefusal(line.index.front(), value, text.data()) == 0) return {};
     std::string reason(text.data(), text.size());
     reason.erase(reason.find_last_not_of(' ') + 1);
-    return reason;
+    return platform::cp1252ToUtf8(reason);
 }
 
 // Checks one non-empty line; the reason it is refused, or empty.

@@ -160,7 +160,7 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                     if (&(record.*range.member) == &member) outside(range.low, range.high, -1);
                 }
                 for (const FoundationRange& range : kFoundationRanges) {
-                    if (name.group == range.group) outside(range.low, range.high, -1);
+                    if (name.group == range.group) outside(range.range.low, range.range.high, -1);
                 }
                 for (const LevelRange& range : kLevelRanges) {
                     const std::array<float, 10>& levels = record.*range.member;

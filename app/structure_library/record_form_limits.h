@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/structure_library/library_record.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 
 namespace ovt::structlib {
 
@@ -82,18 +83,17 @@ inline constexpr std::array<LevelRange, 3> kLevelRanges{{
 
 // The reals of the foundation defaults are insulation values, in the
 // record's units, with the ranges of the foundation editors that enter
-// them: a crawl space's up to 100, a slab's and a basement's up to 200.
-inline constexpr float kMostCrawlInsulation = 100.0f, kMostSlabInsulation = 200.0f, kMostBasementInsulation = 200.0f;
+// them (the core's table, which the house check shares).
 struct FoundationRange {
     std::string_view group;
-    float low, high;
+    ranges::Range range;
 };
 inline constexpr std::array<FoundationRange, 5> kFoundationRanges{{
-    {"Slab", 0, kMostSlabInsulation},
-    {"Crawl", 0, kMostCrawlInsulation},
-    {"FullBasement", 0, kMostBasementInsulation},
-    {"ShallowBasement", 0, kMostBasementInsulation},
-    {"WalkoutBasement", 0, kMostBasementInsulation},
+    {"Slab", ranges::SlabForm::insulation},
+    {"Crawl", ranges::CrawlSpaceForm::insulation},
+    {"FullBasement", ranges::BasementForm::insulation},
+    {"ShallowBasement", ranges::BasementForm::insulation},
+    {"WalkoutBasement", ranges::BasementForm::insulation},
 }};
 
 // The range of a typed number; null when it has none.

@@ -26,6 +26,8 @@ ModelHolds formHolds() {
     holdWindowDetails(holds);
     holdDoorDetails(holds);
     holdBlowerDoor(holds);
+    holdFoundationPages(holds);
+    holdCompositeResistance(holds);
     return holds;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cases/memtran.h"
@@ -203,6 +204,22 @@ TEST_F(ImpossibleValues, ABuilderChoiceOutsideItsListIsRefusedByQuickAndByTheRea
     EXPECT_EQ(host({"open", house}).status, 0);
 }
 
+// The crawl space page stores the composite marker it appends to the wall
+// types (the eighth) while the walls' composite is in force, keeping the
+// wall type in QemOpt(148): a house saved so opens.
+TEST_F(ImpossibleValues, ACrawlSpaceWhoseWallsAreACompositeOpens) {
+    const std::string house = spoiled([] {
+        QEM001.QemOpt(7) = 8;
+        QEM001.QemOpt(21) = 8;
+        QEM001.QemOpt(148) = 5;
+        QEM001.QemRelFlg(107) = 1;
+        QEM001.QemRel(107) = 2.4f;
+    });
+    const testing::HostRun run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+}
+
 // Each choice has a name of its own (a names list shorter than the table of
 // choices would name the last ones by the first's label), and in French the
 // reader gives the French label.
@@ -223,6 +240,22 @@ TEST_F(ImpossibleValues, EachChoiceIsNamedByItsOwnLabelInEitherLanguage) {
                            "liste,"),
               std::string::npos)
         << run.err;
+}
+
+// In French, quick names the field by its French label as the console shows
+// it, in UTF-8 (the core's texts are Windows-1252).
+TEST_F(ImpossibleValues, QuickNamesTheFieldByItsFrenchLabelInTheConsolesCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QemOpt(21) = 9", "Étendue de l'isolation intérieure de la fondation (QemOpt(21)) = 9 is outside its list"},
+        {"QemOpt(73) = 5", "Étendue de l'isolation extérieure (QemOpt(73)) = 5 is outside its list, 1 to 4"},
+        {"QemRel(89) = 1E+30", "Valeur de l'isolation extérieure (QemRel(89)) = 1E+30 is outside its range, 0 to 200"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        const std::filesystem::path plan = outputs.write("plan.txt", std::string(line) + "\n");
+        const testing::HostRun run = host({"language", "fr", "quick", plan.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
+    }
 }
 
 // A number just beyond a range: below it when it starts above 0 (0 itself

@@ -10,8 +10,8 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
-#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::lumiva::basement {
@@ -28,7 +28,7 @@ constexpr int32_t kHeaderInsulationList = 635;
 constexpr int32_t kFirstSlabCoverages = 631, kResetSlabCoverages = 639;
 constexpr int32_t kNoSlabInsulation = 1038, kFramedSlabInsulation = 685, kSlabInsulationList = 684;
 
-constexpr float kMaxValue = structlib::kMostBasementInsulation;
+constexpr ranges::Range kValueRange = ranges::BasementForm::insulation;
 constexpr float kSmallestDefault = 0.01f;
 constexpr int32_t kFirstWalkout = 3;  // QemOpt(7) above 2: walkouts
 constexpr int kWalkoutKind = 2;       // the dialog form's basement kind
@@ -111,7 +111,7 @@ void BasementEditor::exchange(ui::DataExchange& dx) {
                                              {kSlabValue, &v_.slabValue}};
     for (const auto& [id, value] : values) {
         shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
-        shell::DDV_MinMaxFloatLang(dx, *value, 0.0f, kMaxValue);
+        shell::DDV_MinMaxFloatLang(dx, *value, kValueRange.low, kValueRange.high);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/message_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/number_text.h"
@@ -22,7 +23,7 @@ constexpr int kResult = 1671, kRemainderShare = 1679, kUnit = 1685, kRestore = 1
 // remainder's share is the static kRemainderShare).
 constexpr std::array<int, 3> kShareEdits{1673, 1675, 1677};
 constexpr std::array<int, 4> kResistanceEdits{1674, 1676, 1678, 1680};
-constexpr float kMaxResistance = 200.0f;
+using Form = ranges::CompositeResistanceForm;
 
 constexpr int32_t kZeroResistanceMessages[4] = {10192, 10193, 10194, 10195};
 constexpr int32_t kLowValueQuestion = 62603;
@@ -106,14 +107,14 @@ bool readCompositeSections(const ui::Dialog& dialog, CompositeSections& sections
     CompositeSections read = sections;
     for (std::size_t k = 0; k < 3; ++k) {
         const auto share = wholeOf(dialog.controlText(kShareEdits[k]));
-        if (!share || *share < 0 || *share > 100) return false;
+        if (!share || *share < 0 || *share > Form::mostShare) return false;
         read.share[k] = int(*share);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const auto value = realOf(dialog.controlText(kResistanceEdits[k]));
         if (!value) return false;
         const float resistance = float(*value);
-        if (resistance < 0.0f || resistance > kMaxResistance) return false;
+        if (!Form::resistance.holds(resistance)) return false;
         read.resistance[k] = resistance;
     }
     sections = read;
@@ -177,12 +178,12 @@ bool CCompositeRsiDlg::onInitDialog() {
 void CCompositeRsiDlg::doDataExchange(ui::DataExchange& dx) {
     for (std::size_t k = 0; k < 3; ++k) {
         shell::DDX_TextLang(dx, kShareEdits[k], sections_.share[k]);
-        shell::DDV_MinMaxIntLang(dx, sections_.share[k], 0, 100);
+        shell::DDV_MinMaxIntLang(dx, sections_.share[k], 0, Form::mostShare);
         shell::DDX_TextLang(dx, kResistanceEdits[k], sections_.resistance[k]);
-        shell::DDV_MinMaxFloatLang(dx, sections_.resistance[k], 0.0f, kMaxResistance);
+        shell::DDV_MinMaxFloatLang(dx, sections_.resistance[k], Form::resistance.low, Form::resistance.high);
     }
     shell::DDX_TextLang(dx, kResistanceEdits[3], sections_.resistance[3]);
-    shell::DDV_MinMaxFloatLang(dx, sections_.resistance[3], 0.0f, kMaxResistance);
+    shell::DDV_MinMaxFloatLang(dx, sections_.resistance[3], Form::resistance.low, Form::resistance.high);
     if (!dx.saving()) {
         setControlText(kResult, QString::fromStdString(m_strResult));
         setControlText(kUnit, QString::fromStdString(m_strUnit));

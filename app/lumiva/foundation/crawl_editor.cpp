@@ -8,8 +8,8 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
-#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::lumiva::crawl {
@@ -21,7 +21,7 @@ constexpr int32_t kFloorOp = 14, kWallOp = 19;
 constexpr int32_t kFloorInsulationList = 633;
 constexpr int kWallTypes = 7;  // the wall type list without the composite marker
 constexpr const char* kNoCode10 = "0000000000";
-constexpr float kMaxValue = structlib::kMostCrawlInsulation;
+constexpr ranges::Range kValueRange = ranges::CrawlSpaceForm::insulation;
 constexpr float kSmallestDefault = 0.01f;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
@@ -39,9 +39,9 @@ void CrawlEditor::exchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kWallInsulation, m_.m_nWallInsul);
     ui::exchangeComboIndex(dx, kFloorInsulation, m_.m_nFloorInsul);
     shell::DDX_FieldValueLang(dx, kWallValue, m_.m_fWallValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fWallValue, 0.0f, kMaxValue);
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fWallValue, kValueRange.low, kValueRange.high);
     shell::DDX_FieldValueLang(dx, kFloorValue, m_.m_fFloorValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fFloorValue, 0.0f, kMaxValue);
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fFloorValue, kValueRange.low, kValueRange.high);
 }
 
 void CrawlEditor::connect() {

@@ -13,6 +13,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::lumiva {
@@ -46,6 +47,8 @@ constexpr int32_t kDiagnosticDefaults = 4;  // QEMDFLT
 constexpr int kLastComponent = 9;           // its default, QemRel(174), ends the composite blocks
 constexpr std::size_t kResistanceLabel = 5;
 constexpr const char* kNoCode10 = "0000000000";
+using Sections = ranges::CompositeResistanceForm;
+using ranges::FoundationDetailForm;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
@@ -60,19 +63,20 @@ void CFdtnDetailDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kCoverage, m_nCoverage);
     for (std::size_t k = 0; k < 3; ++k) {
         shell::DDX_TextLang(dx, kShareEdits[k], sections_.share[k]);
-        shell::DDV_MinMaxIntLang(dx, sections_.share[k], 0, 100);
+        shell::DDV_MinMaxIntLang(dx, sections_.share[k], 0, Sections::mostShare);
         shell::DDX_TextLang(dx, kResistanceEdits[k], sections_.resistance[k]);
-        shell::DDV_MinMaxFloatLang(dx, sections_.resistance[k], 0.0f, 200.0f);
+        shell::DDV_MinMaxFloatLang(dx, sections_.resistance[k], Sections::resistance.low, Sections::resistance.high);
     }
     shell::DDX_TextLang(dx, kResistanceEdits[3], sections_.resistance[3]);
-    shell::DDV_MinMaxFloatLang(dx, sections_.resistance[3], 0.0f, 200.0f);
+    shell::DDV_MinMaxFloatLang(dx, sections_.resistance[3], Sections::resistance.low, Sections::resistance.high);
     ui::exchangeComboIndex(dx, kPlacement, m_nPlacement);
     ui::exchangeCheck(dx, kEdge, m_bEdge);
     for (int item = kSlabItem; item <= kExposedItem; ++item) {
         const Item& it = kItems[std::size_t(item)];
         ui::exchangeComboIndex(dx, it.combo, indexOf(item));
         shell::DDX_TextLang(dx, it.edit, valueOf(item));
-        shell::DDV_MinMaxFloatLang(dx, valueOf(item), 0.0f, 200.0f);
+        shell::DDV_MinMaxFloatLang(dx, valueOf(item), FoundationDetailForm::insulation.low,
+                                    FoundationDetailForm::insulation.high);
     }
     if (!dx.saving()) {
         setControlText(kResult, QString::fromStdString(m_strResult));

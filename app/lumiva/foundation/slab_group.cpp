@@ -7,8 +7,8 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
-#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::lumiva::slab {
@@ -38,9 +38,10 @@ void SlabGroup::connect() {
 
 void SlabGroup::exchange(ui::DataExchange& dx) {
     shell::DDX_FieldValueLang(dx, kValue, m_.m_fSlabValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, 0.0f, host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog
-                                                              ? structlib::kMostSlabInsulation
-                                                              : structlib::kMostCrawlInsulation);
+    const ranges::Range range = host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog
+                                    ? ranges::SlabForm::insulation
+                                    : ranges::CrawlSpaceForm::insulation;
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, range.low, range.high);
     ui::exchangeComboIndex(dx, kInsulation, m_.m_nSlabInsul);
     ui::exchangeCheck(dx, kEdge, m_.m_bEdge);
     ui::exchangeCheck(dx, kSkirt, m_.m_bSkirt);

@@ -11,5 +11,7 @@ void holdEnvelopePage(ModelHolds& holds);
 void holdWindowDetails(ModelHolds& holds);
 void holdDoorDetails(ModelHolds& holds);
 void holdBlowerDoor(ModelHolds& holds);
+void holdFoundationPages(ModelHolds& holds);
+void holdCompositeResistance(ModelHolds& holds);
 
 }  // namespace ovt::qem
