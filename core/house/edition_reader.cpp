@@ -301,18 +301,20 @@ private:
             stream_.fail(refused);
             return false;
         }
-        placeFootprint();
         stream_.at(kReadingQuickEntryValues);
         if (QEM001.QemOpt(109) > 128) stream_.move(quickEntryValueItems);
         stream_.at(kReadingQuickEntryOptions);
         if (QEM001.QemOpt(64) > 128) stream_.move(quickEntryOptionItems);
         stream_.at(kReadingWindowTable);
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
-        // The whole model read, the forms' values and remaining choices are held.
+        // The whole model read, the forms' values and remaining choices are
+        // held as the file has them, before the footprint is worked out from
+        // them (which puts the shorter side first and recomputes one pair).
         if (int32_t refused = kIoOk; stream_.ok() && !modelHolds(refused)) {
             stream_.fail(refused);
             return false;
         }
+        placeFootprint();
         readMeters();
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);

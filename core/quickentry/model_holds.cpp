@@ -22,6 +22,10 @@ std::string named(int32_t list, int32_t item, const std::string& slot, const std
 ModelHolds formHolds() {
     ModelHolds holds;
     holdMechanicalsPage(holds);
+    holdGaragePage(holds);
+    holdOutsideDimensionsDialogs(holds);
+    holdGeometryDetailsDialog(holds);
+    holdVentilationDialogs(holds);
     return holds;
 }
 

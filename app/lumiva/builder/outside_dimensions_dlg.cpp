@@ -9,6 +9,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/builder_ranges.h"
 #include "platform/ui/controls.h"
 
 namespace ovt::lumiva {
@@ -17,7 +18,7 @@ using namespace dimensions;
 
 namespace {
 
-constexpr float kLeastSide = 2, kLargestSide = 500;
+constexpr ranges::Range kSide = ranges::OutsideDimensionsForm::side;
 constexpr int kFixedTwoDecimals = 12;  // FormatFieldValue: "%8.2f"
 constexpr int kOutsideLengthLabels[] = {1850, 1851, 1852};
 constexpr int kOutsideAreaLabel = 1853;
@@ -66,9 +67,9 @@ void COutsideDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeRadio(dx, kWidthDepth, mode_);
     ui::exchangeCheck(dx, kPonyWalls, ponyWalls_);
     shell::DDX_TextLang(dx, kWidth, width_);
-    shell::DDV_MinMaxFloatLang(dx, width_, kLeastSide, kLargestSide);
+    shell::DDV_MinMaxFloatLang(dx, width_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kDepth, depth_);
-    shell::DDV_MinMaxFloatLang(dx, depth_, kLeastSide, kLargestSide);
+    shell::DDV_MinMaxFloatLang(dx, depth_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kPerimeter, perimeter_);
     shell::DDX_TextLang(dx, kArea, area_);
 }

@@ -9,6 +9,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/builder_ranges.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -31,8 +32,7 @@ constexpr int kNoBasementChoice = 2;
 constexpr float kLitresPerRoom = 5.0f, kLargeBasement = 10.0f, kSmallBasement = 5.0f;
 constexpr float kMetricAchDivisor = 3.6f, kImperialAchDivisor = 60.0f;
 constexpr std::size_t kLitresPerSecondToCfm = 24;
-constexpr int kMostRooms = 999;
-constexpr float kMostAch = 999.0f;
+using TargetRanges = ranges::VentilationTargetsForm;
 
 bool isChecked(const ui::Dialog& d, int id) {
     const auto* box = d.controlAs<QAbstractButton>(id);
@@ -68,7 +68,8 @@ bool CVentDetailsDlg::onInitDialog() {
 
 void CVentDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kEfficiencyAt0, efficiencyAt0_);
-    shell::DDV_MinMaxFloatLang(dx, efficiencyAt0_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, efficiencyAt0_, ranges::MechanicalsForm::recoveryEfficiency.low,
+                               ranges::MechanicalsForm::recoveryEfficiency.high);
     shell::DDX_TextLang(dx, kEfficiencyAtMinus25, efficiencyAtMinus25_);
     shell::DDX_TextLang(dx, kCentralLower, centralLower_);
     shell::DDX_TextLang(dx, kCentralUpper, centralUpper_);
@@ -161,9 +162,9 @@ bool CVentTargetsDlg::onInitDialog() {
 
 void CVentTargetsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kRooms, rooms_);
-    shell::DDV_MinMaxIntLang(dx, rooms_, 0, kMostRooms);
+    shell::DDV_MinMaxIntLang(dx, rooms_, 0, TargetRanges::mostRooms);
     shell::DDX_TextLang(dx, kAch, ach_);
-    shell::DDV_MinMaxFloatLang(dx, ach_, 0, kMostAch);
+    shell::DDV_MinMaxFloatLang(dx, ach_, TargetRanges::airChanges.low, TargetRanges::airChanges.high);
     shell::DDX_TextLang(dx, kCapacity, capacity_);
     shell::DDX_TextLang(dx, kVolume, volumeText_);
     ui::exchangeRadio(dx, kNoTarget, kind_);

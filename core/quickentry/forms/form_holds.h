@@ -7,5 +7,9 @@ namespace ovt::qem {
 class ModelHolds;
 
 void holdMechanicalsPage(ModelHolds& holds);
+void holdGaragePage(ModelHolds& holds);
+void holdOutsideDimensionsDialogs(ModelHolds& holds);
+void holdGeometryDetailsDialog(ModelHolds& holds);
+void holdVentilationDialogs(ModelHolds& holds);
 
 }  // namespace ovt::qem
