@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <utility>
+
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/shell/dialog_data.h"
@@ -120,11 +122,25 @@ void COutsideDimensionsDlg::OnTogglePicture() {
     updateData(false);
 }
 
+// The sides worked out from a perimeter and area are held to the range of
+// typed ones, refused in the range check's own words: the house never holds
+// a side the dialog would not take.
+bool COutsideDimensionsDlg::sidesTaken() {
+    showSizes();
+    ui::DataExchange dx(*this, true);
+    for (const auto& [id, side] : {std::pair{kWidth, width_}, std::pair{kDepth, depth_}}) {
+        dx.use(id);
+        shell::DDV_MinMaxFloatLang(dx, side, kSide.low, kSide.high);
+    }
+    return !dx.failed();
+}
+
 void COutsideDimensionsDlg::onOK() {
     if (!updateData(true)) return;
     QEM001.QemOpt(83) = ponyWalls_ == 1 ? kPonyWallsIncluded : kNoPonyWalls;
     QEM001.QemOpt(80) = mode_ == 1 ? 1 : 0;
     if (convert(mode_ == 1 ? kFromPerimeterArea : kFromWidthDepth, width_, depth_, area_, perimeter_) != 0) return;
+    if (mode_ == 1 && !sidesTaken()) return;
     QEM001.QemRel(92) = area_;
     QEM001.QemRel(93) = perimeter_;
     QEM001.QemRel(1) = width_;

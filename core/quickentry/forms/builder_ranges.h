@@ -12,13 +12,6 @@
 
 namespace ovt::ranges {
 
-// A metric bound widened to take the same bound in imperial units, `factor`
-// imperial units to one metric unit.
-constexpr Range inEitherUnits(Range metric, float factor) {
-    const float low = metric.low * factor, high = metric.high * factor;
-    return {low < metric.low ? low : metric.low, high > metric.high ? high : metric.high};
-}
-
 // A temperature bound in C widened to take the same bound in F.
 constexpr Range inCelsiusOrFahrenheit(Range celsius) {
     const float low = celsius.low * 1.8f + 32.0f, high = celsius.high * 1.8f + 32.0f;
@@ -29,8 +22,8 @@ constexpr Range inCelsiusOrFahrenheit(Range celsius) {
 struct ModelBounds {
     // A length or height: the house check's longest length, 1,000 m.
     static constexpr Range length = inEitherUnits(PhysicalBounds::length, kFeetPerMetre);
-    // An area: the square of the longest length, 1,000,000 m2, the largest
-    // component area the house check allows.
+    // An area: the square of the longest length (1,000,000 m2, the largest
+    // component area the house check allows), in square feet.
     static constexpr Range area{0.0f, length.high * length.high};
     // A footprint's perimeter: four sides each of the longest length.
     static constexpr Range perimeter{0.0f, 4.0f * length.high};

@@ -166,7 +166,7 @@ TEST_F(CurrentReaderTest, ARealThatIsNotFiniteRefusesTheFileAndKeepsTheOpenHouse
         {"a quick-entry value",
          [](float v) {
              DEVICE.IODFLT(23) = kInteractiveProgram;
-             QEM001.QemRel(8) = v;
+             QEM001.QemRel(113) = v;  // the ventilation target the core works out: no form's range
          },
          16},
         {"a room's floor area",

@@ -11,6 +11,7 @@
 #include "core/house/house_load.h"
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -111,6 +112,10 @@ void setRooms() {
 void setQuickEntry() {
     // Choices in the lists the house builder offers: a reader refuses others.
     for (const qem::OptionRange& r : qem::kOptionRanges) QEM001.QemOpt(r.element) = r.fallback;
+    // Values and further choices the forms take: a reader refuses others.
+    const qem::ModelHolds held = qem::formHolds();
+    for (const qem::HeldChoice& c : held.choices()) *c.value = c.high;
+    for (const qem::HeldValue& v : held.values()) *v.value = v.range.high;
     QEM001.QemOpt(4) = 1;    // a detached house: no shared-wall length to fill in
     QEM001.QemOpt(66) = 1;   // case images kept
     QEM001.QemOpt(67) = 1;   // measures kept

@@ -88,6 +88,18 @@ TEST_F(OutsideDimensions, RefusalsKeepTheDialogOpenAndWriteNothing) {
         click(&d, dim::kWidthDepth);
         type(&d, dim::kWidth, "1.5");
     })) << "below the range";
+    // Sides worked out from a perimeter and area are held to the range of
+    // typed ones: a 1.6 m wide and a 548 m deep house.
+    for (const auto& footprint : {std::pair{"40", "30"}, std::pair{"1100", "1100"}}) {
+        SCOPED_TRACE(footprint.first);
+        boxes.clear();
+        EXPECT_FALSE(runOutside(true, [&footprint](ui::Dialog& d) {
+            type(&d, dim::kPerimeter, footprint.first);
+            type(&d, dim::kArea, footprint.second);
+        }));
+        ASSERT_EQ(boxes.shown().size(), 1u) << lastBox();
+        EXPECT_NE(lastBox().find("between 2 and 500"), std::string::npos) << lastBox();
+    }
     EXPECT_FLOAT_EQ(QEM001.QemRel(1), before.QemRel(1));
     EXPECT_FLOAT_EQ(QEM001.QemRel(92), before.QemRel(92));
     EXPECT_EQ(QEM001.QemOpt(80), 1);
