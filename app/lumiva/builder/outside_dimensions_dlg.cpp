@@ -21,6 +21,7 @@ using namespace dimensions;
 namespace {
 
 constexpr ranges::Range kSide = ranges::OutsideDimensionsForm::side;
+using ranges::ModelBounds;
 constexpr int kFixedTwoDecimals = 12;  // FormatFieldValue: "%8.2f"
 constexpr int kOutsideLengthLabels[] = {1850, 1851, 1852};
 constexpr int kOutsideAreaLabel = 1853;
@@ -41,6 +42,13 @@ void showPictureOn(ui::Dialog& dialog, int32_t bitmap) {
 
 void writeFixed(ui::Dialog& dialog, int id, float value) {
     dialog.setControlText(id, QString::fromStdString(shell::FormatFieldValue(value, kFixedTwoDecimals)).trimmed());
+}
+
+// A size the dialog takes as typed, held to what any house has (the house
+// reader's bound), so a slip of the keyboard never makes a house that no
+// longer opens.
+void takeWithin(ui::DataExchange& dx, float value, ranges::Range bound) {
+    shell::DDV_MinMaxFloatLang(dx, value, bound.low, bound.high);
 }
 
 int32_t convert(int32_t function, float& width, float& depth, float& area, float& perimeter) {
@@ -73,7 +81,9 @@ void COutsideDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kDepth, depth_);
     shell::DDV_MinMaxFloatLang(dx, depth_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kPerimeter, perimeter_);
+    takeWithin(dx, perimeter_, ModelBounds::perimeter);
     shell::DDX_TextLang(dx, kArea, area_);
+    takeWithin(dx, area_, ModelBounds::area);
 }
 
 bool COutsideDimensionsDlg::onInitDialog() {
@@ -154,12 +164,21 @@ CShapeDimensionsDlg::CShapeDimensionsDlg(QWidget* parent)
 void CShapeDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeCheck(dx, kWalkoutPonyWalls, ponyWalls_);
     ui::exchangeRadio(dx, kWithSlab, slab_);
-    for (std::size_t k = 0; k < L_.size(); ++k) ui::exchangeText(dx, kLengths[k], L_[k]);
-    for (std::size_t k = 0; k < d_.size(); ++k) ui::exchangeText(dx, kDepths[k], d_[k]);
+    for (std::size_t k = 0; k < L_.size(); ++k) {
+        ui::exchangeText(dx, kLengths[k], L_[k]);
+        takeWithin(dx, L_[k], ModelBounds::length);
+    }
+    for (std::size_t k = 0; k < d_.size(); ++k) {
+        ui::exchangeText(dx, kDepths[k], d_[k]);
+        takeWithin(dx, d_[k], ModelBounds::length);
+    }
     ui::exchangeText(dx, kHeight, H_);
+    takeWithin(dx, H_, ModelBounds::length);
     ui::exchangeCheck(dx, kMeasured, measured_);
     ui::exchangeText(dx, kPerimeter, perimeter_);
+    takeWithin(dx, perimeter_, ModelBounds::perimeter);
     ui::exchangeText(dx, kArea, area_);
+    takeWithin(dx, area_, ModelBounds::area);
 }
 
 void CShapeDimensionsDlg::LoadFromModel() {

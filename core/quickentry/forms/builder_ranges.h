@@ -5,7 +5,9 @@
 // its two forms: a metric house's value to the bound in feet as well.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/quickentry/form_ranges.h"
 #include "core/services/units/length_constants.h"
@@ -36,6 +38,38 @@ struct ModelBounds {
     // A share of heat recovered, %: no ventilator recovers more than all.
     static constexpr Range efficiency{0.0f, 100.0f};
 };
+
+// A value of the model, QemRel(element), and its range.
+struct ElementRange {
+    int32_t element;
+    Range range;
+};
+
+// The Geometry Details dialog's fields, in the order of their labels: floor
+// areas, perimeters and wall heights of the basement, crawl space, slab,
+// main floor, second and third levels; the basement wall above grade, pony
+// wall, foundation attachment and highest ceiling; the flat and sloped
+// ceiling and exposed floor areas; the half storey's kneewall and flat
+// ceiling heights and roof slope.
+inline constexpr std::array<ElementRange, 28> kGeometryDetailsFields{{
+    {45, ModelBounds::area},       {46, ModelBounds::area},       {47, ModelBounds::area},
+    {48, ModelBounds::area},       {49, ModelBounds::area},       {50, ModelBounds::area},
+    {51, ModelBounds::perimeter},  {52, ModelBounds::perimeter},  {53, ModelBounds::perimeter},
+    {54, ModelBounds::perimeter},  {55, ModelBounds::perimeter},  {56, ModelBounds::perimeter},
+    {177, ModelBounds::length},    {178, ModelBounds::length},    {179, ModelBounds::length},
+    {180, ModelBounds::length},    {181, ModelBounds::length},    {182, ModelBounds::length},
+    {176, ModelBounds::length},    {96, ModelBounds::length},     {240, ModelBounds::length},
+    {241, ModelBounds::length},    {57, ModelBounds::area},       {58, ModelBounds::area},
+    {59, ModelBounds::area},       {62, ModelBounds::length},     {63, ModelBounds::length},
+    {64, ModelBounds::roofSlope},
+}};
+
+// The range of a Geometry Details field by its element; none for another.
+constexpr std::optional<Range> geometryDetailsRange(int32_t element) {
+    for (const ElementRange& f : kGeometryDetailsFields)
+        if (f.element == element) return f.range;
+    return std::nullopt;
+}
 
 // The Garage page: its width, depth and attachment dimensions.
 struct GarageForm {
