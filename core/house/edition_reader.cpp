@@ -301,19 +301,20 @@ private:
             stream_.fail(refused);
             return false;
         }
-        placeFootprint();
         stream_.at(kReadingQuickEntryValues);
         if (QEM001.QemOpt(109) > 128) stream_.move(quickEntryValueItems);
         stream_.at(kReadingQuickEntryOptions);
         if (QEM001.QemOpt(64) > 128) stream_.move(quickEntryOptionItems);
         stream_.at(kReadingWindowTable);
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
-        // The model read to its window table is held before the reader's
-        // repairs work on it.
+        // The model read to its window table is held as the file has it,
+        // before the reader's repairs and the footprint worked out from it
+        // (which puts the shorter side first and recomputes one pair).
         if (int32_t refused = kIoOk; stream_.ok() && !modelHolds(refused)) {
             stream_.fail(refused);
             return false;
         }
+        placeFootprint();
         readMeters();
         stream_.at(kReadingReconciliation);
         if (RAWDAT.GenDes(90) > 0) stream_.move(reconciliationFileItems);

@@ -14,14 +14,18 @@ struct Range {
     constexpr bool holds(float v) const { return v >= low && v <= high; }
 };
 
+// A range widened to take the same numbers in another unit, `factor` of
+// those to one of the range's: the wider ends of the two.
+constexpr Range inEitherUnits(Range range, float factor) {
+    const float low = range.low * factor, high = range.high * factor;
+    return {low < range.low ? low : range.low, high > range.high ? high : range.high};
+}
+
 // The range, in millimetres, of a form's small length that the form takes
 // in the house's units (mm or in): a metric house holds what either units'
 // form took, up to the range's ends in inches.
 inline constexpr float kMillimetresPerInch = 25.4f;
-constexpr Range inMillimetres(Range inHouseUnits) {
-    const float low = inHouseUnits.low * kMillimetresPerInch, high = inHouseUnits.high * kMillimetresPerInch;
-    return {low < inHouseUnits.low ? low : inHouseUnits.low, high > inHouseUnits.high ? high : inHouseUnits.high};
-}
+constexpr Range inMillimetres(Range inHouseUnits) { return inEitherUnits(inHouseUnits, kMillimetresPerInch); }
 
 // The blower door test dialog; the flue diameter in the house's units.
 struct BlowerDoorForm {

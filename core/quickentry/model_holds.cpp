@@ -28,6 +28,10 @@ ModelHolds formHolds() {
     holdBlowerDoor(holds);
     holdFoundationPages(holds);
     holdCompositeResistance(holds);
+    holdGaragePage(holds);
+    holdOutsideDimensionsDialogs(holds);
+    holdGeometryDetailsDialog(holds);
+    holdVentilationDialogs(holds);
     return holds;
 }
 

@@ -131,7 +131,6 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         // the results table would give it as Infinity.
         {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"},
          kResult},
-        {"a house 1e30 m wide", {"quick", file("wide.txt", "QemRel(1) = 1e30\n"), "build", "calc"}, kSize},
         // Found by the description fuzz target: finite totals over a NaN
         // design heat loss, and storey areas whose rounding to one decimal
         // overflowed.
@@ -159,21 +158,42 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
 TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdict) {
     const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
     const std::string codeHouse = testing::readWhole(example);
-    for (const char* line : {"QemRel(1) = 1e30\n", "DFLTD01(3,4) = 3.4e30\n"}) {
-        SCOPED_TRACE(line);
-        const testing::HostRun rate = run({"quick", file("plan.txt", line), "build", "rate"});
-        EXPECT_EQ(rate.status, 1) << rate.out;
-        EXPECT_NE(rate.err.find("the rating did not complete"), std::string::npos) << rate.err;
-        EXPECT_EQ(rate.out.find("Rating"), std::string::npos) << rate.out;
-        EXPECT_TRUE(printsNoNan(rate)) << rate.out;
+    const char* line = "DFLTD01(3,4) = 3.4e30\n";  // generated storeys beyond any house
+    const testing::HostRun rate = run({"quick", file("plan.txt", line), "build", "rate"});
+    EXPECT_EQ(rate.status, 1) << rate.out;
+    EXPECT_NE(rate.err.find("the rating did not complete"), std::string::npos) << rate.err;
+    EXPECT_EQ(rate.out.find("Rating"), std::string::npos) << rate.out;
+    EXPECT_TRUE(printsNoNan(rate)) << rate.out;
 
-        const testing::HostRun code =
-            run({"quick", file("code.txt", codeHouse + line), "build", "code-mode", "energy-code"});
-        EXPECT_EQ(code.status, 1) << code.out;
-        EXPECT_NE(code.err.find("the energy-code run did not complete"), std::string::npos) << code.err;
-        EXPECT_NE(code.err.find("A size of the house is beyond any house."), std::string::npos) << code.err;
-        EXPECT_EQ(code.out.find("complies"), std::string::npos) << code.out;
-        EXPECT_TRUE(printsNoNan(code)) << code.out;
+    const testing::HostRun code =
+        run({"quick", file("code.txt", codeHouse + line), "build", "code-mode", "energy-code"});
+    EXPECT_EQ(code.status, 1) << code.out;
+    EXPECT_NE(code.err.find("the energy-code run did not complete"), std::string::npos) << code.err;
+    EXPECT_NE(code.err.find("A size of the house is beyond any house."), std::string::npos) << code.err;
+    EXPECT_EQ(code.out.find("complies"), std::string::npos) << code.out;
+    EXPECT_TRUE(printsNoNan(code)) << code.out;
+}
+
+// A house wider than the Outside Dimensions dialog takes never reaches the
+// generator: the description is refused, naming the width and its range,
+// whatever run follows.
+TEST_F(BadInputTest, ADescriptionOfAHouseWiderThanItsFormTakesIsRefusedBeforeAnyRun) {
+    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
+    const std::string wide = "QemRel(1) = 1e30\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {"quick", file("wide.txt", wide), "build", "calc"},
+        {"quick", file("plan.txt", wide), "build", "rate"},
+        {"quick", file("code.txt", testing::readWhole(example) + wide), "build", "code-mode", "energy-code"},
+    };
+    for (const std::vector<std::string>& commands : runs) {
+        SCOPED_TRACE(commands.back());
+        const testing::HostRun refused = run(commands);
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_NE(refused.err.find("Outside width (QemRel(1)) = 1E+30 is outside its range, 2 to 500"),
+                  std::string::npos)
+            << refused.err;
+        for (const char* result : {"Total", "Rating", "complies"})
+            EXPECT_EQ(refused.out.find(result), std::string::npos) << refused.out;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/builder_ranges.h"
 
 namespace ovt::lumiva {
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int kSizeList = 546;
 constexpr int kUserDefinedSize = 2, kCustomLocation = 6, kLocations = 7;
 constexpr int kUnitLabelLimit = 15;
-constexpr float kLargestDimension = 100.0f;
+constexpr ranges::Range kDimension = ranges::GarageForm::dimension;
 
 int pictureButton(int location) { return kFirstLocationPicture + location; }
 }  // namespace
@@ -68,7 +69,7 @@ void CPGGragA::doDataExchange(ui::DataExchange& dx) {
     for (const auto& [id, value] : {std::pair{kWidth, &width_}, std::pair{kDepth, &depth_},
                                     std::pair{kAttachedWidth, &attachedWidth_}, std::pair{kAttachedDepth, &attachedDepth_}}) {
         shell::DDX_TextLang(dx, id, *value);
-        shell::DDV_MinMaxFloatLang(dx, *value, 0, kLargestDimension);
+        shell::DDV_MinMaxFloatLang(dx, *value, kDimension.low, kDimension.high);
     }
     for (const int id : kUnitLabels) {
         shell::DDX_TextLang(dx, id, unit_);

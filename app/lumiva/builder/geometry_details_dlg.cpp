@@ -11,6 +11,7 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
+#include "core/quickentry/forms/builder_ranges.h"
 #include "core/records/qem001.h"
 #include "platform/message_box.h"
 #include "platform/ui/language.h"
@@ -34,6 +35,13 @@ constexpr int32_t kPonyWallsIncluded = 2, kDetached = 1, kSlab = 10;
 // The flat and sloped ceiling and exposed floor areas among the fields.
 constexpr std::size_t kFirstCeiling = 12, kAfterCeilings = 15;
 static_assert(kFields[kFirstCeiling].element == 57 && kFields[kAfterCeilings].element == 176);
+// Every field has its range in the core's table, which the house reader holds it to.
+constexpr bool everyFieldHasARange() {
+    for (const Field& f : kFields)
+        if (!ranges::geometryDetailsRange(f.element)) return false;
+    return true;
+}
+static_assert(everyFieldHasARange());
 
 int32_t opt(int n) { return QEM001.QemOpt(n); }
 bool walkout() { return opt(7) >= 3 && opt(7) <= 6; }
@@ -105,7 +113,11 @@ void CGeometryDetailsDlg::EnableFields() {
 }
 
 void CGeometryDetailsDlg::doDataExchange(ui::DataExchange& dx) {
-    for (std::size_t k = 0; k < kFields.size(); ++k) shell::DDX_TextLang(dx, kFields[k].edit, values[k]);
+    for (std::size_t k = 0; k < kFields.size(); ++k) {
+        shell::DDX_TextLang(dx, kFields[k].edit, values[k]);
+        const ranges::Range range = *ranges::geometryDetailsRange(kFields[k].element);
+        shell::DDV_MinMaxFloatLang(dx, values[k], range.low, range.high);
+    }
     for (std::size_t k = 0; k < kComputed.size(); ++k) {
         shell::DDX_TextLang(dx, kComputed[k].edit, computed_[k]);
         shell::DDV_MaxCharsLang(dx, computed_[k], kValueLimit);

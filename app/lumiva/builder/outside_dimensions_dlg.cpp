@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <utility>
+
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/builder_ranges.h"
 #include "platform/ui/controls.h"
 
 namespace ovt::lumiva {
@@ -17,7 +20,8 @@ using namespace dimensions;
 
 namespace {
 
-constexpr float kLeastSide = 2, kLargestSide = 500;
+constexpr ranges::Range kSide = ranges::OutsideDimensionsForm::side;
+using ranges::ModelBounds;
 constexpr int kFixedTwoDecimals = 12;  // FormatFieldValue: "%8.2f"
 constexpr int kOutsideLengthLabels[] = {1850, 1851, 1852};
 constexpr int kOutsideAreaLabel = 1853;
@@ -38,6 +42,13 @@ void showPictureOn(ui::Dialog& dialog, int32_t bitmap) {
 
 void writeFixed(ui::Dialog& dialog, int id, float value) {
     dialog.setControlText(id, QString::fromStdString(shell::FormatFieldValue(value, kFixedTwoDecimals)).trimmed());
+}
+
+// A size the dialog takes as typed, held to what any house has (the house
+// reader's bound), so a slip of the keyboard never makes a house that no
+// longer opens.
+void takeWithin(ui::DataExchange& dx, float value, ranges::Range bound) {
+    shell::DDV_MinMaxFloatLang(dx, value, bound.low, bound.high);
 }
 
 int32_t convert(int32_t function, float& width, float& depth, float& area, float& perimeter) {
@@ -66,11 +77,13 @@ void COutsideDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeRadio(dx, kWidthDepth, mode_);
     ui::exchangeCheck(dx, kPonyWalls, ponyWalls_);
     shell::DDX_TextLang(dx, kWidth, width_);
-    shell::DDV_MinMaxFloatLang(dx, width_, kLeastSide, kLargestSide);
+    shell::DDV_MinMaxFloatLang(dx, width_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kDepth, depth_);
-    shell::DDV_MinMaxFloatLang(dx, depth_, kLeastSide, kLargestSide);
+    shell::DDV_MinMaxFloatLang(dx, depth_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kPerimeter, perimeter_);
+    takeWithin(dx, perimeter_, ModelBounds::perimeter);
     shell::DDX_TextLang(dx, kArea, area_);
+    takeWithin(dx, area_, ModelBounds::area);
 }
 
 bool COutsideDimensionsDlg::onInitDialog() {
@@ -119,11 +132,25 @@ void COutsideDimensionsDlg::OnTogglePicture() {
     updateData(false);
 }
 
+// The sides worked out from a perimeter and area are held to the range of
+// typed ones, refused in the range check's own words: the house never holds
+// a side the dialog would not take.
+bool COutsideDimensionsDlg::sidesTaken() {
+    showSizes();
+    ui::DataExchange dx(*this, true);
+    for (const auto& [id, side] : {std::pair{kWidth, width_}, std::pair{kDepth, depth_}}) {
+        dx.use(id);
+        shell::DDV_MinMaxFloatLang(dx, side, kSide.low, kSide.high);
+    }
+    return !dx.failed();
+}
+
 void COutsideDimensionsDlg::onOK() {
     if (!updateData(true)) return;
     QEM001.QemOpt(83) = ponyWalls_ == 1 ? kPonyWallsIncluded : kNoPonyWalls;
     QEM001.QemOpt(80) = mode_ == 1 ? 1 : 0;
     if (convert(mode_ == 1 ? kFromPerimeterArea : kFromWidthDepth, width_, depth_, area_, perimeter_) != 0) return;
+    if (mode_ == 1 && !sidesTaken()) return;
     QEM001.QemRel(92) = area_;
     QEM001.QemRel(93) = perimeter_;
     QEM001.QemRel(1) = width_;
@@ -137,12 +164,21 @@ CShapeDimensionsDlg::CShapeDimensionsDlg(QWidget* parent)
 void CShapeDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeCheck(dx, kWalkoutPonyWalls, ponyWalls_);
     ui::exchangeRadio(dx, kWithSlab, slab_);
-    for (std::size_t k = 0; k < L_.size(); ++k) ui::exchangeText(dx, kLengths[k], L_[k]);
-    for (std::size_t k = 0; k < d_.size(); ++k) ui::exchangeText(dx, kDepths[k], d_[k]);
+    for (std::size_t k = 0; k < L_.size(); ++k) {
+        ui::exchangeText(dx, kLengths[k], L_[k]);
+        takeWithin(dx, L_[k], ModelBounds::length);
+    }
+    for (std::size_t k = 0; k < d_.size(); ++k) {
+        ui::exchangeText(dx, kDepths[k], d_[k]);
+        takeWithin(dx, d_[k], ModelBounds::length);
+    }
     ui::exchangeText(dx, kHeight, H_);
+    takeWithin(dx, H_, ModelBounds::length);
     ui::exchangeCheck(dx, kMeasured, measured_);
     ui::exchangeText(dx, kPerimeter, perimeter_);
+    takeWithin(dx, perimeter_, ModelBounds::perimeter);
     ui::exchangeText(dx, kArea, area_);
+    takeWithin(dx, area_, ModelBounds::area);
 }
 
 void CShapeDimensionsDlg::LoadFromModel() {

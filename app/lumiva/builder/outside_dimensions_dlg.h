@@ -49,6 +49,7 @@ private:
     void OnPerimeterArea();
     void OnTogglePicture();
     void showSizes();
+    bool sidesTaken();
 
     int mode_ = 0, ponyWalls_ = 0;
     float width_ = 0, depth_ = 0, perimeter_ = 0, area_ = 0;

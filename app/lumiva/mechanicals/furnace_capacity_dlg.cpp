@@ -7,11 +7,11 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/form_ranges.h"
 
 namespace ovt::lumiva {
 namespace {
 constexpr int kDefinedBy = 1742, kCapacity = 1740, kUnit = 1743;
-constexpr float kMostCapacity = 1000000.0f;
 }  // namespace
 
 CFurnaceCapacityDlg::CFurnaceCapacityDlg(QWidget* parent)
@@ -42,7 +42,7 @@ bool CFurnaceCapacityDlg::onInitDialog() {
 // The framework's own range check: its English message in either language.
 void CFurnaceCapacityDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kCapacity, capacity_);
-    ui::validateRange(dx, capacity_, 0.0f, kMostCapacity);
+    ui::validateRange(dx, capacity_, ranges::MechanicalsForm::capacity.low, ranges::MechanicalsForm::capacity.high);
     ui::exchangeComboIndex(dx, kDefinedBy, definedBy_);
     ui::exchangeComboIndex(dx, kUnit, unit_);
 }

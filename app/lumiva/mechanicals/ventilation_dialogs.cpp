@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 
 #include <array>
+#include <utility>
 
 #include "app/lumiva/builder/model_units.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/builder_ranges.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -31,8 +33,9 @@ constexpr int kNoBasementChoice = 2;
 constexpr float kLitresPerRoom = 5.0f, kLargeBasement = 10.0f, kSmallBasement = 5.0f;
 constexpr float kMetricAchDivisor = 3.6f, kImperialAchDivisor = 60.0f;
 constexpr std::size_t kLitresPerSecondToCfm = 24;
-constexpr int kMostRooms = 999;
-constexpr float kMostAch = 999.0f;
+using TargetRanges = ranges::VentilationTargetsForm;
+using Bounds = ranges::ModelBounds;
+constexpr ranges::Range kFlow = ranges::PhysicalBounds::fanFlow;
 
 bool isChecked(const ui::Dialog& d, int id) {
     const auto* box = d.controlAs<QAbstractButton>(id);
@@ -68,12 +71,18 @@ bool CVentDetailsDlg::onInitDialog() {
 
 void CVentDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kEfficiencyAt0, efficiencyAt0_);
-    shell::DDV_MinMaxFloatLang(dx, efficiencyAt0_, 0, 100);
+    shell::DDV_MinMaxFloatLang(dx, efficiencyAt0_, ranges::MechanicalsForm::recoveryEfficiency.low,
+                               ranges::MechanicalsForm::recoveryEfficiency.high);
+    // The fields without a range of their own are held to what any house
+    // has, as the house reader holds them.
     shell::DDX_TextLang(dx, kEfficiencyAtMinus25, efficiencyAtMinus25_);
-    shell::DDX_TextLang(dx, kCentralLower, centralLower_);
-    shell::DDX_TextLang(dx, kCentralUpper, centralUpper_);
-    shell::DDX_TextLang(dx, kExhaustLower, exhaustLower_);
-    shell::DDX_TextLang(dx, kExhaustUpper, exhaustUpper_);
+    shell::DDV_MinMaxFloatLang(dx, efficiencyAtMinus25_, Bounds::efficiency.low, Bounds::efficiency.high);
+    for (const auto& [id, temperature] :
+         {std::pair{kCentralLower, &centralLower_}, std::pair{kCentralUpper, &centralUpper_},
+          std::pair{kExhaustLower, &exhaustLower_}, std::pair{kExhaustUpper, &exhaustUpper_}}) {
+        shell::DDX_TextLang(dx, id, *temperature);
+        shell::DDV_MinMaxFloatLang(dx, *temperature, Bounds::temperature.low, Bounds::temperature.high);
+    }
     ui::exchangeCheck(dx, kCentral, central_);
     ui::exchangeCheck(dx, kExhaustOnly, exhaustOnly_);
     shell::DDX_TextLang(dx, kCentralUnit, centralUnit_);
@@ -161,10 +170,12 @@ bool CVentTargetsDlg::onInitDialog() {
 
 void CVentTargetsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kRooms, rooms_);
-    shell::DDV_MinMaxIntLang(dx, rooms_, 0, kMostRooms);
+    shell::DDV_MinMaxIntLang(dx, rooms_, 0, TargetRanges::mostRooms);
     shell::DDX_TextLang(dx, kAch, ach_);
-    shell::DDV_MinMaxFloatLang(dx, ach_, 0, kMostAch);
+    shell::DDV_MinMaxFloatLang(dx, ach_, TargetRanges::airChanges.low, TargetRanges::airChanges.high);
     shell::DDX_TextLang(dx, kCapacity, capacity_);
+    // A flow in the house's units, bounded as the Mechanicals page's flows are.
+    shell::DDV_MinMaxFloatLang(dx, capacity_, kFlow.low, kFlow.high);
     shell::DDX_TextLang(dx, kVolume, volumeText_);
     ui::exchangeRadio(dx, kNoTarget, kind_);
     ui::exchangeRadio(dx, kFirstBasementChoice, basementChoice_);

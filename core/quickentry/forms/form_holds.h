@@ -13,5 +13,9 @@ void holdDoorDetails(ModelHolds& holds);
 void holdBlowerDoor(ModelHolds& holds);
 void holdFoundationPages(ModelHolds& holds);
 void holdCompositeResistance(ModelHolds& holds);
+void holdGaragePage(ModelHolds& holds);
+void holdOutsideDimensionsDialogs(ModelHolds& holds);
+void holdGeometryDetailsDialog(ModelHolds& holds);
+void holdVentilationDialogs(ModelHolds& holds);
 
 }  // namespace ovt::qem

@@ -1,5 +1,10 @@
 // The mechanical systems page: its temperatures, efficiencies, ventilation
-// flows, heating capacity and base load.
+// flows, heating capacity and base load, and the choices of its combo boxes
+// and check boxes beyond the builder's listed choices (which hold the
+// ventilation and cooling types, occupants and base load mode). A type
+// list that depends on the fuel is held to the longest of its lists.
+#include <utility>
+
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
 #include "core/quickentry/model_holds.h"
@@ -13,6 +18,48 @@ constexpr int32_t kNames = 10291;  // the page's field labels
 // largest capacity the form takes in kW (the core's CNVFAC(22)).
 constexpr float kBtuhPerKw = 3412.14f;
 constexpr ranges::Range kCapacityBtuh{0.0f, ranges::MechanicalsForm::capacity.high * kBtuhPerKw};
+
+// Items of the page's labels past its values.
+enum ChoiceName : int32_t {
+    kHeatingFuel = 12,
+    kHeatingType,
+    kHotWaterFuel,
+    kHotWaterType,
+    kEfficiencyKind,
+    kCoolingKind,
+    kCapacityDefinedBy,
+    kApplianceFuel,
+    kGasStove,
+    kGasDryer,
+    kCoVented,
+    kEnergyStar,
+};
+
+// The fuels as the page shows them (0-based in the model): four fuels, four
+// kinds of wood and, for hot water, none. The model keeps the fuel's code
+// as well, the four fuels then wood, and the kind of wood.
+constexpr int32_t kHeatingFuelsShown = 8, kHotWaterFuelsShown = 9, kFuelCodes = 5, kWoodKinds = 4;
+// The longest lists of heating types (by fuel) and hot water types.
+constexpr int32_t kHeatingTypes = 16, kHotWaterTypes = 11;
+constexpr int32_t kYes = 1, kNo = 2;
+
+void holdChoices(ModelHolds& holds) {
+    holds.choice(kNames, kHeatingFuel, 158, 0, kHeatingFuelsShown - 1);
+    holds.choice(kNames, kHeatingFuel, 10, 1, kFuelCodes);
+    holds.choice(kNames, kHeatingFuel, 156, 1, kWoodKinds);
+    holds.choice(kNames, kHeatingType, 11, 1, kHeatingTypes);
+    holds.choice(kNames, kHotWaterFuel, 159, 0, kHotWaterFuelsShown - 1);
+    holds.choice(kNames, kHotWaterFuel, 12, 1, kFuelCodes);
+    holds.choice(kNames, kHotWaterFuel, 157, 1, kWoodKinds);
+    holds.choice(kNames, kHotWaterType, 13, 1, kHotWaterTypes);
+    holds.choice(kNames, kEfficiencyKind, 44, 1, 2);     // steady state or AFUE; COP or HSPF
+    holds.choice(kNames, kCoolingKind, 45, 1, 2);        // COP or SEER
+    holds.choice(kNames, kCapacityDefinedBy, 49, 1, 2);  // user specified or calculated
+    holds.choice(kNames, kApplianceFuel, 55, 1, 2);      // natural gas or propane
+    for (const auto& [name, element] : {std::pair{kGasStove, 46}, std::pair{kGasDryer, 47},
+                                        std::pair{kCoVented, 78}, std::pair{kEnergyStar, 166}})
+        holds.choice(kNames, name, element, kYes, kNo);
+}
 
 }  // namespace
 
@@ -31,6 +78,7 @@ void holdMechanicalsPage(ModelHolds& holds) {
     holds.value(kNames, 9, 70, kCapacityBtuh);
     holds.value(kNames, 10, 102, PhysicalBounds::fanFlow);
     holds.value(kNames, 11, 103, PhysicalBounds::fanFlow);
+    holdChoices(holds);
 }
 
 }  // namespace ovt::qem

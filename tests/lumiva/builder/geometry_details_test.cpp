@@ -151,6 +151,27 @@ TEST_F(GeometryDetails, BasementHeightsThatDoNotFitKeepTheDialogOpen) {
     }
 }
 
+// A size beyond any house keeps the dialog open with nothing written, so
+// the house never holds a value its reader refuses.
+TEST_F(GeometryDetails, SizesBeyondAnyHouseKeepTheDialogOpen) {
+    const struct {
+        int edit;
+        const char* typed;
+    } cases[] = {{kBasementArea, "2e7"}, {kBasementPerimeter, "1e5"}, {kBasementWall, "5000"}, {kFlatCeiling, "-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const Qem001Record before = QEM001;
+        boxes.clear();
+        run([&](lumiva::CGeometryDetailsDlg& d) {
+            typeInto(d, c.edit, c.typed);
+            click(&d, ui::kIdOk);
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(lastBox().rfind("Please enter a number between 0 and ", 0), 0u) << lastBox();
+        EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << "nothing written";
+    }
+}
+
 TEST_F(GeometryDetails, HeightMessagesInFrench) {
     app->frame()->SwitchToFrench();
     run([](lumiva::CGeometryDetailsDlg& d) {

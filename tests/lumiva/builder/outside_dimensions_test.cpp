@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <cstring>
+
 #include "app/lumiva/builder/outside_dimensions_dlg.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -88,9 +90,44 @@ TEST_F(OutsideDimensions, RefusalsKeepTheDialogOpenAndWriteNothing) {
         click(&d, dim::kWidthDepth);
         type(&d, dim::kWidth, "1.5");
     })) << "below the range";
+    // Sides worked out from a perimeter and area are held to the range of
+    // typed ones: a 1.6 m wide and a 548 m deep house.
+    for (const auto& footprint : {std::pair{"40", "30"}, std::pair{"1100", "1100"}}) {
+        SCOPED_TRACE(footprint.first);
+        boxes.clear();
+        EXPECT_FALSE(runOutside(true, [&footprint](ui::Dialog& d) {
+            type(&d, dim::kPerimeter, footprint.first);
+            type(&d, dim::kArea, footprint.second);
+        }));
+        ASSERT_EQ(boxes.shown().size(), 1u) << lastBox();
+        EXPECT_NE(lastBox().find("between 2 and 500"), std::string::npos) << lastBox();
+    }
     EXPECT_FLOAT_EQ(QEM001.QemRel(1), before.QemRel(1));
     EXPECT_FLOAT_EQ(QEM001.QemRel(92), before.QemRel(92));
     EXPECT_EQ(QEM001.QemOpt(80), 1);
+}
+
+// The walkout's sizes, taken as typed, are held to what any house has.
+TEST_F(OutsideDimensions, WalkoutSizesBeyondAnyHouseKeepTheDialogOpen) {
+    int32_t status = -1;
+    QEMFUN(98, status);  // the walkout's default dimensions
+    for (const int id : {dim::kLengths[0], dim::kDepths[0], dim::kHeight}) {
+        SCOPED_TRACE(id);
+        const Qem001Record before = QEM001;
+        boxes.clear();
+        bool stayedOpen = false;
+        DialogDriver driver;
+        driver.whenOpens(lumiva::kShapeDimensionsTemplate, [&](ui::Dialog& d) {
+            type(&d, id, "5000");
+            click(&d, ui::kIdOk);
+            stayedOpen = d.isVisible();
+            if (stayedOpen) click(&d, ui::kIdCancel);
+        });
+        lumiva::CShapeDimensionsDlg().runModal();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(lastBox().rfind("Please enter a number between 0 and ", 0), 0u) << lastBox();
+        EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << "nothing written";
+    }
 }
 
 TEST_F(OutsideDimensions, OnlyABasementHasPonyWalls) {

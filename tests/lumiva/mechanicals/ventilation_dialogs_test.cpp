@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <utility>
 
 #include "app/lumiva/mechanicals/furnace_capacity_dlg.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
@@ -78,6 +79,21 @@ TEST_F(VentilationDialogs, DetailsMendTheEfficiencyAtMinus25) {
     });
     EXPECT_EQ(CVentDetailsDlg().runModal(), ui::kIdCancel);
     EXPECT_TRUE(modelAsBefore());
+    // Its other fields are held to what any house has: an efficiency over
+    // 100 % at -25 °C, a temperature beyond any weather.
+    for (const auto& field : {std::pair{kAtMinus25, "101"}, std::pair{kCentralLower, "1000"}}) {
+        SCOPED_TRACE(field.first);
+        boxes.clear();
+        driver.whenOpens(lumiva::kVentDetailsTemplate, [&](ui::Dialog& d) {
+            type(&d, field.first, field.second);
+            ok(d);
+            EXPECT_TRUE(d.isVisible());
+            cancel(d);
+        });
+        EXPECT_EQ(CVentDetailsDlg().runModal(), ui::kIdCancel);
+        EXPECT_EQ(lastBox().rfind("Please enter a number between ", 0), 0u) << lastBox();
+        EXPECT_TRUE(modelAsBefore());
+    }
 }
 
 TEST_F(VentilationDialogs, TargetsOfEachKindInBothUnitSystems) {
@@ -158,6 +174,12 @@ TEST_F(VentilationDialogs, TargetsRepairTheKindOnOkOnlyAndRefuseNegativeCounts) 
         type(&d, kAchValue, "-0.5");
         ok(d);
         EXPECT_EQ(lastBox(), "Please enter a number between 0 and 999.");
+        EXPECT_TRUE(d.isVisible());
+        type(&d, kAchValue, "1");
+        click(&d, kCapacity);
+        type(&d, kCapacityValue, "20000");
+        ok(d);
+        EXPECT_EQ(lastBox(), "Please enter a number between 0 and 10000.") << "a flow beyond any ventilator";
         EXPECT_TRUE(d.isVisible());
         cancel(d);
     });
