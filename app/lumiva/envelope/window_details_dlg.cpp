@@ -181,8 +181,9 @@ void CWindowDetailsDlg::quietly(const std::function<void()>& show) {
 
 void CWindowDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboString(dx, kLocationCombo, fields_.locationText);
-    shell::DDX_TextLang(dx, kCount, fields_.count);
     using Ranges = ranges::WindowDetailsForm;
+    shell::DDX_TextLang(dx, kCount, fields_.count);
+    shell::DDV_MinMaxIntLang(dx, fields_.count, 0, Ranges::mostWindows);
     shell::DDX_FieldValueLang(dx, kWidth, fields_.width, kSizeKind);
     shell::DDV_MinMaxFloatLang(dx, fields_.width, Ranges::size.low, Ranges::size.high);
     shell::DDX_FieldValueLang(dx, kHeight, fields_.height, kSizeKind);

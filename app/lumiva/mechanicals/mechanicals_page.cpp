@@ -186,6 +186,8 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kCapacityUnit, capacityUnit_);
     shell::DDX_TextLang(dx, kBaseLoadUnit, baseLoadUnit_);
     shell::DDX_TextLang(dx, kBaseLoad, baseLoad_);
+    shell::DDV_MinMaxFloatLang(dx, baseLoad_, ranges::PhysicalBounds::baseLoad.low,
+                               ranges::PhysicalBounds::baseLoad.high);
     ui::exchangeComboIndex(dx, kBaseLoadMode, baseLoadMode_);
     shell::DDX_TextLang(dx, kMainHeating, mainHeating_);
     shell::DDV_MinMaxFloatLang(dx, mainHeating_, Ranges::mainHeating.low, Ranges::mainHeating.high);

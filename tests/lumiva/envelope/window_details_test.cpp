@@ -306,6 +306,22 @@ TEST_F(WindowDetails, HeaderHeightRange) {
     }
 }
 
+// A row's window count is held to what the generated house keeps in its
+// 16 bits, as the house reader holds the window table.
+TEST_F(WindowDetails, AWindowCountBeyondWhatTheHouseKeepsIsRefused) {
+    for (auto [text, accepted] : {std::pair{"32767", true}, {"32768", false}}) {
+        boxes.clear();
+        bool open = false;
+        run([&, text = text](ui::Dialog& d) {
+            type(d, kCount, text);
+            click(d, ui::kIdOk);
+            open = d.isVisible();
+        }, ui::kIdCancel);
+        EXPECT_EQ(open, !accepted) << text;
+        EXPECT_EQ(boxes.shown().size(), accepted ? 0u : 1u) << text;
+    }
+}
+
 // The French dialog names the overhang with the one term the Define
 // Overhangs dialog uses, in its field's label as in its list's heading.
 TEST_F(WindowDetails, TheFrenchOverhangTermIsTheDefineOverhangsOne) {

@@ -58,6 +58,11 @@ TEST_F(Mechanicals, TheBaseLoadComesFromTheCoreInDefaultModeOnly) {
     ASSERT_TRUE(page->onKillActive());
     EXPECT_FLOAT_EQ(QEM001.QemRel(3), 12.5f);
 
+    type(page, kBaseLoad, "1000.5");  // beyond any house's plug loads, as the house reader holds it
+    EXPECT_FALSE(page->onKillActive());
+    EXPECT_FLOAT_EQ(QEM001.QemRel(3), 12.5f);
+    type(page, kBaseLoad, "12.5");
+
     select(page, kBaseLoadMode, 0);  // back to the default
     EXPECT_EQ(baseLoads.back(), (BaseLoadCall{2, 1, 1}));
     EXPECT_FLOAT_EQ(QEM001.QemRel(3), ARCBAS(2, 1, 1));
