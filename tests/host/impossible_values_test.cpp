@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -357,6 +358,28 @@ TEST_F(ImpossibleValues, EveryFormChoiceOutsideItsListIsRefusedByTheReaderAndByQ
         for (const qem::HeldChoice& held : holds.choices()) *held.value = -1;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// A slot two forms enter is held to one range: a narrower range of one
+// form would refuse a house the other form wrote.
+TEST_F(ImpossibleValues, ASlotTwoFormsEnterIsHeldToOneRange) {
+    const qem::ModelHolds holds = qem::formHolds();
+    std::map<std::string, std::pair<float, float>> values;
+    for (const qem::HeldValue& v : holds.values()) {
+        const auto [at, added] = values.insert({v.slot, {v.range.low, v.range.high}});
+        EXPECT_TRUE(added || at->second == std::pair(v.range.low, v.range.high)) << v.slot;
+    }
+    std::map<std::string, std::pair<int32_t, int32_t>> choices;
+    for (const qem::HeldChoice& c : holds.choices()) {
+        const auto [at, added] = choices.insert({c.slot, {c.low, c.high}});
+        EXPECT_TRUE(added || at->second == std::pair(c.low, c.high)) << c.slot;
+        // A choice the data fix also knows has the data fix's list.
+        constexpr std::string_view kChoice = "QemOpt(";
+        if (c.slot.rfind(kChoice, 0) != 0) continue;
+        if (const auto listed = qem::optionRange(std::stoi(c.slot.substr(kChoice.size())))) {
+            EXPECT_EQ(std::pair(listed->low, listed->high), std::pair(c.low, c.high)) << c.slot;
+        }
+    }
 }
 
 // Each field label a refusal names exists in both languages, and two
