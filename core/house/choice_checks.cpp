@@ -30,6 +30,16 @@ bool refused(int32_t message, const format::Value& field, const format::Value& l
     return false;
 }
 
+// Refuses the house for the field outside its form.
+bool refusedOutside(const qem::ModelRefusal& outside, int32_t& status) {
+    if (outside.choice) {
+        return refused(kChoiceRefusedMessage, outside.named, int32_t(outside.low), int32_t(outside.high),
+                       kChoiceRefused, status);
+    }
+    return refused(kValueRefusedMessage, outside.named, qem::shownNumber(outside.low), qem::shownNumber(outside.high),
+                   kModelValueRefused, status);
+}
+
 }  // namespace
 
 bool choicesHold(int32_t& status) {
@@ -42,13 +52,12 @@ bool choicesHold(int32_t& status) {
 bool modelHolds(int32_t& status) {
     if (!choicesHold(status)) return false;
     const auto outside = qem::modelOutsideForms();
-    if (!outside) return true;
-    if (outside->choice) {
-        return refused(kChoiceRefusedMessage, outside->named, int32_t(outside->low), int32_t(outside->high),
-                       kChoiceRefused, status);
-    }
-    return refused(kValueRefusedMessage, outside->named, qem::shownNumber(outside->low),
-                   qem::shownNumber(outside->high), kModelValueRefused, status);
+    return !outside || refusedOutside(*outside, status);
+}
+
+bool measuresHold(int32_t& status) {
+    const auto outside = qem::measuresOutsideForm();
+    return !outside || refusedOutside(*outside, status);
 }
 
 }  // namespace ovt::house

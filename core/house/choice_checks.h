@@ -20,4 +20,8 @@ bool choicesHold(int32_t& status);
 // and its range, and status becomes kChoiceRefused or kModelValueRefused.
 bool modelHolds(int32_t& status);
 
+// The same for the upgrade measures' flags and costs, which a house file
+// carries after the rest of the model: run once they are read.
+bool measuresHold(int32_t& status);
+
 }  // namespace ovt::house

@@ -327,6 +327,11 @@ private:
         if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
+        // The upgrade measures come after the model: held once read.
+        if (int32_t refused = kIoOk; stream_.ok() && QEM001.QemOpt(67) > 0 && !measuresHold(refused)) {
+            stream_.fail(refused);
+            return false;
+        }
         return stream_.ok();
     }
 

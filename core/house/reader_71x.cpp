@@ -546,6 +546,8 @@ bool Reader71x::readCaseImages() {
         auto in = placer();
         in.get(QEM001.ECMflags).get(QEM001.ECMopt2);
         if (!placed(in)) return false;
+        // The upgrade measures come after the model: held once read.
+        if (!measuresHold(status_)) return false;
     }
     return true;
 }

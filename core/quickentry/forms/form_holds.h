@@ -7,5 +7,9 @@ namespace ovt::qem {
 class ModelHolds;
 
 void holdMechanicalsPage(ModelHolds& holds);
+void holdMainSelectorsPage(ModelHolds& holds);
+void holdProjectIdPage(ModelHolds& holds);
+void holdJustifications(ModelHolds& holds);
+void holdSavingsSetup(ModelHolds& holds);
 
 }  // namespace ovt::qem
