@@ -33,8 +33,8 @@ bool refused(int32_t message, const format::Value& field, const format::Value& l
 // Refuses the house for the field outside its form.
 bool refusedOutside(const qem::ModelRefusal& outside, int32_t& status) {
     if (outside.choice) {
-        return refused(kChoiceRefusedMessage, outside.named, int32_t(outside.low), int32_t(outside.high),
-                       kChoiceRefused, status);
+        return refused(kChoiceRefusedMessage, outside.named, std::to_string(int32_t(outside.low)),
+                       std::to_string(int32_t(outside.high)), kChoiceRefused, status);
     }
     return refused(kValueRefusedMessage, outside.named, qem::shownNumber(outside.low), qem::shownNumber(outside.high),
                    kModelValueRefused, status);
@@ -46,7 +46,7 @@ bool choicesHold(int32_t& status) {
     const auto outside = qem::choiceOutsideList(true);
     if (!outside) return true;
     return refused(kChoiceRefusedMessage, qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get()),
-                   outside->low, outside->high, kChoiceRefused, status);
+                   std::to_string(outside->low), std::to_string(outside->high), kChoiceRefused, status);
 }
 
 bool modelHolds(int32_t& status) {

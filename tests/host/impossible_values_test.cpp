@@ -21,6 +21,7 @@
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/runs/startup/startup.h"
+#include "core/services/dates/current_year.h"
 #include "core/services/config/language_file.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/texts/text_store.h"
@@ -296,6 +297,18 @@ TEST_F(ImpossibleValues, EveryFormChoiceOutsideItsListIsRefusedByTheReaderAndByQ
         for (const qem::HeldChoice& held : holds.choices()) *held.value = -1;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// A year built before the earliest the main selectors take is refused too,
+// the refusal showing the whole of the years' range.
+TEST_F(ImpossibleValues, AYearBuiltBeforeTheEarliestIsRefusedNamingTheYearsRange) {
+    const std::string house = spoiled([] { QEM001.QemOpt(2) = 1500; });
+    const testing::HostRun run = host({"open", house});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("its house builder choice Year built (QemOpt(2)) = 1500 is outside its list, 1600 to " +
+                           std::to_string(currentYear()) + "."),
+              std::string::npos)
+        << run.err;
 }
 
 // The savings calculator's measures, which a house file carries after the

@@ -22,16 +22,10 @@ struct MainSelectorsForm {
     static constexpr int32_t halfStoreys = 2;
 };
 
-// The project identification page's lists: the application (5, an ENERGY
-// STAR rating of an older edition, shows as the list's third entry), the
-// ownership, and the vermiculite answer, kept as its position from 0. The
-// page offers four ownerships, but files older than the current numbering
-// keep the choice in a list of fifteen, which the reader renumbers once the
-// model is read.
+// The project identification page's applications (5, an ENERGY STAR rating
+// of an older edition, shows as the list's third entry).
 struct ProjectIdForm {
     static constexpr int32_t applications = 5;
-    static constexpr int32_t ownershipsOfOlderFiles = 15;
-    static constexpr int32_t lastVermiculiteAnswer = 2;
 };
 
 // The justifications dialog's answers: 1 yes, 2 no.

@@ -11,6 +11,7 @@
 #include "core/house/house_load.h"
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -109,7 +110,12 @@ void setRooms() {
 }
 
 void setQuickEntry() {
-    // Choices in the lists the house builder offers: a reader refuses others.
+    // Choices in the lists the house builder's forms offer and values in
+    // their ranges: a reader refuses others.
+    for (const qem::ModelHolds& holds : {qem::formHolds(), qem::measureHolds()}) {
+        for (const qem::HeldChoice& held : holds.choices()) *held.value = held.low;
+        for (const qem::HeldValue& held : holds.values()) *held.value = held.range.high;
+    }
     for (const qem::OptionRange& r : qem::kOptionRanges) QEM001.QemOpt(r.element) = r.fallback;
     QEM001.QemOpt(4) = 1;    // a detached house: no shared-wall length to fill in
     QEM001.QemOpt(66) = 1;   // case images kept
