@@ -1,7 +1,7 @@
 // The main selectors page: the year built and the floors choice with the
 // half storey it sets. The region and the location it offers come from the
 // weather library, which a house file may replace once read, so they are
-// held where the house is built from them.
+// not held here: the generator refuses a location outside the library.
 #include "core/quickentry/forms/form_holds.h"
 #include "core/quickentry/forms/page_ranges.h"
 #include "core/quickentry/model_holds.h"

@@ -38,6 +38,7 @@ struct JustificationsForm {
 // the dialog takes up to the highest cost the upgrade comment library takes
 // for a measure.
 struct SavingsSetupForm {
+    static constexpr int32_t clear = 0, ticked = 1;
     static constexpr int32_t firstMeasure = 2, lastMeasure = 17;
     static constexpr int32_t windowsBox = 31, individuallyBox = 32;
     static constexpr Range cost{0.0f, 1e8f};

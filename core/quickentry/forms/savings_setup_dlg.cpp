@@ -18,13 +18,16 @@ void holdSavingsSetup(ModelHolds& holds) {
     using F = ranges::SavingsSetupForm;
     constexpr int32_t kMeasures = F::lastMeasure - F::firstMeasure + 1;
     Qem001Record& q = QEM001;
+    const auto box = [&](int32_t item, int32_t element) {
+        holds.choice(kNames, item, modelSlot("ECMflags", element), q.ECMflags(element), F::clear, F::ticked);
+    };
     for (int32_t m = F::firstMeasure; m <= F::lastMeasure; ++m) {
         const int32_t item = m - F::firstMeasure + 1;
-        holds.choice(kNames, item, modelSlot("ECMflags", m), q.ECMflags(m), 0, 1);
+        box(item, m);
         holds.value(kNames, kMeasures + item, modelSlot("ECMopt2", m), q.ECMopt2(m), F::cost);
     }
-    holds.choice(kNames, 2 * kMeasures + 1, modelSlot("ECMflags", F::windowsBox), q.ECMflags(F::windowsBox), 0, 1);
-    holds.choice(kNames, 2 * kMeasures + 2, modelSlot("ECMflags", F::individuallyBox), q.ECMflags(F::individuallyBox), 0, 1);
+    box(2 * kMeasures + 1, F::windowsBox);
+    box(2 * kMeasures + 2, F::individuallyBox);
 }
 
 }  // namespace ovt::qem
