@@ -1,7 +1,6 @@
 #include "app/lumiva/meter_readings.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/include/ovtcore.h"
 
@@ -18,13 +17,6 @@ int32_t dayNumber(int year, int month, int day) {
 }
 
 }  // namespace
-
-int currentYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
 
 MeterReadings loadMeterReadings(int meter) {
     const int m = meter + 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/meter_limits.h"
+#include "core/services/dates/current_year.h"
 
 namespace ovt::lumiva {
 
@@ -25,9 +26,6 @@ struct CMeterReading {
 };
 
 using MeterReadings = std::vector<CMeterReading>;
-
-// The year of the local date: blank rows take it, and it bounds a reading's year.
-int currentYear();
 
 // Meter m (0..4) from METER01: its readings with a value above 0 and a month
 // 1..12, in stored order, then blank entries up to 128.

@@ -13,14 +13,17 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/page_ranges.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/grid_control.h"
 
 namespace ovt::lumiva {
 namespace {
 
-constexpr std::size_t kFirstMeasure = 2;
-constexpr std::size_t kWindowsOption = 31, kIndividually = 32;  // ECMflags elements
+using Setup = ranges::SavingsSetupForm;
+constexpr std::size_t kFirstMeasure = std::size_t(Setup::firstMeasure);
+constexpr std::size_t kWindowsOption = std::size_t(Setup::windowsBox);
+constexpr std::size_t kIndividually = std::size_t(Setup::individuallyBox);
 constexpr std::size_t kFirstOrientation = 7, kLastOrientation = 10;
 constexpr int kWindowsBox = 1793, kIndividuallyBox = 1804;
 constexpr int kOrientationBoxes[] = {1794, 1795, 1796, 1797};
@@ -137,6 +140,7 @@ void CSavingsSetupDlg::doDataExchange(ui::DataExchange& dx) {
     for (std::size_t k = 0; k < kMeasures; ++k) {
         ui::exchangeCheck(dx, kMeasureControls[k].box, values.chosen[k]);
         shell::DDX_TextLang(dx, kMeasureControls[k].cost, values.costs[k]);
+        shell::DDV_MinMaxFloatLang(dx, values.costs[k], Setup::cost.low, Setup::cost.high);
     }
     ui::exchangeCheck(dx, kWindowsBox, values.windows);
     ui::exchangeCheck(dx, kIndividuallyBox, values.individually);

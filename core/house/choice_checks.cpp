@@ -21,7 +21,6 @@ namespace {
 
 constexpr int32_t kChoiceRefusedMessage = 10283;
 constexpr int32_t kValueRefusedMessage = 10284;
-constexpr int32_t kUpgradeCase = 66;  // QemOpt: the house has an upgrade case
 
 // Shows and routes the refusal of the house file named in HFILE1.
 // The items are views of texts that live through the call.
@@ -34,36 +33,44 @@ bool refused(int32_t message, const format::Value& field, const format::Value& l
     return false;
 }
 
+// Refuses the house for the field outside its form.
+bool refusedOutside(const qem::ModelRefusal& outside, int32_t& status) {
+    if (outside.choice) {
+        return refused(kChoiceRefusedMessage, outside.named, std::to_string(int32_t(outside.low)),
+                       std::to_string(int32_t(outside.high)), kChoiceRefused, status);
+    }
+    return refused(kValueRefusedMessage, outside.named, qem::shownNumber(outside.low), qem::shownNumber(outside.high),
+                   kModelValueRefused, status);
+}
+
 }  // namespace
 
 bool choicesHold(int32_t& status) {
     const auto outside = qem::choiceOutsideList(true);
     if (!outside) return true;
     return refused(kChoiceRefusedMessage, qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get()),
-                   outside->low, outside->high, kChoiceRefused, status);
+                   std::to_string(outside->low), std::to_string(outside->high), kChoiceRefused, status);
 }
 
 bool modelHolds(int32_t& status) {
     if (!choicesHold(status)) return false;
     const auto outside = qem::modelOutsideForms();
-    if (!outside) return true;
-    if (outside->choice) {
-        return refused(kChoiceRefusedMessage, outside->named, int32_t(outside->low), int32_t(outside->high),
-                       kChoiceRefused, status);
-    }
-    return refused(kValueRefusedMessage, outside->named, qem::shownNumber(outside->low),
-                   qem::shownNumber(outside->high), kModelValueRefused, status);
+    return !outside || refusedOutside(*outside, status);
+}
+
+bool measuresHold(int32_t& status) {
+    const auto outside = qem::measuresOutsideForm();
+    return !outside || refusedOutside(*outside, status);
 }
 
 bool caseImagesHold(int32_t& status) {
     const Qem001Record model = QEM001;
     const Qem002Record codes = QEM002;
     const Qem005Record texts = QEM005;
-    const bool upgrade = QEM001.QemOpt(kUpgradeCase) > 0;
     int32_t ignored = 0;
     MEMTRAN(MEMTRAN_GETBASE, ignored);
     bool held = modelHolds(status);
-    if (held && upgrade) {
+    if (held) {
         MEMTRAN(MEMTRAN_GETUPG, ignored);
         held = modelHolds(status);
     }

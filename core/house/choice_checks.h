@@ -20,9 +20,13 @@ bool choicesHold(int32_t& status);
 // and its range, and status becomes kChoiceRefused or kModelValueRefused.
 bool modelHolds(int32_t& status);
 
-// The same for the images of the cases the file carries (the base case, and
-// the upgrade case when the house has one), which become the model when the
-// user turns to a case; the working model is left as it was.
+// The same for the upgrade measures' flags and costs, which a house file
+// carries after the rest of the model: run once they are read.
+bool measuresHold(int32_t& status);
+
+// The same for the images of the base and upgrade cases a file carries,
+// which become the model when the user turns to a case: run once they are
+// read. The working model is left as it was.
 bool caseImagesHold(int32_t& status);
 
 }  // namespace ovt::house

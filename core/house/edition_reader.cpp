@@ -329,8 +329,11 @@ private:
         if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
-        // The upgrade costs and the cases' images are held as the model is.
-        if (int32_t refused = kIoOk; stream_.ok() && (!modelHolds(refused) || !caseImagesHold(refused))) {
+        // The cases' images and the upgrade measures come after the model:
+        // held once read.
+        const bool images = QEM001.QemOpt(66) > 0, measures = QEM001.QemOpt(67) > 0;
+        if (int32_t refused = kIoOk; stream_.ok() && ((images && !caseImagesHold(refused)) ||
+                                                      (measures && !measuresHold(refused)))) {
             stream_.fail(refused);
             return false;
         }

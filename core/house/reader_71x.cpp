@@ -537,6 +537,8 @@ bool Reader71x::readCaseImages() {
         in.get(ECODAT.CaseRelFlg).get(ECODAT.CaseSpare).get(ECODAT.CaseWinOpt).get(ECODAT.CaseWinRel);
         in.get(ECODAT.CaseCod).get(ECODAT.CaseWinCod);
         if (!placed(in)) return false;
+        // The cases' images come after the model: held once read.
+        if (!caseImagesHold(status_)) return false;
     } else {
         int32_t ignored = 0;
         MEMTRAN(MEMTRAN_SAVBASE, ignored);
@@ -546,6 +548,8 @@ bool Reader71x::readCaseImages() {
         auto in = placer();
         in.get(QEM001.ECMflags).get(QEM001.ECMopt2);
         if (!placed(in)) return false;
+        // The upgrade measures come after the model: held once read.
+        if (!measuresHold(status_)) return false;
     }
     return true;
 }
@@ -646,8 +650,6 @@ void Reader71x::read() {
     if (interactive_) {
         repairQuickEntry();
         if (!readCaseImages()) return close(false);
-        // The upgrade costs and the cases' images are held as the model is.
-        if (!modelHolds(status_) || !caseImagesHold(status_)) return close(false);
         renumberOldLocation(diagnosticsOn());
     }
     if (!readFoundations() || !readClosingRecord()) return close(false);

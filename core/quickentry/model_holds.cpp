@@ -11,13 +11,29 @@
 namespace ovt::qem {
 namespace {
 
-std::string modelSlot(const char* name, int32_t element) { return std::string(name) + "(" + std::to_string(element) + ")"; }
-
 std::string named(int32_t list, int32_t item, const std::string& slot, const std::string& value) {
     return listItemText(list, item) + " (" + slot + ") = " + value;
 }
 
+std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
+    for (const HeldChoice& c : holds.choices()) {
+        const int32_t value = *c.value;
+        if ((value >= c.low && value <= c.high) || (value >= kNoChoiceMade && value <= 0)) continue;
+        return ModelRefusal{named(c.namesList, c.nameItem, c.slot, std::to_string(value)), true, double(c.low),
+                            double(c.high)};
+    }
+    for (const HeldValue& v : holds.values()) {
+        const float value = *v.value;
+        if (v.range.holds(value) || value == 0.0f) continue;
+        return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
+                            v.range.high};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string modelSlot(const char* name, int32_t element) { return std::string(name) + "(" + std::to_string(element) + ")"; }
 
 ModelHolds formHolds() {
     ModelHolds holds;
@@ -32,6 +48,15 @@ ModelHolds formHolds() {
     holdOutsideDimensionsDialogs(holds);
     holdGeometryDetailsDialog(holds);
     holdVentilationDialogs(holds);
+    holdMainSelectorsPage(holds);
+    holdProjectIdPage(holds);
+    holdJustifications(holds);
+    return holds;
+}
+
+ModelHolds measureHolds() {
+    ModelHolds holds;
+    holdSavingsSetup(holds);
     return holds;
 }
 
@@ -57,28 +82,16 @@ void ModelHolds::choice(int32_t list, int32_t item, std::string slot, I4& value,
     choices_.push_back({list, item, std::move(slot), &value, low, high});
 }
 
-std::optional<ModelRefusal> modelOutsideForms() {
-    const ModelHolds holds = formHolds();
-    for (const HeldChoice& c : holds.choices()) {
-        const int32_t value = *c.value;
-        if ((value >= c.low && value <= c.high) || (value >= kNoChoiceMade && value <= 0)) continue;
-        return ModelRefusal{named(c.namesList, c.nameItem, c.slot, std::to_string(value)), true, double(c.low),
-                            double(c.high)};
-    }
-    for (const HeldValue& v : holds.values()) {
-        const float value = *v.value;
-        if (v.range.holds(value) || value == 0.0f) continue;
-        return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
-                            v.range.high};
-    }
-    return std::nullopt;
-}
+std::optional<ModelRefusal> modelOutsideForms() { return outsideHolds(formHolds()); }
+
+std::optional<ModelRefusal> measuresOutsideForm() { return outsideHolds(measureHolds()); }
 
 }  // namespace ovt::qem
 
 int32_t OvtQuickModelRefusal(char* text) {
     using namespace ovt::qem;
-    const std::optional<ModelRefusal> refusal = modelOutsideForms();
+    std::optional<ModelRefusal> refusal = modelOutsideForms();
+    if (!refusal) refusal = measuresOutsideForm();
     std::string reason = refusal ? refusal->named + (refusal->choice ? " is outside its list, " : " is outside its range, ") +
                                        shownNumber(refusal->low) + " to " + shownNumber(refusal->high)
                                  : std::string();

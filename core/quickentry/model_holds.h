@@ -70,14 +70,24 @@ std::optional<ModelRefusal> modelOutsideForms();
 // What every form holds the current model to.
 ModelHolds formHolds();
 
+// What the savings calculator's set-up holds the upgrade measures to (their
+// flags and costs). A house file carries them after the rest of the model,
+// so they are held apart, once read.
+ModelHolds measureHolds();
+std::optional<ModelRefusal> measuresOutsideForm();
+
+// The model's name of element `element` of its array `name`: "ECMopt2(5)".
+std::string modelSlot(const char* name, int32_t element);
+
 // A value or a range's end as a refusal shows it: "100", "0.5", "1E+30".
 std::string shownNumber(double number);
 
 }  // namespace ovt::qem
 
-// For a host's quick-entry description: 1 when the model now holds a value
-// or choice outside what its form takes, with the reason in the user's
-// words ("Garage width (QemRel(13)) = 1E+30 is outside its range, 0 to
-// 100") in the 256 characters of `text`; 0, with `text` blank, otherwise.
+// For a host's quick-entry description: 1 when the model, with its upgrade
+// measures, now holds a value or choice outside what its form takes, with
+// the reason in the user's words ("Garage width (QemRel(13)) = 1E+30 is
+// outside its range, 0 to 100") in the 256 characters of `text`; 0, with
+// `text` blank, otherwise.
 inline constexpr int kModelRefusalSize = 256;
 OVT_API int32_t OvtQuickModelRefusal(char* text);

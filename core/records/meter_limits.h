@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 
 #include "core/records/reconciliation_tables.h"
+#include "core/services/dates/current_year.h"
 
 namespace ovt {
 
@@ -15,12 +15,7 @@ inline constexpr int32_t kMeterUnits = 11;  // items of the units list (286)
 inline constexpr int32_t kMeterTypes = 3;   // items of the meter type list (207)
 // The years the meter dialog takes: from 1950 to the current year.
 inline constexpr int32_t kFirstReadingYear = 1950;
-inline int32_t lastReadingYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
+inline int32_t lastReadingYear() { return currentYear(); }
 // A register holds at most six digits; the meter listing's amount column
 // (F10.3) holds no more either.
 inline constexpr float kHighestReading = 999999.0F;

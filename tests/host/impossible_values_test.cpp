@@ -24,6 +24,7 @@
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/runs/startup/startup.h"
+#include "core/services/dates/current_year.h"
 #include "core/services/config/language_file.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/texts/text_store.h"
@@ -379,6 +380,70 @@ TEST_F(ImpossibleValues, ASlotTwoFormsEnterIsHeldToOneRange) {
         if (const auto listed = qem::optionRange(std::stoi(c.slot.substr(kChoice.size())))) {
             EXPECT_EQ(std::pair(listed->low, listed->high), std::pair(c.low, c.high)) << c.slot;
         }
+    }
+}
+
+// A year built before the earliest the main selectors take is refused too,
+// the refusal showing the whole of the years' range.
+TEST_F(ImpossibleValues, AYearBuiltBeforeTheEarliestIsRefusedNamingTheYearsRange) {
+    const std::string house = spoiled([] { QEM001.QemOpt(2) = 1500; });
+    const testing::HostRun run = host({"open", house});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("its house builder choice Year built (QemOpt(2)) = 1500 is outside its list, 1600 to " +
+                           std::to_string(currentYear()) + "."),
+              std::string::npos)
+        << run.err;
+}
+
+// The savings calculator's measures, which a house file carries after the
+// model only once an upgrade is set up: a cost or a flag outside its form is
+// refused as the measures are read, and by quick; all at their ends open.
+TEST_F(ImpossibleValues, AnUpgradeMeasureOutsideItsFormIsRefusedOnceTheMeasuresAreRead) {
+    const auto withMeasures = [this](const std::function<void(const qem::ModelHolds&)>& change) {
+        return spoiled([&] {
+            QEM001.QemOpt(67) = 1;
+            change(qem::measureHolds());
+        });
+    };
+    const qem::ModelHolds measures = qem::measureHolds();
+    ASSERT_FALSE(measures.values().empty());
+    ASSERT_FALSE(measures.choices().empty());
+    struct Case {
+        std::string slot, kind, named, refusal;
+        std::function<void(const qem::ModelHolds&)> change;
+    };
+    std::vector<Case> cases;
+    for (std::size_t k = 0; k < measures.values().size(); ++k) {
+        const qem::HeldValue& held = measures.values()[k];
+        const std::string bad = qem::shownNumber(-1.0);
+        cases.push_back({held.slot + " = " + bad, "value", listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = " + bad,
+                         " is outside its range, 0 to " + qem::shownNumber(held.range.high),
+                         [k](const qem::ModelHolds& h) { *h.values()[k].value = -1.0f; }});
+    }
+    for (std::size_t k = 0; k < measures.choices().size(); ++k) {
+        const qem::HeldChoice& held = measures.choices()[k];
+        const std::string bad = std::to_string(held.high + 1);
+        cases.push_back({held.slot + " = " + bad, "choice", listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = " + bad,
+                         " is outside its list, " + std::to_string(held.low) + " to " + std::to_string(held.high),
+                         [k](const qem::ModelHolds& h) { *h.choices()[k].value = h.choices()[k].high + 1; }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        testing::HostRun run = host({"open", withMeasures(c.change), "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("refused: its house builder " + c.kind + " " + c.named + " is outside its"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+        run = host({"quick", outputs.write("plan.txt", c.slot + "\n").string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.named + c.refusal), std::string::npos) << run.err;
+    }
+    for (const bool high : {false, true}) {
+        const std::string house = withMeasures([high](const qem::ModelHolds& h) {
+            for (const qem::HeldValue& held : h.values()) *held.value = high ? held.range.high : held.range.low;
+            for (const qem::HeldChoice& held : h.choices()) *held.value = high ? held.high : held.low;
+        });
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 0) << (high ? "high ends" : "low ends") << run.err;
     }
 }
 

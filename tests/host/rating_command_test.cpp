@@ -67,7 +67,9 @@ TEST_F(RatingCommand, AHouseTheRatingCannotTakeFails) {
 // A new house built from the standard library's current practice rates in
 // every climate zone: its basement's interior walls carry construction
 // codes, from which the reference house is built (a typed RSI without a
-// code once refused every such house with status 220).
+// code once refused every such house with status 220). A year after the
+// last record's limit (but not in the future, which the main selectors
+// refuse) takes that record.
 TEST_F(RatingCommand, ANewHouseFromTheStandardLibraryRates) {
     struct Case {
         int32_t station, year;
@@ -76,7 +78,7 @@ TEST_F(RatingCommand, ANewHouseFromTheStandardLibraryRates) {
     const Case cases[] = {{1, 2020, "BC COAST 4, year limit 2025"},
                           {10, 2016, "BC COAST 5, year limit 2025"},
                           {30, 2025, "PRAIRIES 7A, year limit 2025"},
-                          {50, 2030, "ONTARIO 7B, year limit 2025"},
+                          {50, 2026, "ONTARIO 7B, year limit 2025"},
                           {120, 2020, "NORTH 8, year limit 2025"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);

@@ -121,6 +121,31 @@ TEST_F(SavingsCalculator, TheSetUpGatesTheOrientationsAndNeedsAMeasure) {
     EXPECT_FALSE(boxes.shown().empty());
 }
 
+// A cost the house file could not be opened with again keeps the dialog
+// open with a message; the ends of the range are taken.
+TEST_F(SavingsCalculator, TheSetUpTakesCostsOnlyWithinTheirRange) {
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    for (const Case c : {Case{"-1", false}, Case{"200000000", false}, Case{"0", true}, Case{"100000000", true}}) {
+        SCOPED_TRACE(c.typed);
+        CSavingsSetupDlg setup;
+        const std::size_t messagesBefore = boxes.shown().size();
+        bool open = false;
+        driver.whenOpens(kSavingsSetupTemplate, [&](ui::Dialog& d) {
+            d.controlAs<QLineEdit>(1006)->setText(QString::fromLatin1(c.typed));
+            press(d, ui::kIdOk);
+            open = d.isVisible();
+            if (open) d.done(ui::kIdCancel);
+        });
+        setup.runModal();
+        EXPECT_EQ(open, !c.taken);
+        EXPECT_EQ(boxes.shown().size() > messagesBefore, !c.taken);
+        if (c.taken) EXPECT_EQ(setup.values.costs[0], QString::fromLatin1(c.typed).toFloat());
+    }
+}
+
 TEST_F(SavingsCalculator, ResetHasTheCoreMarkTheMeasuresAgain) {
     QEM001.ECMopt2(4) = 333;
     CSavingsSetupDlg setup;

@@ -1,7 +1,6 @@
 #include "app/lumiva/builder/main_selectors_page.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -21,6 +20,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/page_ranges.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -129,7 +129,7 @@ void CQEMPG1::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kPlanShape, plan_);
     ui::exchangeComboIndex(dx, kFloors, floors_);
     shell::DDX_TextLang(dx, kYearBuilt, year_);
-    shell::DDV_MinMaxIntLang(dx, year_, 0, QDate::currentDate().year());
+    shell::DDV_MinMaxIntLang(dx, year_, 0, ranges::MainSelectorsForm::latestYear());
     ui::exchangeComboIndex(dx, kGlass, glass_);
     ui::exchangeComboIndex(dx, kCeiling, ceiling_);
 }
@@ -316,7 +316,7 @@ void CQEMPG1::selectLibrary() {
 }
 
 bool CQEMPG1::CheckYearBuilt() const {
-    if (year_ >= kEarliestYear) return true;
+    if (year_ >= ranges::MainSelectorsForm::earliestYear) return true;
     showStringMessage(kYearNotDefinedString);
     return false;
 }

@@ -30,7 +30,6 @@ inline constexpr int32_t kRightWalkoutLeftEnd = 10234, kSideWalkoutMiddle = 1023
 inline constexpr int32_t kRowHouseRectangular = 950;
 // The glass allocation that follows the customised window details.
 inline constexpr int kSeeWindowDetails = 8;
-inline constexpr int kEarliestYear = 1600;
 }  // namespace selectors
 
 // QemOpt(3) and QemOpt(136) from the floors choice QemOpt(135); other

@@ -17,5 +17,9 @@ void holdGaragePage(ModelHolds& holds);
 void holdOutsideDimensionsDialogs(ModelHolds& holds);
 void holdGeometryDetailsDialog(ModelHolds& holds);
 void holdVentilationDialogs(ModelHolds& holds);
+void holdMainSelectorsPage(ModelHolds& holds);
+void holdProjectIdPage(ModelHolds& holds);
+void holdJustifications(ModelHolds& holds);
+void holdSavingsSetup(ModelHolds& holds);
 
 }  // namespace ovt::qem

@@ -132,9 +132,11 @@ struct RefusedReal {
 
 // A real the house file carries, set to a value found once in the file and
 // then replaced there by a NaN or an infinity: the file is refused as one
-// with a damaged count is, and the open house stays as it was.
+// with a damaged count is, and the open house stays as it was. The value is
+// one every form takes for these reals (a basement heated to 57 C), so the
+// file as saved opens.
 TEST_F(CurrentReaderTest, ARealThatIsNotFiniteRefusesTheFileAndKeepsTheOpenHouse) {
-    static constexpr float kMarker = 1234.5f;
+    static constexpr float kMarker = 57.3291f;
     const RefusedReal cases[] = {
         {"the main-floor temperature", [](float v) { RAWDAT.TMAIN = v; }, 1},
         {"a design real", [](float v) { RAWDAT.GenDat(97) = v; }, 11},

@@ -113,12 +113,13 @@ void setRooms() {
 // Brings the model's values and choices into what the house builder's forms
 // take (a reader refuses others), keeping those already there.
 void holdToForms() {
-    const qem::ModelHolds holds = qem::formHolds();
-    for (const qem::HeldValue& v : holds.values()) {
-        if (!v.range.holds(*v.value)) *v.value = v.range.low + (v.range.high - v.range.low) / 3.0f;
-    }
-    for (const qem::HeldChoice& c : holds.choices()) {
-        if (*c.value < c.low || *c.value > c.high) *c.value = c.low;
+    for (const qem::ModelHolds& holds : {qem::formHolds(), qem::measureHolds()}) {
+        for (const qem::HeldValue& v : holds.values()) {
+            if (!v.range.holds(*v.value)) *v.value = v.range.low + (v.range.high - v.range.low) / 3.0f;
+        }
+        for (const qem::HeldChoice& c : holds.choices()) {
+            if (*c.value < c.low || *c.value > c.high) *c.value = c.low;
+        }
     }
     for (const qem::OptionRange& r : qem::kOptionRanges) {
         if (QEM001.QemOpt(r.element) < r.low || QEM001.QemOpt(r.element) > r.high) QEM001.QemOpt(r.element) = r.fallback;
