@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kListItemText = 2;  // FORSTR's kind for a list item
 // A core list holds at most 24 items: the bound of a choice whose list the
-// form does not fix (the foundation editors' follow their own rules).
+// form does not fix (a foundation's wall type and insulation).
 constexpr int32_t kMostListItems = 24;
 
 struct Bounds {
@@ -59,16 +59,42 @@ Bounds fuelTypes(const std::array<FuelList, N>& lists, int32_t fuel) {
     return indexOf(lists[std::size_t(fuel)].list);
 }
 
+// The foundation choices the transfer makes a house's choices, stored from
+// 1 where the record counts from 0: each is an item of the list the house's
+// foundation pages hold that choice to, so no library gives a house a choice
+// the house reader refuses. A crawl space's or basement's wall type and
+// insulation (kept by the walls' lists) have no such list here.
+struct FoundationList {
+    std::string_view member;
+    bool slab, crawl, basement;  // the groups that hold it
+    int32_t items;
+};
+using Lists = ranges::FoundationLists;
+constexpr std::array<FoundationList, 7> kFoundationLists{{
+    {"Choice1", true, true, true, Lists::slabInsulations},
+    {"Choice5", false, false, true, Lists::headerInsulations},
+    {"Choice7", false, true, false, Lists::crawlFloorInsulations},
+    {"Choice7", false, false, true, Lists::exteriorCoverages},
+    {"Choice9", false, false, true, Lists::exteriorInsulations},
+    {"Choice10", false, false, true, Lists::ponyInsulations},
+    {"Choice11", false, false, true, Lists::ponyStructuresWithMarker},
+}};
+
 // The foundation groups' integers by their name within the group.
 Bounds foundationChoice(MemberName member) {
     const std::string_view name = member.name;
     if (name == "Choice2" || name == "Choice3" || name == "Choice12") return {0, 1};  // check boxes
-    // A coverage code counts from 1. A crawl space's or basement's 0, which
-    // older versions of the program left, is what the library fix sets to 1:
-    // such a library opens so that it can be fixed (the transfer refuses the
-    // record until then).
-    if (name == "Choice4") return {member.group == "Slab" ? 1 : 0, kMostListItems};
+    // A coverage code is stored as it is, from 1. A crawl space's or
+    // basement's 0, which older versions of the program left, is what the
+    // library fix sets to 1: such a library opens so that it can be fixed
+    // (the transfer refuses the record until then).
+    const bool slab = member.group == "Slab", crawl = member.group == "Crawl";
+    if (name == "Choice4") return {slab ? 1 : 0, Lists::coverageCodes};
     if (name == "Choice13") return {0, 2};  // the structure
+    for (const FoundationList& list : kFoundationLists) {
+        const bool held = slab ? list.slab : crawl ? list.crawl : list.basement;
+        if (held && list.member == name) return {0, list.items - 1};
+    }
     return {0, kMostListItems - 1};
 }
 

@@ -136,6 +136,9 @@ TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMemb
         {190, std::bit_cast<int32_t>(-1.0f), "record 1, Crawl.Value3: -1 is outside 0 to 100"},
         {200, std::bit_cast<int32_t>(1e30f), "record 1, FullBasement.Value2: 1e+30 is outside 0 to 200"},
         {251, std::bit_cast<int32_t>(-2.0f), "record 1, WalkoutBasement.Value3: -2 is outside 0 to 200"},
+        // A slab insulation beyond the house's list gave a house that saved and never reopened.
+        {176, 13, "record 1, Slab.Choice1: 13 is outside 0 to 12"},
+        {195, 22, "record 1, FullBasement.Choice1: 22 is outside 0 to 12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
@@ -194,7 +197,7 @@ TEST_F(LibraryCommand, ACoverageTheFixRepairsOpensAndIsRefusedUntilFixed) {
     const std::filesystem::path file = files.write("SLAB.SLB", slab);
     const testing::HostRun result = run({"library-fix", file.string(), (files.path() / "OUT.SLB").string()});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("record 1, Slab.Choice4: 0 is outside 1 to 24"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("record 1, Slab.Choice4: 0 is outside 1 to 5"), std::string::npos) << result.err;
 }
 
 TEST_F(LibraryCommand, ADescriptionBuildsAndCalculatesAHouseFromALibraryRecord) {

@@ -82,9 +82,32 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Choice2 = 2; }, 2, "WalkoutBasement.Choice2", "2",
          Kind::OutOfRange, "0", "1"},
         {[](StructureLibrary& l) { l.Records[1].Slab.Choice4 = 0; }, 2, "Slab.Choice4", "0", Kind::OutOfRange, "1",
-         "24"},
+         "5"},
         {[](StructureLibrary& l) { l.Records[1].Crawl.Choice4 = -1; }, 2, "Crawl.Choice4", "-1", Kind::OutOfRange,
-         "0", "24"},
+         "0", "5"},
+        // The foundation choices a house takes from the record, one past the
+        // end of the house's lists: a slab insulation of 23 gave a house the
+        // house reader refuses.
+        {[](StructureLibrary& l) { l.Records[1].Slab.Choice1 = 13; }, 2, "Slab.Choice1", "13", Kind::OutOfRange, "0",
+         "12"},
+        {[](StructureLibrary& l) { l.Records[1].Crawl.Choice1 = 22; }, 2, "Crawl.Choice1", "22", Kind::OutOfRange,
+         "0", "12"},
+        {[](StructureLibrary& l) { l.Records[1].ShallowBasement.Choice1 = 13; }, 2, "ShallowBasement.Choice1", "13",
+         Kind::OutOfRange, "0", "12"},
+        {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Choice4 = 6; }, 2, "WalkoutBasement.Choice4", "6",
+         Kind::OutOfRange, "0", "5"},
+        {[](StructureLibrary& l) { l.Records[1].Crawl.Choice7 = 12; }, 2, "Crawl.Choice7", "12", Kind::OutOfRange,
+         "0", "11"},
+        {[](StructureLibrary& l) { l.Records[1].FullBasement.Choice5 = 10; }, 2, "FullBasement.Choice5", "10",
+         Kind::OutOfRange, "0", "9"},
+        {[](StructureLibrary& l) { l.Records[1].FullBasement.Choice7 = 4; }, 2, "FullBasement.Choice7", "4",
+         Kind::OutOfRange, "0", "3"},
+        {[](StructureLibrary& l) { l.Records[2].ShallowBasement.Choice9 = 12; }, 3, "ShallowBasement.Choice9", "12",
+         Kind::OutOfRange, "0", "11"},
+        {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Choice10 = 10; }, 2, "WalkoutBasement.Choice10", "10",
+         Kind::OutOfRange, "0", "9"},
+        {[](StructureLibrary& l) { l.Records[1].FullBasement.Choice11 = 7; }, 2, "FullBasement.Choice11", "7",
+         Kind::OutOfRange, "0", "6"},
         {[](StructureLibrary& l) { l.Units = 3; }, 0, "Units", "3", Kind::OutOfRange, "0", "2"},
         // Numbers the form enters with physical bounds: a basement wall RSI of
         // 1e30 gave 4.8e22 GJ, a window width of 1e30 or -1 a house without
@@ -172,6 +195,16 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.SpareInts[0] = INT_MAX;
         // The coverage of 0 that older versions left and the library fix sets to 1.
         r.Crawl.Choice4 = r.FullBasement.Choice4 = r.ShallowBasement.Choice4 = r.WalkoutBasement.Choice4 = 0;
+        // The last item of each foundation list, and the choices of 0 the library fix resets.
+        r.Slab.Choice1 = r.Crawl.Choice1 = r.FullBasement.Choice1 = 12;
+        r.Slab.Choice4 = 5;
+        r.Crawl.Choice7 = 11;
+        r.FullBasement.Choice5 = r.FullBasement.Choice10 = 9;
+        r.FullBasement.Choice7 = 3;
+        r.FullBasement.Choice9 = 11;
+        r.FullBasement.Choice11 = 6;
+        r.WalkoutBasement.Choice5 = r.WalkoutBasement.Choice7 = r.WalkoutBasement.Choice8 = 0;
+        r.WalkoutBasement.Choice11 = r.Crawl.Choice5 = 0;
     });
     StructureLibrary library;
     EXPECT_FALSE(library.readFile(smallLibraryWith([](StructureLibrary& l) { l.Records[0].DoorRsi = kNaN; }),

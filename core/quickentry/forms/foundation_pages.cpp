@@ -12,19 +12,12 @@ namespace {
 
 constexpr int32_t kNames = 10300;  // the pages' field labels
 
-// The lists' lengths. The slab insulation's longest list is the foundation
-// details dialog's (13 items; the pages' lists have 12). The pony wall
-// structures are the six of the pony wall list, and the composite marker
-// the page appends and stores while a composite is in force; the kept crawl
-// space wall type is one of the seven types, without the marker.
-constexpr int32_t kSlabInsulations = 13, kCoverageCodes = 5, kHeaderInsulations = 10;
-constexpr int32_t kCrawlFloorInsulations = 12, kExteriorCoverages = 4, kExteriorInsulations = 12;
-constexpr int32_t kPonyStructures = 6, kPonyInsulations = 10, kCrawlWallTypes = 7, kInteriorInsulations = 10;
 constexpr int32_t kYesNo = 2;  // a check box or a pair of radio buttons: 1 or 2
 
 }  // namespace
 
 void holdFoundationPages(ModelHolds& holds) {
+    using Lists = ranges::FoundationLists;
     constexpr ranges::Range value = ranges::BasementForm::insulation;
     static_assert(value.high >= ranges::SlabForm::insulation.high &&
                   value.high >= ranges::CrawlSpaceForm::insulation.high &&
@@ -46,24 +39,24 @@ void holdFoundationPages(ModelHolds& holds) {
     // button keeps.
     holds.choice(kNames, 12, 72, 1, kYesNo);
     holds.choice(kNames, 13, 69, 1, kYesNo);
-    holds.choice(kNames, 14, 73, 1, kExteriorCoverages);
-    holds.choice(kNames, 15, 74, 1, kExteriorInsulations);
-    holds.choice(kNames, 16, 75, 1, kPonyStructures + 1);
-    holds.choice(kNames, 17, 76, 1, kPonyInsulations);
-    holds.choice(kNames, 18, 54, 1, kHeaderInsulations);
-    holds.choice(kNames, 19, 52, 1, kCoverageCodes);
-    holds.choice(kNames, 20, 51, 1, kSlabInsulations);
+    holds.choice(kNames, 14, 73, 1, Lists::exteriorCoverages);
+    holds.choice(kNames, 15, 74, 1, Lists::exteriorInsulations);
+    holds.choice(kNames, 16, 75, 1, Lists::ponyStructuresWithMarker);
+    holds.choice(kNames, 17, 76, 1, Lists::ponyInsulations);
+    holds.choice(kNames, 18, 54, 1, Lists::headerInsulations);
+    holds.choice(kNames, 19, 52, 1, Lists::coverageCodes);
+    holds.choice(kNames, 20, 51, 1, Lists::slabInsulations);
     holds.choice(kNames, 21, 53, 1, kYesNo);
     holds.choice(kNames, 22, 68, 1, kYesNo);
-    holds.choice(kNames, 23, 71, 1, kCrawlFloorInsulations);
-    holds.choice(kNames, 24, 148, 1, kCrawlWallTypes);
-    holds.choice(kNames, 25, 121, 1, kInteriorInsulations);
-    holds.choice(kNames, 26, 141, 1, kExteriorInsulations);
-    holds.choice(kNames, 27, 144, 1, kPonyStructures);
-    holds.choice(kNames, 28, 145, 1, kPonyInsulations);
-    holds.choice(kNames, 29, 143, 1, kHeaderInsulations);
-    holds.choice(kNames, 30, 142, 1, kSlabInsulations);
-    holds.choice(kNames, 31, 146, 1, kCrawlFloorInsulations);
+    holds.choice(kNames, 23, 71, 1, Lists::crawlFloorInsulations);
+    holds.choice(kNames, 24, 148, 1, Lists::crawlWallTypes);
+    holds.choice(kNames, 25, 121, 1, Lists::interiorInsulations);
+    holds.choice(kNames, 26, 141, 1, Lists::exteriorInsulations);
+    holds.choice(kNames, 27, 144, 1, Lists::ponyStructures);
+    holds.choice(kNames, 28, 145, 1, Lists::ponyInsulations);
+    holds.choice(kNames, 29, 143, 1, Lists::headerInsulations);
+    holds.choice(kNames, 30, 142, 1, Lists::slabInsulations);
+    holds.choice(kNames, 31, 146, 1, Lists::crawlFloorInsulations);
 }
 
 }  // namespace ovt::qem
