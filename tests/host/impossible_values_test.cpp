@@ -5,6 +5,7 @@
 // naming the value and prints no results.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -264,44 +265,62 @@ TEST_F(ImpossibleValues, QuickNamesTheFieldByItsFrenchLabelInTheConsolesCharacte
 // passes as a value not yet entered), else above it.
 float beyond(const ranges::Range& r) { return r.low > 0.0f ? r.low / 2.0f : r.high * 2.0f + 1.0f; }
 
-// Every value a house builder form enters is held to the form's range by
-// the house reader and by the quick-entry description, each named by the
-// label of its field; the ends of the ranges, and 0 (not yet entered), open.
+// The model's refusal as quick and the readers word it, empty when none.
+std::string modelRefusal() {
+    std::array<char, kModelRefusalSize> text{};
+    OvtQuickModelRefusal(text.data());
+    std::string reason(text.data(), text.size());
+    reason.erase(reason.find_last_not_of(' ') + 1);
+    return reason;
+}
+
+// Every value a house builder form enters is held to the form's range, named
+// by the label of its field; the house reader and quick refuse a house
+// holding one, each form's first value tried through them (they run the
+// same check); the ends of the ranges, and 0 (not yet entered), open.
 TEST_F(ImpossibleValues, EveryFormValueBeyondItsRangeIsRefusedByTheReaderAndByQuick) {
-    const std::size_t count = qem::formHolds().values().size();
-    ASSERT_GT(count, 0u);
-    for (std::size_t k = 0; k < count; ++k) {
-        const qem::HeldValue held = qem::formHolds().values()[k];
+    spoiled([] {});  // the built house, in range, loaded in the test's core
+    const qem::ModelHolds holds = qem::formHolds();
+    ASSERT_FALSE(holds.values().empty());
+    std::set<int32_t> formsTried;
+    for (const qem::HeldValue& held : holds.values()) {
         const float bad = beyond(held.range);
-        const std::string named = listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = ";
-        SCOPED_TRACE(named + qem::shownNumber(bad));
-        const std::string house = spoiled([&] { *qem::formHolds().values()[k].value = bad; });
+        const std::string named = listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = " +
+                                  qem::shownNumber(bad);
+        const std::string range = qem::shownNumber(held.range.low) + " to " + qem::shownNumber(held.range.high);
+        SCOPED_TRACE(named);
+        const float kept = *held.value;
+        *held.value = bad;
+        EXPECT_EQ(modelRefusal(), named + " is outside its range, " + range);
+        *held.value = kept;
+        if (!formsTried.insert(held.namesList).second) continue;
+
+        const std::string house = spoiled([&] { *qem::formHolds().values()[std::size_t(&held - holds.values().data())].value = bad; });
         testing::HostRun run = host({"open", house, "calc"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("House file " + house + " refused: its house builder value " + named +
-                               qem::shownNumber(bad) + " is outside its range, " + qem::shownNumber(held.range.low) +
-                               " to " + qem::shownNumber(held.range.high) + "."),
+                               " is outside its range, " + range + "."),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
-
         const std::filesystem::path plan = outputs.write("plan.txt", held.slot + " = " + qem::shownNumber(bad) + "\n");
         const std::string saved = (outputs.path() / "value.hdf").string();
         run = host({"quick", plan.string(), "save", saved});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(named + qem::shownNumber(bad) + " is outside its range"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(named + " is outside its range"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(saved));
+        spoiled([] {});
     }
     for (const bool high : {false, true}) {
         const std::string house = spoiled([&] {
-            const qem::ModelHolds holds = qem::formHolds();
-            for (const qem::HeldValue& held : holds.values()) *held.value = high ? held.range.high : held.range.low;
+            const qem::ModelHolds all = qem::formHolds();
+            for (const qem::HeldValue& held : all.values()) *held.value = high ? held.range.high : held.range.low;
         });
         EXPECT_EQ(host({"open", house}).status, 0) << (high ? "high ends" : "low ends");
     }
     const std::string house = spoiled([] {
-        const qem::ModelHolds holds = qem::formHolds();
-        for (const qem::HeldValue& held : holds.values()) *held.value = 0.0f;
+        const qem::ModelHolds all = qem::formHolds();
+        for (const qem::HeldValue& held : all.values()) *held.value = 0.0f;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
 }
@@ -334,29 +353,37 @@ TEST_F(ImpossibleValues, AnUpgradeCaseValueBeyondItsRangeIsRefused) {
 // The choices the forms offer beyond those the data fix knows are held to
 // their lists the same way; none made yet (0 or -1) opens.
 TEST_F(ImpossibleValues, EveryFormChoiceOutsideItsListIsRefusedByTheReaderAndByQuick) {
-    const std::size_t count = qem::formHolds().choices().size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const qem::HeldChoice held = qem::formHolds().choices()[k];
+    spoiled([] {});
+    const qem::ModelHolds holds = qem::formHolds();
+    std::set<int32_t> formsTried;
+    for (const qem::HeldChoice& held : holds.choices()) {
         const std::string choice =
             listItemText(held.namesList, held.nameItem) + " (" + held.slot + ") = " + std::to_string(held.high + 1);
+        const std::string list = std::to_string(held.low) + " to " + std::to_string(held.high);
         SCOPED_TRACE(choice);
+        const int32_t kept = *held.value;
+        *held.value = held.high + 1;
+        EXPECT_EQ(modelRefusal(), choice + " is outside its list, " + list);
+        *held.value = kept;
+        if (!formsTried.insert(held.namesList).second) continue;
+
+        const std::size_t k = std::size_t(&held - holds.choices().data());
         const std::string house = spoiled([&] { *qem::formHolds().choices()[k].value = held.high + 1; });
         testing::HostRun run = host({"open", house, "calc"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("its house builder choice " + choice + " is outside its list,"), std::string::npos)
+        EXPECT_NE(run.err.find("its house builder choice " + choice + " is outside its list, " + list + "."),
+                  std::string::npos)
             << run.err;
         const std::filesystem::path plan =
             outputs.write("plan.txt", held.slot + " = " + std::to_string(held.high + 1) + "\n");
         run = host({"quick", plan.string()});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(choice + " is outside its list, " + std::to_string(held.low) + " to " +
-                               std::to_string(held.high)),
-                  std::string::npos)
-            << run.err;
+        EXPECT_NE(run.err.find(choice + " is outside its list, " + list), std::string::npos) << run.err;
+        spoiled([] {});
     }
     const std::string house = spoiled([] {
-        const qem::ModelHolds holds = qem::formHolds();
-        for (const qem::HeldChoice& held : holds.choices()) *held.value = -1;
+        const qem::ModelHolds all = qem::formHolds();
+        for (const qem::HeldChoice& held : all.choices()) *held.value = -1;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
 }
