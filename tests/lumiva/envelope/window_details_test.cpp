@@ -291,34 +291,27 @@ TEST_F(WindowDetails, RestoreDefaultsThroughTheCore) {
     EXPECT_NE(QEM001.WinOpt(1, 2, 1), 2) << "the core's layout is in the model at once";
 }
 
-// A row out of range is refused: header heights from -30 to 30.
-TEST_F(WindowDetails, HeaderHeightRange) {
-    for (auto [text, accepted] : {std::pair{"-30", true}, {"30", true}, {"-30.5", false}}) {
+// A row out of range is refused: header heights from -30 to 30, and a
+// window count beyond what the generated house keeps in its 16 bits (the
+// house reader holds the window table to the same).
+TEST_F(WindowDetails, RowValuesOutsideTheirRangesAreRefused) {
+    struct Case {
+        int field;
+        const char* text;
+        bool accepted;
+    };
+    for (const Case& c : {Case{kHeader, "-30", true}, Case{kHeader, "30", true}, Case{kHeader, "-30.5", false},
+                          Case{kCount, "32767", true}, Case{kCount, "32768", false}}) {
+        SCOPED_TRACE(c.text);
         boxes.clear();
         bool open = false;
-        run([&, text = text](ui::Dialog& d) {
-            type(d, kHeader, text);
+        run([&](ui::Dialog& d) {
+            type(d, c.field, c.text);
             click(d, ui::kIdOk);
             open = d.isVisible();
         }, ui::kIdCancel);
-        EXPECT_EQ(open, !accepted) << text;
-        EXPECT_EQ(boxes.shown().size(), accepted ? 0u : 1u) << text;
-    }
-}
-
-// A row's window count is held to what the generated house keeps in its
-// 16 bits, as the house reader holds the window table.
-TEST_F(WindowDetails, AWindowCountBeyondWhatTheHouseKeepsIsRefused) {
-    for (auto [text, accepted] : {std::pair{"32767", true}, {"32768", false}}) {
-        boxes.clear();
-        bool open = false;
-        run([&, text = text](ui::Dialog& d) {
-            type(d, kCount, text);
-            click(d, ui::kIdOk);
-            open = d.isVisible();
-        }, ui::kIdCancel);
-        EXPECT_EQ(open, !accepted) << text;
-        EXPECT_EQ(boxes.shown().size(), accepted ? 0u : 1u) << text;
+        EXPECT_EQ(open, !c.accepted);
+        EXPECT_EQ(boxes.shown().size(), c.accepted ? 0u : 1u);
     }
 }
 
