@@ -10,12 +10,23 @@
 #include "core/services/texts/text_store.h"
 
 namespace ovt::house {
+namespace {
 
-void refuseHouseFile(int32_t message, std::string_view what, int32_t refusal, int32_t& status) {
-    const std::string line = composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), what});
+void refuse(const std::string& line, int32_t refusal, int32_t& status) {
     COREMB(line);
     ROUTSTR(line);
     status = refusal;
+}
+
+}  // namespace
+
+void refuseHouseFile(int32_t message, std::string_view what, int32_t refusal, int32_t& status) {
+    refuse(composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), what}), refusal, status);
+}
+
+void refuseHouseFile(int32_t message, std::string_view what, std::string_view low, std::string_view high,
+                     int32_t refusal, int32_t& status) {
+    refuse(composeLine(messageText(message), {trimmed(FILNAM.HFILE1.view()), what, low, high}), refusal, status);
 }
 
 }  // namespace ovt::house
