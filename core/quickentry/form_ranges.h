@@ -14,10 +14,11 @@ struct Range {
     constexpr bool holds(float v) const { return v >= low && v <= high; }
 };
 
-// A range widened to take the same numbers in another unit, `factor` of
-// those to one of the range's: the wider ends of the two.
-constexpr Range inEitherUnits(Range range, float factor) {
-    const float low = range.low * factor, high = range.high * factor;
+// A range widened to take the same numbers in another unit, a number of
+// the range's being `factor` times it plus `offset` in that unit: the wider
+// ends of the two.
+constexpr Range inEitherUnits(Range range, float factor, float offset = 0.0f) {
+    const float low = range.low * factor + offset, high = range.high * factor + offset;
     return {low < range.low ? low : range.low, high > range.high ? high : range.high};
 }
 

@@ -14,12 +14,6 @@
 
 namespace ovt::ranges {
 
-// A temperature bound in C widened to take the same bound in F.
-constexpr Range inCelsiusOrFahrenheit(Range celsius) {
-    const float low = celsius.low * 1.8f + 32.0f, high = celsius.high * 1.8f + 32.0f;
-    return {low < celsius.low ? low : celsius.low, high > celsius.high ? high : celsius.high};
-}
-
 // Bounds of the model's values that no form bounds, in the house's units.
 struct ModelBounds {
     // A length or height: the house check's longest length, 1,000 m.
@@ -29,8 +23,8 @@ struct ModelBounds {
     static constexpr Range area{0.0f, length.high * length.high};
     // A footprint's perimeter: four sides each of the longest length.
     static constexpr Range perimeter{0.0f, 4.0f * length.high};
-    // A temperature the house's ventilation is controlled at.
-    static constexpr Range temperature = inCelsiusOrFahrenheit(PhysicalBounds::temperature);
+    // A temperature the house's ventilation is controlled at, in C or F.
+    static constexpr Range temperature = inEitherUnits(PhysicalBounds::temperature, 1.8f, 32.0f);
     // A roof's rise over its run: the steepest roof whose ridge, over the
     // narrowest house the Outside Dimensions dialog takes (2 wide), stays
     // within the longest length.
