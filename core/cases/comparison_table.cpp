@@ -137,7 +137,7 @@ void otherItems(Column& v, float volume) {
     v(79) = hotWater && second >= 1 && second <= 2 ? float(r.DHWEFF(std::size_t(second))) : 0.0f;
     v(80) = s.DHWCON();
     v(81) = r.BASLOD() * 365.0f - r.GenDat(144);
-    for (int32_t f = 1; f <= 5; ++f) v(84 + f) = s.FULCON(f, 4);
+    for (int32_t f = 1; f <= 5; ++f) v(84 + f) = s.FULANN(f);
     for (int32_t f = 1; f <= 6; ++f) v(89 + f) = FUELC01.FCTOT(std::size_t(f));
     v(96) = monthlySum(6);
     v(97) = monthlySum(3);
@@ -171,6 +171,8 @@ void fillComparisonColumn(int32_t slot) {
     otherItems(v, volume);
     foundationShares(v);
 }
+
+bool comparisonItemCalculated(int32_t item) { return item != 50 && item != 67 && (item < 82 || item > 84); }
 
 std::string comparisonTag(std::string_view fileName) {
     const std::string_view name = trimmed(fileName);

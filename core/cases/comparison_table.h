@@ -9,8 +9,9 @@
 // the basement floor, headers and pony walls (items 17, 116, 117) by their
 // areas over their resistances.
 //
-// Items 50, 67 and 82-84 name results whose place in the calculation's
-// records is not settled yet; they stay 0.
+// Items 85-89 are the annual consumption of each fuel in its own unit.
+// Items 50, 67 and 82-84 name results this calculation does not compute;
+// they stay 0 and the listing says so.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,9 @@
 namespace ovt {
 
 void fillComparisonColumn(int32_t slot);
+
+// False for the items whose result the calculation does not compute.
+bool comparisonItemCalculated(int32_t item);
 
 // The column heading of a house file name (without folder): the name cut
 // before its last ".", 1 to 8 characters.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cases/comparison_table.h"
 #include "core/cases/constant_tables.h"
 #include "core/records/comparison.h"
 #include "core/records/condat.h"
@@ -25,11 +26,12 @@ namespace {
 constexpr std::string_view kAllHouses = "4f10.";
 constexpr int32_t kPrinter = 3;
 constexpr int32_t kHeatLossLabels = 519, kFirstRowLabels = 1466, kSecondRowLabels = 1467;
+constexpr int32_t kFileLine = 2058, kNotCalculatedRow = 2059;
 constexpr float kUsGallonsPerLitre = 0.2641721f, kLitresPerUsGallon = 3.785412f;
 constexpr float kImperialToUsGallons = 1.20095f, kUsToImperialGallons = 0.832674f;
 constexpr float kWoodTenths = 0.1f;
 constexpr std::size_t kLabelWidth = 64;
-enum Label : int32_t { kPowerLabel = 6, kEnergyLabel = 7, kVolumeLabel = 12, kFirstFuelLabel = 13 };
+enum Label : int32_t { kWattLabel = 8, kEnergyLabel = 7, kVolumeLabel = 12, kFirstFuelLabel = 13 };
 enum Units : int32_t { kMetric = 1, kImperial = 2, kUs = 3 };
 
 struct Listing {
@@ -100,8 +102,15 @@ void write(int32_t msg, const Listing& l, std::span<const format::Value> items) 
 
 // A row: the texts before the values (labels and units, blank-padded as the
 // fixed-length texts they are, so that a field shows them from its left),
-// then item `item` of each house.
+// then item `item` of each house. An item the calculation does not compute
+// shows its label and says so instead of a 0 under that label.
 void row(int32_t msg, const Listing& l, std::vector<std::string> lead, int32_t item) {
+    if (!comparisonItemCalculated(item)) {
+        std::string label = lead.empty() ? std::string() : lead.front();
+        label.resize(std::max<std::size_t>(label.size(), kLabelWidth), ' ');
+        report::writeFormat(messageText(kNotCalculatedRow), {label});
+        return;
+    }
     std::vector<format::Value> items;
     for (std::string& text : lead) {
         text.resize(std::max<std::size_t>(text.size(), kLabelWidth), ' ');
@@ -174,7 +183,7 @@ void heading(const Listing& l) {
         SPLPTH(path, folder, name);
         std::string file(trimmed(name.view()));
         if (file.size() >= 3) file.replace(file.size() - 3, 3, "hse");
-        report::writeFormat("(a,i2,2a)", {" File #", s, " --> ", file});
+        report::writeFormat(messageText(kFileLine), {s, file});
     }
     report::writeFormat("(1x)", {});
     std::vector<format::Value> tags, labels;
@@ -227,7 +236,7 @@ void houseSections(const Listing& l) {
     }
     if (l.chosen(6)) {
         report::writeFormat(messageText(1447), {l.markS});
-        row(1448, l, {itemLabel(71), l.unit(kPowerLabel)}, 71);
+        row(1448, l, {itemLabel(71), l.unit(kWattLabel)}, 71);
         rows(1465, l, {72, 73});
     }
     if (l.chosen(7)) {

@@ -2,6 +2,7 @@
 // listing the interactive program shows; at most four houses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,43 @@ TEST_F(ComparisonCommandTest, APricedAndAnUnpricedHouseSideBySide) {
     EXPECT_NE(listing.find("File # 1 --> priced.hse\r\nFile # 2 --> plain.hse\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("priced    plain"), std::string::npos) << "the column tags";
     EXPECT_NE(listing.find("Electricity                      1397.91      0.00\r\n"), std::string::npos) << listing;
+}
+
+// The shipped gas-heated house: each fuel's row under "ENERGY BY FUEL" is
+// its annual consumption as calc prints it, the heating rows name what a
+// furnace has, and a result the calculation does not compute says so. In
+// French the heading and the labels are French.
+TEST_F(ComparisonCommandTest, EachRowShowsWhatItsLabelNames) {
+    const std::string sample = output("SAMPLE.HDF");
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    const testing::HostRun english =
+        run({"open", sample, "calc", "compare", sample, "comparison", output("compare.txt")});
+    ASSERT_EQ(english.status, 0) << english.err;
+    EXPECT_NE(english.out.find("Electricity      8911.79 kWh"), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find("Natural gas      3377.85 m3"), std::string::npos) << english.out;
+    const std::string listing = testing::readWhole(output("compare.txt"));
+    const std::size_t fuels = listing.find("ENERGY BY FUEL");
+    ASSERT_NE(fuels, std::string::npos) << listing;
+    for (const char* row : {"Electricity kWh                   8911.8\r\n", "Natural gas m3                    3377.9\r\n",
+                            "Comparison item 50                not calculated\r\n",
+                            "Comparison item 82                not calculated\r\n",
+                            "Supply ventilation, ach             0.00\r\n", "Design cooling load   W "}) {
+        EXPECT_NE(listing.find(row), std::string::npos) << row << listing;
+    }
+    for (const char* misleading : {"Value of item", "Heat pump, series", "Infiltration flow"}) {
+        EXPECT_EQ(listing.find(misleading), std::string::npos) << misleading;
+    }
+    EXPECT_NE(listing.find("Furnace/backup energy"), std::string::npos) << listing;
+
+    const testing::HostRun french =
+        run({"language", "fr", "compare", sample, "comparison", output("comparaison.txt")});
+    ASSERT_EQ(french.status, 0) << french.err;
+    const std::string liste = testing::readWhole(output("comparaison.txt"));
+    EXPECT_NE(liste.find("Fichier n\xb0 1 --> SAMPLE.hse\r\n"), std::string::npos) << liste;
+    EXPECT_NE(liste.find("non calcul\xe9"), std::string::npos) << liste;
+    for (const char* english : {"File #", "Valeur de l'", "not calculated"}) {
+        EXPECT_EQ(liste.find(english), std::string::npos) << english;
+    }
 }
 
 TEST_F(ComparisonCommandTest, AtMostFourHouses) {

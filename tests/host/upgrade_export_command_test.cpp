@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,41 @@ TEST_F(UpgradeExportCommandTest, ThePricedHousesExportCarriesTheCostsTheCalculat
     EXPECT_EQ(trimmedLeft(values[file + 2]), gas);
     EXPECT_EQ(trimmedLeft(values[file + 6]), printedCost(r.out, "Total"));
     EXPECT_EQ(names.back(), " ");
+}
+
+// The header names each variable once (the four two-value identity fields
+// twice), while HouseDescr, DhwEquipType, FuelCosts and DeviceAnnual give
+// several values: with those counts, every name stands over its values.
+TEST_F(UpgradeExportCommandTest, EveryNameStandsOverItsValues) {
+    const testing::HostRun r = run({"new", "quick", output("answers.txt"), "build", "rates", "ON-EL23", "ON-NG23",
+                                    "0", "0", "0", "save", output("h.hdf"), "calc", "export", output("h.hdf")});
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    const std::string text = testing::readWhole(output("h.TSV"));
+    const std::size_t first = text.find("\r\n");
+    ASSERT_NE(first, std::string::npos);
+    std::vector<std::string> names = split(text.substr(0, first), '|');
+    const std::vector<std::string> values = split(text.substr(first + 2, text.size() - first - 4), '|');
+    ASSERT_EQ(names.back(), " ") << "the header ends after the separator and a blank";
+    names.pop_back();
+    const std::map<std::string, std::size_t> several{
+        {"HouseDescr", 9}, {"DhwEquipType", 2}, {"FuelCosts", 6}, {"DeviceAnnual", 7}};
+    std::map<std::string, std::vector<std::string>> columns;
+    std::size_t at = 0;
+    for (std::string name : names) {
+        name = trimmedLeft(name);
+        const auto found = several.find(name);
+        const std::size_t count = found == several.end() ? 1 : found->second;
+        for (std::size_t k = 0; k < count && at < values.size(); ++k) columns[name].push_back(values[at++]);
+    }
+    ASSERT_EQ(at, values.size()) << "as many values as the names announce";
+    EXPECT_EQ(columns["FuelCostFile"], std::vector<std::string>{"FUELLIB.FLC"});
+    const std::vector<std::string>& costs = columns["FuelCosts"];
+    ASSERT_EQ(costs.size(), 6u);
+    EXPECT_EQ(trimmedLeft(costs[0]), printedCost(r.out, "Electricity"));
+    EXPECT_EQ(trimmedLeft(costs[1]), printedCost(r.out, "Natural gas"));
+    EXPECT_EQ(trimmedLeft(costs[5]), printedCost(r.out, "Total"));
+    EXPECT_EQ(columns["ClientName"].size(), 1u);
+    EXPECT_EQ(trimmedLeft(columns["TempMain"].at(0)), "21.0");
 }
 
 TEST_F(UpgradeExportCommandTest, AHouseWithoutTheVermiculiteAnswerIsNotExported) {
