@@ -1,7 +1,9 @@
 #include "core/quickentry/model_holds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/quickentry/forms/form_holds.h"
 #include "core/quickentry/option_ranges.h"
@@ -15,6 +17,16 @@ std::string named(int32_t list, int32_t item, const std::string& slot, const std
     return listItemText(list, item) + " (" + slot + ") = " + value;
 }
 
+// The model keeps its values as 4-byte reals: a range's end typed as a
+// decimal, or a value brought back from the other units (500 ft through
+// metres comes back as 500.0000305), can sit a few units of the last place
+// beyond the end's own 4-byte value. Such a value is held as the end.
+bool heldAllowingRounding(float value, ranges::Range range) {
+    constexpr float kRounding = 4.0f * std::numeric_limits<float>::epsilon();
+    return value >= range.low - std::fabs(range.low) * kRounding &&
+           value <= range.high + std::fabs(range.high) * kRounding;
+}
+
 std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
     for (const HeldChoice& c : holds.choices()) {
         const int32_t value = *c.value;
@@ -24,7 +36,7 @@ std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
     }
     for (const HeldValue& v : holds.values()) {
         const float value = *v.value;
-        if (v.range.holds(value) || value == 0.0f) continue;
+        if (heldAllowingRounding(value, v.range) || value == 0.0f) continue;
         return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
                             v.range.high};
     }
