@@ -413,6 +413,28 @@ TEST_F(ImpossibleValues, HeightsAreHeldInTheHousesUnitsToWhatAHouseHas) {
     }
 }
 
+// The detailed house's daily base load is held as the house is read: -1,000
+// kWh a day gave "Total -1157.89 GJ, Rating 324.0" and 1e30 a total of
+// 1.3e30 GJ, with exit 0. The ends of its range open.
+TEST_F(ImpossibleValues, ADailyBaseLoadBeyondAnyHouseIsRefusedOnReading) {
+    for (const float load : {-1000.0f, 1.0e30f, 1000.5f}) {
+        SCOPED_TRACE(load);
+        const std::string house = spoiled([load] { RAWDAT.BASLOD() = load; });
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("House file " + house + " refused: its daily base load, " + qem::shownNumber(load) +
+                               " kWh, is outside its range, 0 to 1000 kWh."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    for (const float load : {0.0f, 1000.0f}) {
+        const testing::HostRun run = host({"open", spoiled([load] { RAWDAT.BASLOD() = load; }), "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
 // The upgrade case's image becomes the model when the user turns to it, so
 // a value beyond its form's range there is refused as in the base case.
 TEST_F(ImpossibleValues, AnUpgradeCaseValueBeyondItsRangeIsRefused) {
