@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_code_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
@@ -107,7 +108,9 @@ int32_t OvtQuickModelRefusal(char* text) {
     std::string reason = refusal ? refusal->named + (refusal->choice ? " is outside its list, " : " is outside its range, ") +
                                        shownNumber(refusal->low) + " to " + shownNumber(refusal->high)
                                  : std::string();
+    const std::optional<std::string> code = refusal ? std::nullopt : modelCodeOutsideAlphabet();
+    if (code) reason = "the construction code " + *code + " holds a character that is not a code character (0-9, A-V)";
     reason.resize(kModelRefusalSize, ' ');
     std::copy(reason.begin(), reason.end(), text);
-    return refusal ? 1 : 0;
+    return refusal || code ? 1 : 0;
 }

@@ -25,6 +25,7 @@
 #include "core/records/filnam.h"
 #include "core/records/hrvdat.h"
 #include "core/records/qem001.h"
+#include "core/records/qem002.h"
 #include "core/records/rawdat.h"
 #include "core/runs/startup/startup.h"
 #include "core/services/dates/current_year.h"
@@ -433,6 +434,30 @@ TEST_F(ImpossibleValues, ADailyBaseLoadBeyondAnyHouseIsRefusedOnReading) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
     }
+}
+
+// A house builder construction code holding a character outside the code
+// alphabet is refused as `layers` refuses it: quick built "18003?0000" into
+// a floor header of RSI 0.01 (444.08 GJ against 156.51). The readers refuse
+// a house file holding one; a blank code is none.
+TEST_F(ImpossibleValues, AConstructionCodeOfTheModelOutsideTheCodeAlphabetIsRefused) {
+    const std::string refusal =
+        "QemCod(17) \"18003?0000\" holds a character that is not a code character (0-9, A-V)";
+    EXPECT_EQ(host({"layers", "18003?0000"}).status, 1);
+    const std::filesystem::path plan = outputs.write("code.txt", "QemCod(17) = \"18003?0000\"\n");
+    testing::HostRun run = host({"quick", plan.string(), "build", "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is refused, the construction code " + refusal), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+
+    const std::string house = spoiled([] { QEM002.QemCod(17).assign("18003?0000"); });
+    run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("House file " + house + " refused: the construction code of " + refusal + "."),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    EXPECT_EQ(host({"open", spoiled([] { QEM002.QemCod(17).assign(""); }), "calc"}).status, 0);
 }
 
 // The upgrade case's image becomes the model when the user turns to it, so
