@@ -358,6 +358,17 @@ TEST_F(ImpossibleValues, EveryFormAtEitherEndOfItsRangesIsBuiltSavedAndOpensInEi
             ASSERT_EQ(status, 0);
             QEMFUN(QEM_BUILD, status);
             EXPECT_TRUE(status == 0 || (!high && start == imperial)) << status;
+            // Geometry Details' OK raises a highest ceiling lower than the
+            // storeys need to what they need: the storeys at their highest
+            // under the lowest ceiling.
+            if (high) QEM001.QemRel(241) = 0.0f;
+            float needed = 0.0f;
+            int32_t ok = 1;
+            CHECK_CEILING_HT(1, QEM001.QemRel(241), needed, ok);
+            if (high) {
+                EXPECT_EQ(ok, 0);
+                EXPECT_EQ(QEM001.QemRel(241), needed);
+            }
             const std::string house = (outputs.path() / "ends.hdf").string();
             FILNAM.HFILE1.assign(house);
             HSEHND(HSEHND_SAVE, status);
