@@ -37,7 +37,8 @@ constexpr int32_t kAnswerElements[22] = {36, 9, 24, 6, 135, 5, 4, 7, 27, 37, 10,
 
 // Answer 6 is the plan shape less one: the house builder's list of plan
 // shapes less one. An answer beyond it would reach the footprint's corner
-// count before the data fix could put it back in the list.
+// count before the data fix could put it back in the list, so it is refused
+// with its message, the status being the answer's number.
 constexpr int32_t kPlanShapeAnswer = 6, kPlanShapeElement = 5;
 constexpr int32_t kAnswerRefusedMessage = 10286;
 
