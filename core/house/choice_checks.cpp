@@ -5,6 +5,7 @@
 #include "core/cases/memtran.h"
 #include "core/house/house_file_format.h"
 #include "core/house/house_refusal.h"
+#include "core/quickentry/model_code_holds.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/qem001.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int32_t kChoiceRefusedMessage = 10283;
 constexpr int32_t kValueRefusedMessage = 10284;
+constexpr int32_t kCodeRefusedMessage = 1414;  // a construction code, as a component's is refused
 
 // Refuses the house for the field outside its form.
 bool refusedOutside(const qem::ModelRefusal& outside, int32_t& status) {
@@ -41,8 +43,12 @@ bool choicesHold(int32_t& status) {
 
 bool modelHolds(int32_t& status) {
     if (!choicesHold(status)) return false;
-    const auto outside = qem::modelOutsideForms();
-    return !outside || refusedOutside(*outside, status);
+    if (const auto outside = qem::modelOutsideForms()) return refusedOutside(*outside, status);
+    if (const auto code = qem::modelCodeOutsideAlphabet()) {
+        refuseHouseFile(kCodeRefusedMessage, *code, kCodeRefused, status);
+        return false;
+    }
+    return true;
 }
 
 bool measuresHold(int32_t& status) {

@@ -16,8 +16,10 @@ namespace ovt::house {
 bool choicesHold(int32_t& status);
 
 // True when the whole model, read to its window table, holds every choice
-// and value of the forms; otherwise a box names the house file, the field
-// and its range, and status becomes kChoiceRefused or kModelValueRefused.
+// and value of the forms and its construction codes are in the code
+// alphabet; otherwise a box names the house file, the field and its range
+// (or the code), and status becomes kChoiceRefused, kModelValueRefused or
+// kCodeRefused.
 bool modelHolds(int32_t& status);
 
 // The same for the upgrade measures' flags and costs, which a house file

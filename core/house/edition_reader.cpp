@@ -31,6 +31,7 @@
 #include "core/house/older_readers.h"
 #include "core/house/meter_checks.h"
 #include "core/house/choice_checks.h"
+#include "core/house/house_value_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
@@ -443,6 +444,7 @@ private:
     void close(int32_t& status) const {
         if (status == 0) metersHold(status);
         if (status == 0) codesHold(status);
+        if (status == 0) houseValuesHold(status);
         completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;

@@ -46,6 +46,7 @@ enum HouseFileStatus : int32_t {
     kCodeRefused = 6605,           // a component's library code holds a byte no code has
     kChoiceRefused = 6606,         // a quick-entry choice outside the list the house builder offers
     kModelValueRefused = 6607,     // a quick-entry value outside the range of the form that enters it
+    kHouseValueRefused = 6608,     // a value of the detailed house beyond what any house has
 };
 
 }  // namespace ovt::house

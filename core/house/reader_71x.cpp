@@ -12,6 +12,7 @@
 #include "core/house/house_file_format.h"
 #include "core/house/meter_checks.h"
 #include "core/house/choice_checks.h"
+#include "core/house/house_value_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
@@ -660,6 +661,7 @@ void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
     if (status_ == kIoOk) metersHold(status_);
     if (status_ == kIoOk) codesHold(status_);
+    if (status_ == kIoOk) houseValuesHold(status_);
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();

@@ -42,8 +42,9 @@ bool walkoutFoundation() {
     return type >= 3 && type <= 6;
 }
 
+// A plan shape beyond the table is the rectangle, as the data fix makes it.
 int32_t cornersOf(int32_t shape) {
-    if (shape < 3) return 4;
+    if (shape < 3 || shape > 8) return 4;
     if (shape <= 4) return 2 * shape;
     return 2 * shape - 4;
 }

@@ -1,9 +1,12 @@
 #include "core/quickentry/model_holds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_code_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
@@ -15,6 +18,16 @@ std::string named(int32_t list, int32_t item, const std::string& slot, const std
     return listItemText(list, item) + " (" + slot + ") = " + value;
 }
 
+// The model keeps its values as 4-byte reals: a range's end typed as a
+// decimal, or a value brought back from the other units (500 ft through
+// metres comes back as 500.0000305), can sit a few units of the last place
+// beyond the end's own 4-byte value. Such a value is held as the end.
+bool heldAllowingRounding(float value, ranges::Range range) {
+    constexpr float kRounding = 4.0f * std::numeric_limits<float>::epsilon();
+    return value >= range.low - std::fabs(range.low) * kRounding &&
+           value <= range.high + std::fabs(range.high) * kRounding;
+}
+
 std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
     for (const HeldChoice& c : holds.choices()) {
         const int32_t value = *c.value;
@@ -24,7 +37,7 @@ std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
     }
     for (const HeldValue& v : holds.values()) {
         const float value = *v.value;
-        if (v.range.holds(value) || value == 0.0f) continue;
+        if (heldAllowingRounding(value, v.range) || value == 0.0f) continue;
         return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
                             v.range.high};
     }
@@ -95,7 +108,9 @@ int32_t OvtQuickModelRefusal(char* text) {
     std::string reason = refusal ? refusal->named + (refusal->choice ? " is outside its list, " : " is outside its range, ") +
                                        shownNumber(refusal->low) + " to " + shownNumber(refusal->high)
                                  : std::string();
+    const std::optional<std::string> code = refusal ? std::nullopt : modelCodeOutsideAlphabet();
+    if (code) reason = "the construction code " + *code + " holds a character that is not a code character (0-9, A-V)";
     reason.resize(kModelRefusalSize, ' ');
     std::copy(reason.begin(), reason.end(), text);
-    return refusal ? 1 : 0;
+    return refusal || code ? 1 : 0;
 }

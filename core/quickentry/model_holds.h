@@ -85,9 +85,9 @@ std::string shownNumber(double number);
 }  // namespace ovt::qem
 
 // For a host's quick-entry description: 1 when the model, with its upgrade
-// measures, now holds a value or choice outside what its form takes, with
-// the reason in the user's words ("Garage width (QemRel(13)) = 1E+30 is
-// outside its range, 0 to 100") in the 256 characters of `text`; 0, with
-// `text` blank, otherwise.
+// measures, now holds a value or choice outside what its form takes, or a
+// construction code outside the code alphabet, with the reason in the
+// user's words ("Garage width (QemRel(13)) = 1E+30 is outside its range, 0
+// to 100") in the 256 characters of `text`; 0, with `text` blank, otherwise.
 inline constexpr int kModelRefusalSize = 256;
 OVT_API int32_t OvtQuickModelRefusal(char* text);

@@ -7,13 +7,16 @@
 
 namespace ovt::qem {
 
+int32_t choiceNameItem(int32_t element) {
+    for (std::size_t k = 0; k < kOptionRanges.size(); ++k)
+        if (kOptionRanges[k].element == element) return int32_t(k) + 1;
+    return 0;
+}
+
 std::string namedChoice(int32_t element, int32_t value) {
     std::string named = "QemOpt(" + std::to_string(element) + ")";
-    for (std::size_t k = 0; k < kOptionRanges.size(); ++k) {
-        if (kOptionRanges[k].element != element) continue;
-        named = listItemText(kChoiceNamesList, int32_t(k) + 1) + " (" + named + ")";
-        break;
-    }
+    if (const int32_t item = choiceNameItem(element); item != 0)
+        named = listItemText(kChoiceNamesList, item) + " (" + named + ")";
     return named + " = " + std::to_string(value);
 }
 

@@ -49,6 +49,10 @@ constexpr std::optional<OptionRange> optionRange(int32_t element) {
 // (QemOpt(5)) = 9").
 std::string namedChoice(int32_t element, int32_t value);
 
+// The item of list kChoiceNamesList naming the choice QemOpt(element); 0
+// for a choice without a list.
+int32_t choiceNameItem(int32_t element);
+
 // The first choice of the model outside its list (a choice not yet made
 // passes when `noChoiceAllowed`); none when every choice is in its list.
 std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed);

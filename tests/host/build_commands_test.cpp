@@ -124,6 +124,30 @@ TEST_F(BuildCommandsTest, WizardWithALibraryRecordRunsOvtwizard) {
     EXPECT_NE(built.err.find("the wizard generated no house (status 3)"), std::string::npos) << built.err;
 }
 
+// The plan shape answer is held to the house builder's list of plan shapes
+// (less one), naming the answer: 2000000000 overflowed the footprint's
+// corner count. The list's ends generate a house.
+TEST_F(BuildCommandsTest, AWizardPlanShapeOutsideItsListIsRefused) {
+    for (const int32_t shape : {2000000000, -1, 8}) {
+        SCOPED_TRACE(shape);
+        const std::string answers = kAnswers + "iWizard(6) = " + std::to_string(shape) + "\n";
+        const testing::HostRun built = run({"wizard", file("answers.txt", answers), "save", house()});
+        EXPECT_EQ(built.status, 1);
+        EXPECT_NE(built.err.find("The wizard's answer Plan shape (iWizard(6)) = " + std::to_string(shape) +
+                                 " is outside its list, 0 to 7; no house is generated."),
+                  std::string::npos)
+            << built.err;
+        EXPECT_FALSE(std::filesystem::exists(house()));
+    }
+    for (const int32_t shape : {0, 7}) {
+        SCOPED_TRACE(shape);
+        const std::string answers = kAnswers + "iWizard(6) = " + std::to_string(shape) + "\n";
+        const testing::HostRun built = run({"wizard", file("answers.txt", answers), "save", house()});
+        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(run({"open", house()}).status, 0);
+    }
+}
+
 TEST_F(BuildCommandsTest, WizardFailureExitsOne) {
     const testing::HostRun built = run({"wizard", file("answers.txt", kAnswers + "iWizard(7) = 2\niWizard(6) = 3\n")});
     EXPECT_EQ(built.status, 1);

@@ -16,13 +16,16 @@
 
 #include "core/cases/memtran.h"
 #include "core/house/house_file_handler.h"
+#include "core/include/ovtcore.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
+#include "core/quickentry/quick_entry_numbers.h"
 #include "core/records/bsmt96.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/hrvdat.h"
 #include "core/records/qem001.h"
+#include "core/records/qem002.h"
 #include "core/records/rawdat.h"
 #include "core/runs/startup/startup.h"
 #include "core/services/dates/current_year.h"
@@ -323,6 +326,149 @@ TEST_F(ImpossibleValues, EveryFormValueBeyondItsRangeIsRefusedByTheReaderAndByQu
         for (const qem::HeldValue& held : all.values()) *held.value = 0.0f;
     });
     EXPECT_EQ(host({"open", house}).status, 0);
+}
+
+// What the program itself computes from values the forms take stays within
+// what its reader takes: every held value of every form at either end of its
+// range, in a metric and in an imperial house, goes through the generator and
+// the house file's writer (which raises a highest ceiling below what the
+// storeys need, and brings an imperial house back from metres), and the file
+// opens again. Before, two metric storeys of 3,280.8 (the longest length in
+// feet) had the highest ceiling raised to 6,562.7 m, and an imperial width of
+// 500 ft came back as 500.0000305: both houses were saved and then refused.
+TEST_F(ImpossibleValues, EveryFormAtEitherEndOfItsRangesIsBuiltSavedAndOpensInEitherUnits) {
+    const std::string imperial = (outputs.path() / "imperial.hdf").string();
+    const std::filesystem::path plan = outputs.write("imperial.txt", "QemOpt(6) = 2\n");
+    const testing::HostRun built = host({"quick", plan.string(), "build", "save", imperial});
+    ASSERT_EQ(built.status, 0) << built.err;
+    for (const std::string& start : {built_, imperial}) {
+        for (const bool high : {false, true}) {
+            SCOPED_TRACE(start + (high ? ", high ends" : ", low ends"));
+            int32_t status = 0;
+            FILNAM.HFILE1.assign(start);
+            HSEHND(HSEHND_LOAD, status);
+            ASSERT_EQ(status, 1);
+            for (const qem::HeldValue& held : qem::formHolds().values())
+                *held.value = high ? held.range.high : held.range.low;
+            // The generator may refuse a footprint (an imperial side of 2 ft
+            // is under its least side of 1 m); the house is saved either way,
+            // as Lumiva's Save keeps the model.
+            status = 0;
+            QEMFUN(QEM_DATFIX, status);
+            ASSERT_EQ(status, 0);
+            QEMFUN(QEM_BUILD, status);
+            EXPECT_TRUE(status == 0 || (!high && start == imperial)) << status;
+            // Geometry Details' OK raises a highest ceiling lower than the
+            // storeys need to what they need: the storeys at their highest
+            // under the lowest ceiling.
+            if (high) QEM001.QemRel(241) = 0.0f;
+            float needed = 0.0f;
+            int32_t ok = 1;
+            CHECK_CEILING_HT(1, QEM001.QemRel(241), needed, ok);
+            if (high) {
+                EXPECT_EQ(ok, 0);
+                EXPECT_EQ(QEM001.QemRel(241), needed);
+            }
+            const std::string house = (outputs.path() / "ends.hdf").string();
+            FILNAM.HFILE1.assign(house);
+            HSEHND(HSEHND_SAVE, status);
+            ASSERT_EQ(status, 1);
+            const testing::HostRun run = host({"open", house});
+            EXPECT_EQ(run.status, 0) << run.err;
+        }
+    }
+}
+
+// The reproductions as a user gives them to quick: what quick takes, built
+// and saved, opens again; the upper end of a range is taken as typed.
+TEST_F(ImpossibleValues, WhatQuickTakesIsSavedAndOpensAgain) {
+    const char* const plans[] = {
+        "QemOpt(6) = 2\nQemRel(1) = 500\n",      // the Outside Dimensions dialog's widest, in feet
+        "QemRel(180) = 6\nQemRel(181) = 6\n",    // two storeys of the highest wall a storey has
+        "QemOpt(6) = 2\nQemRel(180) = 19.68504\nQemRel(181) = 19.68504\n",  // the same in feet
+        "QemRel(241) = 100.2\n",                   // the highest ceiling's upper end, as typed
+    };
+    for (const char* description : plans) {
+        SCOPED_TRACE(description);
+        const std::string house = (outputs.path() / "typed.hdf").string();
+        std::filesystem::remove(house);
+        const testing::HostRun built =
+            host({"quick", outputs.write("typed.txt", description).string(), "build", "save", house});
+        ASSERT_EQ(built.status, 0) << built.err;
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
+// A height is held in the house's units to what a house has: a metric
+// storey no longer takes the longest length in feet, and a 50 m basement
+// wall (which gave "Total 409,333.62 GJ, Rating -15,558.1") is refused by
+// quick naming the field.
+TEST_F(ImpossibleValues, HeightsAreHeldInTheHousesUnitsToWhatAHouseHas) {
+    struct Case {
+        const char *description, *refusal;
+    };
+    const Case cases[] = {
+        {"QemRel(180) = 3280.8\n", "Main floor wall height (QemRel(180)) = 3280.8 is outside its range, 0 to 6"},
+        {"QemRel(177) = 50\n", "Basement wall height (QemRel(177)) = 50 is outside its range, 0 to 6"},
+        {"QemRel(177) = 20\n", "Basement wall height (QemRel(177)) = 20 is outside its range, 0 to 6"},
+        {"QemOpt(6) = 2\nQemRel(177) = 20\n", "Basement wall height (QemRel(177)) = 20 is outside its range, 0 to 19.68504"},
+        {"QemRel(241) = 3280.84\n", "Height of Highest Ceiling (QemRel(241)) = 3280.84 is outside its range, 0 to 100.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const testing::HostRun run = host({"quick", outputs.write("tall.txt", c.description).string(), "build", "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
+// The detailed house's daily base load is held as the house is read: -1,000
+// kWh a day gave "Total -1157.89 GJ, Rating 324.0" and 1e30 a total of
+// 1.3e30 GJ, with exit 0. The ends of its range open.
+TEST_F(ImpossibleValues, ADailyBaseLoadBeyondAnyHouseIsRefusedOnReading) {
+    for (const float load : {-1000.0f, 1.0e30f, 1000.5f}) {
+        SCOPED_TRACE(load);
+        const std::string house = spoiled([load] { RAWDAT.BASLOD() = load; });
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("House file " + house + " refused: its daily base load, " + qem::shownNumber(load) +
+                               " kWh, is outside its range, 0 to 1000 kWh."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    for (const float load : {0.0f, 1000.0f}) {
+        const testing::HostRun run = host({"open", spoiled([load] { RAWDAT.BASLOD() = load; }), "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
+// A house builder construction code holding a character outside the code
+// alphabet is refused as `layers` refuses it: quick built "18003?0000" into
+// a floor header of RSI 0.01 (444.08 GJ against 156.51). The readers refuse
+// a house file holding one; a blank code is none.
+TEST_F(ImpossibleValues, AConstructionCodeOfTheModelOutsideTheCodeAlphabetIsRefused) {
+    const std::string refusal =
+        "QemCod(17) \"18003?0000\" holds a character that is not a code character (0-9, A-V)";
+    EXPECT_EQ(host({"layers", "18003?0000"}).status, 1);
+    const std::filesystem::path plan = outputs.write("code.txt", "QemCod(17) = \"18003?0000\"\n");
+    testing::HostRun run = host({"quick", plan.string(), "build", "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is refused, the construction code " + refusal), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+
+    const std::string house = spoiled([] { QEM002.QemCod(17).assign("18003?0000"); });
+    run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("House file " + house + " refused: the construction code of " + refusal + "."),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    EXPECT_EQ(host({"open", spoiled([] { QEM002.QemCod(17).assign(""); }), "calc"}).status, 0);
 }
 
 // The upgrade case's image becomes the model when the user turns to it, so

@@ -12,6 +12,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
 #include "core/quickentry/forms/builder_ranges.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
 #include "platform/message_box.h"
 #include "platform/ui/language.h"
@@ -38,7 +39,7 @@ static_assert(kFields[kFirstCeiling].element == 57 && kFields[kAfterCeilings].el
 // Every field has its range in the core's table, which the house reader holds it to.
 constexpr bool everyFieldHasARange() {
     for (const Field& f : kFields)
-        if (!ranges::geometryDetailsRange(f.element)) return false;
+        if (!ranges::geometryDetailsRange(f.element, true)) return false;
     return true;
 }
 static_assert(everyFieldHasARange());
@@ -113,9 +114,10 @@ void CGeometryDetailsDlg::EnableFields() {
 }
 
 void CGeometryDetailsDlg::doDataExchange(ui::DataExchange& dx) {
+    const bool metric = qem::metricModel();
     for (std::size_t k = 0; k < kFields.size(); ++k) {
         shell::DDX_TextLang(dx, kFields[k].edit, values[k]);
-        const ranges::Range range = *ranges::geometryDetailsRange(kFields[k].element);
+        const ranges::Range range = *ranges::geometryDetailsRange(kFields[k].element, metric);
         shell::DDV_MinMaxFloatLang(dx, values[k], range.low, range.high);
     }
     for (std::size_t k = 0; k < kComputed.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/builder_ranges.h"
+#include "core/quickentry/model_conventions.h"
 #include "platform/ui/controls.h"
 
 namespace ovt::lumiva {
@@ -80,10 +81,11 @@ void COutsideDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDV_MinMaxFloatLang(dx, width_, kSide.low, kSide.high);
     shell::DDX_TextLang(dx, kDepth, depth_);
     shell::DDV_MinMaxFloatLang(dx, depth_, kSide.low, kSide.high);
+    const ModelBounds bounds(qem::metricModel());
     shell::DDX_TextLang(dx, kPerimeter, perimeter_);
-    takeWithin(dx, perimeter_, ModelBounds::perimeter);
+    takeWithin(dx, perimeter_, bounds.perimeter());
     shell::DDX_TextLang(dx, kArea, area_);
-    takeWithin(dx, area_, ModelBounds::area);
+    takeWithin(dx, area_, bounds.area());
 }
 
 bool COutsideDimensionsDlg::onInitDialog() {
@@ -164,21 +166,22 @@ CShapeDimensionsDlg::CShapeDimensionsDlg(QWidget* parent)
 void CShapeDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeCheck(dx, kWalkoutPonyWalls, ponyWalls_);
     ui::exchangeRadio(dx, kWithSlab, slab_);
+    const ModelBounds bounds(qem::metricModel());
     for (std::size_t k = 0; k < L_.size(); ++k) {
         ui::exchangeText(dx, kLengths[k], L_[k]);
-        takeWithin(dx, L_[k], ModelBounds::length);
+        takeWithin(dx, L_[k], bounds.length());
     }
     for (std::size_t k = 0; k < d_.size(); ++k) {
         ui::exchangeText(dx, kDepths[k], d_[k]);
-        takeWithin(dx, d_[k], ModelBounds::length);
+        takeWithin(dx, d_[k], bounds.storeyWall());
     }
     ui::exchangeText(dx, kHeight, H_);
-    takeWithin(dx, H_, ModelBounds::length);
+    takeWithin(dx, H_, bounds.storeyWall());
     ui::exchangeCheck(dx, kMeasured, measured_);
     ui::exchangeText(dx, kPerimeter, perimeter_);
-    takeWithin(dx, perimeter_, ModelBounds::perimeter);
+    takeWithin(dx, perimeter_, bounds.perimeter());
     ui::exchangeText(dx, kArea, area_);
-    takeWithin(dx, area_, ModelBounds::area);
+    takeWithin(dx, area_, bounds.area());
 }
 
 void CShapeDimensionsDlg::LoadFromModel() {

@@ -11,6 +11,7 @@
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/builder_ranges.h"
+#include "core/quickentry/model_conventions.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -77,11 +78,12 @@ void CVentDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     // has, as the house reader holds them.
     shell::DDX_TextLang(dx, kEfficiencyAtMinus25, efficiencyAtMinus25_);
     shell::DDV_MinMaxFloatLang(dx, efficiencyAtMinus25_, Bounds::efficiency.low, Bounds::efficiency.high);
+    const ranges::Range temperatures = Bounds(qem::metricModel()).temperature();
     for (const auto& [id, temperature] :
          {std::pair{kCentralLower, &centralLower_}, std::pair{kCentralUpper, &centralUpper_},
           std::pair{kExhaustLower, &exhaustLower_}, std::pair{kExhaustUpper, &exhaustUpper_}}) {
         shell::DDX_TextLang(dx, id, *temperature);
-        shell::DDV_MinMaxFloatLang(dx, *temperature, Bounds::temperature.low, Bounds::temperature.high);
+        shell::DDV_MinMaxFloatLang(dx, *temperature, temperatures.low, temperatures.high);
     }
     ui::exchangeCheck(dx, kCentral, central_);
     ui::exchangeCheck(dx, kExhaustOnly, exhaustOnly_);

@@ -2,9 +2,11 @@
 // perimeter and area, and the walkout foundation's lengths L1-L4, depths
 // d1-d5 and wall height H, or its measured perimeter and area. Only the
 // width and depth have a range of the dialog's own; the dialogs take the
-// rest as typed, so they are held to what any house can have.
+// rest as typed, so they are held to what any house can have, in the
+// house's units: the wall height and depths as a storey's wall.
 #include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
@@ -28,14 +30,14 @@ enum Name : int32_t {
 }  // namespace
 
 void holdOutsideDimensionsDialogs(ModelHolds& holds) {
-    using ranges::ModelBounds;
+    const ranges::ModelBounds bounds(metricModel());
     holds.value(kNames, kWidth, 1, ranges::OutsideDimensionsForm::side);
     holds.value(kNames, kDepth, 2, ranges::OutsideDimensionsForm::side);
-    holds.value(kNames, kArea, 92, ModelBounds::area);
-    holds.value(kNames, kPerimeter, 93, ModelBounds::perimeter);
-    for (int32_t k = 0; k < 4; ++k) holds.value(kNames, kFirstLength + k, 230 + k, ModelBounds::length);
-    holds.value(kNames, kWallHeight, 234, ModelBounds::length);
-    for (int32_t k = 0; k < 5; ++k) holds.value(kNames, kFirstDepth + k, 235 + k, ModelBounds::length);
+    holds.value(kNames, kArea, 92, bounds.area());
+    holds.value(kNames, kPerimeter, 93, bounds.perimeter());
+    for (int32_t k = 0; k < 4; ++k) holds.value(kNames, kFirstLength + k, 230 + k, bounds.length());
+    holds.value(kNames, kWallHeight, 234, bounds.storeyWall());
+    for (int32_t k = 0; k < 5; ++k) holds.value(kNames, kFirstDepth + k, 235 + k, bounds.storeyWall());
     holds.choice(kNames, kEntryMode, 80, 0, 1);  // 1 perimeter and area, else width and depth
     holds.choice(kNames, kPonyWalls, 83, 1, 2);  // 2 included, 1 not
     holds.choice(kNames, kPonyWalls, 81, 1, 2);

@@ -4,6 +4,7 @@
 // The efficiency at 0 C is the Mechanicals page's heat recovery efficiency.
 #include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
@@ -29,11 +30,12 @@ enum Name : int32_t {
 
 void holdVentilationDialogs(ModelHolds& holds) {
     using ranges::ModelBounds;
+    const ranges::Range temperature = ModelBounds(metricModel()).temperature();
     holds.value(kNames, kEfficiencyAtMinus25, 18, ModelBounds::efficiency);
-    holds.value(kNames, kCentralLower, 108, ModelBounds::temperature);
-    holds.value(kNames, kCentralUpper, 110, ModelBounds::temperature);
-    holds.value(kNames, kExhaustLower, 109, ModelBounds::temperature);
-    holds.value(kNames, kExhaustUpper, 115, ModelBounds::temperature);
+    holds.value(kNames, kCentralLower, 108, temperature);
+    holds.value(kNames, kCentralUpper, 110, temperature);
+    holds.value(kNames, kExhaustLower, 109, temperature);
+    holds.value(kNames, kExhaustUpper, 115, temperature);
     holds.value(kNames, kAirChanges, 111, ranges::VentilationTargetsForm::airChanges);
     // A flow in the house's units, bounded as the page's supply and exhaust
     // flows are.

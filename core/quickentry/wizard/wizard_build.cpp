@@ -7,6 +7,7 @@
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/wizard/wizard_steps.h"
 #include "core/records/condat.h"
@@ -19,6 +20,7 @@
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/texts/text_store.h"
 #include "core/services/units/length_constants.h"
 
 namespace ovt::wizard {
@@ -32,6 +34,25 @@ constexpr float kWalkoutHeight = 2.6f; // m
 // QemOpt element of answers 1..22 (0: none).
 constexpr int32_t kAnswerElements[22] = {36, 9, 24, 6, 135, 5, 4, 7, 27, 37, 10, 11,
                                          12, 13, 79, 38, 14, 33, 34, 35, 0,  8};
+
+// Answer 6 is the plan shape less one: the house builder's list of plan
+// shapes less one. An answer beyond it would reach the footprint's corner
+// count before the data fix could put it back in the list, so it is refused
+// with its message, the status being the answer's number.
+constexpr int32_t kPlanShapeAnswer = 6, kPlanShapeElement = 5;
+constexpr int32_t kAnswerRefusedMessage = 10286;
+
+bool planShapeRefused(int32_t& status) {
+    const qem::OptionRange shapes = *qem::optionRange(kPlanShapeElement);
+    const int32_t shape = answer(kPlanShapeAnswer);
+    if (shape >= shapes.low - 1 && shape <= shapes.high - 1) return false;
+    const std::string named = listItemText(qem::kChoiceNamesList, qem::choiceNameItem(kPlanShapeElement)) +
+                              " (iWizard(" + std::to_string(kPlanShapeAnswer) + ")) = " + std::to_string(shape);
+    COREMB(composeLine(messageText(kAnswerRefusedMessage),
+                       {named, std::to_string(shapes.low - 1), std::to_string(shapes.high - 1)}));
+    status = kPlanShapeAnswer;
+    return true;
+}
 
 bool ponyWalls() { return answer(25) == 1; }
 int32_t ponyFlag() { return ponyWalls() ? 2 : 1; }
@@ -183,6 +204,7 @@ bool imperialModel() { return answer(4) == 2 || answer(4) == 3; }
 void build(Entry entry, int32_t& status) {
     const bool ovtwizard = entry == Entry::Ovtwizard;
     traceAnswers(entry);
+    if (planShapeRefused(status)) return;
     qem::operation(QEM_NEWHSE, status);
     // The shallow-basement heights first: the default library record reads them.
     value(69) = value(11);

@@ -12,6 +12,7 @@
 #include "core/house/house_file_format.h"
 #include "core/house/version_dispatch.h"
 #include "core/cases/memtran.h"
+#include "core/quickentry/model_code_holds.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/bsmt96.h"
@@ -110,9 +111,14 @@ void setRooms() {
     ROOMDAT.NROOMC(2, 2) = 1;
 }
 
-// Brings the model's values and choices into what the house builder's forms
-// take (a reader refuses others), keeping those already there.
+// Brings the model's values, choices and codes into what the house
+// builder's forms take (a reader refuses others), keeping those already
+// there. The listed choices come first: the units among them decide the
+// ranges of the values.
 void holdToForms() {
+    for (const qem::OptionRange& r : qem::kOptionRanges) {
+        if (QEM001.QemOpt(r.element) < r.low || QEM001.QemOpt(r.element) > r.high) QEM001.QemOpt(r.element) = r.fallback;
+    }
     for (const qem::ModelHolds& holds : {qem::formHolds(), qem::measureHolds()}) {
         for (const qem::HeldValue& v : holds.values()) {
             if (!v.range.holds(*v.value)) *v.value = v.range.low + (v.range.high - v.range.low) / 3.0f;
@@ -121,8 +127,8 @@ void holdToForms() {
             if (*c.value < c.low || *c.value > c.high) *c.value = c.low;
         }
     }
-    for (const qem::OptionRange& r : qem::kOptionRanges) {
-        if (QEM001.QemOpt(r.element) < r.low || QEM001.QemOpt(r.element) > r.high) QEM001.QemOpt(r.element) = r.fallback;
+    for (const int32_t n : qem::kModelConstructionCodes) {
+        if (!qem::codeFieldHolds(QEM002.QemCod(n).view())) QEM002.QemCod(n).assign("0000000000");
     }
 }
 

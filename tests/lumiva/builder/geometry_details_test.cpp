@@ -157,7 +157,9 @@ TEST_F(GeometryDetails, SizesBeyondAnyHouseKeepTheDialogOpen) {
     const struct {
         int edit;
         const char* typed;
-    } cases[] = {{kBasementArea, "2e7"}, {kBasementPerimeter, "1e5"}, {kBasementWall, "5000"}, {kFlatCeiling, "-1"}};
+    } cases[] = {{kBasementArea, "2e7"}, {kBasementPerimeter, "1e5"}, {kBasementWall, "5000"}, {kFlatCeiling, "-1"},
+                 // The metric house's heights in metres: no longer the longest length in feet.
+                 {kBasementWall, "3280"}, {kHighestCeiling, "3280"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit);
         const Qem001Record before = QEM001;
