@@ -13,6 +13,7 @@
 #include "core/include/ovtcore.h"
 #include "host/graph_pages.h"
 #include "host/real_number.h"
+#include "platform/utf8.h"
 
 namespace ovt::host {
 namespace {
@@ -58,7 +59,7 @@ std::string readPlotData(const std::filesystem::path& file, PlotData& data) {
     int lineNumber = 0;
     bool first = true;
     while (std::getline(in, line)) {
-        ++lineNumber;
+        if (++lineNumber == 1) line = platform::withoutUtf8Mark(line);
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string x, y, extra;

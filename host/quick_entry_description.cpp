@@ -10,6 +10,7 @@
 #include "core/include/ovtcore.h"
 #include "host/real_number.h"
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 namespace ovt::host {
 namespace {
@@ -207,6 +208,7 @@ bool libraryLine(std::string_view line, std::string& file, std::string& why) {
 
 QuickDescription readQuickDescription(std::string_view text) {
     QuickDescription out;
+    text = platform::withoutUtf8Mark(text);
     std::size_t number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');

@@ -13,6 +13,7 @@
 #include "host/file_reasons.h"
 #include "host/graph_pages.h"
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 namespace ovt::host {
 namespace {
@@ -98,6 +99,7 @@ std::string readMeters(const std::filesystem::path& file, std::vector<Meter>& me
     if (!in) return "cannot read the meter file " + file.string();
     std::string line;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (lineNumber == 1) line = platform::withoutUtf8Mark(line);
         if (const auto hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) line.erase(hash);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);

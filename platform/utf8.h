@@ -17,4 +17,11 @@ std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at);
 
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// A text editor may begin a UTF-8 file with the byte-order mark: the text
+// without it, so that a reader's first field starts where the user wrote it.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view withoutUtf8Mark(std::string_view text) {
+    return text.starts_with(kUtf8Mark) ? text.substr(kUtf8Mark.size()) : text;
+}
+
 }  // namespace ovt::platform

@@ -8,6 +8,11 @@ namespace {
 
 const std::string kCode5 = "00000";
 const std::string kCode10 = "0000000000";
+// The codes a house's defaults take from every record, as the core checks
+// them (each of its kind): a new record holds those of the wizard's own
+// record, so that a new library makes a house as it is.
+const std::string kExposedFloor = "3231106620", kFloorAboveBasement = "4231000661", kFloorAboveCrawl = "3231006700";
+const std::string kSlab = "3600000000", kKneewall = "1201201000";
 
 void setNewBasementDefaults(BasementDefaults& b) {
     b = BasementDefaults{};
@@ -64,7 +69,8 @@ CLibRecord newLibraryRecord() {
     r.MainWallCode = kCode10;
     r.MainWallLintelCode = "000";
     r.DoorType = 1;
-    r.ExposedFloorCode = r.FloorAboveBasementCode = kCode10;
+    r.ExposedFloorCode = kExposedFloor;
+    r.FloorAboveBasementCode = kFloorAboveBasement;
     r.SecondWallType = 4;
     r.SecondWallInsulation = 4;
     r.SecondWallCode = kCode10;
@@ -78,8 +84,10 @@ CLibRecord newLibraryRecord() {
     r.HeatingType = 3;
     r.WaterHeatingFuel = 1;
     r.WaterHeatingType = 6;
-    r.FloorAboveCrawlCode = r.CrawlSlabPerimeterCode = r.CrawlSlabCentreCode = r.SlabPerimeterCode =
-        r.SlabCentreCode = r.BasementSlabPerimeterCode = r.BasementSlabCentreCode = r.KneewallCode = kCode10;
+    r.FloorAboveCrawlCode = kFloorAboveCrawl;
+    r.CrawlSlabPerimeterCode = r.CrawlSlabCentreCode = r.SlabPerimeterCode = r.SlabCentreCode =
+        r.BasementSlabPerimeterCode = r.BasementSlabCentreCode = kSlab;
+    r.KneewallCode = kKneewall;
     setNewFoundationDefaults(r);
     return r;
 }

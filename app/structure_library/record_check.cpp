@@ -21,6 +21,18 @@ struct Bounds {
     int32_t low, high;
 };
 
+bool isDoorSize(float CLibRecord::*member) { return member == &CLibRecord::DoorHeight || member == &CLibRecord::DoorWidth; }
+
+bool isTemperature(float CLibRecord::*member) {
+    return member == &CLibRecord::MainFloorHeatingTemp || member == &CLibRecord::BasementHeatingTemp ||
+           member == &CLibRecord::CoolingTemp;
+}
+
+bool isResistance(float CLibRecord::*member) {
+    return member == &CLibRecord::FlatCeilingRsi || member == &CLibRecord::SlopedCeilingRsi ||
+           member == &CLibRecord::MainWallRsi || member == &CLibRecord::DoorRsi || member == &CLibRecord::SecondWallRsi;
+}
+
 bool isSpare(int n) { return (n >= 96 && n <= 126) || (n >= 130 && n <= 158) || (n >= 167 && n <= 174); }
 
 Bounds indexOf(int list, int32_t leftOut = 0) { return {0, coreListItems(list) - leftOut - 1}; }
@@ -119,7 +131,7 @@ Bounds integerBounds(const CLibRecord& r, int n, MemberName name, int32_t units)
         case 89: return indexOf(kAirTightnessList);
         case 91: return indexOf(kHeatingFuelList);
         case 92: return fuelTypes(kHeatingTypes, r.HeatingFuel);
-        case 93: return indexOf(kHotWaterFuelList);
+        case 93: return {0, std::min(coreListItems(kHotWaterFuelList), kRecordFuels) - 1};
         case 94: return fuelTypes(kHotWaterTypes, r.WaterHeatingFuel);
         case 95: return {0, 1};
         default: return foundationChoice(name);
@@ -143,10 +155,15 @@ std::string memberName(MemberName name, int element) {
 
 }  // namespace
 
-const RealRange* realRange(float CLibRecord::*member) {
-    for (const RealRange& range : kRealRanges)
-        if (range.member == member) return &range;
-    return nullptr;
+std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units) {
+    for (RealRange range : kRealRanges) {
+        if (range.member != member) continue;
+        if (isDoorSize(member) && units != 0) range.high *= kFeetPerMetre;
+        if (units == 0 && isTemperature(member)) range.high = std::min(range.high, kMostMetricTemperature);
+        if (units == 0 && isResistance(member)) range.high = std::min(range.high, kMostMetricResistance);
+        return range;
+    }
+    return std::nullopt;
 }
 
 const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member) {
@@ -182,8 +199,10 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                     fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, element), shownReal(member),
                                         shownReal(low), shownReal(high)};
                 };
-                for (const RealRange& range : kRealRanges) {
-                    if (&(record.*range.member) == &member) outside(range.low, range.high, -1);
+                for (const RealRange& listed : kRealRanges) {
+                    if (&(record.*listed.member) != &member) continue;
+                    const RealRange range = *realRange(listed.member, units);
+                    outside(range.low, range.high, -1);
                 }
                 for (const FoundationRange& range : kFoundationRanges) {
                     if (name.group == range.group) outside(range.range.low, range.range.high, -1);

@@ -6,17 +6,24 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/structure_library/library_record.h"
+#include "core/quickentry/form_ranges.h"
+#include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/foundation_ranges.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::structlib {
 
 inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 
 // A typed number with its range. The temperatures, ceiling resistances and
-// basement glass shares are the form's own ranges; the other numbers hold
+// basement glass shares are the form's own ranges; a door's height and width
+// the house's Door Details form's (its largest door, 10,000 mm, in m, and in
+// ft in a library of imperial units), so that a house takes the record's
+// door in either units; the other numbers hold
 // physical bounds, wide enough for either units (a length in m or ft):
 // lengths and heights up to 1,000 (the house check's longest component),
 // header heights up to 1,000 mm or in, a window's header as the window
@@ -29,6 +36,8 @@ struct RealRange {
     float low, high;
 };
 inline constexpr float kMostLength = 1000.0f, kMostResistance = 50.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
+inline constexpr float kMostDoorMetres =
+    ranges::DoorDetailsForm::size.high * ranges::DoorDetailsForm::metresPerMillimetre;
 inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::MainFloorHeatingTemp, -20, 100},
     {&CLibRecord::BasementHeatingTemp, -20, 100},
@@ -48,8 +57,8 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::AtticAirChangeRate, 0, kMostAirChanges},
     {&CLibRecord::MainWallRsi, 0, kMostResistance},
     {&CLibRecord::DoorRsi, 0, kMostResistance},
-    {&CLibRecord::DoorHeight, 0, kMostLength},
-    {&CLibRecord::DoorWidth, 0, kMostLength},
+    {&CLibRecord::DoorHeight, 0, kMostDoorMetres},
+    {&CLibRecord::DoorWidth, 0, kMostDoorMetres},
     {&CLibRecord::SecondWallRsi, 0, kMostResistance},
     {&CLibRecord::WindowWidth, 0, kMostLength},
     {&CLibRecord::WindowHeight, 0, kMostLength},
@@ -69,41 +78,67 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
 }};
 
+// A record's temperature or resistance goes into a house of either units,
+// and a house's forms take the same numbers in either units (an RSI in a
+// metric house, an R in an imperial one; Celsius or Fahrenheit): a metric
+// library holds them to what converts within those forms' ranges in
+// imperial units as well (an imperial library's convert within the metric
+// ones). A foundation default's value, entered in the house's own editors,
+// is held so in a library of either units.
+inline constexpr float kRPerRsi = 5.678263f;
+inline constexpr float kMostHouseResistance = ranges::EnvelopeForm::resistance.high;
+inline constexpr float kMostHouseTemperature = ranges::MechanicalsForm::mainHeating.high;  // of each temperature
+inline constexpr float kMostMetricResistance = kMostHouseResistance / kRPerRsi;
+inline constexpr float kMostMetricTemperature = (kMostHouseTemperature - 32.0f) / 1.8f;
+constexpr ranges::Range foundationValueRange(ranges::Range editor) {
+    return {editor.low, editor.high < kMostMetricResistance ? editor.high : kMostMetricResistance};
+}
+
 // The wall heights, thicknesses and floor area factors of the ten kinds of
 // wall: lengths, and a factor of a storey's floor area up to ten times it.
+// A house adds to a level's wall height the rest of its storey (a
+// basement's wall takes its part above grade): a height holds half the
+// house's longest length, so what the house derives stays within it.
 struct LevelRange {
     std::array<float, 10> CLibRecord::*member;
     float low, high;
 };
 inline constexpr std::array<LevelRange, 3> kLevelRanges{{
-    {&CLibRecord::WallHeight, 0, kMostLength},
+    {&CLibRecord::WallHeight, 0, kMostLength / 2},
     {&CLibRecord::WallThickness, 0, kMostLength},
     {&CLibRecord::FloorAreaFactor, 0, 10},
 }};
 
 // The reals of the foundation defaults are insulation values, in the
 // record's units, with the ranges of the foundation editors that enter
-// them (the core's table, which the house check shares).
+// them (the core's table, which the house check shares), held for a house
+// of either units.
 struct FoundationRange {
     std::string_view group;
     ranges::Range range;
 };
 inline constexpr std::array<FoundationRange, 5> kFoundationRanges{{
-    {"Slab", ranges::SlabForm::insulation},
-    {"Crawl", ranges::CrawlSpaceForm::insulation},
-    {"FullBasement", ranges::BasementForm::insulation},
-    {"ShallowBasement", ranges::BasementForm::insulation},
-    {"WalkoutBasement", ranges::BasementForm::insulation},
+    {"Slab", foundationValueRange(ranges::SlabForm::insulation)},
+    {"Crawl", foundationValueRange(ranges::CrawlSpaceForm::insulation)},
+    {"FullBasement", foundationValueRange(ranges::BasementForm::insulation)},
+    {"ShallowBasement", foundationValueRange(ranges::BasementForm::insulation)},
+    {"WalkoutBasement", foundationValueRange(ranges::BasementForm::insulation)},
 }};
 
-// The range of a typed number; null when it has none.
-const RealRange* realRange(float CLibRecord::*member);
+// The range of a typed number in a library of `units` (0 metric); none when
+// it has no range.
+std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units);
 const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member);
 
 // The core lists of the form's choices.
 inline constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468;
 inline constexpr int kFrameList = 572, kGlazingList = 573, kCodedGlazingList = 1034, kAirTightnessList = 576;
 inline constexpr int kHeatingFuelList = 96, kHotWaterFuelList = 578, kUnitsList = 941;
+// A record keeps a fuel as the house keeps its fuel code: the hot-water
+// list's first items, one per code (its wood is the pellet stove's, a house's
+// wood of no other kind); the kinds of wood and "Not applicable" after them
+// are the house's own choices, which a record cannot carry.
+inline constexpr int32_t kRecordFuels = ranges::MechanicalsForm::fuelCodes;
 // Ceiling insulation: untyped roofs have their own list; the typed roofs'
 // list is by units (the next number holds the imperial one).
 inline constexpr int kUntypedCeilingList = 1038, kMetricCeilingList = 1039;
@@ -121,6 +156,6 @@ struct FuelList {
     int list, preselect;
 };
 inline constexpr std::array<FuelList, 5> kHeatingTypes{{{393, 0}, {394, 6}, {395, 4}, {394, 6}, {84, 0}}};
-inline constexpr std::array<FuelList, 6> kHotWaterTypes{{{507, 1}, {508, 6}, {509, 1}, {508, 6}, {510, 1}, {939, 0}}};
+inline constexpr std::array<FuelList, 5> kHotWaterTypes{{{507, 1}, {508, 6}, {509, 1}, {508, 6}, {510, 1}}};
 
 }  // namespace ovt::structlib

@@ -6,6 +6,8 @@
 // the forms would not have let through.
 #pragma once
 
+#include <cstdint>
+
 namespace ovt::ranges {
 
 struct Range {
@@ -48,6 +50,9 @@ struct MechanicalsForm {
     static constexpr Range coolingEfficiency{0.0f, 20.0f};
     static constexpr Range recoveryEfficiency{0.0f, 100.0f};
     static constexpr Range capacity{0.0f, 1000000.0f};
+    // The fuels a house keeps as a code, 1 to 5 (electricity, natural gas,
+    // oil, propane, wood); the kind of wood and the shown fuel apart.
+    static constexpr int32_t fuelCodes = 5;
 };
 
 // Values the calculation reads that no form bounds, held to what any house

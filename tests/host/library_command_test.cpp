@@ -125,17 +125,17 @@ TEST_F(LibraryCommand, ARecordTheFormWouldRefuseIsRefusedNamingFileRecordAndMemb
     };
     const Case cases[] = {
         {40, std::bit_cast<int32_t>(std::nanf("")), "record 1, WindowWidth: nan is not a number"},
-        {2, std::bit_cast<int32_t>(1000.0f), "record 1, MainFloorHeatingTemp: 1000 is outside -20 to 100"},
+        {2, std::bit_cast<int32_t>(1000.0f), "record 1, MainFloorHeatingTemp: 1000 is outside -20 to 37.7778"},
         {22, 999, "record 1, MainWallInsulation: 999 is outside 0 to "},
         {91, 999, "record 1, HeatingFuel: 999 is outside 0 to "},
         {94, 999, "record 1, WaterHeatingType: 999 is outside 0 to "},
         {5, INT_MAX, "record 1, SoilCondition: 2147483647 is outside 0 to "},
-        {35, std::bit_cast<int32_t>(1e30f), "record 1, SecondWallRsi: 1e+30 is outside 0 to 50"},
+        {35, std::bit_cast<int32_t>(1e30f), "record 1, SecondWallRsi: 1e+30 is outside 0 to 35.222"},
         {40, std::bit_cast<int32_t>(-1.0f), "record 1, WindowWidth: -1 is outside 0 to 1000"},
-        {175, std::bit_cast<int32_t>(1e30f), "record 1, Slab.Value1: 1e+30 is outside 0 to 200"},
-        {190, std::bit_cast<int32_t>(-1.0f), "record 1, Crawl.Value3: -1 is outside 0 to 100"},
-        {200, std::bit_cast<int32_t>(1e30f), "record 1, FullBasement.Value2: 1e+30 is outside 0 to 200"},
-        {251, std::bit_cast<int32_t>(-2.0f), "record 1, WalkoutBasement.Value3: -2 is outside 0 to 200"},
+        {175, std::bit_cast<int32_t>(1e30f), "record 1, Slab.Value1: 1e+30 is outside 0 to 35.222"},
+        {190, std::bit_cast<int32_t>(-1.0f), "record 1, Crawl.Value3: -1 is outside 0 to 35.222"},
+        {200, std::bit_cast<int32_t>(1e30f), "record 1, FullBasement.Value2: 1e+30 is outside 0 to 35.222"},
+        {251, std::bit_cast<int32_t>(-2.0f), "record 1, WalkoutBasement.Value3: -2 is outside 0 to 35.222"},
         // A slab insulation beyond the house's list gave a house that saved and never reopened.
         {176, 13, "record 1, Slab.Choice1: 13 is outside 0 to 12"},
         {195, 22, "record 1, FullBasement.Choice1: 22 is outside 0 to 12"},

@@ -58,7 +58,7 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         {[](StructureLibrary& l) { l.Records[2].FullBasement.Value3 = kInfinity; }, 3, "FullBasement.Value3", "inf",
          Kind::NotANumber, "", ""},
         {[](StructureLibrary& l) { l.Records[1].MainFloorHeatingTemp = 500; }, 2, "MainFloorHeatingTemp", "500",
-         Kind::OutOfRange, "-20", "100"},
+         Kind::OutOfRange, "-20", "37.7778"},
         {[](StructureLibrary& l) { l.Records[1].BasementGlassSide = 100.5f; }, 2, "BasementGlassSide", "100.5",
          Kind::OutOfRange, "0", "100"},
         {[](StructureLibrary& l) { l.Records[0].YearLimit = 1499; }, 1, "YearLimit", "1499", Kind::OutOfRange,
@@ -69,6 +69,12 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
          std::to_string(coreListItems(kHeatingFuelList) - 1)},
         {[](StructureLibrary& l) { l.Records[1].WaterHeatingType = 999; }, 2, "WaterHeatingType", "999",
          Kind::OutOfRange, "0", std::to_string(coreListItems(kHotWaterTypes[1].list) - 1)},
+        // A house keeps a hot-water fuel as one of its five fuel codes, and a
+        // door no larger than its Door Details form takes.
+        {[](StructureLibrary& l) { l.Records[1].WaterHeatingFuel = 6; }, 2, "WaterHeatingFuel", "6",
+         Kind::OutOfRange, "0", "4"},
+        {[](StructureLibrary& l) { l.Records[1].DoorWidth = 900; }, 2, "DoorWidth", "900", Kind::OutOfRange, "0",
+         "10"},
         {[](StructureLibrary& l) { l.Records[1].SoilCondition = INT_MAX; }, 2, "SoilCondition", "2147483647",
          Kind::OutOfRange, "0", std::to_string(coreListItems(kSoilList) - 1)},
         {[](StructureLibrary& l) { l.Records[1].FlatCeilingRoofType = INT_MAX; }, 2, "FlatCeilingRoofType",
@@ -113,35 +119,35 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         // 1e30 gave 4.8e22 GJ, a window width of 1e30 or -1 a house without
         // windows.
         {[](StructureLibrary& l) { l.Records[1].SecondWallRsi = 1e30f; }, 2, "SecondWallRsi", "1e+30",
-         Kind::OutOfRange, "0", "50"},
+         Kind::OutOfRange, "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].WindowWidth = 1e30f; }, 2, "WindowWidth", "1e+30", Kind::OutOfRange,
          "0", "1000"},
         {[](StructureLibrary& l) { l.Records[1].WindowWidth = -1; }, 2, "WindowWidth", "-1", Kind::OutOfRange, "0",
          "1000"},
         {[](StructureLibrary& l) { l.Records[1].MainWallRsi = -0.5f; }, 2, "MainWallRsi", "-0.5", Kind::OutOfRange,
-         "0", "50"},
+         "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].RoofColourValue = 2; }, 2, "RoofColourValue", "2", Kind::OutOfRange,
          "0", "1"},
         {[](StructureLibrary& l) { l.Records[1].AirChangesAt50Pa = 1e9f; }, 2, "AirChangesAt50Pa", "1e+09",
          Kind::OutOfRange, "0", "999"},
         {[](StructureLibrary& l) { l.Records[1].WallHeight[3] = 1e7f; }, 2, "WallHeight[3]", "1e+07",
-         Kind::OutOfRange, "0", "1000"},
+         Kind::OutOfRange, "0", "500"},
         {[](StructureLibrary& l) { l.Records[1].FloorAreaFactor[0] = -1; }, 2, "FloorAreaFactor[0]", "-1",
          Kind::OutOfRange, "0", "10"},
         // The foundation defaults' insulation values, with the ranges of the
         // foundation editors: a slab RSI of 1e30 reached the house as it was.
         {[](StructureLibrary& l) { l.Records[1].Slab.Value1 = 1e30f; }, 2, "Slab.Value1", "1e+30", Kind::OutOfRange,
-         "0", "200"},
+         "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].Crawl.Value2 = 100.5f; }, 2, "Crawl.Value2", "100.5",
-         Kind::OutOfRange, "0", "100"},
+         Kind::OutOfRange, "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[2].Crawl.Value3 = -1; }, 3, "Crawl.Value3", "-1", Kind::OutOfRange, "0",
-         "100"},
+         "35.222"},
         {[](StructureLibrary& l) { l.Records[1].FullBasement.Value1 = -0.5f; }, 2, "FullBasement.Value1", "-0.5",
-         Kind::OutOfRange, "0", "200"},
+         Kind::OutOfRange, "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].ShallowBasement.Value2 = 1e30f; }, 2, "ShallowBasement.Value2",
-         "1e+30", Kind::OutOfRange, "0", "200"},
+         "1e+30", Kind::OutOfRange, "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].WalkoutBasement.Value5 = 200.5f; }, 2, "WalkoutBasement.Value5",
-         "200.5", Kind::OutOfRange, "0", "200"},
+         "200.5", Kind::OutOfRange, "0", "35.222"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -171,18 +177,16 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.YearLimit = 3000;
         l.Records[2].YearLimit = 1500;
         r.MainFloorHeatingTemp = -20;
-        r.CoolingTemp = 100;
-        r.FlatCeilingRsi = 50;
+        r.CoolingTemp = kMostMetricTemperature;
+        r.FlatCeilingRsi = kMostMetricResistance;
         r.MainGlassBack = 0;
         r.MainGlassFront = 100;
         r.WindowWidth = 1000;
         r.WindowHeader = -30;
-        r.SecondWallRsi = 50;
+        r.SecondWallRsi = kMostMetricResistance;
         r.RoofColourValue = 1;
-        r.WallHeight[9] = 1000;
-        r.Slab.Value1 = 200;
-        r.Crawl.Value2 = 100;
-        r.FullBasement.Value4 = 200;
+        r.WallHeight[9] = kMostLength / 2;
+        r.Slab.Value1 = r.Crawl.Value2 = r.FullBasement.Value4 = kMostMetricResistance;
         r.WalkoutBasement.Value3 = 0;
         r.HeatingFuel = coreListItems(kHeatingFuelList) - 1;
         r.HeatingType = coreListItems(kHeatingTypes[std::size_t(r.HeatingFuel)].list) - 1;

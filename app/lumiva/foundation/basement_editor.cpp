@@ -8,6 +8,7 @@
 #include "app/codes/code_selection.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/foundation/foundation_controls.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
@@ -111,7 +112,7 @@ void BasementEditor::exchange(ui::DataExchange& dx) {
                                              {kSlabValue, &v_.slabValue}};
     for (const auto& [id, value] : values) {
         shell::DDX_FieldValueLang(dx, id, *value, kValueKind);
-        shell::DDV_MinMaxFloatLang(dx, *value, kValueRange.low, kValueRange.high);
+        shell::DDV_MinMaxFloatLang(dx, *value, editedValueRange(kValueRange).low, editedValueRange(kValueRange).high);
     }
 }
 

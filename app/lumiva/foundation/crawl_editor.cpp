@@ -6,6 +6,7 @@
 #include "app/codes/code_selection.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/foundation/foundation_controls.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
@@ -39,9 +40,9 @@ void CrawlEditor::exchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kWallInsulation, m_.m_nWallInsul);
     ui::exchangeComboIndex(dx, kFloorInsulation, m_.m_nFloorInsul);
     shell::DDX_FieldValueLang(dx, kWallValue, m_.m_fWallValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fWallValue, kValueRange.low, kValueRange.high);
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fWallValue, editedValueRange(kValueRange).low, editedValueRange(kValueRange).high);
     shell::DDX_FieldValueLang(dx, kFloorValue, m_.m_fFloorValue, kValueKind);
-    shell::DDV_MinMaxFloatLang(dx, m_.m_fFloorValue, kValueRange.low, kValueRange.high);
+    shell::DDV_MinMaxFloatLang(dx, m_.m_fFloorValue, editedValueRange(kValueRange).low, editedValueRange(kValueRange).high);
 }
 
 void CrawlEditor::connect() {

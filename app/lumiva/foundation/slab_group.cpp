@@ -5,6 +5,7 @@
 #include "app/codes/code_holders.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/foundation/foundation_controls.h"
+#include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
@@ -38,9 +39,9 @@ void SlabGroup::connect() {
 
 void SlabGroup::exchange(ui::DataExchange& dx) {
     shell::DDX_FieldValueLang(dx, kValue, m_.m_fSlabValue, kValueKind);
-    const ranges::Range range = host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog
-                                    ? ranges::SlabForm::insulation
-                                    : ranges::CrawlSpaceForm::insulation;
+    const ranges::Range range = editedValueRange(host_ == SlabHost::SlabPage || host_ == SlabHost::SlabDialog
+                                                     ? ranges::SlabForm::insulation
+                                                     : ranges::CrawlSpaceForm::insulation);
     shell::DDV_MinMaxFloatLang(dx, m_.m_fSlabValue, range.low, range.high);
     ui::exchangeComboIndex(dx, kInsulation, m_.m_nSlabInsul);
     ui::exchangeCheck(dx, kEdge, m_.m_bEdge);

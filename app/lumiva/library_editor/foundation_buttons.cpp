@@ -3,6 +3,7 @@
 #include "app/lumiva/foundation/basement_dlg.h"
 #include "app/lumiva/foundation/crawl_dlg.h"
 #include "app/lumiva/library_editor/slab_dlg.h"
+#include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
@@ -20,6 +21,10 @@ public:
 };
 
 }  // namespace
+
+ranges::Range editedValueRange(ranges::Range editor) {
+    return DEVICE.IODFLT(kCallerContext) >= 1 ? structlib::foundationValueRange(editor) : editor;
+}
 
 bool editBasementDefaults(structlib::BasementDefaults& b, int kind, int units) {
     CallerContext context(kBasementContext);

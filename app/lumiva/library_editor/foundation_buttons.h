@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/structure_library/library_record.h"
+#include "core/quickentry/form_ranges.h"
 
 namespace ovt::lumiva {
 
@@ -17,5 +18,9 @@ inline constexpr int32_t kBasementContext = 1, kCrawlContext = 5, kSlabContext =
 bool editBasementDefaults(structlib::BasementDefaults& b, int kind, int units);
 bool editCrawlDefaults(structlib::CrawlDefaults& c, int units);
 bool editSlabDefaults(structlib::SlabDefaults& s, int units);
+
+// The range of a foundation editor's insulation value: while a library
+// form's button runs the editor, a record's, held for a house of either units.
+ranges::Range editedValueRange(ranges::Range editor);
 
 }  // namespace ovt::lumiva

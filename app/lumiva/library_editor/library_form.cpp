@@ -182,7 +182,10 @@ void CLIBForm::initialUpdate() {
     fill(1031, kFrameList);
     fill(1032, kGlazingList);
     fill(1577, kHeatingFuelList);
-    fill(1579, kHotWaterFuelList);
+    // A record carries a hot-water fuel as a house's fuel code: the list ends at the last one.
+    if (auto* water = controlAs<QComboBox>(1579); fill(1579, kHotWaterFuelList)) {
+        while (water->count() > kRecordFuels) water->removeItem(water->count() - 1);
+    }
     fill(1575, kAirTightnessList);
     busy_ = false;
     remembered_.fill(-1);
@@ -306,7 +309,7 @@ void CLIBForm::doDataExchange(ui::DataExchange& dx) {
     for (const FloatBinding& b : kFloats) {
         float& value = b.of(r);
         shell::DDX_TextLang(dx, b.id, value);
-        if (const RealRange* range = b.member != nullptr ? realRange(b.member) : nullptr)
+        if (const std::optional<RealRange> range = b.member != nullptr ? realRange(b.member, units_) : std::nullopt)
             shell::DDV_MinMaxFloatLang(dx, value, range->low, range->high);
         else if (const LevelRange* levels = b.array != nullptr ? levelRange(b.array) : nullptr)
             shell::DDV_MinMaxFloatLang(dx, value, levels->low, levels->high);
@@ -373,6 +376,18 @@ void CLIBForm::LoadRecord() {
     setCaption(1007, fieldText(LIBREC2.LIBSTR(2)));
     setCaption(1020, fieldText(LIBREC2.LIBSTR(3)));
     setCaption(1027, fieldText(LIBREC2.LIBSTR(7)));
+    // The rules give a listed ceiling or wall the code and resistance of its
+    // choices: the window shows them, so a save writes them even where the
+    // user leaves the controls alone (a new record's defaults among them).
+    const auto takeDerived = [this](int code, float CLibRecord::*rsi) {
+        for (const CodeButton& b : kCodeButtons)
+            if (b.id == code) stored_.*b.member = caption(code);
+        stored_.*rsi = shown_.*rsi;
+    };
+    takeDerived(kFlat.code, kFlat.rsi);
+    takeDerived(kSloped.code, kSloped.rsi);
+    takeDerived(kMainWall.code, kMainWall.rsi);
+    takeDerived(kBasementWall.code, kBasementWall.rsi);
     remembered_ = {selection(kFlat.roof), selection(kSloped.roof), selection(kMainWall.type),
                    selection(kBasementWall.type), selection(1577), selection(1579)};
     rememberShown();

@@ -38,7 +38,8 @@ enum ChoiceName : int32_t {
 // The fuels as the page shows them (0-based in the model): four fuels, four
 // kinds of wood and, for hot water, none. The model keeps the fuel's code
 // as well, the four fuels then wood, and the kind of wood.
-constexpr int32_t kHeatingFuelsShown = 8, kHotWaterFuelsShown = 9, kFuelCodes = 5, kWoodKinds = 4;
+constexpr int32_t kHeatingFuelsShown = 8, kHotWaterFuelsShown = 9, kWoodKinds = 4;
+constexpr int32_t kFuelCodes = ranges::MechanicalsForm::fuelCodes;
 // The longest lists of heating types (by fuel) and hot water types.
 constexpr int32_t kHeatingTypes = 16, kHotWaterTypes = 11;
 constexpr int32_t kYes = 1, kNo = 2;

@@ -10,6 +10,7 @@
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/texts/text_store.h"
+#include "platform/utf8.h"
 
 namespace ovt {
 namespace {
@@ -41,12 +42,9 @@ bool readsOneBlockPerLine(std::string_view format) {
 // The header's block count. A text editor may have begun the file with the
 // UTF-8 byte-order mark: the count is read after it.
 int32_t readHeaderCount(int32_t unit, int32_t& count) {
-    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     std::string line;
     if (const int32_t status = readLine(unit, line); status != kIoOk) return status;
-    std::string_view record = line;
-    if (record.starts_with(kUtf8Mark)) record.remove_prefix(kUtf8Mark.size());
-    return format::read(record, kHeaderReadFormat, {count});
+    return format::read(platform::withoutUtf8Mark(line), kHeaderReadFormat, {count});
 }
 
 int32_t writeBlockLine(int32_t unit, const FuelBlocks& blocks, int32_t g) {

@@ -9,6 +9,7 @@
 #include "core/services/files/formatted_io.h"
 #include "core/services/format/format.h"
 #include "core/services/weather/library_format.h"
+#include "platform/utf8.h"
 
 namespace ovt::weather {
 
@@ -69,6 +70,14 @@ std::string named(const std::string& field, float value) {
     return field + text;
 }
 
+// The station's line, the file's first: without the byte-order mark an
+// editor may have begun the file with, so its columns are where they belong.
+int32_t readHeaderLine(int32_t unit, std::string& line) {
+    const int32_t status = readLine(unit, line);
+    if (status == kIoOk) line.erase(0, line.size() - platform::withoutUtf8Mark(line).size());
+    return status;
+}
+
 }  // namespace
 
 UserStation parmStation(Chars<20>& location, Chars<20>& region, Chars<1>& unitsLetter) {
@@ -91,8 +100,10 @@ UserStation hostStation(WthrecRecord& r) {
 
 int32_t readUserStation(int32_t unit, const UserStation& s) {
     const auto& v = s.values;
-    const int32_t status = readFormatted(
-        unit, kUserFileHeaderFormat,
+    std::string header;
+    if (const int32_t status = readHeaderLine(unit, header); status != kIoOk) return status;
+    const int32_t status = format::read(
+        header, kUserFileHeaderFormat,
         {s.location, s.region, *v[0], *v[1], *v[2], *v[3], *v[4], *v[5], *v[6], s.unitsLetter});
     if (status != kIoOk) return status;
     std::vector<format::Target> monthly;
@@ -122,7 +133,7 @@ std::string refusedValue(const UserStation& s) {
 
 std::string unreadableField(int32_t unit) {
     std::string line;
-    if (rewindUnit(unit) != kIoOk || readLine(unit, line) != kIoOk) return {};
+    if (rewindUnit(unit) != kIoOk || readHeaderLine(unit, line) != kIoOk) return {};
     for (const HeaderField& f : kHeaderFields) {
         if (!readsAsNumber(line, f.column, f.width, f.format)) return f.field;
     }

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "active_window.h"
 #include "app/lumiva/app_commands.h"
@@ -25,8 +27,10 @@
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/weather/assign_weather_dlg.h"
 #include "core/include/ovtcore.h"
+#include "lumiva/host_costs.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "platform/whole_file.h"
 
 namespace ovt::testing {
 namespace {
@@ -37,6 +41,8 @@ constexpr int kNewDefaultLibrary = 32836;
 constexpr int kFileSave = 57603, kFileSaveAs = 57604;
 constexpr int kZoneEdit = 1002, kYearEdit = 1001;
 constexpr int kLibraryFlatRoof = 1010, kLibraryFlatInsulation = 1581, kLibraryFlatRsi = 1568;
+constexpr int kLibraryFlatCode = 1006, kLibraryMainWallCode = 1020, kLibraryMainWallRsi = 1571;
+constexpr int kLibraryAirTightness = 1575;
 
 class LibraryEndToEnd : public LumivaFixture {
 protected:
@@ -197,6 +203,58 @@ TEST_F(LibraryEndToEnd, ANewLibraryMadeThroughTheMenusGivesTheSampleHouseItsReco
     EXPECT_EQ(app->values().AppliedRecordKey, "EASTWOLD");
     EXPECT_FLOAT_EQ(LIBREC1.LibRel(4), edited.FlatCeilingRsi);
     EXPECT_EQ(calculate(), total);
+}
+
+// New Default Library saved with Ctrl+S as it opens: the file holds what the
+// window shows (the listed ceiling's and main wall's codes and resistances
+// the rules derived, the air tightness chosen), the window shows the same
+// when the file is opened again, and the plain host builds a house of it.
+TEST_F(LibraryEndToEnd, ANewLibrarySavedAsItOpensHoldsWhatItsWindowShowsAndMakesAHouse) {
+    ASSERT_TRUE(app->frame()->runCommand(kNewDefaultLibrary));
+    CLIBDoc* doc = libraryWindow();
+    ASSERT_NE(doc, nullptr);
+    const int controls[] = {kLibraryFlatCode, kLibraryFlatRsi, kLibraryMainWallCode, kLibraryMainWallRsi};
+    std::vector<QString> shown;
+    for (int id : controls) shown.push_back(form(*doc).controlText(id));
+    EXPECT_EQ(shown[0], "2401J01000");
+    const QComboBox* airTightness = form(*doc).controlAs<QComboBox>(kLibraryAirTightness);
+    const QString tightness = airTightness->currentText();
+    const int tightnessIndex = airTightness->currentIndex();
+    EXPECT_TRUE(tightness.startsWith("Energy tight")) << tightness.toStdString();
+
+    const std::filesystem::path mine = folder / "USER" / "NEWDEFAULTS.SLB";
+    std::filesystem::remove(mine);
+    app->answers = {mine};
+    ASSERT_TRUE(app->frame()->runCommand(kFileSave));
+    ASSERT_TRUE(std::filesystem::is_regular_file(mine));
+    doc->docTemplate()->closeDocument(doc);
+    ASSERT_EQ(libraryWindow(), nullptr);
+
+    structlib::StructureLibrary saved;
+    const platform::WholeFile bytes = platform::readWholeFile(mine);
+    ASSERT_TRUE(saved.readFile({bytes.bytes.begin(), bytes.bytes.end()}, {"Lumiva", ""}));
+    ASSERT_EQ(saved.Records.size(), 1u);
+    const structlib::CLibRecord& record = saved.Records[0];
+    EXPECT_EQ(record.FlatCeilingCode, shown[0].toStdString());
+    EXPECT_NEAR(record.FlatCeilingRsi, shown[1].toFloat(), 0.05f);
+    EXPECT_EQ(record.MainWallCode, shown[2].toStdString());
+    EXPECT_NEAR(record.MainWallRsi, shown[3].toFloat(), 0.05f);
+    EXPECT_EQ(record.AirTightness, tightnessIndex);
+
+    doc = openStructureLibraryWindow(mine);
+    ASSERT_NE(doc, nullptr);
+    for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(form(*doc).controlText(controls[k]), shown[k]) << k;
+    EXPECT_EQ(form(*doc).controlAs<QComboBox>(kLibraryAirTightness)->currentText(), tightness);
+    doc->docTemplate()->closeDocument(doc);
+
+    const std::filesystem::path plan = folder / "USER" / "NEWDEFAULTS.txt";
+    std::ofstream(plan) << "Library = \"" << mine.string() << "\"\nQemOpt(2) = 1985\n";
+    const std::filesystem::path house = folder / "USER" / "NEWDEFAULTS.HDF";
+    const HostRun built = runHost({"--home", QString::fromStdString(folder.path().string()), "quick",
+                                   QString::fromStdString(plan.string()), "build", "save",
+                                   QString::fromStdString(house.string()), "open", QString::fromStdString(house.string())});
+    EXPECT_EQ(built.exit, 0) << built.out << built.err;
+    EXPECT_NE(built.out.find("Opened " + house.string()), std::string::npos) << built.out << built.err;
 }
 
 }  // namespace

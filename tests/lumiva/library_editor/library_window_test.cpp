@@ -126,11 +126,13 @@ TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
         const char* bad;
         const char* good;
     };
-    // Year, temperature, a ceiling RSI, a basement glass share, the main
-    // floor's back glass, and its front and side glass, which the form
-    // leaves open and which are held to a share of the wall (0 to 100 %).
+    // Year, temperature (in a metric library up to 100 F, which an
+    // imperial house takes), a ceiling RSI (up to R 200 likewise), a
+    // basement glass share, the main floor's back glass, and its front and
+    // side glass, which the form leaves open and which are held to a share
+    // of the wall (0 to 100 %).
     for (const Case& c : {Case{1001, "1499", "1500"}, Case{1001, "3001", "3000"}, Case{1003, "-21", "-20"},
-                          Case{1005, "101", "100"}, Case{1568, "50.01", "50"}, Case{1070, "100.01", "100"},
+                          Case{1005, "37.78", "37.77"}, Case{1568, "35.23", "35.22"}, Case{1070, "100.01", "100"},
                           Case{1067, "100.01", "100"}, Case{1066, "250", "100"}, Case{1068, "-3", "0"}}) {
         const structlib::CLibRecord before = doc->library().Records[0];
         type(*doc, c.id, c.bad);
