@@ -100,6 +100,10 @@ int32_t showMessageWithoutScreen(const char* caption, const char* text, int32_t 
     if (title.isEmpty()) title = QApplication::applicationName();
     std::fprintf(stderr, "%s: %s\n", title.toStdString().c_str(), fromCp1252(text).toStdString().c_str());
     std::fflush(stderr);
+    // Nobody chose: a box that can be cancelled changes nothing.
+    const int32_t set = style & platform::kButtonSetMask;
+    if (sessionEnding() || set == platform::kButtonsOkCancel || set == platform::kButtonsYesNoCancel)
+        return kButtonCancel;
     return platform::defaultAnswer(style);
 }
 

@@ -32,7 +32,8 @@ int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, i
 bool runsWithoutScreen();
 
 // The hook of a program without a screen: the caption and text go to
-// standard error and the box answers its default button at once.
+// standard error and the box answers at once, Cancel when it has one (what
+// nobody chose changes nothing), else its default button.
 int32_t showMessageWithoutScreen(const char* caption, const char* text, int32_t style, int32_t owner, void* context);
 
 }  // namespace ovt::ui
