@@ -47,6 +47,15 @@ STATED_FILES = {
 FILE_NAME = re.compile(r"^[\w./-]*\w\.[A-Za-z]{2,4}$")
 
 
+# What runs leave in the program folder, and the test and benchmark programs
+# built beside it: a fresh program folder has none of them.
+RUN_STATE = {"Lumiva.INI", "CONFIG.OVT", "TolvarTabulo.OVT", "Browse.Rpt", "Browse.Txt", "FAVOURIT.DAT"}
+
+
+def not_shipped(folder, names):
+    return [n for n in names if n in RUN_STATE or n.endswith(("_tests", "_bench", "_probe"))]
+
+
 class Command:
     def __init__(self, text, block):
         self.text = text        # as printed, continuation lines joined
@@ -141,9 +150,7 @@ class ReadmeCommands(unittest.TestCase):
         cls.items, cls.others = readme_items(cls.readme)
         cls.folder = Path(tempfile.mkdtemp())
         cls.root = cls.folder / "checkout"
-        shutil.copytree(PROGRAM_FOLDER, cls.root / "build/bin", symlinks=True)
-        for stale in ("Lumiva.INI", "TolvarTabulo.OVT"):
-            (cls.root / "build/bin" / stale).unlink(missing_ok=True)
+        shutil.copytree(PROGRAM_FOLDER, cls.root / "build/bin", symlinks=True, ignore=not_shipped)
         shutil.copytree(CHECKOUT / "data/examples", cls.root / "data/examples")
         cls.environment = {k: v for k, v in os.environ.items()
                            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
