@@ -57,9 +57,8 @@ def not_shipped(folder, names):
 
 
 class Command:
-    def __init__(self, text, block):
+    def __init__(self, text):
         self.text = text        # as printed, continuation lines joined
-        self.block = block      # an indented block, not a code span
         self.output_lines = []  # an output block the README shows after it
 
 
@@ -81,25 +80,23 @@ def readme_items(readme):
                 for line in joined.split("\n"):
                     line = line.split("  #")[0].strip() if not line.startswith("#") else ""
                     if line:
-                        items.append(Command(" ".join(line.split()), True))
+                        items.append(Command(" ".join(line.split())))
             continue
         for span in re.finditer(r"`([^`]+)`", paragraph):
             text = " ".join(span.group(1).split())
             if text.startswith(("build/bin/ovthost ", "build/bin/Lumiva ", "cd build/bin && ")):
-                items.append(Command(text, False))
+                items.append(Command(text))
     return items, others
 
 
 def commands_of_kind(items):
-    plain, lumiva, skipped = [], [], []
+    """The plain commands and Lumiva's, without the build scripts and the X server's recipe."""
+    plain, lumiva = [], []
     for c in items:
         if c.text.startswith(BUILD_SCRIPTS) or c.text.startswith(X_SERVER_RECIPE):
-            skipped.append(c)
-        elif "build/bin/Lumiva" in c.text:
-            lumiva.append(c)
-        else:
-            plain.append(c)
-    return plain, lumiva, skipped
+            continue
+        (lumiva if "build/bin/Lumiva" in c.text else plain).append(c)
+    return plain, lumiva
 
 
 def exists_in_any_case(path):
@@ -231,7 +228,7 @@ class ReadmeCommands(unittest.TestCase):
         return None
 
     def test_every_command_runs_as_printed(self):
-        plain, lumiva, skipped = commands_of_kind(self.items)
+        plain, lumiva = commands_of_kind(self.items)
         self.assertTrue(plain and lumiva, "the README names no commands")
         self.assertEqual(self.others, ["the floors of the core"], "a README block that is no command")
         self.write_described_inputs()
