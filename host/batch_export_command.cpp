@@ -5,6 +5,7 @@
 
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace ovt::host {
 
@@ -20,8 +21,11 @@ std::string exportForHouseStandard(const std::filesystem::path& file) {
     Z7KEXPORT(&status);
     std::printf("Batch export status %d\n", status);
     if (status != 1) return "the batch export of " + file.string() + " was not written (see the core's messages)";
+    // The file as it is spelled on disk: a file that differed only in letter
+    // case was the one replaced.
     const std::string path = absolute.string();
-    std::printf("%s\n", (path.substr(0, path.size() - 3) + "Tsv").c_str());
+    const std::filesystem::path written = path.substr(0, path.size() - 3) + "Tsv";
+    std::printf("%s\n", platform::resolveExistingNative(written).value_or(written).c_str());
     return {};
 }
 

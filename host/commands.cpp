@@ -129,14 +129,15 @@ constexpr std::array kCommands{
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
     Command{"rates",
-            {{{"E", Word, "a block id or position of electricity, 0 for none"},
-              {"G", Word, "a block id or position of natural gas, 0 for none"},
-              {"O", Word, "a block id or position of oil, 0 for none"},
-              {"P", Word, "a block id or position of propane, 0 for none"},
-              {"W", Word, "a block id or position of wood, 0 for none"}}},
+            {{{"E", Word, "a block id or position of electricity, 0 for no pick"},
+              {"G", Word, "a block id or position of natural gas, 0 for no pick"},
+              {"O", Word, "a block id or position of oil, 0 for no pick"},
+              {"P", Word, "a block id or position of propane, 0 for no pick"},
+              {"W", Word, "a block id or position of wood, 0 for no pick"}}},
             5,
             "prices the house with these fuel-cost blocks (an id such as ON-EL23, or the position among the "
-            "fuel's blocks, 0 for none) from the house's fuel-cost file or the active library, and prints them",
+            "fuel's blocks; 0 for no pick, which prices the fuel at its first block when another fuel has a pick) "
+            "from the house's fuel-cost file or the active library, and prints them",
             [](const Arguments& a) { return setRates(a); }},
     Command{"fuel-library", {{{"FILE", FileToRead, "cannot read the fuel cost library"}}}, 1,
             "makes FILE (a text fuel-cost file, else an .FLC or archive .CST library) the fuel cost library in use "

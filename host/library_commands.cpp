@@ -92,9 +92,14 @@ std::string showLibraryRecord(const std::filesystem::path& file, const std::stri
     if (std::string failure = transferLibraryRecord(file, name.bytes, year); !failure.empty()) return failure;
     const auto& o = LIBREC1.LibOpt;
     const auto& r = LIBREC1.LibRel;
-    std::printf("  heating %.1f C main floor, %.1f C basement\n", double(r(1)), double(r(2)));
-    std::printf("  ceiling code %.10s RSI %.2f, main wall code %.10s RSI %.2f, door RSI %.2f\n",
-                LIBREC2.LIBSTR(1).data(), double(r(4)), LIBREC2.LIBSTR(3).data(), double(r(12)), double(r(13)));
+    // The record holds its values in the library's units (metric 1, imperial 2, US 3).
+    const bool metric = o(20) == 1;
+    const char* const degrees = metric ? "C" : "F";
+    const char* const resistance = metric ? "RSI" : "R";
+    std::printf("  heating %.1f %s main floor, %.1f %s basement\n", double(r(1)), degrees, double(r(2)), degrees);
+    std::printf("  ceiling code %.10s %s %.2f, main wall code %.10s %s %.2f, door %s %.2f\n", LIBREC2.LIBSTR(1).data(),
+                resistance, double(r(4)), LIBREC2.LIBSTR(3).data(), resistance, double(r(12)), resistance,
+                double(r(13)));
     std::printf("  window code %.6s, air tightness %d at %.2f air changes at 50 Pa\n", LIBREC2.LIBSTR(9).data(),
                 int32_t(o(15)), double(r(64)));
     std::printf("  heating fuel %d type %d, hot water fuel %d type %d, units %d\n", int32_t(o(16)), int32_t(o(17)),

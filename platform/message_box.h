@@ -43,4 +43,8 @@ void setMessageBoxHook(MessageBoxHook hook, void* context);
 int32_t showMessageBox(std::string_view caption, std::string_view text, int32_t style,
                        int32_t owner);
 
+// The button a box answers when nobody presses one: its default button,
+// the first unless the style word names another.
+int32_t defaultAnswer(int32_t style);
+
 }  // namespace ovt::platform

@@ -124,7 +124,11 @@ bool COVTWINApp::onStart() {
     FILNAM.AltPath(3) = FILNAM.HOMDIR;
     DEVICE.LINCNT = int32_t(v.ProgramFolder.string().size() + 1);
     storePath(FILNAM.FCDFLT, v.DefaultFuelCostPath);
+    // A file named on the command line is the user's, taken against the
+    // folder Lumiva was started in, before the program folder becomes current.
     std::error_code ignored;
+    std::filesystem::path commandLineFile;
+    if (!arguments_.isEmpty()) commandLineFile = std::filesystem::absolute(arguments_.front().toStdString(), ignored);
     std::filesystem::current_path(v.ProgramFolder, ignored);
     v.ImportMode = 0;
     OvtRegisterGraphicsReceiver(GraphicsCallback);
@@ -172,7 +176,7 @@ bool COVTWINApp::onStart() {
     // The command line: a file to open, else a new house.
     const bool openFile = !arguments_.isEmpty();
     if (openFile) {
-        if (openDocumentFile(std::filesystem::absolute(arguments_.front().toStdString())) == nullptr) return false;
+        if (openDocumentFile(commandLineFile) == nullptr) return false;
     } else {
         newFile();
     }

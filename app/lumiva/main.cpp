@@ -9,6 +9,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/lumiva_resources.h"
 #include "core/include/ovtcore.h"
+#include "platform/message_box.h"
 #include "platform/ui/program_resources.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumiva"));
     ovt::ui::addProgramResources();
     ovt::lumiva::addLumivaResources();
-    ovt::ui::installQtMessageBoxes();
-    OvtSetMessageBoxHook(ovt::ui::showQtMessageBox, nullptr);
+    // Without a screen nobody sees a box: its message goes to standard error
+    // and nothing waits for an answer.
+    const ovt::platform::MessageBoxHook boxes =
+        ovt::ui::runsWithoutScreen() ? ovt::ui::showMessageWithoutScreen : ovt::ui::showQtMessageBox;
+    ovt::platform::setMessageBoxHook(boxes, nullptr);
+    OvtSetMessageBoxHook(boxes, nullptr);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) program = std::filesystem::absolute(argv[0]);

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <cstdio>
+
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/ui/session_end.h"
@@ -86,6 +88,23 @@ int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, i
     if (setting.escape != QMessageBox::NoButton) box.setEscapeButton(setting.escape);
     fitCaption(box);
     return codeOf(box.exec());
+}
+
+bool runsWithoutScreen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
+}
+
+int32_t showMessageWithoutScreen(const char* caption, const char* text, int32_t style, int32_t, void*) {
+    QString title = fromCp1252(caption);
+    if (title.isEmpty()) title = QApplication::applicationName();
+    std::fprintf(stderr, "%s: %s\n", title.toStdString().c_str(), fromCp1252(text).toStdString().c_str());
+    std::fflush(stderr);
+    // Nobody chose: a box that can be cancelled changes nothing.
+    const int32_t set = style & platform::kButtonSetMask;
+    if (sessionEnding() || set == platform::kButtonsOkCancel || set == platform::kButtonsYesNoCancel)
+        return kButtonCancel;
+    return platform::defaultAnswer(style);
 }
 
 int32_t showFrameworkMessage(const QString& text, int32_t style) {

@@ -27,4 +27,13 @@ int32_t showFrameworkMessage(const QString& text, int32_t style);
 // button set and icon, the answer a platform button code.
 int32_t showQtMessageBox(const char* caption, const char* text, int32_t style, int32_t owner, void* context);
 
+// True when the program runs without a screen (the offscreen or minimal
+// platform), where a box is drawn nowhere and nobody can answer it.
+bool runsWithoutScreen();
+
+// The hook of a program without a screen: the caption and text go to
+// standard error and the box answers at once, Cancel when it has one (what
+// nobody chose changes nothing), else its default button.
+int32_t showMessageWithoutScreen(const char* caption, const char* text, int32_t style, int32_t owner, void* context);
+
 }  // namespace ovt::ui

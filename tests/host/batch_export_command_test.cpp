@@ -61,6 +61,16 @@ TEST_F(BatchExportCommandTest, ThePricedHouseIsExportedBesideItsFileAndTheWorkin
     EXPECT_NE(before.find(after), std::string::npos) << "before:\n" << before << "after:\n" << after;
 }
 
+// An export file that differs from the name asked for only in letter case
+// is the one replaced, and the path printed is spelled as it is on disk.
+TEST_F(BatchExportCommandTest, ThePrintedPathIsTheFileAsItIsSpelledOnDisk) {
+    outputs.write("h.TSV", "an earlier export\r\n");
+    const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "export-batch", output("h.hdf")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Batch export status 1\n" + output("h.TSV") + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(testing::readWhole(output("h.TSV")).rfind("FileID|", 0), 0u) << "the earlier export is replaced";
+}
+
 TEST_F(BatchExportCommandTest, AHouseFileTheExportWouldReplaceIsRefused) {
     const testing::HostRun r = run({"new", "build", "save", output("h.TSV"), "export-batch", output("h.TSV")});
     EXPECT_EQ(r.status, 1);

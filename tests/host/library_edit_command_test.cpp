@@ -45,6 +45,27 @@ TEST_F(LibraryEditCommand, UnitsConvertEveryRecordAndImperialToUsChangesNothing)
     EXPECT_NE(result.out.find("version 2, metric units, 154 records"), std::string::npos) << result.out;
 }
 
+// A record's values are listed in its library's units, and labelled so.
+TEST_F(LibraryEditCommand, ARecordIsLabelledInItsLibrarysUnits) {
+    ASSERT_EQ(run({"library-units", library(), "imperial", out("IMP.SLB")}).status, 0);
+    struct Case {
+        std::string file, heating, ceiling;
+    };
+    const Case cases[] = {
+        {library(), "heating 21.0 C main floor", "RSI "},
+        {out("IMP.SLB"), "heating 69.8 F main floor", "R "},
+    };
+    for (const Case& c : cases) {
+        const testing::HostRun result = run({"library", c.file, "Ottawa Airport", "1985"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(c.heating), std::string::npos) << result.out;
+        const std::size_t ceiling = result.out.find("ceiling code ");
+        ASSERT_NE(ceiling, std::string::npos) << result.out;
+        EXPECT_EQ(result.out.substr(ceiling + 24, c.ceiling.size()), c.ceiling) << result.out;
+        EXPECT_NE(result.out.find("door " + c.ceiling), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(LibraryEditCommand, TheShippedLibraryIsInOrderSoTheFixKeepsItsBytes) {
     const testing::HostRun result = run({"library-fix", library(), out("FIXED.SLB")});
     ASSERT_EQ(result.status, 0) << result.err;

@@ -32,10 +32,11 @@ protected:
             fs::copy_file(from / file, folder / file);
         fs::copy_file(OVT_LUMIVA_PROGRAM, folder / "Lumiva");
     }
-    // Starts Lumiva, waits until it runs, ends it with SIGTERM; its exit code.
-    int runAndEnd(const QStringList& arguments) {
+    // Starts Lumiva in the folder given (the program folder unless said),
+    // waits until it runs, ends it with SIGTERM; its exit code.
+    int runAndEnd(const QStringList& arguments, const std::filesystem::path& startedIn = {}) {
         QProcess lumiva;
-        lumiva.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+        lumiva.setWorkingDirectory(QString::fromStdString((startedIn.empty() ? folder.path() : startedIn).string()));
         lumiva.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         lumiva.start(QString::fromStdString((folder / "Lumiva").string()), arguments);
         if (!lumiva.waitForStarted()) return -1;
@@ -58,6 +59,38 @@ TEST_F(Program, ASessionEndWritesTheSettingsAndExitsCleanly) {
     EXPECT_NE(ini.find("OVTWindowFlag=1"), std::string::npos) << "the house frame kept its placement";
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with("bac")) << "the picture's file is removed";
+}
+
+// A relative name on the command line is the user's, taken against the
+// folder Lumiva was started in, not against the program folder.
+TEST_F(Program, ARelativeHouseNameIsTakenFromTheFolderItWasStartedIn) {
+    const std::filesystem::path started = folder / "USER";
+    EXPECT_EQ(runAndEnd({QStringLiteral("SAMPLE.HDF")}, started), 0);
+    const std::string ini = folder.read("Lumiva.INI");
+    EXPECT_NE(ini.find("File1=" + (started / "SAMPLE.HDF").string() + "\r\n"), std::string::npos) << ini;
+}
+
+// Without a screen nobody can answer a box: a house that cannot be opened
+// is named on standard error and Lumiva ends at once with status 1.
+TEST_F(Program, WithoutAScreenAHouseThatCannotBeOpenedIsNamedAndLumivaEnds) {
+    const std::string missing = (folder / "USER/MISSING.HDF").string();
+    QProcess lumiva;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    lumiva.setProcessEnvironment(environment);
+    lumiva.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    lumiva.start(QString::fromStdString((folder / "Lumiva").string()), {QString::fromStdString(missing)});
+    ASSERT_TRUE(lumiva.waitForStarted());
+    const bool ended = lumiva.waitForFinished(30000);
+    if (!ended) {
+        ::kill(static_cast<pid_t>(lumiva.processId()), SIGKILL);
+        lumiva.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "Lumiva waits for an answer nobody can give";
+    EXPECT_EQ(lumiva.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumiva.exitCode(), 1);
+    const std::string error = lumiva.readAllStandardError().toStdString();
+    EXPECT_NE(error.find("Cannot open " + missing), std::string::npos) << error;
 }
 
 TEST_F(Program, FrenchFromTheFileRewritesTheCoresLanguageFile) {

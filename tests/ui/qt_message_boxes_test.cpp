@@ -55,5 +55,28 @@ TEST(QtMessageBoxes, PlatformBoxesShowAsQMessageBoxes) {
     platform::setMessageBoxHook(nullptr, nullptr);
 }
 
+// Without a screen a box is only printed, and answers at once: Cancel
+// where it has one, else its default button.
+TEST(QtMessageBoxes, WithoutAScreenABoxIsPrintedAndAnswersAtOnce) {
+    struct Case {
+        int32_t style;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {platform::kButtonsOk | kIconExclamation, platform::kButtonOk},
+        {platform::kButtonsOkCancel, platform::kButtonCancel},
+        {platform::kButtonsYesNoCancel | kIconQuestion, platform::kButtonCancel},
+        {platform::kButtonsYesNo, platform::kButtonYes},
+        {platform::kButtonsYesNo | 0x100, platform::kButtonNo},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(showMessageWithoutScreen("\xc9l\xe9ment", "First line\rsecond line", c.style, 0, nullptr), c.answer)
+            << c.style;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\xc3\x89l\xc3\xa9ment: First line\nsecond line\n");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace ovt::ui
