@@ -49,4 +49,10 @@ std::string spelledPath(std::string_view field) {
     return platform::cp1252ToUtf8(stored);
 }
 
+std::filesystem::path storedFolder(std::string_view field) {
+    const std::filesystem::path folder = platform::nativePath(storedText(field)).parent_path();
+    if (const std::optional<std::filesystem::path> found = platform::resolveExistingNative(folder)) return *found;
+    return folder;
+}
+
 }  // namespace ovt::lumiva

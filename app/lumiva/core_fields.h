@@ -31,4 +31,8 @@ std::string fieldText(std::string_view field);
 // else as it stands; UTF-8, for the user to read.
 std::string spelledPath(std::string_view field);
 
+// The folder of the file a path field names, as this system's path: a stored
+// path separates its folders with "\" (a house keeps "<folder>/Dat\FUELRATE.CST").
+std::filesystem::path storedFolder(std::string_view field);
+
 }  // namespace ovt::lumiva

@@ -150,10 +150,10 @@ bool COVTWINDoc::onOpenDocument(const std::filesystem::path& path) {
         v.HouseFolder = folderOf(path);
         DEVICE.IODFLT(14) = 1;
     }
-    const std::filesystem::path fuelCosts = fieldText(FILNAM.FCPTH.view());
-    if (fuelCosts.has_parent_path()) v.FuelCostFolder = fuelCosts.parent_path();
-    const std::filesystem::path weather = fieldText(FILNAM.WTHPTH.view());
-    if (weather.has_parent_path()) v.WeatherFolder = weather.parent_path();
+    if (const std::filesystem::path folder = storedFolder(FILNAM.FCPTH.view()); !folder.empty())
+        v.FuelCostFolder = folder;
+    if (const std::filesystem::path folder = storedFolder(FILNAM.WTHPTH.view()); !folder.empty())
+        v.WeatherFolder = folder;
     return true;
 }
 

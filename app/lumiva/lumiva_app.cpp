@@ -81,6 +81,16 @@ std::pair<std::string, std::string> libraryItem(const std::string& item) {
 
 std::string weatherDirectoryInUse() { return upper(fieldText(FILNAM.CURFIL(kWeatherDirectoryFile).view())); }
 
+// Start-up reads the configuration over the default fuel-cost file given to
+// the core. A host that gives none (the plain host) writes the field empty,
+// and every new house would then be unpriced: the shipped file stands for
+// an empty field. A file chosen earlier stays the default, and is the one
+// named as the default from then on.
+void takeDefaultFuelCostFile(ProgramValues& v) {
+    if (fieldText(FILNAM.FCDFLT.view()).empty()) storePath(FILNAM.FCDFLT, v.DefaultFuelCostPath);
+    else v.DefaultFuelCostPath = spelledPath(FILNAM.FCDFLT.view());
+}
+
 }  // namespace
 
 COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
@@ -154,6 +164,7 @@ bool COVTWINApp::onStart() {
     firstIdlePending_ = true;
     if (v.BootOk != 0) {
         SetDefaultLibraryPaths();
+        takeDefaultFuelCostFile(v);
         if (customisation_.present && DEVICE.IODFLT(17) != kEditionFromCustomisation)
             DEVICE.IODFLT(17) = customisation_.applicationMode;
     }

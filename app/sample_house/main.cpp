@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/fuel_cost_library/region_rates.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ int32_t printBox(const char*, const char* text, int32_t, int32_t, void*) {
 int fail(const std::string& message) {
     std::fprintf(stderr, "lumiva_sample_house: %s\n", message.c_str());
     return 1;
+}
+
+// A data file's name as its place in the program folder, as stored paths are written.
+std::string inDataFolder(std::string_view path) {
+    path = path.substr(0, path.find_last_not_of(' ') + 1);
+    return "Dat\\" + std::string(ovt::platform::namePart(path));
 }
 
 }  // namespace
@@ -70,6 +78,13 @@ int main(int argc, char** argv) {
     }
     const std::string costs = ovt::platform::utf8ToCp1252((program / "Dat" / "FUELRATE.CST").string()).bytes;
     if (made) made = ovt::fuelcost::priceWithRegionRates(costs);
+    if (made) {
+        // The house ships in the program folder, which may be copied or moved:
+        // it names the files it uses by their place in that folder (a reader
+        // finds them there by name), not by where this build made it.
+        FUELC02.FCFiln.assign(inDataFolder(costs));
+        FILNAM.WDRPTH.assign(inDataFolder(FILNAM.WDRPTH.view()));
+    }
     if (made) {
         FILNAM.HFILE1.assign(ovt::platform::utf8ToCp1252(output.string()).bytes);
         int32_t saved = 0;

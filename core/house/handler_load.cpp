@@ -104,15 +104,24 @@ void rememberHouseFolder() {
     FILNAM.AltPath(3) = FILNAM.HOMPTH;
 }
 
-// The fuel-cost file named in the house: found by its name beside the house
-// or in the alternate folders, else handed over as a bare name for the
-// fuel-cost reader to search.
+// The fuel-cost file named in the house: where the house says, else found
+// by its name beside the house or in the alternate folders, else handed
+// over as a bare name for the fuel-cost reader to search.
 Chars<256> costFileToLoad(const Chars<256>& houseFile) {
     Chars<256> found;
-    if (!findStoredFile(FUELC02.FCFiln.view(), houseFile.view(), found)) {
+    if (!findCostFile(FUELC02.FCFiln.view(), houseFile.view(), found)) {
         found.assign(platform::namePart(trimmed(FUELC02.FCFiln.view())));
     }
     return found;
+}
+
+// A core-only host drops a .CST file it cannot use; one it finds is the
+// house's own rates, which its calculations and comparisons keep.
+bool costFileDropped(const Chars<256>& houseFile) {
+    Chars<256> found;
+    return DEVICE.IODFLT(23) == kPlainHost && RAWDAT.GenDes(86) > 0 &&
+           FUELC02.FCFiln.view().find(kRetiredCostFile) != std::string_view::npos &&
+           !findCostFile(FUELC02.FCFiln.view(), houseFile.view(), found);
 }
 
 void reloadFuelRates(const Chars<256>& houseFile) {
@@ -123,14 +132,13 @@ void reloadFuelRates(const Chars<256>& houseFile) {
         ROUTSTR("FuelLD suppressed by Wizard");
         fuel.FRSet = 0;
     }
-    if (DEVICE.IODFLT(23) == kPlainHost && RAWDAT.GenDes(86) > 0 &&
-        costFile.view().find(kRetiredCostFile) != std::string_view::npos) {
+    if (costFileDropped(houseFile)) {
         showAndRoute(composeLine(messageText(kCostFileDroppedMessage), {trimmed(costFile.view())}));
         costFile.blank();
         fuel.FCFLdd = fuel.FRSet = fuel.FCCalc = 0;
         rows = 0;
     }
-    if (fuel.FRSet != 0 && costFile(1) != ' ' && fuel.FCCalc != 0) {
+    if (fuel.FRSet != 0 && costFile(1) != ' ' && costFile(1) != '\0' && fuel.FCCalc != 0) {
         Chars<256> name = costFileToLoad(houseFile);
         int32_t loaded = 0;
         FuelLD(name, DEVICE.IODFLT(7) != 0 ? 1 : 0, loaded);

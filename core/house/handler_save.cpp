@@ -52,12 +52,12 @@ void refreshWeatherNames() {
 
 // The fuel-rate ids the file keeps, from the house's picks; the house's
 // fuel-cost file is loaded first when the table is empty. Its name may come
-// from a house file, so it is looked for by name only.
+// from a house file: it is looked for as the load looks for it.
 void refreshFuelRates(const Chars<256>& houseFile) {
     Fuelc01Record& fuel = FUELC01;
     int32_t rows = 0;
     Chars<256> costFile;
-    if (fuel.NUMFUEL < 1 && findStoredFile(FUELC02.FCFiln.view(), houseFile.view(), costFile)) {
+    if (fuel.NUMFUEL < 1 && findCostFile(FUELC02.FCFiln.view(), houseFile.view(), costFile)) {
         int32_t loaded = 0;
         FuelLD(costFile, 0, loaded);
         fuel.FCFLdd = int16_t(loaded);

@@ -27,7 +27,8 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 int32_t LENTRM(std::span<char> text) {
     if (text.empty()) return 1;
     int32_t n = lastNonBlank(text);
-    if (text[n - 1] == '\0') {
+    // A field the host never wrote is all NULs: each trailing NUL is a blank.
+    while (text[n - 1] == '\0') {
         text[n - 1] = ' ';
         n = lastNonBlank(text);
     }

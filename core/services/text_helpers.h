@@ -12,7 +12,7 @@
 
 namespace ovt {
 
-// The length of the text without trailing blanks, at least 1. When the
+// The length of the text without trailing blanks, at least 1. While the
 // last non-blank character is a NUL it becomes a blank and the length is
 // taken again.
 int32_t LENTRM(std::span<char> text);

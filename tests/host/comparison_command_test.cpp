@@ -76,6 +76,24 @@ TEST_F(ComparisonCommandTest, EachRowShowsWhatItsLabelNames) {
     }
 }
 
+// The shipped sample, priced from the data folder's FUELRATE.CST, compared
+// with the default application type: each house keeps the rates of its own
+// fuel-cost file, the costs calc prints for it.
+TEST_F(ComparisonCommandTest, EachHouseIsPricedFromItsOwnCostFile) {
+    const std::string sample = (home.path() / "SAMPLE.HDF").string();
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    const testing::HostRun calc = run({"--type", "2001", "open", sample, "calc"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    ASSERT_NE(calc.out.find("Total             157.94 GJ        2878.38"), std::string::npos) << calc.out;
+
+    const testing::HostRun r = run({"compare", sample, "compare", sample, "comparison", output("compare.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ((r.out + r.err).find("not used"), std::string::npos) << r.out << r.err;
+    const std::string listing = testing::readWhole(output("compare.txt"));
+    EXPECT_NE(listing.find("Electricity                       960.76    960.76\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Total                            2878.38   2878.38\r\n"), std::string::npos) << listing;
+}
+
 TEST_F(ComparisonCommandTest, AtMostFourHouses) {
     std::vector<std::string> commands{"new", "build", "save", output("h.hdf")};
     for (int k = 0; k < 5; ++k) commands.insert(commands.end(), {"compare", output("h.hdf")});

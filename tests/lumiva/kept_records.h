@@ -31,4 +31,13 @@ inline int32_t readConfiguration() {
     return status;
 }
 
+// The configuration read as the core's start-up reads it: before it opens
+// the weather library, whose directory it then names whatever the file held.
+inline int32_t readConfigurationAtStartUp() {
+    const PathField directory = FILNAM.WDRPTH;
+    const int32_t status = readConfiguration();
+    FILNAM.WDRPTH = directory;
+    return status;
+}
+
 }  // namespace ovt::testing

@@ -47,6 +47,7 @@ public:
     std::deque<std::filesystem::path> answers;  // what the file prompts give, in order
     QStringList captions;                       // the captions the file prompts were given
     QStringList fuelCostFilters;                // the filters the fuel-cost prompts were given
+    QStringList fuelCostFolders;                // the folders the fuel-cost prompts opened on
     std::optional<std::filesystem::path> askHouseFile(bool, const QString&, const QString& caption) override {
         captions.push_back(caption);
         if (answers.empty()) return std::nullopt;
@@ -62,8 +63,10 @@ public:
     std::optional<std::filesystem::path> askCommentFile(bool open, const QString& filter) override {
         return askHouseFile(open, {}, filter);
     }
-    std::optional<std::filesystem::path> askFuelCostFile(bool open, const QString&, const QString& filter) override {
+    std::optional<std::filesystem::path> askFuelCostFile(bool open, const QString& start,
+                                                         const QString& filter) override {
         fuelCostFilters.push_back(filter);
+        fuelCostFolders.push_back(start);
         return askHouseFile(open, {}, filter);
     }
 };

@@ -55,12 +55,13 @@ std::size_t costExtensionAt(std::string_view name) {
     return 0;
 }
 
-// Hosts other than the interactive program do not use the house's own
-// fuel-cost file: the user is told, and the house takes the defaults.
+// Hosts other than the interactive program do not use a fuel-cost file of
+// the house that the load could not: the user is told, and the house takes
+// the defaults. One the load read stays the house's rates.
 void dropHouseCostFile() {
     Chars<256>& name = FUELC02.FCFiln;
     const std::size_t at = costExtensionAt(name.view());
-    if (at <= 2) return;
+    if (at <= 2 || FUELC01.FCFLdd != 0) return;
     COREMB(composeLine(messageText(kCostFileMessage), {name.view().substr(0, at + 3)}));
     name.blank();
     FUELC01.FCFLdd = 0;

@@ -14,14 +14,22 @@ std::string composeLine(std::string_view format, std::initializer_list<format::V
     return line;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(' ');
+namespace {
+
+std::string_view withoutTrailing(std::string_view text, std::string_view padding) {
+    const std::size_t last = text.find_last_not_of(padding);
     return last == std::string_view::npos ? text.substr(0, 0) : text.substr(0, last + 1);
 }
 
+}  // namespace
+
+// A host that never wrote a field leaves it NUL-filled: its NULs pad it as
+// blanks do, so such a field is an empty text, not a name of NULs.
+std::string_view trimmed(std::string_view text) { return withoutTrailing(text, std::string_view(" \0", 2)); }
+
 std::string_view hostText(std::span<char> buffer) {
     if (buffer.empty()) return {};
-    std::size_t n = std::max<std::size_t>(trimmed({buffer.data(), buffer.size()}).size(), 1);
+    std::size_t n = std::max<std::size_t>(withoutTrailing({buffer.data(), buffer.size()}, " ").size(), 1);
     if (buffer[n - 1] == '\0') {
         buffer[n - 1] = ' ';
         --n;

@@ -14,7 +14,7 @@ namespace ovt {
 // gives them joined by carriage returns, the line separator of the boxes.
 std::string composeLine(std::string_view format, std::initializer_list<format::Value> items);
 
-// The text without its trailing blanks.
+// The text without its trailing blanks and NULs.
 std::string_view trimmed(std::string_view text);
 
 // The text a host left in a fixed buffer: without trailing blanks (at least

@@ -39,12 +39,15 @@ bool exists(std::string_view name) {
 }
 
 // Finds the file as named, else by its name part along the alternate
-// folders; fileName then holds the path found.
+// folders; fileName then holds the path found. A path without a name part
+// names no file: it is not searched, so a failure names what was asked for
+// and never a folder the search tried.
 bool findFile(Chars<256>& fileName) {
     if (exists(fileName.view())) return true;
     Chars<256> dir;
     Chars<256> name;
     SPLPTH(fileName, dir, name);
+    if (trimmed(name.view()).empty()) return false;
     int32_t status = 0;
     GETFIL(1, name.view(), std::span<char>(dir.c), std::span<char>(fileName.c), status);
     return status == 0;

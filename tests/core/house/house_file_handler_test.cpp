@@ -334,7 +334,10 @@ TEST_F(HouseFileHandlerTest, ASaveFillsAnEmptyTableFromTheCostFileFoundByName) {
         int16_t loaded;
         int16_t rows;
     };
-    for (const Case& c : {Case{"C:\\Fuel\\Rates.flc", 1, 1}, Case{pathOf("Elsewhere/Other.flc"), 0, 0}}) {
+    // Found by its name beside the house, or where the house says; a file
+    // neither there nor by its name is not.
+    for (const Case& c : {Case{"C:\\Fuel\\Rates.flc", 1, 1}, Case{pathOf("Elsewhere/Other.flc"), 1, 1},
+                          Case{pathOf("Elsewhere/Gone.flc"), 0, 0}}) {
         FUELC01.NUMFUEL = 0;
         FUELC01.FCFLdd = 0;
         FUELC02.FCFiln.assign(c.stored);
@@ -344,6 +347,51 @@ TEST_F(HouseFileHandlerTest, ASaveFillsAnEmptyTableFromTheCostFileFoundByName) {
         EXPECT_EQ(RAWDAT.GenDes(21), c.rows);
         EXPECT_EQ(text(FUELC02.FCFiln), c.stored);
         EXPECT_EQ(text(FILNAM.HFILE1), pathOf("Houses/fuel.hdf"));
+    }
+}
+
+// A library kept in a folder of the user's is loaded where the house says,
+// not looked for in the program's folders only.
+TEST_F(HouseFileHandlerTest, ACostFileInAFolderOfTheUsersIsLoadedWhereTheHouseSays) {
+    writeCostFile("Libraries/MY.FLC");
+    Chars<256> name;
+    name.assign(pathOf("Libraries/MY.FLC"));
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    FUELC02.FCFiln = name;
+    FUELC01.FCFLdd = 1;
+    pickRates();
+    ASSERT_EQ(save("Houses/mine.hdf"), 1);
+
+    NEWHSE();
+    FUELC01.NUMFUEL = 0;
+    ASSERT_EQ(load("Houses/mine.hdf"), 1);
+    EXPECT_EQ(FUELC01.FCFLdd, 1);
+    EXPECT_EQ(text(FUELC02.FCFiln), pathOf("Libraries/MY.FLC"));
+    EXPECT_EQ(RAWDAT.FRSel(1, 7), 2);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A .CST file the core host finds is the house's own rates there too: its
+// calculations and comparisons price the house as the interactive program.
+TEST_F(HouseFileHandlerTest, ACostFileTheCoreHostFindsKeepsTheHousesRates) {
+    writeCostFile("Houses/RATES.CST");
+    DEVICE.IODFLT(23) = 2001;
+    FUELC02.FCFiln.assign("C:\\Fuel\\RATES.CST");
+    FUELC01.NUMFUEL = 0;
+    pickRates();
+    ASSERT_EQ(save("Houses/rates.hdf"), 1);
+    for (const int32_t host : {2001, 2000}) {
+        boxes.clear();
+        DEVICE.IODFLT(23) = host;
+        NEWHSE();
+        FUELC01.NUMFUEL = 0;
+        ASSERT_EQ(load("Houses/rates.hdf"), 1);
+        EXPECT_EQ(FUELC01.FCFLdd, 1) << host;
+        EXPECT_EQ(FUELC01.FRSet, 1) << host;
+        EXPECT_EQ(RAWDAT.GenDes(21), 1) << host;
+        EXPECT_EQ(text(FUELC02.FCFiln), pathOf("Houses/RATES.CST")) << host;
+        for (const auto& box : boxes.shown())
+            EXPECT_EQ(box.text.find("fuel-cost"), std::string::npos) << host << ": " << box.text;
     }
 }
 

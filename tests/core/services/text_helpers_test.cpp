@@ -25,6 +25,8 @@ TEST(LENTRM, CountsUpToTheLastNonBlankAndAtLeastOne) {
         {"AB      ", 2, "AB      "},
         {std::string("AB\0     ", 8), 2, "AB      "},  // the host's NUL becomes a blank
         {std::string("\0       ", 8), 1, "        "},
+        {std::string("\0\0\0\0\0\0\0\0", 8), 1, "        "},  // a field the host never wrote
+        {std::string("AB\0\0  \0\0", 8), 2, "AB      "},
         {" A B    ", 4, " A B    "},
         {"ABCDEFGH", 8, "ABCDEFGH"},
     };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -38,8 +39,10 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "lumiva/host_costs.h"
+#include "lumiva/kept_records.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/new_house_place.h"
+#include "platform/paths.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
 
@@ -447,6 +450,37 @@ TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRates) {
 TEST_F(BuilderEndToEnd, ANewHouseIsPricedWithItsRegionsRatesInFrench) {
     app->frame()->SwitchToFrench();
     newHousePricedWithItsRegionsRates(*app, 6, QStringLiteral("1975"), "QC-EL23", folder / "USER/NEW-QC.HDF");
+}
+
+// The plain host run first in a fresh program folder writes the core's
+// configuration without a default fuel-cost file; the next start of the
+// program reads it. File New, Alberta, 1950, OK: the new house is priced,
+// as the host prices the saved file, and the configuration written back
+// names the shipped file again, so the folder mends itself.
+TEST_F(BuilderEndToEnd, ANewHouseIsPricedAfterThePlainHostRanFirst) {
+    KeptRecords kept;
+    finish();
+    std::filesystem::remove(folder / "CONFIG.OVT");
+    const HostRun host = runHost({QStringLiteral("--home"), QString::fromStdString(folder.path().string()),
+                                  QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                  QString::fromStdString((folder / "USER/SAMPLE.HDF").string()), QStringLiteral("calc")});
+    ASSERT_EQ(host.exit, 0) << host.out << host.err;
+    // The core of this process started long before: this start reads the
+    // configuration as the core's start-up does in a folder holding one.
+    lumiva::coreSeam().boot = [](int32_t& success) {
+        bootOnce(success);
+        if (success == 1) readConfigurationAtStartUp();
+    };
+    ASSERT_TRUE(start());
+    newHousePricedWithItsRegionsRates(*app, 2, QStringLiteral("1950"), "AB-EL23", folder / "USER/NEW-FIRST.HDF");
+    finish();
+
+    FILNAM.FCDFLT.blank();
+    EXPECT_EQ(readConfiguration(), 0);
+    const std::optional<std::filesystem::path> named = platform::resolveExisting(lumiva::fieldText(FILNAM.FCDFLT.view()));
+    ASSERT_TRUE(named.has_value()) << lumiva::fieldText(FILNAM.FCDFLT.view());
+    EXPECT_TRUE(std::filesystem::equivalent(*named, folder / "Dat/FUELRATE.CST")) << named->string();
+    kept.restore();
 }
 
 // The rate picks the house holds, fuel by fuel.

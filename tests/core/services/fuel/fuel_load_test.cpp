@@ -85,6 +85,18 @@ TEST_F(FuelLoadTest, AStoredPathWhoseFolderIsGoneIsSearchedByItsName) {
     EXPECT_EQ(tableBlock(1), kQuebecElectricity);
 }
 
+// A host that never wrote the name leaves it NUL-filled: that names no
+// file, and the failure names none either, not a folder the search tried.
+TEST_F(FuelLoadTest, ANameOfNulsIsNoNameAndTheFailureNamesNoFolder) {
+    Chars<256> name;
+    std::memset(name.c, '\0', name.size());
+    EXPECT_EQ(loadFuelCosts(name), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string& text = boxes.shown()[0].text;
+    EXPECT_NE(text.find(" Fuel-cost file not found or unreadable:"), std::string::npos) << text;
+    EXPECT_EQ(text.find(home.path().string()), std::string::npos) << text;
+}
+
 struct FailedRead {
     const char* why;
     std::string contents;

@@ -1,0 +1,197 @@
+// The fuel-cost files a house and a new house use, through the menus: the
+// default a new house copies whatever host wrote the configuration, the
+// question naming it, the folder the prompts open on for a stored path, and
+// a library of the user's own folder in a comparison.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/compare_files_dlg.h"
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
+#include "app/lumiva/house_commands.h"
+#include "app/lumiva/house_document.h"
+#include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/text_report.h"
+#include "fuel_library_fixture.h"
+#include "lumiva/host_costs.h"
+#include "lumiva/kept_records.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The settings a start that reads the configuration changes are put back as
+// the first start of the test found them, with the configuration file and
+// the fuel-cost files (the fixture keeps those).
+class HouseFuelCostFiles : public FuelLibraryFixture {
+protected:
+    bool start(QStringList arguments = {}) {
+        const bool started = FuelLibraryFixture::start(std::move(arguments));
+        if (!kept) kept.emplace();
+        return started;
+    }
+    void TearDown() override {
+        FuelLibraryFixture::TearDown();
+        if (kept) kept->restore();
+    }
+
+    // The core of this process started once, long before: a start here
+    // reads the configuration file of the program folder as the core's
+    // start-up does when it finds one written for that folder.
+    static void startReadingTheConfiguration() {
+        lumiva::coreSeam().boot = [](int32_t& success) {
+            bootOnce(success);
+            if (success == 1) readConfigurationAtStartUp();
+        };
+    }
+
+    static std::string shownText(const ScriptedMessageBoxes& boxes) {
+        std::string all;
+        for (const auto& box : boxes.shown()) all += box.text + "\n";
+        return all;
+    }
+
+    std::optional<KeptRecords> kept;
+    DialogDriver driver;
+};
+
+// With no house open, Select Fuel Cost Library names the library a new
+// house takes: the one chosen there earlier, read back at the next start.
+TEST_F(HouseFuelCostFiles, TheQuestionWithoutAHouseNamesTheLibraryANewHouseTakes) {
+    ASSERT_TRUE(start());
+    fs::create_directories(folder / "mine");
+    const fs::path library = writeLibrary("mine/MY.FLC", {{"MY-EL", 0}, {"MY-GAS", 1}}, {0, 1});
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(library);
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
+    finish();
+
+    startReadingTheConfiguration();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(lumiva::spelledPath(FILNAM.FCPTH.view()), library.string()) << "the new house of the start";
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    boxes.clear();
+    boxes.script({platform::kButtonNo});
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("[" + library.string() + "]"), std::string::npos) << boxes.shown()[0].text;
+}
+
+// A house keeps its files as "<folder>\NAME": the folder of such a path is
+// the one the fuel-cost prompt opens on, and the weather folder.
+TEST_F(HouseFuelCostFiles, ThePromptsOpenOnTheFolderOfAStoredPath) {
+    ASSERT_TRUE(start());
+    const std::string data = (folder / "Dat").string();
+    FUELC02.FCFiln.assign(data + "\\FUELRATE.CST");
+    FUELC01.NUMFUEL = 0;
+    FUELC01.FRSet = 1;
+    FUELC01.FCCalc = 1;
+    for (int32_t fuel = 1; fuel <= 5; ++fuel)
+        for (int32_t month = 1; month <= 12; ++month) RAWDAT.FRSel(fuel, month) = int16_t(1);
+    const fs::path house = folder / "USER/STORED.HDF";
+    ASSERT_TRUE(lumiva::storePath(FILNAM.HFILE1, house));
+    int32_t saved = 0;
+    HSEHND(HSEHND_SAVE, saved);
+    ASSERT_EQ(saved, 1);
+    FILNAM.WTHPTH.assign(data + "\\OTTAWA.WTH");
+
+    app->answers.push_back(house);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+    EXPECT_EQ(lumiva::fieldText(FILNAM.FCPTH.view()), data + "\\FUELRATE.CST");
+    EXPECT_EQ(app->values().WeatherFolder, folder / "Dat");
+    app->fuelCostFolders.clear();
+    boxes.script({platform::kButtonYes});
+    ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, lumiva::kSelectFuelCostLibrary));
+    ASSERT_EQ(app->fuelCostFolders.size(), 1);
+    EXPECT_EQ(app->fuelCostFolders[0].toStdString(), data);
+}
+
+TEST(StoredFolder, IsTheFolderOfAStoredPathWhateverItsSeparators) {
+    const struct {
+        const char* stored;
+        const char* folder;
+    } cases[] = {
+        {"/programs/ovt/Dat\\FUELRATE.CST", "/programs/ovt/Dat"},
+        {"/programs/ovt/Dat/FUELRATE.CST", "/programs/ovt/Dat"},
+        {"C:\\OVT\\USER\\OTTAWA.WTH", "/OVT/USER"},
+        {"FUELRATE.CST", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        PathField field;
+        field.assign(c.stored);
+        EXPECT_EQ(lumiva::storedFolder(field.view()), fs::path(c.folder)) << c.stored;
+    }
+}
+
+// The house's total cost on the calculation results, by Alt+C.
+float calculatedTotal(lumiva::COVTWINApp& app, DialogDriver& driver) {
+    QString total;
+    driver.whenOpens(lumiva::kResultTemplate, [&total](ui::Dialog& d) {
+        total = d.controlText(kResultCostIds[5]);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    EXPECT_TRUE(app.frame()->runCommand(lumiva::kCalculationsKey));
+    return total.toFloat();
+}
+
+// The total of the annual fuel costs of a comparison listing's first house.
+float listedTotal(const QString& listing) {
+    const qsizetype costs = listing.indexOf(QStringLiteral("ANNUAL FUEL COSTS"));
+    const qsizetype total = listing.indexOf(QStringLiteral("Total"), costs);
+    if (costs < 0 || total < 0) return -1.0f;
+    const QString line = listing.mid(total, listing.indexOf(QChar('\n'), total) - total);
+    return line.split(QChar(' '), Qt::SkipEmptyParts).value(1).toFloat();
+}
+
+// A house priced from a library of a folder of the user's, neither the
+// house's nor the program's: Compare > View lists it with its own costs.
+TEST_F(HouseFuelCostFiles, ACompareListsAHousePricedFromALibraryOfTheUsersFolder) {
+    ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+    DEVICE.IODFLT(17) = 0;  // the edition of a program without customisation
+    fs::create_directories(folder / "mine");
+    fs::create_directories(folder / "houses");
+    const fs::path library = writeLibrary("mine/MY.FLC", {{"MY-EL", 0, 500, 0.2f}, {"MY-GAS", 1, 500, 0.5f}}, {0, 1});
+    lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(library);
+    driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [](ui::Dialog& d) {
+        for (const int fuel : {0, 1}) d.controlAs<QComboBox>(lumiva::kRateListControl + fuel)->setCurrentIndex(0);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(ui::executeCommand({house}, lumiva::kSelectFuelCostLibrary));
+    const float total = calculatedTotal(*app, driver);
+    ASSERT_GT(total, 0.0f) << shownText(boxes);
+    const fs::path saved = folder / "houses/H.HDF";
+    ASSERT_TRUE(house->onSaveDocument(saved));
+
+    boxes.clear();
+    CMPDAT.NumCase = 0;
+    app->answers = {saved};
+    driver.whenOpens(lumiva::kCompareFilesTemplate, [](ui::Dialog& d) {
+        d.controlAs<QPushButton>(lumiva::kAddCaseButton)->click();
+        d.controlAs<QPushButton>(lumiva::kCompareViewButton)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCompareHouses));
+    EXPECT_TRUE(boxes.shown().empty()) << shownText(boxes);
+    const lumiva::CUserDoc* listing = nullptr;
+    for (ui::Document* d : app->documents())
+        if (auto* report = dynamic_cast<lumiva::CUserDoc*>(d)) listing = report;
+    ASSERT_NE(listing, nullptr);
+    EXPECT_NEAR(listedTotal(listing->text), total, 0.006f) << listing->text.toStdString();
+}
+
+}  // namespace
+}  // namespace ovt::testing
