@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -39,6 +40,15 @@ RecdatRecord recdat{};
 bool parseWhole(std::string_view word, int32_t& value) {
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     return ec == std::errc{} && ptr == word.data() + word.size();
+}
+
+// The last year a meter file's reading may carry, as the utility data form
+// takes it: the current year of the local calendar.
+int32_t lastReadingYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 bool parseDate(std::string_view word, int32_t& dayNumber) {
