@@ -209,8 +209,10 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
         RECONCILE(&op, &recdat, &status);
         if (status != 0) return statusFailure("the reconciliation", status);
     }
-    std::printf("Compared %d months: %.3s %d to %.3s %d\n", int(recdat.NMONTH.get()), recdat.BEGMON.c,
-                int(recdat.BEGYR.get()), recdat.ENDMON.c, int(recdat.ENDYR.get()));
+    // The month names are the core's, in Windows-1252 ("F\xE9v" in French).
+    const auto month = [](const char* name) { return platform::cp1252ToUtf8(std::string(name, 3)); };
+    std::printf("Compared %d months: %s %d to %s %d\n", int(recdat.NMONTH.get()), month(recdat.BEGMON.c).c_str(),
+                int(recdat.BEGYR.get()), month(recdat.ENDMON.c).c_str(), int(recdat.ENDYR.get()));
     const std::string label = platform::cp1252ToUtf8(std::string(recdat.RATLAB.view().substr(
         0, recdat.RATLAB.view().find_last_not_of(' ') + 1)));
     std::printf("Metered %.3f %s, calculated %.3f %s\n", double(recdat.MTRRAT.get()), label.c_str(),
