@@ -348,7 +348,7 @@ TEST_F(AppCommands, TheComparisonsSaveQuestionCancelledLeavesTheChangedHouseOpen
         EXPECT_EQ(boxes.shown()[0].buttons(), platform::kButtonsYesNoCancel) << c.name;
         EXPECT_EQ(listings, c.compared ? 1 : 0) << c.name;
         EXPECT_EQ(house() != nullptr, !c.compared) << c.name;
-        if (!c.compared) {
+        if (!c.compared && house() != nullptr) {
             EXPECT_TRUE(house()->isModified()) << c.name << ": the changes stay";
             EXPECT_EQ(DEVICE.CALDON, 1) << c.name;
         }

@@ -179,6 +179,10 @@ TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
             const QRect shown = normal & area;
             EXPECT_GE(shown.width(), 40) << what;
             EXPECT_GE(shown.height(), 40) << what;
+            // A window manager tells the frame's extents once it has framed the window.
+            if (manager.unavailable().isEmpty())
+                EXPECT_TRUE(QTest::qWaitFor([&frame] { return frame.frameGeometry() != frame.geometry(); }, 2000))
+                    << what << ": not framed";
             // The title bar too: the whole frame lands on the screen.
             EXPECT_TRUE(area.contains(frame.frameGeometry())) << what << ": frame at " << frame.frameGeometry().x()
                                                               << "," << frame.frameGeometry().y();
