@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -40,6 +41,15 @@ RecdatRecord recdat{};
 bool parseWhole(std::string_view word, int32_t& value) {
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     return ec == std::errc{} && ptr == word.data() + word.size();
+}
+
+// The last year a meter file's reading may carry, as the utility data form
+// takes it: the current year of the local calendar.
+int32_t lastReadingYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 bool parseDate(std::string_view word, int32_t& dayNumber) {
@@ -201,8 +211,10 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
         RECONCILE(&op, &recdat, &status);
         if (status != 0) return statusFailure("the reconciliation", status);
     }
-    std::printf("Compared %d months: %.3s %d to %.3s %d\n", int(recdat.NMONTH.get()), recdat.BEGMON.c,
-                int(recdat.BEGYR.get()), recdat.ENDMON.c, int(recdat.ENDYR.get()));
+    // The month names are the core's, in Windows-1252 ("F\xE9v" in French).
+    const auto month = [](const char* name) { return platform::cp1252ToUtf8(std::string(name, 3)); };
+    std::printf("Compared %d months: %s %d to %s %d\n", int(recdat.NMONTH.get()), month(recdat.BEGMON.c).c_str(),
+                int(recdat.BEGYR.get()), month(recdat.ENDMON.c).c_str(), int(recdat.ENDYR.get()));
     const std::string label = platform::cp1252ToUtf8(std::string(recdat.RATLAB.view().substr(
         0, recdat.RATLAB.view().find_last_not_of(' ') + 1)));
     std::printf("Metered %.3f %s, calculated %.3f %s\n", double(recdat.MTRRAT.get()), label.c_str(),

@@ -78,6 +78,10 @@ PassFileStatus readPassFile(const std::filesystem::path& passFile, PassFile& set
     PassFile file;
     file.family = std::atoi(values[0].c_str());
     file.files = std::atoi(values[1].c_str());
+    if (file.files == kUpgradeCaseAlone) {
+        file.files = 1;
+        file.upgradeCase = true;
+    }
     file.language = std::atoi(values[2].c_str());
     file.units = std::atoi(values[3].c_str());
     if (!within(file.family, 1, 5) || !within(file.files, 0, 2) || !within(file.language, 1, 2) ||

@@ -1,7 +1,9 @@
 // The pass file TolvarTabulo.OVT that Lumiva's core writes into the
 // program folder before it starts Tabulo: line 1 the four settings
 // (family, number of results files, language, units), then the path of
-// the base-case results table and, for two files, of the upgrade case.
+// the base-case results table and, for two files, of the upgrade case. A
+// second value of 3 is one results file of the upgrade case (a one-case
+// report asked for that case).
 // Lines are read whole, a carriage return before the line end dropped;
 // line 1 counts by its first 9 characters.
 #pragma once
@@ -36,7 +38,15 @@ struct PassFile {
     int units = 1;
     std::string basePath;     // Windows-1252, as written
     std::string upgradePath;
+    bool upgradeCase = false;  // the one file is of the upgrade case
 };
+
+// The pass file's second value, and the report row's PgmMode, for one file
+// of the upgrade case.
+inline constexpr int kUpgradeCaseAlone = 3;
+
+// The number of results files of the import that wrote a row of PgmMode.
+inline int filesOfRow(int pgmMode) { return pgmMode == kUpgradeCaseAlone ? 1 : pgmMode; }
 
 enum class PassFileStatus {
     Read,

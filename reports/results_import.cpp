@@ -163,6 +163,7 @@ bool ResultsImport::readSettings(const std::string& baseCase, const std::string&
     dialog_.m_nUnits = settings.units;
     basePath_ = settings.basePath;
     upgradePath_ = settings.upgradePath;
+    upgradeCase_ = settings.upgradeCase;
     // A missing path line imports nothing: no half import.
     return status != PassFileStatus::NoLine2 && status != PassFileStatus::NoLine3;
 }
@@ -176,7 +177,7 @@ void ResultsImport::viewOnly() {
         dialog_.endProgram(1);
         return;
     }
-    dialog_.m_nFiles = data.m_PgmMode;
+    dialog_.m_nFiles = filesOfRow(data.m_PgmMode);
     dialog_.m_nFamily = data.m_Application;
 }
 
@@ -322,7 +323,7 @@ void ResultsImport::copyBaseColumns(CTabuloDaoText& base) {
     OVT_SAME_COLUMN(PropaneEn) OVT_SAME_COLUMN(PropaneCst) OVT_SAME_COLUMN(WoodEn) OVT_SAME_COLUMN(WoodCst)
     OVT_SAME_COLUMN(OrigSp_DHW) OVT_SAME_COLUMN(ECMSp_DHW) OVT_SAME_COLUMN(Z7kTarget) OVT_SAME_COLUMN(NumOcc)
     OVT_SAME_COLUMN(DegDay) OVT_SAME_COLUMN(SHeff) OVT_SAME_COLUMN(DHWeff1) OVT_SAME_COLUMN(DHWeff2)
-    data.m_PgmMode = dialog_.m_nFiles;
+    data.m_PgmMode = upgradeCase_ ? kUpgradeCaseAlone : dialog_.m_nFiles;
     data.m_Application = dialog_.m_nFamily;
     OVT_SAME_COLUMN(TolvarRate) OVT_SAME_COLUMN(TolvarExtFlow) OVT_SAME_COLUMN(ExtFloFlag)
     if (rebuildUpgrades_) {

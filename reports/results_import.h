@@ -56,6 +56,7 @@ private:
 
     CTabuloDlg& dialog_;
     std::string basePath_, upgradePath_;  // as given (Windows-1252 from the pass file)
+    bool upgradeCase_ = false;            // the one file is of the upgrade case
     CaseFiles baseFiles_, upgradeFiles_;
     std::string key_;
     bool newRecord_ = false;

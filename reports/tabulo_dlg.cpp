@@ -18,6 +18,7 @@
 #include "reports/db/version_upgrade.h"
 #include "reports/main_dialog_ids.h"
 #include "reports/messages.h"
+#include "reports/pass_file.h"
 #include "reports/report_kind.h"
 #include "reports/report_layouts.h"
 #include "reports/small_dialogs.h"
@@ -208,7 +209,7 @@ void CTabuloDlg::ShowUpgradeControls(bool hide) {
 }
 
 void CTabuloDlg::UpdateReportKind() {
-    m_nFiles = m_recData.m_PgmMode;
+    m_nFiles = filesOfRow(m_recData.m_PgmMode);
     m_nFamily = m_recData.m_Application;
     ShowUpgradeControls(m_nFiles == 1);
 }

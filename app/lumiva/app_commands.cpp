@@ -305,28 +305,35 @@ void EnergyUpgrade() {
 
 namespace {
 
-int32_t askYesNo(int32_t question, const QString& title) {
+int32_t askYesNoCancel(int32_t question, const QString& title) {
     QString text = ui::loadText(question);
     text.replace(QStringLiteral("%1"), title);
-    return ui::showFrameworkMessage(text, platform::kButtonsYesNo);
+    return ui::showFrameworkMessage(text, platform::kButtonsYesNoCancel);
 }
 
-// Closes the house before the comparison replaces the core's working house;
-// answers its path when it is to be opened again afterwards.
-std::optional<std::filesystem::path> closeForComparison(COVTWINDoc& house) {
-    std::optional<std::filesystem::path> again;
+// Offers to save a changed house before the comparison replaces the core's
+// working house; `again` becomes its path when it is to be opened again
+// afterwards. False when the house is to stay open as it is: Cancel, or a
+// save that was asked for and did not happen.
+bool readyForComparison(COVTWINDoc& house, std::optional<std::filesystem::path>& again) {
+    again.reset();
     if (DEVICE.CALDON == 0) {
         if (house.HasFile == 1) again = house.path();
-    } else if (house.HasFile == 1) {
-        if (askYesNo(ui::kSaveChangesQuestion, house.title()) == platform::kButtonYes &&
-            house.onSaveDocument(house.path()))
-            again = house.path();
-    } else if (askYesNo(kUnsavedHouseQuestion, house.title()) == platform::kButtonYes) {
-        const std::optional<std::filesystem::path> name = app().askHouseFile(false, house.title());
-        if (name && !name->empty() && house.onSaveDocument(*name)) again = *name;
+        return true;
     }
-    house.docTemplate()->closeDocument(&house);
-    return again;
+    const bool hasFile = house.HasFile == 1;
+    const int32_t answer = askYesNoCancel(hasFile ? ui::kSaveChangesQuestion : kUnsavedHouseQuestion, house.title());
+    if (answer == platform::kButtonNo) return true;
+    if (answer != platform::kButtonYes) return false;
+    if (hasFile) {
+        if (!house.onSaveDocument(house.path())) return false;
+        again = house.path();
+        return true;
+    }
+    const std::optional<std::filesystem::path> name = app().askHouseFile(false, house.title());
+    if (!name || name->empty() || !house.onSaveDocument(*name)) return false;
+    again = *name;
+    return true;
 }
 
 }  // namespace
@@ -344,7 +351,9 @@ void CompareHouses() {
     if (button != kCompareViewButton && button != kComparePrintButton) return;
 
     std::optional<std::filesystem::path> reopen;
-    for (COVTWINDoc* house : houseDocuments()) reopen = closeForComparison(*house);
+    for (COVTWINDoc* house : houseDocuments())
+        if (!readyForComparison(*house, reopen)) return;
+    for (COVTWINDoc* house : houseDocuments()) house->docTemplate()->closeDocument(house);
     CloseTextDocuments(kTextReportTemplate);
     DEVICE.LISTUN = kReportToPrinter;
     shell::OutputLogText().clear();

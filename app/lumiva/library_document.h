@@ -28,15 +28,17 @@ inline constexpr int32_t kLibraryValueNotANumber = 62577;
 inline constexpr int32_t kLibraryRecordPlace = 62578;
 inline constexpr int32_t kLibraryHeaderPlace = 62579;
 
-// The library window's commands.
+// The library window's commands. The record commands lie apart from the
+// framework's command range, where the French twins of the window
+// commands' prompts (their id + 2000) are.
 enum LibraryCommand : int32_t {
     kAddRecord = 32843,
     kCopyRecord = 32872,
     kDeleteRecord = 32873,
-    kFirstRecord = 59648,
-    kLastRecord = 59649,
-    kNextRecord = 59650,
-    kPreviousRecord = 59651,
+    kFirstRecord = 33000,
+    kLastRecord = 33001,
+    kNextRecord = 33002,
+    kPreviousRecord = 33003,
     kAssignWeather = 32871,
     kFixLibrary = 32918,
     kSelectDefaultLibraryCommand = 32845,

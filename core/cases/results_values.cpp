@@ -18,6 +18,7 @@
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
+#include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
@@ -147,6 +148,18 @@ std::string archetype() {
     return composeLine("(f10.1)", {area});
 }
 
+// The house's weather place in the report's language: in French, the weather
+// library's French name of the house's library location (when it has one),
+// else the name the house carries.
+std::string_view weatherPlace() {
+    const int32_t location = RAWDAT.GenDes(320);
+    if (DEVICE.IODFLT(6) == 1 && location >= 1 && location <= int32_t(maxLocations)) {
+        const std::string_view french = DIRWTHC.CTYNMF(std::size_t(location)).view();
+        if (french.find_first_not_of(' ') != std::string_view::npos) return french;
+    }
+    return RAWCHR.WTHCTY.view();
+}
+
 float depressurisingExhaust() {
     if (RAWDAT.GenDes(151) == 1) return -999.0f;
     if (RAWDAT.GenDes(151) == 2) return -888.0f;
@@ -166,7 +179,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 1: return text(auditId());
         case 2: return integer(0);
         case 3: return text(houseFileWithoutExtension());
-        case 4: return text(h.WTHCTY.view());
+        case 4: return text(weatherPlace());
         case 5: return text(h.FileID.view());
         case 6: return text(cut(label(kHouseTypes, r.GenDes(1)), 32));
         case 7: return integer(storeys());

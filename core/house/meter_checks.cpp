@@ -8,6 +8,7 @@
 #include "core/house/house_refusal.h"
 #include "core/records/meter_limits.h"
 #include "core/records/meters.h"
+#include "core/services/dates/current_year.h"
 #include "core/services/dates/julian_day.h"
 
 namespace ovt::house {
@@ -35,7 +36,7 @@ std::string field(const char* name, int32_t m, int32_t r, const std::string& val
 std::string refusedField() {
     Meter01Record& meters = METER01;
     const int32_t firstDay = dayNumber(kFirstReadingYear, 1, 1);
-    const int32_t lastDay = dayNumber(lastReadingYear(), 12, 31);
+    const int32_t lastDay = dayNumber(currentYear(), 12, 31);
     for (int32_t m = 1; m <= Meter01Record::kMeters; ++m) {
         const int32_t readings = std::clamp<int32_t>(meters.MTRNRD(m), 0, Meter01Record::kReadings);
         if (!within(meters.MTRFUL(m), 0, kMeterFuels)) return field("MTRFUL", m, meters.MTRFUL(m));

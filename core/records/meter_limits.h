@@ -6,16 +6,15 @@
 #include <cstdint>
 
 #include "core/records/reconciliation_tables.h"
-#include "core/services/dates/current_year.h"
 
 namespace ovt {
 
 inline constexpr int32_t kMeterFuels = 5;   // items of the fuel list (96)
 inline constexpr int32_t kMeterUnits = 11;  // items of the units list (286)
 inline constexpr int32_t kMeterTypes = 3;   // items of the meter type list (207)
-// The years the meter dialog takes: from 1950 to the current year.
+// The first year the meter dialog takes; the last is the current year,
+// which each reader of readings takes from the calendar.
 inline constexpr int32_t kFirstReadingYear = 1950;
-inline int32_t lastReadingYear() { return currentYear(); }
 // A register holds at most six digits; the meter listing's amount column
 // (F10.3) holds no more either.
 inline constexpr float kHighestReading = 999999.0F;

@@ -50,6 +50,8 @@ public:
     ComposedReport compose() {
         ComposedReport report;
         report.title = std::string(layout_.title);
+        if (const std::optional<std::string_view> shown = shownCase())
+            report.title += " - " + std::string(*shown);
         report.texts = layout_.texts;
         report.fileId = text(record_.value({layout_.tables.front(), layout_.keyColumn}), {});
         report.label = layout_.label;
@@ -72,6 +74,14 @@ public:
     }
 
 private:
+    // The case a one-case report shows, as its pages name it; nothing for
+    // a label, a two-case report or a layout that does not tell.
+    std::optional<std::string_view> shownCase() const {
+        if (layout_.label || layout_.cases != 1 || !layout_.caseColumn.present()) return std::nullopt;
+        const bool upgrade = number(record_.value(layout_.caseColumn)).value_or(0) == layout_.upgradeCaseValue;
+        return upgrade ? layout_.texts->upgradeCase : layout_.texts->baseCase;
+    }
+
     std::optional<double> converted(const Value& v, const ValueSource& source) const {
         const std::optional<double> n = number(v);
         if (!n) return std::nullopt;
@@ -124,7 +134,7 @@ private:
                             std::string(t.difference)};
         } else {
             table.columns = {{share ? 0.55 : 0.70, false}, {share ? 0.25 : 0.30, true}};
-            table.header = {std::string(t.item), std::string(t.baseCase)};
+            table.header = {std::string(t.item), std::string(shownCase().value_or(t.baseCase))};
             if (share) {
                 table.columns.push_back({0.20, true});
                 table.header.push_back(std::string(t.share));

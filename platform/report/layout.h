@@ -119,6 +119,11 @@ struct Layout {
     bool label = false;
     bool frame = false;
     std::span<const LabelItem> items;
+    // A one-case report shows the upgrade case when the record's
+    // `caseColumn` holds `upgradeCaseValue`, else the base case; its title
+    // and its amounts say which.
+    ValueSource caseColumn{};
+    int upgradeCaseValue = 0;
 };
 
 }  // namespace ovt::report

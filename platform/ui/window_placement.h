@@ -28,7 +28,8 @@ void writePlacement(IniFile& ini, const std::string& prefix, const WindowPlaceme
 // the window system keeps to itself, stay those of `kept`.
 WindowPlacement placementOf(const QWidget& window, const WindowPlacement& kept);
 // Shows the window in the kept state and normal rectangle; a window of its
-// own whose rectangle lies off every screen is brought onto the primary one.
+// own whose rectangle lies off every screen is brought onto the primary one,
+// its whole frame, title bar included, on the screen's free area.
 void applyPlacement(QWidget& window, const WindowPlacement& placement);
 
 }  // namespace ovt::ui

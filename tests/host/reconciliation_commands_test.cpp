@@ -80,6 +80,25 @@ TEST_F(ReconciliationCommandsTest, TheReadmeLineReconcilesReportsAndCharts) {
     EXPECT_EQ(testing::readWhole(output("g.svg")).rfind("<?xml", 0), 0u);
 }
 
+// In French the months compared print in UTF-8 as the rest of the output,
+// and the chart draws the accented capitals of its month labels.
+TEST_F(ReconciliationCommandsTest, FrenchMonthNamesPrintAndDrawWithTheirAccents) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun result =
+        run({"language", "fr", "open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"),
+             "station-save", "Ottawa 2020", output("OTTAWA2020.WTH"), "meters", example(), "save", output("h.hdf"),
+             "reconcile", output("OTTAWA2019.WTH"), "2", "graph", output("g.svg"), "graph", output("g.txt")});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_NE(result.out.find("F\u00e9v 2019"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\xE9'), std::string::npos) << "no Windows-1252 byte";
+    const std::string listing = testing::readWhole(output("g.txt"));
+    EXPECT_NE(listing.find("\"D\u00c9C\""), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("D*C"), std::string::npos) << listing;
+    const std::string svg = testing::readWhole(output("g.svg"));
+    EXPECT_NE(svg.find("D\u00c9C"), std::string::npos);
+    EXPECT_EQ(svg.find("D*C"), std::string::npos);
+}
+
 TEST_F(ReconciliationCommandsTest, AHouseWithValidResultsIsSavedBeforeItIsReconciled) {
     ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
     const testing::HostRun result = run({"open", output("h.hdf"), "station-save", "Ottawa 2019",

@@ -64,6 +64,25 @@ TEST_F(ResultsCommandTest, ThePricedHousesTableCarriesTheCostsTheCalculationPrin
     EXPECT_TRUE(std::filesystem::exists(output("SCHEMA.INI")));
 }
 
+// The weather place in the language of the report: the weather library's
+// French name in French, the house's own in
+// English.
+TEST_F(ResultsCommandTest, TheWeatherPlaceIsNamedInTheReportsLanguage) {
+    const struct {
+        const char* language;
+        const char* place;
+    } cases[] = {{"en", "Burnaby SFU"}, {"fr", "Burnaby (Univ. SFU)"}};
+    for (const auto& c : cases) {
+        const testing::HostRun r =
+            run({"language", c.language, "new", "build", "save", output("h.hdf"), "results", output("h.hdf")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const testing::ImportedTable table = testing::readImportedTable(output("h.Txt"));
+        ASSERT_EQ(table.problem, "") << c.language;
+        const std::string place = table.value("CTYNAM").value_or("");
+        EXPECT_EQ(place.substr(0, place.find_last_not_of(' ') + 1), c.place) << c.language;
+    }
+}
+
 TEST_F(ResultsCommandTest, UpgradeTablesNeedAFileWithAnUpgradeCase) {
     const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "results-upgrade", output("h.hdf")});
     EXPECT_EQ(r.status, 1);

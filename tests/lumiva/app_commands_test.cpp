@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/library_document.h"
 #include "app/lumiva/text_report.h"
 #include "app/shell/core_lists.h"
 #include "platform/ui/doc_template.h"
+#include "platform/resources/resource_modules.h"
 #include "platform/ui/framework_commands.h"
+#include "platform/ui/language.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "screenshots.h"
@@ -312,6 +316,45 @@ TEST_F(AppCommands, AnUnsavedUntitledHouseAnsweredNoIsNotReopened) {
     EXPECT_EQ(DEVICE.CALDON, 0);
 }
 
+TEST_F(AppCommands, TheComparisonsSaveQuestionCancelledLeavesTheChangedHouseOpenAndComparesNothing) {
+    struct Case {
+        const char* name;
+        bool withFile;
+        int32_t answer;
+        bool compared;
+    };
+    const Case cases[] = {
+        {"saved house, Cancel", true, platform::kButtonCancel, false},
+        {"saved house, No", true, platform::kButtonNo, true},
+        {"untitled house, Cancel", false, platform::kButtonCancel, false},
+    };
+    for (const Case& c : cases) {
+        while (house() != nullptr) app->houseTemplate()->closeDocument(house());
+        if (c.withFile) ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr) << c.name;
+        else app->newFile();
+        ASSERT_NE(house(), nullptr) << c.name;
+        DEVICE.CALDON = 1;
+        house()->setModified(true);
+        coreSeam().compareFiles = [] { return kCompareViewButton; };
+        int listings = 0;
+        coreSeam().comparison = [&listings](int32_t, int32_t& status) {
+            ++listings;
+            status = 0;
+        };
+        boxes.clear();
+        boxes.script({c.answer});
+        ASSERT_TRUE(run(kCompareHouses)) << c.name;
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown()[0].buttons(), platform::kButtonsYesNoCancel) << c.name;
+        EXPECT_EQ(listings, c.compared ? 1 : 0) << c.name;
+        EXPECT_EQ(house() != nullptr, !c.compared) << c.name;
+        if (!c.compared && house() != nullptr) {
+            EXPECT_TRUE(house()->isModified()) << c.name << ": the changes stay";
+            EXPECT_EQ(DEVICE.CALDON, 1) << c.name;
+        }
+    }
+}
+
 TEST_F(AppCommands, TheReportDatabaseStartsTheReportProgramWhenTheCoreWroteItsPassFile) {
     for (const int32_t status : {0, 1}) {
         std::vector<int32_t> operations;
@@ -340,6 +383,42 @@ TEST_F(AppCommands, AboutShowsTheVersionInBothLanguages) {
         ASSERT_TRUE(run(french ? kAboutFrench : kAbout));
         EXPECT_EQ(version, "Version 2.74");
     }
+}
+
+// Every command of the menus and tool bars prompts in the program's
+// language alone: no "English / French" pairs.
+TEST_F(AppCommands, EachCommandPromptsInTheProgramsLanguageAlone) {
+    std::vector<int32_t> commands;
+    const std::function<void(const std::vector<resources::MenuItem>&)> walk = [&](const auto& items) {
+        for (const resources::MenuItem& item : items) {
+            if (item.kind == resources::MenuItem::Kind::Command) commands.push_back(item.id);
+            walk(item.items);
+        }
+    };
+    for (const int32_t menu : {128, 131})
+        if (const resources::Menu* found = resources::findMenu(menu)) walk(found->items);
+    for (const int32_t toolbar : {128, 319, 20001})
+        if (const resources::Toolbar* found = resources::findToolbar(toolbar))
+            for (const int32_t button : found->buttons)
+                if (button != 0) commands.push_back(button);
+    ASSERT_GT(commands.size(), 60u);
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        for (const int32_t id : commands) {
+            const QString prompt = ui::loadText(id);
+            EXPECT_FALSE(prompt.contains(QStringLiteral(" / "))) << id << " " << prompt.toStdString();
+        }
+    }
+    // The French prompt of a few, and the window commands' beside the record
+    // commands'.
+    const std::pair<int32_t, const char*> french[] = {
+        {ui::kCommandPrint, "Imprimer le document actif\nImprimer"},
+        {20011, "Ajouter une structure tarifaire\nAjouter une structure tarifaire"},
+        {ui::kCommandNewWindow, "Ouvrir une autre fenêtre du document\nNouvelle fenêtre"},
+        {kFirstRecord, "Premier enregistrement\nPremier"},
+    };
+    for (const auto& [id, text] : french)
+        EXPECT_EQ(ui::loadText(id).toStdString(), text) << id;
 }
 
 TEST_F(AppCommands, TheMirrorUpdateSaysWhenItWrote) {

@@ -140,7 +140,7 @@ TEST_F(MainFrameMenus, TheCustomisedReportsHaveTheirOwnPrompts) {
     app->frame()->findItem(lumiva::kRatingUpgradeReport)->hover();
     EXPECT_EQ(app->frame()->message(), "The North upgrades");
     app->frame()->findItem(32866)->hover();
-    EXPECT_EQ(app->frame()->message(), "Start the basic report / Lancer le rapport de base");
+    EXPECT_EQ(app->frame()->message(), "Start the basic report");
 }
 
 TEST_F(MainFrameMenus, ADroppedHouseFileOpens) {
@@ -211,7 +211,8 @@ TEST_F(MainFrameMenus, TheBarsToggleAndTheToolbarsPromptLeavesWithThePointer) {
             if (action->data().toInt() == ui::kCommandOpen) open = action;
         ASSERT_NE(open, nullptr);
         open->hover();
-        EXPECT_EQ(frame.message(), "Open an existing house file / Ouvrir un fichier de maison existant");
+        EXPECT_EQ(frame.message(), french ? QStringLiteral("Ouvrir un fichier de maison existant")
+                                          : QStringLiteral("Open an existing house file"));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(frame.toolbar()->widgetForAction(open), &leave);
         EXPECT_EQ(frame.message(), french ? QStringLiteral("Prêt") : QStringLiteral("Ready"));

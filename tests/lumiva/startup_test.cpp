@@ -140,7 +140,8 @@ QString managedState(const WindowManager& manager, const QWidget& frame) {
 
 // The main window shows in the state it was kept in: normal (1) in its kept
 // rectangle, minimised (2) or maximised (3); any other state is normal, and
-// a rectangle that no screen shows enough of is brought onto the screen.
+// a rectangle that no screen shows enough of is brought onto the screen,
+// frame and title bar included.
 // Under an X server a window manager runs and has mapped the window
 // (iconic when minimised); close keeps the state again.
 TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
@@ -174,9 +175,17 @@ TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
             // A window manager puts its frame, not the window, at the kept place.
             EXPECT_LE((normal.topLeft() - c.kept.topLeft()).manhattanLength(), 60) << what;
         } else {
-            const QRect shown = normal & QGuiApplication::primaryScreen()->availableGeometry();
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            const QRect shown = normal & area;
             EXPECT_GE(shown.width(), 40) << what;
             EXPECT_GE(shown.height(), 40) << what;
+            // A window manager tells the frame's extents once it has framed the window.
+            if (manager.unavailable().isEmpty())
+                EXPECT_TRUE(QTest::qWaitFor([&frame] { return frame.frameGeometry() != frame.geometry(); }, 2000))
+                    << what << ": not framed";
+            // The title bar too: the whole frame lands on the screen.
+            EXPECT_TRUE(area.contains(frame.frameGeometry())) << what << ": frame at " << frame.frameGeometry().x()
+                                                              << "," << frame.frameGeometry().y();
         }
         finish();
         EXPECT_NE(ini().find("MainWindowShow=" + std::to_string(c.show == 0 ? 1 : c.show) + "\r\n"), std::string::npos)

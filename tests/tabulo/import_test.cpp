@@ -26,6 +26,7 @@ protected:
         dialog.create();
         recordCount_ = dialog.m_nRecordCount;
         recordNumber_ = dialog.m_nRecordNumber;
+        template_ = dialog.m_strTemplate;
         return dialog.endCode();
     }
 
@@ -53,6 +54,7 @@ protected:
     testing::ScriptedMessageBoxes boxes_;
     int recordCount_ = 0;
     int recordNumber_ = 0;
+    std::string template_;
 };
 
 TEST_F(ImportTest, BasicReportFieldByField) {
@@ -67,6 +69,17 @@ TEST_F(ImportTest, BasicReportFieldByField) {
     EXPECT_EQ(recordNumber_, 1);
     EXPECT_TRUE(boxes_.shown().empty());
     EXPECT_EQ(sql("select count(*) from sqlite_master where name = 'Import Data'"), "0\n");
+}
+
+// One results file of the upgrade case: the row keeps that (PgmMode 3) for
+// its report to say so, and shows as a one-file report.
+TEST_F(ImportTest, OneFileOfTheUpgradeCaseIsKeptAsSuch) {
+    testing::writeResultsTable("H.Txt", {});
+    testing::writePassFile(" 1 3 1 1\r\nH.Txt\r\n");
+    EXPECT_EQ(start(), std::nullopt);
+    EXPECT_EQ(sql("select AuditID, PgmMode, CeilUpgHL from TabuloData"), "HOUSE-1|3|NULL\n");
+    EXPECT_EQ(template_, "Basic5.crp");
+    EXPECT_TRUE(boxes_.shown().empty());
 }
 
 TEST_F(ImportTest, LeftoverLinkIsRemovedFirst) {

@@ -144,6 +144,37 @@ TEST_F(ReportLayoutTest, EveryLayoutPrintsItsBlocksAndTheRecordsValuesInItsLangu
     }
 }
 
+// A one-case report says which case it shows, in its title and over its
+// amounts: the upgrade case when the import took that case alone (PgmMode
+// 3), else the base case; a two-case report is unchanged.
+TEST_F(ReportLayoutTest, AOneCaseReportSaysWhichCaseItShows) {
+    struct Case {
+        int pgmMode;
+        const char* layout;
+        const char* shown;
+        const char* other;
+    };
+    const Case cases[] = {
+        {1, "Basic5.crp", "Basic energy report - Base case", "Upgrade case"},
+        {3, "Basic5.crp", "Basic energy report - Upgrade case", "Base case"},
+        {1, "Basicf5.crp", "Rapport énergétique de base - Cas de base", "Cas amélioré"},
+        {3, "Basicf5.crp", "Rapport énergétique de base - Cas amélioré", "Cas de base"},
+        {3, "Verdamar5.crp", "Verdamark report for houses - Upgrade case", "Base case"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.pgmMode));
+        sqlExec("update TabuloData set PgmMode = " + std::to_string(c.pgmMode) + " where AuditID = 'A1'");
+        const std::string review = "case-" + std::to_string(c.pgmMode) + "-" + c.layout;
+        const std::string text = flat(testing::pdfText(print(c.layout, "A1", review)));
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+    }
+    sqlExec("update TabuloData set PgmMode = 3 where AuditID = 'A1'");
+    const std::string upgrade = flat(testing::pdfText(print("Upgrade5.crp", "A1", "case-3-Upgrade5.crp")));
+    EXPECT_NE(upgrade.find("Energy upgrade report"), std::string::npos);
+    EXPECT_EQ(upgrade.find("Energy upgrade report - "), std::string::npos) << "both cases: the columns say";
+}
+
 TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesHotWaterAndPower) {
     struct Case {
         int units;

@@ -177,6 +177,18 @@ TEST_F(StartupTest, TitlesAndHiddenUpgradeGroup) {
     EXPECT_EQ(dialog.m_strReportType, "Invalid");
 }
 
+TEST_F(StartupTest, TheBasicReportsTitleInFrench) {
+    testing::writeResultsTable("H-B.Txt", {});
+    testing::writePassFile(" 1 1 2 1\r\nH-B.Txt\r\n");
+    const CommandLine started{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default};
+    CTabuloApp app(started, testing::kProgramFolder);
+    app.chooseLanguage();
+    ASSERT_TRUE(app.frenchLoaded());
+    CTabuloDlg dialog(StartupContext{started, testing::kProgramFolder});
+    ASSERT_TRUE(dialog.create());
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Rapports : Rapport de base");
+}
+
 TEST_F(StartupTest, SliderTicks) {
     const std::pair<int, int> cases[] = {{25, 3}, {14, 1}, {0, 0}};
     for (const auto& [rows, ticks] : cases) {

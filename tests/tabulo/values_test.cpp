@@ -95,7 +95,8 @@ TEST_F(PassFileTest, ImportSettingsAndRefusals) {
         {"", PassFileStatus::NoLine1},
         {" 1 2 1\r\n", PassFileStatus::Refused},
         {" 6 1 1 1\r\nH.Txt\r\n", PassFileStatus::Refused},
-        {" 1 3 1 1\r\nH.Txt\r\n", PassFileStatus::Refused},
+        {" 1 3 1 1\r\nH.Txt\r\n", PassFileStatus::Read},
+        {" 1 4 1 1\r\nH.Txt\r\n", PassFileStatus::Refused},
         {" 1 1 3 1\r\nH.Txt\r\n", PassFileStatus::Refused},
         {" 1 1 1 4\r\nH.Txt\r\n", PassFileStatus::Refused},
         {" 1 1 1 1\r\n\r\n", PassFileStatus::Refused},
@@ -114,6 +115,12 @@ TEST_F(PassFileTest, ImportSettingsAndRefusals) {
     ASSERT_EQ(readPassFile(write(" 1 2 1 1\r\nC:\\a\\H-B.Txt\r\nC:\\a\\H-U.Txt\r\n"), settings), PassFileStatus::Read);
     EXPECT_EQ(settings.basePath, "C:\\a\\H-B.Txt");
     EXPECT_EQ(settings.upgradePath, "C:\\a\\H-U.Txt");
+    EXPECT_FALSE(settings.upgradeCase);
+    // 3: one results file, of the upgrade case.
+    ASSERT_EQ(readPassFile(write(" 1 3 1 1\r\nC:\\a\\H.Txt\r\n"), settings), PassFileStatus::Read);
+    EXPECT_EQ(settings.files, 1);
+    EXPECT_TRUE(settings.upgradeCase);
+    EXPECT_EQ(settings.basePath, "C:\\a\\H.Txt");
     EXPECT_EQ(readPassFile(folder_.path() / "none", settings), PassFileStatus::CannotOpen);
     EXPECT_EQ(passFileMessage(PassFileStatus::Refused), kMessagePassFile);
 }

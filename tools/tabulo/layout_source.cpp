@@ -198,6 +198,8 @@ private:
 
 struct Sources {
     std::string key;
+    Column upgradeCase;  // the column that tells a one-case report's case
+    int upgradeCaseValue = 0;
     std::vector<std::string> tables;
     std::map<std::string, Captions> texts;
     std::map<std::string, SourceBlock> blocks;
@@ -245,6 +247,10 @@ void readBlocks(const std::filesystem::path& file, const SchemaSource& schema, S
             block->lines.push_back(line);
         } else if (head == "key" && t.size() == 2) {
             s.key = t[1].text;
+        } else if (head == "upgradecase" && t.size() == 3) {
+            s.upgradeCase = r.column(t, i, s.tables.at(0));
+            s.upgradeCaseValue = r.number(t, i);
+            r.end(t, i);
         } else if (head == "tables") {
             for (; i < t.size(); ++i) s.tables.push_back(t[i].text);
         } else if (head == "text" && t.size() >= 2) {
@@ -449,7 +455,7 @@ CompiledLayouts compileLayouts(const std::filesystem::path& blocks, const std::f
               << literal(s.key) << ", kTables, " << (layout.units ? "true" : "false") << ", "
               << (lang == "fr" ? "true" : "false") << ", " << layout.cases << ", &kTexts_" << lang << ", " << blocksName
               << ", " << (layout.label ? "true" : "false") << ", " << (layout.frame ? "true" : "false") << ", "
-              << itemsName << "},\n";
+              << itemsName << ", " << value(s.upgradeCase) << ", " << s.upgradeCaseValue << "},\n";
         ++n;
     }
     out << "\nconstexpr Layout kLayouts[] = {\n" << table.str() << "};\n\n}  // namespace\n\n"

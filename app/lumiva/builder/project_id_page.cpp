@@ -253,10 +253,12 @@ void CQFileID::onPageOK() {
     mailRegion_ = mailProvince_ >= 0 ? mailProvinces->itemText(mailProvince_).toStdString() : std::string();
     Qem001Record& m = QEM001;
     m.QemOpt(165) = application_ + 1;
-    m.QemOpt(149) = province_ + 1;
-    m.QemOpt(150) = mailProvince_ + 1;
+    // A province only looked at stays unpicked (0), so that it goes on
+    // following the house's region when a later Build House moves it.
+    m.QemOpt(149) = provincePicked_ ? province_ + 1 : 0;
+    m.QemOpt(150) = mailProvincePicked_ ? mailProvince_ + 1 : 0;
     for (const std::size_t k : {std::size_t(149), std::size_t(150)})
-        if (m.QemOpt(k) < 1 || m.QemOpt(k) > DIRWTH.NUMREG) m.QemOpt(k) = m.QemOpt(1).get();
+        if (m.QemOpt(k) > DIRWTH.NUMREG) m.QemOpt(k) = m.QemOpt(1).get();
     store(QEM005.BldrName, builder_);
     store(QEM005.PrjCod10, projectCode_);
     store(RAWCHR.PreviousFileID, previousFileId_);

@@ -152,8 +152,11 @@ void CFuelCostTreeView::OnAddBlock() {
     QTreeWidgetItem* fuel = selectedFuel();
     if (fuel == nullptr) return;
     fuelcost::FuelCostLibrary& library = doc_.library();
-    const std::string text = "Block " + std::to_string(library.m_nNextBlockId);
-    const int index = doc_.AddBlock(text, dataOf(fuel), library.m_nNextBlockId);
+    const QString name = ui::loadText(kNewBlockName).arg(library.m_nNextBlockId);
+    const int index = doc_.AddBlock(platform::utf8ToCp1252(name.toStdString()).bytes, dataOf(fuel),
+                                    library.m_nNextBlockId);
+    library.m_aBlocks[std::size_t(index)].m_strComment =
+        platform::utf8ToCp1252(ui::loadText(kNewBlockComment).toStdString()).bytes;
     library.m_nNextBlockId = static_cast<int16_t>(library.m_nNextBlockId + 1);
     QTreeWidgetItem* item = addBlockItem(fuel, index);
     fuel->setExpanded(false);

@@ -34,6 +34,8 @@ inline constexpr int32_t kBlockPicture = 20007, kDefaultBlockPicture = 20008;
 inline constexpr int32_t kFuelNames = 96;        // core list of the five fuels
 inline constexpr int kMostBlocksPerFuel = 16;
 inline constexpr int32_t kDeleteQuestion = 20047;
+// A new block's name ("%1" its id) and comment, in the program's language.
+inline constexpr int32_t kNewBlockName = 20048, kNewBlockComment = 20049;
 
 // The frame's placement keys and their first values.
 inline constexpr const char* kFuelCostFramePrefix = "FuelCostWindow";

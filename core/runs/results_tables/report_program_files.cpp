@@ -32,6 +32,8 @@ constexpr std::string_view kSchemaSection =
 constexpr std::size_t kPathField = 256;
 constexpr std::size_t kLongestCasePath = 255;
 enum Message : int32_t { kTablePathRefused = 10160, kCasePathWithControl = 10161 };
+// The pass file's second value for one results table of the upgrade case.
+constexpr int32_t kUpgradeCaseAlone = 3;
 enum Family : int32_t { kGeneral = 1, kRatingFamily = 2, kNewHousesEdition = 5, kFirstUtilityEdition = 11 };
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -128,7 +130,11 @@ bool writePassFile(ResultsRun& run) {
     const int32_t language = std::max<int32_t>(DEVICE.IODFLT(6) + 1, 1);
     ROUTSTR(composeLine("(a,6i5,L4)", {"mnuIop, iApp, j, nFil, Lang, jUnit", run.menu, run.edition, family,
                                        run.tables, language, run.units, format::Value::logical(run.rating)}));
-    io = writeFormatted(kTableUnit, "(4i2)", {family, run.tables, language, run.units});
+    // One table of the upgrade case (a basic or rating report asked for it)
+    // is told apart from one of the base case, so that the report says which
+    // case it shows.
+    const int32_t tables = run.tables == 1 && AUDECM.CASFLG(1) == 1 ? kUpgradeCaseAlone : run.tables;
+    io = writeFormatted(kTableUnit, "(4i2)", {family, tables, language, run.units});
     if (io != kIoOk) FILERR(path, io);
     for (int32_t k = 1; k <= run.tables && io == kIoOk; ++k) {
         io = writeFormatted(kTableUnit, "(a,a)", {withoutLastThree(run.tablePaths[std::size_t(k - 1)]), "Txt"});

@@ -10,6 +10,11 @@ namespace {
 
 bool isCharacterCode(int32_t code) { return code >= 1 && code <= 127; }
 
+// A letter of Windows-1252 past ASCII (the accented capitals of the French
+// month names among them): the host draws texts in that code page, so it
+// goes as it is.
+bool isAccentedLetter(int32_t code) { return code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7; }
+
 }  // namespace
 
 void sendPrimitive(GraphicsMode mode, int32_t x, int32_t y) {
@@ -30,8 +35,11 @@ void sendText(GraphicsMode mode, int32_t x, int32_t y, std::string_view text) {
     HOSTGR(mode);
 }
 
-char tableCharacter(int32_t code) { return isCharacterCode(code) ? ASCIITC.charTable(code) : '*'; }
+char tableCharacter(int32_t code) {
+    if (isAccentedLetter(code)) return static_cast<char>(code);
+    return isCharacterCode(code) ? ASCIITC.charTable(code) : '*';
+}
 
-char codeCharacter(int32_t code) { return isCharacterCode(code) ? static_cast<char>(code) : '*'; }
+char codeCharacter(int32_t code) { return isCharacterCode(code) || isAccentedLetter(code) ? static_cast<char>(code) : '*'; }
 
 }  // namespace ovt::graphing

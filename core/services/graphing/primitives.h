@@ -24,11 +24,13 @@ void sendSignal(GraphicsMode mode);
 // in the text field.
 void sendText(GraphicsMode mode, int32_t x, int32_t y, std::string_view text);
 
-// The character of a code 1..127 from the character table, "*" for any
-// other code.
+// The character of a code 1..127 from the character table, a Windows-1252
+// letter past ASCII (192..255 but for the signs 215 and 247) itself, "*" for
+// any other code.
 char tableCharacter(int32_t code);
 
-// The character of a code 1..127 itself, "*" for any other code.
+// The character of a code 1..127 or of a Windows-1252 letter past ASCII
+// itself, "*" for any other code.
 char codeCharacter(int32_t code);
 
 }  // namespace ovt::graphing

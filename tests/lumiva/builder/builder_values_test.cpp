@@ -83,6 +83,12 @@ protected:
         const bool french = shell::AppLanguage() == shell::kFrench;
         return lumiva::fieldText((french ? DIRWTHC.REGNMF(region) : DIRWTHC.REGNAM(region)).view());
     }
+    // Whether a province's text names the region, in either language.
+    static bool namesRegion(const Chars<20>& province, int region) {
+        const std::string text = lumiva::fieldText(province.view());
+        return text == lumiva::fieldText(DIRWTHC.REGNAM(region).view()) ||
+               text == lumiva::fieldText(DIRWTHC.REGNMF(region).view());
+    }
     // The technical report of the open house, as View Report shows it.
     QString viewedReport() {
         for (ui::Document* d : app->documents())
@@ -119,10 +125,38 @@ TEST_F(BuilderValues, ANewHousesProvincesFollowItsRegionUntilPicked) {
             placeHouse(sheet, kAlberta, "1975");
             EXPECT_TRUE(sheet.pressOK());
         });
-        EXPECT_EQ(QEM001.QemOpt(149), kAlberta);
-        EXPECT_EQ(lumiva::fieldText(RAWCHR.CLTPRV.view()), regionName(kAlberta));
+        EXPECT_LT(QEM001.QemOpt(149), 1) << "still to be picked";
+        EXPECT_TRUE(namesRegion(RAWCHR.CLTPRV, kAlberta)) << lumiva::fieldText(RAWCHR.CLTPRV.view());
         EXPECT_EQ(QEM001.QemOpt(150), kOntario) << "the picked province";
         EXPECT_EQ(lumiva::fieldText(RAWCHR.MALPRV.view()), regionName(kOntario));
+    });
+}
+
+// Project ID only looked at and the builder closed with OK: a later Build
+// House that moves the house to another region takes both provinces along,
+// and the report names the new one.
+TEST_F(BuilderValues, ProvincesOnlyLookedAtFollowALaterMoveOfTheHouse) {
+    inEachLanguage([this](const char*) {
+        newHouse([](Sheet& sheet) {
+            placeHouse(sheet, kQuebec, "1975");
+            ASSERT_TRUE(sheet.setActivePage(kProjectIdTab));
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        DialogDriver driver;
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            placeHouse(sheet, kAlberta, "1975");
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouse));
+        EXPECT_EQ(QEM001.QemOpt(1), kAlberta);
+        for (const std::size_t word : {std::size_t(149), std::size_t(150)})
+            EXPECT_LT(QEM001.QemOpt(word), 1) << word << ": only looked at, not picked";
+        EXPECT_TRUE(namesRegion(RAWCHR.CLTPRV, kAlberta)) << lumiva::fieldText(RAWCHR.CLTPRV.view());
+        EXPECT_TRUE(namesRegion(RAWCHR.MALPRV, kAlberta)) << lumiva::fieldText(RAWCHR.MALPRV.view());
+        const QString report = viewedReport();
+        EXPECT_TRUE(report.contains(QString::fromStdString(regionName(kAlberta)))) << report.left(2000).toStdString();
+        EXPECT_FALSE(report.contains(QString::fromStdString(regionName(kQuebec))));
     });
 }
 

@@ -192,8 +192,9 @@ TEST_F(ProjectId, RegionsVermiculiteAndTheMailingAddress) {
     EXPECT_EQ(text(page, kMailCity), "Ottawa");
     EXPECT_EQ(selected(page, kMailProvince), 4);
     ASSERT_TRUE(sheet->pressOK());
-    EXPECT_EQ(QEM001.QemOpt(149), 5);
-    EXPECT_EQ(QEM001.QemOpt(150), 5);
+    // Shown and copied, never picked: both follow the house's region.
+    EXPECT_LT(QEM001.QemOpt(149), 1);
+    EXPECT_LT(QEM001.QemOpt(150), 1);
     EXPECT_EQ(QEM001.QemOpt(161), 1);
     EXPECT_EQ(field(RAWCHR.CLTPRV.view()), "Ontario");
     EXPECT_EQ(field(RAWCHR.MALPRV.view()), "Ontario");

@@ -304,6 +304,12 @@ TEST_F(FuelLibraryFixture, TheWindowSpeaksFrench) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->GetPage(0)->templateId(), 20027);
     EXPECT_EQ(sheet->GetPage(0)->controlText(1166), QStringLiteral("kWh"));
+    // The library's title, the new block's name and comment are French too.
+    EXPECT_EQ(doc->title().left(QStringLiteral("Coûts en carburant").size()), QStringLiteral("Coûts en carburant"))
+        << doc->title().toStdString();
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Bloc 1"));
+    EXPECT_EQ(sheet->GetPage(0)->controlText(1165), QStringLiteral("Bloc 1"));
+    EXPECT_EQ(sheet->GetPage(0)->controlText(1066), QStringLiteral("Inscrivez vos commentaires ici"));
     ui::ChildFrame* frame = childFrameOf(*doc);
     frame->showNormal();
     frame->resize(800, 520);

@@ -87,7 +87,7 @@ TEST_F(LibraryWindow, NewDefaultLibraryShowsOneNewRecordAndAsksBeforeClosing) {
     EXPECT_EQ(text(doc, 1002), "NEW LOCATION");
     EXPECT_EQ(text(doc, 1001), "1969");
     EXPECT_EQ(combo(doc, kUnitsCombo)->currentIndex(), 0);
-    for (int id : {59648, 59649, 59650, 59651}) EXPECT_FALSE(commandEnabled(doc, id)) << id;
+    for (int id : {33000, 33001, 33002, 33003}) EXPECT_FALSE(commandEnabled(doc, id)) << id;
     expectPictureFitsTheScreen(frameOf(doc), "lumiva-137-en");
 
     boxes.script({platform::kButtonCancel, platform::kButtonNo});
@@ -101,12 +101,12 @@ TEST_F(LibraryWindow, TheStandardLibraryVisitedRecordByRecordClosesWithoutAQuest
     ASSERT_NE(doc, nullptr);
     const structlib::StructureLibrary& library = doc->library();
     ASSERT_EQ(library.RecordCount, 154);
-    EXPECT_FALSE(commandEnabled(*doc, 59648));
-    EXPECT_TRUE(commandEnabled(*doc, 59650));
-    while (commandEnabled(*doc, 59650)) ASSERT_TRUE(doc->runCommand(59650));
+    EXPECT_FALSE(commandEnabled(*doc, 33000));
+    EXPECT_TRUE(commandEnabled(*doc, 33002));
+    while (commandEnabled(*doc, 33002)) ASSERT_TRUE(doc->runCommand(33002));
     EXPECT_EQ(library.CurrentIndex, 153);
-    EXPECT_FALSE(commandEnabled(*doc, 59649));
-    EXPECT_TRUE(commandEnabled(*doc, 59651));
+    EXPECT_FALSE(commandEnabled(*doc, 33001));
+    EXPECT_TRUE(commandEnabled(*doc, 33003));
     EXPECT_EQ(library.RecordChanged, 0) << "showing and taking back every record changes nothing";
     EXPECT_TRUE(doc->saveModified());
     EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
@@ -258,7 +258,7 @@ TEST_F(LibraryWindow, RecordCommandsCopyAndDelete) {
     ASSERT_TRUE(doc->runCommand(kCopyRecord));
     EXPECT_EQ(text(*doc, 1002), "Copy of NORTH");
     EXPECT_EQ(doc->library().RecordCount, 2);
-    EXPECT_TRUE(commandEnabled(*doc, 59648));
+    EXPECT_TRUE(commandEnabled(*doc, 33000));
     boxes.script({platform::kButtonYes});
     ASSERT_TRUE(doc->runCommand(kDeleteRecord));
     EXPECT_EQ(doc->library().RecordCount, 1);

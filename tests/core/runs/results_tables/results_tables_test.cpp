@@ -149,6 +149,17 @@ TEST_F(ResultsTablesTest, UpgradeReportOfOneFileWritesBaseAndUpgradeTables) {
     EXPECT_EQ(fileContents(folder() / "SCHEMA.INI"), golden("schema_two.txt"));
 }
 
+// A basic or rating report of one case: the pass file tells the report
+// program whether its one table is of the base (1) or the upgrade case (3).
+TEST_F(ResultsTablesTest, OneTableOfTheUpgradeCaseIsToldApartInThePassFile) {
+    saveWithUpgradeCase("UPGRADED.HDF");
+    for (const auto& [flag, line] : {std::pair{0, " 1 1 1 1\r\n"}, std::pair{1, " 1 3 1 1\r\n"}}) {
+        ASSERT_EQ(run(1, {{path("UPGRADED.HDF"), flag}}), 1) << flag;
+        const std::string pass = fileContents(passFile());
+        EXPECT_EQ(pass, line + path("UPGRADED.Txt") + "\r\n") << flag;
+    }
+}
+
 TEST_F(ResultsTablesTest, ViewingTheDatabaseWritesThePassFileAlone) {
     ASSERT_EQ(run(5, {}), 1);
     EXPECT_EQ(fileContents(passFile()), expected("pass_view.txt"));

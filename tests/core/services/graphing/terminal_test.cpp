@@ -146,7 +146,8 @@ TEST_F(TerminalTest, CodesGoOutInBurstsThatWrapAtTheRightMargin) {
     TKMOVE(0, 500);
     mark();
     TKASCI(static_cast<int32_t>(codes.size()), codes.data());
-    const std::string first = "**" + std::string(69, 'X');
+    // Code 0 has no character; 200, a Windows-1252 letter, draws as È.
+    const std::string first = "*\u00c8" + std::string(69, 'X');
     EXPECT_EQ(drawnSinceMark(), (Lines{"text 0 500 71 \"" + first + "\"", "text 994 500 2 \"XX\"", "move 0 500",
                                        "move 0 478", "text 0 478 27 \"" + std::string(27, 'X') + "\""}));
     EXPECT_EQ(TK.cursorX(), 27 * 14);
