@@ -91,6 +91,15 @@ void takeDefaultFuelCostFile(ProgramValues& v) {
     else v.DefaultFuelCostPath = spelledPath(FILNAM.FCDFLT.view());
 }
 
+// The default library the settings name, unless its file is gone: a program
+// folder that was moved still names the library of its old place, and every
+// new house would then miss its defaults. The library of this folder stands.
+std::filesystem::path storedLibraryOr(const std::string& stored, const std::filesystem::path& fallback) {
+    std::error_code unreadable;
+    if (stored.empty() || !std::filesystem::is_regular_file(stored, unreadable)) return fallback;
+    return stored;
+}
+
 }  // namespace
 
 COVTWINApp::COVTWINApp(std::filesystem::path programFile, QStringList arguments)
@@ -168,7 +177,7 @@ bool COVTWINApp::onStart() {
         if (customisation_.present && DEVICE.IODFLT(17) != kEditionFromCustomisation)
             DEVICE.IODFLT(17) = customisation_.applicationMode;
     }
-    v.StructureLibraryPath = profile().text(kLibrarySection, "PathAndName", v.StructureLibraryPath.string());
+    v.StructureLibraryPath = storedLibraryOr(profile().text(kLibrarySection, "PathAndName", ""), v.StructureLibraryPath);
     v.ReportProgramName = "Tabulo.EXE";
     v.HouseDocCount = 0;
 

@@ -64,6 +64,30 @@ TEST_F(StartUp, APreparedFileKeepsWhatItDoesNotOwn) {
         EXPECT_NE(ini().find(line), std::string::npos) << line;
 }
 
+// A moved program folder's settings still name the default library of its
+// old place: the library of this folder stands for one whose file is gone,
+// and one that exists stays the user's choice.
+TEST_F(StartUp, TheDefaultLibraryOfAMovedFolderIsItsOwn) {
+    const std::filesystem::path own = folder.path() / "Dat/LVSTD.SLB";
+    const std::filesystem::path chosen = folder.path() / "USER/MINE.SLB";
+    std::filesystem::copy_file(own, chosen);
+    const struct {
+        std::string stored;
+        std::filesystem::path taken;
+    } cases[] = {
+        {"/gone/program/Dat/LVSTD.SLB", own},
+        {"", own},
+        {chosen.string(), chosen},
+    };
+    for (const auto& c : cases) {
+        folder.write("Lumiva.INI", "[StructureLibrary]\r\nPathAndName=" + c.stored + "\r\n");
+        ASSERT_TRUE(start()) << c.stored;
+        EXPECT_EQ(app->values().StructureLibraryPath, c.taken) << c.stored;
+        finish();
+        EXPECT_NE(ini().find("PathAndName=" + c.taken.string() + "\r\n"), std::string::npos) << ini();
+    }
+}
+
 struct LanguageCase {
     const char* written;
     bool french;
