@@ -13,8 +13,10 @@ set -euo pipefail
 # and print dialogs), which Lumiva and Tabulo load when they speak French.
 # xdotool moves and presses the X server's pointer for the tests that need a
 # user's own mouse events (drags that grab the mouse).
+# openbox and xprop (x11-utils): the tests of what a window manager does to a
+# window (its frame on the screen, its kept state) start one under Xvfb.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev python3 qt6-base-dev fonts-dejavu-core
-  libsqlite3-dev sqlite3 poppler-utils xvfb xauth qt6-translations-l10n xdotool "$@")
+  libsqlite3-dev sqlite3 poppler-utils xvfb xauth qt6-translations-l10n xdotool openbox x11-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,6 +14,8 @@
 #include <dlfcn.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "platform/message_box.h"
 #include "platform/resources/resource_modules.h"
@@ -187,6 +189,28 @@ TEST_F(StartupTest, TheBasicReportsTitleInFrench) {
     CTabuloDlg dialog(StartupContext{started, testing::kProgramFolder});
     ASSERT_TRUE(dialog.create());
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Rapports : Rapport de base");
+}
+
+// Every string of the French module is French: it differs from its English
+// twin but for names both languages share (Propane, Hearthwise,
+// Humidification, Vermiculite) and the texts the module keeps in English: the
+// About item, the start-up failures, the refrigerator and hot-water
+// recommendations and the printing messages.
+TEST_F(StartupTest, EveryFrenchStringIsFrench) {
+    const std::set<int32_t> shared{101, 169, 170, 175, 177, 178, 179, 180, 184, 186, 187, 304, 306, 314};
+    std::map<int32_t, std::string> english;
+    for (int32_t id = 1; id < 1000; ++id)
+        if (const std::optional<std::string> text = resources::findString(id)) english[id] = *text;
+    ASSERT_GT(english.size(), 100u);
+    testing::writePassFile(" 1 2 2 1\r\n");
+    CTabuloApp app(CommandLine{.startedByLumiva = true, .batch = false, .answer = BatchAnswer::Default},
+                   testing::kProgramFolder);
+    app.chooseLanguage();
+    ASSERT_TRUE(app.frenchLoaded());
+    for (const auto& [id, text] : english) {
+        if (shared.contains(id)) continue;
+        EXPECT_NE(resources::findString(id), text) << id << " is English in French: " << text;
+    }
 }
 
 TEST_F(StartupTest, SliderTicks) {
