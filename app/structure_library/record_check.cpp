@@ -21,7 +21,11 @@ struct Bounds {
     int32_t low, high;
 };
 
-bool isDoorSize(float CLibRecord::*member) { return member == &CLibRecord::DoorHeight || member == &CLibRecord::DoorWidth; }
+// The members whose range is written in metres, and in feet in a library of imperial units.
+bool isHeldInMetres(float CLibRecord::*member) {
+    return member == &CLibRecord::DoorHeight || member == &CLibRecord::DoorWidth ||
+           member == &CLibRecord::KneewallHeight || member == &CLibRecord::KneewallFlatCeilingHeight;
+}
 
 bool isTemperature(float CLibRecord::*member) {
     return member == &CLibRecord::MainFloorHeatingTemp || member == &CLibRecord::BasementHeatingTemp ||
@@ -158,7 +162,7 @@ std::string memberName(MemberName name, int element) {
 std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units) {
     for (RealRange range : kRealRanges) {
         if (range.member != member) continue;
-        if (isDoorSize(member) && units != 0) range.high *= kFeetPerMetre;
+        if (isHeldInMetres(member) && units != 0) range.high *= kFeetPerMetre;
         if (units == 0 && isTemperature(member)) range.high = std::min(range.high, kMostMetricTemperature);
         if (units == 0 && isResistance(member)) range.high = std::min(range.high, kMostMetricResistance);
         return range;
@@ -166,10 +170,11 @@ std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units) {
     return std::nullopt;
 }
 
-const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member) {
+std::optional<ranges::Range> levelRange(LevelMember member, std::size_t level, int32_t units) {
+    if (member == &CLibRecord::WallHeight) return wallHeightRange(level, units);
     for (const LevelRange& range : kLevelRanges)
-        if (range.member == member) return &range;
-    return nullptr;
+        if (range.member == member) return ranges::Range{range.low, range.high};
+    return std::nullopt;
 }
 
 int32_t coreListItems(int list) {
@@ -207,9 +212,10 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                 for (const FoundationRange& range : kFoundationRanges) {
                     if (name.group == range.group) outside(range.range.low, range.range.high, -1);
                 }
-                for (const LevelRange& range : kLevelRanges) {
-                    const std::array<float, 10>& levels = record.*range.member;
+                for (const LevelMember levelMember : kLevelMembers) {
+                    const std::array<float, 10>& levels = record.*levelMember;
                     if (&member >= levels.data() && &member < levels.data() + levels.size()) {
+                        const ranges::Range range = *levelRange(levelMember, std::size_t(levelOf(n)), units);
                         outside(range.low, range.high, levelOf(n));
                     }
                 }

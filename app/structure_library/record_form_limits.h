@@ -11,6 +11,7 @@
 
 #include "app/structure_library/library_record.h"
 #include "core/quickentry/form_ranges.h"
+#include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/foundation_ranges.h"
 #include "core/services/units/length_constants.h"
@@ -23,7 +24,10 @@ inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 // basement glass shares are the form's own ranges; a door's height and width
 // the house's Door Details form's (its largest door, 10,000 mm, in m, and in
 // ft in a library of imperial units), so that a house takes the record's
-// door in either units; the other numbers hold
+// door in either units; the half storey's kneewall and flat ceiling heights,
+// which a house takes as they are (QemRel(62), QemRel(63)), the house's
+// storey wall (ranges::ModelBounds::storeyWall, 6 m, in ft in a library of
+// imperial units); the other numbers hold
 // physical bounds, wide enough for either units (a length in m or ft):
 // lengths and heights up to 1,000 (the house check's longest component),
 // header heights up to 1,000 mm or in, a window's header as the window
@@ -38,6 +42,7 @@ struct RealRange {
 inline constexpr float kMostLength = 1000.0f, kMostResistance = 50.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
 inline constexpr float kMostDoorMetres =
     ranges::DoorDetailsForm::size.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostStoreyWallMetres = ranges::ModelBounds(true).storeyWall().high;
 inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::MainFloorHeatingTemp, -20, 100},
     {&CLibRecord::BasementHeatingTemp, -20, 100},
@@ -73,8 +78,8 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::MainGlassFront, 0, 100},
     {&CLibRecord::MainGlassSide, 0, 100},
     {&CLibRecord::AirChangesAt50Pa, 0, kMostAirChanges},
-    {&CLibRecord::KneewallHeight, 0, kMostLength},
-    {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostLength},
+    {&CLibRecord::KneewallHeight, 0, kMostStoreyWallMetres},
+    {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
 }};
 
@@ -95,19 +100,41 @@ constexpr ranges::Range foundationValueRange(ranges::Range editor) {
 }
 
 // The wall heights, thicknesses and floor area factors of the ten kinds of
-// wall: lengths, and a factor of a storey's floor area up to ten times it.
-// A house adds to a level's wall height the rest of its storey (a
-// basement's wall takes its part above grade): a height holds half the
-// house's longest length, so what the house derives stays within it.
+// wall (crawl space, shallow and full basement below grade, main floor,
+// second and third level, half storey over one and over two storeys,
+// shallow and full basement above grade): lengths, and a factor of a
+// storey's floor area up to ten times it; a wall height's range is
+// wallHeightRange's, by level and units.
+using LevelMember = std::array<float, 10> CLibRecord::*;
+inline constexpr std::array<LevelMember, 3> kLevelMembers{&CLibRecord::WallHeight, &CLibRecord::WallThickness,
+                                                          &CLibRecord::FloorAreaFactor};
 struct LevelRange {
-    std::array<float, 10> CLibRecord::*member;
+    LevelMember member;
     float low, high;
 };
-inline constexpr std::array<LevelRange, 3> kLevelRanges{{
-    {&CLibRecord::WallHeight, 0, kMostLength / 2},
+inline constexpr std::array<LevelRange, 2> kLevelRanges{{
     {&CLibRecord::WallThickness, 0, kMostLength},
     {&CLibRecord::FloorAreaFactor, 0, 10},
 }};
+
+// A level's wall height becomes the wall height of its storey or foundation
+// in a house (QemRel(177) to QemRel(182)), which the house holds to one
+// storey wall (ranges::ModelBounds::storeyWall: 6 m, in ft in a library of
+// imperial units). A basement's wall is the two levels of that basement
+// added, the part below grade and the part above it (levels 1 and 8 for a
+// shallow basement, 2 and 9 for a full one): the part above grade holds
+// half the storey wall, and the part below it the storey wall less that
+// half, so that the wall the house adds up stays within the storey wall.
+inline constexpr std::array<std::size_t, 2> kBelowGradeLevels{1, 2}, kAboveGradeLevels{8, 9};
+constexpr ranges::Range wallHeightRange(std::size_t level, int32_t units) {
+    const float storeyWall = ranges::ModelBounds(units == 0).storeyWall().high;
+    const float aboveGrade = storeyWall / 2;
+    for (std::size_t below : kBelowGradeLevels)
+        if (level == below) return {0.0f, storeyWall - aboveGrade};
+    for (std::size_t above : kAboveGradeLevels)
+        if (level == above) return {0.0f, aboveGrade};
+    return {0.0f, storeyWall};
+}
 
 // The reals of the foundation defaults are insulation values, in the
 // record's units, with the ranges of the foundation editors that enter
@@ -128,7 +155,9 @@ inline constexpr std::array<FoundationRange, 5> kFoundationRanges{{
 // The range of a typed number in a library of `units` (0 metric); none when
 // it has no range.
 std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units);
-const LevelRange* levelRange(std::array<float, 10> CLibRecord::*member);
+// The range of element `level` of a level member in a library of `units`;
+// none for another member.
+std::optional<ranges::Range> levelRange(LevelMember member, std::size_t level, int32_t units);
 
 // The core lists of the form's choices.
 inline constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468;

@@ -131,7 +131,31 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         {[](StructureLibrary& l) { l.Records[1].AirChangesAt50Pa = 1e9f; }, 2, "AirChangesAt50Pa", "1e+09",
          Kind::OutOfRange, "0", "999"},
         {[](StructureLibrary& l) { l.Records[1].WallHeight[3] = 1e7f; }, 2, "WallHeight[3]", "1e+07",
-         Kind::OutOfRange, "0", "500"},
+         Kind::OutOfRange, "0", "6"},
+        // Wall heights a house takes as its storeys' and foundation's walls,
+        // held to its storey wall (6 m, 19.685 ft): a basement's wall is its
+        // parts below and above grade added, each held to half of it. A full
+        // basement of 500 m below grade gave a house that never opened again.
+        {[](StructureLibrary& l) { l.Records[1].WallHeight[2] = 3.5f; }, 2, "WallHeight[2]", "3.5",
+         Kind::OutOfRange, "0", "3"},
+        {[](StructureLibrary& l) { l.Records[1].WallHeight[8] = 3.5f; }, 2, "WallHeight[8]", "3.5",
+         Kind::OutOfRange, "0", "3"},
+        {[](StructureLibrary& l) { l.Records[1].WallHeight[0] = 6.5f; }, 2, "WallHeight[0]", "6.5",
+         Kind::OutOfRange, "0", "6"},
+        {[](StructureLibrary& l) { l.Records[1].KneewallHeight = 6.5f; }, 2, "KneewallHeight", "6.5",
+         Kind::OutOfRange, "0", "6"},
+        {[](StructureLibrary& l) { l.Records[1].KneewallFlatCeilingHeight = 500; }, 2, "KneewallFlatCeilingHeight",
+         "500", Kind::OutOfRange, "0", "6"},
+        {[](StructureLibrary& l) {
+             l.Units = 1;
+             l.Records[1].KneewallFlatCeilingHeight = 20;
+         },
+         2, "KneewallFlatCeilingHeight", "20", Kind::OutOfRange, "0", "19.685"},
+        {[](StructureLibrary& l) {
+             l.Units = 1;
+             l.Records[1].WallHeight[9] = 10;
+         },
+         2, "WallHeight[9]", "10", Kind::OutOfRange, "0", "9.84252"},
         {[](StructureLibrary& l) { l.Records[1].FloorAreaFactor[0] = -1; }, 2, "FloorAreaFactor[0]", "-1",
          Kind::OutOfRange, "0", "10"},
         // The foundation defaults' insulation values, with the ranges of the
@@ -185,7 +209,10 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
         r.WindowHeader = -30;
         r.SecondWallRsi = kMostMetricResistance;
         r.RoofColourValue = 1;
-        r.WallHeight[9] = kMostLength / 2;
+        r.WallHeight[9] = wallHeightRange(9, 0).high;
+        r.WallHeight[2] = wallHeightRange(2, 0).high;
+        r.WallHeight[4] = ranges::ModelBounds(true).storeyWall().high;
+        r.KneewallHeight = r.KneewallFlatCeilingHeight = kMostStoreyWallMetres;
         r.Slab.Value1 = r.Crawl.Value2 = r.FullBasement.Value4 = kMostMetricResistance;
         r.WalkoutBasement.Value3 = 0;
         r.HeatingFuel = coreListItems(kHeatingFuelList) - 1;

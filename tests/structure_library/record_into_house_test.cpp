@@ -1,7 +1,8 @@
 // Every number and choice of a library record at both ends of what its
 // record form takes, in a library of either units: written by the library's
 // writer and read back, transferred into a house of either units (of the
-// foundation kind a foundation member is for), with the doors and windows a
+// foundation kind a foundation member is for, and a wall height into a house
+// with that level's wall), with the doors and windows a
 // house takes from the record's defaults, the house holds what its forms
 // take, and once the generator has built it, it saves and opens again. (A
 // record the transfer refuses until the library fix repairs it, and a house
@@ -38,6 +39,19 @@ int32_t foundationType(std::string_view group) {
     if (group == "FullBasement") return 1;
     if (group == "ShallowBasement") return 2;
     return group == "WalkoutBasement" ? 3 : 0;
+}
+
+// The storeys (QemOpt(3)) and foundation type of a house that builds the wall
+// of level member n (WallHeight, members 44 to 53); 0 keeps the new house's.
+struct WallOfLevel {
+    int32_t storeys = 0, foundation = 0;
+};
+WallOfLevel wallOfLevel(int member) {
+    constexpr int32_t kFirstWallHeight = 44, kOneAndAHalf = 2, kTwo = 3, kTwoAndAHalf = 4, kThree = 5;
+    constexpr std::array<WallOfLevel, 10> kWalls{{{0, 7}, {0, 2}, {0, 1}, {0, 0}, {kTwo, 0}, {kThree, 0},
+                                                  {kOneAndAHalf, 0}, {kTwoAndAHalf, 0}, {0, 2}, {0, 1}}};
+    const int level = member - kFirstWallHeight;
+    return level >= 0 && level < int(kWalls.size()) ? kWalls[std::size_t(level)] : WallOfLevel{};
 }
 
 int32_t stationNamed(const std::string& city) {
@@ -123,7 +137,8 @@ protected:
     }
 
     // Why the house of `record` is refused, or empty when it builds, saves and opens again.
-    std::string houseOf(const CLibRecord& record, int32_t libraryUnits, int32_t houseUnits, int32_t foundation) {
+    std::string houseOf(const CLibRecord& record, int32_t libraryUnits, int32_t houseUnits, int32_t foundation,
+                        int32_t storeys) {
         StructureLibrary library = shipped;
         library.Records = {record};
         library.RecordCount = 1;
@@ -140,6 +155,7 @@ protected:
         QEM001.QemOpt(2) = 1985;
         QEM001.QemOpt(6) = houseUnits;
         if (foundation != 0) QEM001.QemOpt(7) = foundation;
+        if (storeys != 0) QEM001.QemOpt(3) = storeys;
         AppliedRecord applied;
         const int32_t transferred = TransferRecord(read, city, 1985, testing::kMessages, applied);
         if (transferred == kTransferRefused) return {};
@@ -189,9 +205,10 @@ TEST_F(RecordIntoHouse, EveryMemberAtTheEndsOfItsFormGivesAHouseThatOpensAgain) 
                         if (const std::optional<RecordFault> f = recordFault(walkedRecord, units, true);
                             f && f->member != memberText(name))
                             resetMember(walkedRecord, f->member);
+                        const WallOfLevel wall = wallOfLevel(n);
+                        const int32_t foundation = wall.foundation != 0 ? wall.foundation : foundationType(name.group);
                         for (const int32_t houseUnits : {kHouseMetric, kHouseImperial}) {
-                            const std::string why =
-                                houseOf(walkedRecord, units, houseUnits, foundationType(name.group));
+                            const std::string why = houseOf(walkedRecord, units, houseUnits, foundation, wall.storeys);
                             EXPECT_EQ(why.find_first_not_of(std::string(1, '\0') + " "), std::string::npos)
                                 << (units != 0 ? "imperial" : "metric") << " library, "
                                 << (houseUnits == kHouseMetric ? "metric" : "imperial") << " house, " << name.group

@@ -311,7 +311,8 @@ void CLIBForm::doDataExchange(ui::DataExchange& dx) {
         shell::DDX_TextLang(dx, b.id, value);
         if (const std::optional<RealRange> range = b.member != nullptr ? realRange(b.member, units_) : std::nullopt)
             shell::DDV_MinMaxFloatLang(dx, value, range->low, range->high);
-        else if (const LevelRange* levels = b.array != nullptr ? levelRange(b.array) : nullptr)
+        else if (const std::optional<ranges::Range> levels =
+                     b.array != nullptr ? levelRange(b.array, b.k, units_) : std::nullopt)
             shell::DDV_MinMaxFloatLang(dx, value, levels->low, levels->high);
     }
     ui::exchangeCheck(dx, 1738, kneewall_);

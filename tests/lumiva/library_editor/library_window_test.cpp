@@ -130,10 +130,13 @@ TEST_F(LibraryWindow, OutOfRangeValuesAreRefusedAndNothingIsStored) {
     // imperial house takes), a ceiling RSI (up to R 200 likewise), a
     // basement glass share, the main floor's back glass, and its front and
     // side glass, which the form leaves open and which are held to a share
-    // of the wall (0 to 100 %).
+    // of the wall (0 to 100 %); the main floor's wall height and the
+    // kneewall's, held to a house's storey wall (6 m), and the full
+    // basement's wall below grade, to half of it.
     for (const Case& c : {Case{1001, "1499", "1500"}, Case{1001, "3001", "3000"}, Case{1003, "-21", "-20"},
                           Case{1005, "37.78", "37.77"}, Case{1568, "35.23", "35.22"}, Case{1070, "100.01", "100"},
-                          Case{1067, "100.01", "100"}, Case{1066, "250", "100"}, Case{1068, "-3", "0"}}) {
+                          Case{1067, "100.01", "100"}, Case{1066, "250", "100"}, Case{1068, "-3", "0"},
+                          Case{1044, "6.01", "6"}, Case{1718, "6.01", "6"}, Case{1042, "3.01", "3"}}) {
         const structlib::CLibRecord before = doc->library().Records[0];
         type(*doc, c.id, c.bad);
         boxes.clear();
