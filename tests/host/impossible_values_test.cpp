@@ -348,7 +348,9 @@ TEST_F(ImpossibleValues, EveryFormAtEitherEndOfItsRangesIsBuiltSavedAndOpensInEi
             FILNAM.HFILE1.assign(start);
             HSEHND(HSEHND_LOAD, status);
             ASSERT_EQ(status, 1);
-            for (const qem::HeldValue& held : qem::formHolds().values())
+            // The holds of the loaded house's units, kept while they are walked.
+            const qem::ModelHolds holds = qem::formHolds();
+            for (const qem::HeldValue& held : holds.values())
                 *held.value = high ? held.range.high : held.range.low;
             // The generator may refuse a footprint (an imperial side of 2 ft
             // is under its least side of 1 m); the house is saved either way,
