@@ -5,6 +5,7 @@
 #include "core/include/ovtcore.h"
 #include "host/geometry_command.h"
 #include "host/house_commands.h"
+#include "host/library_lines.h"
 #include "host/quick_entry_description.h"
 #include "platform/whole_file.h"
 
@@ -42,6 +43,9 @@ std::string runWizard(const std::filesystem::path& file) {
     for (const QuickAssignment& line : answers.lines) {
         assign(line);
         library = library || line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
+    }
+    if (std::string why = libraryLineRefused(answers); !why.empty()) {
+        return "the wizard answers " + file.string() + " are refused, " + why;
     }
     int32_t status = 0;
     if (library) {

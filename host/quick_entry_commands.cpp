@@ -7,6 +7,7 @@
 #include "core/include/ovtcore.h"
 #include "host/console_text.h"
 #include "host/house_commands.h"
+#include "host/library_lines.h"
 #include "host/library_commands.h"
 #include "host/quick_entry_description.h"
 #include "platform/whole_file.h"
@@ -80,6 +81,9 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     for (const QuickAssignment& line : description.lines) {
         if (isLibraryRecord(line)) assign(line);
         library = library || isLibraryRecord(line);
+    }
+    if (std::string why = libraryLineRefused(description); !why.empty()) {
+        return "the quick-entry description " + file.string() + " is refused, " + why;
     }
     if (library) {
         int32_t status = 0;

@@ -6,6 +6,7 @@
 
 #include "app/structure_library/library_fix.h"
 #include "app/structure_library/library_messages.h"
+#include "app/structure_library/record_elements.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::structlib {
@@ -23,98 +24,26 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 enum FoundationKind : int32_t { kFull = 1, kShallow = 2, kWalkout = 3, kCrawl = 4, kSlab = 5 };
 
 I4& opt(int32_t n) { return LIBREC1.LibOpt(n); }
-R4& rel(int32_t n) { return LIBREC1.LibRel(n); }
 I4& fnd(int32_t k, int32_t j) { return LIBREC1.LibFnd(k, j); }
 Chars<10>& code(int32_t n) { return LIBREC2.LIBSTR(n); }
 
 int32_t yesNo(int32_t choice) { return choice != 0 ? 1 : 2; }
 
-// A flat ceiling's roof type: 0, 1, 2, 3, 4 give 1, 2, 3, 5, 6.
-int32_t flatRoofType(int32_t v) {
-    const int32_t t = v + 1;
-    return t > 3 ? t + 1 : t;
-}
-
-// A sloped ceiling's roof type: 0, 1, 2, 3 give 1, 4, 6, 7, any other plus 1.
-int32_t slopedRoofType(int32_t v) {
-    switch (v) {
-        case 0: return 1;
-        case 1: return 4;
-        case 2: return 6;
-        case 3: return 7;
-        default: return v + 1;
-    }
-}
-
 void copyMainMembers(const CLibRecord& r) {
-    rel(1) = r.MainFloorHeatingTemp;
-    rel(2) = r.BasementHeatingTemp;
-    rel(3) = r.CoolingTemp;
-    opt(2) = r.SoilCondition + 1;
+    copyRecordNumbers(r);
     opt(3) = flatRoofType(r.FlatCeilingRoofType);
-    opt(4) = r.FlatCeilingInsulation + 1;
-    CopyCodeText(r.FlatCeilingCode, code(1), 10);
-    rel(4) = r.FlatCeilingRsi;
-    rel(5) = r.FlatCeilingRoofSlope;
-    rel(6) = r.FlatCeilingHeelHeight;
     opt(5) = slopedRoofType(r.SlopedCeilingRoofType);
-    opt(6) = r.SlopedCeilingInsulation + 1;
+    CopyCodeText(r.FlatCeilingCode, code(1), 10);
     CopyCodeText(r.SlopedCeilingCode, code(2), 10);
-    rel(7) = r.SlopedCeilingRsi;
-    rel(8) = r.SlopedCeilingRoofSlope;
-    rel(9) = r.SlopedCeilingHeelHeight;
-    opt(7) = r.RoofColour + 1;
-    rel(10) = r.RoofColourValue;
-    rel(11) = r.AtticAirChangeRate;
-    opt(8) = r.MainWallType + 1;
-    opt(9) = r.MainWallInsulation + 1;
     CopyCodeText(r.MainWallCode, code(3), 10);
-    rel(12) = r.MainWallRsi;
     CopyCodeText(r.MainWallLintelCode, code(4), 3);
-    opt(10) = r.DoorType + 1;
-    rel(13) = r.DoorRsi;
-    rel(14) = r.DoorHeight;
-    rel(15) = r.DoorWidth;
     CopyCodeText(r.ExposedFloorCode, code(5), 10);
     CopyCodeText(r.FloorAboveBasementCode, code(6), 10);
-    opt(11) = r.SecondWallType + 1;
-    opt(12) = r.SecondWallInsulation + 1;
     CopyCodeText(r.SecondWallCode, code(7), 10);
-    rel(16) = r.SecondWallRsi;
     CopyCodeText(r.SecondWallLintelCode, code(8), 3);
-    opt(13) = r.WindowFrame + 1;
-    opt(14) = r.WindowGlazing + 1;
     CopyCodeText(r.WindowCode, code(9), 6);
-    rel(17) = r.WindowWidth;
-    rel(18) = r.WindowHeight;
-    rel(19) = r.WindowOverhang;
-    rel(20) = r.WindowHeader;
-    for (int32_t k = 0; k < 10; ++k) {
-        rel(21 + k) = r.WallHeight[std::size_t(k)];
-        rel(31 + k) = r.WallThickness[std::size_t(k)];
-        rel(41 + k) = r.FloorAreaFactor[std::size_t(k)];
-    }
     CopyCodeText(r.BasementFloorHeaderCode, code(10), 10);
-    rel(51) = r.BasementFloorHeaderHeight;
     CopyCodeText(r.MainFloorHeaderCode, code(11), 10);
-    rel(52) = r.MainFloorHeaderHeight;
-    const float splitLevelToGlass[] = {r.SplitLevelLowWallHeight, r.SplitLevelHighWallHeight,
-                                       r.SplitLevelLowAreaPercent, r.TotalGlassPercent,
-                                       r.BasementGlassPercent,     r.MainGlassFront,
-                                       r.MainGlassBack,            r.MainGlassSide,
-                                       r.BasementGlassFront,       r.BasementGlassBack,
-                                       r.BasementGlassSide};
-    for (int32_t k = 0; k < 11; ++k) rel(53 + k) = splitLevelToGlass[k];
-    opt(15) = r.AirTightness + 1;
-    rel(64) = r.AirChangesAt50Pa;
-    opt(16) = r.HeatingFuel + 1;
-    opt(17) = r.HeatingType + 1;
-    opt(18) = r.WaterHeatingFuel + 1;
-    opt(19) = r.WaterHeatingType + 1;
-    opt(21) = r.KneewallSameAsMainWalls;
-    rel(65) = r.KneewallHeight;
-    rel(66) = r.KneewallFlatCeilingHeight;
-    rel(67) = r.KneewallRoofSlope;
     const std::string* crawlToKneewall[] = {&r.FloorAboveCrawlCode,   &r.CrawlSlabPerimeterCode,
                                             &r.CrawlSlabCentreCode,   &r.SlabPerimeterCode,
                                             &r.SlabCentreCode,        &r.BasementSlabPerimeterCode,
@@ -221,7 +150,6 @@ int32_t TransferRecord(const StructureLibrary& library, const std::string& locat
     opt(20) = library.Units + 1;
     applied.AppliedRecordKey = r.ZoneKey;
     applied.AppliedRecordYear = r.YearLimit;
-    opt(1) = r.YearLimit;
     copyMainMembers(r);
     if (library.Version >= kCurrentVersion) {
         copyBasement(r.FullBasement, kFull);

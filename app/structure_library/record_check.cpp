@@ -17,9 +17,7 @@ constexpr int32_t kListItemText = 2;  // FORSTR's kind for a list item
 // form does not fix (a foundation's wall type and insulation).
 constexpr int32_t kMostListItems = 24;
 
-struct Bounds {
-    int32_t low, high;
-};
+using Bounds = IntegerBounds;
 
 // The members whose range is written in metres, and in feet in a library of imperial units.
 bool isHeldInMetres(float CLibRecord::*member) {
@@ -116,7 +114,7 @@ Bounds foundationChoice(MemberName member) {
 
 // The bounds of integer member n; members checked earlier (the lists'
 // roots) are within theirs.
-Bounds integerBounds(const CLibRecord& r, int n, MemberName name, int32_t units) {
+Bounds boundsOf(const CLibRecord& r, int n, MemberName name, int32_t units) {
     switch (n) {
         case 1: return {kEarliestYearLimit, kLatestYearLimit};
         case 5: return indexOf(kSoilList);
@@ -177,6 +175,10 @@ std::optional<ranges::Range> levelRange(LevelMember member, std::size_t level, i
     return std::nullopt;
 }
 
+IntegerBounds integerBounds(const CLibRecord& record, int n, MemberName name, int32_t units) {
+    return boundsOf(record, n, name, units);
+}
+
 int32_t coreListItems(int list) {
     int32_t index = 0;
     CANGETZQU(list, index);
@@ -220,7 +222,7 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                     }
                 }
             } else if constexpr (std::is_same_v<T, int32_t>) {
-                const Bounds b = integerBounds(record, n, name, units);
+                const Bounds b = boundsOf(record, n, name, units);
                 if (member < b.low || member > b.high) {
                     fault = RecordFault{RecordFault::Kind::OutOfRange, memberName(name, -1), std::to_string(member),
                                         std::to_string(b.low), std::to_string(b.high)};

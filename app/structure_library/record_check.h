@@ -25,6 +25,15 @@ struct RecordFault {
 // when the library's version holds them.
 std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, bool withFoundations);
 
+// The values the form holds integer member `n` (its number in the record,
+// as forEachMember counts) to, given the rest of `record` (a ceiling's
+// insulation follows its roof type, a heating type its fuel); `name` is the
+// member's, with its foundation group for the members of version 2.
+struct IntegerBounds {
+    int32_t low, high;
+};
+IntegerBounds integerBounds(const CLibRecord& record, int n, MemberName name, int32_t units);
+
 // The items of a core list; 0 when the core's language files do not hold it.
 int32_t coreListItems(int list);
 

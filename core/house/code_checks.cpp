@@ -54,10 +54,10 @@ std::string refusedCode() {
 
 }  // namespace
 
-bool codesHold(int32_t& status) {
+bool codesHold(int32_t& status, HouseCheck check) {
     const std::string refused = refusedCode();
     if (refused.empty()) return true;
-    refuseHouseFile(kCodeRefusedMessage, refused, kCodeRefused, status);
+    refuseHouseFile(check, kCodeRefusedMessage, refused, kCodeRefused, status);
     return false;
 }
 

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 
+#include "core/house/house_refusal.h"
+
 namespace ovt::house {
 
 // True when the codes of the components in use hold; otherwise a box names
 // the house file in HFILE1, the component and its code, and status becomes
 // kCodeRefused.
-bool codesHold(int32_t& status);
+bool codesHold(int32_t& status, HouseCheck check = HouseCheck::Reading);
 
 }  // namespace ovt::house

@@ -20,18 +20,16 @@
 
 #include "core/cases/memtran.h"
 #include "core/house/basement_wall_types.h"
-#include "core/house/code_checks.h"
 #include "core/house/completion_steps.h"
 #include "core/house/current_reader.h"
 #include "core/house/foundation_block.h"
 #include "core/house/foundation_fixups.h"
 #include "core/house/house_file_format.h"
+#include "core/house/house_holds.h"
 #include "core/house/house_items.h"
 #include "core/house/house_runs.h"
 #include "core/house/older_readers.h"
-#include "core/house/meter_checks.h"
 #include "core/house/choice_checks.h"
-#include "core/house/house_value_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/room_block.h"
@@ -442,9 +440,7 @@ private:
 
     // Closing steps of every read, the edition's own after the common ones.
     void close(int32_t& status) const {
-        if (status == 0) metersHold(status);
-        if (status == 0) codesHold(status);
-        if (status == 0) houseValuesHold(status);
+        if (status == 0) detailedHouseHolds(status);
         completeReadHouse(status, weatherDirectory_.view(), read_);
         switch (edition_) {
         case Edition::Current: adjustVentilationChoice(tag()); break;

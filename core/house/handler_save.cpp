@@ -1,8 +1,9 @@
-// The save operation of HSEHND: refresh the weather names and the fuel-rate
-// ids, then write the house file.
+// The save operation of HSEHND: hold the house as its reader will, refresh
+// the weather names and the fuel-rate ids, then write the house file.
 #include "core/house/handler_steps.h"
 #include "core/house/house_file_handler.h"
 #include "core/house/house_file_writer.h"
+#include "core/house/house_holds.h"
 #include "core/house/stored_paths.h"
 #include "core/records/codat.h"
 #include "core/records/device.h"
@@ -80,6 +81,9 @@ void saveHouse(int32_t& success, int32_t& status) {
         status = kBlankHouseFileName;
         return;
     }
+    // A house its reader would refuse is not written: the file that was
+    // there stays as it was.
+    if (!house::savedHouseHolds(status)) return;
     const int32_t unit = DEVICE.LUNTAB(kHouseChannel);
     const FileOpen replacement{
         .status = OpenStatus::Unknown, .form = FileForm::Binary, .access = FileAccess::ReadWrite};

@@ -13,13 +13,13 @@ constexpr int32_t kBaseLoadRefusedMessage = 10285;
 
 }  // namespace
 
-bool houseValuesHold(int32_t& status) {
+bool houseValuesHold(int32_t& status, HouseCheck check) {
     // The base load the mechanicals page takes, which the generator copies
     // into the detailed house.
     constexpr ranges::Range kBaseLoad = ranges::PhysicalBounds::baseLoad;
     const float load = RAWDAT.BASLOD();
     if (kBaseLoad.holds(load)) return true;
-    refuseHouseFile(kBaseLoadRefusedMessage, qem::shownNumber(load), qem::shownNumber(kBaseLoad.low),
+    refuseHouseFile(check, kBaseLoadRefusedMessage, qem::shownNumber(load), qem::shownNumber(kBaseLoad.low),
                     qem::shownNumber(kBaseLoad.high), kHouseValueRefused, status);
     return false;
 }

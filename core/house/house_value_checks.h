@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "core/house/house_refusal.h"
+
 namespace ovt::house {
 
 // True when the house's values hold; otherwise a box names the house file
 // in HFILE1, the value and its range, and status becomes kHouseValueRefused.
-bool houseValuesHold(int32_t& status);
+bool houseValuesHold(int32_t& status, HouseCheck check = HouseCheck::Reading);
 
 }  // namespace ovt::house

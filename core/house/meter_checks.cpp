@@ -58,10 +58,10 @@ std::string refusedField() {
 
 }  // namespace
 
-bool metersHold(int32_t& status) {
+bool metersHold(int32_t& status, HouseCheck check) {
     const std::string refused = refusedField();
     if (refused.empty()) return true;
-    refuseHouseFile(kMeterRefusedMessage, refused, kMeterRefused, status);
+    refuseHouseFile(check, kMeterRefusedMessage, refused, kMeterRefused, status);
     return false;
 }
 

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 
+#include "core/house/house_refusal.h"
+
 namespace ovt::house {
 
 // True when the meters hold; otherwise a box names the house file in
 // HFILE1 and the field, and status becomes kMeterRefused.
-bool metersHold(int32_t& status);
+bool metersHold(int32_t& status, HouseCheck check = HouseCheck::Reading);
 
 }  // namespace ovt::house

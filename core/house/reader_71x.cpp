@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "core/cases/memtran.h"
-#include "core/house/code_checks.h"
 #include "core/house/completion_steps.h"
 #include "core/house/count_limits.h"
 #include "core/house/house_file_format.h"
-#include "core/house/meter_checks.h"
+#include "core/house/house_holds.h"
 #include "core/house/choice_checks.h"
-#include "core/house/house_value_checks.h"
 #include "core/house/reader_completion.h"
 #include "core/house/reader_steps.h"
 #include "core/house/record_placer.h"
@@ -659,9 +657,7 @@ void Reader71x::read() {
 
 void Reader71x::close(bool repairs) {
     if (repairs) repairReadHouse();
-    if (status_ == kIoOk) metersHold(status_);
-    if (status_ == kIoOk) codesHold(status_);
-    if (status_ == kIoOk) houseValuesHold(status_);
+    if (status_ == kIoOk) detailedHouseHolds(status_);
     if (status_ != kIoOk && !failureReported_)
         ROUTSTR(composeLine(messageText(kFileErrorMessage), {tag_.view(), errLoc_, status_}));
     if (status_ == kIoOk) matchLocationByName();

@@ -28,20 +28,34 @@ bool heldAllowingRounding(float value, ranges::Range range) {
            value <= range.high + std::fabs(range.high) * kRounding;
 }
 
-std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
-    for (const HeldChoice& c : holds.choices()) {
-        const int32_t value = *c.value;
-        if ((value >= c.low && value <= c.high) || (value >= kNoChoiceMade && value <= 0)) continue;
-        return ModelRefusal{named(c.namesList, c.nameItem, c.slot, std::to_string(value)), true, double(c.low),
-                            double(c.high)};
-    }
-    for (const HeldValue& v : holds.values()) {
-        const float value = *v.value;
-        if (heldAllowingRounding(value, v.range) || value == 0.0f) continue;
-        return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
-                            v.range.high};
+std::optional<ModelRefusal> refusal(const HeldChoice& c) {
+    const int32_t value = *c.value;
+    if ((value >= c.low && value <= c.high) || (value >= kNoChoiceMade && value <= 0)) return std::nullopt;
+    return ModelRefusal{named(c.namesList, c.nameItem, c.slot, std::to_string(value)), true, double(c.low),
+                        double(c.high)};
+}
+
+std::optional<ModelRefusal> refusal(const HeldValue& v) {
+    const float value = *v.value;
+    if (heldAllowingRounding(value, v.range) || value == 0.0f) return std::nullopt;
+    return ModelRefusal{named(v.namesList, v.nameItem, v.slot, shownNumber(value)), false, v.range.low,
+                        v.range.high};
+}
+
+// The first refusal of the holds of `holds` over the model's element at
+// `slot` (all of them when `slot` is none).
+template <typename Held, typename Slot>
+std::optional<ModelRefusal> firstRefusal(const std::vector<Held>& holds, const Slot* slot) {
+    for (const Held& held : holds) {
+        if (slot != nullptr && held.value != slot) continue;
+        if (std::optional<ModelRefusal> refused = refusal(held)) return refused;
     }
     return std::nullopt;
+}
+
+std::optional<ModelRefusal> outsideHolds(const ModelHolds& holds) {
+    if (auto refused = firstRefusal<HeldChoice, I4>(holds.choices(), nullptr)) return refused;
+    return firstRefusal<HeldValue, R4>(holds.values(), nullptr);
 }
 
 }  // namespace
@@ -64,6 +78,7 @@ ModelHolds formHolds() {
     holdMainSelectorsPage(holds);
     holdProjectIdPage(holds);
     holdJustifications(holds);
+    holdGeneratorInputs(holds);
     return holds;
 }
 
@@ -96,6 +111,22 @@ void ModelHolds::choice(int32_t list, int32_t item, std::string slot, I4& value,
 }
 
 std::optional<ModelRefusal> modelOutsideForms() { return outsideHolds(formHolds()); }
+
+std::optional<ModelRefusal> valueRefusal(int32_t element, ranges::Range within) {
+    std::vector<HeldValue> holds = formHolds().values();
+    for (HeldValue& held : holds)
+        held.range = {std::max(held.range.low, within.low), std::min(held.range.high, within.high)};
+    return firstRefusal(holds, &QEM001.QemRel(element));
+}
+
+std::optional<ModelRefusal> choiceRefusal(int32_t element) {
+    if (const std::optional<OptionRange> listed = optionRange(element)) {
+        const HeldChoice held{kChoiceNamesList, choiceNameItem(element), modelSlot("QemOpt", element),
+                              &QEM001.QemOpt(element), listed->low, listed->high};
+        if (std::optional<ModelRefusal> refused = refusal(held)) return refused;
+    }
+    return firstRefusal(formHolds().choices(), &QEM001.QemOpt(element));
+}
 
 std::optional<ModelRefusal> measuresOutsideForm() { return outsideHolds(measureHolds()); }
 

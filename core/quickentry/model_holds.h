@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,17 @@ std::optional<ModelRefusal> modelOutsideForms();
 
 // What every form holds the current model to.
 ModelHolds formHolds();
+
+inline constexpr ranges::Range kAnyValue{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+// The refusal of the one value QemRel(element), or the one choice
+// QemOpt(element), as the forms (for a choice, first the data fix's lists of
+// option_ranges.h) hold it; none when it holds or nothing holds it. For a
+// host that fills a field from an answer of its own and names the answer.
+// A value's hold may be narrowed `within` a range of the host's (a height
+// within another).
+std::optional<ModelRefusal> valueRefusal(int32_t element, ranges::Range within = kAnyValue);
+std::optional<ModelRefusal> choiceRefusal(int32_t element);
 
 // What the savings calculator's set-up holds the upgrade measures to (their
 // flags and costs). A house file carries them after the rest of the model,

@@ -3,10 +3,12 @@
 // house saved and opened again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/services/dates/current_year.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
@@ -145,6 +147,58 @@ TEST_F(BuildCommandsTest, AWizardPlanShapeOutsideItsListIsRefused) {
         const testing::HostRun built = run({"wizard", file("answers.txt", answers), "save", house()});
         EXPECT_EQ(built.status, 0) << built.err;
         EXPECT_EQ(run({"open", house()}).status, 0);
+    }
+}
+
+// Each wizard answer is held to the list or range of the house field it
+// fills, naming the answer, and no house is generated: before, a basement
+// wall of 6.5 m, a width of 1,000, a garage of -1, heating fuel 99 or a year
+// built of 99 generated a house, saved with exit 0, that its reader then
+// refused. At the field's ends the answer generates a house that is saved,
+// opens and calculates. (A basement's wall holds its depth below grade: its
+// lowest is that depth, 1.83.)
+TEST_F(BuildCommandsTest, EachWizardAnswerIsHeldToTheFieldItFills) {
+    struct Case {
+        const char* answer;
+        std::string low, high, outside, refusal;
+    };
+    const std::string year = std::to_string(currentYear());
+    const Case cases[] = {
+        {"iWizard(2)", "1", "8", "9", "gives Front orientation (QemOpt(9)) = 9, outside its list, 1 to 8"},
+        {"iWizard(11)", "1", "5", "99", "gives Heating fuel (QemOpt(10)) = 99, outside its list, 1 to 5"},
+        {"iWizard(14)", "1", "11", "99", "gives Hot water system type (QemOpt(13)) = 99, outside its list, 1 to 11"},
+        {"iWizard(23)", "1600", year, "99", "gives Year built (QemOpt(2)) = 99, outside its list, 1600 to " + year},
+        {"rWizard(1)", "2", "500", "1000", "gives Outside width (QemRel(1)) = 1000, outside its range, 2 to 500"},
+        {"rWizard(3)", "0", "100", "-1", "gives Garage width (QemRel(13)) = -1, outside its range, 0 to 100"},
+        {"rWizard(11)", "1.83", "6", "6.5",
+         "gives Basement wall height (QemRel(177)) = 6.5, outside its range, 0 to 6"},
+        {"rWizard(12)", "0", "2.44", "-1",
+         "gives Height of bsmt wall above grade (QemRel(176)) = 3.44, outside its range, 0 to 2.44"},
+        {"rWizard(16)", "0", "6", "6.5", "gives Kneewall height (QemRel(62)) = 6.5, outside its range, 0 to 6"},
+        {"rWizard(18)", "0", "25.4", "-1",
+         "gives Basement floor header height (QemRel(130)) = -1, outside its range, 0 to 25.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const auto answers = [&](const std::string& value) {
+            return file("answers.txt", kAnswers + c.answer + " = " + value + "\n");
+        };
+        for (const std::string& end : {c.low, c.high}) {
+            SCOPED_TRACE(end);
+            const testing::HostRun built = run({"--type", "2001", "wizard", answers(end), "save", house()});
+            ASSERT_EQ(built.status, 0) << built.err;
+            const testing::HostRun opened = run({"--type", "2001", "open", house(), "calc"});
+            EXPECT_EQ(opened.status, 0) << opened.err;
+            EXPECT_NE(opened.out.find("Total"), std::string::npos) << opened.out;
+        }
+        std::filesystem::remove(house());
+        const testing::HostRun refused = run({"--type", "2001", "wizard", answers(c.outside), "save", house()});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("The wizard's answer " + std::string(c.answer) + " = " + c.outside + " " +
+                                   c.refusal + "; no house is generated."),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(house()));
     }
 }
 

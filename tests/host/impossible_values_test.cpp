@@ -16,6 +16,7 @@
 
 #include "core/cases/memtran.h"
 #include "core/house/house_file_handler.h"
+#include "core/house/house_file_writer.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
@@ -30,6 +31,7 @@
 #include "core/runs/startup/startup.h"
 #include "core/services/dates/current_year.h"
 #include "core/services/config/language_file.h"
+#include "core/services/files/file_units.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "core/services/texts/text_store.h"
 #include "host/run_host.h"
@@ -59,19 +61,32 @@ protected:
         return testing::runHost(arguments, outputs.path());
     }
 
-    // The built house with `change` made to it, saved as a file of its own.
+    // The built house with `change` made to it, written as a file of its
+    // own by the house file writer below the save's holds, which refuse to
+    // save a house its reader would refuse: the file a damaged or altered
+    // copy would be.
     std::string spoiled(const std::function<void()>& change) const {
+        loadBuilt();
+        change();
+        const std::string path = (outputs.path() / "spoiled.hdf").string();
+        FILNAM.HFILE1.assign(path);
+        const int32_t unit = DEVICE.LUNTAB(kHouseChannel);
+        int32_t status = openUnit(unit, path, {.status = OpenStatus::Unknown, .form = FileForm::Binary});
+        EXPECT_EQ(status, kIoOk);
+        house::OutBufs(unit, status);
+        EXPECT_EQ(status, kIoOk);
+        EXPECT_EQ(closeUnit(unit), kIoOk);
+        return path;
+    }
+
+    void loadBuilt() const {
         int32_t success = 0;
         FILNAM.HFILE1.assign(built_);
         HSEHND(HSEHND_LOAD, success);
         EXPECT_EQ(success, 1);
-        change();
-        const std::string path = (outputs.path() / "spoiled.hdf").string();
-        FILNAM.HFILE1.assign(path);
-        HSEHND(HSEHND_SAVE, success);
-        EXPECT_EQ(success, 1);
-        return path;
     }
+
+    static constexpr int kHouseChannel = 6;  // LUNTAB entry of the house-file unit
 
     testing::TemporaryFolder outputs;
     const std::string built_ = (outputs.path() / "built.hdf").string();
@@ -417,6 +432,15 @@ TEST_F(ImpossibleValues, HeightsAreHeldInTheHousesUnitsToWhatAHouseHas) {
         {"QemRel(177) = 20\n", "Basement wall height (QemRel(177)) = 20 is outside its range, 0 to 6"},
         {"QemOpt(6) = 2\nQemRel(177) = 20\n", "Basement wall height (QemRel(177)) = 20 is outside its range, 0 to 19.68504"},
         {"QemRel(241) = 3280.84\n", "Height of Highest Ceiling (QemRel(241)) = 3280.84 is outside its range, 0 to 100.2"},
+        // Values no form enters that the generator carried into held ones:
+        // a header of 1,000 m into a highest ceiling of 1,005.77 m, and the
+        // last operation's resistance into the exposed floor's.
+        {"QemRel(131) = 1000\n", "Main floor header height (QemRel(131)) = 1000 is outside its range, 0 to 25.4"},
+        {"QemRel(130) = 1000\n", "Basement floor header height (QemRel(130)) = 1000 is outside its range, 0 to 25.4"},
+        {"QemRel(94) = 1000\n",
+         "Resistance of the last component operation (QemRel(94)) = 1000 is outside its range, 0 to 200"},
+        {"QemRel(94) = -1\n",
+         "Resistance of the last component operation (QemRel(94)) = -1 is outside its range, 0 to 200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -425,6 +449,62 @@ TEST_F(ImpossibleValues, HeightsAreHeldInTheHousesUnitsToWhatAHouseHas) {
         EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
     }
+}
+
+// The save holds the house as its reader will, whatever put a value into
+// it (quick built a header height of 1,000 m, and the wizard a basement wall
+// of 6.5 m, into houses saved with exit 0 that never opened): a house its
+// reader would refuse is not written, the box names the field and its value
+// and says nothing was written, and the file saved before stays byte for
+// byte. Without a file there, none is made.
+TEST_F(ImpossibleValues, ASaveTheReaderWouldRefuseWritesNothingAndKeepsThePreviousFile) {
+    struct Case {
+        const char* refusal;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"not saved: its house builder value Basement wall height (QemRel(177)) = 6.5 is outside its range, 0 to 6. "
+         "Nothing was written.",
+         [] { QEM001.QemRel(177) = 6.5f; }},
+        {"not saved: its house builder value Main floor header height (QemRel(131)) = 1000 is outside its range, 0 "
+         "to 25.4. Nothing was written.",
+         [] { QEM001.QemRel(131) = 1000.0f; }},
+        {"not saved: its house builder choice Heating fuel (QemOpt(10)) = 99 is outside its list, 1 to 5. Nothing "
+         "was written.",
+         [] { QEM001.QemOpt(10) = 99; }},
+        {"not saved: the construction code of QemCod(17) \"18003?0000\" holds a character that is not a code "
+         "character (0-9, A-V). Nothing was written.",
+         [] { QEM002.QemCod(17).assign("18003?0000"); }},
+        {"not saved: its daily base load, 1001 kWh, is outside its range, 0 to 1000 kWh. Nothing was written.",
+         [] { RAWDAT.BASLOD() = 1001.0f; }},
+    };
+    const std::string kept = (outputs.path() / "kept.hdf").string();
+    const std::string never = (outputs.path() / "never.hdf").string();
+    const auto save = [](const std::string& path) {
+        FILNAM.HFILE1.assign(path);
+        int32_t success = -1;
+        HSEHND(HSEHND_SAVE, success);
+        return success;
+    };
+    loadBuilt();
+    ASSERT_EQ(save(kept), 1);
+    const std::string before = outputs.read("kept.hdf");
+    const std::string folder = outputs.listing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        loadBuilt();
+        c.change();
+        boxes.clear();
+        EXPECT_EQ(save(kept), 0);
+        EXPECT_EQ(save(never), 0);
+        EXPECT_TRUE(shownBox("House file " + kept + " " + c.refusal)) << ::testing::PrintToString(boxTexts());
+        EXPECT_TRUE(shownBox("House file " + never + " " + c.refusal)) << ::testing::PrintToString(boxTexts());
+        EXPECT_EQ(outputs.read("kept.hdf"), before);
+        EXPECT_EQ(outputs.listing(), folder) << "no new file, no temporary file left";
+    }
+    const testing::HostRun run = host({"open", kept, "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
 }
 
 // The detailed house's daily base load is held as the house is read: -1,000

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -124,6 +125,49 @@ TEST_F(QuickCommandTest, RefusedFilesAndRefusedLibraryRecords) {
 
     result = run({"quick", (files.path() / "missing.txt").string()});
     EXPECT_EQ(result.status, 1);
+}
+
+// A library record line over a library holds what the library record form
+// holds the member it stands for to, in the library's units, and is refused
+// naming the line: LibRel(15) = 1000 (a door width) built a house, saved
+// with exit 0, that its reader refused for "Door 1: width (QemRel(75))", and
+// LibRel(1) = 1000 was refused as a heating temperature the user never
+// wrote. At the form's ends a line builds a house that is saved and opens.
+TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
+    struct Case {
+        const char* line;
+        const char *low, *high, *outside, *refusal;
+    };
+    const Case cases[] = {
+        {"LibRel(10)", "0", "1", "1.5", "= 1.5 is outside the range the library record form holds RoofColourValue to, 0 to 1"},
+        {"LibRel(43)", "0", "10", "11",
+         "= 11 is outside the range the library record form holds FloorAreaFactor[2] to, 0 to 10"},
+        {"LibRel(57)", "0", "100", "-1",
+         "= -1 is outside the range the library record form holds BasementGlassPercent to, 0 to 100"},
+        {"LibRel(15)", "0", "0", "1000", "= 1000 is outside the range the library record form holds DoorWidth to"},
+        {"LibRel(1)", "21", "21", "1000",
+         "= 1000 is outside the range the library record form holds MainFloorHeatingTemp to"},
+    };
+    const std::string house = (outputs.path() / "house.hdf").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto plan = [&](const char* value) {
+            return description("plan.txt", "Library = \"LVSTD.SLB\"\nQemOpt(36) = 60\nQemOpt(2) = 1985\n" +
+                                               std::string(c.line) + " = " + value + "\n");
+        };
+        for (const char* end : {c.low, c.high}) {
+            SCOPED_TRACE(end);
+            const testing::HostRun built = run({"--type", "2001", "quick", plan(end), "build", "save", house});
+            ASSERT_EQ(built.status, 0) << built.err;
+            EXPECT_EQ(run({"--type", "2001", "open", house, "calc"}).status, 0);
+        }
+        std::filesystem::remove(house);
+        const testing::HostRun refused = run({"--type", "2001", "quick", plan(c.outside), "build", "save", house});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_FALSE(std::filesystem::exists(house));
+        EXPECT_NE(refused.err.find("is refused, line 4: " + std::string(c.line) + " " + c.refusal), std::string::npos)
+            << refused.err;
+    }
 }
 
 // Over an open crawl space the floor above is the model's floor code

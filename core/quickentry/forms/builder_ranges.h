@@ -41,6 +41,10 @@ public:
     constexpr Range highestCeiling() const {
         return inHouseUnits({0.0f, 4.0f * kStoreyWall.high + 3.0f * kDeepestHeader});
     }
+    // A floor header's height (the basement's and the main floor's, which
+    // the library defaults enter and the generator adds to the storeys'
+    // walls): as deep as the structure library's header height field takes.
+    constexpr Range floorHeader() const { return inHouseUnits({0.0f, kDeepestHeader}); }
     // A temperature the house's ventilation is controlled at.
     constexpr Range temperature() const {
         return metric_ ? PhysicalBounds::temperature

@@ -21,5 +21,6 @@ void holdMainSelectorsPage(ModelHolds& holds);
 void holdProjectIdPage(ModelHolds& holds);
 void holdJustifications(ModelHolds& holds);
 void holdSavingsSetup(ModelHolds& holds);
+void holdGeneratorInputs(ModelHolds& holds);
 
 }  // namespace ovt::qem

@@ -54,9 +54,7 @@ bool planShapeRefused(int32_t& status) {
     return true;
 }
 
-bool ponyWalls() { return answer(25) == 1; }
 int32_t ponyFlag() { return ponyWalls() ? 2 : 1; }
-bool givenByPerimeter() { return answer(24) == 2; }
 
 // A metric length in the model's units.
 float modelLength(float metres) { return imperialModel() ? metres / kMetresPerFoot : metres; }
@@ -147,7 +145,7 @@ void writeFoundationHeights() {
         if (imperialModel()) {
             h /= kMetresPerFoot;
             z /= kMetresPerFoot;
-            if (ponyWalls()) z -= 0.01f;
+            if (ponyWalls()) z -= kPonyDepthAllowance;
         }
         rel(176) = h - z;
         rel(177) = h;
@@ -200,6 +198,8 @@ void traceAnswers(Entry entry) {
 }  // namespace
 
 bool imperialModel() { return answer(4) == 2 || answer(4) == 3; }
+bool ponyWalls() { return answer(25) == 1; }
+bool givenByPerimeter() { return answer(24) == 2; }
 
 void build(Entry entry, int32_t& status) {
     const bool ovtwizard = entry == Entry::Ovtwizard;
@@ -233,6 +233,7 @@ void build(Entry entry, int32_t& status) {
         ROUTSTR(composeLine("(a,3i5)", {"OVTWIZARD iWiz 26,27,28 =", answer(26), answer(27), answer(28)}));
     }
 
+    if (answersRefused(entry, status)) return;
     qem::operation(QEM_DATFIX, status);
     if (status == 0) qem::operation(QEM_BUILD, status);
     if (status == 0) saveModelValues();

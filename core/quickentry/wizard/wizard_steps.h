@@ -24,6 +24,23 @@ inline R4& value(int j) { return WIZARD.rWizard(j); }
 // Units of the model (answer 4): 2 imperial and 3 US convert lengths and
 // flows given in metric units.
 bool imperialModel();
+// Answer 25 is 1: pony walls.
+bool ponyWalls();
+// Answer 24 is 2: the footprint is given by its perimeter and area.
+bool givenByPerimeter();
+
+// With pony walls in imperial or US units, a basement's depth below grade
+// is lowered by this many feet.
+inline constexpr float kPonyDepthAllowance = 0.01f;
+
+// Function 1's status when the answer rWizard(j) is refused: this plus j (a
+// refused iWizard(i) gives i).
+inline constexpr int32_t kRealAnswerStatus = 100;
+
+// True when an answer, now in the model, fills a field outside the list or
+// range its form holds it to: a box names the answer and the field, and
+// status tells the answer.
+bool answersRefused(Entry entry, int32_t& status);
 
 // Function 1; status: the status of the last quick-entry operation run.
 void build(Entry entry, int32_t& status);

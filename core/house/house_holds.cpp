@@ -1,0 +1,28 @@
+#include "core/house/house_holds.h"
+
+#include "core/house/choice_checks.h"
+#include "core/house/code_checks.h"
+#include "core/house/house_value_checks.h"
+#include "core/house/meter_checks.h"
+#include "core/records/qem001.h"
+#include "core/records/rawdat.h"
+
+namespace ovt::house {
+
+bool detailedHouseHolds(int32_t& status, HouseCheck check) {
+    return metersHold(status, check) && codesHold(status, check) && houseValuesHold(status, check);
+}
+
+bool savedHouseHolds(int32_t& status) {
+    constexpr HouseCheck saving = HouseCheck::Saving;
+    // The file carries the model, with the images and measures it flags, as
+    // the writer puts them.
+    if (RAWDAT.GenDes(86) > 0) {
+        if (!modelHolds(status, saving)) return false;
+        if (QEM001.QemOpt(66) > 0 && !caseImagesHold(status, saving)) return false;
+        if (QEM001.QemOpt(67) > 0 && !measuresHold(status, saving)) return false;
+    }
+    return detailedHouseHolds(status, saving);
+}
+
+}  // namespace ovt::house
