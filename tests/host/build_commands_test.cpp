@@ -154,28 +154,40 @@ TEST_F(BuildCommandsTest, AWizardPlanShapeOutsideItsListIsRefused) {
 // fills, naming the answer, and no house is generated: before, a basement
 // wall of 6.5 m, a width of 1,000, a garage of -1, heating fuel 99 or a year
 // built of 99 generated a house, saved with exit 0, that its reader then
-// refused. At the field's ends the answer generates a house that is saved,
-// opens and calculates. (A basement's wall holds its depth below grade: its
-// lowest is that depth, 1.83.)
+// refused. At the field's ends the answer generates a house that is saved
+// and opens; it calculates, or the calculation's own check stops it naming
+// why (a house 500 m wide and 8 m deep has walls 1,015 m around; a basement
+// wholly above grade has no wall below it). A basement's wall holds its
+// depth below grade: its lowest is that depth, 1.83.
 TEST_F(BuildCommandsTest, EachWizardAnswerIsHeldToTheFieldItFills) {
+    struct End {
+        std::string value;
+        const char* stopped = nullptr;  // the calculation's reason, or none when it calculates
+    };
     struct Case {
         const char* answer;
-        std::string low, high, outside, refusal;
+        End low, high;
+        std::string outside, refusal;
     };
     const std::string year = std::to_string(currentYear());
+    const char* wallsTooLong = "Main wall perimeter #  1:  1.015E+03 m.";
+    const char* noWallBelowGrade = "Basement walls below grade: the net area sum is zero or negative";
     const Case cases[] = {
-        {"iWizard(2)", "1", "8", "9", "gives Front orientation (QemOpt(9)) = 9, outside its list, 1 to 8"},
-        {"iWizard(11)", "1", "5", "99", "gives Heating fuel (QemOpt(10)) = 99, outside its list, 1 to 5"},
-        {"iWizard(14)", "1", "11", "99", "gives Hot water system type (QemOpt(13)) = 99, outside its list, 1 to 11"},
-        {"iWizard(23)", "1600", year, "99", "gives Year built (QemOpt(2)) = 99, outside its list, 1600 to " + year},
-        {"rWizard(1)", "2", "500", "1000", "gives Outside width (QemRel(1)) = 1000, outside its range, 2 to 500"},
-        {"rWizard(3)", "0", "100", "-1", "gives Garage width (QemRel(13)) = -1, outside its range, 0 to 100"},
-        {"rWizard(11)", "1.83", "6", "6.5",
+        {"iWizard(2)", {"1"}, {"8"}, "9", "gives Front orientation (QemOpt(9)) = 9, outside its list, 1 to 8"},
+        {"iWizard(11)", {"1"}, {"5"}, "99", "gives Heating fuel (QemOpt(10)) = 99, outside its list, 1 to 5"},
+        {"iWizard(14)", {"1"}, {"11"}, "99",
+         "gives Hot water system type (QemOpt(13)) = 99, outside its list, 1 to 11"},
+        {"iWizard(23)", {"1600"}, {year}, "99",
+         "gives Year built (QemOpt(2)) = 99, outside its list, 1600 to " + year},
+        {"rWizard(1)", {"2"}, {"500", wallsTooLong}, "1000",
+         "gives Outside width (QemRel(1)) = 1000, outside its range, 2 to 500"},
+        {"rWizard(3)", {"0"}, {"100"}, "-1", "gives Garage width (QemRel(13)) = -1, outside its range, 0 to 100"},
+        {"rWizard(11)", {"1.83"}, {"6"}, "6.5",
          "gives Basement wall height (QemRel(177)) = 6.5, outside its range, 0 to 6"},
-        {"rWizard(12)", "0", "2.44", "-1",
+        {"rWizard(12)", {"0", noWallBelowGrade}, {"2.44"}, "-1",
          "gives Height of bsmt wall above grade (QemRel(176)) = 3.44, outside its range, 0 to 2.44"},
-        {"rWizard(16)", "0", "6", "6.5", "gives Kneewall height (QemRel(62)) = 6.5, outside its range, 0 to 6"},
-        {"rWizard(18)", "0", "25.4", "-1",
+        {"rWizard(16)", {"0"}, {"6"}, "6.5", "gives Kneewall height (QemRel(62)) = 6.5, outside its range, 0 to 6"},
+        {"rWizard(18)", {"0"}, {"25.4"}, "-1",
          "gives Basement floor header height (QemRel(130)) = -1, outside its range, 0 to 25.4"},
     };
     for (const Case& c : cases) {
@@ -183,13 +195,19 @@ TEST_F(BuildCommandsTest, EachWizardAnswerIsHeldToTheFieldItFills) {
         const auto answers = [&](const std::string& value) {
             return file("answers.txt", kAnswers + c.answer + " = " + value + "\n");
         };
-        for (const std::string& end : {c.low, c.high}) {
-            SCOPED_TRACE(end);
-            const testing::HostRun built = run({"--type", "2001", "wizard", answers(end), "save", house()});
+        for (const End& end : {c.low, c.high}) {
+            SCOPED_TRACE(end.value);
+            const testing::HostRun built = run({"--type", "2001", "wizard", answers(end.value), "save", house()});
             ASSERT_EQ(built.status, 0) << built.err;
-            const testing::HostRun opened = run({"--type", "2001", "open", house(), "calc"});
-            EXPECT_EQ(opened.status, 0) << opened.err;
-            EXPECT_NE(opened.out.find("Total"), std::string::npos) << opened.out;
+            EXPECT_EQ(run({"--type", "2001", "open", house()}).status, 0);
+            const testing::HostRun calculated = run({"--type", "2001", "open", house(), "calc"});
+            if (end.stopped == nullptr) {
+                EXPECT_EQ(calculated.status, 0) << calculated.err;
+                EXPECT_NE(calculated.out.find("Total"), std::string::npos) << calculated.out;
+            } else {
+                EXPECT_EQ(calculated.status, 1);
+                EXPECT_NE(calculated.err.find(end.stopped), std::string::npos) << calculated.err;
+            }
         }
         std::filesystem::remove(house());
         const testing::HostRun refused = run({"--type", "2001", "wizard", answers(c.outside), "save", house()});

@@ -389,7 +389,7 @@ TEST_F(ImpossibleValues, EveryFormAtEitherEndOfItsRangesIsBuiltSavedAndOpensInEi
             const std::string house = (outputs.path() / "ends.hdf").string();
             FILNAM.HFILE1.assign(house);
             HSEHND(HSEHND_SAVE, status);
-            ASSERT_EQ(status, 1);
+            ASSERT_EQ(status, 1) << ::testing::PrintToString(boxTexts());
             const testing::HostRun run = host({"open", house});
             EXPECT_EQ(run.status, 0) << run.err;
         }

@@ -43,8 +43,9 @@ public:
     }
     // A floor header's height (the basement's and the main floor's, which
     // the library defaults enter and the generator adds to the storeys'
-    // walls): as deep as the structure library's header height field takes.
-    constexpr Range floorHeader() const { return inHouseUnits({0.0f, kDeepestHeader}); }
+    // walls): as deep as the structure library's header height field takes,
+    // kept in metres whatever the house's units.
+    static constexpr Range floorHeader() { return {0.0f, kDeepestHeader}; }
     // A temperature the house's ventilation is controlled at.
     constexpr Range temperature() const {
         return metric_ ? PhysicalBounds::temperature

@@ -8,14 +8,13 @@
 #include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
-#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
 
 void holdGeneratorInputs(ModelHolds& holds) {
     constexpr int32_t kNames = 10346;  // the values' labels
-    const ranges::Range header = ranges::ModelBounds(metricModel()).floorHeader();
+    constexpr ranges::Range header = ranges::ModelBounds::floorHeader();
     holds.value(kNames, 1, 130, header);
     holds.value(kNames, 2, 131, header);
     holds.value(kNames, 3, 94, ranges::EnvelopeForm::resistance);
