@@ -36,7 +36,8 @@ bool refusedOutside(const qem::ModelRefusal& outside, HouseCheck check, int32_t&
 bool choicesHold(int32_t& status, HouseCheck check) {
     const auto outside = qem::choiceOutsideList(true);
     if (!outside) return true;
-    refuseHouseFile(check, kChoiceRefusedMessage, qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get()),
+    refuseHouseFile(check, kChoiceRefusedMessage,
+                    qem::namedChoice(outside->element, QEM001.QemOpt(outside->element).get()),
                     std::to_string(outside->low), std::to_string(outside->high), kChoiceRefused, status);
     return false;
 }

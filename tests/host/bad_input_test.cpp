@@ -138,8 +138,6 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
          kSize},
         {"a storey ratio of 3.0e35", {"quick", file("ratio35.txt", "DFLTD01(3,4) = 3.0e35\n"), "build", "calc"},
          kSize},
-        {"wizard answers of a house 1e30 m wide",
-         {"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"}, kSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +148,15 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
     }
+    // Wizard answers of a house 1e30 m wide generate no house: the width is
+    // held to the range of the field it fills.
+    const testing::HostRun wide = run({"wizard", file("answers.txt", answers + "rWizard(1) = 1e30\n"), "calc"});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_NE(wide.err.find("The wizard's answer rWizard(1) = 1E+30 gives Outside width (QemRel(1)) = 1E+30, "
+                            "outside its range, 2 to 500; no house is generated."),
+              std::string::npos)
+        << wide.err;
+    EXPECT_EQ(wide.out.find("Total"), std::string::npos) << wide.out;
 }
 
 // The rating and the energy-code runs check and calculate their passes as

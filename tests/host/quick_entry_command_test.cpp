@@ -139,7 +139,8 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
         const char *low, *high, *outside, *refusal;
     };
     const Case cases[] = {
-        {"LibRel(10)", "0", "1", "1.5", "= 1.5 is outside the range the library record form holds RoofColourValue to, 0 to 1"},
+        {"LibRel(10)", "0", "1", "1.5",
+         "= 1.5 is outside the range the library record form holds RoofColourValue to, 0 to 1"},
         {"LibRel(43)", "0", "10", "11",
          "= 11 is outside the range the library record form holds FloorAreaFactor[2] to, 0 to 10"},
         {"LibRel(57)", "0", "100", "-1",
@@ -147,6 +148,7 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
         {"LibRel(15)", "0", "0", "1000", "= 1000 is outside the range the library record form holds DoorWidth to"},
         {"LibRel(1)", "21", "21", "1000",
          "= 1000 is outside the range the library record form holds MainFloorHeatingTemp to"},
+        {"LibOpt(16)", "1", "5", "6", "= 6 is outside the list the library record form holds HeatingFuel to, 1 to 5"},
     };
     const std::string house = (outputs.path() / "house.hdf").string();
     for (const Case& c : cases) {

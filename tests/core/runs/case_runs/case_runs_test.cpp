@@ -186,6 +186,7 @@ TEST_F(CaseRunsTest, ResetMakesTheUpgradeTheBaseAndClearsTheTable) {
 }
 
 TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) {
+    constexpr float kEnteredCapacity = 7.0f;
     struct Case { int32_t op; char units; int32_t capacityEntered; };
     const Case cases[] = {
         {LVFUN_CALC, 'M', 0}, {LVFUN_CALC, 'I', 0}, {LVFUN_CALCCHK, 'M', 0}, {LVFUN_CALC, 'M', 1},
@@ -197,8 +198,11 @@ TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) 
         RAWDAT.HTGCAP = 12.5f;
         RAWDAT.resultsFlag() = 1;
         QEM001.QemOpt(49) = c.capacityEntered;
-        QEM001.QemRel(69) = -1.0f;
-        QEM001.QemRel(70) = -1.0f;
+        // A capacity the calculation must replace, within what the page
+        // takes: the run keeps the house in a file, whose save refuses what
+        // its reader would.
+        QEM001.QemRel(69) = kEnteredCapacity;
+        QEM001.QemRel(70) = kEnteredCapacity;
         FILNAM.LSTHSE.assign((home.path() / "Houses" / "document.hdf").string());
         FILNAM.HFILE1 = FILNAM.LSTHSE;
         int32_t status = -1;
@@ -207,7 +211,7 @@ TEST_F(CaseRunsTest, CalculationKeepsTheDocumentPathAndTakesTheHeatingCapacity) 
         EXPECT_NE(FILNAM.LSTHSE.view().find("document.hdf"), std::string_view::npos) << what;
         EXPECT_EQ(home.listing().find("LocalTmp.HDF"), std::string::npos) << what << ": the temporary file is gone";
         if (c.capacityEntered == 1) {
-            EXPECT_EQ(QEM001.QemRel(69), -1.0f) << what;
+            EXPECT_EQ(QEM001.QemRel(69), kEnteredCapacity) << what;
             continue;
         }
         const float kw = c.units == 'M' ? RAWDAT.HTGCAP.get() : RAWDAT.HTGCAP * 0.00029307109f;
