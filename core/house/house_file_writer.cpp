@@ -27,6 +27,7 @@ namespace ovt::house {
 namespace {
 
 constexpr int32_t kWriteFailedAlert = 263;
+constexpr int32_t kRealNotSavedMessage = 10349;  // the file, the error location
 
 constexpr ComponentLocations kComponentLocations{
     .fuelRates = kWritingFuelRates, .doors = kWritingComponents, .values = kWritingComponents,
@@ -125,9 +126,13 @@ void reportWriteFailure(const HouseStream& stream) {
     const std::string line =
         composeLine(format, {currentCheckPoint().tag, int32_t{kFileVersion}, stream.status()});
     ROUTSTR(line);
-    REPTCHC.MSGTXT.assign(line);
-    int32_t answer = 0;
-    ALERT(kWriteFailedAlert, -kAlertOk, answer);
+    if (stream.status() == kRealNotFinite) {
+        COREMB(composeLine(messageText(kRealNotSavedMessage), {name, stream.location()}));
+    } else {
+        REPTCHC.MSGTXT.assign(line);
+        int32_t answer = 0;
+        ALERT(kWriteFailedAlert, -kAlertOk, answer);
+    }
     closeUnit(stream.unit(), CloseStatus::Delete);
 }
 

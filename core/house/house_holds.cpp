@@ -4,8 +4,8 @@
 #include "core/house/code_checks.h"
 #include "core/house/house_value_checks.h"
 #include "core/house/meter_checks.h"
+#include "core/house/save_preparation.h"
 #include "core/records/qem001.h"
-#include "core/records/rawdat.h"
 
 namespace ovt::house {
 
@@ -17,7 +17,7 @@ bool savedHouseHolds(int32_t& status) {
     constexpr HouseCheck saving = HouseCheck::Saving;
     // The file carries the model, with the images and measures it flags, as
     // the writer puts them.
-    if (RAWDAT.GenDes(86) > 0) {
+    if (savedWithModel()) {
         if (!modelHolds(status, saving)) return false;
         if (QEM001.QemOpt(66) > 0 && !caseImagesHold(status, saving)) return false;
         if (QEM001.QemOpt(67) > 0 && !measuresHold(status, saving)) return false;

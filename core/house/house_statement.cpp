@@ -56,6 +56,7 @@ int32_t Statement::transfer(int32_t unit, Direction direction) const {
     bytes.reserve(size());
     if (direction == Direction::Write) {
         for (const Item& item : items_) bytes.insert(bytes.end(), item.bytes.begin(), item.bytes.end());
+        if (!realsFinite(bytes)) return kRealNotFinite;
         return writeStatement(unit, bytes);
     }
     bytes.resize(size());

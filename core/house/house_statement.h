@@ -16,7 +16,8 @@
 // An item the records declare as reals (R4, or an array of them) is checked
 // when it is read: a statement holding a NaN or an infinity is refused with
 // kRealNotFinite before any of its items changes, as a damaged count is: no
-// house holds such a value, and the calculation cannot work with one.
+// house holds such a value, and the calculation cannot work with one. The
+// writer checks it as well, so that no file is written its reader refuses.
 #pragma once
 
 #include <cstddef>

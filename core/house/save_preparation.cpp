@@ -96,6 +96,8 @@ int32_t weatherLibraryMarker() { return DIRWTH.NUMCTY > 90 && DIRWTH.NUMCTY < 21
 
 }  // namespace
 
+bool savedWithModel() { return DEVICE.IODFLT(23) == kInteractiveProgram; }
+
 std::vector<int32_t> prepareForSave() {
     RAWCHR.FUELCI.assign(FUELC01.FCVALID != 0 ? "Y" : "N");
     std::vector<int32_t> codes = userCodesToStore();
@@ -104,7 +106,7 @@ std::vector<int32_t> prepareForSave() {
     setGenDes(26, 0);
     setGenDes(60, RAWDAT.resultsFlag() > 0 ? 1 : 0);
     for (const Marker& marker : kMarkers) setGenDes(marker.word, marker.value);
-    if (DEVICE.IODFLT(23) == kInteractiveProgram) {
+    if (savedWithModel()) {
         if (RAWDAT.GenDes(86) < 1) setGenDes(86, 3);
     } else {
         setGenDes(86, 0);

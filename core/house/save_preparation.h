@@ -15,4 +15,9 @@ inline constexpr int32_t kUserCodeCapacity = 31;
 // the user code table in file order.
 std::vector<int32_t> prepareForSave();
 
+// Whether the file saved now carries the quick-entry model: a file of the
+// interactive program does, another host's does not (the preparation marks
+// the file so).
+bool savedWithModel();
+
 }  // namespace ovt::house

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -477,6 +478,11 @@ TEST_F(ImpossibleValues, ASaveTheReaderWouldRefuseWritesNothingAndKeepsThePrevio
          [] { QEM002.QemCod(17).assign("18003?0000"); }},
         {"not saved: its daily base load, 1001 kWh, is outside its range, 0 to 1000 kWh. Nothing was written.",
          [] { RAWDAT.BASLOD() = 1001.0f; }},
+        // A real that is not a number, which its reader refuses wherever it
+        // stands in the file, stops the writer at its statement.
+        {"not saved: a real number at location", [] { RAWDAT.TMAIN = std::numeric_limits<float>::quiet_NaN(); }},
+        {"not saved: a real number at location",
+         [] { QEM001.QemRel(250) = std::numeric_limits<float>::infinity(); }},
     };
     const std::string kept = (outputs.path() / "kept.hdf").string();
     const std::string never = (outputs.path() / "never.hdf").string();
