@@ -241,7 +241,7 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
     EXPECT_FALSE(library.readFile(smallLibraryWith([](StructureLibrary& l) { l.Records[0].DoorRsi = kNaN; }),
                                   kMessages));
     EXPECT_TRUE(library.Refusal.has_value());
-    EXPECT_TRUE(library.readFile(bytes, kMessages));
+    ASSERT_TRUE(library.readFile(bytes, kMessages)) << (library.Refusal ? describe(*library.Refusal) : "damaged");
     EXPECT_FALSE(library.Refusal.has_value());
     EXPECT_EQ(library.Records[1].HeatingFuel, coreListItems(kHeatingFuelList) - 1);
 }
