@@ -28,7 +28,13 @@ namespace {
 constexpr int32_t kComparisonReport = 7;
 constexpr int32_t kSections = 11;
 constexpr int32_t kPrint = 1, kSkip = 2;
-enum Text : int32_t { kFileNotLoaded = 1000, kCaseNotCalculated = 1095, kNothingCompared = 182, kLoadAlert = 186 };
+enum Text : int32_t {
+    kFileNotLoaded = 1000,
+    kCaseNotCalculated = 1095,
+    kNoQuickEntryModel = 2062,
+    kNothingCompared = 182,
+    kLoadAlert = 186
+};
 constexpr int32_t kCannotCompare = 234;
 constexpr int32_t kCaseLabels = 1468;  // list: base case, upgrade case
 
@@ -123,6 +129,13 @@ bool CmpRun(int32_t k) {
         return false;
     }
     RawdatRecord& r = RAWDAT;
+    // The interactive program calculates each case from the quick-entry
+    // model; a file saved by the plain host carries none to calculate.
+    if (DEVICE.IODFLT(23) == kInteractiveProgram && r.GenDes(86) < 1) {
+        r.resultsFlag() = 0;
+        COREMB(composeLine(messageText(kNoQuickEntryModel), {file}));
+        return false;
+    }
     if (r.GenDes(86) > 0) {
         float total = 0.0f;
         int32_t ok = 0;
