@@ -54,8 +54,8 @@ std::string writeComparison(const std::filesystem::path& out) {
     const int32_t compared = c.NumCase;
     std::printf("Comparison of %d %s %s\n", int(compared), compared == 1 ? "house" : "houses", out.c_str());
     if (compared < added) {
-        return std::to_string(added - compared) + " of the " + std::to_string(added) +
-               " houses could not be compared and are left out of " + out.string() + " (see the core's messages)";
+        return "the comparison in " + out.string() + " leaves out " + std::to_string(added - compared) + " of the " +
+               std::to_string(added) + " houses, which could not be compared (see the core's messages)";
     }
     return {};
 }

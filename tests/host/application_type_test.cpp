@@ -92,7 +92,7 @@ TEST_F(ApplicationTypeTest, EachCommandThatNeedsAModelRefusesAFileWithoutOne) {
         << compared.err;
     EXPECT_EQ(compared.err.find("upgrade case is missing"), std::string::npos) << compared.err;
     EXPECT_NE(compared.out.find("Comparison of 1 house " + file("compare.txt")), std::string::npos) << compared.out;
-    EXPECT_NE(compared.err.find("1 of the 2 houses could not be compared"), std::string::npos) << compared.err;
+    EXPECT_NE(compared.err.find("leaves out 1 of the 2 houses, which could not be compared"), std::string::npos) << compared.err;
 
     // A new house, or one opened from a file that carries its model, has one.
     EXPECT_EQ(run("2000", {"open", plain, "new", "geometry"}).status, 0);
