@@ -12,6 +12,7 @@
 #include "core/records/reptch.h"
 #include "core/report/comparison_listing.h"
 #include "core/runs/calculation/calculation_run.h"
+#include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
@@ -28,13 +29,7 @@ namespace {
 constexpr int32_t kComparisonReport = 7;
 constexpr int32_t kSections = 11;
 constexpr int32_t kPrint = 1, kSkip = 2;
-enum Text : int32_t {
-    kFileNotLoaded = 1000,
-    kCaseNotCalculated = 1095,
-    kNoQuickEntryModel = 2062,
-    kNothingCompared = 182,
-    kLoadAlert = 186
-};
+enum Text : int32_t { kFileNotLoaded = 1000, kCaseNotCalculated = 1095, kNothingCompared = 182, kLoadAlert = 186 };
 constexpr int32_t kCannotCompare = 234;
 constexpr int32_t kCaseLabels = 1468;  // list: base case, upgrade case
 
@@ -129,11 +124,8 @@ bool CmpRun(int32_t k) {
         return false;
     }
     RawdatRecord& r = RAWDAT;
-    // The interactive program calculates each case from the quick-entry
-    // model; a file saved by the plain host carries none to calculate.
-    if (DEVICE.IODFLT(23) == kInteractiveProgram && r.GenDes(86) < 1) {
+    if (!casesCanBeMade(file)) {
         r.resultsFlag() = 0;
-        COREMB(composeLine(messageText(kNoQuickEntryModel), {file}));
         return false;
     }
     if (r.GenDes(86) > 0) {
