@@ -22,9 +22,12 @@ inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 
 // A typed number with its range. The temperatures, ceiling resistances and
 // basement glass shares are the form's own ranges; a door's height and width
-// the house's Door Details form's (its largest door, 10,000 mm, in m, and in
-// ft in a library of imperial units), so that a house takes the record's
-// door in either units; the half storey's kneewall and flat ceiling heights,
+// the house's Door Details form's (a door no higher than a storey's wall,
+// 6 m, and no wider than 10 m, in m, and in ft in a library of imperial
+// units), so that a house takes the record's door in either units; the air
+// changes at 50 Pa the house's blower door test form's (a house's leakiest,
+// 50 an hour), which the house takes as its own; the half storey's kneewall
+// and flat ceiling heights,
 // which a house takes as they are (QemRel(62), QemRel(63)), the house's
 // storey wall (ranges::ModelBounds::storeyWall, 6 m, in ft in a library of
 // imperial units); the other numbers hold
@@ -33,15 +36,17 @@ inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 // header heights up to 1,000 mm or in, a window's header as the window
 // details form takes it (-30 to 30), resistances as the ceilings' (0 to
 // 50), slopes (rise over run) up to 100, an absorptance from 0 to 1, shares
-// in percent, and air changes as the blower door test form takes them
-// (0 to 999).
+// in percent, and the attic's air changes up to 999 an hour.
 struct RealRange {
     float CLibRecord::*member;
     float low, high;
 };
 inline constexpr float kMostLength = 1000.0f, kMostResistance = 50.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
-inline constexpr float kMostDoorMetres =
-    ranges::DoorDetailsForm::size.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostDoorHeightMetres =
+    ranges::DoorDetailsForm::height.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostDoorWidthMetres =
+    ranges::DoorDetailsForm::width.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostHouseAirChanges = ranges::BlowerDoorForm::airChanges.high;
 inline constexpr float kMostStoreyWallMetres = ranges::ModelBounds(true).storeyWall().high;
 inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::MainFloorHeatingTemp, -20, 100},
@@ -62,8 +67,8 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::AtticAirChangeRate, 0, kMostAirChanges},
     {&CLibRecord::MainWallRsi, 0, kMostResistance},
     {&CLibRecord::DoorRsi, 0, kMostResistance},
-    {&CLibRecord::DoorHeight, 0, kMostDoorMetres},
-    {&CLibRecord::DoorWidth, 0, kMostDoorMetres},
+    {&CLibRecord::DoorHeight, 0, kMostDoorHeightMetres},
+    {&CLibRecord::DoorWidth, 0, kMostDoorWidthMetres},
     {&CLibRecord::SecondWallRsi, 0, kMostResistance},
     {&CLibRecord::WindowWidth, 0, kMostLength},
     {&CLibRecord::WindowHeight, 0, kMostLength},
@@ -77,7 +82,7 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::TotalGlassPercent, 0, 100},
     {&CLibRecord::MainGlassFront, 0, 100},
     {&CLibRecord::MainGlassSide, 0, 100},
-    {&CLibRecord::AirChangesAt50Pa, 0, kMostAirChanges},
+    {&CLibRecord::AirChangesAt50Pa, 0, kMostHouseAirChanges},
     {&CLibRecord::KneewallHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
