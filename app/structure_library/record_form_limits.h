@@ -40,22 +40,27 @@ constexpr ranges::Range foundationValueRange(ranges::Range editor) {
 // (rangeInUnits, by the member's units class), so a record converts from
 // either units into the other within the form. The temperatures and
 // resistances are held for a house of either units (above); a door's height
-// and width by the house's Door Details form (its largest door, 10,000 mm);
+// and width by the house's Door Details form (a door no higher than a
+// storey's wall, 6 m, and no wider than 10 m); the air changes at 50 Pa by
+// the house's blower door test form (a house's leakiest, 50 an hour);
 // the half storey's kneewall and flat ceiling heights, which a house takes
 // as they are (QemRel(62), QemRel(63)), by the house's storey wall
 // (ranges::ModelBounds::storeyWall, 6 m); the other numbers hold physical
 // bounds: lengths and heights up to 1,000 m (the house check's longest
 // component), header heights up to 1,000 mm, a window's header as the
 // window details form takes it (-30 to 30 m), slopes (rise over run) up to
-// 100, an absorptance from 0 to 1, shares in percent, and air changes as
-// the blower door test form takes them (0 to 999).
+// 100, an absorptance from 0 to 1, shares in percent, and the attic's air
+// changes up to 999 an hour.
 struct RealRange {
     float CLibRecord::*member;
     float low, high;
 };
 inline constexpr float kMostLength = 1000.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
-inline constexpr float kMostDoorMetres =
-    ranges::DoorDetailsForm::size.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostDoorHeightMetres =
+    ranges::DoorDetailsForm::height.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostDoorWidthMetres =
+    ranges::DoorDetailsForm::width.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostHouseAirChanges = ranges::BlowerDoorForm::airChanges.high;
 inline constexpr float kMostStoreyWallMetres = ranges::ModelBounds(true).storeyWall().high;
 inline constexpr float kLeastTemperature = -20.0f;  // C
 inline constexpr std::array<RealRange, 37> kRealRanges{{
@@ -77,8 +82,8 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::AtticAirChangeRate, 0, kMostAirChanges},
     {&CLibRecord::MainWallRsi, 0, kMostMetricResistance},
     {&CLibRecord::DoorRsi, 0, kMostMetricResistance},
-    {&CLibRecord::DoorHeight, 0, kMostDoorMetres},
-    {&CLibRecord::DoorWidth, 0, kMostDoorMetres},
+    {&CLibRecord::DoorHeight, 0, kMostDoorHeightMetres},
+    {&CLibRecord::DoorWidth, 0, kMostDoorWidthMetres},
     {&CLibRecord::SecondWallRsi, 0, kMostMetricResistance},
     {&CLibRecord::WindowWidth, 0, kMostLength},
     {&CLibRecord::WindowHeight, 0, kMostLength},
@@ -92,7 +97,7 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::TotalGlassPercent, 0, 100},
     {&CLibRecord::MainGlassFront, 0, 100},
     {&CLibRecord::MainGlassSide, 0, 100},
-    {&CLibRecord::AirChangesAt50Pa, 0, kMostAirChanges},
+    {&CLibRecord::AirChangesAt50Pa, 0, kMostHouseAirChanges},
     {&CLibRecord::KneewallHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
