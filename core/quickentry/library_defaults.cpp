@@ -52,7 +52,7 @@ Kind kindOf(int32_t n) {
 struct WorkingCopy {
     std::array<float, 68> W{};     // W(1..67)
     std::array<float, 25> F{};     // F(i, j) at 5(j - 1) + i - 1
-    float ponyHeight = 0.6f;       // the pony wall height default
+    float ponyHeight = qem::kDefaultPonyHeightMetres;
 
     float& fnd(int32_t i, int32_t j) { return F[std::size_t(5 * (j - 1) + i - 1)]; }
 };

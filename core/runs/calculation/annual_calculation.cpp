@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/cases/element_listing.h"
@@ -36,6 +37,7 @@ constexpr int32_t kCalculatingMessage = 10065;
 constexpr int32_t kCalculationFailedMessage = 1082;
 constexpr int32_t kDurationMessage = 1031;
 constexpr int32_t kCapacityMessage = 1600;
+constexpr int32_t kCapacityUnits = 127;       // list: kW, Btu/h
 constexpr int32_t kCapacityAlert = 522;
 constexpr int32_t kCalculationFailed = 234;
 constexpr int32_t kCapacityRaised = -522;
@@ -112,13 +114,25 @@ void annualTotals() {
                                           SUMMR1.ASDHEC, SUMMR1.Z7KTAR}));
 }
 
+// A capacity in kW as message 1600 tells it: in the house's units (Btu/h in
+// a house not in metric units), whole Btu/h or kW to two decimals.
+std::string shownCapacity(float kilowatts, bool metric) {
+    char text[32];
+    if (metric) std::snprintf(text, sizeof text, "%.2f", double(kilowatts));
+    else std::snprintf(text, sizeof text, "%.0f", double(kilowatts * CONDAT.CNVFAC(kKilowattHoursToBtu)));
+    return text;
+}
+
 // A capacity the calculation raised by more than 1 % (and not one the user
 // insists on) voids the report and marks the results.
 bool capacityRaised(float kept) {
     if (std::fabs(kept - RAWDAT.HTGCAP) <= 0.01f * RAWDAT.HTGCAP || RAWDAT.GenDes(71) == 2) return false;
     int32_t answer = 0;
     ALERT(kCapacityAlert, kAlertOk, answer);
-    const std::string line = composeLine(messageText(kCapacityMessage), {RAWDAT.GenDat(55), RAWDAT.GenDat(56)});
+    const bool metric = RAWCHR.IUNITS(1) == 'M';
+    const std::string unit = listItemText(kCapacityUnits, metric ? 1 : 2);
+    const std::string line = composeLine(messageText(kCapacityMessage), {shownCapacity(RAWDAT.GenDat(55), metric), unit,
+                                                                         shownCapacity(RAWDAT.GenDat(56), metric), unit});
     COREMB(line);
     ROUTSTR(line);
     RAWDAT.resultsFlag() = kCapacityRaised;
