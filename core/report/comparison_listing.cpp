@@ -30,7 +30,7 @@ constexpr int32_t kFileLine = 2058, kNotCalculatedRow = 2059, kNotCalculatedColu
 constexpr int32_t kInternalGainShare = 64, kSolarGainShare = 66;
 constexpr float kUsGallonsPerLitre = 0.2641721f, kLitresPerUsGallon = 3.785412f;
 constexpr float kImperialToUsGallons = 1.20095f, kUsToImperialGallons = 0.832674f;
-constexpr float kWoodTenths = 0.1f;
+constexpr float kGasTenth = 0.1f;  // item 86, natural gas: hundreds to thousands of cubic feet
 constexpr std::size_t kLabelWidth = 64;
 enum Label : int32_t { kWattLabel = 8, kEnergyLabel = 7, kVolumeLabel = 12, kFirstFuelLabel = 13 };
 enum Units : int32_t { kMetric = 1, kImperial = 2, kUs = 3 };
@@ -65,7 +65,7 @@ float displayFactor(int32_t item, int32_t units) {
     const int32_t code = CMPUNT[std::size_t(item - 48)];
     if (code <= 0) return 1.0f;
     float factor = CONDAT.CNVFAC(std::size_t(2 * code));
-    if (item == 86) factor *= kWoodTenths;
+    if (item == 86) factor *= kGasTenth;
     if ((item == 87 || item == 88) && units == kUs) factor *= kImperialToUsGallons;
     return factor;
 }

@@ -29,6 +29,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 
 namespace ovt {
@@ -308,6 +309,8 @@ bool summaryFinite() {
 }  // namespace
 
 void BuildQ(const int32_t& mode, int32_t& ok) {
+    // The model's entered values come back from metric exactly as entered.
+    units::RoundTrip modelAsEntered;
     GeneratorState state;
     markRatingFile(state);
     ok = 0;

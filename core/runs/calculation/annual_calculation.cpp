@@ -26,6 +26,7 @@
 #include "core/services/reports/report_driver.h"
 #include "core/services/reports/time_of_day.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 #include "core/services/weather/weather.h"
 
@@ -48,10 +49,13 @@ void diagnostic(const std::string& line) {
 }
 
 // The units of one call: the house's letter, kept while the house is
-// converted to metric, and whether the weather was converted with it.
+// converted to metric, and whether the weather was converted with it. The
+// values the calculation leaves as they were come back to the user's units
+// exactly as entered.
 struct Units {
     char house = 'M';
     bool weather = false;
+    units::RoundTrip trip;
 
     void toMetric() {
         house = RAWCHR.IUNITS(1);
