@@ -97,12 +97,15 @@ bool readsAsLibrary(const std::filesystem::path& path) {
     return probe.ReadsFile(path);
 }
 
-// The fuel-cost file the house prices from, the one its save names; a house
-// that has loaded none yet takes the library in use. The library window's
-// save changes the library in use, never the house's file.
+// The fuel-cost file the house is priced from and its save names: the one
+// loaded for it, else the one its next load takes (the library in use, else
+// its own). The library window's save changes the library in use, never the
+// file loaded for the house.
 std::string houseFuelCostFile() {
     const std::string own = spelledPath(FUELC02.FCFiln.view());
-    return own.empty() ? spelledPath(FILNAM.FCPTH.view()) : own;
+    if (FUELC01.FCFLdd != 0 && !own.empty()) return own;
+    const std::string inUse = spelledPath(FILNAM.FCPTH.view());
+    return inUse.empty() ? own : inUse;
 }
 
 // Whether the chosen library is the file `current` names: the same file on
