@@ -11,8 +11,10 @@
 
 #include "app/fuel_cost_library/region_rates.h"
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
@@ -58,12 +60,19 @@ bool ratesToGive(int32_t givenRegion, bool shipped) {
     return givenRegion != 0 && givenRegion != RAWDAT.WTHREG && holdsPicks(regionPicks(givenRegion, shipped));
 }
 
+// A fuel's name as the fuel-cost library window shows it, in the program's language.
+QString fuelName(std::size_t k) {
+    std::string name;
+    shell::GetCoreListItem(kFuelNames, int(k) + 1, name);
+    return QString::fromStdString(name);
+}
+
 // The box naming the library and the fuels of the region it gave no block.
 void tellRatesMissing(const RegionIds& ids) {
     QStringList fuels;
     for (std::size_t k = 0; k < ids.size(); ++k)
         if (!ids[k].empty() && QEM001.QemOpt(kFirstPick + k) < 1)
-            fuels << QString::fromStdString(fieldText(REPTCHC.RESC11(k + 1).view()));
+            fuels << fuelName(k);
     if (fuels.isEmpty()) return;
     QString text = ui::loadText(kNoRegionRatesString);
     text.replace(QStringLiteral("%1"), QString::fromStdString(spelledPath(FILNAM.FCPTH.view())));

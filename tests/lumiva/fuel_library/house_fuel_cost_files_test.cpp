@@ -23,11 +23,13 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
+#include "app/shell/core_lists.h"
 #include "fuel_library_fixture.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/new_house_place.h"
 #include "lumiva/kept_records.h"
+#include "platform/cp1252.h"
 #include "platform/ui/testing/dialog_driver.h"
 
 namespace ovt::testing {
@@ -281,13 +283,11 @@ TEST_F(HouseFuelCostFiles, ALibrarySavedFromItsWindowThenChosenPricesTheHouse) {
 // it holds no rate of the house's region for each fuel Ontario has one for.
 TEST_F(HouseFuelCostFiles, ANewHouseSaysForWhichFuelsItsLibraryHoldsNoRateOfItsRegion) {
     constexpr int kOntario = 5, kQuebec = 6;
+    ASSERT_TRUE(start());
     for (const bool french : {false, true}) {
         SCOPED_TRACE(french ? "fr" : "en");
-        if (french) {
-            finish();
-            folder.write("Lumiva.INI", "[General]\r\nLanguage=FRN\r\n");
-        }
-        ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+        if (french) app->frame()->SwitchToFrench();
+        ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
         fs::create_directories(folder / "mine");
         const fs::path library = writeLibrary(
             "mine/QC.FLC", {{"QC-EL23", 0}, {"QC-NG23", 1}, {"QC-OI23", 2}, {"QC-PR23", 3}, {"QC-WD23", 4}});
@@ -315,11 +315,14 @@ TEST_F(HouseFuelCostFiles, ANewHouseSaysForWhichFuelsItsLibraryHoldsNoRateOfItsR
         ASSERT_EQ(boxes.shown().size(), 1u) << shownText(boxes);
         const std::string text = boxes.shown()[0].text;
         EXPECT_NE(text.find(library.string()), std::string::npos) << text;
-        for (std::size_t k = 1; k <= 5; ++k) {
-            const std::string fuel = lumiva::fieldText(REPTCHC.RESC11(k).view());
-            EXPECT_NE(text.find(fuel), std::string::npos) << fuel << " in " << text;
+        for (int k = 1; k <= 5; ++k) {
+            std::string fuel;
+            shell::GetCoreListItem(lumiva::kFuelNames, k, fuel);
+            // The boxes keep their texts in Windows-1252, as the core does.
+            EXPECT_NE(text.find(platform::utf8ToCp1252(fuel).bytes), std::string::npos) << fuel << " in " << text;
         }
-        EXPECT_EQ(text.find("Choose") == std::string::npos, french) << text;
+        for (const char* english : {"Choose", "Electricity"})
+            EXPECT_EQ(text.find(english) == std::string::npos, french) << text;
         ASSERT_TRUE(app->closeAllDocuments(true));
     }
 }
