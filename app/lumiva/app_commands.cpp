@@ -207,11 +207,14 @@ void BuildHouse() {
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
     // What the sheet's pages mark as changed (the Project ID page marks a
-    // client name it will rewrite) counts only when the house is generated.
+    // client name it will rewrite) counts only when the house is generated;
+    // the program's idle turns, while the sheet is shown, raise the house's
+    // own mark from it, so Cancel puts both back.
     const int32_t changed = DEVICE.CALDON;
     app().values().SheetMode = shell::kBuilderSheetKind;
     RAWDAT.GenDes(kSheetOpenDesign) = 1;
     COVTWINDoc* house = firstHouse();
+    const bool modified = house != nullptr && house->isModified();
     const QString caption = sheetCaption(kBuilderCaption, house, baseCaseSuffix());
     const bool accepted = seam.builderSheet(caption, house) == ui::kIdOk;
     bool generated = false;
@@ -236,6 +239,7 @@ void BuildHouse() {
     }
     if (!generated) {
         DEVICE.CALDON = changed;
+        if (house != nullptr) house->setModified(modified);
         snapshot.restoreModel();
         status = -1;
         core().quickEntry(kRestoreTemporaryHouse, status);

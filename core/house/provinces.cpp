@@ -50,13 +50,19 @@ void warn(int32_t message, const Chars<20>& province, const Chars<20>& used) {
 
 // A province index outside the library's regions is replaced by the region
 // its text names, else by the house's weather region; the text becomes the
-// region's name.
+// region's name. A province kept as not picked whose text names the house's
+// own region (the name a new house gives it) stays not picked, so that it
+// goes on following the house's region.
 void fixProvince(std::size_t word, Chars<20>& province, int32_t message, int32_t warnUser) {
     I4& index = QEM001.QemOpt(word);
     if (heldRegion(index)) return;
     const int32_t fallback = std::max(houseRegion(), 1);
     int32_t found = 0;
     FndReg(province.view(), found);
+    if (index == kProvinceNotPicked && found == houseRegion()) {
+        province = DIRWTHC.REGNAM(found);
+        return;
+    }
     if (found == 0 && warnUser != 0) warn(message, province, DIRWTHC.REGNAM(fallback));
     index = found != 0 ? found : fallback;
     province = DIRWTHC.REGNAM(index);

@@ -13,6 +13,7 @@
 namespace ovt {
 
 inline constexpr std::size_t kClientProvinceWord = 149, kMailingProvinceWord = 150;
+inline constexpr int32_t kProvinceNotPicked = 0;
 
 // The region the province word stands for; 0 without a weather library.
 int32_t provinceRegion(std::size_t word);

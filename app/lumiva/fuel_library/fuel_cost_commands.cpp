@@ -1,6 +1,9 @@
 #include "app/lumiva/fuel_library/fuel_cost_commands.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
@@ -94,10 +97,30 @@ bool readsAsLibrary(const std::filesystem::path& path) {
     return probe.ReadsFile(path);
 }
 
+// The fuel-cost file the house is priced from and its save names: the one
+// loaded for it, else the one its next load takes (the library in use, else
+// its own). The library window's save changes the library in use, never the
+// file loaded for the house.
+std::string houseFuelCostFile() {
+    const std::string own = spelledPath(FUELC02.FCFiln.view());
+    if (FUELC01.FCFLdd != 0 && !own.empty()) return own;
+    const std::string inUse = spelledPath(FILNAM.FCPTH.view());
+    return inUse.empty() ? own : inUse;
+}
+
+// Whether the chosen library is the file `current` names: the same file on
+// disk, else (a file gone) the same name in capitals.
+bool sameLibrary(const std::filesystem::path& chosen, const std::string& current) {
+    std::error_code error;
+    if (std::filesystem::exists(current, error) && std::filesystem::exists(chosen, error))
+        return std::filesystem::equivalent(chosen, current, error);
+    return QString::fromStdString(chosen.string()).toUpper() == QString::fromStdString(current).toUpper();
+}
+
 // The library becomes the one in use; a library other than the current
 // file clears the house's fuel choice. True when it was another.
 bool useLibrary(const std::filesystem::path& path, const std::string& current) {
-    const bool changed = QString::fromStdString(path.string()).toUpper() != QString::fromStdString(current).toUpper();
+    const bool changed = !sameLibrary(path, current);
     values().DefaultFuelCostPath = path;
     if (changed) {
         storePath(FILNAM.FCDFLT, path);
@@ -158,10 +181,12 @@ void SelectFuelCostRates(COVTWINDoc& document) {
 }
 
 void SelectHouseFuelCostLibrary(COVTWINDoc& document) {
-    const std::string current = spelledPath(FILNAM.FCPTH.view());
+    const std::string current = houseFuelCostFile();
     const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current);
     if (!chosen) return;
     if (chosen->text) {
+        // The house's own file chosen again is the library in use once more.
+        storePath(FILNAM.FCPTH, chosen->path);
         if (useLibrary(chosen->path, current)) {
             if (DEVICE.NOHSE == 0) document.setModified(true);
             SelectFuelCostRates(document);

@@ -187,6 +187,23 @@ TEST_F(ProvinceTest, AnInvalidIndexTakesTheRegionItsTextNames) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A province kept as not picked (0) whose text names the house's region, as
+// a new house writes it, stays not picked, so it follows a later move of the
+// house; one naming another region was typed, and is taken as picked.
+TEST_F(ProvinceTest, ANotPickedProvinceNamingTheHousesRegionStaysNotPicked) {
+    QemOpt(1) = 5;
+    QemOpt(149) = 0;
+    QemOpt(150) = 0;
+    RAWCHR.CLTPRV.assign("region 5");
+    RAWCHR.MALPRV.assign("Region 3");
+    FixPrv(1);
+    EXPECT_EQ(QemOpt(149), 0);
+    EXPECT_EQ(text(RAWCHR.CLTPRV), "REGION 5");
+    EXPECT_EQ(QemOpt(150), 3);
+    EXPECT_EQ(text(RAWCHR.MALPRV), "REGION 3");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(ProvinceTest, AnUnknownProvinceTakesTheWeatherRegionAndIsReportedWhenAsked) {
     for (const int32_t warn : {1, 0}) {
         boxes.clear();

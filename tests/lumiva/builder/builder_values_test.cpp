@@ -173,6 +173,54 @@ TEST_F(BuilderValues, ANewHouseNeverShownProjectIdNamesItsRegion) {
     });
 }
 
+// A new house saved with its provinces not picked and opened again: they
+// are still not picked, so Project ID only looked at and left with Cancel
+// changes nothing, and a move to Ontario takes them along; Project ID then
+// shows Ontario and the report names it.
+TEST_F(BuilderValues, ASavedHousesProvincesFollowAMoveAfterItIsOpenedAgain) {
+    inEachLanguage([this](const char* language) {
+        newHouse([](Sheet& sheet) { acceptPlaceAndYear(sheet, kQuebec, 0, QStringLiteral("1975")); });
+        const std::filesystem::path saved = folder / (std::string("QC-") + language + ".HDF");
+        ASSERT_TRUE(lumiva::houseDocuments().front()->onSaveDocument(saved));
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+        lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+        for (const std::size_t word : {std::size_t(149), std::size_t(150)})
+            EXPECT_LT(QEM001.QemOpt(word), 1) << word << ": kept as not picked";
+
+        DialogDriver driver;
+        driver.whenSheetOpens([this](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            ASSERT_TRUE(sheet.setActivePage(kProjectIdTab));
+            app->idle();  // the program's idle turn while the page is shown
+            sheet.pressCancel();
+        });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouse));
+        house->raiseModifiedFromCore();
+        EXPECT_FALSE(house->isModified()) << "Project ID only looked at, then Cancel";
+
+        std::array<int, 2> shown{-1, -1};
+        driver.whenSheetOpens([&shown](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            placeHouse(sheet, kOntario, "1975");
+            ASSERT_TRUE(sheet.setActivePage(kProjectIdTab));
+            for (std::size_t k = 0; k < shown.size(); ++k)
+                shown[k] = sheet.page(kProjectIdTab)
+                               ->controlAs<QComboBox>(k == 0 ? lumiva::project::kProvince
+                                                             : lumiva::project::kMailProvince)
+                               ->currentIndex();
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouse));
+        EXPECT_EQ(shown, (std::array<int, 2>{kOntario - 1, kOntario - 1})) << "Project ID's provinces";
+        EXPECT_TRUE(namesRegion(RAWCHR.CLTPRV, kOntario)) << lumiva::fieldText(RAWCHR.CLTPRV.view());
+        EXPECT_TRUE(namesRegion(RAWCHR.MALPRV, kOntario)) << lumiva::fieldText(RAWCHR.MALPRV.view());
+        const QString report = viewedReport();
+        EXPECT_TRUE(report.contains(QString::fromStdString(regionName(kOntario)))) << report.left(2000).toStdString();
+        EXPECT_FALSE(report.contains(QString::fromStdString(regionName(kQuebec))));
+    });
+}
+
 // Ctrl+B on the sample house, a closed crawl space on Main Selectors: the
 // crawl-space page shows its values as the envelope page does, every
 // insulation by its name, and leaving it keeps the values the core worked

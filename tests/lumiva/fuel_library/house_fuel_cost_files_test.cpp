@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -20,9 +23,13 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
+#include "app/shell/core_lists.h"
 #include "fuel_library_fixture.h"
 #include "lumiva/host_costs.h"
+#include "lumiva/builder/builder_fixture.h"
+#include "lumiva/builder/new_house_place.h"
 #include "lumiva/kept_records.h"
+#include "platform/cp1252.h"
 #include "platform/ui/testing/dialog_driver.h"
 
 namespace ovt::testing {
@@ -139,7 +146,7 @@ TEST(StoredFolder, IsTheFolderOfAStoredPathWhateverItsSeparators) {
 // The house's total cost on the calculation results, by Alt+C.
 float calculatedTotal(lumiva::COVTWINApp& app, DialogDriver& driver) {
     QString total;
-    driver.whenOpens(lumiva::kResultTemplate, [&total](ui::Dialog& d) {
+    driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&total](ui::Dialog& d) {
         total = d.controlText(kResultCostIds[5]);
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
@@ -191,6 +198,133 @@ TEST_F(HouseFuelCostFiles, ACompareListsAHousePricedFromALibraryOfTheUsersFolder
         if (auto* report = dynamic_cast<lumiva::CUserDoc*>(d)) listing = report;
     ASSERT_NE(listing, nullptr);
     EXPECT_NEAR(listedTotal(listing->text), total, 0.006f) << listing->text.toStdString();
+}
+
+// A copy of the text fuel-cost file `from` with every natural gas block's
+// prices halved (the minimum charge kept), in the file's own layout:
+// (1x,a8,3x,a30,2x,2i3,5(f8.1,f10.3)).
+void writeWithGasHalved(const fs::path& from, const fs::path& to) {
+    std::ifstream lines(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    constexpr int kGas = 2;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t quote = line.rfind('"');
+        std::istringstream rest(quote == std::string::npos || quote + 2 > line.size() ? std::string()
+                                                                                     : line.substr(quote + 2));
+        int fuel = 0, units = 0;
+        std::array<float, 10> pairs{};
+        bool block = static_cast<bool>(rest >> fuel >> units);
+        for (float& value : pairs) block = block && static_cast<bool>(rest >> value);
+        if (block && fuel == kGas) {
+            for (std::size_t k = 3; k < pairs.size(); k += 2) pairs[k] /= 2;
+            std::string numbers = QString::asprintf("%3d%3d", fuel, units).toStdString();
+            for (std::size_t k = 0; k < pairs.size(); k += 2)
+                numbers += QString::asprintf("%8.1f%10.3f", double(pairs[k]), double(pairs[k + 1])).toStdString();
+            line = line.substr(0, quote + 2) + numbers;
+        }
+        out << line << "\r\n";
+    }
+}
+
+// A house priced from the shipped file; a library made in the library
+// window from a copy of that file with the gas prices halved, saved there as
+// MY4.FLC, then chosen for the house: the question names the house's own
+// file, the house takes the new library (its rates picked again, the house
+// changed), Alt+C prices it from it as the plain host prices the saved file,
+// and the saved file names it.
+TEST_F(HouseFuelCostFiles, ALibrarySavedFromItsWindowThenChosenPricesTheHouse) {
+    ASSERT_TRUE(start({QString::fromStdString((folder / "USER/SAMPLE.HDF").string())}));
+    lumiva::COVTWINDoc* house = lumiva::houseDocuments().front();
+    const float shipped = calculatedTotal(*app, driver);
+    ASSERT_GT(shipped, 0.0f) << shownText(boxes);
+    std::array<int32_t, 5> picks{};
+    for (std::size_t k = 0; k < picks.size(); ++k) picks[k] = QEM001.QemOpt(103 + k);
+
+    fs::create_directories(folder / "mine");
+    writeWithGasHalved(folder / "Dat/FUELRATE.CST", folder / "mine/HALVED.CST");
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+    lumiva::CFuelCostDoc* library = fuelDocuments().back();
+    app->answers.push_back(folder / "mine/HALVED.CST");
+    ASSERT_TRUE(ui::executeCommand({library}, lumiva::kFileImport));
+    const fs::path saved = folder / "mine/MY4.FLC";
+    app->answers.push_back(saved);
+    ASSERT_TRUE(ui::executeCommand({library}, ui::kCommandSaveAs));
+    ASSERT_TRUE(fs::exists(saved));
+
+    app->frame()->mdiArea()->setActiveSubWindow(childFrameOf(*house));
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(saved);
+    QString shownLibrary;
+    driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
+        shownLibrary = d.controlText(lumiva::kLibraryNameControl);
+        for (std::size_t k = 0; k < picks.size(); ++k)
+            d.controlAs<QComboBox>(lumiva::kRateListControl + int(k))->setCurrentIndex(picks[k] - 1);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(ui::executeCommand({house}, lumiva::kSelectFuelCostLibrary));
+    ASSERT_FALSE(boxes.shown().empty());
+    const std::string question = boxes.shown()[0].text;
+    EXPECT_NE(question.find("[" + (folder / "Dat/FUELRATE.CST").string() + "]"), std::string::npos) << question;
+    EXPECT_EQ(shownLibrary.toStdString(), saved.string());
+    EXPECT_TRUE(house->isModified());
+
+    const float priced = calculatedTotal(*app, driver);
+    EXPECT_LT(priced, shipped - 1.0f) << "priced from the halved gas rates";
+    const fs::path file = folder / "mine/H.HDF";
+    ASSERT_TRUE(house->onSaveDocument(file));
+    EXPECT_NEAR(hostCosts(file)[5], priced, 0.006f) << "the saved file names the library";
+}
+
+// A library holding only Quebec's blocks, chosen for the open house, is the
+// one new houses take. File New in Quebec prices the new house from its
+// blocks without a word; File New in Ontario says, naming the library, that
+// it holds no rate of the house's region for each fuel Ontario has one for.
+TEST_F(HouseFuelCostFiles, ANewHouseSaysForWhichFuelsItsLibraryHoldsNoRateOfItsRegion) {
+    constexpr int kOntario = 5, kQuebec = 6;
+    ASSERT_TRUE(start());
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "fr" : "en");
+        if (french) app->frame()->SwitchToFrench();
+        ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+        fs::create_directories(folder / "mine");
+        const fs::path library = writeLibrary(
+            "mine/QC.FLC", {{"QC-EL23", 0}, {"QC-NG23", 1}, {"QC-OI23", 2}, {"QC-PR23", 3}, {"QC-WD23", 4}});
+        boxes.script({platform::kButtonYes});
+        app->answers.push_back(library);
+        driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog),
+                         [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+        ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, lumiva::kSelectFuelCostLibrary));
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        constexpr int32_t kGeneralEdition = 1;  // IODFLT(17): a new house of a rating edition is a rating
+        DEVICE.IODFLT(17) = kGeneralEdition;
+
+        const auto fileNew = [this](int region) {
+            boxes.clear();
+            driver.whenSheetOpens([region](ui::PropertySheet& s) { acceptPlaceAndYear(s, region, 0, QStringLiteral("1975")); });
+            EXPECT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+        };
+        fileNew(kQuebec);
+        EXPECT_TRUE(boxes.shown().empty()) << shownText(boxes);
+        for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(QEM001.QemOpt(103 + k), 1) << "fuel " << k;
+        EXPECT_GT(calculatedTotal(*app, driver), 0.0f) << shownText(boxes);
+
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        fileNew(kOntario);
+        ASSERT_EQ(boxes.shown().size(), 1u) << shownText(boxes);
+        const std::string text = boxes.shown()[0].text;
+        EXPECT_NE(text.find(library.string()), std::string::npos) << text;
+        for (int k = 1; k <= 5; ++k) {
+            std::string fuel;
+            shell::GetCoreListItem(lumiva::kFuelNames, k, fuel);
+            // The boxes keep their texts in Windows-1252, as the core does.
+            EXPECT_NE(text.find(platform::utf8ToCp1252(fuel).bytes), std::string::npos) << fuel << " in " << text;
+        }
+        for (const char* english : {"Choose", "Electricity"})
+            EXPECT_EQ(text.find(english) == std::string::npos, french) << text;
+        ASSERT_TRUE(app->closeAllDocuments(true));
+    }
 }
 
 }  // namespace
