@@ -35,6 +35,7 @@ QRect NewFramePlacer::placement(const QMdiSubWindow& frame, QSize own) const {
 }
 
 void NewFramePlacer::place(QMdiSubWindow* frame) {
+    std::erase_if(following_, [](const Following& f) { return f.frame.isNull(); });
     if (frame->isMaximized() || frame->isMinimized()) return;
     Following placed{frame, frame->size(), QRect()};
     if (area_.isVisible()) {
