@@ -35,22 +35,6 @@ char32_t foldCase(char32_t c) {
     }
 }
 
-// Names on disk need not be valid UTF-8: their malformed bytes compare exactly.
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const std::size_t startA = i, startB = j;
-        const std::optional<char32_t> ca = nextCodePoint(a, i);
-        const std::optional<char32_t> cb = nextCodePoint(b, j);
-        if (ca && cb) {
-            if (foldCase(*ca) != foldCase(*cb)) return false;
-        } else if (ca || cb || a[startA] != b[startB]) {
-            return false;
-        }
-    }
-    return i == a.size() && j == b.size();
-}
-
 // The entry of `folder` that `name` means: the exact spelling when it exists,
 // else the first (in name order, so the choice is repeatable) of those that
 // differ only in case.
@@ -122,6 +106,22 @@ std::pair<fs::path, fs::path> matchComponents(const fs::path& native, bool missi
 }
 
 }  // namespace
+
+// Names on disk need not be valid UTF-8: their malformed bytes compare exactly.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::size_t startA = i, startB = j;
+        const std::optional<char32_t> ca = nextCodePoint(a, i);
+        const std::optional<char32_t> cb = nextCodePoint(b, j);
+        if (ca && cb) {
+            if (foldCase(*ca) != foldCase(*cb)) return false;
+        } else if (ca || cb || a[startA] != b[startB]) {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
+}
 
 fs::path nativePath(std::string_view stored) {
     if (hasDriveLetter(stored)) stored.remove_prefix(2);

@@ -40,6 +40,10 @@ std::filesystem::path resolveNativeForWriting(const std::filesystem::path& nativ
 // is when no file matches.
 std::string spelledAsOnDisk(std::string_view stored);
 
+// Whether two names are the same but for letter case, as Windows compared
+// them.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The name part of a stored or native path: what follows the last "\" or
 // "/", or else the drive ("A:house.hdf" gives "house.hdf").
 std::string_view namePart(std::string_view path);

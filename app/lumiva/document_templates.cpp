@@ -38,13 +38,15 @@ constexpr ui::WindowPlacement kFuelCostFrameDefaults{1, 1, 120, 120, 400, 200, 1
 // A frame keeps its placement under ten keys of "DeskTop" (the show command
 // under a key of its own when `showKey` names one): read when it is made,
 // written when it closes; activating a maximised frame among the frames
-// restores it.
+// restores it. A frame of a kind never kept yet opens large enough to show
+// its content, cascaded below the frames already open.
 class FramePlacement : public QObject {
 public:
     FramePlacement(ui::ChildFrame& frame, const char* prefix, const ui::WindowPlacement& defaults,
                    const char* showKey = nullptr)
         : QObject(&frame), frame_(frame), prefix_(prefix), showKey_(showKey) {
         const ui::IniFile& ini = ui::Application::instance()->profile();
+        everKept_ = ui::hasPlacement(ini, prefix_);
         kept_ = ui::readPlacement(ini, prefix_, defaults);
         if (showKey_ != nullptr) kept_.show = ini.integer(ui::kDeskTopSection, showKey_, defaults.show);
         frame.installEventFilter(this);
@@ -56,6 +58,8 @@ protected:
         if (event->type() == QEvent::Show && !placed_) {
             placed_ = true;
             ui::applyPlacement(frame_, kept_);
+            if (ui::MainFrame* main = ui::Application::instance()->mainFrame(); main && !everKept_)
+                main->placeNewFrame(&frame_);
             if (QMdiArea* area = frame_.mdiArea())
                 connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { activated(w); });
         } else if (event->type() == QEvent::Close) {
@@ -87,6 +91,7 @@ private:
     std::string prefix_;
     const char* showKey_;
     ui::WindowPlacement kept_;
+    bool everKept_ = false;
     bool placed_ = false;
     QPointer<QMdiSubWindow> lastActive_;
 };

@@ -111,6 +111,7 @@ void CMainFrame::switchLanguage(int32_t language) {
     updateToolbar();
     shell::setAppLanguage(language);
     shell::SetLanguage(french ? 1 : 0);
+    showToolbarTips();
     app_.ShowHelpFile(french ? 1 : 0);
     app_.ExpandAboutPicture(language);
     refreshBackground();

@@ -21,8 +21,8 @@
 namespace ovt::house {
 namespace {
 
-constexpr int32_t kInteractiveRefusalAlert = 31;
-constexpr int32_t kOtherHostRefusalAlert = 32;
+constexpr int32_t kOlderVersionAlert = 31;
+constexpr int32_t kNotAHouseFileAlert = 32;
 constexpr float kEarlyEditionLastTag = 2.205f;
 constexpr float k87xTag = 9.02f;
 constexpr FileOpen kOpenHouseFile{
@@ -38,6 +38,10 @@ struct Header {
     std::string_view tag() const { return point.tag.view(); }
     int32_t version() const { return point.version; }
     bool tagHolds(std::string_view text) const { return tag().find(text) != std::string_view::npos; }
+    // The file says which version of the program wrote it, only not one
+    // with a reader of its own here: its tag is a version number, or holds
+    // "7." after the marks of a version-7 record file.
+    bool versionMark() const { return (numeric && value > 0.0f) || tagHolds("7."); }
 };
 
 int32_t readHeader(int32_t unit, Header& header) {
@@ -82,7 +86,9 @@ Choice chooseReader(char letter, const Header& header) {
 
 // A version-7 record file: read in import mode, or by a host other than the
 // interactive program when its tag says so; refused otherwise. False when it
-// was refused (status kOlderFileRefused, nothing to report).
+// was refused (status kOlderFileRefused, nothing to report). The interactive
+// program sends the user to the import command only for a file whose tag is
+// a version number; any other file is no house file at all.
 bool readVersion7(int32_t unit, const Header& header, int32_t& status, HouseRead& read) {
     closeUnit(unit);
     status = openUnit(unit, trimmed(FILNAM.HFILE1.view()), kReopenRecordFile);
@@ -97,7 +103,7 @@ bool readVersion7(int32_t unit, const Header& header, int32_t& status, HouseRead
         return true;
     }
     int32_t answer = 0;
-    ALERT(interactive ? kInteractiveRefusalAlert : kOtherHostRefusalAlert, kAlertOk, answer);
+    ALERT(interactive && header.versionMark() ? kOlderVersionAlert : kNotAHouseFileAlert, kAlertOk, answer);
     status = kOlderFileRefused;
     return false;
 }

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include "platform/ui/file_list_locale.h"
+
 namespace ovt::ui {
 namespace {
 
@@ -36,6 +38,7 @@ QString askFileName(QWidget* parent, FilePrompt kind, const QString& caption, co
     const bool open = kind == FilePrompt::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setProxyModel(new FileListInDefaultLocale(&dialog));
     showColumnsWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();

@@ -1,5 +1,6 @@
 // The prompts for a file to open or to save: Qt's file dialog, with its
-// list of files showing each column whole (name, size, kind, date).
+// list of files showing each column whole (name, size, kind, date) in the
+// program's language (its default locale).
 #pragma once
 
 #include <QString>

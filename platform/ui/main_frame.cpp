@@ -21,6 +21,7 @@
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/language.h"
+#include "platform/ui/new_frame_placer.h"
 #include "platform/ui/session_end.h"
 #include "platform/ui/view.h"
 
@@ -60,7 +61,8 @@ void toggleBar(MainFrame& frame, int id, const std::function<QWidget*()>& bar) {
 
 }  // namespace
 
-MainFrame::MainFrame(Application& app) : app_(app), mdi_(new QMdiArea(this)), message_(new QLabel(this)) {
+MainFrame::MainFrame(Application& app)
+    : app_(app), mdi_(new QMdiArea(this)), placer_(new NewFramePlacer(*mdi_)), message_(new QLabel(this)) {
     setCentralWidget(mdi_);
     statusBar()->addWidget(message_, 1);
     // The lock-key panes take the width of their texts and stay blank: the
@@ -158,12 +160,20 @@ bool MainFrame::loadToolbar(int32_t id) {
         }
         QAction* action = commandAction(command, QString(), toolbar_);
         action->setIcon(strip.copy(image++ * side, 0, side, side));
-        action->setToolTip(loadText(command).section(QChar('\n'), 1, 1));
         toolbar_->addAction(action);
         toolbar_->widgetForAction(action)->installEventFilter(idleOnLeave);
     }
+    showToolbarTips();
     updateToolbar();
     return true;
+}
+
+void MainFrame::showToolbarTips() {
+    if (toolbar_ == nullptr) return;
+    // A command's text is its prompt, a line break and its tooltip.
+    for (QAction* action : toolbar_->actions())
+        if (const int command = commandOf(action); command != 0)
+            action->setToolTip(loadText(command).section(QChar('\n'), 1, 1));
 }
 
 ChildFrame* MainFrame::activeChildFrame() const { return dynamic_cast<ChildFrame*>(mdi_->activeSubWindow()); }
@@ -288,6 +298,8 @@ void MainFrame::cascade() {
     }
     if (active != nullptr) mdi_->setActiveSubWindow(active);
 }
+
+void MainFrame::placeNewFrame(QMdiSubWindow* frame) { placer_->place(frame); }
 
 void MainFrame::arrangeMinimised() {
     int x = 0;

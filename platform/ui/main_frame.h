@@ -16,6 +16,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -23,6 +24,7 @@ namespace ovt::ui {
 
 class Application;
 class ChildFrame;
+class NewFramePlacer;
 class View;
 
 inline constexpr int32_t kIdleMessage = 57345;
@@ -47,6 +49,8 @@ public:
     bool runCommand(int id);
     void updateMenu(QMenu* menu);
     void updateToolbar();
+    // The toolbar buttons' tooltips in the language of the strings now.
+    void showToolbarTips();
 
     // Menus edited by position (separators count) and by command id.
     QMenu* menuAt(int position) const;
@@ -67,6 +71,8 @@ public:
     // one on top. Each keeps its size (its kept placement), cut only where
     // it would reach past the client area.
     void cascade();
+    // A frame just added opens as NewFramePlacer lays it out.
+    void placeNewFrame(QMdiSubWindow* frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +86,7 @@ private:
 
     Application& app_;
     QMdiArea* mdi_;
+    NewFramePlacer* placer_;
     QToolBar* toolbar_ = nullptr;
     QLabel* message_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ovt::ui {
@@ -12,9 +13,16 @@ QTranslator& frenchCatalogue() {
     return catalogue;
 }
 
+QLocale englishLocale() {
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::English || system.language() == QLocale::C) return system;
+    return QLocale(QLocale::English, QLocale::Canada);
+}
+
 }  // namespace
 
 bool useQtTranslations(bool french) {
+    QLocale::setDefault(french ? QLocale(QLocale::French, QLocale::Canada) : englishLocale());
     QTranslator& catalogue = frenchCatalogue();
     QCoreApplication::removeTranslator(&catalogue);
     if (!french) return true;

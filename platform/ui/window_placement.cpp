@@ -62,6 +62,12 @@ void fitFrame(QWidget& window, const QRect& area) {
 
 }  // namespace
 
+bool hasPlacement(const IniFile& ini, const std::string& prefix) {
+    for (const char* key : {"CX", "CY", "CW", "CH"})
+        if (!ini.value(kDeskTopSection, prefix + key)) return false;
+    return true;
+}
+
 WindowPlacement readPlacement(const IniFile& ini, const std::string& prefix, const WindowPlacement& defaults) {
     WindowPlacement p = defaults;
     for (const Key& key : kKeys) p.*key.field = ini.integer(kDeskTopSection, prefix + key.name, p.*key.field);

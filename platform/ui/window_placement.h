@@ -20,6 +20,8 @@ struct WindowPlacement {
 
 inline constexpr const char* kDeskTopSection = "DeskTop";
 
+// Whether a placement was ever kept under the prefix (its rectangle's keys).
+bool hasPlacement(const IniFile& ini, const std::string& prefix);
 // Absent keys keep the values `defaults` holds.
 WindowPlacement readPlacement(const IniFile& ini, const std::string& prefix, const WindowPlacement& defaults);
 void writePlacement(IniFile& ini, const std::string& prefix, const WindowPlacement& placement);

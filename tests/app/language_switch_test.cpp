@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <set>
 
 #include "platform/ui/dialog.h"
@@ -51,6 +53,18 @@ TEST_F(LanguageSwitchTest, StringsFollowTheLanguageAndSharedStringsServeBoth) {
     SetLanguage(0);
     EXPECT_EQ(ui::loadString(61712), "Please enter an integer.");
     EXPECT_EQ(ui::loadString(800), "\nNote\nNote\nNote Files (*.note)\n.note\nLumiva.Note\nLumiva Note");
+}
+
+// What Qt words from the locale (kinds of file, sizes and dates in its file
+// dialogs) follows the language, and goes back with it.
+TEST_F(LanguageSwitchTest, TheDefaultLocaleFollowsTheLanguage) {
+    SetLanguage(1);
+    EXPECT_EQ(QLocale().language(), QLocale::French);
+    EXPECT_EQ(QLocale().territory(), QLocale::Canada);
+    EXPECT_EQ(QLocale().formattedDataSize(349), "349 octets");
+    SetLanguage(0);
+    EXPECT_NE(QLocale().language(), QLocale::French);
+    EXPECT_EQ(QLocale().formattedDataSize(349), "349 bytes");
 }
 
 TEST_F(LanguageSwitchTest, AnyValueButOneIsEnglish) {

@@ -254,9 +254,9 @@ QMdiSubWindow* frameOf(QMdiArea* area, ui::Document& document) {
 }
 
 // Ctrl+R over a maximised house window: the report's window opens at its
-// kept size (the frame's defaults at first), titled by its house, the
-// house's window comes back to its own size, and closing the report keeps
-// its placement but leaves the recent files alone.
+// kept size (most of the client area at first, as a new window), titled by
+// its house, the house's window comes back to its own size, and closing the
+// report keeps its placement but leaves the recent files alone.
 TEST_F(EndToEnd, TheReportWindowIsTitledByItsHouseAndKeepsItsPlacement) {
     for (const bool french : {false, true}) {
         folder.write("Lumiva.INI", std::string("[General]\r\nLanguage=") + (french ? "FRN" : "ENU") +
@@ -278,9 +278,10 @@ TEST_F(EndToEnd, TheReportWindowIsTitledByItsHouseAndKeepsItsPlacement) {
         QMdiSubWindow* reportFrame = frameOf(area, *report);
         ASSERT_NE(reportFrame, nullptr);
         EXPECT_EQ(reportFrame->windowTitle(), house->title());
-        EXPECT_EQ(reportFrame->size(), QSize(400, 200)) << "the report frame's defaults";
+        const QSize mostOfTheArea = area->viewport()->size() * 0.8;
+        EXPECT_EQ(reportFrame->size(), mostOfTheArea) << "a new report frame";
         EXPECT_FALSE(houseFrame->isMaximized());
-        EXPECT_EQ(houseFrame->size(), QSize(400, 200)) << "the house frame's defaults";
+        EXPECT_EQ(houseFrame->size(), mostOfTheArea) << "the house frame's own size, as it opened";
         app->frame()->showDocumentTitle();  // as the next idle turn does
         EXPECT_EQ(app->frame()->windowTitle(), QStringLiteral("Lumiva - ") + house->title());
         saveScreenshot(app->frame(), french ? QStringLiteral("lumiva-report-window-fr")

@@ -80,6 +80,23 @@ TEST_F(HouseDocument, AFailedOpenLeavesNoHouse) {
     EXPECT_EQ(open(folder / "USER/MISSING.HDF"), nullptr);
 }
 
+// Only a file that names an older version is sent to the import command; a
+// file of anything else is no house file, in either language.
+TEST_F(HouseDocument, AFileThatIsNoHouseFileIsRefusedAsSuch) {
+    folder.write("USER/BAD.HDF", "A line of text\n");
+    const std::pair<bool, const char*> languages[] = {{false, "is not a house file"},
+                                                      {true, "n'est pas un fichier de maison"}};
+    for (const auto& [french, words] : languages) {
+        if (french) app->frame()->SwitchToFrench();
+        boxes.clear();
+        EXPECT_EQ(open(folder / "USER/BAD.HDF"), nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1u) << words;
+        EXPECT_NE(boxes.shown()[0].text.find(words), std::string::npos) << boxes.shown()[0].text;
+        EXPECT_EQ(boxes.shown()[0].text.find("import"), std::string::npos) << boxes.shown()[0].text;
+    }
+    app->frame()->SwitchToEnglish();
+}
+
 TEST_F(HouseDocument, AFileWithoutAModelIsRefusedSaying940) {
     // The plain host saves houses without a quick-entry model.
     const QString path = QString::fromStdString((folder / "USER/PLAIN.HDF").string());

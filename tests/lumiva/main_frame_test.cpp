@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,6 +292,22 @@ TEST_F(MainFrameMenus, TheFilePromptsFiltersSpeakTheLanguage) {
     app->frame()->SwitchToEnglish();
 }
 
+// The texts of a file's row in a file dialog's list, once the list shows it.
+QStringList rowOfFile(const QTreeView& list, const QString& name) {
+    const QAbstractItemModel* files = list.model();
+    for (int tries = 0; tries < 50; ++tries) {
+        for (int row = 0; row < files->rowCount(list.rootIndex()); ++row) {
+            if (files->index(row, 0, list.rootIndex()).data().toString() != name) continue;
+            QStringList texts;
+            for (int column = 0; column < files->columnCount(list.rootIndex()); ++column)
+                texts << files->index(row, column, list.rootIndex()).data().toString();
+            return texts;
+        }
+        QTest::qWait(50);
+    }
+    return {};
+}
+
 TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
     const auto yesNoCancel = [] {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Lumiva"), QStringLiteral("?"),
@@ -306,9 +325,11 @@ TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
     question.show();
     saveScreenshot(&question, QStringLiteral("lumiva-question-fr"));
     question.hide();
+    const QDateTime sampleDate = QFileInfo(QString::fromStdString((folder / "USER/SAMPLE.HDF").string())).lastModified();
     for (const bool french : {true, false}) {
         QString caption;
-        QTimer::singleShot(0, [&caption, french] {
+        QStringList sampleRow;
+        QTimer::singleShot(0, [&caption, &sampleRow, french] {
             auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (prompt == nullptr) return;
             caption = prompt->windowTitle();
@@ -317,6 +338,7 @@ TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
                 for (int column = 1; column < list->header()->count(); ++column) {
                     EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
                 }
+                sampleRow = rowOfFile(*list, QStringLiteral("SAMPLE.HDF"));
             }
             QTest::qWait(100);
             saveScreenshot(prompt, french ? QStringLiteral("lumiva-open-prompt-fr") : QStringLiteral("lumiva-open-prompt-en"));
@@ -327,6 +349,14 @@ TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
                                                QStringLiteral("House Files (*.hdf)"));
         EXPECT_TRUE(chosen.isEmpty());
         EXPECT_EQ(caption, french ? QStringLiteral("Ouvrir") : QStringLiteral("Open"));
+        // The name, the size, the kind and the date, in the language.
+        ASSERT_EQ(sampleRow.size(), 4) << "the list shows USER/SAMPLE.HDF";
+        const QLocale locale = french ? QLocale(QLocale::French, QLocale::Canada) : QLocale();
+        EXPECT_TRUE(sampleRow[1].endsWith(french ? QStringLiteral(" Kio") : QStringLiteral(" KiB")) ||
+                    sampleRow[1].endsWith(french ? QStringLiteral(" octets") : QStringLiteral(" bytes")))
+            << sampleRow[1].toStdString();
+        EXPECT_EQ(sampleRow[2], french ? QStringLiteral("document HDF") : QStringLiteral("HDF document"));
+        EXPECT_EQ(sampleRow[3], locale.toString(sampleDate, QLocale::ShortFormat));
         if (french) app->frame()->SwitchToEnglish();
     }
     EXPECT_EQ(yesNoCancel(), (QStringList{"Yes", "No", "Cancel"}));

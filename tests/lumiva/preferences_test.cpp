@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 
 #include <string>
 #include <vector>
@@ -110,6 +111,33 @@ TEST_F(Preferences, FrenchSwitchesTheProgramOnce) {
     EXPECT_NE(ini().find("User Adress=12 rue Bélanger"), std::string::npos);
     EXPECT_NE(ini().find("Language=FRN"), std::string::npos);
     EXPECT_EQ(CTLCHR.USRNAM.view().substr(0, 14), std::string_view("\xC9lise Tremblay"));
+}
+
+// The toolbar's tooltips change with the menus, not at the next start.
+TEST_F(Preferences, TheToolbarTipsFollowTheLanguageAtOnce) {
+    const auto tips = [this] {
+        QStringList texts;
+        for (QAction* action : app->frame()->toolbar()->actions())
+            if (!action->isSeparator()) texts << action->toolTip();
+        return texts;
+    };
+    const QStringList english = tips();
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(english.front(), "New");
+    EXPECT_TRUE(english.contains("Open"));
+    runPreferences([](ui::Dialog& d) { d.controlAs<QListWidget>(1033)->setCurrentRow(1); });
+    const QStringList french = tips();
+    ASSERT_EQ(french.size(), english.size());
+    EXPECT_EQ(french.front(), "Nouveau");
+    EXPECT_TRUE(french.contains("Ouvrir"));
+    EXPECT_FALSE(french.contains("Open"));
+    // Preferences is now French, its own template.
+    driver.whenOpens(shell::kFrenchTemplates[shell::dialogSlot("CPreferencesDlg")].french, [](ui::Dialog& d) {
+        d.controlAs<QListWidget>(1033)->setCurrentRow(0);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    app->frame()->preferences();
+    EXPECT_EQ(tips(), english);
 }
 
 TEST_F(Preferences, CancelChangesNothing) {

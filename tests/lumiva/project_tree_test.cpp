@@ -112,20 +112,22 @@ TEST_F(ProjectTree, DoubleClicksRunNothingThatCannotRunAndNeverExpand) {
         int beeps;
     };
     const Case cases[] = {
-        {TreeNode::BuildHouseRoot, 0},   // a root does nothing
+        {TreeNode::LibraryRoot, 0},      // a root does nothing
         {TreeNode::RegionLine, 1},       // an information line beeps
         {TreeNode::ViewGraph, 1},        // a house not reconciled yet
         {TreeNode::PrintReconReport, 1},
     };
     tree()->tree()->expandAll();
-    tree()->item(TreeNode::BuildHouseRoot)->setExpanded(false);
+    // A collapsed root, whose double-click would expand it in a plain tree;
+    // the nodes the other cases click stay in sight.
+    tree()->item(TreeNode::LibraryRoot)->setExpanded(false);
     QTest::qWait(QApplication::doubleClickInterval() + 50);  // a double-click right after an expansion runs nothing
     for (const Case& c : cases) {
         beeps = 0;
         QTreeWidgetItem* item = tree()->item(c.node);
         doubleClick(c.node);
         EXPECT_EQ(beeps, c.beeps) << item->text(0).toStdString();
-        if (c.node == TreeNode::BuildHouseRoot) {
+        if (c.node == TreeNode::LibraryRoot) {
             EXPECT_FALSE(item->isExpanded()) << "a double-click does not expand";
         }
     }

@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <sstream>
 
@@ -552,6 +555,60 @@ TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
             });
             EXPECT_EQ(dialog->runModal(), ui::kIdCancel) << dialog->templateId();
         }
+    }
+}
+
+// Each kind of window inside the main frame opens, new, large enough to
+// show its content in the maximised main window: the house's tree (the
+// first one made before the main window shows), the text report, the
+// comparison listing, the library's record form and the fuel-cost library,
+// in both languages.
+TEST_F(ReportChoicesEndToEnd, EveryTemplateOfAWindowOpensShowingItsContent) {
+    CMainFrame& frame = *app->frame();
+    frame.showMaximized();
+    QTest::qWait(100);  // the desktop's maximising comes after the window shows
+    const QMdiArea* area = frame.mdiArea();
+    const auto frameOf = [](const ui::Document* document) -> const QMdiSubWindow* {
+        if (document == nullptr || document->views().empty()) return nullptr;
+        for (const QWidget* w = document->views().front(); w != nullptr; w = w->parentWidget())
+            if (const auto* window = qobject_cast<const QMdiSubWindow*>(w)) return window;
+        return nullptr;
+    };
+    for (const bool french : {false, true}) {
+        if (french) frame.SwitchToFrench();
+        const auto look = [&](const char* kind, const QMdiSubWindow* window) {
+            ASSERT_NE(window, nullptr) << kind;
+            const QSize client = area->viewport()->size();
+            EXPECT_GE(window->width(), client.width() * 3 / 4) << kind;
+            EXPECT_GE(window->height(), client.height() * 3 / 4) << kind;
+            EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(window->geometry())) << kind;
+            saveScreenshot(&frame, QStringLiteral("lumiva-window-%1-%2").arg(kind, french ? "fr" : "en"));
+        };
+        openHouse(sample);
+        look("house", frameOf(houseDocuments().front()));
+        trigger(kTechReportView);
+        ASSERT_EQ(reports().size(), 1u);
+        look("report", frameOf(reports().back()));
+        // The comparison listing opens the report's file: a window of its own
+        // once the report is closed.
+        reports().back()->docTemplate()->closeDocument(reports().back());
+        app->answers = {sample};
+        driver.whenOpens(french ? 20048 : kCompareFilesTemplate, [](ui::Dialog& d) {
+            press(d, kAddCaseButton);
+            press(d, kSetUpReportButton);
+            press(d, kCompareViewButton);
+        });
+        driver.whenOpens(french ? 20004 : kCompareSectionsTemplate, [](ui::Dialog& d) {
+            for (int box = 1338; box <= 1348; ++box) d.controlAs<QCheckBox>(box)->setChecked(true);
+            press(d, ui::kIdOk);
+        });
+        trigger(kCompareHouses);
+        ASSERT_EQ(reports().size(), 1u) << "the comparison listing";
+        look("comparison", frameOf(reports().back()));
+        look("library", frameOf(app->openDocumentFile(folder / "Dat/LVSTD.SLB")));
+        ASSERT_TRUE(frame.runCommand(kNewFuelCostLibrary));
+        look("fuel-costs", area->activeSubWindow());
+        app->closeAllDocuments(true);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/page_ranges.h"
+#include "platform/same_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -307,11 +308,13 @@ void CQEMPG1::showGlassList() {
 void CQEMPG1::selectLibrary() {
     auto* libraries = controlAs<QComboBox>(kLibrary);
     const ProgramValues& v = COVTWINApp::instance().values();
-    const QString current = QString::fromStdString(v.StructureLibraryPath.string()).toUpper();
-    const QString folder = QString::fromStdString(v.DataFolder.string());
+    // Lumiva.INI may name the library through another spelling of the data
+    // folder (a link to it, the original of a copied program folder): the
+    // entry is the library whose file it is.
     int match = -1;
     for (int k = 0; k < libraries->count() && match < 0; ++k)
-        if ((folder + QStringLiteral("/") + libraries->itemText(k)).toUpper() == current) match = k;
+        if (platform::sameFileOrCopy(v.DataFolder / libraries->itemText(k).toStdString(), v.StructureLibraryPath))
+            match = k;
     libraries->setCurrentIndex(match);
 }
 

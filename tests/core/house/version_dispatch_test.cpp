@@ -86,33 +86,46 @@ TEST_F(VersionDispatchTest, TagAndVersionChooseTheReader) {
 }
 
 TEST_F(VersionDispatchTest, FileOutsideTheEditionsTakesTheVersion7Path) {
+    enum class Content { Edition9Below800, Version7, LineOfText };
     struct Case {
         const char* what;
         int32_t host, importMode;
-        bool version7File;
+        Content content;
         int32_t status;
         const char* alertText;  // words of the refusal, if any
     };
     const Case cases[] = {
-        {"edition 9 below 800 in the interactive program", kInteractiveProgram, 0, false,
+        {"edition 9 below 800 in the interactive program", kInteractiveProgram, 0, Content::Edition9Below800,
          house::kOlderFileRefused, "older version"},
-        {"edition 9 below 800 in a core host", kPlainHost, 0, false, house::kOlderFileRefused,
+        {"edition 9 below 800 in a core host", kPlainHost, 0, Content::Edition9Below800, house::kOlderFileRefused,
          "not a house file"},
         // the 7.1x reader gets the file and meets its end after the header record
-        {"version 7 in a core host", kPlainHost, 0, true, kIoEndOfFile, ""},
-        {"version 7 imported by the interactive program", kInteractiveProgram, 1, true,
-         kIoEndOfFile, ""},
-        {"version 7 opened by the interactive program", kInteractiveProgram, 0, true,
+        {"version 7 in a core host", kPlainHost, 0, Content::Version7, kIoEndOfFile, ""},
+        {"version 7 imported by the interactive program", kInteractiveProgram, 1, Content::Version7, kIoEndOfFile,
+         ""},
+        {"version 7 opened by the interactive program", kInteractiveProgram, 0, Content::Version7,
          house::kOlderFileRefused, "older version"},
+        // no version at all: nothing the import command could read either
+        {"a line of text opened by the interactive program", kInteractiveProgram, 0, Content::LineOfText,
+         house::kOlderFileRefused, "not a house file"},
+        {"a line of text opened by a core host", kPlainHost, 0, Content::LineOfText, house::kOlderFileRefused,
+         "not a house file"},
     };
     for (const Case& c : cases) {
         DEVICE.IODFLT(23) = c.host;
         DEVICE.IODFLT(25) = c.importMode;
-        if (c.version7File) {
+        switch (c.content) {
+        case Content::Version7:
             writeVersion7File("house.hdf");
-        } else {
+            break;
+        case Content::Edition9Below800:
             writeWithHeader("house.hdf", "9.33 ", 799);
             FILNAM.HFILE1.assign(pathOf("Houses/house.hdf"));
+            break;
+        case Content::LineOfText:
+            writeFile("house.hdf", "Shopping list: milk, bread\n");
+            FILNAM.HFILE1.assign(pathOf("Houses/house.hdf"));
+            break;
         }
         boxes.clear();
         EXPECT_EQ(read("house.hdf"), c.status) << c.what;

@@ -3,6 +3,7 @@
 // with its results and core calls, and the question before Enter closes it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,6 +163,37 @@ TEST_F(BuilderSheet, DefaultAllAppliesTheRecordAndShowsTheNotice) {
     EXPECT_EQ(defaultsCalls, (std::vector<int32_t>{1}));
     EXPECT_EQ(driver.opened(), (std::vector<int32_t>{lumiva::kLibRecordAppliedTemplate}));
     EXPECT_EQ(QEM001.QemOpt(7), 7) << "Main Selectors committed first";
+}
+
+// Lumiva.INI may name the default library through another way to the
+// program folder; Main Selectors shows the library whose file it is.
+TEST_F(BuilderSheet, TheDefaultLibraryBoxShowsTheLibraryWhateverItsSpelling) {
+    TemporaryFolder elsewhere;
+    std::filesystem::create_directory_symlink(folder.path(), elsewhere / "linked");
+    std::filesystem::create_directories(elsewhere / "original/Dat");
+    std::filesystem::copy_file(folder / "Dat/LVSTD.SLB", elsewhere / "original/Dat/LVSTD.SLB");
+    std::filesystem::copy_file(folder / "Dat/LVSTD.SLB", elsewhere / "MINE.SLB");
+    const struct {
+        std::filesystem::path named;
+        const char* shown;
+    } cases[] = {
+        {folder / "Dat/LVSTD.SLB", "LVSTD.SLB"},
+        {elsewhere / "linked/Dat/LVSTD.SLB", "LVSTD.SLB"},
+        {folder / "Dat/../Dat/lvstd.slb", "LVSTD.SLB"},
+        {elsewhere / "original/Dat/LVSTD.SLB", "LVSTD.SLB"},
+        {elsewhere / "MINE.SLB", ""},  // the user's own library, not one of the list
+    };
+    const std::filesystem::path before = app->values().StructureLibraryPath;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.string());
+        app->values().StructureLibraryPath = c.named;
+        CQEMSHT& sheet = open();
+        const auto* libraries = sheet.mainSelectors()->controlAs<QComboBox>(lumiva::selectors::kLibrary);
+        ASSERT_NE(libraries, nullptr);
+        EXPECT_EQ(libraries->currentText().toStdString(), c.shown);
+        builder.reset();
+    }
+    app->values().StructureLibraryPath = before;
 }
 
 TEST_F(BuilderSheet, ApplyingTheLibraryRecordAnswersByOutcome) {
