@@ -126,12 +126,15 @@ void dumpModel() {
     ROUTSTR(composeLine("(' DAD, Vermiculite',3I3)", {raw.GenDes(168), raw.GenDes(165), raw.GenDes(170)}));
 }
 
-// Heights left unset take their defaults; the foundation and storey rows of
-// DFLTD01 take the model's heights.
+// Heights left unset take their defaults, and show as defaults, not as the
+// user's; the foundation and storey rows of DFLTD01 take the model's heights.
 void setHeights() {
     Qem001Record& m = QEM001;
-    for (int32_t n = 176; n <= 182; ++n)
-        if (m.QemRel(n) < 0.01f) m.QemRel(n) = m.QemRel(n + 7);
+    for (int32_t n = 176; n <= 182; ++n) {
+        if (m.QemRel(n) >= 0.01f) continue;
+        m.QemRel(n) = m.QemRel(n + 7);
+        m.QemRelFlg(n) = 0;
+    }
     ROUTSTR(composeLine("(a,4f9.3)", {"QemRel 176,177,96", m.QemRel(176), m.QemRel(177), m.QemRel(96)}));
     const int32_t type = m.QemOpt(7);
     if (type == 2) {
@@ -305,19 +308,51 @@ bool summaryFinite() {
     return true;
 }
 
+// The model as the run found it, as the user's units held it just before
+// the run made it metric, and once made metric. A run that fails leaves the
+// model as it found it (the areas it had found included); a value a
+// completed run left as it found it goes back exactly as the user had it,
+// rather than converted there and back, which moves it a little with every
+// run (the factors of a pair are not exact inverses).
+struct ModelBeforeRun {
+    Qem001Record found{};
+    Qem001Record entered{};
+    Qem001Record metric{};
+};
+
+void keepWhatTheRunLeft(const ModelBeforeRun& before, const Qem001Record& ranMetric) {
+    Qem001Record& m = QEM001;
+    for (int32_t n = 1; n <= 256; ++n)
+        if (qem::unitKindOfValue(n) != 0 && ranMetric.QemRel(n).get() == before.metric.QemRel(n).get())
+            m.QemRel(n) = before.entered.QemRel(n);
+    for (std::size_t k = 0; k < m.WinRel.count; ++k)
+        if (ranMetric.WinRel.v[k].get() == before.metric.WinRel.v[k].get()) m.WinRel.v[k] = before.entered.WinRel.v[k];
+}
+
 }  // namespace
 
 void BuildQ(const int32_t& mode, int32_t& ok) {
+    static ModelBeforeRun before;  // large: kept off the stack
+    before.found = QEM001;
     GeneratorState state;
     markRatingFile(state);
     ok = 0;
     state.build = mode == kFullBuild;
     if (!modelAccepted()) return;
     if (!codesAccepted()) return;
+    before.entered = QEM001;
     makeModelMetric(state);
+    before.metric = QEM001;
     const bool completed = buildHouse(state, mode);
+    static Qem001Record ranMetric;
+    ranMetric = QEM001;
     closeRun(completed);
-    if (completed && summaryFinite()) ok = 1;
+    if (!completed) {
+        QEM001 = before.found;
+        return;
+    }
+    keepWhatTheRunLeft(before, ranMetric);
+    if (summaryFinite()) ok = 1;
 }
 
 }  // namespace ovt
