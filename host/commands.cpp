@@ -40,6 +40,13 @@ namespace {
 
 using enum ArgumentKind;
 
+// Runs a command that works on the quick-entry model, refused by name when
+// the house has none.
+std::string withQuickEntryModel(std::string_view command, std::string (*run)()) {
+    std::string missing = quickEntryModelMissing(command);
+    return missing.empty() ? run() : missing;
+}
+
 constexpr Parameter kConstructionCode{
     "CODE", ConstructionCode,
     "a construction code (10 characters of 0-9 and A-V, the first 1 to 4; a user code of the house has 1 second)"};
@@ -64,7 +71,7 @@ constexpr std::array kCommands{
                                       : showLibraryRecord(a.file(0), std::string(a.word(1)), a.wholeNumber(2));
             }},
     Command{"build", {}, 0, "generates the detailed house from the quick-entry model and prints its geometry",
-            [](const Arguments&) { return buildHouse(); }},
+            [](const Arguments&) { return withQuickEntryModel("build", buildHouse); }},
     Command{"wizard", {{{"FILE", FileToRead, "cannot read the wizard answers"}}}, 1,
             "generates a house from the wizard answers of FILE (iWizard, rWizard, optionally a library record)",
             [](const Arguments& a) { return runWizard(a.file(0)); }},
@@ -225,18 +232,21 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return setLanguage(a.word(0)); }},
     Command{"case", {{{"base|upgrade", Word, "base or upgrade"}}}, 1,
             "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
-            [](const Arguments& a) { return makeCaseWorking(a.word(0)); }},
+            [](const Arguments& a) {
+                std::string missing = quickEntryModelMissing("case");
+                return missing.empty() ? makeCaseWorking(a.word(0)) : missing;
+            }},
     Command{"savings", {}, 0, "runs the energy savings calculator and prints each row's case and its seven columns",
-            [](const Arguments&) { return runSavings(); }},
+            [](const Arguments&) { return withQuickEntryModel("savings", runSavings); }},
     Command{"savings-reset", {}, 0, "makes the upgrade case a copy of the base case and clears the savings table",
-            [](const Arguments&) { return resetSavings(); }},
+            [](const Arguments&) { return withQuickEntryModel("savings-reset", resetSavings); }},
     Command{"garage", {}, 0,
             "runs the garage check on the house and prints its status and each garage component type's items, "
             "net area and RSI",
             [](const Arguments&) { return garageCheck(); }},
     Command{"geometry", {}, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
-            [](const Arguments&) { return geometryCheck(); }},
+            [](const Arguments&) { return withQuickEntryModel("geometry", geometryCheck); }},
     Command{"configuration", {{{"N", WholeNumber, "a whole number"}}}, 1,
             "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.wholeNumber(0)); }},

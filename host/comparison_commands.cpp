@@ -16,6 +16,11 @@ constexpr int32_t kMetric = 1, kUs = 3;
 }  // namespace
 
 std::string addToComparison(const std::filesystem::path& file, bool upgrade) {
+    // Other hosts calculate each file's house as it stands, its base case;
+    // the upgrade case lives in the quick-entry model.
+    if (upgrade && DEVICE.IODFLT(23) != kInteractiveProgram) {
+        return "compare-upgrade needs --type 2001, which calculates a file's upgrade case from its quick-entry model";
+    }
     CmpdatRecord& c = CMPDAT;
     if (c.NumCase < 0) c.NumCase = 0;
     if (c.NumCase >= kHouses) return "at most four houses are compared";
@@ -40,12 +45,18 @@ std::string writeComparison(const std::filesystem::path& out) {
     for (int32_t k = 1; k <= kSections; ++k) c.CmpFlg(std::size_t(k)) = 1;
     c.CmpFlg(kUnitsWord) = units;
     DEVICE.IODFLT(4) = units;
+    const int32_t added = c.NumCase;
     int32_t status = 0;
     OVTHOST_COMPARISON(stored.bytes.c_str(), status);
     DEVICE.IODFLT(4) = keptUnits;
     if (status == 1) return "no house could be compared (see the core's messages)";
     if (status != 0) return "cannot write the comparison into " + out.string() + ": " + whyUnsaved(out);
-    std::printf("Comparison of %d houses %s\n", int(c.NumCase.get()), out.c_str());
+    const int32_t compared = c.NumCase;
+    std::printf("Comparison of %d %s %s\n", int(compared), compared == 1 ? "house" : "houses", out.c_str());
+    if (compared < added) {
+        return "the comparison in " + out.string() + " leaves out " + std::to_string(added - compared) + " of the " +
+               std::to_string(added) + " houses, which could not be compared (see the core's messages)";
+    }
     return {};
 }
 

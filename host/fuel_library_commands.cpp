@@ -74,7 +74,12 @@ std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLib
     return {};
 }
 
+// Writes the library, when its reader takes every block, as a replacement of `path`.
 std::string writeLibrary(const std::filesystem::path& path, const fuelcost::FuelCostLibrary& library) {
+    if (fuelcost::RefusedBlock refused; library.hasImpossibleBlock(refused)) {
+        return "fuel-convert: the fuel cost library " + path.string() + " was not written, its reader would refuse it: " +
+               fuelcost::describe(fuelcost::ReadFault::ImpossibleBlock, refused);
+    }
     const std::vector<uint8_t> bytes = library.fileBytes();
     auto file = platform::ReplacementFile::begin(path);
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) != bytes.size() || !file->commit())

@@ -24,6 +24,17 @@ std::string nameHouseFile(const std::filesystem::path& file) {
 // no house a file should be made of.
 bool houseInRecords = false;
 
+// The file the house was opened from when that file carried no quick-entry
+// model; empty when the house has one.
+std::filesystem::path fileWithoutModel;
+
+// The records hold the house read from `file`, with the quick-entry model
+// the file carried (a house the quick-entry builder made has one).
+void houseFromFile(const std::filesystem::path& file) {
+    houseInRecords = true;
+    fileWithoutModel = RAWDAT.GenDes(86) < 1 ? file : std::filesystem::path();
+}
+
 // A house file handler of the core: HSEHND, or ECHSEHND for the
 // energy-code application's house file.
 using Handler = void (*)(const int32_t& op, int32_t& success);
@@ -48,7 +59,7 @@ std::string openHouseWith(Handler handler, const std::filesystem::path& file) {
     if (!handleHouseFile(handler, HSEHND_LOAD)) {
         return notLoaded("cannot open the house file", file, "it could not be read as a house file");
     }
-    houseInRecords = true;
+    houseFromFile(file);
     std::printf("Opened %s\n", file.c_str());
     return {};
 }
@@ -68,8 +79,16 @@ std::string saveHouseWith(Handler handler, const std::filesystem::path& file) {
 std::string newHouse() {
     NEWHSE();
     houseInRecords = true;
+    fileWithoutModel.clear();
     std::printf("New house\n");
     return {};
+}
+
+std::string quickEntryModelMissing(std::string_view command) {
+    if (fileWithoutModel.empty()) return {};
+    return "the house file " + fileWithoutModel.string() +
+           " carries no quick-entry model (the plain host saved it without one), and " + std::string(command) +
+           " needs one";
 }
 
 // As the interactive program's house document does, the house's path stays
@@ -98,7 +117,7 @@ std::string importHouse(const std::filesystem::path& file) {
     int32_t ok = 0;
     IMPORTDHF(ok);
     if (ok != 1) return notLoaded("cannot import the house file", file, "the import failed");
-    houseInRecords = true;
+    houseFromFile(file);
     std::printf("Imported %s\n", file.c_str());
     return {};
 }

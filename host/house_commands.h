@@ -14,10 +14,16 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ovt::host {
 
 std::string newHouse();
+// Empty when the house in the records has a quick-entry model (a new house,
+// one described, or one opened from a file that carries it); else the
+// refusal of `command`, which needs one: a file the plain host saved
+// carries none.
+std::string quickEntryModelMissing(std::string_view command);
 std::string openHouse(const std::filesystem::path& file);
 std::string saveHouse(const std::filesystem::path& file);
 std::string importHouse(const std::filesystem::path& file);

@@ -18,11 +18,18 @@ constexpr const char* kStandardLibraryName = "LVSTD.SLB";
 
 constexpr std::array<std::string_view, 3> kUnitWords{"metric", "imperial", "us"};
 
-std::string saved(structlib::LibraryEditor& editor, const std::filesystem::path& out) {
+// Why the library was refused, after ": ", or nothing.
+std::string why(const structlib::StructureLibrary& library) {
+    return library.Refusal ? ": " + structlib::describe(*library.Refusal) : "";
+}
+
+std::string saved(structlib::LibraryEditor& editor, const structlib::StructureLibrary& library,
+                  const std::filesystem::path& out) {
     if (structlib::isStandardLibraryPath(out, kStandardLibraryName)) {
         return "the standard library " + out.string() + " is saved only by Lumiva, which asks its password";
     }
-    if (!editor.OnSaveDocument(out, kStandardLibraryName)) return "the library was not saved to " + out.string();
+    if (!editor.OnSaveDocument(out, kStandardLibraryName))
+        return "the library was not saved to " + out.string() + why(library);
     return {};
 }
 
@@ -41,13 +48,16 @@ std::string changeLibraryUnits(const std::filesystem::path& file, std::string_vi
     const int32_t previous = library.Units;
     if (structlib::unitsChangeConverts(previous, next)) {
         library.Units = next;
-        editor.OnUnitsChanged();
+        if (!editor.OnUnitsChanged(previous)) {
+            return "the units of " + file.string() + " were not changed and nothing was saved" +
+                   (library.Refusal ? ": converted, " + structlib::describe(*library.Refusal) : "");
+        }
         std::printf("Converted %zu records from %s to %s units\n", library.Records.size(),
                     kUnitWords[std::size_t(previous == 0 ? 0 : 1)].data(), kUnitWords[std::size_t(next)].data());
     } else {
         std::printf("Nothing to convert: the library is in %s units\n", kUnitWords[std::size_t(previous)].data());
     }
-    return saved(editor, out);
+    return saved(editor, library, out);
 }
 
 std::string fixLibrary(const std::filesystem::path& file, const std::filesystem::path& out) {
@@ -55,7 +65,7 @@ std::string fixLibrary(const std::filesystem::path& file, const std::filesystem:
     if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::LibraryEditor editor(library, kMessages);
     editor.OnFixLibrary();
-    return saved(editor, out);
+    return saved(editor, library, out);
 }
 
 }  // namespace ovt::host

@@ -51,6 +51,21 @@ ReadFault readTag(platform::ArchiveReader& in, uint32_t index) {
     return schema == kBlockSchema && name == kBlockClass ? ReadFault::None : ReadFault::UnknownClass;
 }
 
+// The library's blocks as the reader checks them: those not deleted, numbered from 1.
+template <typename Blocks>
+bool firstImpossibleBlock(const Blocks& blocks, RefusedBlock& refused) {
+    int32_t number = 0;
+    for (const CFuelCostData& block : blocks) {
+        if (block.m_bDeleted != 0) continue;
+        ++number;
+        if (isImpossibleBlock(block, refused)) {
+            refused.number = number;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string describe(ReadFault fault, const RefusedBlock& refused) {
@@ -96,12 +111,7 @@ ReadFault readBlocksAndDefaults(platform::ArchiveReader& in, BlocksAndDefaults& 
     platform::CUIntArraySerial defaults;
     defaults.load(in);
     if (in.failed()) return ReadFault::Truncated;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        if (isImpossibleBlock(blocks[k], out.refused)) {
-            out.refused.number = int32_t(k + 1);
-            return ReadFault::ImpossibleBlock;
-        }
-    }
+    if (firstImpossibleBlock(blocks, out.refused)) return ReadFault::ImpossibleBlock;
     out.blocks = std::move(blocks);
     out.defaults = std::move(defaults.values);
     return ReadFault::None;
@@ -171,6 +181,10 @@ std::vector<uint8_t> FuelCostLibrary::fileBytes() const {
     out.i32(m_bReadOnly);
     out.i16(m_nNextBlockId);
     return out.bytes();
+}
+
+bool FuelCostLibrary::hasImpossibleBlock(RefusedBlock& refused) const {
+    return firstImpossibleBlock(m_aBlocks, refused);
 }
 
 ReadFault FuelCostLibrary::readFile(std::span<const uint8_t> bytes, RefusedBlock* refused) {

@@ -105,6 +105,10 @@ public:
 
     // The file in the library's form.
     std::vector<uint8_t> fileBytes() const;
+    // The first block its reader would refuse, named in `refused` as the
+    // reader names it; false when the reader takes them all. A writer runs
+    // it before it writes.
+    bool hasImpossibleBlock(RefusedBlock& refused) const;
     // Reads a file in the library's form; on a fault nothing changes, and
     // `refused` (when given) names an impossible block.
     ReadFault readFile(std::span<const uint8_t> bytes, RefusedBlock* refused = nullptr);

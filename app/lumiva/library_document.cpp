@@ -27,22 +27,27 @@ CLIBView* firstView(const ui::Document& document) {
     return document.views().empty() ? nullptr : dynamic_cast<CLIBView*>(document.views().front());
 }
 
+// Where a refused value stands and why, in the text of `outOfRange` or
+// `notANumber` with `subject` as "%1".
+QString refusalText(int32_t outOfRange, int32_t notANumber, const QString& subject,
+                    const structlib::ReadRefusal& refusal) {
+    const structlib::RecordFault& f = refusal.fault;
+    const QString place = refusal.record == 0 ? ui::loadText(kLibraryHeaderPlace)
+                                              : ui::loadText(kLibraryRecordPlace).arg(refusal.record);
+    const auto shown = [](const std::string& s) { return QString::fromStdString(s); };
+    return f.kind == structlib::RecordFault::Kind::NotANumber
+               ? ui::loadText(notANumber).arg(subject, place, shown(f.member), shown(f.value))
+               : ui::loadText(outOfRange).arg(subject, place, shown(f.member), shown(f.value), shown(f.low), shown(f.high));
+}
+
+void showBox(const QString& text) { ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation); }
+
 // The box of a library that cannot be opened, naming the file and, when a
 // value was refused, where it stands.
 void showUnreadable(const std::filesystem::path& path, const std::optional<structlib::ReadRefusal>& refusal) {
     const QString file = QString::fromStdString(path.string());
-    QString text = ui::loadText(kStructureLibraryUnreadable).arg(file);
-    if (refusal) {
-        const structlib::RecordFault& f = refusal->fault;
-        const QString place = refusal->record == 0 ? ui::loadText(kLibraryHeaderPlace)
-                                                   : ui::loadText(kLibraryRecordPlace).arg(refusal->record);
-        const auto shown = [](const std::string& s) { return QString::fromStdString(s); };
-        text = f.kind == structlib::RecordFault::Kind::NotANumber
-                   ? ui::loadText(kLibraryValueNotANumber).arg(file, place, shown(f.member), shown(f.value))
-                   : ui::loadText(kLibraryValueOutOfRange)
-                         .arg(file, place, shown(f.member), shown(f.value), shown(f.low), shown(f.high));
-    }
-    ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation);
+    showBox(refusal ? refusalText(kLibraryValueOutOfRange, kLibraryValueNotANumber, file, *refusal)
+                    : ui::loadText(kStructureLibraryUnreadable).arg(file));
 }
 
 }  // namespace
@@ -141,10 +146,23 @@ bool CLIBDoc::onOpenDocument(const std::filesystem::path& path) {
 bool CLIBDoc::onSaveDocument(const std::filesystem::path& path) {
     if (library_.NoWindow != 0) return false;
     ProgramValues& values = COVTWINApp::instance().values();
+    library_.Refusal.reset();
     const bool saved = editor_.OnSaveDocument(path, values.StdLibraryName);
     setModified(library_.Modified);
+    if (!saved && library_.Refusal) {
+        showBox(refusalText(kLibraryNotSavedOutOfRange, kLibraryNotSavedNotANumber,
+                            QString::fromStdString(path.string()), *library_.Refusal));
+    }
     if (saved && path.has_parent_path()) values.LibraryFolder = path.parent_path();
     return saved;
+}
+
+bool CLIBDoc::OnUnitsChanged(int32_t previous) {
+    library_.Refusal.reset();
+    if (editor_.OnUnitsChanged(previous)) return true;
+    if (library_.Refusal)
+        showBox(refusalText(kUnitsNotChangedOutOfRange, kUnitsNotChangedNotANumber, title(), *library_.Refusal));
+    return false;
 }
 
 // The frame closes with its document, which sends it no close of its own.

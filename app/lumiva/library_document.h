@@ -27,6 +27,12 @@ inline constexpr int32_t kLibraryValueOutOfRange = 62576;
 inline constexpr int32_t kLibraryValueNotANumber = 62577;
 inline constexpr int32_t kLibraryRecordPlace = 62578;
 inline constexpr int32_t kLibraryHeaderPlace = 62579;
+// A save and a units change refused for a value the reader would refuse,
+// "%1" the path or the library's title, "%2" to "%6" as above.
+inline constexpr int32_t kLibraryNotSavedOutOfRange = 62585;
+inline constexpr int32_t kLibraryNotSavedNotANumber = 62586;
+inline constexpr int32_t kUnitsNotChangedOutOfRange = 62587;
+inline constexpr int32_t kUnitsNotChangedNotANumber = 62588;
 
 // The library window's commands. The record commands lie apart from the
 // framework's command range, where the French twins of the window
@@ -59,7 +65,10 @@ public:
     void onCloseDocument() override;
 
     int32_t CommitWorkingRecord() { return editor_.CommitWorkingRecord(); }
-    void OnUnitsChanged() { editor_.OnUnitsChanged(); }
+    // After the view stored the new units: every record converted, or,
+    // when a converted record would be refused, a box naming it and nothing
+    // converted (false).
+    bool OnUnitsChanged(int32_t previous);
     // Assign Weather: after a commit, the locations' zones in their dialog;
     // OK marks the library changed.
     void OnAssignWeather();

@@ -117,11 +117,22 @@ void LibraryEditor::DeleteRecord() {
     moveTo(library_.CurrentIndex);
 }
 
-void LibraryEditor::OnUnitsChanged() {
-    if (CommitWorkingRecord() == 0) return;
-    ConvertRecordUnits(library_, library_.Units);
+bool LibraryEditor::OnUnitsChanged(int32_t previous) {
+    if (CommitWorkingRecord() == 0) {
+        library_.Units = previous;
+        return false;
+    }
+    StructureLibrary converted = library_;
+    ConvertRecordUnits(converted, converted.Units);
+    library_.Refusal = converted.firstRefusal(converted.Version);
+    if (library_.Refusal) {
+        library_.Units = previous;
+        return false;
+    }
+    library_.Records = std::move(converted.Records);
     markChanged();
     moveTo(library_.CurrentIndex);
+    return true;
 }
 
 // The shown record is committed first, so that showing the fixed record
@@ -146,7 +157,11 @@ bool LibraryEditor::OnSaveDocument(const std::filesystem::path& path, const std:
     if (CommitWorkingRecord() == 0) return false;
     library_.RebuildZoneNames();
     library_.ResetUnknownZoneKeys();
-    if (!library_.saveTo(path, messages_)) return false;
+    const int32_t version = library_.Version;
+    const bool saved = library_.saveTo(path, messages_);
+    // Saved in the new version, the shown record has its new foundation defaults.
+    if (library_.Version != version && seam_.loadRecord) seam_.loadRecord();
+    if (!saved) return false;
     library_.Modified = true;
     library_.RecordChanged = 0;
     library_.SavedRecord = library_.Records[std::size_t(library_.CurrentIndex)];

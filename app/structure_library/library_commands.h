@@ -58,14 +58,19 @@ public:
     void CopyRecord();
     void DeleteRecord();
 
-    // After the view stored the new units in Units: every record converted.
-    void OnUnitsChanged();
+    // After the view stored the new units in Units (`previous` the units
+    // before): every record converted. When a converted record holds a
+    // value the record form of the new units would refuse (Refusal names
+    // it), or the commit fails, nothing is converted and Units is
+    // `previous` again; false then.
+    bool OnUnitsChanged(int32_t previous);
     // Ctrl+Shift+F: the foundation defaults put in order, then its message.
     void OnFixLibrary();
 
     // The save of the document with its guards: a refused extension, the
-    // standard library's password, a failed commit or write keep the file
-    // as it was. `standardName` is the standard library's file name.
+    // standard library's password, a failed commit, a value the reader
+    // would refuse (the library's Refusal names it) or a failed write keep
+    // the file as it was. `standardName` is the standard library's file name.
     bool OnSaveDocument(const std::filesystem::path& path, const std::string& standardName);
 
 private:

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "app/structure_library/record_form_limits.h"
+#include "app/structure_library/record_units.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::structlib {
@@ -20,22 +21,6 @@ constexpr int32_t kMostListItems = 24;
 struct Bounds {
     int32_t low, high;
 };
-
-// The members whose range is written in metres, and in feet in a library of imperial units.
-bool isHeldInMetres(float CLibRecord::*member) {
-    return member == &CLibRecord::DoorHeight || member == &CLibRecord::DoorWidth ||
-           member == &CLibRecord::KneewallHeight || member == &CLibRecord::KneewallFlatCeilingHeight;
-}
-
-bool isTemperature(float CLibRecord::*member) {
-    return member == &CLibRecord::MainFloorHeatingTemp || member == &CLibRecord::BasementHeatingTemp ||
-           member == &CLibRecord::CoolingTemp;
-}
-
-bool isResistance(float CLibRecord::*member) {
-    return member == &CLibRecord::FlatCeilingRsi || member == &CLibRecord::SlopedCeilingRsi ||
-           member == &CLibRecord::MainWallRsi || member == &CLibRecord::DoorRsi || member == &CLibRecord::SecondWallRsi;
-}
 
 bool isSpare(int n) { return (n >= 96 && n <= 126) || (n >= 130 && n <= 158) || (n >= 167 && n <= 174); }
 
@@ -148,6 +133,20 @@ std::string shownReal(float v) {
     return text;
 }
 
+// The number of a member as forEachMember counts it (an array's first element's).
+template <typename M>
+int numberOf(M CLibRecord::*member) {
+    static const CLibRecord probe;
+    const void* wanted = &(probe.*member);
+    int number = -1;
+    forEachMember(
+        [&](int n, MemberName, const auto& m) {
+            if (number < 0 && static_cast<const void*>(&m) == wanted) number = n;
+        },
+        probe);
+    return number;
+}
+
 // The level of a wall height, thickness or floor area factor (members 44-73); -1 for other members.
 int levelOf(int n) { return n >= 44 && n <= 73 ? (n - 44) % 10 : -1; }
 
@@ -160,21 +159,24 @@ std::string memberName(MemberName name, int element) {
 }  // namespace
 
 std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units) {
-    for (RealRange range : kRealRanges) {
-        if (range.member != member) continue;
-        if (isHeldInMetres(member) && units != 0) range.high *= kFeetPerMetre;
-        if (units == 0 && isTemperature(member)) range.high = std::min(range.high, kMostMetricTemperature);
-        if (units == 0 && isResistance(member)) range.high = std::min(range.high, kMostMetricResistance);
-        return range;
+    for (const RealRange& listed : kRealRanges) {
+        if (listed.member != member) continue;
+        const ranges::Range range = rangeInUnits({listed.low, listed.high}, memberUnitsClass(numberOf(member)), units);
+        return RealRange{member, range.low, range.high};
     }
     return std::nullopt;
 }
 
 std::optional<ranges::Range> levelRange(LevelMember member, std::size_t level, int32_t units) {
-    if (member == &CLibRecord::WallHeight) return wallHeightRange(level, units);
+    const UnitsClass kind = memberUnitsClass(numberOf(member) + int(level));
+    if (member == &CLibRecord::WallHeight) return rangeInUnits(wallHeightRange(level, 0), kind, units);
     for (const LevelRange& range : kLevelRanges)
-        if (range.member == member) return ranges::Range{range.low, range.high};
+        if (range.member == member) return rangeInUnits({range.low, range.high}, kind, units);
     return std::nullopt;
+}
+
+ranges::Range foundationRange(ranges::Range editor, int32_t units) {
+    return rangeInUnits(foundationValueRange(editor), UnitsClass::Resistance, units);
 }
 
 int32_t coreListItems(int list) {
@@ -209,8 +211,10 @@ std::optional<RecordFault> recordFault(const CLibRecord& record, int32_t units, 
                     const RealRange range = *realRange(listed.member, units);
                     outside(range.low, range.high, -1);
                 }
-                for (const FoundationRange& range : kFoundationRanges) {
-                    if (name.group == range.group) outside(range.range.low, range.range.high, -1);
+                for (const FoundationRange& listed : kFoundationRanges) {
+                    if (name.group != listed.group) continue;
+                    const ranges::Range range = rangeInUnits(listed.range, memberUnitsClass(n), units);
+                    outside(range.low, range.high, -1);
                 }
                 for (const LevelMember levelMember : kLevelMembers) {
                     const std::array<float, 10>& levels = record.*levelMember;

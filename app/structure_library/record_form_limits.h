@@ -20,35 +20,55 @@ namespace ovt::structlib {
 
 inline constexpr int32_t kEarliestYearLimit = 1500, kLatestYearLimit = 3000;
 
-// A typed number with its range. The temperatures, ceiling resistances and
-// basement glass shares are the form's own ranges; a door's height and width
-// the house's Door Details form's (its largest door, 10,000 mm, in m, and in
-// ft in a library of imperial units), so that a house takes the record's
-// door in either units; the half storey's kneewall and flat ceiling heights,
-// which a house takes as they are (QemRel(62), QemRel(63)), the house's
-// storey wall (ranges::ModelBounds::storeyWall, 6 m, in ft in a library of
-// imperial units); the other numbers hold
-// physical bounds, wide enough for either units (a length in m or ft):
-// lengths and heights up to 1,000 (the house check's longest component),
-// header heights up to 1,000 mm or in, a window's header as the window
-// details form takes it (-30 to 30), resistances as the ceilings' (0 to
-// 50), slopes (rise over run) up to 100, an absorptance from 0 to 1, shares
-// in percent, and air changes as the blower door test form takes them
-// (0 to 999).
+// A record's temperature or resistance goes into a house of either units,
+// and a house's forms take the same numbers in either units (an RSI in a
+// metric house, an R in an imperial one; Celsius or Fahrenheit): the record
+// holds them to what lies within those forms' ranges in both units (RSI
+// 35.22 is R 200, 37.78 C is 100 F). A foundation default's value, entered
+// in the house's own editors, is held so as well.
+inline constexpr float kRPerRsi = 5.678263f;
+inline constexpr float kMostHouseResistance = ranges::EnvelopeForm::resistance.high;
+inline constexpr float kMostHouseTemperature = ranges::MechanicalsForm::mainHeating.high;  // of each temperature
+inline constexpr float kMostMetricResistance = kMostHouseResistance / kRPerRsi;
+inline constexpr float kMostMetricTemperature = (kMostHouseTemperature - 32.0f) / 1.8f;
+constexpr ranges::Range foundationValueRange(ranges::Range editor) {
+    return {editor.low, editor.high < kMostMetricResistance ? editor.high : kMostMetricResistance};
+}
+
+// A typed number with its range, written as the quantity in metric units: a
+// library of imperial units holds the same quantity in its own units
+// (rangeInUnits, by the member's units class), so a record converts from
+// either units into the other within the form. The temperatures and
+// resistances are held for a house of either units (above); a door's height
+// and width by the house's Door Details form (a door no higher than a
+// storey's wall, 6 m, and no wider than 10 m); the air changes at 50 Pa by
+// the house's blower door test form (a house's leakiest, 50 an hour);
+// the half storey's kneewall and flat ceiling heights, which a house takes
+// as they are (QemRel(62), QemRel(63)), by the house's storey wall
+// (ranges::ModelBounds::storeyWall, 6 m); the other numbers hold physical
+// bounds: lengths and heights up to 1,000 m (the house check's longest
+// component), header heights up to 1,000 mm, a window's header as the
+// window details form takes it (-30 to 30 m), slopes (rise over run) up to
+// 100, an absorptance from 0 to 1, shares in percent, and the attic's air
+// changes up to 999 an hour.
 struct RealRange {
     float CLibRecord::*member;
     float low, high;
 };
-inline constexpr float kMostLength = 1000.0f, kMostResistance = 50.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
-inline constexpr float kMostDoorMetres =
-    ranges::DoorDetailsForm::size.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostLength = 1000.0f, kMostSlope = 100.0f, kMostAirChanges = 999.0f;
+inline constexpr float kMostDoorHeightMetres =
+    ranges::DoorDetailsForm::height.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostDoorWidthMetres =
+    ranges::DoorDetailsForm::width.high * ranges::DoorDetailsForm::metresPerMillimetre;
+inline constexpr float kMostHouseAirChanges = ranges::BlowerDoorForm::airChanges.high;
 inline constexpr float kMostStoreyWallMetres = ranges::ModelBounds(true).storeyWall().high;
+inline constexpr float kLeastTemperature = -20.0f;  // C
 inline constexpr std::array<RealRange, 37> kRealRanges{{
-    {&CLibRecord::MainFloorHeatingTemp, -20, 100},
-    {&CLibRecord::BasementHeatingTemp, -20, 100},
-    {&CLibRecord::CoolingTemp, -20, 100},
-    {&CLibRecord::FlatCeilingRsi, 0, kMostResistance},
-    {&CLibRecord::SlopedCeilingRsi, 0, kMostResistance},
+    {&CLibRecord::MainFloorHeatingTemp, kLeastTemperature, kMostMetricTemperature},
+    {&CLibRecord::BasementHeatingTemp, kLeastTemperature, kMostMetricTemperature},
+    {&CLibRecord::CoolingTemp, kLeastTemperature, kMostMetricTemperature},
+    {&CLibRecord::FlatCeilingRsi, 0, kMostMetricResistance},
+    {&CLibRecord::SlopedCeilingRsi, 0, kMostMetricResistance},
     {&CLibRecord::BasementGlassPercent, 0, 100},
     {&CLibRecord::MainGlassBack, 0, 100},
     {&CLibRecord::BasementGlassFront, 0, 100},
@@ -60,11 +80,11 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::SlopedCeilingHeelHeight, 0, kMostLength},
     {&CLibRecord::RoofColourValue, 0, 1},
     {&CLibRecord::AtticAirChangeRate, 0, kMostAirChanges},
-    {&CLibRecord::MainWallRsi, 0, kMostResistance},
-    {&CLibRecord::DoorRsi, 0, kMostResistance},
-    {&CLibRecord::DoorHeight, 0, kMostDoorMetres},
-    {&CLibRecord::DoorWidth, 0, kMostDoorMetres},
-    {&CLibRecord::SecondWallRsi, 0, kMostResistance},
+    {&CLibRecord::MainWallRsi, 0, kMostMetricResistance},
+    {&CLibRecord::DoorRsi, 0, kMostMetricResistance},
+    {&CLibRecord::DoorHeight, 0, kMostDoorHeightMetres},
+    {&CLibRecord::DoorWidth, 0, kMostDoorWidthMetres},
+    {&CLibRecord::SecondWallRsi, 0, kMostMetricResistance},
     {&CLibRecord::WindowWidth, 0, kMostLength},
     {&CLibRecord::WindowHeight, 0, kMostLength},
     {&CLibRecord::WindowOverhang, 0, kMostLength},
@@ -77,27 +97,11 @@ inline constexpr std::array<RealRange, 37> kRealRanges{{
     {&CLibRecord::TotalGlassPercent, 0, 100},
     {&CLibRecord::MainGlassFront, 0, 100},
     {&CLibRecord::MainGlassSide, 0, 100},
-    {&CLibRecord::AirChangesAt50Pa, 0, kMostAirChanges},
+    {&CLibRecord::AirChangesAt50Pa, 0, kMostHouseAirChanges},
     {&CLibRecord::KneewallHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallFlatCeilingHeight, 0, kMostStoreyWallMetres},
     {&CLibRecord::KneewallRoofSlope, 0, kMostSlope},
 }};
-
-// A record's temperature or resistance goes into a house of either units,
-// and a house's forms take the same numbers in either units (an RSI in a
-// metric house, an R in an imperial one; Celsius or Fahrenheit): a metric
-// library holds them to what converts within those forms' ranges in
-// imperial units as well (an imperial library's convert within the metric
-// ones). A foundation default's value, entered in the house's own editors,
-// is held so in a library of either units.
-inline constexpr float kRPerRsi = 5.678263f;
-inline constexpr float kMostHouseResistance = ranges::EnvelopeForm::resistance.high;
-inline constexpr float kMostHouseTemperature = ranges::MechanicalsForm::mainHeating.high;  // of each temperature
-inline constexpr float kMostMetricResistance = kMostHouseResistance / kRPerRsi;
-inline constexpr float kMostMetricTemperature = (kMostHouseTemperature - 32.0f) / 1.8f;
-constexpr ranges::Range foundationValueRange(ranges::Range editor) {
-    return {editor.low, editor.high < kMostMetricResistance ? editor.high : kMostMetricResistance};
-}
 
 // The wall heights, thicknesses and floor area factors of the ten kinds of
 // wall (crawl space, shallow and full basement below grade, main floor,
@@ -136,10 +140,10 @@ constexpr ranges::Range wallHeightRange(std::size_t level, int32_t units) {
     return {0.0f, storeyWall};
 }
 
-// The reals of the foundation defaults are insulation values, in the
-// record's units, with the ranges of the foundation editors that enter
-// them (the core's table, which the house check shares), held for a house
-// of either units.
+// The reals of the foundation defaults are insulation values, with the
+// ranges of the foundation editors that enter them (the core's table, which
+// the house check shares), held for a house of either units: metric ranges,
+// which foundationRange gives in a library's units.
 struct FoundationRange {
     std::string_view group;
     ranges::Range range;
@@ -158,6 +162,8 @@ std::optional<RealRange> realRange(float CLibRecord::*member, int32_t units);
 // The range of element `level` of a level member in a library of `units`;
 // none for another member.
 std::optional<ranges::Range> levelRange(LevelMember member, std::size_t level, int32_t units);
+// The range of a foundation editor's value in a library of `units`.
+ranges::Range foundationRange(ranges::Range editor, int32_t units);
 
 // The core lists of the form's choices.
 inline constexpr int kSoilList = 2, kRoofColourList = 88, kDoorList = 267, kRoofTypeList = 468;

@@ -1,5 +1,6 @@
 #include "app/structure_library/record_units.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "core/include/ovtcore.h"
@@ -24,7 +25,13 @@ bool isFoundationResistance(int member) {
 
 float factor(int number) { return CONDAT.CNVFAC(number); }
 
-float converted(float x, UnitsClass kind, bool toImperial) {
+// A round trip through the other units moves a number by a few steps of
+// single precision at most.
+constexpr int kMostRoundingSteps = 16;
+
+}  // namespace
+
+float convertedValue(float x, UnitsClass kind, bool toImperial) {
     switch (kind) {
     case UnitsClass::Temperature: return toImperial ? x * 1.8f + 32.0f : (x - 32.0f) / 1.8f;
     case UnitsClass::Resistance: return x * factor(toImperial ? kRsiToR : kRToRsi);
@@ -35,7 +42,18 @@ float converted(float x, UnitsClass kind, bool toImperial) {
     return x;
 }
 
-}  // namespace
+ranges::Range rangeInUnits(ranges::Range metric, UnitsClass kind, int32_t units) {
+    if (kind == UnitsClass::None) return metric;
+    // Each conversion is monotonic, so only the ends' round trips can leave
+    // the range; an end moves outward, so a file holding it still reads.
+    const auto roundTrip = [kind](float x) { return convertedValue(convertedValue(x, kind, true), kind, false); };
+    for (int step = 0; step < kMostRoundingSteps && roundTrip(metric.high) > metric.high; ++step)
+        metric.high = std::nextafter(metric.high, INFINITY);
+    for (int step = 0; step < kMostRoundingSteps && roundTrip(metric.low) < metric.low; ++step)
+        metric.low = std::nextafter(metric.low, -INFINITY);
+    if (units == 0) return metric;
+    return {convertedValue(metric.low, kind, true), convertedValue(metric.high, kind, true)};
+}
 
 UnitsClass memberUnitsClass(int member) {
     if (member >= 2 && member <= 4) return UnitsClass::Temperature;
@@ -55,7 +73,7 @@ void convertRecord(CLibRecord& record, int32_t units) {
     forEachMember(
         [&](int n, MemberName, auto& m) {
             if constexpr (std::is_same_v<std::decay_t<decltype(m)>, float>) {
-                m = converted(m, memberUnitsClass(n), toImperial);
+                m = convertedValue(m, memberUnitsClass(n), toImperial);
             }
         },
         record);

@@ -98,19 +98,6 @@ bool countsFit(int64_t names, int64_t locations, int64_t records, int32_t versio
     return least <= remaining;
 }
 
-// The first value of the library the record form would not have stored.
-std::optional<ReadRefusal> refusal(const StructureLibrary& read, int32_t layout) {
-    if (hasHeader(layout) && (read.Units < 0 || read.Units >= coreListItems(kUnitsList))) {
-        return ReadRefusal{0, {RecordFault::Kind::OutOfRange, "Units", std::to_string(read.Units), "0",
-                               std::to_string(coreListItems(kUnitsList) - 1)}};
-    }
-    for (std::size_t k = 0; k < read.Records.size(); ++k) {
-        if (auto fault = recordFault(read.Records[k], read.Units, hasFoundations(layout)))
-            return ReadRefusal{int32_t(k + 1), std::move(*fault)};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string describe(const ReadRefusal& refusal) {
@@ -119,6 +106,18 @@ std::string describe(const ReadRefusal& refusal) {
     if (f.kind == RecordFault::Kind::NotANumber) return place + ", " + f.member + ": " + f.value + " is not a number";
     return place + ", " + f.member + ": " + f.value + " is outside " + f.low + " to " + f.high +
            ", the range of the library's record form";
+}
+
+std::optional<ReadRefusal> StructureLibrary::firstRefusal(int32_t layout) const {
+    if (hasHeader(layout) && (Units < 0 || Units >= coreListItems(kUnitsList))) {
+        return ReadRefusal{0, {RecordFault::Kind::OutOfRange, "Units", std::to_string(Units), "0",
+                               std::to_string(coreListItems(kUnitsList) - 1)}};
+    }
+    for (std::size_t k = 0; k < Records.size(); ++k) {
+        if (auto fault = recordFault(Records[k], Units, hasFoundations(layout)))
+            return ReadRefusal{int32_t(k + 1), std::move(*fault)};
+    }
+    return std::nullopt;
 }
 
 bool StructureLibrary::readFile(const std::vector<uint8_t>& bytes, const LibraryMessages& messages) {
@@ -149,7 +148,7 @@ bool StructureLibrary::readFile(const std::vector<uint8_t>& bytes, const Library
     read.Records.assign(std::size_t(read.RecordCount), {});
     for (CLibRecord& record : read.Records) readRecord(in, record, layout);
     if (in.failed()) return false;
-    Refusal = refusal(read, layout);
+    Refusal = read.firstRefusal(layout);
     if (Refusal) return false;
 
     if (read.Version < kCurrentVersion) {
@@ -185,7 +184,12 @@ std::vector<uint8_t> StructureLibrary::writeFile(const LibraryMessages& messages
         showCoreMessage(messages, kNewerVersionRefused);
         return {};
     }
-    if (Version < kCurrentVersion && askCoreQuestion(messages, kSaveInNewVersion)) Version = kCurrentVersion;
+    // Saved in the new version, the records take the foundation defaults
+    // their version lacked, as a library converted while read does.
+    if (Version < kCurrentVersion && askCoreQuestion(messages, kSaveInNewVersion)) {
+        Version = kCurrentVersion;
+        for (CLibRecord& record : Records) setNewFoundationDefaults(record);
+    }
     platform::ArchiveWriter out;
     out.i32(Version);
     out.i32(LocationCount);

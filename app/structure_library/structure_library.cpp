@@ -90,8 +90,14 @@ bool StructureLibrary::OnOpenDocument(const std::filesystem::path& path, const L
 }
 
 bool StructureLibrary::saveTo(const std::filesystem::path& path, const LibraryMessages& messages) {
+    const int32_t converted = Converted;
     const std::vector<uint8_t> bytes = writeFile(messages);
     if (bytes.empty()) return false;
+    Refusal = firstRefusal(Version);
+    if (Refusal) {
+        Converted = converted;  // nothing was written
+        return false;
+    }
     auto file = platform::ReplacementFile::begin(path);
     if (!file) return false;
     return std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) == bytes.size() && file->commit();

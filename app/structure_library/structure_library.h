@@ -101,14 +101,21 @@ public:
     // count cannot fit in what remains, a value the form refuses, which
     // Refusal then names) nothing of the library changes.
     bool readFile(const std::vector<uint8_t>& bytes, const LibraryMessages& messages);
+    // Why the last read or save was refused: a value the record form would
+    // not have stored.
     std::optional<ReadRefusal> Refusal;
+    // The first value the reader of a file of version `layout` would refuse
+    // in this library; none when it takes them all.
+    std::optional<ReadRefusal> firstRefusal(int32_t layout) const;
     // The file form; empty (after message 10183) when the version is newer
     // than this program writes.
     std::vector<uint8_t> writeFile(const LibraryMessages& messages);
 
     // Opening and saving a file: the document's open (records read, the
     // location list completed) and save (written as a replacement, so a
-    // refused or failed save keeps the previous file).
+    // refused or failed save keeps the previous file). A save first runs
+    // the reader's check on what it writes: a value the reader would refuse
+    // stops it, with Refusal naming where.
     bool OnOpenDocument(const std::filesystem::path& path, const LibraryMessages& messages);
     bool saveTo(const std::filesystem::path& path, const LibraryMessages& messages);
     void OnNewDocument();

@@ -433,7 +433,7 @@ void wall(int32_t op) {
 // routine takes metres.
 void ponyWall() {
     const float entered = rel(96) * (metric() ? 1.0f : kMetresPerFoot);
-    const float h = entered < 0.1f ? 0.6f : entered;
+    const float h = entered < 0.1f ? qem::kDefaultPonyHeightMetres : entered;
     setWallGeometry(wallArea(rel(91), h), h);
     const float rsi = resistanceOfCode(cod(11), -1.0f, {10, 1, 2, 0, 0, 1, 1});
     if (rsi >= 0.0f) rel(90) = inUserUnits(rsi);

@@ -33,6 +33,9 @@ constexpr int32_t kNoFlatRoofAlert = 942;
 constexpr int32_t kNoSlopedRoofAlert = 943;
 constexpr float kRsiPerR = 0.1761101f;
 constexpr float kRPerRsi = 5.678263f;
+// A record's length of this or less (in metres) is not given: the model
+// keeps its own, as it keeps its storey dimensions.
+constexpr float kLeastGivenLength = 0.001f;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
@@ -52,7 +55,7 @@ Kind kindOf(int32_t n) {
 struct WorkingCopy {
     std::array<float, 68> W{};     // W(1..67)
     std::array<float, 25> F{};     // F(i, j) at 5(j - 1) + i - 1
-    float ponyHeight = 0.6f;       // the pony wall height default
+    float ponyHeight = qem::kDefaultPonyHeightMetres;
 
     float& fnd(int32_t i, int32_t j) { return F[std::size_t(5 * (j - 1) + i - 1)]; }
 };
@@ -273,7 +276,7 @@ void applyRecord(int32_t function) {
     for (int32_t i = 1; i <= 10; ++i) {
         for (int32_t k = 1; k <= 3; ++k) {
             const float v = W[std::size_t(10 * (k + 1) + i)];
-            if (v > 0.001f) QEM001.DFLTD01(k, i) = v;
+            if (v > kLeastGivenLength) QEM001.DFLTD01(k, i) = v;
         }
     }
     QEM001.DFLTD01(1, 13) = QEM001.DFLTD01(1, 3) - 0.6f;
@@ -285,7 +288,11 @@ void applyRecord(int32_t function) {
                                            QEM001.DFLTD01(1, 12), QEM001.DFLTD01(1, 13)}));
     }
     rel(130) = W[51];
-    rel(131) = W[52];
+    // A header between storeys of no height would be a main wall of no
+    // area, which the house check drops, moving the storey wall above into
+    // its place under the header's code: a record without that height (a
+    // new record's) leaves the model's.
+    if (W[52] > kLeastGivenLength) rel(131) = W[52];
     for (int32_t k = 1; k <= qem::kCopiedLibraryCodes; ++k) {
         const int32_t m = qem::libraryCodeModelCode(k);
         if (m != 0) QEM002.QemCod(m) = libCode(k);

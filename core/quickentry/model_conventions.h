@@ -21,6 +21,11 @@ inline constexpr std::string_view kNoCode = "0000000000";
 // The characters a code of the quick-entry tables may hold.
 inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRST";
 
+// The height a pony wall takes when none is entered, m (in feet in a model
+// not in metric units). The house generator works on the model converted to
+// metric units, so it takes the height in metres whatever the house's units.
+inline constexpr float kDefaultPonyHeightMetres = 0.6f;
+
 // QemOpt(6): 1 metric, 2 imperial, 3 US; anything below 2 counts as metric.
 inline constexpr int32_t kUnitsElement = 6;
 inline bool metricModel() { return QEM001.QemOpt(kUnitsElement) < 2; }

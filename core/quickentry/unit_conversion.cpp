@@ -10,6 +10,7 @@
 #include "core/records/condat.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
+#include "core/services/units/round_trip.h"
 
 namespace ovt::qem {
 namespace {
@@ -54,11 +55,17 @@ float converted(float v, int32_t kind, bool toImperial) {
     return v * CONDAT.CNVFAC(toImperial ? 2 * kind : 2 * kind - 1);
 }
 
+void convert(R4& field, int32_t kind, bool toImperial) {
+    const units::Direction direction =
+        toImperial ? units::Direction::MetricToImperial : units::Direction::ImperialToMetric;
+    field = units::RoundTrip::taken(field, converted(field, kind, toImperial), direction);
+}
+
 template <typename Values>
 void convertValues(Values&& at, bool toImperial) {
     for (int32_t n = 1; n <= 256; ++n) {
         const int32_t kind = unitKindOfValue(n);
-        if (kind != 0) at(n) = converted(at(n), kind, toImperial);
+        if (kind != 0) convert(at(n), kind, toImperial);
     }
 }
 
@@ -68,7 +75,7 @@ void convertWindows(Table&& at, bool toImperial) {
     for (int32_t i = 1; i <= 4; ++i) {
         for (int32_t j = 1; j <= 10; ++j) {
             for (int32_t k = 1; k <= 4; ++k) {
-                at(i, k, j) = converted(at(i, k, j), k <= 2 ? kThickness : kLength, toImperial);
+                convert(at(i, k, j), k <= 2 ? kThickness : kLength, toImperial);
             }
         }
     }

@@ -26,10 +26,11 @@ namespace {
 constexpr std::string_view kAllHouses = "4f10.";
 constexpr int32_t kPrinter = 3;
 constexpr int32_t kHeatLossLabels = 519, kFirstRowLabels = 1466, kSecondRowLabels = 1467;
-constexpr int32_t kFileLine = 2058, kNotCalculatedRow = 2059;
+constexpr int32_t kFileLine = 2058, kNotCalculatedRow = 2059, kNotCalculatedColumn = 2060, kShareRow = 2061;
+constexpr int32_t kInternalGainShare = 64, kSolarGainShare = 66;
 constexpr float kUsGallonsPerLitre = 0.2641721f, kLitresPerUsGallon = 3.785412f;
 constexpr float kImperialToUsGallons = 1.20095f, kUsToImperialGallons = 0.832674f;
-constexpr float kWoodTenths = 0.1f;
+constexpr float kGasTenth = 0.1f;  // item 86, natural gas: hundreds to thousands of cubic feet
 constexpr std::size_t kLabelWidth = 64;
 enum Label : int32_t { kWattLabel = 8, kEnergyLabel = 7, kVolumeLabel = 12, kFirstFuelLabel = 13 };
 enum Units : int32_t { kMetric = 1, kImperial = 2, kUs = 3 };
@@ -64,7 +65,7 @@ float displayFactor(int32_t item, int32_t units) {
     const int32_t code = CMPUNT[std::size_t(item - 48)];
     if (code <= 0) return 1.0f;
     float factor = CONDAT.CNVFAC(std::size_t(2 * code));
-    if (item == 86) factor *= kWoodTenths;
+    if (item == 86) factor *= kGasTenth;
     if ((item == 87 || item == 88) && units == kUs) factor *= kImperialToUsGallons;
     return factor;
 }
@@ -103,12 +104,15 @@ void write(int32_t msg, const Listing& l, std::span<const format::Value> items) 
 // A row: the texts before the values (labels and units, blank-padded as the
 // fixed-length texts they are, so that a field shows them from its left),
 // then item `item` of each house. An item the calculation does not compute
-// shows its label and says so instead of a 0 under that label.
+// shows its label and says so under each house instead of a 0.
 void row(int32_t msg, const Listing& l, std::vector<std::string> lead, int32_t item) {
     if (!comparisonItemCalculated(item)) {
         std::string label = lead.empty() ? std::string() : lead.front();
         label.resize(std::max<std::size_t>(label.size(), kLabelWidth), ' ');
-        report::writeFormat(messageText(kNotCalculatedRow), {label});
+        const std::string notCalculated = messageText(kNotCalculatedColumn);
+        std::vector<format::Value> items{label};
+        for (std::size_t k = 0; k < l.slots.size(); ++k) items.emplace_back(notCalculated);
+        write(kNotCalculatedRow, l, items);
         return;
     }
     std::vector<format::Value> items;
@@ -231,7 +235,11 @@ void houseSections(const Listing& l) {
     }
     if (l.chosen(5)) {
         report::writeFormat(messageText(1444), {l.markS});
-        rowRange(l.metric() ? 1445 : 1446, l, 60, 70);
+        // The gain shares are fractions of one: read to the thousandth.
+        for (int32_t item = 60; item <= 70; ++item) {
+            const bool share = item == kInternalGainShare || item == kSolarGainShare;
+            row(share ? kShareRow : l.metric() ? 1445 : 1446, l, {itemLabel(item)}, item);
+        }
         if (ratingRows(l)) rowRange(1576, l, 112, 115);
     }
     if (l.chosen(6)) {

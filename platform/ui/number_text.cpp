@@ -1,5 +1,6 @@
 #include "platform/ui/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,9 @@ namespace ovt::ui {
 namespace {
 
 constexpr size_t kMostCharacters = 30;
+// Magnitudes a real is written out for, without an exponent; others (and
+// zero) take the exponent form where it is shorter.
+constexpr double kSmallestWrittenOut = 1e-9, kLargestWrittenOut = 1e15;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -61,9 +65,20 @@ std::optional<double> parseReal(std::string_view text) {
 std::string formatWhole(long value) { return std::to_string(value); }
 
 std::string formatReal(double value, int digits) {
-    char buffer[64];
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return buffer;
+    const double size = std::fabs(value);
+    if (size < kSmallestWrittenOut || size >= kLargestWrittenOut) return buffer;
+    // Written out with the decimals the significant digits need, never in
+    // exponent notation: 1000000, not 1e+06; 0.00000025, not 2.5e-07.
+    const int exponent = static_cast<int>(std::floor(std::log10(size)));
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - exponent), value);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
 }
 
 }  // namespace ovt::ui

@@ -18,7 +18,9 @@ std::optional<long> parseWhole(std::string_view text);
 std::optional<double> parseReal(std::string_view text);
 
 std::string formatWhole(long value);                   // "%ld"
-std::string formatReal(double value, int digits);      // "%.*g"
+// A real to `digits` significant digits ("%.*g"), written out without an
+// exponent between 1e-9 and 1e15: 1000000, 0.00000025.
+std::string formatReal(double value, int digits);
 inline constexpr int kFloatDigits = 6;
 inline constexpr int kDoubleDigits = 15;
 

@@ -112,7 +112,7 @@ TEST_F(DialogDataTest, LoadingWritesTheValuesAndLimitsTheText) {
     dialog.text = "Nord";
     ASSERT_TRUE(dialog.updateData(false));
     EXPECT_EQ(dialog.controlText(1001), "-7");
-    EXPECT_EQ(dialog.controlText(1002), "2.5e-07");
+    EXPECT_EQ(dialog.controlText(1002), "0.00000025");
     EXPECT_EQ(dialog.controlText(1009), "Nord");
     EXPECT_EQ(dialog.controlAs<QLineEdit>(1009)->maxLength(), 5);
 }

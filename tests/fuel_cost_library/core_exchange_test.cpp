@@ -129,6 +129,30 @@ TEST_F(CoreExchangeTest, AnImpossibleBlockReachesNothingToTheCore) {
     EXPECT_EQ(boxes.shown()[0].text, "Cannot read " + (folder.path() / "negative.flc").string());
 }
 
+// A writer asks the library for the block its reader would refuse: the
+// first live one, numbered among the live blocks as the reader numbers
+// them; a deleted block is no part of the file's library.
+TEST_F(CoreExchangeTest, TheWritersCheckNamesTheBlockTheReaderWouldRefuse) {
+    FuelCostLibrary lib = library(3, kArchiveCst);
+    RefusedBlock refused;
+    EXPECT_FALSE(lib.hasImpossibleBlock(refused));
+    lib.m_aBlocks[2].m_fPrice1 = -1.0f;
+    lib.DeleteBlock(0);
+    ASSERT_TRUE(lib.hasImpossibleBlock(refused));
+    EXPECT_EQ(refused.number, 2);
+    EXPECT_EQ(refused.rateId, "R3");
+    EXPECT_FALSE(refused.field.empty());
+    FuelCostLibrary read;
+    read.m_nFileType = kArchiveCst;
+    RefusedBlock readRefused;
+    const std::vector<uint8_t> bytes = lib.fileBytes();
+    EXPECT_EQ(read.readFile(bytes, &readRefused), ReadFault::ImpossibleBlock);
+    EXPECT_EQ(readRefused.number, refused.number);
+    EXPECT_EQ(readRefused.field, refused.field);
+    lib.DeleteBlock(2);
+    EXPECT_FALSE(lib.hasImpossibleBlock(refused));
+}
+
 // What the export writes, its import reads back as it was: a line break in
 // a rate id or comment, which would end the text form's line (the file is
 // refused, or read as other blocks), keeps the library from being exported;

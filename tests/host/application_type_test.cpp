@@ -55,7 +55,55 @@ TEST_F(ApplicationTypeTest, AHouseSavedForTheInteractiveProgramCarriesItsQuickEn
     ASSERT_EQ(run("2000", {"new", "build", "save", plain}).status, 0);
     const testing::HostRun without = run("2000", {"open", plain, "savings"});
     EXPECT_EQ(without.status, 1);
-    EXPECT_NE(without.err.find("the savings calculation stopped"), std::string::npos) << without.err;
+    EXPECT_NE(without.err.find("carries no quick-entry model (the plain host saved it without one), and savings "
+                               "needs one"),
+              std::string::npos)
+        << without.err;
+}
+
+// A house saved by the plain host carries no quick-entry model: each command
+// that works on one refuses it in one sentence naming the file, under either
+// type, before the core shows any box; the interactive program's runs that
+// make cases of the files they load (the comparison, the results tables and
+// the exports) say so of it in one box and end with status 1.
+TEST_F(ApplicationTypeTest, EachCommandThatNeedsAModelRefusesAFileWithoutOne) {
+    const std::string plain = file("house.hdf");
+    ASSERT_EQ(run("2000", {"new", "build", "save", plain}).status, 0);
+    const std::string refusal = "the house file " + plain + " carries no quick-entry model (the plain host saved it " +
+                                "without one), and ";
+    const std::vector<std::vector<std::string>> commands{
+        {"geometry"}, {"build"}, {"case", "base"}, {"case", "upgrade"}, {"savings"}, {"savings-reset"}};
+    for (const char* type : {"2000", "2001"}) {
+        for (const std::vector<std::string>& command : commands) {
+            std::vector<std::string> words{"open", plain};
+            words.insert(words.end(), command.begin(), command.end());
+            const testing::HostRun refused = run(type, words);
+            EXPECT_EQ(refused.status, 1) << type << " " << command[0];
+            EXPECT_EQ(refused.err, "ovthost: " + refusal + command[0] + " needs one\n") << type;
+        }
+    }
+    const std::string noCases = "[Orvanta-Core ]\nThe house file " + plain +
+                                " carries no quick-entry model (the plain core host saved it), so its cases cannot be "
+                                "calculated here.\n";
+    for (const char* command : {"results", "results-upgrade", "export", "export-batch"}) {
+        const testing::HostRun refused = run("2001", {"new", command, plain});
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_TRUE(refused.err.starts_with(noCases)) << command << ": " << refused.err;
+        EXPECT_EQ(refused.err.find("[Orvanta-Core ]", noCases.size()), std::string::npos) << command << refused.err;
+    }
+    const std::string sample = file("SAMPLE.HDF");
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    const testing::HostRun compared =
+        run("2001", {"compare", sample, "compare", plain, "comparison", file("compare.txt")});
+    EXPECT_EQ(compared.status, 1);
+    EXPECT_NE(compared.err.find(noCases), std::string::npos) << compared.err;
+    EXPECT_EQ(compared.err.find("upgrade case is missing"), std::string::npos) << compared.err;
+    EXPECT_NE(compared.out.find("Comparison of 1 house " + file("compare.txt")), std::string::npos) << compared.out;
+    EXPECT_NE(compared.err.find("leaves out 1 of the 2 houses, which could not be compared"), std::string::npos) << compared.err;
+
+    // A new house, or one opened from a file that carries its model, has one.
+    EXPECT_EQ(run("2000", {"open", plain, "new", "geometry"}).status, 0);
+    EXPECT_EQ(run("2000", {"open", plain, "open", sample, "geometry"}).status, 0);
 }
 
 // The cost column of a savings row ("  1  base case  157938.1  3315.53 ...").

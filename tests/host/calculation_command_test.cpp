@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/codes/code_alphabet.h"
+#include "core/include/ovtcore.h"
 #include "core/records/device.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
@@ -129,6 +132,107 @@ TEST_F(CalculationCommandTest, AGarageProjectCalculatesWithTheBuildingHeatBalanc
     const testing::HostRun calc = run({"open", file, "calc"});
     EXPECT_EQ(calc.status, 0) << calc.err;
     EXPECT_NE(calc.out.find("Total       " + formatted("%12.2f", total)), std::string::npos) << calc.out;
+}
+
+// The quantity and unit of a line of `out` that begins with `name` and
+// shows the quantity before the unit (the summary of `calc`), or the last
+// number of the line after the unit (the fuel-use table of the report).
+struct Shown {
+    float quantity = -1.0f;
+    std::string unit;
+};
+Shown shownFuel(const std::string& out, const std::string& name, bool quantityLast) {
+    const std::size_t at = out.find("\n" + name);
+    if (at == std::string::npos) return {};
+    const std::string line = out.substr(at + 1 + name.size(), out.find('\n', at + 1) - at - 1 - name.size());
+    std::istringstream words(line);
+    Shown shown;
+    if (quantityLast) {
+        words >> shown.unit;
+        for (std::string word; words >> word;) shown.quantity = std::strtof(word.c_str(), nullptr);
+    } else {
+        words >> shown.quantity >> shown.unit;
+    }
+    return shown;
+}
+
+// Outside metric natural gas is in thousands of cubic feet (the volume
+// factor and the tenth factor together, as the results and the comparison
+// carry it), and its label says so: the same house in metric and imperial
+// units, by `calc` and in the fuel-use table of its report, in both
+// languages. The label said hundreds, a tenth of what the house burns.
+TEST_F(CalculationCommandTest, NaturalGasOutsideMetricIsInThousandsOfCubicFeet) {
+    const std::string metric = savedReferenceHouse("metric.hdf");
+    ::CVUNIT("M", 1, "I", 1);
+    RAWCHR.IUNITS.assign("I");
+    const std::string imperial = (outputs.path() / "imperial.hdf").string();
+    ASSERT_TRUE(testing::saveHouse(imperial));
+    const float cubicFeetPerCubicMetre = 35.31467f;
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        const std::string name = french ? "Gaz naturel" : "Natural gas";
+        const std::string language = french ? "fr" : "en";
+        const std::string metricReport = (outputs.path() / "metric.txt").string();
+        const std::string imperialReport = (outputs.path() / "imperial.txt").string();
+        const testing::HostRun inMetric = run({"language", language, "open", metric, "calc", "report", metricReport});
+        const testing::HostRun inImperial =
+            run({"language", language, "open", imperial, "calc", "report", imperialReport});
+        ASSERT_EQ(inMetric.status, 0) << inMetric.err;
+        ASSERT_EQ(inImperial.status, 0) << inImperial.err;
+
+        const Shown m3 = shownFuel(inMetric.out, name, false), thousands = shownFuel(inImperial.out, name, false);
+        ASSERT_GT(m3.quantity, 100.0f) << inMetric.out;
+        EXPECT_EQ(m3.unit, "m3");
+        EXPECT_EQ(thousands.unit, french ? "kpi3" : "Mcf") << inImperial.out;
+        EXPECT_NEAR(thousands.quantity, m3.quantity * cubicFeetPerCubicMetre / 1000.0f, 0.01f) << inImperial.out;
+
+        const Shown tableM3 = shownFuel(testing::readWhole(metricReport), name, true);
+        const Shown tableThousands = shownFuel(testing::readWhole(imperialReport), name, true);
+        EXPECT_EQ(tableM3.unit, "m3");
+        EXPECT_NEAR(tableM3.quantity, m3.quantity, 0.06f);
+        EXPECT_EQ(tableThousands.unit, thousands.unit);
+        EXPECT_NEAR(tableThousands.quantity, thousands.quantity, 0.06f);
+    }
+}
+
+// One imperial house, one total however it is reached: generated and
+// calculated as the interactive program does, calculated again and again,
+// saved and calculated by another run, reopened and generated again. The
+// conversion table's pairs are not exact inverses, and each calculation (the
+// house taken to metric and back) moved the house's values in their last
+// digits: this oil-heated house in Kuujjuaq lost 17 cents in 30 runs, and a
+// file saved after a calculation gave another total than the calculation.
+TEST_F(CalculationCommandTest, AnImperialHouseGivesOneTotalHoweverItIsReached) {
+    const std::string plan = outputs
+                                 .write("kuujjuaq.txt",
+                                        "QemOpt(6) = 2\nQemOpt(36) = 45\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1950\n"
+                                        "QemOpt(10) = 3\nQemOpt(12) = 3\n")
+                                 .string();
+    const std::string house = (outputs.path() / "kuujjuaq.hdf").string();
+    const std::vector<std::string> rates{"rates", "QC-EL23", "QC-NG23", "QC-OI23", "QC-PR23", "QC-WD23"};
+    std::vector<std::string> made{"--type", "2001", "quick", plan, "build"};
+    made.insert(made.end(), rates.begin(), rates.end());
+    made.insert(made.end(), {"case", "base", "calc"});
+    for (int again = 0; again < 12; ++again) made.emplace_back("calc");
+    made.insert(made.end(), {"save", house});
+    const auto totals = [](const std::string& out) {
+        std::vector<std::string> lines;
+        for (std::size_t at = out.find("\nTotal "); at != std::string::npos; at = out.find("\nTotal ", at + 1))
+            lines.push_back(out.substr(at + 1, out.find('\n', at + 1) - at - 1));
+        return lines;
+    };
+
+    const testing::HostRun first = run(made);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<std::string> calculated = totals(first.out);
+    ASSERT_EQ(calculated.size(), 13u) << first.out;
+    EXPECT_NE(calculated.front().find("MBtu"), std::string::npos) << calculated.front();
+    for (const std::string& total : calculated) EXPECT_EQ(total, calculated.front());
+
+    const testing::HostRun reopened = run({"--type", "2001", "open", house, "calc", "case", "base", "calc"});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    for (const std::string& total : totals(reopened.out)) EXPECT_EQ(total, calculated.front());
+    EXPECT_EQ(totals(reopened.out).size(), 2u) << reopened.out;
 }
 
 TEST_F(CalculationCommandTest, ANewHouseHasNothingToCalculate) {

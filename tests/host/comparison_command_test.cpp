@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,36 @@ TEST_F(ComparisonCommandTest, APricedAndAnUnpricedHouseSideBySide) {
     EXPECT_NE(listing.find("Electricity                      1397.91      0.00\r\n"), std::string::npos) << listing;
 }
 
+// Side by side, each house's column says what the calculation does not
+// give, and the gain shares, fractions of one, read to the thousandth.
+TEST_F(ComparisonCommandTest, EachColumnShowsItsHousesRowsToBeRead) {
+    for (const char* language : {"en", "fr"}) {
+        const testing::HostRun r = run({"language", language, "new", "build", "save", output("a.hdf"), "compare",
+                                        output("a.hdf"), "compare", output("a.hdf"), "comparison", output("c.txt")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string listing = testing::readWhole(output("c.txt"));
+        const bool english = language == std::string("en");
+        const std::string label = english ? "Comparison item 50" : "\xc9l\xe9ment de comparaison 50";
+        const std::string notCalculated = english ? " not calc." : " non calc.";
+        EXPECT_NE(listing.find(label + std::string(30 - label.size(), ' ') + notCalculated + notCalculated + "\r\n"),
+                  std::string::npos)
+            << listing;
+        for (const char* share : {english ? "Internal gain share" : "Part des gains internes",
+                                  english ? "Solar gain share" : "Part des gains solaires"}) {
+            const std::size_t at = listing.find(share);
+            ASSERT_NE(at, std::string::npos) << share << listing;
+            std::istringstream values(listing.substr(at + 30, 20));
+            std::string first, second;
+            values >> first >> second;
+            EXPECT_EQ(first, second) << share;
+            ASSERT_GE(first.size(), 5u) << share;
+            EXPECT_EQ(first.substr(first.size() - 4, 1), ".") << share << ": " << first;
+            EXPECT_GT(std::stod(first), 0.0) << share;
+            EXPECT_LT(std::stod(first), 1.0) << share;
+        }
+    }
+}
+
 // The shipped gas-heated house: each fuel's row under "ENERGY BY FUEL" is
 // its annual consumption as calc prints it, the heating rows name what a
 // furnace has, and a result the calculation does not compute says so. In
@@ -55,8 +86,8 @@ TEST_F(ComparisonCommandTest, EachRowShowsWhatItsLabelNames) {
     const std::size_t fuels = listing.find("ENERGY BY FUEL");
     ASSERT_NE(fuels, std::string::npos) << listing;
     for (const char* row : {"Electricity kWh                   8911.8\r\n", "Natural gas m3                    3377.9\r\n",
-                            "Comparison item 50                not calculated\r\n",
-                            "Comparison item 82                not calculated\r\n",
+                            "Comparison item 50             not calc.\r\n",
+                            "Comparison item 82             not calc.\r\n",
                             "Supply ventilation, ach             0.00\r\n", "Design cooling load   W "}) {
         EXPECT_NE(listing.find(row), std::string::npos) << row << listing;
     }
@@ -70,8 +101,8 @@ TEST_F(ComparisonCommandTest, EachRowShowsWhatItsLabelNames) {
     ASSERT_EQ(french.status, 0) << french.err;
     const std::string liste = testing::readWhole(output("comparaison.txt"));
     EXPECT_NE(liste.find("Fichier n\xb0 1 --> SAMPLE.hse\r\n"), std::string::npos) << liste;
-    EXPECT_NE(liste.find("non calcul\xe9"), std::string::npos) << liste;
-    for (const char* english : {"File #", "Valeur de l'", "not calculated"}) {
+    EXPECT_NE(liste.find("non calc."), std::string::npos) << liste;
+    for (const char* english : {"File #", "Valeur de l'", "not calc"}) {
         EXPECT_EQ(liste.find(english), std::string::npos) << english;
     }
 }

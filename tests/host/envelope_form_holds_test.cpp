@@ -40,14 +40,16 @@ TEST_F(EnvelopeFormHolds, ANumberNoEnvelopeFormTakesIsRefusedNamingItsField) {
         {"WinRel(1,4,1) = -31", "Window header height (WinRel(1,4,1)) = -31 is outside its range, -30 to 30"},
         {"WinOpt(2,2,5) = 40000", "Number of windows (WinOpt(2,2,5)) = 40000 is outside its list, 0 to 32767"},
         {"WinOpt(4,1,10) = 9", "Window location (WinOpt(4,1,10)) = 9 is outside its list, 1 to 8"},
-        // Door sizes are kept in m or ft: 10000 in is the most either takes.
-        {"QemRel(75) = 900", "Door 1: width (QemRel(75)) = 900 is outside its range, 0 to 833.3334"},
+        // Door sizes are kept in m (ft in a house not in metric units): a
+        // door no higher than a storey's wall, no wider than 10 m.
+        {"QemRel(75) = 900", "Door 1: width (QemRel(75)) = 900 is outside its range, 0 to 10"},
+        {"QemRel(74) = 6.5", "Door 1: height (QemRel(74)) = 6.5 is outside its range, 0 to 6"},
         {"QemOpt(94) = 10", "Basement doors: total count (QemOpt(94)) = 10 is outside its list, 0 to 9"},
         {"QemRel(116) = 250", "Doors value (QemRel(116)) = 250 is outside its range, 0 to 200"},
         {"QemRel(169) = -1", "Exposed floor value (QemRel(169)) = -1 is outside its range, 0 to 200"},
         {"QemOpt(41) = 9", "Doors (QemOpt(41)) = 9 is outside its list, 1 to 8"},
         {"QemOpt(118) = 16", "Flat ceiling insulation (QemOpt(118)) = 16 is outside its list, 1 to 15"},
-        {"QemRel(4) = 2000000", "Total house volume (QemRel(4)) = 2000000 is outside its range, 0 to 999999"},
+        {"QemRel(4) = 20001", "Total house volume (QemRel(4)) = 20001 is outside its range, 0 to 20000"},
         {"QemOpt(154) = 4", "Depressurization test status (QemOpt(154)) = 4 is outside its list, 1 to 3"},
     };
     const std::string saved = (outputs.path() / "house.hdf").string();
@@ -64,7 +66,7 @@ TEST_F(EnvelopeFormHolds, TheEndsOfTheFormsRangesAreTaken) {
     const std::string saved = (outputs.path() / "house.hdf").string();
     const testing::HostRun run = quick(
         "WinRel(3,1,2) = 10000\nWinRel(1,4,1) = -30\nWinOpt(2,2,5) = 32767\nWinOpt(4,1,10) = 8\n"
-        "QemRel(75) = 833.3333\nQemOpt(94) = 9\nQemRel(116) = 200\nQemOpt(41) = 8\nQemRel(4) = 999999\n"
+        "QemRel(74) = 6\nQemRel(75) = 10\nQemOpt(94) = 9\nQemRel(116) = 200\nQemOpt(41) = 8\nQemRel(4) = 20000\n"
         "QemOpt(154) = 3\n",
         saved);
     EXPECT_EQ(run.status, 0) << run.err;

@@ -91,13 +91,16 @@ TEST_F(ImpossibleValues, ASingleValueBeyondItsRangeIsRefusedByTheCheck) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"House volume:  1.000E+30 m3, outside 0 to 999999.", [] { RAWDAT.HSEVOL = 1.0e30f; }},
+        {"House volume:  1.000E+30 m3, outside 0 to 20000.", [] { RAWDAT.HSEVOL = 1.0e30f; }},
+        {"House volume:  2.000E+04 m3, outside 0 to 20000.", [] { RAWDAT.HSEVOL = 20001.0f; }},
+        {"Air changes at 50 Pa:  5.100E+01 /h, outside 0 to 50.", [] { RAWDAT.AIR50P = 51.0f; }},
         {"House volume: -1.000E+00 m3", [] { RAWDAT.HSEVOL = -1.0f; }},
         {"Building height:  1.000E+30 m, outside 0 to 1000.", [] { RAWDAT.BLDGHT() = 1.0e30f; }},
         {"Heating system flue diameter:  1.000E+07 mm", [] { RAWDAT.FF() = 1.0e7f; }},
         {"Water heater flue diameter:  1.000E+07 mm", [] { RAWDAT.DHWFLU(1) = 1.0e7f; }},
         {"Fan flow:  1.000E+07 L/s", [] { HRVDAT.HRVSUP = 1.0e7f; }},
         {"Fan flow:  1.000E+07 L/s", [] { HRVDAT.fanTable(1, 2) = 1.0e7f; }},
+        {"Fan flow:  5.010E+02 L/s, outside 0 to 500.", [] { HRVDAT.HRVEXH = 501.0f; }},
         {"Heating design temperature:  1.000E+07 C", [] { RAWDAT.GenDat(10) = 1.0e7f; }},
         {"Cooling design temperature:  1.000E+07 C", [] { RAWDAT.GenDat(11) = 1.0e7f; }},
         {"Main floors temperature:  1.000E+30 C", [] { RAWDAT.TMAIN = 1.0e30f; }},
@@ -428,24 +431,176 @@ TEST_F(ImpossibleValues, HeightsAreHeldInTheHousesUnitsToWhatAHouseHas) {
 }
 
 // The detailed house's daily base load is held as the house is read: -1,000
-// kWh a day gave "Total -1157.89 GJ, Rating 324.0" and 1e30 a total of
-// 1.3e30 GJ, with exit 0. The ends of its range open.
+// kWh a day gave "Total -1157.89 GJ, Rating 324.0", 1,000 kWh "1,341.67 GJ,
+// Rating -150.1" and 1e30 a total of 1.3e30 GJ, with exit 0. The ends of
+// its range open.
 TEST_F(ImpossibleValues, ADailyBaseLoadBeyondAnyHouseIsRefusedOnReading) {
-    for (const float load : {-1000.0f, 1.0e30f, 1000.5f}) {
+    for (const float load : {-1000.0f, 1.0e30f, 240.5f}) {
         SCOPED_TRACE(load);
         const std::string house = spoiled([load] { RAWDAT.BASLOD() = load; });
         const testing::HostRun run = host({"open", house, "calc"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("House file " + house + " refused: its daily base load, " + qem::shownNumber(load) +
-                               " kWh, is outside its range, 0 to 1000 kWh."),
+                               " kWh, is outside its range, 0 to 240 kWh."),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
     }
-    for (const float load : {0.0f, 1000.0f}) {
+    for (const float load : {0.0f, 240.0f}) {
         const testing::HostRun run = host({"open", spoiled([load] { RAWDAT.BASLOD() = load; }), "calc"});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
+// The equipment, ventilation, air-leakage, base-load and opening fields are
+// bounded by what a house has, the same quantity in either units: on the
+// default house a furnace of 1,000,000 kW gave 543,667.88 GJ, fan flows of
+// 10,000 L/s 5,495.45 GJ, 999 air changes at 50 Pa 9,496.68 GJ, a base load
+// of 1,000 kWh/day 1,341.67 GJ, a volume of 999,999 m3 18,107.43 GJ, and
+// imperial windows and doors took 10,000 in (254 m), each with exit 0. At
+// its bound a field calculates; beyond it quick refuses the description
+// naming the field, and the reader refuses a house holding the value.
+TEST_F(ImpossibleValues, EquipmentVentilationLeakageBaseLoadAndOpeningsAreBoundedByWhatAHouseHas) {
+    struct Case {
+        const char *atBound, *beyond, *refusal;
+    };
+    const Case cases[] = {
+        {"QemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 999738\n",
+         "QemOpt(49) = 1\nQemRel(69) = 1000000\nQemRel(70) = 3.412141E+09\n",
+         "(QemRel(69)) = 1000000 is outside its range, 0 to 293.0711"},
+        {"QemOpt(6) = 2\nQemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 1000000\n",
+         "QemOpt(6) = 2\nQemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 1000001\n",
+         "(QemRel(70)) = 1000001 is outside its range, 0 to 1000000"},
+        {"QemOpt(14) = 3\nQemRel(102) = 500\nQemRel(103) = 500\n", "QemOpt(14) = 3\nQemRel(102) = 501\n",
+         "(QemRel(102)) = 501 is outside its range, 0 to 500"},
+        {"QemOpt(6) = 2\nQemOpt(14) = 3\nQemRel(102) = 1059\nQemRel(103) = 1059\n",
+         "QemOpt(6) = 2\nQemOpt(14) = 3\nQemRel(103) = 1060\n",
+         "(QemRel(103)) = 1060 is outside its range, 0 to 1059.44"},
+        {"QemOpt(23) = 1\nQemRel(5) = 50\n", "QemOpt(23) = 1\nQemRel(5) = 999\n",
+         "(QemRel(5)) = 999 is outside its range, 0 to 50"},
+        {"QemOpt(23) = 1\nQemRel(5) = 3\nQemRel(4) = 20000\n", "QemOpt(23) = 1\nQemRel(5) = 3\nQemRel(4) = 999999\n",
+         "(QemRel(4)) = 999999 is outside its range, 0 to 20000"},
+        {"QemOpt(6) = 2\nQemOpt(23) = 1\nQemRel(5) = 3\nQemRel(4) = 706293\n",
+         "QemOpt(6) = 2\nQemOpt(23) = 1\nQemRel(5) = 3\nQemRel(4) = 706294\n",
+         "(QemRel(4)) = 706294 is outside its range, 0 to 706293.4"},
+        {"QemOpt(25) = 2\nQemRel(3) = 240\n", "QemOpt(25) = 2\nQemRel(3) = 1000\n",
+         "(QemRel(3)) = 1000 is outside its range, 0 to 240"},
+        {"QemOpt(6) = 2\nQemRel(60) = 393\n", "QemOpt(6) = 2\nQemRel(60) = 10000\n",
+         "(QemRel(60)) = 10000 is outside its range, 0 to 393.7008"},
+        {"QemOpt(6) = 2\nQemOpt(92) = 1\nQemRel(74) = 19.6\nQemRel(75) = 32.8\n",
+         "QemOpt(6) = 2\nQemOpt(92) = 1\nQemRel(74) = 833\n", "(QemRel(74)) = 833 is outside its range, 0 to 19.68504"},
+        {"QemOpt(92) = 1\nQemRel(74) = 6\nQemRel(75) = 10\n", "QemOpt(92) = 1\nQemRel(74) = 10\n",
+         "(QemRel(74)) = 10 is outside its range, 0 to 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beyond);
+        testing::HostRun run = host({"quick", outputs.write("bound.txt", c.atBound).string(), "build", "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+        run = host({"quick", outputs.write("beyond.txt", c.beyond).string(), "build", "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    // A file holding a value beyond a bound is refused naming the field.
+    const std::string house = spoiled([] { QEM001.QemRel(5) = 999.0f; });
+    const testing::HostRun run = host({"open", house, "calc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("(QemRel(5)) = 999 is outside its range, 0 to 50."), std::string::npos) << run.err;
+}
+
+// A pony wall is built from a construction. Included alone, "Include Pony
+// Walls" (QemOpt(83) = 2) had neither a code nor a resistance and was built
+// at the calculation's smallest resistance, RSI 0.010: its 33 m2 carried
+// 1,058 GJ, "Total 559.36 GJ" against 157.94 with exit 0. The build is
+// refused, as a ceiling without a roof type is, asking for the
+// construction in the program's language; with one the house calculates.
+TEST_F(ImpossibleValues, APonyWallWithoutAConstructionIsRefused) {
+    const std::filesystem::path plan = outputs.write("pony.txt", "QemOpt(83) = 2\n");
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "The pony walls have no construction."}, {"fr", "Les murs bas n'ont pas de construction."}};
+    for (const auto& [language, refusal] : languages) {
+        const testing::HostRun run = host({"language", language, "quick", plan.string(), "build", "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE((run.out + run.err).find(refusal), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    // Wood frame 38 x 89 mm with its second insulation, as the foundation
+    // page chooses it.
+    const std::filesystem::path framed =
+        outputs.write("framed.txt", "QemOpt(83) = 2\nQemOpt(75) = 4\nQemOpt(76) = 2\nQemCod(11) = \"1211201120\"\n");
+    const testing::HostRun run = host({"quick", framed.string(), "build", "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+}
+
+// Pony walls calculate in a house of either units: the default house, in
+// metric units and converted to imperial ones as the builder converts them,
+// with pony walls included (the builder then resets the heights it derives,
+// the pony wall's default among them), at their default height and at
+// heights below the basement wall's part above grade, is built, saved, and
+// calculates once opened.
+TEST_F(ImpossibleValues, PonyWallsCalculateInAHouseOfEitherUnits) {
+    struct Case {
+        int32_t units;
+        float height;  // m or ft; 0 for the default
+    };
+    for (const Case c : {Case{1, 0.0f}, Case{1, 0.3f}, Case{1, 1.2f}, Case{2, 0.0f}, Case{2, 1.0f}, Case{2, 4.0f}}) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.height));
+        const std::string house = spoiled([c] {
+            int32_t status = 0;
+            if (c.units == 2) {
+                QEM001.QemOpt(6) = 2;
+                QEMCHK(CHK_TOIMPERIAL, status);
+            }
+            QEM001.QemOpt(83) = 2;
+            QEM001.QemOpt(75) = 4;
+            QEM001.QemOpt(76) = 2;
+            QEM002.QemCod(11).assign("1211201120");
+            QEMCHK(CHK_GEODEF, status);
+            if (c.height > 0.0f) QEM001.QemRel(96) = c.height;
+            QEMFUN(QEM_BUILD, status);
+            EXPECT_EQ(status, 0);
+        });
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
+// What the calculation computes stays within what the Mechanicals page
+// holds: the capacity found for a house larger and leakier than the largest
+// boiler made for houses serves is kept at the page's end (293.07 kW,
+// 1,000,000 Btu/h), in a metric and in an imperial house, and the house is
+// saved and opens again. Before, an imperial house was left with
+// 2.47892e+06 Btu/h, which the page then refused over its own disabled
+// field.
+TEST_F(ImpossibleValues, ACalculatedCapacityIsKeptWithinWhatThePageHolds) {
+    using Mechanicals = ranges::MechanicalsForm;
+    for (const int32_t units : {1, 2}) {
+        SCOPED_TRACE(units);
+        const std::string house = spoiled([units] {
+            if (units == 2) {
+                int32_t converted = 0;
+                QEM001.QemOpt(6) = 2;
+                QEMCHK(CHK_TOIMPERIAL, converted);
+            }
+            const float side = units == 1 ? 45.0f : 147.0f;  // m or ft
+            QEM001.QemRel(1) = QEM001.QemRel(2) = side;
+            QEM001.QemOpt(23) = 1;
+            QEM001.QemRel(5) = ranges::BlowerDoorForm::airChanges.high;
+            QEM001.QemOpt(49) = 2;
+            int32_t status = 0;
+            QEMFUN(QEM_BUILD, status);
+            ASSERT_EQ(status, 0);
+            QEMFUN(QEM_CALC, status);
+            EXPECT_FLOAT_EQ(QEM001.QemRel(69), Mechanicals::capacityKw.high);
+            EXPECT_LE(QEM001.QemRel(70), Mechanicals::capacityBtuh.high);
+            EXPECT_GT(QEM001.QemRel(70), 0.999999f * Mechanicals::capacityBtuh.high);
+            EXPECT_EQ(modelRefusal(), "");
+        });
+        EXPECT_EQ(host({"open", house}).status, 0);
     }
 }
 
@@ -493,7 +648,7 @@ TEST_F(ImpossibleValues, AnUpgradeCaseValueBeyondItsRangeIsRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("House file " + house +
                            " refused: its house builder value Ventilation supply flow (QemRel(102)) = 1E+07 is outside "
-                           "its range, 0 to 10000."),
+                           "its range, 0 to 500."),
               std::string::npos)
         << run.err;
 }

@@ -133,6 +133,51 @@ TEST_F(EndToEnd, TheSampleHouseIsPricedAsTheHostPricesIt) {
     }
 }
 
+// One imperial house, one figure however it is reached: an oil-heated house
+// of Kuujjuaq in imperial units, made and priced as Lumiva makes it, opened,
+// calculated with Alt+C and again, saved with Ctrl+S, calculated by the host
+// from the saved file, and opened again and calculated: the same total cost
+// each time, to the cent.
+TEST_F(EndToEnd, AnImperialHouseShowsOneTotalHoweverItIsReached) {
+    const TemporaryFolder own;
+    const std::filesystem::path house = own / "KUUJJUAQ.HDF";
+    const std::filesystem::path plan =
+        own.write("kuujjuaq.txt", "QemOpt(6) = 2\nQemOpt(36) = 45\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1950\n"
+                                     "QemOpt(10) = 3\nQemOpt(12) = 3\n");
+    QProcess made;
+    made.start(QStringLiteral(OVT_HOST_PROGRAM),
+               {QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
+                QStringLiteral("2001"), QStringLiteral("quick"), QString::fromStdString(plan.string()),
+                QStringLiteral("build"), QStringLiteral("rates"), QStringLiteral("QC-EL23"), QStringLiteral("QC-NG23"),
+                QStringLiteral("QC-OI23"), QStringLiteral("QC-PR23"), QStringLiteral("QC-WD23"),
+                QStringLiteral("save"), QString::fromStdString(house.string())});
+    ASSERT_TRUE(made.waitForFinished(60000));
+    ASSERT_EQ(made.exitCode(), 0) << made.readAllStandardError().toStdString();
+
+    std::vector<QString> totals;
+    const auto calculate = [this, &totals] {
+        DialogDriver driver;
+        driver.whenOpens(lumiva::kResultTemplate, [&totals](ui::Dialog& d) {
+            totals.push_back(d.controlText(1607));
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        return app->frame()->runCommand(lumiva::kCalculationsKey);
+    };
+    ASSERT_TRUE(start({QString::fromStdString(house.string())}));
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(app->frame()->runCommand(57603));
+    finish();
+    const HostCalculation host = hostCalculation(house);
+    ASSERT_TRUE(start({QString::fromStdString(house.string())}));
+    ASSERT_TRUE(calculate());
+    finish();
+
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_GT(host.costs[5], 1000.0f) << "the house burns oil at Kuujjuaq's price";
+    for (const QString& total : totals) EXPECT_EQ(total, QString::number(double(host.costs[5]), 'f', 2));
+}
+
 // The keys a person presses under Xvfb (README): Ctrl+O opens the sample
 // house, Alt+C calculates, Ctrl+S saves, Ctrl+R shows the technical report;
 // in French the calculation shows the French result dialog.

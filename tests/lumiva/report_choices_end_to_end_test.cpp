@@ -276,6 +276,7 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     });
     trigger(kCompareHouses);
     ASSERT_EQ(reports().size(), 1u);
+    saveScreenshot(reports()[0]->views().front(), QStringLiteral("lumiva-comparison-listing"));
     const QStringList shown = withoutPageHeadings(dataLines(reports()[0]->text.toStdString()));
     ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
 

@@ -58,6 +58,22 @@ TEST_F(ResultDialogs, EnergyIsShownInGigajoulesOrMillionBtu) {
     EXPECT_NE(shown[1609], "GJ");
 }
 
+// Outside metric the calculation leaves natural gas in thousands of cubic
+// feet, and its unit cell says so, in both languages.
+TEST_F(ResultDialogs, NaturalGasOutsideMetricIsInThousandsOfCubicFeet) {
+    QEM001.QemOpt(6) = 2;
+    RAWDAT.GenDat(73) = 119.3f;
+    CResultDlg english;
+    std::map<int, QString> shown = cells(english, {1592, 1601}, QStringLiteral("lumiva-result-imperial-en"));
+    EXPECT_EQ(shown[1592], "119.3");
+    EXPECT_EQ(shown[1601], "Mcf");
+    app->frame()->SwitchToFrench();
+    CResultDlg french;
+    shown = cells(french, {1592, 1601}, QStringLiteral("lumiva-result-imperial-fr"));
+    EXPECT_EQ(shown[1592], "119.3");
+    EXPECT_EQ(shown[1601], "kpi3");
+}
+
 // A calculation that could not price the fuels (a house without rates)
 // says so in the cost of each fuel it uses and in the total, in the
 // program's language; a fuel it does not use, and a priced house, show amounts.

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/temporary_folder.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/whole_file.h"
 
 namespace ovt::structlib {
 namespace {
@@ -101,8 +102,8 @@ TEST_F(LibraryCommands, AnEditedRecordIsStoredWhenLeftAndAFailedCommitAbandonsEv
     e.AddRecord();
     e.CopyRecord();
     library.Units = 1;
-    e.OnUnitsChanged();
-    library.Units = 0;
+    EXPECT_FALSE(e.OnUnitsChanged(0));
+    EXPECT_EQ(library.Units, 0) << "the units as they were";
     EXPECT_FALSE(e.OnSaveDocument(folder / "A.SLB", "LVSTD.SLB"));
     EXPECT_EQ(library.Records, before.Records);
     EXPECT_EQ(library.CurrentIndex, 0);
@@ -220,7 +221,7 @@ TEST_F(LibraryCommands, AUnitsChangeConvertsEveryRecordButNotBetweenImperialAndU
     LibraryEditor e = editor();
     e.LastRecord();
     library.Units = 1;
-    e.OnUnitsChanged();
+    EXPECT_TRUE(e.OnUnitsChanged(0));
     for (const CLibRecord& r : library.Records) EXPECT_FLOAT_EQ(r.MainFloorHeatingTemp, 68.0f);
     EXPECT_EQ(library.WorkingRecord, library.Records[2]);
     EXPECT_EQ(library.RecordChanged, 1);
@@ -360,6 +361,68 @@ TEST_F(LibraryCommands, WithoutAPasswordDialogTheStandardLibraryIsNeverSaved) {
     EXPECT_FALSE(std::filesystem::exists(folder / "LVSTD.SLB"));
     EXPECT_TRUE(isStandardLibraryPath("/x/y/lvstd.slb  ", "LVSTD.SLB"));
     EXPECT_FALSE(isStandardLibraryPath("/x/y/lvstd.slb.bak", "LVSTD.SLB"));
+}
+
+}  // namespace
+}  // namespace ovt::structlib
+
+namespace ovt::structlib {
+namespace {
+
+// A value the reader of the library would refuse, which neither the form nor
+// a file gives a record (set here in memory): the units change converts
+// nothing and the save writes nothing, each naming the record and member;
+// once the value is mended the library saves and reads again.
+TEST_F(LibraryCommands, AConversionOrSaveTheReaderWouldRefuseWritesNothingAndNamesWhere) {
+    const std::filesystem::path out = folder.path() / "OUT.SLB";
+    LibraryEditor e = editor();
+    ASSERT_TRUE(e.OnSaveDocument(out, "LVSTD.SLB"));
+    const auto previous = platform::readWholeFile(out).bytes;
+    library.Records[1].FlatCeilingRsi = 1e6f;
+    const StructureLibrary before = library;
+
+    library.Units = 1;
+    EXPECT_FALSE(e.OnUnitsChanged(0));
+    EXPECT_EQ(library.Units, 0);
+    EXPECT_EQ(library.Records, before.Records) << "no record converted";
+    ASSERT_TRUE(library.Refusal.has_value());
+    EXPECT_EQ(describe(*library.Refusal).substr(0, 26), "record 2, FlatCeilingRsi: ");
+
+    library.Refusal.reset();
+    library.Converted = 1;
+    EXPECT_FALSE(e.OnSaveDocument(out, "LVSTD.SLB"));
+    EXPECT_EQ(platform::readWholeFile(out).bytes, previous) << "the previous file stays";
+    ASSERT_TRUE(library.Refusal.has_value());
+    EXPECT_EQ(library.Refusal->record, 2);
+    EXPECT_EQ(library.Refusal->fault.member, "FlatCeilingRsi");
+    EXPECT_EQ(library.Converted, 1) << "the close still asks to save";
+
+    library.Records[1].FlatCeilingRsi = 3.0f;
+    ASSERT_TRUE(e.OnSaveDocument(out, "LVSTD.SLB"));
+    StructureLibrary read;
+    EXPECT_TRUE(read.OnOpenDocument(out, kMessages));
+    EXPECT_EQ(read.Records[1].FlatCeilingRsi, 3.0f);
+}
+
+// An old library the user saves in the new version gets the foundation
+// defaults its version lacked, as one converted while read does, so its
+// reader takes what was written.
+TEST_F(LibraryCommands, AnOldLibrarySavedInTheNewVersionReadsAgain) {
+    StructureLibrary old = testing::smallLibrary();
+    old.Version = 1;
+    boxes.script({platform::kButtonNo});
+    const std::vector<uint8_t> bytes = old.writeFile(kMessages);
+    StructureLibrary read;
+    boxes.script({platform::kButtonNo});
+    ASSERT_TRUE(read.readFile(bytes, kMessages));
+    ASSERT_EQ(read.Version, 1);
+    const std::filesystem::path out = folder.path() / "NEW.SLB";
+    boxes.script({platform::kButtonYes});
+    ASSERT_TRUE(read.saveTo(out, kMessages)) << (read.Refusal ? describe(*read.Refusal) : "");
+    StructureLibrary again;
+    ASSERT_TRUE(again.OnOpenDocument(out, kMessages));
+    EXPECT_EQ(again.Version, 2);
+    EXPECT_EQ(again.Records[0].Crawl.Choice7, 3);
 }
 
 }  // namespace

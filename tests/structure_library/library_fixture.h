@@ -3,12 +3,16 @@
 #pragma once
 
 #include <bit>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/started_core.h"
+#include "app/structure_library/record_check.h"
 #include "app/structure_library/structure_library.h"
 
 namespace ovt::testing {
@@ -62,5 +66,69 @@ struct Bytes {
         return *this;
     }
 };
+
+// A member's number as a double, and set from one.
+inline double valueOf(const structlib::CLibRecord& r, int member) {
+    double v = 0;
+    structlib::forEachMember(
+        [&](int n, structlib::MemberName, const auto& m) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(m)>, std::string>)
+                if (n == member) v = double(m);
+        },
+        r);
+    return v;
+}
+inline void setValue(structlib::CLibRecord& r, int member, double v) {
+    structlib::forEachMember(
+        [&](int n, structlib::MemberName, auto& m) {
+            using T = std::decay_t<decltype(m)>;
+            if constexpr (!std::is_same_v<T, std::string>)
+                if (n == member) m = T(v);
+        },
+        r);
+}
+
+// The ends of what the form takes for member n of `r`, as the record check
+// names them when the member lies far outside; none for a member without.
+struct Ends {
+    bool held = false;
+    double low = 0, high = 0;
+};
+inline Ends endsOf(const structlib::CLibRecord& r, int member, bool integer, int32_t units) {
+    structlib::CLibRecord outside = r;
+    setValue(outside, member, integer ? double(INT_MAX) : 1e30);
+    const std::optional<structlib::RecordFault> fault = structlib::recordFault(outside, units, true);
+    if (!fault || fault->kind != structlib::RecordFault::Kind::OutOfRange) return {};
+    return {true, std::stod(fault->low), std::stod(fault->high)};
+}
+
+// The last number the check takes at a real member's end, which the check
+// names rounded to six digits: found from the named end one step of single
+// precision at a time, outward while taken, inward while refused.
+inline float exactEnd(structlib::CLibRecord r, int member, double end, double inward, int32_t units) {
+    const auto taken = [&](float v) {
+        setValue(r, member, v);
+        return !structlib::recordFault(r, units, true).has_value();
+    };
+    const float outward = end < inward ? -INFINITY : INFINITY;
+    float v = float(end);
+    for (int step = 0; step < 1000 && !taken(v); ++step) v = std::nextafter(v, float(inward));
+    for (int step = 0; step < 1000 && taken(std::nextafter(v, outward)); ++step) v = std::nextafter(v, outward);
+    return v;
+}
+
+inline std::string memberText(structlib::MemberName name) {
+    return name.group.empty() ? std::string(name.name) : std::string(name.group) + "." + std::string(name.name);
+}
+
+// Sets the integer member named `member` ("Crawl.Choice5") to 0.
+inline void resetMember(structlib::CLibRecord& r, const std::string& member) {
+    structlib::forEachMember(
+        [&](int n, structlib::MemberName name, auto& m) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(m)>, int32_t>)
+                if (memberText(name) == member) setValue(r, n, 0);
+        },
+        r);
+}
 
 }  // namespace ovt::testing

@@ -70,11 +70,14 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
         {[](StructureLibrary& l) { l.Records[1].WaterHeatingType = 999; }, 2, "WaterHeatingType", "999",
          Kind::OutOfRange, "0", std::to_string(coreListItems(kHotWaterTypes[1].list) - 1)},
         // A house keeps a hot-water fuel as one of its five fuel codes, and a
-        // door no larger than its Door Details form takes.
+        // door no larger than its Door Details form takes: no higher than a
+        // storey's wall (a door of 10 m was taken into walls of 6 m).
         {[](StructureLibrary& l) { l.Records[1].WaterHeatingFuel = 6; }, 2, "WaterHeatingFuel", "6",
          Kind::OutOfRange, "0", "4"},
         {[](StructureLibrary& l) { l.Records[1].DoorWidth = 900; }, 2, "DoorWidth", "900", Kind::OutOfRange, "0",
          "10"},
+        {[](StructureLibrary& l) { l.Records[1].DoorHeight = 10; }, 2, "DoorHeight", "10", Kind::OutOfRange, "0",
+         "6"},
         {[](StructureLibrary& l) { l.Records[1].SoilCondition = INT_MAX; }, 2, "SoilCondition", "2147483647",
          Kind::OutOfRange, "0", std::to_string(coreListItems(kSoilList) - 1)},
         {[](StructureLibrary& l) { l.Records[1].FlatCeilingRoofType = INT_MAX; }, 2, "FlatCeilingRoofType",
@@ -128,8 +131,12 @@ TEST_F(RecordCheck, RefusesAValueTheFormWouldNotStoreNamingRecordAndMember) {
          "0", "35.222"},
         {[](StructureLibrary& l) { l.Records[1].RoofColourValue = 2; }, 2, "RoofColourValue", "2", Kind::OutOfRange,
          "0", "1"},
+        // The air changes at 50 Pa a house takes as its own, its leakiest: 999
+        // gave the default house 14,589.61 GJ.
         {[](StructureLibrary& l) { l.Records[1].AirChangesAt50Pa = 1e9f; }, 2, "AirChangesAt50Pa", "1e+09",
-         Kind::OutOfRange, "0", "999"},
+         Kind::OutOfRange, "0", "50"},
+        {[](StructureLibrary& l) { l.Records[1].AirChangesAt50Pa = 999; }, 2, "AirChangesAt50Pa", "999",
+         Kind::OutOfRange, "0", "50"},
         {[](StructureLibrary& l) { l.Records[1].WallHeight[3] = 1e7f; }, 2, "WallHeight[3]", "1e+07",
          Kind::OutOfRange, "0", "6"},
         // Wall heights a house takes as its storeys' and foundation's walls,
@@ -241,7 +248,7 @@ TEST_F(RecordCheck, TakesTheEndsOfTheRangesAndListsAndLeavesTheSparesAlone) {
     EXPECT_FALSE(library.readFile(smallLibraryWith([](StructureLibrary& l) { l.Records[0].DoorRsi = kNaN; }),
                                   kMessages));
     EXPECT_TRUE(library.Refusal.has_value());
-    EXPECT_TRUE(library.readFile(bytes, kMessages));
+    ASSERT_TRUE(library.readFile(bytes, kMessages)) << (library.Refusal ? describe(*library.Refusal) : "damaged");
     EXPECT_FALSE(library.Refusal.has_value());
     EXPECT_EQ(library.Records[1].HeatingFuel, coreListItems(kHeatingFuelList) - 1);
 }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <climits>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -27,6 +26,13 @@
 
 namespace ovt::structlib {
 namespace {
+
+using testing::endsOf;
+using testing::Ends;
+using testing::memberText;
+using testing::resetMember;
+using testing::setValue;
+using testing::valueOf;
 
 const std::filesystem::path kStandardLibrary = std::filesystem::path(OVT_PROGRAM_DIR) / "Dat/LVSTD.SLB";
 
@@ -63,41 +69,6 @@ int32_t stationNamed(const std::string& city) {
     return 0;
 }
 
-// A member's number as a double, and set from one.
-double valueOf(const CLibRecord& r, int member) {
-    double v = 0;
-    forEachMember(
-        [&](int n, MemberName, const auto& m) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(m)>, std::string>)
-                if (n == member) v = double(m);
-        },
-        r);
-    return v;
-}
-void setValue(CLibRecord& r, int member, double v) {
-    forEachMember(
-        [&](int n, MemberName, auto& m) {
-            using T = std::decay_t<decltype(m)>;
-            if constexpr (!std::is_same_v<T, std::string>)
-                if (n == member) m = T(v);
-        },
-        r);
-}
-
-// The ends of what the form takes for member n of `r`, as the record check
-// names them when the member lies far outside; none for a member without.
-struct Ends {
-    bool held = false;
-    double low = 0, high = 0;
-};
-Ends endsOf(const CLibRecord& r, int member, bool integer, int32_t units) {
-    CLibRecord outside = r;
-    setValue(outside, member, integer ? double(INT_MAX) : 1e30);
-    const std::optional<RecordFault> fault = recordFault(outside, units, true);
-    if (!fault || fault->kind != RecordFault::Kind::OutOfRange) return {};
-    return {true, std::stod(fault->low), std::stod(fault->high)};
-}
-
 // The end itself, or for a real the nearest number the check takes (the
 // named end is rounded to six digits).
 double heldEnd(CLibRecord r, int member, double end, double inward, int32_t units) {
@@ -108,19 +79,6 @@ double heldEnd(CLibRecord r, int member, double end, double inward, int32_t unit
         v = std::nextafter(v, float(inward));
     }
     return v;
-}
-
-std::string memberText(MemberName name) {
-    return name.group.empty() ? std::string(name.name) : std::string(name.group) + "." + std::string(name.name);
-}
-
-void resetMember(CLibRecord& r, const std::string& member) {
-    forEachMember(
-        [&](int n, MemberName name, auto& m) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(m)>, int32_t>)
-                if (memberText(name) == member) setValue(r, n, 0);
-        },
-        r);
 }
 
 class RecordIntoHouse : public ::testing::Test {

@@ -75,7 +75,7 @@ TEST_F(DataExchangeTest, RoundTripOfEveryKind) {
     dialog.listIndex = 1;
     ASSERT_TRUE(dialog.updateData(false));
     EXPECT_EQ(dialog.controlText(1001), "42");
-    EXPECT_EQ(dialog.controlText(1002), "2.5e-07");
+    EXPECT_EQ(dialog.controlText(1002), "0.00000025");
     EXPECT_EQ(dialog.controlText(1007), "Natural gas");
     EXPECT_EQ(dialog.controlAs<QLineEdit>(1009)->maxLength(), 5);
 
@@ -201,7 +201,13 @@ TEST(NumberText, ParseAndFormatRules) {
     EXPECT_FALSE(parseReal("nan"));
     EXPECT_FALSE(parseReal("1,5"));
     EXPECT_EQ(formatReal(12.345f, kFloatDigits), "12.345");
-    EXPECT_EQ(formatReal(1234567.0, kFloatDigits), "1.23457e+06");
+    // Numbers are written out, never in exponent notation, to the digits kept.
+    EXPECT_EQ(formatReal(1234567.0, kFloatDigits), "1234567");
+    EXPECT_EQ(formatReal(1e6, kFloatDigits), "1000000");
+    EXPECT_EQ(formatReal(2478920.0f, kFloatDigits), "2478920");
+    EXPECT_EQ(formatReal(-0.00025, kFloatDigits), "-0.00025");
+    EXPECT_EQ(formatReal(293.0711, kFloatDigits), "293.071");
+    EXPECT_EQ(formatReal(0.0, kFloatDigits), "0");
     EXPECT_EQ(formatWhole(-3), "-3");
 }
 

@@ -65,7 +65,8 @@ void CBlowerDoorDlg::loadFromModel() {
 void CBlowerDoorDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kTestKind, testKind);
     shell::DDX_TextLang(dx, kVolume, volume);
-    shell::DDV_MinMaxFloatLang(dx, volume, Ranges::volume.low, Ranges::volume.high);
+    const ranges::Range volumes = Ranges::volumeIn(metricHouse());
+    shell::DDV_MinMaxFloatLang(dx, volume, volumes.low, volumes.high);
     shell::DDX_TextLang(dx, kAirChanges, airChanges);
     shell::DDV_MinMaxFloatLang(dx, airChanges, Ranges::airChanges.low, Ranges::airChanges.high);
     ui::exchangeRadio(dx, kPressure10, pressure);

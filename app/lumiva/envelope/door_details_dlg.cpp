@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include <utility>
+#include <tuple>
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
@@ -98,10 +98,11 @@ void CDoorDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
         ui::exchangeComboIndex(dx, row.type, types[std::size_t(r)]);
-        for (auto [id, size] : {std::pair{row.second, &dimensions[std::size_t(2 * r + 1)]},
-                                {row.first, &dimensions[std::size_t(2 * r)]}}) {
+        for (auto [id, size, range] : {std::tuple{row.second, &dimensions[std::size_t(2 * r + 1)], Ranges::width},
+                                       {row.first, &dimensions[std::size_t(2 * r)], Ranges::height}}) {
+            const ranges::Range typed = Ranges::typedIn(range, metricHouse());
             shell::DDX_TextLang(dx, id, *size);
-            shell::DDV_MinMaxFloatLang(dx, *size, Ranges::size.low, Ranges::size.high);
+            shell::DDV_MinMaxFloatLang(dx, *size, typed.low, typed.high);
         }
         shell::DDX_TextLang(dx, row.count, counts[std::size_t(r)]);
         shell::DDV_MinMaxIntLang(dx, counts[std::size_t(r)], 0, Ranges::mostDoors);

@@ -185,9 +185,10 @@ void CWindowDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kCount, fields_.count);
     shell::DDV_MinMaxIntLang(dx, fields_.count, 0, Ranges::mostWindows);
     shell::DDX_FieldValueLang(dx, kWidth, fields_.width, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.width, Ranges::size.low, Ranges::size.high);
+    const ranges::Range size = Ranges::sizeIn(metricHouse());
+    shell::DDV_MinMaxFloatLang(dx, fields_.width, size.low, size.high);
     shell::DDX_FieldValueLang(dx, kHeight, fields_.height, kSizeKind);
-    shell::DDV_MinMaxFloatLang(dx, fields_.height, Ranges::size.low, Ranges::size.high);
+    shell::DDV_MinMaxFloatLang(dx, fields_.height, size.low, size.high);
     ui::exchangeComboIndex(dx, kFrameCombo, fields_.frameType);
     ui::exchangeComboIndex(dx, kGlazingCombo, fields_.glazingType);
     shell::DDX_FieldValueLang(dx, kOverhang, fields_.overhangWidth, kSizeKind);

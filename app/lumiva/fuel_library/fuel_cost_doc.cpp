@@ -29,6 +29,7 @@ namespace {
 
 constexpr int32_t kConfigWrite = 1;
 constexpr int32_t kSaveFailed = 62527;  // "%1": the path
+constexpr int32_t kSaveRefusedBlock = 62530;
 
 ProgramValues& values() { return COVTWINApp::instance().values(); }
 
@@ -143,6 +144,12 @@ bool CFuelCostDoc::onSaveDocument(const std::filesystem::path& path) {
     if (!commitPages()) return false;
     if (refusedLibraryExtension(path)) return false;
     library_.setFileTypeOf(path);
+    if (fuelcost::RefusedBlock refused; library_.hasImpossibleBlock(refused)) {
+        tell(ui::loadText(kSaveRefusedBlock)
+                 .arg(shownPath(path), QString::number(refused.number),
+                      QString::fromStdString(platform::cp1252ToUtf8(refused.rateId)), QString::fromStdString(refused.field)));
+        return false;
+    }
     const std::vector<uint8_t> bytes = library_.fileBytes();
     auto file = platform::ReplacementFile::begin(path);
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) != bytes.size() || !file->commit()) {

@@ -2,6 +2,7 @@
 
 #include "app/lumiva/foundation/basement_dlg.h"
 #include "app/lumiva/foundation/crawl_dlg.h"
+#include "app/lumiva/envelope/house_units.h"
 #include "app/lumiva/library_editor/slab_dlg.h"
 #include "app/structure_library/record_form_limits.h"
 #include "core/include/ovtcore.h"
@@ -22,8 +23,10 @@ public:
 
 }  // namespace
 
+// A library's editor runs over the model in the library's units (LibraryModelScope).
 ranges::Range editedValueRange(ranges::Range editor) {
-    return DEVICE.IODFLT(kCallerContext) >= 1 ? structlib::foundationValueRange(editor) : editor;
+    if (DEVICE.IODFLT(kCallerContext) < 1) return editor;
+    return structlib::foundationRange(editor, metricHouse() ? 0 : 1);
 }
 
 bool editBasementDefaults(structlib::BasementDefaults& b, int kind, int units) {

@@ -306,13 +306,16 @@ void CLIBForm::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, 1002, zone_);
     shell::DDX_TextLang(dx, 1001, r.YearLimit);
     shell::DDV_MinMaxIntLang(dx, r.YearLimit, kEarliestYearLimit, kLatestYearLimit);
+    // The numbers are held in the units they are shown in, also while the
+    // units list already names the next ones.
     for (const FloatBinding& b : kFloats) {
         float& value = b.of(r);
         shell::DDX_TextLang(dx, b.id, value);
-        if (const std::optional<RealRange> range = b.member != nullptr ? realRange(b.member, units_) : std::nullopt)
+        if (const std::optional<RealRange> range =
+                b.member != nullptr ? realRange(b.member, previousUnits_) : std::nullopt)
             shell::DDV_MinMaxFloatLang(dx, value, range->low, range->high);
         else if (const std::optional<ranges::Range> levels =
-                     b.array != nullptr ? levelRange(b.array, b.k, units_) : std::nullopt)
+                     b.array != nullptr ? levelRange(b.array, b.k, previousUnits_) : std::nullopt)
             shell::DDV_MinMaxFloatLang(dx, value, levels->low, levels->high);
     }
     ui::exchangeCheck(dx, 1738, kneewall_);
@@ -432,7 +435,13 @@ void CLIBForm::onUnitsChanged() {
     const bool accepted =
         updateData(true) &&
         ui::showFrameworkMessage(ui::loadText(kUnitsQuestion), platform::kButtonsYesNo) == platform::kButtonYes;
-    if (!accepted) {
+    // The form shows the new units once every record converted within them.
+    bool converted = false;
+    if (accepted) {
+        document_.library().Units = next;
+        converted = document_.OnUnitsChanged(previous);
+    }
+    if (!converted) {
         units_ = previous;
         select(kUnitsCombo, previous);
         return;
@@ -440,8 +449,7 @@ void CLIBForm::onUnitsChanged() {
     units_ = previousUnits_ = next;
     SetUnitLabels(next);
     fillUnitLists();
-    document_.library().Units = next;
-    document_.OnUnitsChanged();
+    LoadRecord();
 }
 
 void CLIBForm::fillInsulationList(const Ceiling& c) {

@@ -90,7 +90,7 @@ private:
     std::string zone_;  // ZoneKey in UTF-8
     int kneewall_ = 0;
     int units_ = 0;
-    int previousUnits_ = 0;
+    int previousUnits_ = 0;  // the units the shown numbers are in
     // Remembered selections of the six list roots: flat and sloped roof
     // type, main and basement wall type, heating and hot-water fuel.
     std::array<int, 6> remembered_{-1, -1, -1, -1, -1, -1};

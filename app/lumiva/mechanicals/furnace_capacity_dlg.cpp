@@ -40,9 +40,13 @@ bool CFurnaceCapacityDlg::onInitDialog() {
 }
 
 // The framework's own range check: its English message in either language.
+// A calculated capacity, shown disabled, is the core's and is not checked.
 void CFurnaceCapacityDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kCapacity, capacity_);
-    ui::validateRange(dx, capacity_, ranges::MechanicalsForm::capacity.low, ranges::MechanicalsForm::capacity.high);
+    if (definedBy_ == kCapacityEnteredByUser) {
+        const ranges::Range capacity = ranges::MechanicalsForm::capacityIn(unit_ == kCapacityInKw);
+        ui::validateRange(dx, capacity_, capacity.low, capacity.high);
+    }
     ui::exchangeComboIndex(dx, kDefinedBy, definedBy_);
     ui::exchangeComboIndex(dx, kUnit, unit_);
 }

@@ -211,9 +211,10 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeComboIndex(dx, kCoolingType, coolingType_);
     shell::DDX_TextLang(dx, kFlowUnit, flowUnit_);
     shell::DDX_TextLang(dx, kSupply, supply_);
-    shell::DDV_MinMaxFloatLang(dx, supply_, ranges::PhysicalBounds::fanFlow.low, ranges::PhysicalBounds::fanFlow.high);
+    const ranges::Range flow = ranges::PhysicalBounds::fanFlowIn(metricModel());
+    shell::DDV_MinMaxFloatLang(dx, supply_, flow.low, flow.high);
     shell::DDX_TextLang(dx, kExhaust, exhaust_);
-    shell::DDV_MinMaxFloatLang(dx, exhaust_, ranges::PhysicalBounds::fanFlow.low, ranges::PhysicalBounds::fanFlow.high);
+    shell::DDV_MinMaxFloatLang(dx, exhaust_, flow.low, flow.high);
     shell::DDX_TextLang(dx, kMainHeatingUnit, mainHeatingUnit_);
     shell::DDX_TextLang(dx, kMainCoolingUnit, mainCoolingUnit_);
     shell::DDX_TextLang(dx, kBasementUnit, basementUnit_);
@@ -227,7 +228,12 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kTargetUnit, targetUnit_);
     shell::DDX_TextLang(dx, kTargetValue, targetValue_);
     shell::DDX_TextLang(dx, kCapacity, capacity_);
-    shell::DDV_MinMaxFloatLang(dx, capacity_, Ranges::capacity.low, Ranges::capacity.high);
+    // A calculated capacity is the core's, shown in a disabled field: only
+    // a capacity the user enters is checked.
+    if (capacityDefinedBy_ == kCapacityEnteredByUser) {
+        const ranges::Range capacity = Ranges::capacityIn(capacityUnit_ == kCapacityInKw);
+        shell::DDV_MinMaxFloatLang(dx, capacity_, capacity.low, capacity.high);
+    }
     ui::exchangeCheck(dx, kCoVented, coVented_);
     shell::DDX_TextLang(dx, kBrandModel, brandModel_);
     ui::exchangeCheck(dx, kEnergyStar, energyStar_);

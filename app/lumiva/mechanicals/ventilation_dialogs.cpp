@@ -36,7 +36,6 @@ constexpr float kMetricAchDivisor = 3.6f, kImperialAchDivisor = 60.0f;
 constexpr std::size_t kLitresPerSecondToCfm = 24;
 using TargetRanges = ranges::VentilationTargetsForm;
 using Bounds = ranges::ModelBounds;
-constexpr ranges::Range kFlow = ranges::PhysicalBounds::fanFlow;
 
 bool isChecked(const ui::Dialog& d, int id) {
     const auto* box = d.controlAs<QAbstractButton>(id);
@@ -177,7 +176,8 @@ void CVentTargetsDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDV_MinMaxFloatLang(dx, ach_, TargetRanges::airChanges.low, TargetRanges::airChanges.high);
     shell::DDX_TextLang(dx, kCapacity, capacity_);
     // A flow in the house's units, bounded as the Mechanicals page's flows are.
-    shell::DDV_MinMaxFloatLang(dx, capacity_, kFlow.low, kFlow.high);
+    const ranges::Range flow = ranges::PhysicalBounds::fanFlowIn(metricModel());
+    shell::DDV_MinMaxFloatLang(dx, capacity_, flow.low, flow.high);
     shell::DDX_TextLang(dx, kVolume, volumeText_);
     ui::exchangeRadio(dx, kNoTarget, kind_);
     ui::exchangeRadio(dx, kFirstBasementChoice, basementChoice_);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/calc/summary/annual_summary.h"
+#include "core/include/shown_cost_total.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
@@ -178,8 +179,13 @@ void fuelCosts() {
         float total = 0.0f;
         for (int f = 1; f <= kFuels; ++f) total += FUELC01.FCMON(f, m);
         FUELC01.FCMON(6, m) = total;
-        FUELC01.FCTOT(6) += total;
     }
+    // Every output shows the fuels' annual costs to the cent beside this
+    // total, and the savings subtract totals: the total adds the cents
+    // shown, so that it never differs by a cent from the lines above it.
+    std::array<float, kFuels> costs{};
+    for (int f = 1; f <= kFuels; ++f) costs[std::size_t(f - 1)] = FUELC01.FCTOT(f);
+    FUELC01.FCTOT(6) = shownCostTotal(costs);
     FUELC01.FCVALID = unsuited ? 0 : 1;
     if (DEVICE.IODFLT(10) != 0 || diagnosticsOn()) {
         ROUTSTR(composeLine(messageText(kAnnualCostsLine),

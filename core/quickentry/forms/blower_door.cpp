@@ -2,6 +2,7 @@
 // exhaust devices test, with their choices.
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
@@ -14,7 +15,7 @@ constexpr int32_t kTestKinds = 2, kYesNo = 2, kTestStatuses = 3;
 
 void holdBlowerDoor(ModelHolds& holds) {
     using F = ranges::BlowerDoorForm;
-    holds.value(kNames, 1, 4, F::volume);
+    holds.value(kNames, 1, 4, F::volumeIn(metricModel()));
     holds.value(kNames, 2, 5, F::airChanges);
     holds.value(kNames, 3, 6, F::leakageArea);
     holds.value(kNames, 4, 80, F::flueDiameter);

@@ -2,6 +2,7 @@
 // rows (two of main floor doors, one of basement doors).
 #include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
@@ -19,8 +20,8 @@ void holdDoorDetails(ModelHolds& holds) {
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t item = 4 * r;
         holds.choice(kNames, item + 1, 89 + r, 1, kDoorTypes);
-        holds.value(kNames, item + 2, 74 + 2 * r, F::storedSize);
-        holds.value(kNames, item + 3, 75 + 2 * r, F::storedSize);
+        holds.value(kNames, item + 2, 74 + 2 * r, F::storedIn(F::height, metricModel()));
+        holds.value(kNames, item + 3, 75 + 2 * r, F::storedIn(F::width, metricModel()));
         holds.choice(kNames, item + 4, 92 + r, 0, F::mostDoors);
     }
 }

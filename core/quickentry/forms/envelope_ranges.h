@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/quickentry/form_ranges.h"
+#include "core/quickentry/forms/builder_ranges.h"
 
 namespace ovt::ranges {
 
@@ -20,7 +21,11 @@ struct EnvelopeForm {
 // Window Details: a row's window width and height in mm or in, its overhang
 // width and header height in m or ft, kept in the window table as typed.
 struct WindowDetailsForm {
+    // A window's width and height, mm: 10 m, the widest glazed wall of a
+    // house's room; in inches in a house not in metric units (10,000 in,
+    // 254 m, were taken before).
     static constexpr Range size{0.0f, 10000.0f};
+    static constexpr Range sizeIn(bool metricHouse) { return inHouseUnits(size, kInchesPerMillimetre, metricHouse); }
     static constexpr Range overhangWidth{0.0f, 10000.0f};
     static constexpr Range headerHeight{-30.0f, 30.0f};
     // The number of windows of a row, which the form takes without a range:
@@ -32,13 +37,23 @@ struct WindowDetailsForm {
 // Door Details: a door's height and width typed in mm or in and kept in m
 // or ft, and the number of doors of a row.
 struct DoorDetailsForm {
-    static constexpr Range size{0.0f, 10000.0f};
     static constexpr float metresPerMillimetre = 0.001f;
     static constexpr float feetPerInch = 0.083333336f;  // one twelfth in single precision
-    // The size as the model keeps it, whatever the house's units: the wider
-    // of the two units' ranges, the typed inches' in feet (a metric house's
-    // metres stay within it).
-    static constexpr Range storedSize{size.low * feetPerInch, size.high * feetPerInch};
+    // A door's height, mm: no higher than a storey's wall
+    // (ModelBounds::storeyWall, 6 m); its width, mm: a window's widest.
+    // Typed in inches in a house not in metric units (10,000 in, 254 m,
+    // were taken before).
+    static constexpr Range height{0.0f, ModelBounds(true).storeyWall().high / metresPerMillimetre};
+    static constexpr Range width = WindowDetailsForm::size;
+    static constexpr Range typedIn(Range millimetres, bool metricHouse) {
+        return inHouseUnits(millimetres, kInchesPerMillimetre, metricHouse);
+    }
+    // The size as the model keeps it, in m or ft.
+    static constexpr Range storedIn(Range millimetres, bool metricHouse) {
+        const Range typed = typedIn(millimetres, metricHouse);
+        const float perTyped = metricHouse ? metresPerMillimetre : feetPerInch;
+        return {typed.low * perTyped, typed.high * perTyped};
+    }
     // The most doors the generator takes in a row.
     static constexpr int32_t mostDoors = 9;
 };

@@ -7,17 +7,13 @@
 
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 
 namespace ovt::qem {
 namespace {
 
 constexpr int32_t kNames = 10291;  // the page's field labels
-
-// The capacity is typed in kW or Btu/h and kept as both: the Btu/h of the
-// largest capacity the form takes in kW (the core's CNVFAC(22)).
-constexpr float kBtuhPerKw = 3412.14f;
-constexpr ranges::Range kCapacityBtuh{0.0f, ranges::MechanicalsForm::capacity.high * kBtuhPerKw};
 
 // Items of the page's labels past its values.
 enum ChoiceName : int32_t {
@@ -75,10 +71,12 @@ void holdMechanicalsPage(ModelHolds& holds) {
     holds.value(kNames, 6, 12, F::energyFactor);
     holds.value(kNames, 7, 17, F::recoveryEfficiency);
     holds.value(kNames, 8, 19, F::coolingEfficiency);
-    holds.value(kNames, 9, 69, F::capacity);
-    holds.value(kNames, 9, 70, kCapacityBtuh);
-    holds.value(kNames, 10, 102, PhysicalBounds::fanFlow);
-    holds.value(kNames, 11, 103, PhysicalBounds::fanFlow);
+    // The capacity is typed in kW or Btu/h and kept as both.
+    holds.value(kNames, 9, 69, F::capacityKw);
+    holds.value(kNames, 9, 70, F::capacityBtuh);
+    const ranges::Range flow = PhysicalBounds::fanFlowIn(metricModel());
+    holds.value(kNames, 10, 102, flow);
+    holds.value(kNames, 11, 103, flow);
     holdChoices(holds);
 }
 

@@ -39,7 +39,7 @@ void holdVentilationDialogs(ModelHolds& holds) {
     holds.value(kNames, kAirChanges, 111, ranges::VentilationTargetsForm::airChanges);
     // A flow in the house's units, bounded as the page's supply and exhaust
     // flows are.
-    holds.value(kNames, kCapacity, 112, ranges::PhysicalBounds::fanFlow);
+    holds.value(kNames, kCapacity, 112, ranges::PhysicalBounds::fanFlowIn(metricModel()));
     holds.choice(kNames, kRooms, 99, 0, ranges::VentilationTargetsForm::mostRooms);
     holds.choice(kNames, kTargetKind, 98, 1, 4);     // none, F-326, air changes, capacity
     holds.choice(kNames, kBasementShare, 100, 1, 3);  // the three basement radios

@@ -5,6 +5,7 @@
 
 #include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/form_holds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/records/qem001.h"
@@ -29,6 +30,7 @@ std::string tableSlot(const char* name, int32_t f, int32_t k, int32_t r) {
 void holdWindowDetails(ModelHolds& holds) {
     using F = ranges::WindowDetailsForm;
     Qem001Record& m = QEM001;
+    const ranges::Range size = F::sizeIn(metricModel());
     for (int32_t f = 1; f <= kFacades; ++f) {
         for (int32_t r = 1; r <= kRows; ++r) {
             const auto choice = [&](Item item, int32_t k, int32_t low, int32_t high) {
@@ -41,14 +43,14 @@ void holdWindowDetails(ModelHolds& holds) {
             choice(kCount, 2, 0, F::mostWindows);
             choice(kFrame, 3, 1, kFrames);
             choice(kGlazing, 4, 1, kGlazings);
-            value(kWidth, 1, F::size);
-            value(kHeight, 2, F::size);
+            value(kWidth, 1, size);
+            value(kHeight, 2, size);
             value(kOverhang, 3, F::overhangWidth);
             value(kHeader, 4, F::headerHeight);
         }
     }
-    holds.value(kNames, kWidth, 60, F::size);
-    holds.value(kNames, kHeight, 61, F::size);
+    holds.value(kNames, kWidth, 60, size);
+    holds.value(kNames, kHeight, 61, size);
 }
 
 }  // namespace ovt::qem

@@ -29,6 +29,7 @@
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/dates/report_stamps.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 
 namespace ovt {
@@ -308,50 +309,28 @@ bool summaryFinite() {
     return true;
 }
 
-// The model as the run found it, as the user's units held it just before
-// the run made it metric, and once made metric. A run that fails leaves the
-// model as it found it (the areas it had found included); a value a
-// completed run left as it found it goes back exactly as the user had it,
-// rather than converted there and back, which moves it a little with every
-// run (the factors of a pair are not exact inverses).
-struct ModelBeforeRun {
-    Qem001Record found{};
-    Qem001Record entered{};
-    Qem001Record metric{};
-};
-
-void keepWhatTheRunLeft(const ModelBeforeRun& before, const Qem001Record& ranMetric) {
-    Qem001Record& m = QEM001;
-    for (int32_t n = 1; n <= 256; ++n)
-        if (qem::unitKindOfValue(n) != 0 && ranMetric.QemRel(n).get() == before.metric.QemRel(n).get())
-            m.QemRel(n) = before.entered.QemRel(n);
-    for (std::size_t k = 0; k < m.WinRel.count; ++k)
-        if (ranMetric.WinRel.v[k].get() == before.metric.WinRel.v[k].get()) m.WinRel.v[k] = before.entered.WinRel.v[k];
-}
-
 }  // namespace
 
 void BuildQ(const int32_t& mode, int32_t& ok) {
-    static ModelBeforeRun before;  // large: kept off the stack
-    before.found = QEM001;
+    // The model's entered values come back from metric exactly as entered.
+    units::RoundTrip modelAsEntered;
+    // A run that fails leaves the model as it found it, the areas it had
+    // found included.
+    static Qem001Record found;  // large: kept off the stack
+    found = QEM001;
     GeneratorState state;
     markRatingFile(state);
     ok = 0;
     state.build = mode == kFullBuild;
     if (!modelAccepted()) return;
     if (!codesAccepted()) return;
-    before.entered = QEM001;
     makeModelMetric(state);
-    before.metric = QEM001;
     const bool completed = buildHouse(state, mode);
-    static Qem001Record ranMetric;
-    ranMetric = QEM001;
     closeRun(completed);
     if (!completed) {
-        QEM001 = before.found;
+        QEM001 = found;
         return;
     }
-    keepWhatTheRunLeft(before, ranMetric);
     if (summaryFinite()) ok = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/quickentry/footprint_dimensions.h"
@@ -22,6 +23,7 @@
 #include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -35,11 +37,11 @@ namespace {
 constexpr int32_t kTooSmallMessage = 2205;  // format: width, depth
 constexpr int32_t kFoundationNames = 954;
 constexpr std::string_view kSwitchFile = "Quessel.OVT";
-constexpr float kDefaultPonyHeight = 0.6f;  // m
 constexpr float kRsiMin = 0.1f;             // smallest resistance of a wall, m2K/W
 constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
 constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
+constexpr int32_t kPonyWallWithoutConstructionAlert = 938;
 
 enum class SwitchFile { Unknown, Absent, Present };
 SwitchFile switchFile = SwitchFile::Unknown;
@@ -87,19 +89,20 @@ struct Plan {
     float W, D, A, P;
 };
 
-// The pony wall of a basement; its code, or empty without one.
-std::string ponyWall(const Plan& plan, int32_t Cnr, float& height) {
+// The pony wall of a basement: its code, empty without a pony wall; none
+// when the pony wall has no construction.
+std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     Qem001Record& m = QEM001;
     height = 0;
-    if (m.QemOpt(83) != 2) return {};
-    if (m.QemRel(96) < 0.01f) m.QemRel(96) = kDefaultPonyHeight;
+    if (m.QemOpt(83) != 2) return std::string();
+    if (m.QemRel(96) < 0.01f) m.QemRel(96) = qem::kDefaultPonyHeightMetres;
     height = m.QemRel(96);
     m.QemRelFlg(96) = std::fabs(height - m.QemRel(186)) > 0.009f ? 1 : 0;
     const float perimeter = 2 * ((plan.W + plan.D) - 4 * m.DFLTD01(2, 4));
     const float area = height * perimeter;
     m.QemRel(91) = area;
-    const std::string code = ponyWallCode();
-    writePonyWall(height, perimeter, area, code, Cnr, "-PW");
+    const std::optional<std::string> code = ponyWallCode();
+    if (code) writePonyWall(height, perimeter, area, *code, Cnr, "-PW");
     return code;
 }
 
@@ -176,7 +179,9 @@ bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, WorkResults& rQ
     Qem001Record& m = QEM001;
     Bsmt96Record& fdn = BSMT96;
     float ponyHeight = 0;
-    const std::string ponyCode = ponyWall(plan, Cnr, ponyHeight);
+    const std::optional<std::string> pony = ponyWall(plan, Cnr, ponyHeight);
+    if (!pony) return false;
+    const std::string& ponyCode = *pony;
     fdn.iFndatn(1, 1) = 2;
     fdn.iFndatn(1, 2) = 1;
     fdn.iFndatn(1, 3) = Cnr;
@@ -240,7 +245,7 @@ void writeFoundationSection(int32_t t, float height, float length, int16_t third
     ARNET(t, 2) = area;
 }
 
-std::string ponyWallCode() {
+std::optional<std::string> ponyWallCode() {
     Qem001Record& m = QEM001;
     Qem002Record& codes = QEM002;
     std::string code;
@@ -257,7 +262,12 @@ std::string ponyWallCode() {
         int32_t status = 0;
         qem::operation(kPonyWallCode, status);
     }
-    return code;
+    // Neither a code nor a resistance: the wall would be built at the
+    // calculation's smallest resistance and carry most of the house's loss.
+    if (m.QemRel(90) > 0.0f) return code;
+    int32_t answer = 0;
+    ALERT(kPonyWallWithoutConstructionAlert, kAlertOk, answer);
+    return std::nullopt;
 }
 
 void writePonyWall(float height, float perimeter, float area, const std::string& code, int32_t Cnr,

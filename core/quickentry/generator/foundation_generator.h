@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,9 @@ std::string foundationName();
 void writeFoundationSection(int32_t t, float height, float length, int16_t third, float area, int32_t Cnr);
 // The pony wall's code: the main wall's when QemOpt(75) = 3, else
 // QemCod(11) or no code when its RSI is the user's; a real code has its RSI
-// worked out into QemRel(90).
-std::string ponyWallCode();
+// worked out into QemRel(90). None, after alert 938, when the pony wall has
+// neither a code nor a resistance.
+std::optional<std::string> ponyWallCode();
 // Section 15, the pony wall, with its code, RSI QemRel(90), name and the
 // basement lintel code followed by `lintelSuffix` as its lintel name.
 void writePonyWall(float height, float perimeter, float area, const std::string& code, int32_t Cnr,

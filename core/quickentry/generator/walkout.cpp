@@ -7,6 +7,7 @@
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/generator/windows.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/quickentry/window_code.h"
 #include "core/records/bsmt96.h"
@@ -24,7 +25,6 @@ namespace ovt::generator {
 namespace {
 
 constexpr int32_t kNoWalkoutTypeAlert = 1077;
-constexpr float kDefaultPonyHeight = 0.6f;  // m
 constexpr float kSmallestPonyArea = 1.0f;   // m2
 constexpr int32_t kRowMiddle = 4;           // QemOpt(4)
 
@@ -193,11 +193,14 @@ void writeFloorHeader(const Shape& s, float PP, int32_t Cnr) {
     ROUTSTR(composeLine("(a,3f10.2)", {"Floor Hdr", height, length, height * length}));
 }
 
-void writeUpperWall(const Areas& out, float PP, int32_t Cnr) {
+// The pony wall of the walkout types that have one; false when it has no
+// construction.
+bool writeUpperWall(const Areas& out, float PP, int32_t Cnr) {
     const float area = std::max(out.upper, kSmallestPonyArea);
     QEM001.QemRel(91) = area;
-    const std::string code = ponyWallCode();
-    writePonyWall(area / PP, PP, area, code, Cnr, " -PW");
+    const std::optional<std::string> code = ponyWallCode();
+    if (code) writePonyWall(area / PP, PP, area, *code, Cnr, " -PW");
+    return code.has_value();
 }
 
 // Basement windows of the facades above grade, in two passes per facade:
@@ -276,8 +279,8 @@ void BuildWalkout(const int32_t& mode, const HeightsAbove& above, const float& w
     if (s.upperWall()) {
         ph = s.H - s.d1 - s.d5;
         if (ph < 0.01f) {
-            ph = kDefaultPonyHeight;
-            m.QemRel(96) = kDefaultPonyHeight;
+            ph = qem::kDefaultPonyHeightMetres;
+            m.QemRel(96) = qem::kDefaultPonyHeightMetres;
         }
     }
     const float FA = s.L1 * s.L2;
@@ -288,7 +291,7 @@ void BuildWalkout(const int32_t& mode, const HeightsAbove& above, const float& w
     writeExposedAreas(s, areas);
     writeSummary(s, areas, ph, rQemRel);
     writeFloorHeader(s, PP, Cnr);
-    if (s.upperWall()) writeUpperWall(areas, PP, Cnr);
+    if (s.upperWall() && !writeUpperWall(areas, PP, Cnr)) return;
 
     int32_t parts = 0;
     BsmParts(parts);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/cases/element_listing.h"
@@ -25,6 +26,7 @@
 #include "core/services/reports/report_driver.h"
 #include "core/services/reports/time_of_day.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 #include "core/services/weather/weather.h"
 
@@ -36,6 +38,7 @@ constexpr int32_t kCalculatingMessage = 10065;
 constexpr int32_t kCalculationFailedMessage = 1082;
 constexpr int32_t kDurationMessage = 1031;
 constexpr int32_t kCapacityMessage = 1600;
+constexpr int32_t kCapacityUnits = 127;       // list: kW, Btu/h
 constexpr int32_t kCapacityAlert = 522;
 constexpr int32_t kCalculationFailed = 234;
 constexpr int32_t kCapacityRaised = -522;
@@ -46,10 +49,13 @@ void diagnostic(const std::string& line) {
 }
 
 // The units of one call: the house's letter, kept while the house is
-// converted to metric, and whether the weather was converted with it.
+// converted to metric, and whether the weather was converted with it. The
+// values the calculation leaves as they were come back to the user's units
+// exactly as entered.
 struct Units {
     char house = 'M';
     bool weather = false;
+    units::RoundTrip trip;
 
     void toMetric() {
         house = RAWCHR.IUNITS(1);
@@ -112,13 +118,25 @@ void annualTotals() {
                                           SUMMR1.ASDHEC, SUMMR1.Z7KTAR}));
 }
 
+// A capacity in kW as message 1600 tells it: in the house's units (Btu/h in
+// a house not in metric units), whole Btu/h or kW to two decimals.
+std::string shownCapacity(float kilowatts, bool metric) {
+    char text[32];
+    if (metric) std::snprintf(text, sizeof text, "%.2f", double(kilowatts));
+    else std::snprintf(text, sizeof text, "%.0f", double(kilowatts * CONDAT.CNVFAC(kKilowattHoursToBtu)));
+    return text;
+}
+
 // A capacity the calculation raised by more than 1 % (and not one the user
 // insists on) voids the report and marks the results.
 bool capacityRaised(float kept) {
     if (std::fabs(kept - RAWDAT.HTGCAP) <= 0.01f * RAWDAT.HTGCAP || RAWDAT.GenDes(71) == 2) return false;
     int32_t answer = 0;
     ALERT(kCapacityAlert, kAlertOk, answer);
-    const std::string line = composeLine(messageText(kCapacityMessage), {RAWDAT.GenDat(55), RAWDAT.GenDat(56)});
+    const bool metric = RAWCHR.IUNITS(1) == 'M';
+    const std::string unit = listItemText(kCapacityUnits, metric ? 1 : 2);
+    const std::string line = composeLine(messageText(kCapacityMessage), {shownCapacity(RAWDAT.GenDat(55), metric), unit,
+                                                                         shownCapacity(RAWDAT.GenDat(56), metric), unit});
     COREMB(line);
     ROUTSTR(line);
     RAWDAT.resultsFlag() = kCapacityRaised;

@@ -8,7 +8,13 @@
 
 namespace ovt {
 
-// Makes the upgrade case current when `upgrade`; a house without one is
+// Whether the house just loaded from `path` has the quick-entry model its
+// cases are made of: the interactive program makes them from the model, so
+// a file the plain host saved, which carries none, is reported by name.
+bool casesCanBeMade(std::string_view path);
+
+// Makes the upgrade case current when `upgrade`; a house without one (or
+// without a model to make cases of, see casesCanBeMade) is
 // reported with the case number k and the file's name, and answers false.
 // Otherwise the interactive program's files have their base case made
 // current; other hosts' files hold no cases and stay as loaded. False when

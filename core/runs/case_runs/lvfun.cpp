@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/calculated_capacity.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/qem001.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace ovt;
 
-constexpr float kKilowattsPerBtuPerHour = 0.00029307109f;
-constexpr float kBtuPerHourPerKilowatt = 3412.1411f;
 constexpr int32_t kCapacityEnteredOption = 49;  // 1: the user entered the heating capacity
 
 // The results a calculation leaves, kept across the restore of the house
@@ -68,12 +67,8 @@ struct KeptResults {
 // The calculated heating output capacity becomes the model's, in kW and in
 // BTU/h, unless the user entered one.
 void takeHeatingCapacity(const KeptResults& kept) {
-    Qem001Record& q = QEM001;
-    if (q.QemOpt(kCapacityEnteredOption) == 1) return;
-    float v = kept.heatingCapacity;
-    if (RAWCHR.IUNITS(1) != 'M') v *= kKilowattsPerBtuPerHour;
-    q.QemRel(69) = v;
-    q.QemRel(70) = v * kBtuPerHourPerKilowatt;
+    if (QEM001.QemOpt(kCapacityEnteredOption) == 1) return;
+    qem::keepCalculatedCapacity(kept.heatingCapacity, RAWCHR.IUNITS(1) == 'M');
 }
 
 // Operations 11 (withCheck) and 27. A failed calculation is answered even

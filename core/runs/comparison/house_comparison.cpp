@@ -12,6 +12,7 @@
 #include "core/records/reptch.h"
 #include "core/report/comparison_listing.h"
 #include "core/runs/calculation/calculation_run.h"
+#include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/case_runs.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
@@ -123,6 +124,10 @@ bool CmpRun(int32_t k) {
         return false;
     }
     RawdatRecord& r = RAWDAT;
+    if (!casesCanBeMade(file)) {
+        r.resultsFlag() = 0;
+        return false;
+    }
     if (r.GenDes(86) > 0) {
         float total = 0.0f;
         int32_t ok = 0;

@@ -28,6 +28,7 @@
 #include "core/services/reports/report_driver.h"
 #include "core/services/reports/time_of_day.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 #include "core/services/weather/weather.h"
 #include "platform/paths.h"
@@ -188,6 +189,7 @@ void putBackDesignAfterStop(std::optional<HouseSnapshot>& design, int32_t op, fl
 }
 
 int32_t checkHouseInMetric(int32_t (*andThen)()) {
+    units::RoundTrip backAsItWas;
     const char house = RAWCHR.IUNITS(1);
     if (house != 'M') CVUNIT(std::string_view(&house, 1), "M");
     HRVDAT.HRVF326 = 0;

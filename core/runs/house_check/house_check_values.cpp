@@ -1,9 +1,9 @@
 // The house's single values beyond their forms' ranges, or for values no
 // form bounds (and temperatures, which the forms take in the house's units)
-// beyond physical bounds: a volume, height, flue, fan flow or temperature no
-// house has carries the calculation to energies no house can use, so the
-// check refuses it, naming the value and the range. The check runs in
-// metric units.
+// beyond physical bounds: a volume, air leakage, height, flue, fan flow or
+// temperature no house has carries the calculation to energies no house can
+// use, so the check refuses it, naming the value and the range. The check
+// runs in metric units.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -41,6 +41,7 @@ enum Name : int32_t {
     kCrawlSpaceTemperature,
     kTemperatureRise,
     kExposedPerimeter,
+    kAirChangesAt50Pa,
 };
 
 struct Value {
@@ -65,6 +66,7 @@ std::vector<Value> houseValues() {
     HrvdatRecord& v = HRVDAT;
     std::vector<Value> values = {
         {kHouseVolume, r.HSEVOL, BlowerDoorForm::volume, "m3"},
+        {kAirChangesAt50Pa, r.AIR50P, BlowerDoorForm::airChanges, "/h"},
         {kBuildingHeight, r.BLDGHT(), PhysicalBounds::length, "m"},
         {kHeatingFlue, r.FF(), kFlueDiameter, "mm"},
         {kHeatingFlue, r.FP1(), kFlueDiameter, "mm"},

@@ -1,5 +1,6 @@
 #include "core/runs/quick_entry/quick_entry_routines.h"
 
+#include "core/quickentry/calculated_capacity.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -14,8 +15,6 @@ constexpr int32_t kCapacityAlertResult = -522;
 constexpr int32_t kFailedRunMessage = 1082;
 constexpr int32_t kReportPassMode = 2;
 constexpr int32_t kCalculationOnly = 3;
-constexpr float kKilowattsPerBtuHour = 0.0002930711f;
-constexpr float kBtuHourPerKilowatt = 3412.141f;
 
 // The calculation of the generated house; the heating capacity it ends with
 // goes back into the model when the run had to raise it or the model does
@@ -25,12 +24,8 @@ void calculateGeneratedHouse(int32_t& status) {
     CALRPT(mode);
     const int32_t result = RAWDAT.resultsFlag();
     if (result > 0) status = 0;
-    if (result == kCapacityAlertResult || QEM001.QemOpt(49) != 1) {
-        float v = RAWDAT.HTGCAP;
-        if (RAWCHR.IUNITS(1) != 'M') v *= kKilowattsPerBtuHour;
-        QEM001.QemRel(69) = v;
-        QEM001.QemRel(70) = v * kBtuHourPerKilowatt;
-    }
+    if (result == kCapacityAlertResult || QEM001.QemOpt(49) != 1)
+        qem::keepCalculatedCapacity(RAWDAT.HTGCAP, RAWCHR.IUNITS(1) == 'M');
 }
 
 // A failed calculation is told; unless the caller has written it already,

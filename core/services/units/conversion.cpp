@@ -1,6 +1,7 @@
 #include "core/services/units/conversion.h"
 
 #include "core/records/condat.h"
+#include "core/services/units/round_trip.h"
 
 namespace ovt::units {
 namespace {
@@ -15,25 +16,19 @@ float Converter::factor(Kind kind) const {
     return CONDAT.CNVFAC(toMetric() ? 2 * t - 1 : 2 * t);
 }
 
-void Converter::convert(R4& value, Rule rule) const {
-    const float v = value;
+float Converter::converted(float v, Rule rule) const {
     switch (rule.form) {
-        case Rule::Form::Factor:
-            value = v * factor(rule.kind);
-            break;
-        case Rule::Form::FactorAndTenth:
-            value = v * (factor(rule.kind) * tenth());
-            break;
-        case Rule::Form::Temperature:
-            value = toMetric() ? (v - kFreezingF) / kDegreeRatio : v * kDegreeRatio + kFreezingF;
-            break;
-        case Rule::Form::Difference:
-            value = toMetric() ? v / kDegreeRatio : v * kDegreeRatio;
-            break;
-        case Rule::Form::PerDegree:
-            value = toMetric() ? v * kDegreeRatio : v / kDegreeRatio;
-            break;
+        case Rule::Form::Factor: return v * factor(rule.kind);
+        case Rule::Form::FactorAndTenth: return v * (factor(rule.kind) * tenth());
+        case Rule::Form::Temperature: return toMetric() ? (v - kFreezingF) / kDegreeRatio : v * kDegreeRatio + kFreezingF;
+        case Rule::Form::Difference: return toMetric() ? v / kDegreeRatio : v * kDegreeRatio;
+        case Rule::Form::PerDegree: return toMetric() ? v * kDegreeRatio : v / kDegreeRatio;
     }
+    return v;
+}
+
+void Converter::convert(R4& value, Rule rule) const {
+    value = RoundTrip::taken(value, converted(value, rule), direction_);
 }
 
 void Converter::convert(std::initializer_list<Conversion> values) const {

@@ -84,6 +84,8 @@ public:
     // 10 towards metric, 0.1 towards imperial.
     float tenth() const { return toMetric() ? 10.0f : 0.1f; }
 
+    // `v` in the other units system.
+    float converted(float v, Rule rule) const;
     void convert(R4& value, Rule rule) const;
     void convert(std::initializer_list<Conversion> values) const;
     template <std::size_t... Dims>

@@ -4,6 +4,7 @@
 #include "core/records/reptch.h"
 #include "core/records/summr1.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
 
 namespace ovt {
@@ -18,13 +19,16 @@ constexpr int kPerGallonLabels[] = {12, 15, 16};  // take the label without its 
 constexpr int kOil = 3;
 constexpr int kPropane = 4;
 
-void rescaleGallonValues(float factor) {
-    RAWDAT.DHWUSE *= factor;
-    RAWDAT.DHWVOL(1) *= factor;
-    RAWDAT.DHWVOL(2) *= factor;
+// A house in US units goes to metric through imperial gallons and comes
+// back through them: towards imperial gallons is the way to metric.
+void rescaleGallonValues(float factor, units::Direction direction) {
+    const auto rescale = [&](R4& value) { value = units::RoundTrip::taken(value, value * factor, direction); };
+    rescale(RAWDAT.DHWUSE);
+    rescale(RAWDAT.DHWVOL(1));
+    rescale(RAWDAT.DHWVOL(2));
     for (int k = 1; k <= 5; ++k) {
-        SUMMR1.fuelUse(kOil, k) *= factor;
-        SUMMR1.fuelUse(kPropane, k) *= factor;
+        rescale(SUMMR1.fuelUse(kOil, k));
+        rescale(SUMMR1.fuelUse(kPropane, k));
     }
 }
 
@@ -36,8 +40,8 @@ void GALSET(int32_t mode) {
     const std::string_view label = REPTCHC.MSGTXT.view().substr(imperial ? 0 : 8, 8);
     REPTCHC.UNTLBL(kUnitsSystemWithGallons, kGallonLabel).assign(label);
     for (int j : kPerGallonLabels) REPTCHC.UNTLBL(kUnitsSystemWithGallons, j).assign(label.substr(1));
-    if (mode == kToImperialGallons) rescaleGallonValues(kUsToImperialGallons);
-    if (mode == kToUsGallons) rescaleGallonValues(kImperialToUsGallons);
+    if (mode == kToImperialGallons) rescaleGallonValues(kUsToImperialGallons, units::Direction::ImperialToMetric);
+    if (mode == kToUsGallons) rescaleGallonValues(kImperialToUsGallons, units::Direction::MetricToImperial);
 }
 
 }  // namespace ovt

@@ -13,6 +13,6 @@ OVT_API void CNVRTW(const int32_t& code) {
                             code);
     if (DEVICE.IODFLT(37) == 1) {
         const float radiation = weather::radiationFactor(code);
-        for (R4& value : PARM.SOLVRT) value *= radiation;
+        for (R4& value : PARM.SOLVRT) weather::takeConverted(value, value * radiation, code);
     }
 }

@@ -35,4 +35,8 @@ void convertStation(const StationFields& fields, int32_t code);
 // The radiation factor of the conversion: CNVFAC(27) or (28).
 float radiationFactor(int32_t code);
 
+// `value` takes `converted`, its value converted by code: within a units
+// round trip, a value brought back unchanged takes its value from before.
+void takeConverted(R4& value, float converted, int32_t code);
+
 }  // namespace ovt::weather

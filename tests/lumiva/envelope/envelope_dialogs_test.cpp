@@ -308,10 +308,13 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
         const char* most;
     };
     const Case cases[] = {
-        {true, 1443, "-900", ui::kMessageRealRange, "10000"}, {true, 1447, "10001", ui::kMessageRealRange, "10000"},
+        // A door's height is held to a storey's wall, its width to 10 m.
+        {true, 1443, "-900", ui::kMessageRealRange, "6000"},  {true, 1447, "10001", ui::kMessageRealRange, "10000"},
+        {true, 1443, "6001", ui::kMessageRealRange, "6000"},
         {true, 1445, "-2", ui::kMessageWholeRange, "9"},      {true, 1451, "10", ui::kMessageWholeRange, "9"},
-        {false, 1252, "-5", ui::kMessageRealRange, "999999"}, {false, 1250, "-3", ui::kMessageRealRange, "999"},
-        {false, 1250, "1000", ui::kMessageRealRange, "999"},  {false, 1251, "-1", ui::kMessageRealRange, "999999"},
+        // The volume and air changes at 50 Pa are held to what a house has.
+        {false, 1252, "-5", ui::kMessageRealRange, "20000"},  {false, 1250, "-3", ui::kMessageRealRange, "50"},
+        {false, 1250, "51", ui::kMessageRealRange, "50"},     {false, 1251, "-1", ui::kMessageRealRange, "999999"},
     };
     const auto leave = [](ui::Dialog& d, int id) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

@@ -211,6 +211,53 @@ TEST_F(LibraryWindow, UnitLabelsFollowTheUnitsAndAChangeConvertsEveryRecord) {
     close(doc);
 }
 
+// A record holding what the reader of the library would refuse (set in
+// memory: neither the form nor a file gives one) stops the units change and
+// the save, each with a box naming the record and member; the previous file
+// stays as it was. A metric record at the form's lowest temperature
+// converts within the imperial form's range.
+TEST_F(LibraryWindow, ASaveOrUnitsChangeTheReaderWouldRefuseSaysWhereAndWritesNothing) {
+    CLIBDoc* doc = openStructureLibraryWindow(standard());
+    ASSERT_NE(doc, nullptr);
+    const std::filesystem::path mine = folder / "USER" / "MINE.SLB";
+    ASSERT_TRUE(doc->onSaveDocument(mine));
+    const std::string previous = platform::readWholeFile(mine).bytes;
+    doc->library().Records[5].DoorRsi = 1e6f;
+    const structlib::StructureLibrary before = doc->library();
+
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(combo(*doc, kUnitsCombo)->currentIndex(), 0);
+    EXPECT_EQ(doc->library().Units, 0);
+    EXPECT_EQ(doc->library().Records, before.Records);
+    ASSERT_EQ(boxes.shown().size(), 2u) << "the question, then why";
+    const std::string units = boxes.shown()[1].text;
+    EXPECT_EQ(units.rfind("The units of ", 0), 0u) << units;
+    EXPECT_NE(units.find("DoorRsi in record 6 would hold 5.67826e+06, outside 0 to 200"), std::string::npos) << units;
+
+    boxes.clear();
+    EXPECT_FALSE(doc->onSaveDocument(mine));
+    EXPECT_EQ(platform::readWholeFile(mine).bytes, previous);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string saved = boxes.shown()[0].text;
+    EXPECT_EQ(saved.rfind(mine.string() + " was not saved:", 0), 0u) << saved;
+    EXPECT_NE(saved.find("in record 6, DoorRsi holds 1e+06, outside 0 to 35.222"), std::string::npos) << saved;
+
+    doc->library().Records[5].DoorRsi = before.Records[4].DoorRsi;
+    type(*doc, 1003, "-20");
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    combo(*doc, kUnitsCombo)->setCurrentIndex(1);
+    EXPECT_EQ(doc->library().Units, 1);
+    EXPECT_FLOAT_EQ(doc->library().Records[0].MainFloorHeatingTemp, -4.0f);
+    ASSERT_TRUE(doc->onSaveDocument(mine));
+    structlib::StructureLibrary read;
+    EXPECT_TRUE(read.OnOpenDocument(mine, structlib::LibraryMessages{}));
+    boxes.script({platform::kButtonNo});
+    close(doc);
+}
+
 TEST_F(LibraryWindow, ControlRules) {
     CLIBDoc* doc = newStructureLibraryWindow();
     ASSERT_NE(doc, nullptr);
@@ -501,7 +548,10 @@ TEST_F(LibraryWindow, ALibraryThatCannotBeOpenedOnTheCommandLineSaysWhy) {
     structlib::StructureLibrary nan;
     ASSERT_TRUE(nan.OnOpenDocument(standard(), libraryMessages()));
     nan.Records[2].WindowWidth = std::nanf("");
-    ASSERT_TRUE(nan.saveTo(folder / "USER" / "NAN.SLB", libraryMessages()));
+    // The library's own save refuses it; the file holds its file form as another program could write it.
+    EXPECT_FALSE(nan.saveTo(folder / "USER" / "NAN.SLB", libraryMessages()));
+    const std::vector<uint8_t> nanBytes = nan.writeFile(libraryMessages());
+    folder.write("USER/NAN.SLB", std::string(nanBytes.begin(), nanBytes.end()));
     const std::string whole = platform::readWholeFile(standard()).bytes;
     folder.write("USER/DAMAGED.SLB", whole.substr(0, whole.size() / 2));
     folder.write("USER/EMPTY.SLB", "");

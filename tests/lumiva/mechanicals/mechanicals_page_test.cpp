@@ -189,6 +189,44 @@ TEST_F(Mechanicals, TheCapacityIsKeptInKilowattsAndBtuPerHour) {
     EXPECT_EQ(text(page, kMainHeatingUnit), "°F");
 }
 
+// The capacity's range is held in the house's units, the same capacity in
+// kW and in Btu/h, and told as numbers, not "1e+06". A capacity the
+// calculation raised beyond it (2.47892e+06 Btu/h in an imperial house) is
+// the core's, shown disabled: the page never checks it, and is left with OK.
+TEST_F(Mechanicals, TheCapacityIsHeldInTheHousesUnitsAndACalculatedOneIsNotChecked) {
+    struct Case {
+        int32_t units;
+        const char *beyond, *end, *refusal;
+    };
+    const Case cases[] = {
+        {1, "294", "293", "Please enter a number between 0 and 293.071."},
+        {2, "1000001", "1000000", "Please enter a number between 0 and 1000000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        QEM001.QemOpt(6) = c.units;
+        QEM001.QemOpt(49) = 1;
+        CQEMPG4* page = open();
+        type(page, kCapacity, c.beyond);
+        EXPECT_FALSE(page->onKillActive());
+        EXPECT_EQ(lastBox(), c.refusal);
+        type(page, kCapacity, c.end);
+        EXPECT_TRUE(page->onKillActive());
+    }
+    QEM001.QemOpt(6) = 2;
+    QEM001.QemOpt(49) = 2;
+    QEM001.QemRel(69) = 726.5f;
+    QEM001.QemRel(70) = 2478920.0f;
+    inBothLanguages([this](const char*) {
+        boxes.clear();
+        CQEMPG4* page = open();
+        EXPECT_FALSE(enabled(page, kCapacity));
+        EXPECT_EQ(text(page, kCapacity), "2478920");
+        EXPECT_TRUE(page->onKillActive());
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+    });
+}
+
 TEST_F(Mechanicals, AHotWaterFuelAndTypeSetTheEnergyFactor) {
     CQEMPG4* page = open();
     struct Case {

@@ -177,9 +177,9 @@ TEST_F(VentilationDialogs, TargetsRepairTheKindOnOkOnlyAndRefuseNegativeCounts) 
         EXPECT_TRUE(d.isVisible());
         type(&d, kAchValue, "1");
         click(&d, kCapacity);
-        type(&d, kCapacityValue, "20000");
+        type(&d, kCapacityValue, "501");
         ok(d);
-        EXPECT_EQ(lastBox(), "Please enter a number between 0 and 10000.") << "a flow beyond any ventilator";
+        EXPECT_EQ(lastBox(), "Please enter a number between 0 and 500.") << "a flow beyond any ventilator";
         EXPECT_TRUE(d.isVisible());
         cancel(d);
     });
@@ -221,7 +221,7 @@ TEST_F(VentilationDialogs, FurnaceCapacityWritesOnOkOnly) {
         EXPECT_TRUE(enabled(&d, 1740));
         type(&d, 1740, "2000000");
         ok(d);
-        EXPECT_EQ(lastBox(), "Please enter a number between 0 and 1e+06.");
+        EXPECT_EQ(lastBox(), "Please enter a number between 0 and 293.071.");
         type(&d, 1740, "10");
         leaveControl(&d, 1740);
         select(&d, 1743, 1);

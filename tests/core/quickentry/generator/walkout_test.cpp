@@ -3,6 +3,8 @@
 // basement windows, and the shapes it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/quickentry/generator/house_sections.h"
@@ -31,6 +33,8 @@ protected:
         m.QemOpt(20) = 1;
         m.QemOpt(54) = 3;  // header with the user's RSI
         m.QemRel(72) = 1.3f;
+        m.QemOpt(75) = 2;  // the upper wall types' pony wall: a typed RSI
+        m.QemRel(90) = 1.2f;
         m.DFLTD01(2, 3) = 0.2f;
         m.DFLTD01(1, 12) = 1.5f;
         m.DFLTD01(3, 11) = 0.6f;
@@ -302,6 +306,20 @@ TEST_F(WalkoutGeneratorTest, CustomisedWindowTablePlacesNoBasementWindows) {
     ratios = {0.5f, 0.5f, 0.5f, 0.5f};
     ASSERT_EQ(run(), 1);
     for (int32_t o = 1; o <= 8; ++o) EXPECT_EQ(RAWDAT.SectNum()(17 + o), 0) << o;
+}
+
+// The pony wall of the upper wall types has a construction or none is built:
+// without a code or a resistance it would stand at the calculation's
+// smallest resistance.
+TEST_F(WalkoutGeneratorTest, AnUpperWallWithoutAConstructionIsRefused) {
+    setType(3);
+    QEM001.QemRel(90) = 0.0f;
+    EXPECT_EQ(run(), 0);
+    const std::vector<std::string> shown = boxTexts();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("The pony walls have no construction.") != std::string::npos;
+    })) << ::testing::PrintToString(shown);
+    EXPECT_EQ(RAWDAT.SectNum()(15), 0);
 }
 
 TEST_F(WalkoutGeneratorTest, UpperWallTypesUseTheUpperLevelCode) {

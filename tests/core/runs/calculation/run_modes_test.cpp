@@ -4,7 +4,9 @@
 // research file, and the modes that calculate nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/calculation/calculation_run.h"
+#include "core/services/config/language_file.h"
 #include "core/services/units/units.h"
 #include "reference_house_fixture.h"
 #include "support/reference_house.h"
@@ -182,6 +185,48 @@ TEST_F(RunModes, ACapacityTheCalculationRaisedIsFlagged) {
     EXPECT_FLOAT_EQ(RAWDAT.HTGCAP, RAWDAT.GenDat(56));
     EXPECT_TRUE(shownBox("design capacity used:"));
     EXPECT_GT(SUMMR1.SPCON, 0.0f) << "the results of the run stay for the caller to show";
+}
+
+// The capacities of the raise are told in the house's units, written out
+// whole, never as a field of asterisks ("design capacity used:******** kW"),
+// in either language.
+TEST_F(RunModes, ARaisedCapacityIsToldInTheHousesUnitsWithoutAsterisks) {
+    struct Case {
+        char units;
+        int32_t language;
+        float entered;  // kW, or Btu/h in an imperial house
+        const char *told, *unit;
+    };
+    const Case cases[] = {
+        {'M', 0, 1.0f, "Heating capacity entered: 1.00 kW; design capacity used: ", " kW."},
+        {'I', 0, 1000.0f, "Heating capacity entered: 1000 Btu/h; design capacity used: ", " Btu/h."},
+        {'I', 1, 1000.0f, "Puissance de chauffage entr\xe9""e : 1000 Btu/h; puissance de calcul utilis\xe9""e : ", " Btu/h."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        testing::buildReferenceHouse();
+        if (c.units != 'M') {
+            ::CVUNIT("M", 1, "I", 1);
+            RAWCHR.IUNITS.assign("I");
+        }
+        DEVICE.IODFLT(6) = c.language;
+        PREFER();
+        boxes.clear();
+        RAWDAT.HTGCAP = c.entered;
+        int32_t op = 3;
+        CALRPT(op);
+        EXPECT_EQ(RAWDAT.resultsFlag(), -522);
+        const std::vector<testing::ShownBox>& shown = boxes.shown();
+        const auto box = std::find_if(shown.begin(), shown.end(),
+                                      [&](const testing::ShownBox& b) { return b.text.find(c.told) != std::string::npos; });
+        ASSERT_NE(box, shown.end());
+        EXPECT_EQ(box->text.find('*'), std::string::npos) << box->text;
+        const std::string used = box->text.substr(box->text.find(c.told) + std::strlen(c.told));
+        EXPECT_GT(std::stof(used), c.entered) << used;
+        EXPECT_NE(used.find(c.unit), std::string::npos) << used;
+    }
+    DEVICE.IODFLT(6) = 0;
+    PREFER();
 }
 
 TEST_F(RunModes, TheSwitchFileAsksForTheResearchFile) {

@@ -1,16 +1,27 @@
 // Switching the house between units letters: the conversions and gallon
-// rescaling each pair of letters needs, and the units word that follows.
+// rescaling each pair of letters needs, and the units word that follows. A
+// house taken to metric for a run and brought back: within a round trip
+// every value the run left alone comes back bit for bit, in each units
+// letter, through the gallons of a US house and the weather; a value the
+// run changed is converted; a field converted twice comes back once.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/energy_code.h"
+#include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/services/units/round_trip.h"
 #include "core/services/units/units.h"
+#include "core/services/weather/weather.h"
+#include "tests/core/services/units/converted_fields.h"
 #include "tests/core/services/units/house_fixture.h"
 
 namespace ovt::testing {
@@ -92,6 +103,84 @@ TEST_F(CvunitTest, MetricToImperialAndBackRestoresTheHouseAndTheUnitsWord) {
     EXPECT_NEAR(RAWDAT.TMAIN, 21.0f, 1e-5f);
     EXPECT_NEAR(RAWDAT.HSEVOL, 400.0f, 400.0f * 2e-5f);
     EXPECT_EQ(ECODEA.UNTSYS, 1);
+}
+
+// Round trips: the same house, switched to metric for a run and back.
+using RoundTripTest = CvunitTest;
+
+// Without the round trip the conversion table's pairs move a resistance:
+// R-20 taken to RSI and back is R-20 no more.
+TEST_F(RoundTripTest, TheFactorPairsAloneMoveAValueThereAndBack) {
+    units::Converter toMetric(units::Direction::ImperialToMetric), back(units::Direction::MetricToImperial);
+    R4 resistance = 20.0f;
+    toMetric.convert(resistance, units::kResistance);
+    back.convert(resistance, units::kResistance);
+    EXPECT_NE(float(resistance), 20.0f);
+}
+
+// Every value a whole-house conversion converts, with the gallons of a US
+// house, and the weather of the house.
+TEST_F(RoundTripTest, AHouseTakenToMetricAndBackComesBackBitForBit) {
+    for (const char* letter : {"I", "U"}) {
+        SCOPED_TRACE(letter);
+        buildHouse();
+        std::vector<ConvertedFields> rows = houseInputFields();
+        for (ConvertedFields& row : resultFields()) rows.push_back(std::move(row));
+        // Values of a house in imperial units, each one above the thresholds
+        // below which a conversion leaves a value alone (a set point of 68 F).
+        std::vector<uint32_t> before;
+        float value = 68.0f;
+        for (const ConvertedFields& row : rows) {
+            for (R4* field : row.fields) {
+                *field = value;
+                before.push_back(std::bit_cast<uint32_t>(value));
+                value += 0.317f;
+            }
+        }
+        const ParmRecord weather = PARM;
+        {
+            units::RoundTrip trip;
+            CVUNIT(letter, "M");
+            CNVRTW(1);
+            CNVRTW(2);
+            CVUNIT("M", letter);
+        }
+        std::size_t k = 0;
+        for (const ConvertedFields& row : rows)
+            for (const R4* field : row.fields)
+                EXPECT_EQ(std::bit_cast<uint32_t>(float(*field)), before[k++]) << row.what;
+        EXPECT_EQ(std::memcmp(&weather, &PARM, sizeof weather), 0);
+    }
+}
+
+TEST_F(RoundTripTest, AValueTheRunChangedIsConverted) {
+    const float volume = RAWDAT.HSEVOL;
+    units::RoundTrip trip;
+    CVUNIT("I", "M");
+    RAWDAT.HSEVOL = 500.0f;
+    CVUNIT("M", "I");
+    EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, 500.0f * CONDAT.CNVFAC(6));
+    EXPECT_NE(float(RAWDAT.HSEVOL), volume);
+}
+
+TEST_F(RoundTripTest, AFieldConvertedTwiceComesBackOnce) {
+    units::Converter toMetric(units::Direction::ImperialToMetric), back(units::Direction::MetricToImperial);
+    R4 length = 33.3f;
+    units::RoundTrip trip;
+    toMetric.convert(length, units::kLength);
+    toMetric.convert(length, units::kLength);
+    back.convert(length, units::kLength);
+    back.convert(length, units::kLength);
+    EXPECT_EQ(float(length), 33.3f);
+}
+
+TEST_F(RoundTripTest, ConversionsAfterTheTripEndsAreTheTablesAgain) {
+    units::Converter toMetric(units::Direction::ImperialToMetric), back(units::Direction::MetricToImperial);
+    R4 resistance = 20.0f;
+    { units::RoundTrip trip; }
+    toMetric.convert(resistance, units::kResistance);
+    back.convert(resistance, units::kResistance);
+    EXPECT_NE(float(resistance), 20.0f);
 }
 
 }  // namespace
