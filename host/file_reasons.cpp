@@ -23,12 +23,13 @@ std::string whyUnstorable(const std::filesystem::path& file, std::size_t size) {
 }
 
 std::string whyUnsaved(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return std::strerror(EISDIR);
-    if (std::filesystem::exists(file, error) && !platform::permitsWriting(file)) return "the file is read-only";
-    const std::filesystem::path folder = file.parent_path();
-    if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string();
-    if (!platform::permitsWriting(folder)) return "its folder is read-only";
+    switch (platform::saveObstacle(file)) {
+        case platform::SaveObstacle::IsFolder: return std::strerror(EISDIR);
+        case platform::SaveObstacle::ReadOnlyFile: return "the file is read-only";
+        case platform::SaveObstacle::NoFolder: return "no folder " + file.parent_path().string();
+        case platform::SaveObstacle::ReadOnlyFolder: return "its folder is read-only";
+        case platform::SaveObstacle::None: break;
+    }
     return "it could not be written (see the messages above)";
 }
 

@@ -37,4 +37,14 @@ bool permitsWriting(const std::filesystem::path& path) {
     return (status.st_mode & needed) == needed;
 }
 
+SaveObstacle saveObstacle(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return SaveObstacle::IsFolder;
+    if (std::filesystem::exists(file, error) && !permitsWriting(file)) return SaveObstacle::ReadOnlyFile;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, error)) return SaveObstacle::NoFolder;
+    if (!permitsWriting(folder)) return SaveObstacle::ReadOnlyFolder;
+    return SaveObstacle::None;
+}
+
 }  // namespace ovt::platform

@@ -16,4 +16,10 @@ namespace ovt::platform {
 // False when the path cannot be examined.
 bool permitsWriting(const std::filesystem::path& path);
 
+// What keeps `file` from being saved, as far as the file system tells;
+// None when nothing it can see does (a full disk, or a writer that refused
+// what it was given, shows only when the writing fails).
+enum class SaveObstacle { None, IsFolder, ReadOnlyFile, NoFolder, ReadOnlyFolder };
+SaveObstacle saveObstacle(const std::filesystem::path& file);
+
 }  // namespace ovt::platform

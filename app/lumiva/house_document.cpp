@@ -7,6 +7,7 @@
 #include "app/lumiva/document_templates.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/unsaved_file.h"
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
@@ -184,7 +185,10 @@ bool COVTWINDoc::onSaveDocument(const std::filesystem::path& path) {
     if (refusedExtension(path) || !storePath(FILNAM.HFILE1, path)) return false;
     int32_t saved = 0;
     coreSeam().houseFile(HSEHND_SAVE, saved);
-    if (saved == 0) return false;
+    if (saved == 0) {
+        tellUnsaved(path);
+        return false;
+    }
     DEVICE.HSEOPN = 1;
     DEVICE.CALDON = 0;
     DEVICE.NOHSE = 0;
@@ -207,7 +211,6 @@ void COVTWINDoc::SaveAsCommand() {
     const std::optional<std::filesystem::path> path = askSaveName();
     if (!path || !onSaveDocument(*path)) return;
     setPath(*path);
-    setTitle(QString::fromStdString(path->stem().string()));
     COVTWINApp::instance().addToRecentFileList(path->string());
 }
 

@@ -19,6 +19,8 @@
 namespace ovt::lumiva {
 namespace {
 
+constexpr int32_t kNewLocationString = 1647;
+
 std::string windowsText(const QString& text) { return platform::utf8ToCp1252(text.toStdString()).bytes; }
 
 CLIBView* firstView(const ui::Document& document) {
@@ -56,7 +58,10 @@ structlib::LibraryMessages libraryMessages() {
     return {windowsText(QApplication::applicationName()), windowsText(question), windowsText(ui::loadText(kLibraryFixedString))};
 }
 
-CLIBDoc::CLIBDoc() : editor_(library_, libraryMessages(), windowSeam()) { addCommands(); }
+CLIBDoc::CLIBDoc() : editor_(library_, libraryMessages(), windowSeam()) {
+    library_.NewLocationKey = windowsText(ui::loadText(kNewLocationString));
+    addCommands();
+}
 
 CLIBDoc::CLIBDoc(int32_t lookup) : library_(lookup), editor_(library_, libraryMessages()) {}
 

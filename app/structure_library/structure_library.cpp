@@ -50,7 +50,10 @@ StructureLibrary::StructureLibrary(int32_t lookup) {
     if (lookup != 0) NoWindow = 1;
 }
 
-void StructureLibrary::InitNewRecord() { WorkingRecord = newLibraryRecord(); }
+void StructureLibrary::InitNewRecord() {
+    WorkingRecord = newLibraryRecord();
+    WorkingRecord.ZoneKey = NewLocationKey;
+}
 
 void StructureLibrary::InitNewLibrary() {
     Version = kCurrentVersion;

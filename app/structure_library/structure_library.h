@@ -93,6 +93,9 @@ public:
     int32_t Version = kCurrentVersion;
     int32_t Converted = 0;
     bool Modified = false;  // the document's modified flag
+    // The zone a new record takes until the user names it; a window sets it
+    // in the program's language.
+    std::string NewLocationKey = "NEW LOCATION";
 
     // Reads `bytes` as an .SLB file. On failure (the file ends early, a
     // count cannot fit in what remains, a value the form refuses, which

@@ -97,6 +97,12 @@ std::string entryName(int32_t type, int32_t j) {
     return std::string(trimmed(name));
 }
 
+// A host of openings by its name; a foundation component, which has none of
+// its own, by its number.
+std::string hostName(int32_t type, int32_t e) {
+    return type > kExposedFloors ? std::to_string(e) : entryName(type, e);
+}
+
 void boxAndTrace(const std::string& line) {
     COREMB(line);
     ROUTSTR(line);
@@ -334,7 +340,7 @@ private:
         for (int32_t e = 1; e <= RAWDAT.NTRIES()(h); ++e) {
             const float a = net[e - 1];
             if (a < 0.0f) {
-                std::string line = composeLine(messageText(kLargerThanHost), {typeName(h), entryName(h, e)});
+                std::string line = composeLine(messageText(kLargerThanHost), {typeName(h), hostName(h, e)});
                 boxAndTrace(line);
                 status = kOversizedStatus;
                 if (!confirmed(kOpeningsTooLarge, line)) return status;

@@ -30,4 +30,13 @@ inline constexpr float kDefaultPonyHeightMetres = 0.6f;
 inline constexpr int32_t kUnitsElement = 6;
 inline bool metricModel() { return QEM001.QemOpt(kUnitsElement) < 2; }
 
+// QemOpt(154), the exhaust devices depressurization test status: 1 not
+// tested, 2 not required, 3 measured; a house that holds none counts as
+// measured.
+inline constexpr int32_t kDepressurizationMeasured = 3;
+inline int32_t depressurizationStatus() {
+    const int32_t stored = QEM001.QemOpt(154);
+    return stored >= 1 && stored <= kDepressurizationMeasured ? stored : kDepressurizationMeasured;
+}
+
 }  // namespace ovt::qem

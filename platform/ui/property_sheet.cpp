@@ -205,6 +205,7 @@ bool PropertySheet::pressOK() {
     if (!commitActivePage()) return false;
     for (auto& p : pages_)
         if (p->created()) p->onPageOK();
+    if (!okMayClose()) return false;
     finish(kIdOk);
     return true;
 }

@@ -7,7 +7,8 @@
 // is made the first time the page is shown. Showing a page runs its
 // set-active hook; leaving it runs kill-active, which may refuse
 // (the page stays). OK runs the active page's kill-active, then the OK hook
-// of every page whose window was made; Cancel runs their Cancel hooks.
+// of every page whose window was made, then the sheet's own check, which may
+// keep it open; Cancel runs their Cancel hooks.
 #pragma once
 
 #include <QDialog>
@@ -92,6 +93,8 @@ public:
     void pressCancel();
     // Enter pressed inside a page: true lets it act as OK.
     virtual bool enterMayClose() { return true; }
+    // OK, once every page has taken its OK: false keeps the sheet open.
+    virtual bool okMayClose() { return true; }
     bool pressApply();
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }

@@ -46,7 +46,7 @@ TEST_F(EndToEnd, OpenSaveAsSwitchToFrenchAndOpenAgain) {
 
     app->answers = {saved};
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSaveAs));
-    EXPECT_EQ(house->title(), "MY HOUSE");
+    EXPECT_EQ(house->title(), "MY HOUSE.HDF") << "titled as Open and Save title it";
 
     DialogDriver driver;
     driver.whenOpens(lumiva::kPreferencesTemplate, [](ui::Dialog& d) {

@@ -135,7 +135,7 @@ TEST_F(HouseDocument, SaveAsMakesTheNewFileTheHouses) {
     app->answers = {folder / "elsewhere/COPY.HDF"};
     house()->SaveAsCommand();
     EXPECT_EQ(house()->path(), folder / "elsewhere/COPY.HDF");
-    EXPECT_EQ(house()->title(), "COPY");
+    EXPECT_EQ(house()->title(), "COPY.HDF") << "titled as Open and Save title it";
     EXPECT_EQ(app->values().HouseFolder, folder / "elsewhere");
     EXPECT_EQ(app->recentFiles().files().front(), (folder / "elsewhere/COPY.HDF").string());
     EXPECT_EQ(flags(), (HouseFlags{1, 0, 0}));
@@ -151,7 +151,7 @@ TEST_F(HouseDocument, SaveAsOverAFileSpelledInAnotherCaseReplacesIt) {
     app->answers = {folder / "elsewhere/COPY.HDF"};
     house()->SaveAsCommand();
     EXPECT_EQ(house()->path(), folder / "elsewhere/copy.hdf");
-    EXPECT_EQ(house()->title(), "copy");
+    EXPECT_EQ(house()->title(), "copy.hdf");
     EXPECT_EQ(app->recentFiles().files().front(), (folder / "elsewhere/copy.hdf").string());
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere/COPY.HDF"));
     EXPECT_NE(open(folder / "elsewhere/copy.hdf"), nullptr) << "the saved file is a house";
@@ -255,6 +255,58 @@ TEST_F(HouseDocument, AFailedSaveKeepsTheChanges) {
     lumiva::coreSeam().houseFile = [](int32_t, int32_t& success) { success = 0; };
     EXPECT_FALSE(house()->onSaveDocument(folder / "USER/AGAIN.HDF"));
     EXPECT_EQ(DEVICE.CALDON, 1);
+}
+
+// A save that fails says which file could not be written and why, in the
+// program's language, whichever way the user saves; the house stays open
+// and changed.
+TEST_F(HouseDocument, AFailedSaveSaysWhichFileAndWhy) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder / "USER/KEPT.HDF";
+    fs::copy_file(sample(), file);
+    struct Way {
+        const char* name;
+        int command;
+        bool asks;  // Yes to the question whether to save the changes
+    };
+    const Way ways[] = {{"Ctrl+S", ui::kCommandSave, false},
+                        {"File > Close, Yes", ui::kCommandClose, true},
+                        {"Reports > Compare, Yes", lumiva::kCompareHouses, true}};
+    const struct {
+        bool french;
+        const char* text;
+    } languages[] = {{false, "The house could not be saved to %1:\nthe file is read-only."},
+                     {true, "La maison n'a pas pu être enregistrée dans %1 :\nle fichier est en lecture seule."}};
+    lumiva::coreSeam().compareFiles = [] { return lumiva::kCompareViewButton; };
+    int listings = 0;
+    lumiva::coreSeam().comparison = [&listings](int32_t, int32_t& status) {
+        ++listings;
+        status = 0;
+    };
+    for (const auto& language : languages) {
+        if (language.french) app->frame()->SwitchToFrench();
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (language.french ? " (fr)" : " (en)"));
+            ASSERT_NE(open(file), nullptr);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            DEVICE.CALDON = 1;
+            house()->setModified(true);
+            boxes.clear();
+            if (way.asks) boxes.script({platform::kButtonYes});
+            ASSERT_TRUE(app->frame()->runCommand(way.command));
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(QString::fromLatin1(boxes.shown().back().text),
+                      QString::fromUtf8(language.text).arg(QString::fromStdString(file.string())));
+            ASSERT_NE(house(), nullptr) << "the house stays open";
+            EXPECT_TRUE(house()->isModified());
+            EXPECT_EQ(DEVICE.CALDON, 1);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            DEVICE.CALDON = 0;
+            house()->setModified(false);
+            app->houseTemplate()->closeDocument(house());
+        }
+    }
+    EXPECT_EQ(listings, 0) << "nothing compared while a house could not be saved";
 }
 
 TEST_F(HouseDocument, GenerationStopsAtAFailedDataCheck) {

@@ -31,6 +31,7 @@ namespace {
 constexpr int32_t kBuilderCaptionString = 115;
 constexpr int kDefaultAllExtraWidth = 40;
 constexpr int32_t kOpenCrawlSpace = 7;
+constexpr int32_t kGeometryCheck = 1;  // QEMFUN
 // Mechanicals' "basement heated" (QemOpt(29)): an open crawl space is not.
 constexpr int32_t kNotHeated = 2, kHeated = 1;
 
@@ -124,6 +125,15 @@ void CQEMSHT::OnDefaultAll() {
     mainSelectors_->onSetActive();
     CLibRecordAppliedDlg applied(this);
     applied.runModal();
+}
+
+bool CQEMSHT::okMayClose() {
+    // Before the library's defaults the model is not yet a house to check:
+    // the command applies them once the sheet has closed.
+    if (QEM001.QemOpt(63) < 1) return true;
+    int32_t status = -1;
+    coreSeam().quickEntry(kGeometryCheck, status);
+    return status == 0;
 }
 
 bool CQEMSHT::enterMayClose() {

@@ -55,6 +55,9 @@ public:
     // anew and the notice.
     void OnDefaultAll();
     bool enterMayClose() override;
+    // OK keeps the sheet, and the user's entries, while the builder cannot
+    // build the house they describe; the core has said why.
+    bool okMayClose() override;
 
     QPushButton* defaultAllButton() const { return defaultAll_; }
     CQEMPG1* mainSelectors() const { return mainSelectors_; }

@@ -8,6 +8,7 @@
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
+#include "app/lumiva/envelope/model_copy.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
@@ -138,8 +139,9 @@ void CGeometryDetailsDlg::LoadFromModel() {
     area_ = unitLabel(UnitQuantity::Area).trimmed().toStdString();
     volume_ = unitLabel(UnitQuantity::Volume).trimmed().toStdString();
     for (std::size_t k = 0; k < kFields.size(); ++k) {
-        values[k] = m.QemRel(kFields[k].element);
         marks[k] = m.QemRelFlg(kFields[k].element) == 1 ? 1 : 0;
+        const float stored = m.QemRel(kFields[k].element);
+        values[k] = marks[k] == 1 ? stored : shownDefault(stored);
     }
     entered_.whileFilling([this] { updateData(false); });
 }
@@ -176,9 +178,30 @@ bool CGeometryDetailsDlg::footprintFits() {
     return status == 0;
 }
 
+// A half storey's heights must make a roof the builder can build: its flat
+// ceiling below the ridge its slope and the house's width give, its
+// kneewall below its flat ceiling. The builder's geometry check tries the
+// model as OK wrote it, and the core names the height at fault; the model
+// is left as OK wrote it, for the page to check and show.
+bool CGeometryDetailsDlg::halfStoreyBuilds() {
+    if (opt(136) == 0) return true;
+    const ModelCopy written;
+    int32_t status = -1;
+    coreSeam().quickEntry(kGeometryCheck, status);
+    written.restore();
+    return status == 0;
+}
+
+// A refused half storey keeps the dialog open and the model as it was, so
+// that the user mends the height here rather than lose the session later.
 void CGeometryDetailsDlg::onOK() {
     if (!updateData(true) || !heightsFit() || !footprintFits()) return;
+    const ModelCopy before;
     SaveToModel();
+    if (!halfStoreyBuilds()) {
+        before.restore();
+        return;
+    }
     float required = 0;
     int32_t ok = 1;
     coreSeam().ceilingCheck(1, value(kHighestCeiling), required, ok);
@@ -208,6 +231,10 @@ void CGeometryDetailsDlg::SaveToModel() {
     for (std::size_t k = 0; k < kFields.size(); ++k) m.QemRelFlg(kFields[k].element) = marks[k];
 }
 
+// The defaults are shown even when the check refuses the house they make
+// (a half storey's own heights, which are no geometry default, say): the
+// refused check leaves the model as it found it, and the user mends the
+// field the core named.
 void CGeometryDetailsDlg::OnRestoreDefaults() {
     CoreSeam& core = coreSeam();
     int32_t status = -1;
@@ -215,7 +242,7 @@ void CGeometryDetailsDlg::OnRestoreDefaults() {
     if (status != 0) return;
     status = -1;
     core.quickEntry(kGeometryCheck, status);
-    if (status == 0) LoadFromModel();
+    LoadFromModel();
 }
 
 // Leaving the highest ceiling: a height lower than the storeys need is

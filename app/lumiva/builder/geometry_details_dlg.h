@@ -5,7 +5,8 @@
 // beside the volumes and wall areas the builder worked out. What the user
 // types is marked as entered (black) and kept by the builder; the rest
 // shows as defaults (green). OK checks the heights and the foundation's
-// area against its perimeter, then writes the model; Restore Defaults
+// area against its perimeter and a half storey's heights against the roof
+// the builder can build, then writes the model; Restore Defaults
 // changes the model at once through the core, so the opener keeps a copy
 // of the model for Cancel.
 #pragma once
@@ -68,6 +69,7 @@ private:
     void LoadFromModel();
     bool heightsFit();
     bool footprintFits();
+    bool halfStoreyBuilds();
     void SaveToModel();
     void OnRestoreDefaults();
     void OnKillFocusHighestCeiling();

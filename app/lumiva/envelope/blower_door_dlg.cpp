@@ -9,6 +9,7 @@
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/form_ranges.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
 
 namespace ovt::lumiva {
@@ -36,7 +37,7 @@ bool CBlowerDoorDlg::onInitDialog() {
     flueUnit = unitLabel(UnitQuantity::SmallLength).toStdString();
     loadFromModel();
     shell::FillComboFromCoreList(kTestStatusList, controlAs<QComboBox>(kTestStatus));
-    testStatus = QEM001.QemOpt(154) - 1;
+    testStatus = qem::depressurizationStatus() - 1;
     on(ui::ControlEvent::SelectionChange, kTestStatus, [this] { onStatusChange(); });
     // A value out of its range is refused as the field is left.
     for (int id : {kVolume, kAirChanges, kLeakageArea, kFlueDiameter, kDepressurization})

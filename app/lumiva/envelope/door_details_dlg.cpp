@@ -76,8 +76,11 @@ void CDoorDetailsDlg::loadFromModel() {
     const Qem001Record& m = QEM001;
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
-        dimensions[std::size_t(2 * r)] = m.QemRel(row.firstRel) * shownPerStored();
-        dimensions[std::size_t(2 * r + 1)] = m.QemRel(row.firstRel + 1) * shownPerStored();
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t k = std::size_t(2 * r + side);
+            const float shown = m.QemRel(row.firstRel + side) * shownPerStored();
+            dimensions[k] = marks[k] == 1 ? shown : shownDefault(shown);
+        }
         types[std::size_t(r)] = m.QemOpt(row.typeOpt) - 1;
         counts[std::size_t(r)] = m.QemOpt(row.countOpt);
     }

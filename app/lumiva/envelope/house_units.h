@@ -22,4 +22,9 @@ enum class UnitQuantity : std::size_t {
 bool metricHouse();
 QString unitLabel(UnitQuantity quantity);
 
+// A default as the envelope windows show it: in a house that is not metric
+// the default is a metric value converted, shown to two decimals as a user
+// types it (6.89 ft, not 6.88976); a metric default is shown as it is.
+float shownDefault(float value);
+
 }  // namespace ovt::lumiva

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -170,6 +172,7 @@ bool CQEMPG4::onInitDialog() {
     on(ui::ControlEvent::Click, kGasStove, react(&CQEMPG4::onApplianceChange));
     on(ui::ControlEvent::Click, kGasDryer, react(&CQEMPG4::onApplianceChange));
     on(ui::ControlEvent::FocusLoss, kCapacity, react(&CQEMPG4::onCapacityLeft));
+    connect(controlAs<QLineEdit>(kBaseLoad), &QLineEdit::textEdited, this, [this] { onBaseLoadTyped(); });
     return true;
 }
 
@@ -476,6 +479,18 @@ void CQEMPG4::onBaseLoadMode() {
         QEM001.QemOpt(25) = 2;
         QEM001.QemRel(3) = baseLoad_;
     }
+}
+
+// A base load the user types is the user's: the mode becomes "User
+// specified" at once (the value itself is read when the page is left), so
+// the default never replaces it unseen.
+void CQEMPG4::onBaseLoadTyped() {
+    auto* mode = controlAs<QComboBox>(kBaseLoadMode);
+    if (mode->currentIndex() != 0) return;
+    const QSignalBlocker quiet(mode);
+    mode->setCurrentIndex(1);
+    baseLoadMode_ = 1;
+    QEM001.QemOpt(25) = 2;
 }
 
 void CQEMPG4::onBasementHeated() {

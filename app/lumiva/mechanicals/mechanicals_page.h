@@ -77,6 +77,7 @@ private:
     void onCoolingType();
     void onApplianceChange();
     void onBaseLoadMode();
+    void onBaseLoadTyped();
     void onBasementHeated();
     void onCapacityDefinedBy();
     void onCapacityUnit();

@@ -34,6 +34,17 @@ QString shownRegion(const std::string& region) {
 
 std::string stored(const std::string& utf8) { return platform::utf8ToCp1252(utf8).bytes; }
 
+// The library keeps the zone of unassigned locations under its own key,
+// whatever the language; the lists show it in the program's language.
+constexpr int32_t kUnassignedZoneString = 1648;
+QString shownZone(const std::string& key) {
+    return key == structlib::kUnassignedZone ? ui::loadText(kUnassignedZoneString) : shown(key);
+}
+std::string storedZone(const std::string& utf8) {
+    return QString::fromStdString(utf8) == ui::loadText(kUnassignedZoneString) ? structlib::kUnassignedZone
+                                                                                : stored(utf8);
+}
+
 // The drag lists' view of the library: a location's zone is its ZoneKey,
 // the current city the listed zone; the lists speak UTF-8, the library
 // keeps Windows-1252.
@@ -42,13 +53,13 @@ public:
     explicit ZoneAssignments(structlib::StructureLibrary& library) : library_(library) {}
     int locationCount() const override { return int(library_.Locations.size()); }
     std::string assignedCity(int location) const override {
-        return platform::cp1252ToUtf8(library_.Locations.at(std::size_t(location)).ZoneKey);
+        return shownZone(library_.Locations.at(std::size_t(location)).ZoneKey).toStdString();
     }
     void assignCity(int location, const std::string& city) override {
-        library_.Locations.at(std::size_t(location)).ZoneKey = stored(city);
+        library_.Locations.at(std::size_t(location)).ZoneKey = storedZone(city);
     }
-    std::string currentCity() const override { return platform::cp1252ToUtf8(library_.ListedZone); }
-    void setCurrentCity(const std::string& city) override { library_.ListedZone = stored(city); }
+    std::string currentCity() const override { return shownZone(library_.ListedZone).toStdString(); }
+    void setCurrentCity(const std::string& city) override { library_.ListedZone = storedZone(city); }
 
 private:
     structlib::StructureLibrary& library_;
@@ -166,7 +177,7 @@ void CAssignWthDlg::FillLists() {
         auto* item = new QListWidgetItem(image, shown(location.City), m_listLocations);
         const QString region = shownRegion(location.Region);
         item->setData(kRegionRole, region);
-        item->setData(kZoneKeyRole, shown(location.ZoneKey));
+        item->setData(kZoneKeyRole, shownZone(location.ZoneKey));
         item->setData(shell::kLocationRole, location.Index);
         widestRegion = std::max(widestRegion, uncutWidth(m_listLocations->fontMetrics(), region));
     }
@@ -194,7 +205,7 @@ void CAssignWthDlg::InitLocationList() {
     m_listZones->setIconSize(QSize(32, 32));
     m_listZones->setImages(QIcon(ui::resourcePixmap(kEmptyZoneImage)), QIcon(ui::resourcePixmap(kUsedZoneImage)));
     m_listZones->clear();
-    for (const std::string& zone : lib->ZoneNames) m_listZones->addItem(shown(zone));
+    for (const std::string& zone : lib->ZoneNames) m_listZones->addItem(shownZone(zone));
     m_listZones->refreshAllImages();
 }
 

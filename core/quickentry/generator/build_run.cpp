@@ -127,12 +127,15 @@ void dumpModel() {
     ROUTSTR(composeLine("(' DAD, Vermiculite',3I3)", {raw.GenDes(168), raw.GenDes(165), raw.GenDes(170)}));
 }
 
-// Heights left unset take their defaults; the foundation and storey rows of
-// DFLTD01 take the model's heights.
+// Heights left unset take their defaults, and show as defaults, not as the
+// user's; the foundation and storey rows of DFLTD01 take the model's heights.
 void setHeights() {
     Qem001Record& m = QEM001;
-    for (int32_t n = 176; n <= 182; ++n)
-        if (m.QemRel(n) < 0.01f) m.QemRel(n) = m.QemRel(n + 7);
+    for (int32_t n = 176; n <= 182; ++n) {
+        if (m.QemRel(n) >= 0.01f) continue;
+        m.QemRel(n) = m.QemRel(n + 7);
+        m.QemRelFlg(n) = 0;
+    }
     ROUTSTR(composeLine("(a,4f9.3)", {"QemRel 176,177,96", m.QemRel(176), m.QemRel(177), m.QemRel(96)}));
     const int32_t type = m.QemOpt(7);
     if (type == 2) {
@@ -311,6 +314,10 @@ bool summaryFinite() {
 void BuildQ(const int32_t& mode, int32_t& ok) {
     // The model's entered values come back from metric exactly as entered.
     units::RoundTrip modelAsEntered;
+    // A run that fails leaves the model as it found it, the areas it had
+    // found included.
+    static Qem001Record found;  // large: kept off the stack
+    found = QEM001;
     GeneratorState state;
     markRatingFile(state);
     ok = 0;
@@ -320,7 +327,11 @@ void BuildQ(const int32_t& mode, int32_t& ok) {
     makeModelMetric(state);
     const bool completed = buildHouse(state, mode);
     closeRun(completed);
-    if (completed && summaryFinite()) ok = 1;
+    if (!completed) {
+        QEM001 = found;
+        return;
+    }
+    if (summaryFinite()) ok = 1;
 }
 
 }  // namespace ovt

@@ -6,6 +6,7 @@
 #include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/records/device.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -57,8 +58,7 @@ void writeSwitches() {
     RawdatRecord& raw = RAWDAT;
     raw.GenDes(139) = static_cast<int16_t>(m.QemOpt(153));
     raw.GenDat(126) = m.QemRel(244);
-    const int32_t depressurisation = m.QemOpt(154);
-    raw.GenDes(151) = static_cast<int16_t>(depressurisation >= 1 && depressurisation <= 3 ? depressurisation : 3);
+    raw.GenDes(151) = static_cast<int16_t>(qem::depressurizationStatus());
     raw.GenDes(152) = m.QemOpt(155) == 1 ? 1 : 2;
     raw.GenDes(165) = static_cast<int16_t>(m.QemOpt(161));
     raw.GenDes(168) = m.QemOpt(163) == 1 ? 1 : 2;

@@ -179,6 +179,18 @@ TEST_F(AboveGrade, OpeningsLargerThanTheirHost) {
     boxes.setDefaultAnswer(kButtonOk);
 }
 
+// A foundation component has no name of its own: the box names an
+// oversized pony wall by its type and number.
+TEST_F(AboveGrade, AnOversizedPonyWallIsNamedByItsNumber) {
+    entry(15, 1, 1.0f, 1.0f);
+    door(1, "P1", 1.0f, 2.0f, 0.5f);
+    EXPECT_EQ(check(), 2);
+    ASSERT_FALSE(boxes.shown().empty());
+    const std::string& told = boxes.shown()[0].text;
+    EXPECT_NE(told.find(" 1: its windows and doors are larger than its area."), std::string::npos) << told;
+    EXPECT_EQ(told.find('~'), std::string::npos) << told;
+}
+
 TEST_F(AboveGrade, EntriesWithoutResistanceAndCodesOfNoKnownKind) {
     entry(2, 1, 10.0f, 0.0f);
     RAWCHR.CmpCod(2, 1).blank();

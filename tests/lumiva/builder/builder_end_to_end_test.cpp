@@ -346,6 +346,47 @@ TEST_F(BuilderEndToEnd, CancelledBuildHouseLeavesTheHouseAsItWas) {
     EXPECT_TRUE(sameBytes(before->justify, after->justify));
 }
 
+// Ctrl+B, entries on two pages, a half storey the builder cannot build
+// (its flat ceiling above its ridge, however the model came to hold it),
+// OK: the core says why and the sheet stays open with every entry; the
+// user lowers the flat ceiling in Geometry Details, OK: the house is
+// generated with the session's entries.
+TEST_F(BuilderEndToEnd, TheBuilderStaysOpenWithItsEntriesWhileItCannotBuildTheHouse) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    QEM001.QemOpt(63) = 1;  // the library defaults were applied
+    bool keptOpen = false;
+    std::string told;
+    DialogDriver driver;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        builder.mainSelectors()->setControlText(lumiva::selectors::kYearBuilt, "1961");
+        ASSERT_TRUE(builder.setActivePage(0));
+        builder.page(0)->setControlText(lumiva::project::kFirstName, "Marie");
+        ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kEnvelopeCheckTab));
+        makeHalfStoreyHouse(6.0f);
+        boxes.clear();
+        keptOpen = !builder.pressOK() && builder.isVisible();
+        told = lastBox();
+        driver.whenOpens(lumiva::kGeometryDetailsTemplate, [](ui::Dialog& d) {
+            d.setControlText(1719, "2.2");
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        builder.page(lumiva::CQEMSHT::kEnvelopeCheckTab)
+            ->controlAs<QPushButton>(lumiva::envelope_check::kGeometryDetails)
+            ->click();
+        EXPECT_TRUE(builder.pressOK()) << lastBox();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_NE(told.find("must be above its flat ceiling height"), std::string::npos) << told;
+    EXPECT_EQ(QEM001.QemOpt(2), 1961);
+    EXPECT_FLOAT_EQ(QEM001.QemRel(63), 2.2f);
+    EXPECT_NE(lumiva::fieldText(RAWCHR.HseId0(1).view()).find("Marie"), std::string::npos);
+    EXPECT_GT(QEM001.QemRel(45), 0.0f) << "the generated house's areas";
+}
+
 // File New: region, city and year on Main Selectors, OK; the new house
 // takes the default library's record of its place and era (applying that
 // record again changes none of its codes, while another era's would) and

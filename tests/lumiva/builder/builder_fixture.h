@@ -35,6 +35,18 @@ inline int32_t shownTemplate(int32_t english) {
     return english;
 }
 
+// The model's house made two and a half storeys with a kneewall of 1 m,
+// a roof slope of 1 and a flat ceiling `ceiling` m high (a metric house).
+inline void makeHalfStoreyHouse(float ceiling) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(3) = 4;
+    m.QemOpt(135) = 3;
+    m.QemOpt(136) = 2;
+    m.QemRel(62) = 1.0f;
+    m.QemRel(63) = ceiling;
+    m.QemRel(64) = 1.0f;
+}
+
 struct BaseLoadCall {
     int32_t occupants, stove, dryer;
     bool operator==(const BaseLoadCall&) const = default;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -187,6 +188,54 @@ TEST_F(GeometryDetails, HeightMessagesInFrench) {
                                 "du sous-sol (2.4)."));
 }
 
+// A half storey the builder cannot build is refused at the dialog's own
+// OK, naming the flat ceiling height, in both languages: the dialog stays
+// open, the model keeps what it held (its areas included), and heights
+// that fit are then accepted.
+TEST_F(GeometryDetails, AHalfStoreyTheBuilderCannotBuildKeepsTheDialogOpen) {
+    struct Case {
+        const char* what;
+        const char* kneewall;
+        const char* ceiling;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"flat ceiling above the ridge", "1", "6", "must be above its flat ceiling height",
+         "doit dépasser la hauteur de son plafond plat"},
+        {"kneewall as high as the flat ceiling", "2.4", "2.4", "must be below its flat ceiling height",
+         "doit être inférieure à la hauteur de son plafond plat"},
+    };
+    makeHalfStoreyHouse(2.4f);
+    int32_t status = -1;
+    QEMFUN(1, status);
+    ASSERT_EQ(status, 0);
+    inBothLanguages([&](const char* language) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.what);
+            const Qem001Record before = QEM001;
+            boxes.clear();
+            run([&](lumiva::CGeometryDetailsDlg& d) {
+                typeInto(d, 1718, c.kneewall);
+                typeInto(d, 1719, c.ceiling);
+                click(&d, ui::kIdOk);
+            });
+            EXPECT_TRUE(stayedOpen);
+            const QString told = QString::fromLatin1(lastBox());
+            EXPECT_TRUE(told.contains(QString::fromUtf8(*language == 'e' ? c.english : c.french))) << lastBox();
+            EXPECT_EQ(std::memcmp(&before, &QEM001, sizeof before), 0) << "the model as it was";
+        }
+    });
+    const int answer = run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, 1718, "0.9");
+        typeInto(d, 1719, "2.2");
+        click(&d, ui::kIdOk);
+    });
+    EXPECT_EQ(answer, ui::kIdOk) << lastBox();
+    EXPECT_FLOAT_EQ(QEM001.QemRel(63), 2.2f);
+    EXPECT_GT(QEM001.QemRel(45), 0.0f);
+}
+
 // The foundation's own area and perimeter go to the core with copies of
 // the house width; an area the perimeter cannot enclose is explained and
 // keeps the dialog open, the house width untouched.
@@ -281,6 +330,26 @@ TEST_F(GeometryDetails, EnteredMarksAndColours) {
     EXPECT_EQ(QEM001.QemRelFlg(54), 0);
     EXPECT_EQ(QEM001.QemRelFlg(180), 1);
     EXPECT_EQ(QEM001.QemRelFlg(49), 0);
+}
+
+// An imperial house's default heights are metric ones converted: they show
+// to two decimals, green; a height typed shows as typed, black.
+TEST_F(GeometryDetails, AnImperialHousesDefaultsShowRounded) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(6) = 2;
+    m.QemRel(180) = 2.1f / 0.3048f;
+    m.QemRelFlg(180) = 0;
+    m.QemRel(181) = 2.44f / 0.3048f;
+    m.QemRelFlg(181) = 0;
+    m.QemRel(177) = 7.123f;
+    m.QemRelFlg(177) = 1;
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        EXPECT_EQ(d.controlText(1325), "6.89");
+        EXPECT_EQ(colour(d, 1325), ui::kColourDefault);
+        EXPECT_EQ(d.controlText(1326), "8.01");
+        EXPECT_EQ(d.controlText(1322), "7.123");
+        EXPECT_EQ(colour(d, 1322), ui::kColourEntered);
+    });
 }
 
 // Restore Defaults: the geometry back to its defaults, checked, and shown;

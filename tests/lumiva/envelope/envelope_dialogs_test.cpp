@@ -78,6 +78,51 @@ TEST_F(EnvelopeDialogs, BlowerDoorStatusesPutTheirResults) {
     }
 }
 
+// A house that holds no test status (a new one) shows the status its
+// generation uses, "Measured", in either units and language, and keeps it
+// on OK.
+TEST_F(EnvelopeDialogs, BlowerDoorShowsTheTestStatusTheHouseIsBuiltWith) {
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        for (const int32_t units : {1, 2}) {
+            SCOPED_TRACE(std::string(french ? "fr" : "en") + (units == 1 ? ", metric" : ", imperial"));
+            QEM001.QemOpt(6) = units;
+            QEM001.QemOpt(154) = 0;
+            CBlowerDoorDlg dialog;
+            QString shown;
+            run(dialog, [&](ui::Dialog& d) {
+                shown = combo(d, kTestStatus)->currentText();
+                click(d, ui::kIdOk);
+            });
+            EXPECT_EQ(shown, QString::fromUtf8(french ? "Mesuré" : "Measured"));
+            EXPECT_EQ(QEM001.QemOpt(154), 3);
+        }
+    }
+}
+
+// An imperial house's default door sizes are metric ones converted: they
+// show to two decimals, as a user types them, and typed sizes as typed.
+TEST_F(EnvelopeDialogs, DoorDetailsShowImperialDefaultsRounded) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(6) = 2;
+    m.QemRel(74) = 0.82f / 0.3048f;  // a default width, ft
+    m.QemRel(75) = 2.07f / 0.3048f;  // a default height, ft
+    m.QemRelFlg(74) = m.QemRelFlg(75) = 0;
+    m.QemRel(76) = 33.37f / 12.0f;  // typed widths, in
+    m.QemRelFlg(76) = 1;
+    CDoorDetailsDlg dialog;
+    QString width, height, typed;
+    run(dialog, [&](ui::Dialog& d) {
+        width = d.controlText(1443);
+        height = d.controlText(1444);
+        typed = d.controlText(1446);
+        click(d, ui::kIdCancel);
+    });
+    EXPECT_EQ(width, "32.28");
+    EXPECT_EQ(height, "81.5");
+    EXPECT_EQ(typed, "33.37");
+}
+
 // The measured test kind needs a positive leakage area (alert 1075, the
 // dialog stays); the other kind takes a zero area.
 TEST_F(EnvelopeDialogs, BlowerDoorMeasuredTestNeedsALeakageArea) {

@@ -69,6 +69,25 @@ TEST_F(Mechanicals, TheBaseLoadComesFromTheCoreInDefaultModeOnly) {
     EXPECT_EQ(sheet->calls, (std::vector<std::string>{"DefaultAll 1"}));
 }
 
+// A base load typed while the mode is the electric default is the user's:
+// the mode turns to "User specified" as it is typed, and the value typed
+// is what the house keeps, whatever the occupants then become.
+TEST_F(Mechanicals, ABaseLoadTypedInDefaultModeBecomesTheUsers) {
+    QEM001.QemOpt(25) = 1;
+    CQEMPG4* page = open();
+    ASSERT_EQ(selected(page, kBaseLoadMode), 0);
+    auto* edit = page->controlAs<QLineEdit>(kBaseLoad);
+    edit->selectAll();
+    edit->insert("14.2");  // typed, as the keyboard types
+    EXPECT_EQ(selected(page, kBaseLoadMode), 1);
+    EXPECT_EQ(QEM001.QemOpt(25), 2);
+    select(page, kOccupants, selected(page, kOccupants) == 2 ? 3 : 2);
+    EXPECT_EQ(text(page, kBaseLoad), "14.2");
+    ASSERT_TRUE(page->onKillActive());
+    EXPECT_EQ(QEM001.QemOpt(25), 2);
+    EXPECT_FLOAT_EQ(QEM001.QemRel(3), 14.2f);
+}
+
 TEST_F(Mechanicals, AHeatingFuelAndTypeSetTheEfficiencyAndItsKinds) {
     CQEMPG4* page = open();
     struct Case {

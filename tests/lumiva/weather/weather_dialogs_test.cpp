@@ -31,6 +31,7 @@
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
 #include "lumiva/lumiva_fixture.h"
+#include "platform/cp1252.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "ui/real_pointer.h"
 #include "ui/screenshots.h"
@@ -383,6 +384,37 @@ TEST_F(ZoneAssignment, DraggedLocationsTakeTheZoneAndCancelPutsEveryZoneBack) {
     EXPECT_EQ(doc->library().Locations[1].ZoneKey, "NORTH");
     EXPECT_EQ(doc->library().RecordChanged, 1);
     EXPECT_TRUE(doc->isModified());
+    boxes.script({platform::kButtonNo});
+    doc->docTemplate()->closeDocument(doc);
+}
+
+// A new library in French: titled, its record's zone and the zone of the
+// unassigned locations named in French; a location dragged back to that
+// zone is kept under the library's own key, which any language reads.
+TEST_F(ZoneAssignment, ANewLibraryInFrenchSpeaksFrench) {
+    app->frame()->SwitchToFrench();
+    CLIBDoc* doc = newStructureLibraryWindow();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->title(), QString::fromUtf8("NouvelleBibliothèque1"));
+    EXPECT_EQ(doc->library().Records[0].ZoneKey, platform::utf8ToCp1252("NOUVEL EMPLACEMENT").bytes);
+    doc->library().Records[0].ZoneKey = "NORTH";
+    dynamic_cast<CLIBView*>(doc->views().front())->libraryForm().LoadRecord();
+    DialogDriver driver;
+    driver.whenOpens(20029, [&](ui::Dialog& dialog) {
+        auto& d = dynamic_cast<CAssignWthDlg&>(dialog);
+        ASSERT_TRUE(activate(&d));
+        saveScreenshot(&d, "lumiva-313-fr");
+        ASSERT_EQ(d.zones()->count(), 2);
+        EXPECT_EQ(d.zones()->item(0)->text(), QString::fromUtf8("À ATTRIBUER"));
+        EXPECT_EQ(d.locations()->item(1)->data(kZoneKeyRole).toString(), QString::fromUtf8("À ATTRIBUER"));
+        dragRows(d, {0}, 1);
+        EXPECT_EQ(doc->library().Locations[0].ZoneKey, "NORTH");
+        listZone(d, 1);
+        dragRows(d, {0}, 0);
+        EXPECT_EQ(doc->library().Locations[0].ZoneKey, structlib::kUnassignedZone);
+        click(d, ui::kIdCancel);
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kAssignWeather));
     boxes.script({platform::kButtonNo});
     doc->docTemplate()->closeDocument(doc);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -165,19 +166,90 @@ TEST_F(DefaultHouseRunTest, ImperialHouseEndsInItsUnits) {
         const float width = QEM001.QemRel(1);
         QEM001.QemOptFlg(2) = 1;
         QEM001.QemOpt(92) = c.doors;
+        const auto found = QEM001.QemRel;
         EXPECT_EQ(qemfun(QEM_GEOCHK), c.status);
         EXPECT_NEAR(QEM001.QemRel(1), width, 1e-3);
         EXPECT_NEAR(width, 12.0f / 0.3048f, 1e-3);
         EXPECT_EQ(QEM001.QemOpt(6), 2);
         EXPECT_EQ(ECODEA.UNTSYS, 2);
+        // A completed run leaves its areas to one decimal; a run that ended
+        // leaves the model's as it found them.
         for (int n = 45; n <= 59; ++n) {
             const float tenfold = QEM001.QemRel(n) * 10.0f;
-            EXPECT_NEAR(tenfold, std::round(tenfold), 1e-2) << n;
+            if (c.status == 0) EXPECT_NEAR(tenfold, std::round(tenfold), 1e-2) << n;
+            else EXPECT_EQ(QEM001.QemRel(n).get(), found(n).get()) << n;
         }
         if (c.status == 0) {
             EXPECT_EQ(RAWCHR.IUNITS.view(), "I");
             EXPECT_NEAR(QEM001.QemRel(21), 216.0f / 0.09290304f, 0.5f);
         }
+    }
+}
+
+// A half storey whose flat ceiling does not stay below its ridge, or whose
+// kneewall does not stay below its flat ceiling, is refused, naming the
+// flat ceiling as the user enters it; the model keeps the areas, volumes
+// and values the last check found, not zeros, in both units.
+TEST_F(DefaultHouseRunTest, AHalfStoreyThatCannotBeBuiltLeavesTheModelAsItWas) {
+    struct Case {
+        const char* what;
+        int32_t units;
+        float kneewall, ceiling;  // m
+        const char* box;
+    };
+    const Case cases[] = {
+        {"flat ceiling above the ridge", 1, 1.0f, 6.0f, "must be above its flat ceiling height"},
+        {"kneewall as high as the flat ceiling", 1, 2.4f, 2.4f, "must be below its flat ceiling height"},
+        {"the same in feet", 2, 2.4f, 2.4f, "must be below its flat ceiling height"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const float shown = c.units == 1 ? 1.0f : 1.0f / 0.3048f;
+        if (c.units != 1) {
+            int32_t status = 0;
+            QEMCHK(CHK_TOIMPERIAL, status);
+            QEM001.QemOpt(6) = c.units;
+        }
+        QEM001.QemOpt(3) = 4;  // two and a half storeys
+        QEM001.QemOpt(135) = 3;
+        QEM001.QemOpt(136) = 2;  // with kneewall
+        QEM001.QemRel(62) = 1.0f * shown;
+        QEM001.QemRel(63) = 2.4f * shown;
+        QEM001.QemRel(64) = 1.0f;
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+        ASSERT_GT(QEM001.QemRel(45), 0.0f);
+        QEM001.QemRel(62) = c.kneewall * shown;
+        QEM001.QemRel(63) = c.ceiling * shown;
+        QEM001.QemRelFlg(63) = 1;
+        const Qem001Record found = QEM001;
+        boxes.clear();
+        EXPECT_NE(qemfun(QEM_GEOCHK), 0);
+        EXPECT_TRUE(boxHolds(c.box));
+        EXPECT_EQ(std::memcmp(&QEM001, &found, sizeof found), 0) << "the model as the check found it";
+        EXPECT_EQ(ECODEA.UNTSYS, c.units);
+    }
+}
+
+// An imperial house's values come back as typed however often the builder
+// checks or builds it (the metric round trip moves none of them), and a
+// height typed as 0 takes its default as a default, not as the user's.
+TEST_F(DefaultHouseRunTest, AnImperialHouseKeepsWhatTheUserTyped) {
+    int32_t status = 0;
+    QEMCHK(CHK_TOIMPERIAL, status);
+    QEM001.QemOpt(6) = 2;
+    QEM001.QemRel(102) = 10000.0f;  // a fan flow, cfm
+    QEM001.QemRelFlg(102) = 1;
+    QEM001.QemRel(180) = 0.0f;  // the main floor's wall height, typed as 0
+    QEM001.QemRelFlg(180) = 1;
+    QEM001.QemRel(2) = 33.3f;  // the house depth, ft
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+        EXPECT_EQ(QEM001.QemRel(102).get(), 10000.0f);
+        EXPECT_EQ(QEM001.QemRel(2).get(), 33.3f);
+        EXPECT_FLOAT_EQ(QEM001.QemRel(180), QEM001.QemRel(187)) << "the default height";
+        EXPECT_EQ(QEM001.QemRelFlg(180), 0) << "shown as a default";
     }
 }
 
