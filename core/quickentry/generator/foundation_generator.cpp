@@ -1,9 +1,11 @@
 #include "core/quickentry/generator/foundation_generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/quick_entry_operations.h"
@@ -89,12 +91,29 @@ struct Plan {
     float W, D, A, P;
 };
 
+// The basement heights the user did not enter take the defaults of a
+// basement with pony walls. Those kept from before the pony walls were
+// chosen leave a part above grade no higher than the default pony wall,
+// so no concrete wall above grade at all.
+void heightsOfABasementWithPonyWalls() {
+    Qem001Record& m = QEM001;
+    constexpr std::array<std::pair<int32_t, int32_t>, 2> kEnteredAndDefault = {{
+        {176, 183},  // the part above grade
+        {177, 184},  // the whole basement wall
+    }};
+    for (const auto& [entered, byDefault] : kEnteredAndDefault) {
+        const bool defaultWorkedOut = m.QemRel(byDefault) > 0.0f;
+        if (m.QemRelFlg(entered) == 0 && defaultWorkedOut) m.QemRel(entered) = m.QemRel(byDefault);
+    }
+}
+
 // The pony wall of a basement: its code, empty without a pony wall; none
 // when the pony wall has no construction.
 std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     Qem001Record& m = QEM001;
     height = 0;
     if (m.QemOpt(83) != 2) return std::string();
+    heightsOfABasementWithPonyWalls();
     if (m.QemRel(96) < 0.01f) m.QemRel(96) = qem::kDefaultPonyHeightMetres;
     height = m.QemRel(96);
     m.QemRelFlg(96) = std::fabs(height - m.QemRel(186)) > 0.009f ? 1 : 0;
