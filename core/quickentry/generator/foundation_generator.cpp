@@ -44,6 +44,7 @@ constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
 constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 constexpr int32_t kPonyWallWithoutConstructionAlert = 938;
+constexpr int32_t kPonyWallAboveTheWallAlert = 936;
 
 enum class SwitchFile { Unknown, Absent, Present };
 SwitchFile switchFile = SwitchFile::Unknown;
@@ -108,7 +109,8 @@ void heightsOfABasementWithPonyWalls() {
 }
 
 // The pony wall of a basement: its code, empty without a pony wall; none
-// when the pony wall has no construction.
+// when the pony wall has no construction or leaves no basement wall above
+// grade.
 std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     Qem001Record& m = QEM001;
     height = 0;
@@ -116,6 +118,12 @@ std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height
     heightsOfABasementWithPonyWalls();
     if (m.QemRel(96) < 0.01f) m.QemRel(96) = qem::kDefaultPonyHeightMetres;
     height = m.QemRel(96);
+    // The pony wall stands on the basement wall's part above grade.
+    if (height >= m.QemRel(176)) {
+        int32_t answer = 0;
+        ALERT(kPonyWallAboveTheWallAlert, kAlertOk, answer);
+        return std::nullopt;
+    }
     m.QemRelFlg(96) = std::fabs(height - m.QemRel(186)) > 0.009f ? 1 : 0;
     const float perimeter = 2 * ((plan.W + plan.D) - 4 * m.DFLTD01(2, 4));
     const float area = height * perimeter;
