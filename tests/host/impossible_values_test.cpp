@@ -657,6 +657,43 @@ TEST_F(ImpossibleValues, PonyWallsCalculateInAHouseOfEitherUnits) {
     }
 }
 
+// Pony walls chosen on a basement whose heights were worked out without
+// them, in either units: a pony wall lower than the basement wall above
+// grade builds a house that calculates; one as high or higher leaves no
+// basement wall above grade and builds no house, where before it built one
+// the calculation refused.
+TEST_F(ImpossibleValues, APonyWallIsBuiltOnlyBelowTheBasementWallAboveGrade) {
+    struct Case {
+        int32_t units;
+        float height;  // m or ft
+        bool built;
+    };
+    const std::array cases = {Case{1, 1.2f, true},  Case{1, 1.3f, false}, Case{1, 3.0f, false},
+                              Case{2, 4.2f, true},  Case{2, 4.3f, false}, Case{2, 200.0f, false}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.height));
+        int32_t status = 0;
+        const std::string house = spoiled([c, &status] {
+            if (c.units == 2) {
+                QEM001.QemOpt(6) = 2;
+                QEMCHK(CHK_TOIMPERIAL, status);
+            }
+            QEM001.QemOpt(83) = 2;
+            QEM001.QemOpt(75) = 4;
+            QEM001.QemOpt(76) = 2;
+            QEM002.QemCod(11).assign("1211201120");
+            QEM001.QemRel(96) = c.height;
+            QEM001.QemRelFlg(96) = 1;
+            QEMFUN(QEM_BUILD, status);
+        });
+        EXPECT_EQ(status == 0, c.built) << status;
+        if (!c.built) continue;
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
+    }
+}
+
 // What the calculation computes stays within what the Mechanicals page
 // holds: the capacity found for a house larger and leakier than the largest
 // boiler made for houses serves is kept at the page's end (293.07 kW,

@@ -1,9 +1,11 @@
 #include "core/quickentry/generator/foundation_generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/quick_entry_operations.h"
@@ -42,6 +44,7 @@ constexpr float kSmallestExposedFloor = 0.05f;  // m2
 constexpr int32_t kSideFromAreaAndPerimeter = 2;  // DIMENSIONSF function
 constexpr int32_t kPonyWallCode = 39;             // QEMFUN: pony wall code and RSI into QemRel(90)
 constexpr int32_t kPonyWallWithoutConstructionAlert = 938;
+constexpr int32_t kPonyWallAboveTheWallAlert = 936;
 
 enum class SwitchFile { Unknown, Absent, Present };
 SwitchFile switchFile = SwitchFile::Unknown;
@@ -89,14 +92,38 @@ struct Plan {
     float W, D, A, P;
 };
 
+// The basement heights the user did not enter take the defaults of a
+// basement with pony walls. Those kept from before the pony walls were
+// chosen leave a part above grade no higher than the default pony wall,
+// so no concrete wall above grade at all.
+void heightsOfABasementWithPonyWalls() {
+    Qem001Record& m = QEM001;
+    constexpr std::array<std::pair<int32_t, int32_t>, 2> kEnteredAndDefault = {{
+        {176, 183},  // the part above grade
+        {177, 184},  // the whole basement wall
+    }};
+    for (const auto& [entered, byDefault] : kEnteredAndDefault) {
+        const bool defaultWorkedOut = m.QemRel(byDefault) > 0.0f;
+        if (m.QemRelFlg(entered) == 0 && defaultWorkedOut) m.QemRel(entered) = m.QemRel(byDefault);
+    }
+}
+
 // The pony wall of a basement: its code, empty without a pony wall; none
-// when the pony wall has no construction.
+// when the pony wall has no construction or leaves no basement wall above
+// grade.
 std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height) {
     Qem001Record& m = QEM001;
     height = 0;
     if (m.QemOpt(83) != 2) return std::string();
+    heightsOfABasementWithPonyWalls();
     if (m.QemRel(96) < 0.01f) m.QemRel(96) = qem::kDefaultPonyHeightMetres;
     height = m.QemRel(96);
+    // The pony wall stands on the basement wall's part above grade.
+    if (height >= m.QemRel(176)) {
+        int32_t answer = 0;
+        ALERT(kPonyWallAboveTheWallAlert, kAlertOk, answer);
+        return std::nullopt;
+    }
     m.QemRelFlg(96) = std::fabs(height - m.QemRel(186)) > 0.009f ? 1 : 0;
     const float perimeter = 2 * ((plan.W + plan.D) - 4 * m.DFLTD01(2, 4));
     const float area = height * perimeter;

@@ -149,6 +149,10 @@ void writeFoundationHeights() {
         }
         rel(176) = h - z;
         rel(177) = h;
+        // The answers are the user's own heights: the generator keeps them
+        // over the defaults of the foundation it builds.
+        QEM001.QemRelFlg(176) = 1;
+        QEM001.QemRelFlg(177) = 1;
         if (ponyWalls()) value(88) = modelLength(kPonyHeight);
     } else if (type >= 3 && type <= 6) {
         ROUTSTR(composeLine("(a,3i4)", {" Walkout Assumed", ponyFlag(), 2, opt(84)}));

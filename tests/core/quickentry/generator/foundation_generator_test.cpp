@@ -125,6 +125,7 @@ TEST_F(FoundationGeneratorTest, WallFacingTheGarageTakesThePonyWall) {
     QEM001.QemRel(15) = 4.0f;
     QEM001.QemRel(16) = 5.0f;
     QEM001.QemOpt(83) = 2;
+    QEM001.QemRel(176) = 1.3f;  // a part above grade the pony wall stands on
     QEM001.QemRel(96) = 0.0f;   // no pony height: 0.6
     QEM001.QemRelFlg(90) = 1;   // the user's pony-wall RSI
     QEM001.QemRel(90) = 2.1f;
