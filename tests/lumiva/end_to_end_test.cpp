@@ -141,9 +141,11 @@ TEST_F(EndToEnd, TheSampleHouseIsPricedAsTheHostPricesIt) {
 TEST_F(EndToEnd, AnImperialHouseShowsOneTotalHoweverItIsReached) {
     const TemporaryFolder own;
     const std::filesystem::path house = own / "KUUJJUAQ.HDF";
+    // A general-purpose house (QemOpt(165) = 1), whatever edition the
+    // program folder's configuration was last left in.
     const std::filesystem::path plan =
         own.write("kuujjuaq.txt", "QemOpt(6) = 2\nQemOpt(36) = 45\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1950\n"
-                                     "QemOpt(10) = 3\nQemOpt(12) = 3\n");
+                                     "QemOpt(10) = 3\nQemOpt(12) = 3\nQemOpt(165) = 1\n");
     QProcess made;
     made.start(QStringLiteral(OVT_HOST_PROGRAM),
                {QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
