@@ -31,6 +31,9 @@ protected:
     void doubleClick(TreeNode node) {
         QTreeWidget* widget = tree()->tree();
         QTreeWidgetItem* item = tree()->item(node);
+        // A real pointer reaches only lines in sight, whatever the window's
+        // size on the server the tests run on.
+        widget->scrollToItem(item);
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(item).center());
         QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(item).center());
     }
