@@ -16,8 +16,8 @@ constexpr qreal kNewFrameShare = 0.8;
 
 }  // namespace
 
-NewFramePlacer::NewFramePlacer(QMdiArea& area) : QObject(&area), area_(area) {
-    area_.viewport()->installEventFilter(this);
+NewFramePlacer::NewFramePlacer(QMdiArea& area) : QObject(&area), area_(area), viewport_(area.viewport()) {
+    viewport_->installEventFilter(this);
 }
 
 QRect NewFramePlacer::placement(const QMdiSubWindow& frame, QSize own) const {
@@ -47,7 +47,7 @@ void NewFramePlacer::place(QMdiSubWindow* frame) {
 
 bool NewFramePlacer::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (watched != area_.viewport() || !sized || !area_.isVisible()) return false;
+    if (!sized || watched != viewport_ || !area_.isVisible()) return false;
     std::erase_if(following_, [](const Following& f) {
         return f.frame.isNull() || (!f.given.isEmpty() && f.frame->geometry() != f.given);
     });

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QMdiArea;
+class QWidget;
 class QMdiSubWindow;
 
 namespace ovt::ui {
@@ -42,6 +43,11 @@ private:
     };
 
     QMdiArea& area_;
+    // The area's viewport, whose size the frames follow. Kept here because
+    // the placer, a child of the area, still hears the viewport's events
+    // while the area is being destroyed, when the area can no longer be
+    // asked for it.
+    QPointer<QWidget> viewport_;
     std::vector<Following> following_;
 };
 
