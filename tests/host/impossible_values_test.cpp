@@ -623,6 +623,21 @@ TEST_F(ImpossibleValues, APonyWallWithoutAConstructionIsRefused) {
     EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
 }
 
+// The default house in `units` (2 imperial, converted as the builder
+// converts it) with pony walls of wood frame 38 x 89 mm and its second
+// insulation, as the foundation page chooses them.
+void includeFramedPonyWalls(int32_t units) {
+    if (units == 2) {
+        int32_t converted = 0;
+        QEM001.QemOpt(6) = 2;
+        QEMCHK(CHK_TOIMPERIAL, converted);
+    }
+    QEM001.QemOpt(83) = 2;
+    QEM001.QemOpt(75) = 4;
+    QEM001.QemOpt(76) = 2;
+    QEM002.QemCod(11).assign("1211201120");
+}
+
 // Pony walls calculate in a house of either units: the default house, in
 // metric units and converted to imperial ones as the builder converts them,
 // with pony walls included (the builder then resets the heights it derives,
@@ -638,14 +653,7 @@ TEST_F(ImpossibleValues, PonyWallsCalculateInAHouseOfEitherUnits) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.height));
         const std::string house = spoiled([c] {
             int32_t status = 0;
-            if (c.units == 2) {
-                QEM001.QemOpt(6) = 2;
-                QEMCHK(CHK_TOIMPERIAL, status);
-            }
-            QEM001.QemOpt(83) = 2;
-            QEM001.QemOpt(75) = 4;
-            QEM001.QemOpt(76) = 2;
-            QEM002.QemCod(11).assign("1211201120");
+            includeFramedPonyWalls(c.units);
             QEMCHK(CHK_GEODEF, status);
             if (c.height > 0.0f) QEM001.QemRel(96) = c.height;
             QEMFUN(QEM_BUILD, status);
@@ -674,14 +682,7 @@ TEST_F(ImpossibleValues, APonyWallIsBuiltOnlyBelowTheBasementWallAboveGrade) {
         SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.height));
         int32_t status = 0;
         const std::string house = spoiled([c, &status] {
-            if (c.units == 2) {
-                QEM001.QemOpt(6) = 2;
-                QEMCHK(CHK_TOIMPERIAL, status);
-            }
-            QEM001.QemOpt(83) = 2;
-            QEM001.QemOpt(75) = 4;
-            QEM001.QemOpt(76) = 2;
-            QEM002.QemCod(11).assign("1211201120");
+            includeFramedPonyWalls(c.units);
             QEM001.QemRel(96) = c.height;
             QEM001.QemRelFlg(96) = 1;
             QEMFUN(QEM_BUILD, status);
