@@ -127,9 +127,7 @@ void applySlopedCeiling(const WorkingCopy& w) {
 }
 
 void applyCeilings(const WorkingCopy& w) {
-    const int32_t floors = opt(135);
-    const bool halfStorey = floors == 2 || floors == 3 || floors == 5 || floors == 6;
-    if (opt(27) >= 12 && !halfStorey) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
+    if (opt(27) >= 12 && !qem::halfStoreyChosen()) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
     if (opt(27) != 11) applyFlatCeiling(w);
     if (opt(27) != 1) applySlopedCeiling(w);
 }
@@ -232,6 +230,10 @@ void applySystems(const WorkingCopy& w) {
     rel(12) = std::trunc(hotWaterFactor(opt(12), opt(13)) * 100.0f + 0.5f) * 0.01f;
 }
 
+void applyHalfStorey(const WorkingCopy& w) {
+    for (int32_t n = 62; n <= 64; ++n) rel(n) = w.W[std::size_t(n + 3)];
+}
+
 void applyRecord(int32_t function) {
     const std::string_view title = trimmed(LIBREC2.LibTtl.view());
     std::string name(title);
@@ -247,9 +249,7 @@ void applyRecord(int32_t function) {
     if (LIBREC1.LibRel(3) > 0.1f) rel(10) = W[3];
     opt(108) = libOpt(2);
     applyCeilings(w);
-    rel(62) = W[65];
-    rel(63) = W[66];
-    rel(64) = W[67];
+    applyHalfStorey(w);
     opt(48) = libOpt(21);
     opt(17) = libOpt(8);
     opt(18) = libOpt(9);
@@ -350,6 +350,14 @@ bool badCode(int32_t k) {
 }
 
 }  // namespace
+
+void qem::halfStoreyDefaults() {
+    const WorkingCopy w = workingCopy();
+    if (w.W[67] <= 0.0f) return;
+    applyHalfStorey(w);
+    for (int32_t n = 62; n <= 64; ++n) QEM001.QemRelFlg(n) = 0;
+}
+
 }  // namespace ovt
 
 void CHKLIBSTR(int32_t& bad) {

@@ -16,3 +16,13 @@ OVT_API void QEMDFLT(const int32_t& function, int32_t& status);
 
 // bad = the number k of the first bad code LIBSTR(k), or 0.
 OVT_API void CHKLIBSTR(int32_t& bad);
+
+namespace ovt::qem {
+
+// The half storey's kneewall and flat ceiling heights and roof slope
+// (QemRel(62..64)) := the library record's, in the model's units, shown as
+// defaults; a record without a roof slope (none was transferred) leaves
+// them as they are.
+void halfStoreyDefaults();
+
+}  // namespace ovt::qem

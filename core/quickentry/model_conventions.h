@@ -26,6 +26,18 @@ inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRS
 // metric units, so it takes the height in metres whatever the house's units.
 inline constexpr float kDefaultPonyHeightMetres = 0.6f;
 
+// QemOpt(135), the floors as entered: one and a half, two and a half
+// storeys, with or without a kneewall, make a half storey.
+inline bool halfStoreyChosen() {
+    const int32_t floors = QEM001.QemOpt(135);
+    return floors == 2 || floors == 3 || floors == 5 || floors == 6;
+}
+
+// A basement's pony wall stands on the part of its wall above grade and
+// must stay below its top: one as high leaves no basement wall above grade.
+// Both heights in the same units.
+constexpr bool ponyWallFits(float ponyHeight, float aboveGradeHeight) { return ponyHeight < aboveGradeHeight; }
+
 // QemOpt(6): 1 metric, 2 imperial, 3 US; anything below 2 counts as metric.
 inline constexpr int32_t kUnitsElement = 6;
 inline bool metricModel() { return QEM001.QemOpt(kUnitsElement) < 2; }

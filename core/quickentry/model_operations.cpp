@@ -7,6 +7,7 @@
 
 #include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/quickentry/quick_entry_operations.h"
@@ -180,6 +181,9 @@ void qem::geometryDefaults(int32_t& status) {
     rel(96) = rel(186);
     rel(176) = rel(183);
     rel(177) = rel(184);
+    // The half storey's heights are geometry too: the user's own may be
+    // ones the builder cannot build once the house is narrower.
+    halfStoreyDefaults();
     float w = 0.0f;
     FdnWallThick(opt(7), w);
     const int32_t attachment = opt(4);

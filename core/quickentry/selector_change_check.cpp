@@ -4,9 +4,12 @@
 // geometry, or undo the change.
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/quick_entry_numbers.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/services/callbacks/host_callbacks.h"
@@ -69,6 +72,19 @@ void resetGeometry(bool everything) {
     QEM001.QemRelFlg(176) = 0;
 }
 
+// The user's own half-storey heights stay through a geometry reset, and a
+// narrower house lowers the ridge they must stay below: the builder's
+// geometry check tries the reset model, saying what fails by the height
+// the user enters. The model is left as the check found it.
+bool halfStoreyBuilds() {
+    if (!qem::halfStoreyChosen()) return true;
+    const auto reset = std::make_unique<Qem001Record>(QEM001);
+    int32_t status = -1;
+    qem::operation(QEM_GEOCHK, status);
+    QEM001 = *reset;
+    return status == 0;
+}
+
 void dropUpgradeCase() {
     opt(66) = 0;
     opt(67) = 0;
@@ -105,7 +121,18 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
     int32_t answer = 0;
     SELCHG(answer);
     if (answer == 1 || answer == 2) {
+        // A geometry reset whose half storey cannot be built is not made:
+        // the model stays as the check found it, the change not yet taken,
+        // so that the user lowers the height the builder named and is asked
+        // again when the main selectors are next left, rather than keep a
+        // house of zero areas that no page can check.
+        const auto found = std::make_unique<Qem001Record>(QEM001);
         if (answer == 1 || geometryReset) resetGeometry(answer == 1);
+        if (answer == 2 && geometryReset && !halfStoreyBuilds()) {
+            QEM001 = *found;
+            status = kGeometryKept;
+            return;
+        }
         keep(w, d);
         dropUpgradeCase();
         status = answer == 1 ? kAllDefaulted : kGeometryKept;

@@ -30,12 +30,13 @@ struct KindRange {
 
 // The unit kind of each converted QemRel element (the kept foundation
 // resistances 170 to 174 included: they hold the user's values in the
-// model's units like the resistances they are kept from).
-constexpr std::array<KindRange, 60> kKinds = {{
+// model's units like the resistances they are kept from; so is the default
+// pony wall height 186, which the generator compares with the pony wall's).
+constexpr std::array<KindRange, 59> kKinds = {{
     {7, 10, kTemperature},  {108, 110, kTemperature}, {115, 115, kTemperature},
     {1, 2, kLength},        {13, 16, kLength},        {51, 56, kLength},        {62, 63, kLength},
     {74, 79, kLength},      {83, 87, kLength},        {93, 93, kLength},        {96, 96, kLength},
-    {176, 178, kLength},    {180, 185, kLength},      {187, 189, kLength},      {230, 241, kLength},
+    {176, 178, kLength},    {180, 189, kLength},      {230, 241, kLength},
     {21, 24, kArea},        {26, 33, kArea},          {39, 50, kArea},          {57, 59, kArea},
     {65, 68, kArea},        {91, 92, kArea},
     {4, 4, kVolume},        {25, 25, kVolume},        {34, 38, kVolume},        {114, 114, kVolume},

@@ -45,7 +45,7 @@ void showCoreMessageBox(int32_t number) {
 
 LibraryPlace modelPlace() { return {QEM001.QemOpt(1), QEM001.QemOpt(26), QEM001.QemOpt(2)}; }
 
-int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t mode) {
+int32_t transferLibraryRecord(COVTWINDoc* house, const LibraryPlace& place) {
     std::string name;
     GetWeatherLocationName(place.region, place.city, name, shell::kEnglish);
     name = QString::fromStdString(name).trimmed().toStdString();
@@ -60,6 +60,12 @@ int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t
         if (transferred != structlib::kTransferRefused) showCoreMessageBox(kNoLibraryRecordMessage);
         return -1;
     }
+    return 1;
+}
+
+int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t mode) {
+    const int32_t transferred = transferLibraryRecord(house, place);
+    if (transferred != 1) return transferred;
     const int32_t operation = mode == kDefaultsAutomatic ? 2 : 1;
     const bool appliedBefore = QEM001.QemOpt(63) > 0;
     int32_t status = -1;

@@ -34,6 +34,10 @@ struct LibraryPlace {
 };
 // The model's own place (QemOpt(1), (26), (2)).
 LibraryPlace modelPlace();
+// The default-library record of the place transferred into the core's
+// library record, not applied: 1 transferred, 0 no location, -1 no record
+// (each beeped, and a missing record said).
+int32_t transferLibraryRecord(COVTWINDoc* house, const LibraryPlace& place);
 // The default-library record of the place applied to the model (QEMDFLT
 // `mode`, twice while the defaults were never applied). 2 or 1 applied
 // (again or for the first time), 0 no location, -1 no record or the first

@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/envelope/house_units.h"
 #include "app/lumiva/envelope/model_copy.h"
+#include "app/lumiva/house_document.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
@@ -147,7 +149,8 @@ void CGeometryDetailsDlg::LoadFromModel() {
 }
 
 // A full or shallow basement's heights: the part above grade within the
-// wall, and pony walls within the part above grade.
+// wall, and pony walls below the top of the part above grade, as the
+// builder holds them.
 bool CGeometryDetailsDlg::heightsFit() {
     if (opt(7) != 1 && opt(7) != 2) return true;
     const float aboveGrade = value(kAboveGrade), wall = value(kBasementWall), pony = value(kPonyWall);
@@ -156,7 +159,7 @@ bool CGeometryDetailsDlg::heightsFit() {
                  .arg(QString::fromStdString(oneDecimal(aboveGrade)), QString::fromStdString(oneDecimal(wall))));
         return false;
     }
-    if (ponyWalls() && aboveGrade < pony) {
+    if (ponyWalls() && !qem::ponyWallFits(pony, aboveGrade)) {
         tell(ui::loadText(kPonyWallString)
                  .arg(QString::fromStdString(oneDecimal(pony)), QString::fromStdString(oneDecimal(aboveGrade))));
         return false;
@@ -231,11 +234,14 @@ void CGeometryDetailsDlg::SaveToModel() {
     for (std::size_t k = 0; k < kFields.size(); ++k) m.QemRelFlg(kFields[k].element) = marks[k];
 }
 
-// The defaults are shown even when the check refuses the house they make
-// (a half storey's own heights, which are no geometry default, say): the
-// refused check leaves the model as it found it, and the user mends the
-// field the core named.
+// The defaults are shown even when the check refuses the house they make:
+// the refused check leaves the model as it found it, and the user mends the
+// field the core named. The half storey's heights are the default
+// library's for the house's place and year, which the core takes from the
+// record transferred first.
 void CGeometryDetailsDlg::OnRestoreDefaults() {
+    const std::vector<COVTWINDoc*> houses = houseDocuments();
+    if (!houses.empty()) transferLibraryRecord(houses.front(), modelPlace());
     CoreSeam& core = coreSeam();
     int32_t status = -1;
     core.quickEntry(kGeometryDefaults, status);

@@ -18,6 +18,7 @@
 #include "core/quickentry/generator/systems/build_systems.h"
 #include "core/quickentry/generator/windows.h"
 #include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/justifydlg.h"
 #include "core/records/qem001.h"
 #include "core/records/qem005.h"
@@ -201,8 +202,7 @@ void setPlan(GeneratorState& state) {
     state.gA = state.garage ? m.QemRel(15) * m.QemRel(16) : 0.0f;
     if (!state.garage && m.QemRelFlg(59) == 0) m.QemRel(59) = 0.0f;
     if (m.QemOpt(7) == 7) m.QemOpt(29) = 2;
-    const int32_t halfChoice = m.QemOpt(135);
-    state.half = halfChoice == 2 || halfChoice == 3 || halfChoice == 5 || halfChoice == 6;
+    state.half = qem::halfStoreyChosen();
     // A plan shape beyond the table is the rectangle, as the data fix makes it.
     int32_t shape = m.QemOpt(5);
     if (shape < 1 || shape > 8) shape = 1;

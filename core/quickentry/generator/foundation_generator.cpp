@@ -118,8 +118,7 @@ std::optional<std::string> ponyWall(const Plan& plan, int32_t Cnr, float& height
     heightsOfABasementWithPonyWalls();
     if (m.QemRel(96) < 0.01f) m.QemRel(96) = qem::kDefaultPonyHeightMetres;
     height = m.QemRel(96);
-    // The pony wall stands on the basement wall's part above grade.
-    if (height >= m.QemRel(176)) {
+    if (!qem::ponyWallFits(height, m.QemRel(176))) {
         int32_t answer = 0;
         ALERT(kPonyWallAboveTheWallAlert, kAlertOk, answer);
         return std::nullopt;

@@ -3,6 +3,7 @@
 // defaults, loaded-house check) and the main-selector change check.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/justifydlg.h"
+#include "core/records/librec.h"
 #include "core/records/meters.h"
 #include "core/records/rawchr.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
@@ -236,6 +238,46 @@ TEST_F(QuickEntryOperationsTest, GeometryAndWalkoutDefaults) {
     EXPECT_EQ(QEM001.QemRel(239), 0.3f);
     EXPECT_EQ(QEM001.QemOpt(81), 1);
     EXPECT_EQ(QEM001.QemOpt(83), 0);
+}
+
+// The geometry defaults also give the half storey the library record's
+// kneewall and flat ceiling heights and roof slope, in the model's units,
+// as defaults; without a record (no slope) the model keeps its own.
+TEST_F(QuickEntryOperationsTest, GeometryDefaultsGiveTheHalfStoreyTheLibraryRecords) {
+    struct Case {
+        const char* what;
+        int32_t recordUnits, modelUnits;
+        float slope;
+        std::array<float, 3> expected;
+    };
+    const float ft = 1.0f / 0.3048f;
+    const Case cases[] = {
+        {"metric record, metric model", 1, 1, 1.0f, {1.2f, 2.3f, 1.0f}},
+        {"metric record, imperial model", 1, 2, 1.0f, {1.2f * ft, 2.3f * ft, 1.0f}},
+        {"imperial record, imperial model", 2, 2, 0.75f, {1.2f, 2.3f, 0.75f}},
+        {"no record", 1, 1, 0.0f, {1.1f, 6.0f, 1.5f}},
+    };
+    const Librec1Record kept = LIBREC1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LIBREC1.LibOpt(20) = c.recordUnits;
+        LIBREC1.LibRel(65) = 1.2f;
+        LIBREC1.LibRel(66) = 2.3f;
+        LIBREC1.LibRel(67) = c.slope;
+        QEM001.QemOpt(6) = c.modelUnits;
+        const std::array<float, 3> typed = {1.1f, 6.0f, 1.5f};
+        for (int k = 0; k < 3; ++k) {
+            QEM001.QemRel(62 + k) = typed[std::size_t(k)];
+            QEM001.QemRelFlg(62 + k) = 1;
+        }
+        EXPECT_EQ(run(QEM_GEODEF), 0);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(QEM001.QemRel(62 + k), c.expected[std::size_t(k)], 1e-4f) << 62 + k;
+            EXPECT_EQ(QEM001.QemRelFlg(62 + k), c.slope > 0.0f ? 0 : 1) << 62 + k;
+        }
+        EXPECT_EQ(QEM001.QemOpt(6), c.modelUnits);
+    }
+    LIBREC1 = kept;
 }
 
 TEST_F(QuickEntryOperationsTest, ALoadedHouseNotGeneratedFromAModelIsAnnounced) {

@@ -23,6 +23,7 @@
 #include "app/lumiva/builder/envelope_check_page.h"
 #include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/main_selectors_page.h"
+#include "app/lumiva/builder/outside_dimensions_dlg.h"
 #include "app/lumiva/foundation/crawl_page.h"
 #include "app/lumiva/builder/garage_page.h"
 #include "app/lumiva/builder/project_id_page.h"
@@ -385,6 +386,77 @@ TEST_F(BuilderEndToEnd, TheBuilderStaysOpenWithItsEntriesWhileItCannotBuildTheHo
     EXPECT_FLOAT_EQ(QEM001.QemRel(63), 2.2f);
     EXPECT_NE(lumiva::fieldText(RAWCHR.HseId0(1).view()).find("Marie"), std::string::npos);
     EXPECT_GT(QEM001.QemRel(45), 0.0f) << "the generated house's areas";
+}
+
+// File New, 1985, two and a half storeys with a kneewall; Geometry
+// Details takes a flat ceiling just below the ridge; Dimensions makes the
+// house narrower, which lowers the ridge below that ceiling; leaving Main
+// Selectors, the change alert's Geometry: the core names the flat ceiling
+// height and the house keeps its areas (no zeros for Geometry Details to
+// refuse), so Geometry Details' OK takes a lower flat ceiling and the
+// builder's OK generates the house. In metres and in feet.
+TEST_F(BuilderEndToEnd, TheChangeAlertsGeometryKeepsAHouseWhoseHalfStoreyNoLongerFits) {
+    struct Case {
+        const char* units;
+        int unitsIndex;
+        const char *narrower, *nearRidge, *lower;
+        float lowered;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"metric", 0, "8", "5.7", "3", 3.0f, "5.70)."},
+        {"imperial", 1, "26.25", "18.7", "9.8", 9.8f, "18.70)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        app->closeAllDocuments(true);
+        bool nearRidgeTaken = false, lowerTaken = false;
+        std::string told;
+        std::array<QString, 3> areasShown;  // basement floor, main floor, flat ceiling
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(377), [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+            auto* selectors = builder.mainSelectors();
+            selectors->controlAs<QComboBox>(lumiva::selectors::kUnits)->setCurrentIndex(c.unitsIndex);
+            selectors->controlAs<QComboBox>(lumiva::selectors::kFloors)->setCurrentIndex(5);
+            selectors->setControlText(lumiva::selectors::kYearBuilt, "1985");
+            ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kEnvelopeCheckTab));
+            auto* check = builder.page(lumiva::CQEMSHT::kEnvelopeCheckTab);
+            const auto geometryDetails = [&](const char* flatCeiling, bool& taken) {
+                driver.whenOpens(shownTemplate(lumiva::kGeometryDetailsTemplate), [&](ui::Dialog& d) {
+                    areasShown = {d.controlText(1304), d.controlText(1307), d.controlText(1316)};
+                    d.setControlText(1719, flatCeiling);
+                    d.controlAs<QPushButton>(ui::kIdOk)->click();
+                    taken = !d.isVisible();
+                    if (!taken) d.controlAs<QPushButton>(ui::kIdCancel)->click();
+                });
+                check->controlAs<QPushButton>(lumiva::envelope_check::kGeometryDetails)->click();
+            };
+            geometryDetails(c.nearRidge, nearRidgeTaken);
+            ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kMainSelectorsTab));
+            driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
+                d.setControlText(lumiva::dimensions::kWidth, c.narrower);
+                d.controlAs<QPushButton>(ui::kIdOk)->click();
+            });
+            click(selectors, lumiva::selectors::kDimensions);
+            boxes.clear();
+            EXPECT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kEnvelopeCheckTab));
+            told = lastBox();
+            geometryDetails(c.lower, lowerTaken);
+            EXPECT_TRUE(builder.pressOK()) << lastBox();
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+        EXPECT_TRUE(nearRidgeTaken) << "a flat ceiling below the ridge";
+        EXPECT_NE(told.find("must be above its flat ceiling height"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.named), std::string::npos) << told;
+        for (const QString& area : areasShown) EXPECT_GT(area.toFloat(), 0.0f) << "after Geometry: " << area.toStdString();
+        EXPECT_TRUE(lowerTaken) << lastBox();
+        EXPECT_FLOAT_EQ(QEM001.QemRel(63), c.lowered);
+        EXPECT_GT(QEM001.QemRel(45), 0.0f) << "the generated house's areas";
+    }
 }
 
 // File New: region, city and year on Main Selectors, OK; the new house

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "app/lumiva/builder/geometry_details_dlg.h"
 #include "lumiva/builder/builder_fixture.h"
@@ -114,8 +116,9 @@ TEST_F(GeometryDetails, FieldsAHouseHasNoUseForAreDisabled) {
     }
 }
 
-// Heights of a full basement: the part above grade within the wall, pony
-// walls within the part above grade; equal heights pass.
+// Heights of a full basement: the part above grade within the wall (equal
+// heights pass), pony walls below the top of the part above grade (one as
+// high is refused, as the builder refuses it).
 TEST_F(GeometryDetails, BasementHeightsThatDoNotFitKeepTheDialogOpen) {
     struct Case {
         const char* wall;
@@ -127,7 +130,9 @@ TEST_F(GeometryDetails, BasementHeightsThatDoNotFitKeepTheDialogOpen) {
     const Case cases[] = {
         {"2.4", "2.5", "0.5", 1, "Height of basement wall above grade (2.5) can not exceed basement wall height (2.4)."},
         {"2.5", "2.5", "0.5", 1, ""},
-        {"2.4", "1", "1.2", 2, "Height of pony wall (1.2) can not exceed height of basement wall above grade (1.0)."},
+        {"2.4", "1", "1.2", 2, "Height of pony wall (1.2) must be below the height of basement wall above grade (1.0)."},
+        {"2.4", "1", "1", 2, "Height of pony wall (1.0) must be below the height of basement wall above grade (1.0)."},
+        {"2.4", "1", "0.9", 2, ""},
         {"2.4", "1", "1.2", 1, ""},
     };
     for (const Case& c : cases) {
@@ -186,6 +191,16 @@ TEST_F(GeometryDetails, HeightMessagesInFrench) {
     EXPECT_EQ(QString::fromLatin1(lastBox()),
               QString::fromUtf8("La hauteur du mur du sous-sol hors-terre (2.5) ne peut excéder la hauteur totale du mur "
                                 "du sous-sol (2.4)."));
+    QEM001.QemOpt(81) = 2;  // pony walls
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        typeInto(d, kBasementWall, "2.4");
+        typeInto(d, kAboveGrade, "1");
+        typeInto(d, kPonyWall, "1");
+        click(&d, ui::kIdOk);
+    });
+    EXPECT_EQ(QString::fromLatin1(lastBox()),
+              QString::fromUtf8("La hauteur du mur bas (1.0) doit être inférieure à la hauteur du mur du sous-sol "
+                                "hors-terre (1.0)."));
 }
 
 // A half storey the builder cannot build is refused at the dialog's own
@@ -352,6 +367,33 @@ TEST_F(GeometryDetails, AnImperialHousesDefaultsShowRounded) {
     });
 }
 
+// An imperial house with pony walls whose pony wall height was never
+// entered: the builder's check gives it the default height, which shows as
+// a default (two decimals, green) and stays one, its figure as it was.
+TEST_F(GeometryDetails, AnImperialHousesDefaultPonyWallShowsAsADefault) {
+    Qem001Record& m = QEM001;
+    int32_t status = -1;
+    QEMCHK(8, status);  // the model from metric
+    m.QemOpt(6) = 2;
+    m.QemOpt(83) = 2;  // pony walls
+    m.QemRel(96) = 0.0f;
+    m.QemRelFlg(96) = 0;
+    status = -1;
+    QEMFUN(1, status);
+    ASSERT_EQ(status, 0) << lastBox();
+    const float worked = m.QemRel(96);
+    EXPECT_NEAR(worked, 0.6f / 0.3048f, 1e-4f);
+    EXPECT_EQ(m.QemRelFlg(96), 0) << "a default, not the user's";
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        EXPECT_EQ(d.controlText(kPonyWall), "1.97");
+        EXPECT_EQ(colour(d, kPonyWall), ui::kColourDefault);
+    });
+    status = -1;
+    QEMFUN(1, status);
+    EXPECT_EQ(m.QemRel(96).get(), worked) << "checked again, the figure stays";
+    EXPECT_EQ(m.QemRelFlg(96), 0);
+}
+
 // Restore Defaults: the geometry back to its defaults, checked, and shown;
 // a failing first step changes nothing on the dialog.
 TEST_F(GeometryDetails, RestoreDefaults) {
@@ -375,6 +417,33 @@ TEST_F(GeometryDetails, RestoreDefaults) {
         EXPECT_EQ(d.controlText(1307), "444");
     });
     EXPECT_EQ(quickEntry, (std::vector<int32_t>{32}));
+}
+
+// Restore Defaults also brings a half storey's heights back to the default
+// library's for the house's place and year: a flat ceiling the user raised
+// above the ridge no longer leaves the geometry without its areas.
+TEST_F(GeometryDetails, RestoreDefaultsRestoresAHalfStoreysHeights) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(2) = 1985;
+    makeHalfStoreyHouse(2.4f);
+    int32_t status = -1;
+    QEMFUN(1, status);
+    ASSERT_EQ(status, 0) << lastBox();
+    const std::array<float, 3> typed = {1.1f, 6.0f, 1.2f};  // kneewall, flat ceiling, roof slope
+    for (int k = 0; k < 3; ++k) {
+        m.QemRel(62 + k) = typed[std::size_t(k)];
+        m.QemRelFlg(62 + k) = 1;
+    }
+    run([](lumiva::CGeometryDetailsDlg& d) {
+        click(&d, kRestoreDefaults);
+        // The shipped library's half storey: kneewall 1.2 m, flat ceiling 2.3 m, slope 1.
+        const std::array<std::pair<int, float>, 3> shown = {{{1718, 1.2f}, {1719, 2.3f}, {1720, 1.0f}}};
+        for (const auto& [edit, value] : shown) {
+            EXPECT_NEAR(d.controlText(edit).toFloat(), value, 1e-4f) << edit;
+            EXPECT_EQ(colour(d, edit), ui::kColourDefault) << edit;
+        }
+        EXPECT_GT(d.controlText(1307).toFloat(), 0.0f) << "the main floor's area";
+    });
 }
 
 TEST_F(GeometryDetails, Screenshots) {
