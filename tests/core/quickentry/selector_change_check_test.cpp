@@ -68,6 +68,9 @@ TEST_F(SelectorChangeTest, OnlySelectorsThatShapeTheHouseAsk) {
 }
 
 TEST_F(SelectorChangeTest, AnswersGeometryAllAndCancel) {
+    // Two storeys: no half storey, whose roof a geometry reset would first
+    // have the builder try.
+    QEM001.QemOpt(135) = QEM001.QemOpt(131) = 4;
     QEM001.QemRel(50) = 7.0f;
     QEM001.QemOpt(66) = 1;
     QEM001.ECMflags(3) = 1;

@@ -459,6 +459,40 @@ TEST_F(BuilderEndToEnd, TheChangeAlertsGeometryKeepsAHouseWhoseHalfStoreyNoLonge
     }
 }
 
+// A copy of the sample house, which never had its default library's record
+// applied: Ctrl+O ends in the builder, the year 1990 alone and OK apply the
+// record of its place and that year to the whole house, as for a new house,
+// and Alt+C gives the total the README quotes, which the plain host gives
+// for the saved copy.
+TEST_F(BuilderEndToEnd, TheSamplesFirstOkAppliesItsLibraryRecord) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app->closeAllDocuments(true);
+    const std::filesystem::path copy = folder / "USER/SAMPLE1990.HDF";
+    std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", copy, std::filesystem::copy_options::overwrite_existing);
+    app->answers = {copy};
+    DialogDriver driver;
+    int32_t appliedBefore = -1;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        appliedBefore = QEM001.QemOpt(63);
+        dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors()->setControlText(lumiva::selectors::kYearBuilt, "1990");
+        EXPECT_TRUE(s.pressOK()) << lastBox();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_LT(appliedBefore, 1) << "the sample never had its record applied";
+    EXPECT_EQ(QEM001.QemOpt(63), 1);
+    QString total;
+    driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&total](ui::Dialog& d) {
+        total = d.controlText(kResultCostIds[5]).trimmed();
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+    EXPECT_EQ(total, QStringLiteral("3594.19"));
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    EXPECT_NEAR(hostCosts(copy)[5], 3594.19f, 0.006f);
+}
+
 // File New: region, city and year on Main Selectors, OK; the new house
 // takes the default library's record of its place and era (applying that
 // record again changes none of its codes, while another era's would) and

@@ -367,33 +367,6 @@ TEST_F(GeometryDetails, AnImperialHousesDefaultsShowRounded) {
     });
 }
 
-// An imperial house with pony walls whose pony wall height was never
-// entered: the builder's check gives it the default height, which shows as
-// a default (two decimals, green) and stays one, its figure as it was.
-TEST_F(GeometryDetails, AnImperialHousesDefaultPonyWallShowsAsADefault) {
-    Qem001Record& m = QEM001;
-    int32_t status = -1;
-    QEMCHK(8, status);  // the model from metric
-    m.QemOpt(6) = 2;
-    m.QemOpt(83) = 2;  // pony walls
-    m.QemRel(96) = 0.0f;
-    m.QemRelFlg(96) = 0;
-    status = -1;
-    QEMFUN(1, status);
-    ASSERT_EQ(status, 0) << lastBox();
-    const float worked = m.QemRel(96);
-    EXPECT_NEAR(worked, 0.6f / 0.3048f, 1e-4f);
-    EXPECT_EQ(m.QemRelFlg(96), 0) << "a default, not the user's";
-    run([](lumiva::CGeometryDetailsDlg& d) {
-        EXPECT_EQ(d.controlText(kPonyWall), "1.97");
-        EXPECT_EQ(colour(d, kPonyWall), ui::kColourDefault);
-    });
-    status = -1;
-    QEMFUN(1, status);
-    EXPECT_EQ(m.QemRel(96).get(), worked) << "checked again, the figure stays";
-    EXPECT_EQ(m.QemRelFlg(96), 0);
-}
-
 // Restore Defaults: the geometry back to its defaults, checked, and shown;
 // a failing first step changes nothing on the dialog.
 TEST_F(GeometryDetails, RestoreDefaults) {

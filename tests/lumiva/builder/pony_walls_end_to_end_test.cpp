@@ -1,6 +1,6 @@
 // Pony walls chosen in the house builder as a user chooses them, in a
 // metric house and in the same house turned imperial: the saved house
-// calculates in the plain host.
+// calculates in the plain host, and a default height stays a default.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,6 +10,8 @@
 
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/envelope_check_page.h"
+#include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/outside_dimensions_dlg.h"
 #include "app/lumiva/foundation/basement_editor.h"
@@ -94,6 +96,51 @@ TEST_F(PonyWallsEndToEnd, PonyWallsOfTheDefaultHeightCalculateInEitherUnits) {
         EXPECT_EQ(calc.exit, 0) << calc.out << calc.err;
         EXPECT_NE(calc.out.find("Total"), std::string::npos) << calc.out;
     }
+}
+
+// The pony walls of an imperial house at their default height, then Ctrl+B,
+// Envelope Check, Geometry Details: the height shows as a default (two
+// decimals, green), not as the user's, and the house keeps its figure.
+TEST_F(PonyWallsEndToEnd, AnImperialHousesDefaultPonyWallShowsAsADefault) {
+    lumiva::resetCoreSeam();
+    lumiva::coreSeam().boot = bootOnce;
+    app->closeAllDocuments(true);
+    ASSERT_NE(app->openDocumentFile(folder / "USER/SAMPLE.HDF"), nullptr);
+    DialogDriver driver;
+    driver.whenOpens(shownTemplate(377), [](ui::Dialog& d) { d.controlAs<QPushButton>(1113)->click(); });
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors()->setControlText(lumiva::selectors::kYearBuilt, "1978");
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        includePonyWalls(dynamic_cast<lumiva::CQEMSHT&>(s), kImperial, driver);
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    ASSERT_EQ(QEM001.QemOpt(83), 2);
+    const float stored = QEM001.QemRel(96);
+    EXPECT_NEAR(stored, 0.6f / 0.3048f, 1e-4f) << "the default height in feet";
+    EXPECT_EQ(QEM001.QemRelFlg(96), 0) << "a default, not the user's";
+    QString shown;
+    QColor colour;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+        ASSERT_TRUE(builder.setActivePage(lumiva::CQEMSHT::kEnvelopeCheckTab)) << lastBox();
+        driver.whenOpens(shownTemplate(lumiva::kGeometryDetailsTemplate), [&](ui::Dialog& d) {
+            shown = d.controlText(lumiva::geometry::kPonyWall);
+            colour = d.control(lumiva::geometry::kPonyWall)->palette().color(QPalette::Text);
+            d.controlAs<QPushButton>(ui::kIdCancel)->click();
+        });
+        builder.page(lumiva::CQEMSHT::kEnvelopeCheckTab)
+            ->controlAs<QPushButton>(lumiva::envelope_check::kGeometryDetails)
+            ->click();
+        EXPECT_TRUE(builder.pressOK()) << lastBox();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    EXPECT_EQ(shown, QStringLiteral("1.97"));
+    EXPECT_EQ(colour, ui::kColourDefault);
+    EXPECT_EQ(QEM001.QemRel(96).get(), stored) << "the figure kept";
+    EXPECT_EQ(QEM001.QemRelFlg(96), 0);
 }
 
 }  // namespace

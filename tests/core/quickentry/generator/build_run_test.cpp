@@ -20,6 +20,7 @@
 #include "core/records/parm.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/callbacks/host_callbacks.h"
 #include "generator_fixture.h"
 
 namespace ovt::testing {
@@ -229,6 +230,53 @@ TEST_F(DefaultHouseRunTest, AHalfStoreyThatCannotBeBuiltLeavesTheModelAsItWas) {
         EXPECT_EQ(std::memcmp(&QEM001, &found, sizeof found), 0) << "the model as the check found it";
         EXPECT_EQ(ECODEA.UNTSYS, c.units);
     }
+}
+
+int32_t gAlertsAnswered = 0;
+int32_t answerGeometry(int32_t* answer) {
+    ++gAlertsAnswered;
+    *answer = 2;
+    return 0;
+}
+
+// The change alert's Geometry on a house made narrower than its half
+// storey's flat ceiling allows: the builder names the flat ceiling, the
+// model stays as it was, its areas included, and the change is asked about
+// again; once the flat ceiling is lowered, Geometry resets the geometry.
+TEST_F(DefaultHouseRunTest, TheChangeAlertsGeometryKeepsAHalfStoreyThatNoLongerFits) {
+    OvtRegisterQuestionReceiver(answerGeometry);
+    gAlertsAnswered = 0;
+    Qem001Record& m = QEM001;
+    m.QemOpt(3) = 4;  // two and a half storeys with a kneewall
+    m.QemOpt(135) = 6;
+    m.QemOpt(136) = 2;
+    m.QemRel(1) = 12.0f;
+    m.QemRel(2) = 14.0f;
+    m.QemRel(62) = 1.0f;
+    m.QemRel(63) = 5.2f;  // below the 12 m house's ridge
+    m.QemRelFlg(63) = 1;
+    m.QemRel(64) = 1.0f;
+    ASSERT_EQ(qemfun(QEM_GEOCHK), 0) << (boxes.shown().empty() ? "" : boxes.shown().back().text);
+    m.QemRel(132) = m.QemRel(133) = 0.0f;
+    ASSERT_EQ(qemfun(QEM_STOREY), 2);
+    ASSERT_EQ(gAlertsAnswered, 0) << "the footprint kept";
+    m.QemRel(1) = 8.0f;
+    const Qem001Record found = m;
+    boxes.clear();
+    EXPECT_EQ(qemfun(QEM_STOREY), 2);
+    EXPECT_EQ(gAlertsAnswered, 1);
+    EXPECT_TRUE(boxHolds("must be above its flat ceiling height")) << boxes.shown().size();
+    EXPECT_EQ(std::memcmp(&m, &found, sizeof found), 0) << "the model as it was";
+    EXPECT_GT(m.QemRel(45), 0.0f);
+    EXPECT_EQ(qemfun(QEM_STOREY), 2);
+    EXPECT_EQ(gAlertsAnswered, 2) << "asked again";
+    m.QemRel(63) = 3.0f;
+    EXPECT_EQ(qemfun(QEM_STOREY), 2);
+    EXPECT_EQ(m.QemRel(45), 0.0f) << "the geometry reset";
+    EXPECT_FLOAT_EQ(m.QemRel(132), 8.0f) << "the change taken";
+    EXPECT_EQ(qemfun(QEM_GEOCHK), 0);
+    EXPECT_GT(m.QemRel(45), 0.0f);
+    OvtRegisterQuestionReceiver(nullptr);
 }
 
 // An imperial house's values come back as typed however often the builder
