@@ -44,4 +44,10 @@ void crawlSpaceFloorOfChoice(int32_t choice, Chars<10>& code, float& value, RunO
     code = QEM002.QemCod(6);
 }
 
+// The model's floor above its crawl space, QemCod(8) and QemRel(88), made
+// the one of its choice QemOpt(71) over the model's present footprint, as
+// the page would show it (the library defaults and the house wizard, in the
+// core).
+void takeCrawlSpaceFloorOfChoice();
+
 }  // namespace ovt::qem

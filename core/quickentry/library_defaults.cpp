@@ -172,21 +172,6 @@ void applyBasement(WorkingCopy& w, int32_t c) {
 
 bool crawlSpace(int32_t type) { return type >= 7 && type <= 9; }
 
-// The floor above a crawl space as its page works it out of its insulation
-// choice, over the geometry the defaults have just given the house: the
-// page shows it and, left, keeps it.
-void floorAboveCrawlSpace() {
-    Chars<10> code = QEM002.QemCod(kFloorAboveCode);
-    float value = rel(88);
-    qem::crawlSpaceFloorOfChoice(opt(71), code, value, [](int32_t op) {
-        int32_t status = 0;
-        qem::operation(op, status);
-        return status == 0;
-    });
-    QEM002.QemCod(kFloorAboveCode) = code;
-    rel(88) = value;
-}
-
 void applyFoundation(WorkingCopy& w) {
     rel(96) = 0.0f;
     const int32_t type = opt(7);
@@ -332,7 +317,9 @@ void applyRecord(int32_t function) {
     int32_t ignored = 0;
     qem::check(CHK_GEODEF, ignored);
     qem::operation(QEM_STOREY, ignored);
-    if (crawlSpace(opt(7))) floorAboveCrawlSpace();
+    // The floor above a crawl space as its page works it out of its
+    // insulation choice, over the geometry just given.
+    if (crawlSpace(opt(7))) qem::takeCrawlSpaceFloorOfChoice();
     opt(65) = 1;
     opt(63) = 1;
 }
