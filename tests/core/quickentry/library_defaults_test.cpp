@@ -162,7 +162,7 @@ TEST_F(LibraryDefaultsTest, TheFloorAboveACrawlSpaceIsTheOneItsChoiceGives) {
         {9, 2, "3231300600"}, {9, 3, nullptr},      {9, 6, "3231K00600"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << ", choice " << c.choice);
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", choice " << c.choice);
         QEM001.QemOpt(7) = c.type;
         LIBREC1.LibFnd(4, 12) = c.choice;
         EXPECT_EQ(apply(2), 0);
