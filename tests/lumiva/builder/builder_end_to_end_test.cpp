@@ -312,6 +312,9 @@ TEST_F(BuilderEndToEnd, ANewCrawlSpaceHouseIsCalculatedWithTheFloorItsPageShows)
         lumiva::resetCoreSeam();
         lumiva::coreSeam().boot = bootOnce;
         app->closeAllDocuments(true);
+        // A general edition, the plain host's, whatever earlier tests left in
+        // the core: a rating edition makes the new house a rating the host refuses.
+        DEVICE.IODFLT(17) = 1;
         DialogDriver driver;
         // The annual energy and the total cost that Alt+C shows.
         const auto calculatedTotals = [&] {
