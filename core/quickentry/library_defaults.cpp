@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/calc/equipment/hot_water_table.h"
+#include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/library_record_map.h"
 #include "core/quickentry/model_conventions.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr std::string_view kLibraryCodeAlphabet = "0123456789ABCDEFGH";
 constexpr int32_t kNoFlatRoofAlert = 942;
 constexpr int32_t kNoSlopedRoofAlert = 943;
+constexpr int32_t kFloorAboveCode = 8;  // QemCod(8), the floor above a crawl space
 constexpr float kRsiPerR = 0.1761101f;
 constexpr float kRPerRsi = 5.678263f;
 // A record's length of this or less (in metres) is not given: the model
@@ -166,6 +168,8 @@ void applyBasement(WorkingCopy& w, int32_t c) {
     QEM002.QemCod(10) = libCode(qem::slabLibraryCode(c));
 }
 
+bool crawlSpace(int32_t type) { return type >= 7 && type <= 9; }
+
 void applyFoundation(WorkingCopy& w) {
     rel(96) = 0.0f;
     const int32_t type = opt(7);
@@ -177,7 +181,7 @@ void applyFoundation(WorkingCopy& w) {
         opt(53) = libFnd(c, 8);
         rel(71) = rel(174) = w.fnd(c, 5);
         QEM002.QemCod(10) = libCode(44);
-    } else if (type >= 7 && type <= 9) {
+    } else if (crawlSpace(type)) {
         const int32_t c = qem::kCrawlSpaceColumn;
         opt(21) = libFnd(c, 1);
         opt(22) = libFnd(c, 2);
@@ -191,7 +195,7 @@ void applyFoundation(WorkingCopy& w) {
         QEM002.QemCod(10) = libCode(43);
         opt(71) = libFnd(c, 12);
         rel(88) = rel(171) = w.fnd(c, 2);
-        QEM002.QemCod(8) = libCode(qem::kCrawlSpaceFloorLibraryCode);
+        QEM002.QemCod(kFloorAboveCode) = libCode(qem::kCrawlSpaceFloorLibraryCode);
     } else if (type >= 1 && type <= 6) {
         applyBasement(w, std::min(type, 3));
     }
@@ -295,6 +299,9 @@ void applyRecord(int32_t function) {
     if (W[52] > kLeastGivenLength) rel(131) = W[52];
     for (int32_t k = 1; k <= qem::kCopiedLibraryCodes; ++k) {
         const int32_t m = qem::libraryCodeModelCode(k);
+        // The record's code for that place is its crawl-space slab's: a
+        // crawl space keeps the floor above it of its own column.
+        if (m == kFloorAboveCode && crawlSpace(opt(7))) continue;
         if (m != 0) QEM002.QemCod(m) = libCode(k);
     }
     float w0 = 0.0f;
@@ -310,6 +317,9 @@ void applyRecord(int32_t function) {
     int32_t ignored = 0;
     qem::check(CHK_GEODEF, ignored);
     qem::operation(QEM_STOREY, ignored);
+    // The floor above a crawl space as its page works it out of its
+    // insulation choice, over the geometry just given.
+    if (crawlSpace(opt(7))) qem::takeCrawlSpaceFloorOfChoice();
     opt(65) = 1;
     opt(63) = 1;
 }

@@ -37,6 +37,10 @@ constexpr int32_t kShortForm = 2;
 constexpr int32_t kSecondDimensions = 2;
 constexpr int32_t kItself = 10003;
 constexpr std::size_t kMaxConfigurationLines = 9;
+// rFndatn(i, k): the floor's (a slab's, a crawl space's ground) resistance,
+// and the floor area the foundation check works out at each calculation.
+constexpr int32_t kFloorResistance = 14;
+constexpr int32_t kCheckedFloorArea = 36;
 
 bool isFoundation(int32_t t) { return t >= kBasement && t <= kWalkout; }
 bool isCrawlSpace(int32_t t) { return t >= kFirstCrawlSpace && t <= kLastCrawlSpace; }
@@ -114,8 +118,12 @@ private:
         }
     }
 
+    // The heading lines print the figures the calculation takes: the air
+    // volume, the floor area the foundation check worked out and the
+    // floor's (or slab's) resistance, the one the configuration line shows.
     void basementFirstLine(int32_t text, int32_t t) {
-        writeNumbered(text, {name(), listItemText(kFoundationTypes, t), r(26), d_.U3c, form(), r(6), d_.U3a, r(7), d_.U3b});
+        writeNumbered(text, {name(), listItemText(kFoundationTypes, t), r(26), d_.U3c, form(), r(kCheckedFloorArea),
+                             d_.U3a, r(kFloorResistance), d_.U3b});
     }
 
     void basementThirdLine() {
@@ -130,12 +138,13 @@ private:
             secondLine(2154, 2155);
             basementThirdLine();
         } else if (t_ == kSlab) {
-            writeNumbered(2161, {name(), listItemText(kFoundationKinds, 3), r(7), d_.U3b, form(), r(9), d_.U3b});
+            writeNumbered(2161, {name(), listItemText(kFoundationKinds, 3), r(kFloorResistance), d_.U3b, form(), r(9),
+                                 d_.U3b});
             secondLine(2162, 2163);
             writeNumbered(2166, {configurationName(), r(14), d_.U3b});
         } else if (isCrawlSpace(t_)) {
-            writeNumbered(2157, {name(), listItemText(kFoundationKinds, 2), r(26), d_.U3c, form(), crawlSpaceKind(), r(7),
-                                 d_.U3b, r(9), d_.U3b});
+            writeNumbered(2157, {name(), listItemText(kFoundationKinds, 2), r(26), d_.U3c, form(), crawlSpaceKind(),
+                                 r(kFloorResistance), d_.U3b, r(9), d_.U3b});
             secondLine(2158, 2159);
             writeNumbered(2160, {BSMT96C.FndWallNm(i_), r(15), d_.U3b, BSMT96.iFndatn(i_, 3), BSMT96C.FndLntNm(i_),
                                  configurationName(), r(14), d_.U3b, BSMT96C.FndFlrNm(i_), r(16), d_.U3b});
@@ -150,7 +159,8 @@ private:
         const std::string shortForm = listItemText(kInputForms, kShortForm);
         if (t_ == kBasement || t_ == kWalkout) {
             if (t_ == kWalkout) writeFormat("(a)", {" USER DEFINED WALKOUTS NOT allowed"});
-            writeNumbered(2177, {name(), listItemText(kFoundationTypes, t_), r(26), d_.U3c, shortForm, r(6), d_.U3a});
+            writeNumbered(2177, {name(), listItemText(kFoundationTypes, t_), r(26), d_.U3c, shortForm,
+                                 r(kCheckedFloorArea), d_.U3a});
             if (t_ == kBasement) {
                 secondLine(2178, 2179);
             } else if (walkoutType() == 2 || walkoutType() == 4) {

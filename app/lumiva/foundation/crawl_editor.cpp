@@ -10,6 +10,7 @@
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/forms/foundation_ranges.h"
 #include "platform/ui/data_exchange.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 using namespace foundation;
 
-constexpr int32_t kFloorOp = 14, kWallOp = 19;
+constexpr int32_t kWallOp = 19;
 constexpr int32_t kFloorInsulationList = 633;
 constexpr int kWallTypes = 7;  // the wall type list without the composite marker
 constexpr const char* kNoCode10 = "0000000000";
@@ -182,20 +183,20 @@ void CrawlEditor::activateWalls() {
 
 // ---- Floor ----
 
+// The code and value of the floor's choice, as the library defaults give
+// them to a new crawl-space house.
+void CrawlEditor::floorOfChoice() {
+    Chars<10> code{};
+    GetButtonCode(kFloorCode, code, 10);
+    qem::crawlSpaceFloorOfChoice(m_.m_nFloorInsul + 1, code, m_.m_fFloorValue, runQuickEntry);
+    SetButtonCode(kFloorCode, code, 10);
+}
+
 void CrawlEditor::floorByIndex() {
     const int index = m_.m_nFloorInsul;
-    enable(kFloorValue, index == 2);
-    enable(kFloorCode, index == 1);
-    if (index == 2) {
-        setButtonText(d_, kFloorCode, kNoCode10);
-        return;
-    }
-    opt(50) = index + 1;
-    if (index == 1) GetButtonCode(kFloorCode, cod(6), 10);
-    if (runQuickEntry(kFloorOp)) {
-        m_.m_fFloorValue = rel(94);
-        if (index != 1) SetButtonCode(kFloorCode, cod(6), 10);
-    }
+    enable(kFloorValue, index == qem::kEnteredFloorResistance - 1);
+    enable(kFloorCode, index == qem::kUserFloorCode - 1);
+    floorOfChoice();
     push();
 }
 
@@ -212,9 +213,7 @@ void CrawlEditor::onFloorInsulation() {
 void CrawlEditor::onFloorCode() {
     EditCodeButton(kFloorCode);
     if (!read()) return;
-    opt(50) = m_.m_nFloorInsul + 1;
-    GetButtonCode(kFloorCode, cod(6), 10);
-    if (runQuickEntry(kFloorOp)) m_.m_fFloorValue = rel(94);
+    floorOfChoice();
     push();
 }
 

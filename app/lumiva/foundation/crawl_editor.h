@@ -58,6 +58,7 @@ private:
     void fillWallInsulation(int typeIndex);
     void fillFloorInsulation();
     bool wallMarkerShown() const;
+    void floorOfChoice();
     void floorByIndex();
     void activateWalls();
 

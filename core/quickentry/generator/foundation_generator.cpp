@@ -37,6 +37,9 @@ namespace ovt::generator {
 namespace {
 
 constexpr int32_t kTooSmallMessage = 2205;  // format: width, depth
+// rFndatn(i, 26): the foundation's air volume, which the crawl space's air
+// change and the report read.
+constexpr int32_t kAirVolume = 26;
 constexpr int32_t kFoundationNames = 954;
 constexpr std::string_view kSwitchFile = "Quessel.OVT";
 constexpr float kRsiMin = 0.1f;             // smallest resistance of a wall, m2K/W
@@ -178,6 +181,7 @@ void crawlSpace(const Plan& plan, int32_t type, int32_t Cnr, WorkResults& rQemRe
     if (heated) RAWDAT.TCRAWL = m.QemRel(8);
     RAWCHR.CSHEAT() = heated ? 'H' : 'U';
     RAWDAT.GenDat(1) = plan.A * height;
+    fdn.rFndatn(1, kAirVolume) = RAWDAT.GenDat(1);
     rQemRel(40) = height * plan.P;
     rQemRel(46) = plan.A;
     rQemRel(52) = plan.P;
@@ -237,6 +241,7 @@ bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, WorkResults& rQ
     rQemRel(27) = fdn.rFndatn(1, 3) * m.QemRel(176) + garageSide;
     rQemRel(28) = fdn.rFndatn(1, 2) * fdn.rFndatn(1, 3);
     rQemRel(34) = plan.A * m.QemRel(177);
+    fdn.rFndatn(1, kAirVolume) = rQemRel(34);
     rQemRel(45) = plan.A;
     rQemRel(51) = plan.P;
     return true;

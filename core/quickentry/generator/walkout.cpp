@@ -314,6 +314,7 @@ void BuildWalkout(const int32_t& mode, const HeightsAbove& above, const float& w
     const float basementVolume = FA * s.H;
     RAWDAT.GenDat(2) = headerVolume + basementVolume;
     rQemRel(34) = basementVolume;
+    BSMT96.rFndatn(1, 26) = basementVolume;  // the foundation's air volume
     ROUTSTR(composeLine("(a,3f10.2)", {"Walkout vol=", headerVolume, basementVolume, RAWDAT.GenDat(2)}));
     CALDAT.BSMTFL = 1;
     status = 1;

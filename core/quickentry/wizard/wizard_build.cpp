@@ -4,6 +4,7 @@
 // function 2 needs are saved into WIZARD.
 #include <algorithm>
 
+#include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
@@ -230,6 +231,9 @@ void build(Entry entry, int32_t& status) {
     writeAnswers();
     writeFootprint(ovtwizard ? " OVTWIZARD Dimensions" : " OvtWiz Dimensions");
     writeFoundationHeights();
+    // The floor above a crawl space, worked out again over the footprint of
+    // the answers, as the crawl-space page shows it.
+    if (opt(7) >= 7 && opt(7) <= 9) qem::takeCrawlSpaceFloorOfChoice();
     writeVentilationFlows();
     if (ovtwizard) {
         opt(156) = answer(27);

@@ -11,6 +11,8 @@
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/records/librec.h"
+#include "core/runs/quick_entry/quick_entry_routines.h"
+#include "core/services/startup/startup_steps.h"
 #include "core/records/rawchr.h"
 #include "core/services/alerts/compose.h"
 #include "quick_entry_fixture.h"
@@ -129,7 +131,48 @@ TEST_F(LibraryDefaultsTest, FoundationColumnByFoundationType) {
             EXPECT_EQ(QEM001.QemOpt(75), c.ponyType) << c.type;
         }
     }
-    EXPECT_EQ(QEM002.QemCod(8).view(), LIBREC2.LIBSTR(13).view()) << "the code copy replaces the crawl floor";
+    EXPECT_EQ(QEM002.QemCod(8).view(), LIBREC2.LIBSTR(13).view()) << "a slab house takes the record's code there";
+}
+
+// The floor above a crawl space is the one its insulation choice gives, as
+// the crawl-space page works it out and keeps it when it is left: not the
+// record's crawl-space slab code, which the copy of the record's codes
+// brings along.
+TEST_F(LibraryDefaultsTest, TheFloorAboveACrawlSpaceIsTheOneItsChoiceGives) {
+    fillQuickEntryCodeTables();
+    LIBREC2.LIBSTR(12).assign("3231000600");  // the library's floor above a crawl space
+    LIBREC2.LIBSTR(13).assign("3600000000");  // the crawl-space slab
+    LIBREC2.LIBSTR(33).assign("3231300600");  // the record's own floor code
+    LIBREC1.LibFndRel(4, 2) = 1.7f;           // the record's floor RSI
+    // The RSI the crawl-space floor operation gives a code.
+    const auto rsiOf = [](const char* code) {
+        QEM001.QemOpt(50) = 2;
+        QEM002.QemCod(6).assign(code);
+        int32_t status = -1;
+        QEMFUN(14, status);
+        EXPECT_EQ(status, 0);
+        return float(QEM001.QemRel(94));
+    };
+    struct Case {
+        int32_t type, choice;
+        const char* code;  // nullptr: the record's RSI without a code
+    };
+    const Case cases[] = {
+        {9, 1, "3231000600"}, {8, 1, "3231000600"}, {7, 1, "3231000600"},
+        {9, 2, "3231300600"}, {9, 3, nullptr},      {9, 6, "3231K00600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", choice " << c.choice);
+        QEM001.QemOpt(7) = c.type;
+        LIBREC1.LibFnd(4, 12) = c.choice;
+        EXPECT_EQ(apply(2), 0);
+        EXPECT_EQ(QEM001.QemOpt(71), c.choice);
+        const std::string floor(QEM002.QemCod(8).view());
+        const float rsi = QEM001.QemRel(88);
+        EXPECT_EQ(floor, c.code != nullptr ? c.code : "0000000000");
+        EXPECT_NEAR(rsi, c.code != nullptr ? rsiOf(c.code) : 1.7f, 1e-5f);
+        EXPECT_GT(rsi, 0.1f);
+    }
 }
 
 TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {

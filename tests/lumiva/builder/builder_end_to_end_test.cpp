@@ -262,6 +262,116 @@ TEST_F(BuilderEndToEnd, ACrawlSpaceInPlaceOfTheBasementShowsTheWallInsulationThe
     EXPECT_NEAR(rsi, shownValue, 0.0051f) << "the page shows two decimals, the report three";
 }
 
+// The floor above the crawl space the plain host reads in `house`: the RSI
+// of the check's floor above the crawl space (type 7), and the code and RSI
+// of the report's "Floor above" line.
+struct FloorAbove {
+    std::string code;
+    float rsi = -1;
+};
+float checkedFloorAbove(const std::filesystem::path& house) {
+    const HostRun run = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                 QString::fromStdString(house.string()), QStringLiteral("check")});
+    EXPECT_EQ(run.exit, 0) << run.out << run.err;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int type = 0, count = 0;
+        float gross = 0, net = 0, rsi = -1;
+        if (words >> type >> count >> gross >> net >> rsi && type == 7) return rsi;
+    }
+    ADD_FAILURE() << "no floor above a crawl space in\n" << run.out;
+    return -1;
+}
+FloorAbove reportedFloorAbove(const std::filesystem::path& house, const std::filesystem::path& report) {
+    const HostRun run = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                 QString::fromStdString(house.string()), QStringLiteral("calc"), QStringLiteral("report"),
+                                 QString::fromStdString(report.string())});
+    EXPECT_EQ(run.exit, 0) << run.out << run.err;
+    std::ifstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string floorWord, aboveWord;
+        FloorAbove floor;
+        if (words >> floorWord >> aboveWord >> floor.code >> floor.rsi && floorWord == "Floor" && aboveWord == "above:") {
+            return floor;
+        }
+    }
+    ADD_FAILURE() << "no floor above in the report";
+    return {};
+}
+
+// File New over a closed and over a vented crawl space (Halifax, 1975):
+// the house is calculated with the floor above the crawl space that the
+// crawl-space page shows, as the plain host's check and report read it in
+// the saved house, and the Foundation tab shown and left with OK moves no
+// figure.
+TEST_F(BuilderEndToEnd, ANewCrawlSpaceHouseIsCalculatedWithTheFloorItsPageShows) {
+    constexpr int kNovaScotia = 8;
+    for (const int foundation : {8, 7}) {  // closed, vented crawl space
+        SCOPED_TRACE(foundation == 8 ? "closed" : "vented");
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        app->closeAllDocuments(true);
+        // A general edition, the plain host's, whatever earlier tests left in
+        // the core: a rating edition makes the new house a rating the host refuses.
+        DEVICE.IODFLT(17) = 1;
+        DialogDriver driver;
+        // The annual energy and the total cost that Alt+C shows.
+        const auto calculatedTotals = [&] {
+            std::pair<QString, QString> totals;
+            driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&totals](ui::Dialog& d) {
+                totals = {d.controlText(1588), d.controlText(kResultCostIds[5])};
+                d.controlAs<QPushButton>(ui::kIdOk)->click();
+            });
+            EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+            return totals;
+        };
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+            selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(kNovaScotia - 1);
+            auto* city = selectors->controlAs<QComboBox>(lumiva::selectors::kCity);
+            city->setCurrentIndex(city->findText(QStringLiteral("Halifax Airport")));
+            selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1975"));
+            selectors->controlAs<QComboBox>(lumiva::selectors::kFoundation)->setCurrentIndex(foundation);
+            EXPECT_TRUE(s.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+        ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+        ASSERT_EQ(QEM001.QemOpt(7), foundation + 1);
+        const auto built = calculatedTotals();
+        const std::string builtFloor(QEM002.QemCod(8).view());
+
+        FloorAbove shown;
+        driver.whenSheetOpens([&shown](ui::PropertySheet& s) {
+            auto& builder = dynamic_cast<lumiva::CQEMSHT&>(s);
+            ui::PropertyPage* crawl = builder.setActivePage(lumiva::CQEMSHT::kFoundationTab)
+                                          ? builder.page(lumiva::CQEMSHT::kFoundationTab)
+                                          : nullptr;
+            if (dynamic_cast<lumiva::CFdtnCraw*>(crawl) == nullptr) {
+                ADD_FAILURE() << "no crawl-space page";
+                builder.pressCancel();
+                return;
+            }
+            shown = {text(crawl, lumiva::crawl::kFloorCode).toStdString(), text(crawl, lumiva::crawl::kFloorValue).toFloat()};
+            EXPECT_TRUE(builder.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+        EXPECT_EQ(calculatedTotals(), built) << "the page shown and left with OK";
+        EXPECT_EQ(builtFloor, shown.code) << "the floor the new house was built with";
+        EXPECT_NE(shown.code, "3600000000") << "a slab is no floor above a crawl space";
+        EXPECT_GT(shown.rsi, 0.1f);
+
+        const std::filesystem::path saved = folder / "USER/HALIFAX-CRAWL.HDF";
+        app->answers = {saved};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSaveAs));
+        EXPECT_NEAR(checkedFloorAbove(saved), shown.rsi, 0.0051f) << "the page shows two decimals";
+        const FloorAbove reported = reportedFloorAbove(saved, folder / "USER/HALIFAX-CRAWL.RPT");
+        EXPECT_EQ(reported.code, shown.code);
+        EXPECT_NEAR(reported.rsi, shown.rsi, 0.0051f) << "the page shows two decimals, the report three";
+    }
+}
+
 // The records the sheet's pages write, byte for byte.
 struct BuilderRecords {
     Qem001Record qem001 = QEM001;

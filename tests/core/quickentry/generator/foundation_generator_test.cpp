@@ -81,6 +81,7 @@ TEST_F(FoundationGeneratorTest, FullBasementFromTheFootprint) {
     // Volumes and summary.
     EXPECT_NEAR(RAWDAT.GenDat(2), 72.96f * 2.65f, 1e-3);
     EXPECT_NEAR(state.rQemRel(34), 72.96f * 2.4f, 1e-3);
+    EXPECT_NEAR(BSMT96.rFndatn(1, 26), 72.96f * 2.4f, 1e-3) << "the air volume";
     EXPECT_NEAR(state.rQemRel(45), 72.96f, 1e-4);
     EXPECT_NEAR(state.rQemRel(51), 34.4f, 1e-4);
     EXPECT_NEAR(state.rQemRel(27), 34.401f * 0.6f, 1e-4);
@@ -225,6 +226,7 @@ TEST_F(FoundationGeneratorTest, CrawlSpaces) {
         EXPECT_EQ(BSMT96C.cFnd10(1, 2).view(), "3300000000");
         EXPECT_NEAR(BSMT96.rFndatn(1, 16), 2.2f, 1e-6);
         EXPECT_NEAR(RAWDAT.GenDat(1), 72.96f * 1.2f, 1e-3);
+        EXPECT_NEAR(BSMT96.rFndatn(1, 26), 72.96f * 1.2f, 1e-3) << "the air volume";
         EXPECT_NEAR(state.rQemRel(40), 34.4f * 1.2f, 1e-4);
         EXPECT_NEAR(state.rQemRel(46), 72.96f, 1e-4);
         EXPECT_EQ(CALDAT.BSMTFL, 0);

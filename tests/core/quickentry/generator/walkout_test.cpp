@@ -123,6 +123,7 @@ TEST_F(WalkoutGeneratorTest, EachTypeAsFoundationOne) {
         EXPECT_FLOAT_EQ(heated, 180.0f) << "L1 x L2 added";
         EXPECT_FLOAT_EQ(RAWDAT.GenDat(2), 80.0f * 0.25f + 80.0f * 2.5f);
         EXPECT_FLOAT_EQ(state.rQemRel(34), 200.0f);
+        EXPECT_FLOAT_EQ(BSMT96.rFndatn(1, 26), 200.0f) << "the air volume";
         EXPECT_EQ(CALDAT.BSMTFL, 1);
         EXPECT_EQ(trimmed(BSMT96C.FndNam(1, 3).view()), "Added to Slab");
         EXPECT_EQ(trimmed(BSMT96C.FndNam(1, 4).view()), "10FLOOR000");
