@@ -98,9 +98,7 @@ std::string parseReading(std::string_view line, Meter* meter, Reading& reading) 
         return "the date " + date + " is before the meter's previous reading";
     }
     if (!parseValue(value, reading.value)) return "the value " + value + " is not a number from 0 to 999999";
-    if (meter->readings.size() >= std::size_t(kReconciledReadings)) {
-        return platform::cp1252ToUtf8(structlib::coreMessage(kReconciledReadingsMessage));
-    }
+    if (meter->readings.size() >= std::size_t(Meter01Record::kReadings)) return "a meter holds at most 128 readings";
     return {};
 }
 
@@ -169,6 +167,23 @@ std::string statusFailure(const char* what, int32_t status) {
     return std::string(what) + " failed with status " + std::to_string(status);
 }
 
+// The meter that stopped a reconciliation at its capacity: the first of the
+// compared fuel (the one fuel type the years' houses use) holding more
+// readings than a reconciliation takes, with the core's words on the limit.
+std::string capacityFailure() {
+    const Mcp001Record& t = MCP001;
+    int32_t fuel = 1;
+    while (fuel < kMeterFuels && t.RECSTA(3 + fuel) <= 0) ++fuel;
+    const std::string limit = platform::cp1252ToUtf8(structlib::coreMessage(kReconciledReadingsMessage));
+    for (int32_t m = 1; m <= Meter01Record::kMeters; ++m) {
+        if (METER01.MTRFUL(m) != fuel || METER01.MTRNRD(m) <= kReconciledReadings) continue;
+        const std::string_view name = METER02.MTRNAM(std::size_t(m)).view();
+        return "the meter \"" + platform::cp1252ToUtf8(std::string(name.substr(0, name.find_last_not_of(' ') + 1))) +
+               "\" holds " + std::to_string(METER01.MTRNRD(m)) + " readings: " + limit;
+    }
+    return limit;
+}
+
 }  // namespace
 
 std::string loadMeters(const std::filesystem::path& file) {
@@ -209,6 +224,7 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
     int32_t status = 0;
     for (int32_t op : {ovt::REC_SETUP, ovt::REC_LOAD}) {
         RECONCILE(&op, &recdat, &status);
+        if (status == kMeterCapacityStatus) return capacityFailure();
         if (status != 0) return statusFailure("the reconciliation", status);
     }
     // The month names are the core's, in Windows-1252 ("F\xE9v" in French).

@@ -18,7 +18,9 @@ inline constexpr int32_t kFirstReadingYear = 1950;
 // A register holds at most six digits; the meter listing's amount column
 // (F10.3) holds no more either.
 inline constexpr float kHighestReading = 999999.0F;
-// The readings of a meter a reconciliation merges.
+// The readings of a meter a reconciliation merges, and the status of a
+// reconciliation stopped by a meter whose readings outgrow them.
 inline constexpr int32_t kReconciledReadings = Mcp001Record::kPoints;
+inline constexpr int32_t kMeterCapacityStatus = 1484;
 
 }  // namespace ovt

@@ -69,6 +69,45 @@ TEST_F(EconomicsCommandTest, InputsTheChecksRefuseCalculateNothing) {
     EXPECT_NE(r.err.find("not calculated"), std::string::npos) << r.err;
 }
 
+// The README's furnace upgrade at usual escalations: below 6 % its
+// discounted payback is never reached, and the stop says so in the user's
+// language instead of listing the checks of other inputs, which all hold.
+TEST_F(EconomicsCommandTest, RatesWithoutADiscountedPaybackStopWithTheirOwnWords) {
+    const std::string example =
+        testing::readWhole((std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/economics.txt").string());
+    struct Case {
+        const char* language;
+        const char* escalation;
+        const char* said;  // empty: the analysis runs
+    };
+    const Case cases[] = {
+        {"en", "3", "the investment's discounted payback is never reached."},
+        {"en", "0", "the investment's discounted payback is never reached."},
+        {"fr", "5", "la récupération actualisée de l'investissement n'est"},
+        {"en", "6", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.escalation);
+        write("upgrade.txt", example + "EcoPct(1) = " + c.escalation + "\n");
+        write("report.txt", "an earlier report\n");
+        const testing::HostRun r =
+            run({"language", c.language, "economics", output("upgrade.txt"), output("report.txt")});
+        const std::string shown = r.out + r.err;
+        if (*c.said == '\0') {
+            ASSERT_EQ(r.status, 0) << shown;
+            EXPECT_NE(r.out.find(" DscPay 61.1"), std::string::npos) << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << shown;
+        EXPECT_NE(shown.find(c.said), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" A ="), std::string::npos) << "the rates and terms follow: " << shown;
+        for (const char* other : {"The period must be", "La période doit"}) {
+            EXPECT_EQ(shown.find(other), std::string::npos) << shown;
+        }
+        EXPECT_EQ(testing::readWhole(output("report.txt")), "an earlier report\n");
+    }
+}
+
 // Inputs the checks refuse, in a description or in an economics file:
 // nothing is printed or reported, the report file of an earlier analysis
 // stays as it was and the run fails. Rates beyond their ranges (an

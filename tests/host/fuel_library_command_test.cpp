@@ -277,6 +277,53 @@ TEST_F(FuelLibraryCommandTest, ARefusedTextFileKeepsTheTextFormsReason) {
     }
 }
 
+// A text fuel-cost file cut short: a block line that ends inside or before
+// its fields is refused, naming the file and the line, and nothing is
+// written (its missing digits once read as zeros: the firewood's 800 $/tonne
+// became 0.080). A file lacking only its last line end converts unchanged.
+TEST_F(FuelLibraryCommandTest, AShortBlockLineIsRefusedWhereverItIs) {
+    const std::string library = testing::readWhole((home.path() / "Dat/FuelLib.FLC").string());
+    ASSERT_EQ(library.substr(library.size() - 2), "\r\n");
+    const auto lineStart = [&](int line) {
+        std::size_t at = 0;
+        for (int n = 1; n < line; ++n) at = library.find('\n', at) + 1;
+        return at;
+    };
+    // Line 11 (AB-PR23) cut by 61 characters, its line end kept.
+    std::string line11Cut = library;
+    line11Cut.erase(lineStart(11) + 140 - 61, 61);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* refusal;  // empty: converted as the whole file
+    };
+    const Case cases[] = {
+        {"the last line end missing", library.substr(0, library.size() - 2), ""},
+        {"a column more", library.substr(0, library.size() - 3), "line 62 holds 139 of the 140 columns"},
+        {"61 bytes cut", library.substr(0, library.size() - 61), "line 62 holds 81 of the 140 columns"},
+        {"line 11 cut", line11Cut, "line 11 holds 79 of the 140 columns"},
+    };
+    ASSERT_EQ(run({"fuel-convert", (home.path() / "Dat/FuelLib.FLC").string(), output("whole.FLC")}).status, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("cut.FLC", c.text);
+        std::filesystem::remove(output("out.FLC"));
+        const testing::HostRun converted = run({"fuel-convert", output("cut.FLC"), output("out.FLC")});
+        if (*c.refusal == '\0') {
+            ASSERT_EQ(converted.status, 0) << converted.err;
+            EXPECT_EQ(testing::readWhole(output("out.FLC")), testing::readWhole(output("whole.FLC")));
+            continue;
+        }
+        EXPECT_EQ(converted.status, 1);
+        EXPECT_NE(converted.err.find("Fuel-cost file " + output("cut.FLC") + " refused: " + c.refusal),
+                  std::string::npos) << converted.err;
+        EXPECT_FALSE(std::filesystem::exists(output("out.FLC")));
+        const testing::HostRun selected = run({"fuel-library", output("cut.FLC")});
+        EXPECT_EQ(selected.status, 1);
+        EXPECT_NE((selected.out + selected.err).find(c.refusal), std::string::npos) << selected.out << selected.err;
+    }
+}
+
 // Rate ids shorter than their 8 columns travel to a text file with the NUL
 // that ends them (the import needs it to give back the id as it was), and
 // are named back as the core compares them, up to that NUL.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -244,7 +245,7 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
     std::string six;
     for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 0\n";
     std::string many = meter;
-    for (int r = 0; r < 65; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
+    for (int r = 0; r < 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
     struct Case {
         const char* what;
         std::string text;
@@ -252,7 +253,7 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
     };
     const std::vector<Case> cases = {
         {"a sixth meter", six, 11},
-        {"65 readings, more than a reconciliation takes", many, 66},
+        {"129 readings, more than a meter holds", many, 130},
         {"a value above what a register holds", meter + "2019-03-01 1000000\n", 2},
         {"a year before 1950", meter + "1949-12-31 10\n", 2},
         {"30 February", meter + "2019-02-30 10\n", 2},
@@ -275,13 +276,62 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
             << c.what << ": " << result.err;
     }
     const testing::HostRun tooMany = run({"meters", file("bad.txt", many)});
-    EXPECT_NE(tooMany.err.find("A reconciliation takes at most 64 readings of a meter."), std::string::npos)
-        << tooMany.err;
+    EXPECT_NE(tooMany.err.find("a meter holds at most 128 readings"), std::string::npos) << tooMany.err;
     many.erase(many.rfind("2019-01-01"));
-    EXPECT_EQ(run({"meters", file("bad.txt", many)}).status, 0);  // 64 readings
+    const testing::HostRun full = run({"meters", file("bad.txt", many)});
+    EXPECT_EQ(full.status, 0) << full.err;
+    EXPECT_NE(full.out.find("128 readings"), std::string::npos) << full.out;
     const testing::HostRun good = run({"meters", example()});
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("Meter Gas: fuel 2, units 5, type 1, 24 readings"), std::string::npos) << good.out;
+}
+
+// Monthly bills over more than five years: a meter keeps its 128 readings
+// with the house, but a reconciliation takes at most 64 of a meter of the
+// fuel it compares. Past that it stops with the core's box, the meter named.
+TEST_F(ReconciliationCommandsTest, AReconciliationTakesAtMost64ReadingsOfTheComparedMeter) {
+    // Monthly gas readings ending with December 2019, and an electricity
+    // meter of 100 that the gas house's reconciliation leaves alone.
+    const auto meterFile = [](int gasReadings) {
+        std::string text = "meter \"Gas\" 2 5 1\n";
+        for (int r = 0; r < gasReadings; ++r) {
+            const int month = 12 * 2019 + 11 - (gasReadings - 1 - r);
+            char line[32];
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+            text += line;
+        }
+        text += "meter \"Hydro\" 1 1 1\n";
+        for (int r = 0; r < 100; ++r) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", 2011 + r / 12, r % 12 + 1, 500 * r);
+            text += line;
+        }
+        return text;
+    };
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH")}).status, 0);
+    struct Case {
+        int readings;
+        int status;
+    };
+    for (const Case& c : {Case{64, 0}, Case{65, 1}}) {
+        SCOPED_TRACE(c.readings);
+        const testing::HostRun result =
+            run({"open", output("h.hdf"), "meters", file("m.txt", meterFile(c.readings)), "save", output("h.hdf"),
+                 "reconcile", output("OTTAWA2019.WTH"), "1"});
+        EXPECT_EQ(result.status, c.status) << result.out << result.err;
+        EXPECT_NE(result.out.find("Meter Gas: fuel 2, units 5, type 1, " + std::to_string(c.readings) + " readings"),
+                  std::string::npos) << result.out;
+        const std::string shown = result.out + result.err;
+        EXPECT_EQ(shown.find("KvmRec ran out of capacity @64 readings") != std::string::npos, c.status != 0) << shown;
+        if (c.status == 0) {
+            EXPECT_NE(result.out.find("Compared "), std::string::npos) << result.out;
+        } else {
+            EXPECT_NE(result.err.find("the meter \"Gas\" holds 65 readings: A reconciliation takes at most 64 "
+                                      "readings of a meter."),
+                      std::string::npos) << result.err;
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "app/lumiva/core_fields.h"
@@ -285,6 +287,39 @@ TEST_F(ReconcileEndToEnd, ReconcileViewAndPrintInEnglish) {
     openHouse();
     EXPECT_EQ(fieldText(MCP002.RECFIL(1).view()), (folder / "OTTAWA2019.WTH").string());
     EXPECT_EQ(RAWDAT.GenDes(90), 2);
+}
+
+// Monthly bills over more than five years: the house keeps the meter's 65
+// readings, but a reconciliation takes at most 64 of a meter, so Setup's
+// OK stops with the core's box and no result opens.
+TEST_F(ReconcileEndToEnd, AMeterOfMoreThan64ReadingsStopsTheSetupWithTheCoresBox) {
+    app->closeAllDocuments(true);
+    std::string meter = "meter \"Gas\" 2 5 1\n";
+    for (int r = 0; r < 65; ++r) {
+        const int month = 12 * 2014 + 7 + r;  // August 2014 to December 2019
+        char line[32];
+        std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+        meter += line;
+    }
+    std::ofstream(folder / "long.txt") << meter;
+    host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"), QStringLiteral("meters"),
+                         QStringLiteral("long.txt"), QStringLiteral("save"), QStringLiteral("h.hdf")});
+    openHouse();
+    ASSERT_EQ(METER01.MTRNRD(1), 65);
+    boxes.clear();
+    DialogDriver driver;
+    driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
+        app->answers = {folder / "OTTAWA2019.WTH"};
+        d.controlAs<QPushButton>(1113)->click();
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    viaMenu(kReconcileSetup);
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
+    const auto& shown = boxes.shown();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& box) {
+        return box.text.find("KvmRec ran out of capacity @64 readings") != std::string::npos;
+    }));
+    EXPECT_EQ(house().Reconciled, 0);
 }
 
 // Every command again through the French menu; the dialogs and the graph

@@ -27,6 +27,7 @@ constexpr int32_t kFigureAmountMessage = 10274;
 constexpr int32_t kAmountNames = 10273;
 constexpr int32_t kCapitalAlert = 168;
 constexpr int32_t kInputsAlert = 169;
+constexpr int32_t kNoPaybackAlert = 10381;
 constexpr int32_t kAmountAlert = 10275;
 // The largest amount of money the analysis takes, either way, $: beyond any
 // house, and far enough from the largest real that the sums over fifty
@@ -205,13 +206,14 @@ CaseSums yearlyCosts(const EconomicsRun& run, int32_t j) {
     return sums;
 }
 
-void noDiscountedPayback(const EconomicsRun& run, float a, float g) {
+// The comparison stopped for want of a discounted payback: `alert` says why.
+void noDiscountedPayback(int32_t alert, const EconomicsRun& run, float a, float g) {
     const EcodatRecord& e = ECODAT;
     REPTCHC.MSGTXT.assign(composeLine(messageText(kNoPaybackMessage),
                                       {e.EcoPct(1), e.EcoPct(2), e.EcoPct(3), e.EcoPct(4), e.EcoPct(5), e.EcoYrs(1),
                                        e.EcoYrs(2), a, g, e.SmpPay, run.amort, run.escal}));
     int32_t answer = 0;
-    ALERT(kInputsAlert, -kAlertOk, answer);
+    ALERT(alert, -kAlertOk, answer);
 }
 
 // The comparison of the two cases; false when a guard stops it.
@@ -230,13 +232,13 @@ bool compareCases(const EconomicsRun& run, const CaseSums (&sums)[2]) {
     const float g = (1.0f + run.amort) / (1.0f + run.escal);
     if (energySaved == 0.0f) {
         e.SmpPay = 0.0f;
-        noDiscountedPayback(run, 0.0f, g);
+        noDiscountedPayback(kInputsAlert, run, 0.0f, g);
         return false;
     }
     e.SmpPay = (e.EcoAmt(h, 1) - e.EcoAmt(l, 1)) / energySaved;
     const float a = 1.0f / (1.0f - (run.amort - run.escal) * e.SmpPay);
     if (a < kSmallestTerm || g < kSmallestTerm) {
-        noDiscountedPayback(run, a, g);
+        noDiscountedPayback(kNoPaybackAlert, run, a, g);
         return false;
     }
     const float logG = std::log(g);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/export.h"
+#include "core/records/meter_limits.h"
 
 namespace ovt {
 
@@ -20,9 +21,6 @@ enum MeterOperation : int32_t {
     MC_FIT = 806,
     MC_GRAPH = 807,
 };
-
-// The status of a meter whose readings outgrow a merged meter.
-inline constexpr int32_t kMeterCapacityStatus = 1484;
 
 }  // namespace ovt
 

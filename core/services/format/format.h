@@ -148,6 +148,13 @@ Status read(std::span<const std::string_view> records, std::string_view format,
 Status read(std::string_view record, std::string_view format,
             std::initializer_list<Target> targets);
 
+// How much of its first record reading the targets with the format takes:
+// the column after the furthest field a data item reads there. A record
+// shorter than that ends inside or before one of its fields, which read()
+// takes as blanks. The targets receive what a blank record gives; 0 when
+// the format does not read them from one record.
+std::size_t firstRecordReach(std::string_view format, std::span<const Target> targets);
+
 // Checks, without values, that the format parses and that its data
 // descriptors take these item kinds in this order (as a write would apply
 // them, including reversion when the format ends with items left). Used by

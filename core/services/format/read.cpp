@@ -28,6 +28,9 @@ public:
     RecordReader(std::string_view format, std::span<const std::string_view> records)
         : format_(format), records_(records) {}
 
+    // The column after the furthest field read from the first record.
+    std::size_t firstRecordReach() const { return firstRecordReach_; }
+
     Status run(const detail::Program& program, std::span<const Target> targets, std::string& why) {
         detail::Walker walk(program, targets.size());
         for (;;) {
@@ -80,6 +83,7 @@ private:
         const std::string_view field =
             position_ < record.size() ? record.substr(position_, width) : "";
         position_ += width;
+        if (row_ == 0) firstRecordReach_ = std::max(firstRecordReach_, position_);
         switch (node.op) {
         case Op::Integer: {
             int64_t value = 0;
@@ -103,6 +107,7 @@ private:
     std::span<const std::string_view> records_;
     std::size_t row_ = 0;
     std::size_t position_ = 0;
+    std::size_t firstRecordReach_ = 0;
     int32_t scale_ = 0;
     std::string scratch_;
 };
@@ -117,6 +122,15 @@ Status read(std::span<const std::string_view> records, std::string_view format,
     if (why.empty()) status = RecordReader(format, records).run(parsed->program, targets, why);
     if (status == kBadFormat || status == kItemMismatch) detail::reportProblem(format, why);
     return status;
+}
+
+std::size_t firstRecordReach(std::string_view format, std::span<const Target> targets) {
+    const auto parsed = detail::parsedFormat(format);
+    if (!parsed->problem.empty()) return 0;
+    const std::string_view blank;
+    RecordReader reader(format, std::span<const std::string_view>(&blank, 1));
+    std::string why;
+    return reader.run(parsed->program, targets, why) == kOk ? reader.firstRecordReach() : 0;
 }
 
 Status read(std::span<const std::string_view> records, std::string_view format,

@@ -18,6 +18,7 @@ namespace {
 constexpr int32_t kBlockCountMessage = 1132;
 constexpr int32_t kBlockFieldMessage = 1133;
 constexpr int32_t kBlockRefusedMessage = 1134;
+constexpr int32_t kShortBlockLineMessage = 10380;
 constexpr int32_t kBlockFieldNames = 955;  // the fields by impossibleBlockField's number
 constexpr int32_t kFuelCostFileLabel = 4;  // RESC16(4)
 
@@ -45,6 +46,27 @@ int32_t readHeaderCount(int32_t unit, int32_t& count) {
     std::string line;
     if (const int32_t status = readLine(unit, line); status != kIoOk) return status;
     return format::read(platform::withoutUtf8Mark(line), kHeaderReadFormat, {count});
+}
+
+// The columns a block line must hold for the format to read all its fields.
+std::size_t blockColumnsOf(std::string_view format) {
+    FcstrecRecord scratch{};
+    return format::firstRecordReach(format, blockTargets(bufferBlocks(scratch), 1));
+}
+
+// Reads block g from the next line; a line shorter than the format reads
+// is refused, its columns kept in `read`.
+int32_t readBlockLine(int32_t unit, std::string_view format, std::size_t columns, const FuelBlocks& blocks,
+                      int32_t g, CostFileRead& read) {
+    std::string line;
+    if (const int32_t status = readLine(unit, line); status != kIoOk) return status;
+    if (line.size() < columns) {
+        read.lineColumns = line.size();
+        read.blockColumns = columns;
+        return kBlockLineShort;
+    }
+    const std::string_view record = line;
+    return format::read(std::span<const std::string_view>(&record, 1), format, blockTargets(blocks, g));
 }
 
 int32_t writeBlockLine(int32_t unit, const FuelBlocks& blocks, int32_t g) {
@@ -84,8 +106,9 @@ CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capaci
     if (!read.ok()) return read;
     ++read.linesRead;
     const std::string format = blockFormatOf(formatLine.view());
+    const std::size_t columns = blockColumnsOf(format);
     for (int32_t g = 1; g <= read.count; ++g) {
-        read.status = readFormatted(unit, format, blockTargets(blocks, g));
+        read.status = readBlockLine(unit, format, columns, blocks, g, read);
         if (read.ok() && impossibleBlockField(blocks, g) != 0) {
             read.status = kBlockImpossible;
             read.refusedBlock = blockRefusal(blocks, g);
@@ -131,6 +154,11 @@ std::string failedReadLine(std::string_view fileName, const CostFileRead& read) 
     const std::string_view name = trimmed(fileName);
     if (read.linesRead == 0) return composeLine(messageText(kCostFileNotRead), {name});
     if (read.status == kBlockImpossible) return composeLine(messageText(kBlockRefusedMessage), {name, read.refusedBlock});
+    if (read.status == kBlockLineShort) {
+        return composeLine(messageText(kShortBlockLineMessage),
+                           {name, std::to_string(read.linesRead + 1), std::to_string(read.lineColumns),
+                            std::to_string(read.blockColumns)});
+    }
     return composeLine(messageText(kCostFileReadFailed), {name, read.status, read.linesRead});
 }
 

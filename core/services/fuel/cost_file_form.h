@@ -8,6 +8,10 @@
 //            type and units index in 3 columns each, then V1..V10
 //            alternately in 8 columns (one decimal) and 10 (three decimals)
 //
+// A block line that ends before the last column its format reads is
+// refused: read as blanks, its missing digits would price the fuel at a
+// fraction of its tariff. The last line may lack its line end.
+//
 // The file names no units: values are stored as entered. A file chooses its
 // own block format on line 2, but only a format that reads exactly the items
 // of one block (two texts, two integers, ten reals) out of one line is
@@ -37,6 +41,7 @@ inline constexpr std::size_t kBlockLineColumns = 140;
 // messages that report a failed read (they double as statuses).
 inline constexpr int32_t kNoBlocksInFile = 2340;      // a header count below 1
 inline constexpr int32_t kBlockImpossible = 2341;  // a block fails impossibleBlockField
+inline constexpr int32_t kBlockLineShort = 2342;   // a block line ends inside or before its fields
 inline constexpr int32_t kCostFileNotRead = 1130;     // message: the file's name
 inline constexpr int32_t kCostFileReadFailed = 1131;  // message: name, I/O status, lines read
 
@@ -45,6 +50,8 @@ struct CostFileRead {
     int32_t count = 0;      // the header's block count, limited to the capacity
     int32_t linesRead = 0;  // lines read and taken apart, header lines included
     std::string refusedBlock;  // after kBlockImpossible: its field and block (blockRefusal)
+    // After kBlockLineShort: the columns the line holds and those its format reads.
+    std::size_t lineColumns = 0, blockColumns = 0;
 
     bool ok() const { return status == 0; }
     bool headerRead() const { return linesRead >= 2; }
@@ -52,7 +59,8 @@ struct CostFileRead {
 
 // Reads the file open on `unit` into blocks 1..count; a header count above
 // `capacity` reads only `capacity` blocks, one below 1 fails with
-// kNoBlocksInFile. Blocks from the first that fails keep what they held.
+// kNoBlocksInFile, a block line shorter than its format reads with
+// kBlockLineShort. Blocks from the first that fails keep what they held.
 CostFileRead readCostFile(int32_t unit, const FuelBlocks& blocks, int32_t capacity);
 
 // The format for the block lines from line 2 as read: its first character
@@ -80,8 +88,9 @@ void routeBlockCount();
 
 // The line reporting a read that failed: message 1130 with the name when no
 // line was read, message 1134 with the name and the block refused when a
-// block failed the readers' check, else message 1131 with the name, status
-// and lines read.
+// block failed the readers' check, message 10380 with the name, the line and
+// its columns when a block line was short, else message 1131 with the name,
+// status and lines read.
 std::string failedReadLine(std::string_view fileName, const CostFileRead& read);
 
 // What makes block g one no tariff can have, in the user's words (message

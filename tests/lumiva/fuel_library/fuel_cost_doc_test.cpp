@@ -2,6 +2,8 @@
 // save chooses by the name, and Import and Export of the text form.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QListView>
@@ -102,6 +104,24 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
     EXPECT_EQ(doc->library().m_aBlocks.size(), 11u);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("cannot be imported"), std::string::npos) << boxes.shown()[0].text;
+
+    // Nor does a text file whose last block line lost a column: its missing
+    // digit would price the fuel at a tenth. Without only its last line end
+    // it imports whole.
+    const std::string text = bytesOf(folder / "text.cst");
+    struct Cut {
+        std::size_t bytes, imported;
+    };
+    for (const auto [cut, imported] : {Cut{3, 0}, Cut{2, 5}}) {
+        SCOPED_TRACE(cut);
+        std::ofstream(folder / "cut.cst", std::ios::binary | std::ios::trunc) << text.substr(0, text.size() - cut);
+        const std::size_t before = doc->library().m_aBlocks.size();
+        boxes.clear();
+        app->answers.push_back(folder / "cut.cst");
+        ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
+        EXPECT_EQ(doc->library().m_aBlocks.size(), before + imported);
+        EXPECT_EQ(boxes.shown().size(), imported == 0 ? 1u : 0u);
+    }
 }
 
 // A new library is saved as its Save As saves it, however the save is asked

@@ -266,11 +266,13 @@ TEST_F(EconomicsCalculationTest, GuardsStopTheComparisonAndLeaveNoneThatLooksCur
         const char* what;
         float energy2;
         float escalation, mortgage;
+        const char* said;
     };
     // Equal energy costs: no simple payback. The mortgage rate well above
     // the escalation: A = 1 / (1 - (0.2 - 0.1) 21.67) below 0.
-    for (const Row& row : {Row{"equal energy costs", 2400.0f, 10.0f, 8.75f},
-                           Row{"no discounted payback", 3600.0f, 10.0f, 20.0f}}) {
+    for (const Row& row : {Row{"equal energy costs", 2400.0f, 10.0f, 8.75f, "must differ in energy"},
+                           Row{"no discounted payback", 3600.0f, 10.0f, 20.0f,
+                               "the investment's discounted payback is never reached"}}) {
         run(ECO_RESET);
         describeCase(1, 30000.0f, 0.0f, 2400.0f);
         describeCase(2, 4000.0f, 0.0f, 3600.0f);
@@ -281,7 +283,7 @@ TEST_F(EconomicsCalculationTest, GuardsStopTheComparisonAndLeaveNoneThatLooksCur
         boxes.clear();
         run(ECO_CALC);
         EXPECT_EQ(ECODAT.EcoDone(1), 0) << row.what;
-        EXPECT_TRUE(shownBox("cannot be calculated")) << row.what;
+        EXPECT_TRUE(shownBox(row.said)) << row.what;
         EXPECT_TRUE(shownBox(" A =")) << row.what << ": message 1204 with the alert";
     }
 }

@@ -208,5 +208,29 @@ TEST(FormatRead, PositionsWithTabsAndStopsAtTheFirstBadField) {
     EXPECT_EQ(b, -1);
 }
 
+// How far into its first record a format reads: the end of its furthest
+// field, wherever tabs put it; nothing for a format that needs a second
+// record or does not parse.
+TEST(FormatRead, FirstRecordReachIsTheEndOfTheFurthestField) {
+    struct Case {
+        std::string_view format;
+        std::size_t items;
+        std::size_t reach;
+    };
+    const Case cases[] = {
+        {"(i2,i3)", 2, 5},
+        {"(1x,i2,3x,i1)", 1, 3},
+        {"(t10,i2,t1,i3)", 2, 11},
+        {"(i2,tl1,i3)", 2, 4},
+        {"(i2/i3)", 2, 0},
+        {"(i2,", 2, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t a = -1, b = -1;
+        const std::vector<Target> targets{a, b};
+        EXPECT_EQ(firstRecordReach(c.format, std::span<const Target>(targets).first(c.items)), c.reach) << c.format;
+    }
+}
+
 }  // namespace
 }  // namespace ovt::format

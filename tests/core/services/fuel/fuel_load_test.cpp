@@ -132,8 +132,35 @@ INSTANTIATE_TEST_SUITE_P(
                    " Read error in the fuel-cost file @  Status=    -1  Lines read:   3"},
         FailedRead{"ADamagedBlockLine",
                    costFile(1, kStandardFormatLine, {blockLine(kQuebecElectricity).replace(60, 4, "x.y.")}),
-                   " Read error in the fuel-cost file @  Status=  1003  Lines read:   2"}),
+                   " Read error in the fuel-cost file @  Status=  1003  Lines read:   2"},
+        // A block line that ends inside or before its fields: its missing
+        // digits once read as zeros, a price of 0.800 as 0.000.
+        FailedRead{"ABlockLineCutWithItsLineEndKept",
+                   costFile(2, kStandardFormatLine,
+                            {blockLine(kQuebecElectricity).substr(0, 79), blockLine(kQuebecGas)}),
+                   " Fuel-cost file @ refused: line 3 holds 79 of the 140 columns of its rate block"},
+        FailedRead{"TheLastBlockLineOneColumnShort",
+                   costFile(2, kStandardFormatLine,
+                            {blockLine(kQuebecElectricity), blockLine(kQuebecGas).substr(0, 139)}),
+                   " Fuel-cost file @ refused: line 4 holds 139 of the 140 columns of its rate block"},
+        FailedRead{"AnEmptyBlockLine", costFile(2, kStandardFormatLine, {"", blockLine(kQuebecGas)}),
+                   " Fuel-cost file @ refused: line 3 holds 0 of the 140 columns of its rate block"},
+        FailedRead{"ALineShortOfTheFormatLine2States",
+                   costFile(1, "\"(a8,1x,a30,1x,i2,i2,10f9.3)~\"",
+                            {blockLine(kQuebecElectricity, "(a8,1x,a30,1x,i2,i2,10f9.3)").substr(0, 133)}),
+                   " Fuel-cost file @ refused: line 3 holds 133 of the 134 columns of its rate block"}),
     [](const ::testing::TestParamInfo<FailedRead>& info) { return info.param.why; });
+
+// A file whose last block line lacks only its line end is read whole.
+TEST_F(FuelLoadTest, ALastBlockLineWithoutItsLineEndIsRead) {
+    std::string file = twoFuelFile();
+    file.erase(file.size() - 2);
+    home.write("two.cst", file);
+    Chars<256> name = nameField("two.cst");
+    ASSERT_EQ(loadFuelCosts(name), 1);
+    EXPECT_EQ(tableBlock(2), kQuebecGas);
+    EXPECT_TRUE(boxes.shown().empty());
+}
 
 // Every new file descriptor is refused while this lives.
 class NoFreeFileDescriptors {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +78,23 @@ TEST_F(GeneratedLibraryTest, TheDefaultFuelCostFileHoldsTheSameBlocks) {
     ASSERT_EQ(loadFuelCosts(name), 1);
     ASSERT_EQ(FUELC01.NUMFUEL, int32_t(library.size()));
     for (int32_t g = 1; g <= FUELC01.NUMFUEL; ++g) EXPECT_EQ(tableBlock(g), library[g - 1]) << g;
+}
+
+// Every block line of both files holds all the columns of its block, ended
+// by CR LF: none is read short.
+TEST_F(GeneratedLibraryTest, EveryBlockLineIsFullWidth) {
+    for (const char* file : {"Dat/FuelLib.FLC", "Dat/FUELRATE.CST"}) {
+        std::ifstream in(programFolder() / file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        std::string line;
+        int32_t number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            ASSERT_TRUE(!line.empty() && line.back() == '\r') << file << " line " << number;
+            if (number > 2) EXPECT_EQ(line.size() - 1, kBlockLineColumns) << file << " line " << number;
+        }
+        EXPECT_EQ(number, 62) << file;
+    }
 }
 
 }  // namespace
