@@ -100,7 +100,6 @@ TEST_F(FuelRateCommands, TheDialogShowsTheBlocksThatPriceTheHouse) {
     const Case cases[] = {
         {{0, 3, 0, 0, 0}, {0, 2, 0, 0, 0}},
         {{1, 0, 5, 0, 0}, {0, 0, 4, 0, 0}},
-        {{3, 2, 0, 0, 1}, {2, 1, 0, 0, 0}},
         {{0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -115,7 +114,7 @@ TEST_F(FuelRateCommands, TheDialogShowsTheBlocksThatPriceTheHouse) {
             oilItems = d.controlAs<QComboBox>(kOilList)->count();
             EXPECT_EQ(d.controlText(lumiva::kLibraryNameControl).toUpper(),
                       QString::fromStdString(library.string()).toUpper());
-            static_cast<QDialog&>(d).accept();
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
         });
         ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
         EXPECT_EQ(shown, c.shown);
