@@ -78,6 +78,14 @@ RatePicks picksOfIds(const std::array<std::string, kFuels>& ids) {
     return picks;
 }
 
+std::string rateIdOfPick(std::size_t fuel, int32_t pick) {
+    int32_t seen = 0;
+    const int32_t blocks = std::clamp<int32_t>(FUELC01.NUMFUEL, 0, int32_t(fuelBlockCapacity));
+    for (int32_t g = 1; g <= blocks && pick > 0; ++g)
+        if (FUELC01.FUELTYP(g) == int32_t(fuel) + 1 && ++seen == pick) return idText(FUELC02.FuelID(g));
+    return {};
+}
+
 bool priceWithRates(std::string_view costs, const std::function<RatePicks()>& picksOfTable) {
     FILNAM.FCPTH.assign(costs);
     setPicks({});

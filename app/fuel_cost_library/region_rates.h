@@ -33,6 +33,10 @@ std::array<std::string, kFuels> regionRateIds(std::string_view shipped, int32_t 
 // id is empty or no block bears it.
 RatePicks picksOfIds(const std::array<std::string, kFuels>& ids);
 
+// The id of the `pick`-th block of fuel `fuel` (0 electricity) in the core's
+// loaded table, as the rate dialog lists it; empty when there is none.
+std::string rateIdOfPick(std::size_t fuel, int32_t pick);
+
 // Prices the working house from the fuel-cost file `costs` (a Windows-1252
 // path) with the picks `picksOfTable` gives once the file is loaded as the
 // house's: the picks set in the model, the house kept as the base case and

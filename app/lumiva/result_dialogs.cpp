@@ -17,7 +17,6 @@ constexpr std::size_t kMegajoulesToMillionBtu = 12;  // CNVFAC element
 constexpr int32_t kGeneralTopLabels[] = {62474, 62475};
 constexpr int32_t kRatingTopLabels[] = {62472, 62483};
 constexpr int32_t kGeneralNotice = 62489, kRatingNotice = 62490;
-constexpr int32_t kNoRate = 62508;  // the cost cell of a fuel used without a rate
 
 // Quantities of the unit labels of REPTCHC (UNTLBL(u, quantity)).
 constexpr std::size_t kEnergyLabel = 7, kVentilationFlowLabel = 20;
@@ -123,7 +122,7 @@ bool ResultDialog::onInitDialog() {
         const float baseCost = rating_ ? base_.GenDat(93) : base_.FCTOT[5];
         const float upgradeCost = rating_ ? upgrade_->GenDat(93) : upgrade_->FCTOT[5];
         if (base_.priced && upgrade_->priced) shell::SetFieldText(baseCost - upgradeCost, control(kSavingsCost), 2);
-        else setControlText(kSavingsCost, ui::loadText(kNoRate));
+        else setControlText(kSavingsCost, ui::loadText(kNoRateString));
     }
     return true;
 }
@@ -146,7 +145,7 @@ void ResultDialog::showCase(const CalcResultSet& results, bool upgradeCells) {
         shell::SetFieldText(quantity, control(upgradeCells ? row.upgradeQuantity : row.quantity), 1);
         // A fuel used but not priced has no cost to show: $0.00 would read as free.
         if (results.priced || quantity <= 0.0f) shell::SetFieldText(cost, control(costCell), 2);
-        else setControlText(costCell, ui::loadText(kNoRate));
+        else setControlText(costCell, ui::loadText(kNoRateString));
     }
 }
 

@@ -42,6 +42,7 @@ struct CaseResults {
 };
 CaseResults& caseResults();
 
+inline constexpr int32_t kNoRateString = 62508;  // a fuel used without a rate: "no rate"
 inline constexpr int32_t kResultTemplate = 321;
 inline constexpr int32_t kResultVentTemplate = 20097;
 inline constexpr int32_t kResultUpgTemplate = 20092;

@@ -78,11 +78,18 @@ bool openLibrary() {
     return true;
 }
 
+// Whose library the question is about: the house's, or, with no house
+// open, the one new houses take.
+struct LibraryQuestion {
+    int32_t current, another;
+};
+constexpr LibraryQuestion kHouseLibrary{kCurrentLibraryQuestion, kChooseAnotherLibrary};
+constexpr LibraryQuestion kNewHouseLibrary{kNewHouseLibraryQuestion, kChooseNewHouseLibrary};
+
 // The question before another library is chosen: Yes goes on.
-bool askForAnotherLibrary(const std::string& current) {
-    const QString question = coreText(kCurrentLibraryQuestion) + QStringLiteral(" \n[") +
-                             QString::fromStdString(current) + QStringLiteral("]. \n\n") +
-                             coreText(kChooseAnotherLibrary);
+bool askForAnotherLibrary(const std::string& current, const LibraryQuestion& texts) {
+    const QString question = coreText(texts.current) + QStringLiteral(" \n[") + QString::fromStdString(current) +
+                             QStringLiteral("]. \n\n") + coreText(texts.another);
     return ui::showFrameworkMessage(question, platform::kButtonsYesNo | ui::kIconQuestion) == platform::kButtonYes;
 }
 
@@ -139,8 +146,8 @@ struct ChosenLibrary {
 
 // Another library asked for, chosen and read: nothing when the question
 // or the prompt was declined, or the file is neither form (after 10204).
-std::optional<ChosenLibrary> chooseLibraryInUse(const std::string& current) {
-    if (!askForAnotherLibrary(current)) return std::nullopt;
+std::optional<ChosenLibrary> chooseLibraryInUse(const std::string& current, const LibraryQuestion& texts) {
+    if (!askForAnotherLibrary(current, texts)) return std::nullopt;
     const std::optional<std::filesystem::path> path = chooseLibrary();
     if (!path) return std::nullopt;
     if (readsAsText(*path)) return ChosenLibrary{*path, true};
@@ -165,7 +172,7 @@ int32_t NewFuelCost(const char* name) {
     return 0;
 }
 
-void SelectFuelCostRates(COVTWINDoc& document) {
+void SelectFuelCostRates(COVTWINDoc& document, RateStart start) {
     int32_t status = 0;
     if (DEVICE.IODFLT(16) < 1) coreSeam().quickEntry(26, status);
     if (DEVICE.IODFLT(16) < 1) {
@@ -174,7 +181,7 @@ void SelectFuelCostRates(COVTWINDoc& document) {
     }
     std::array<int32_t, fuelcost::kFuels> before{};
     for (int k = 0; k < fuelcost::kFuels; ++k) before[std::size_t(k)] = QEM001.QemOpt(103 + std::size_t(k));
-    if (CSelFuelCostDlg().runModal() != ui::kIdOk) return;
+    if (CSelFuelCostDlg(nullptr, start).runModal() != ui::kIdOk) return;
     coreSeam().cases(MEMTRAN_SAVBASE, status);
     for (int k = 0; k < fuelcost::kFuels; ++k)
         if (before[std::size_t(k)] != QEM001.QemOpt(103 + std::size_t(k)) && DEVICE.NOHSE == 0) document.setModified(true);
@@ -182,28 +189,30 @@ void SelectFuelCostRates(COVTWINDoc& document) {
 
 void SelectHouseFuelCostLibrary(COVTWINDoc& document) {
     const std::string current = houseFuelCostFile();
-    const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current);
+    const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current, kHouseLibrary);
     if (!chosen) return;
+    // Another library cleared the house's picks: the rates start on its region's.
     if (chosen->text) {
         // The house's own file chosen again is the library in use once more.
         storePath(FILNAM.FCPTH, chosen->path);
         if (useLibrary(chosen->path, current)) {
             if (DEVICE.NOHSE == 0) document.setModified(true);
-            SelectFuelCostRates(document);
+            SelectFuelCostRates(document, RateStart::RegionRates);
             updateHouseViews();
         }
         return;
     }
     storePath(FILNAM.FCDFLT, chosen->path);
     storePath(FILNAM.FCPTH, chosen->path);
-    if (useLibrary(chosen->path, current) && DEVICE.NOHSE == 0) document.setModified(true);
+    const bool changed = useLibrary(chosen->path, current);
+    if (changed && DEVICE.NOHSE == 0) document.setModified(true);
     updateHouseViews();
-    SelectFuelCostRates(document);
+    SelectFuelCostRates(document, changed ? RateStart::RegionRates : RateStart::InUse);
 }
 
 void SelectDefaultFuelCostLibrary() {
     const std::string current = values().DefaultFuelCostPath.string();
-    const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current);
+    const std::optional<ChosenLibrary> chosen = chooseLibraryInUse(current, kNewHouseLibrary);
     if (!chosen) return;
     if (!chosen->text) {
         storePath(FILNAM.FCDFLT, chosen->path);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
+
 namespace ovt::ui {
 class CommandTarget;
 }
@@ -19,6 +21,8 @@ struct CoreSeam;
 inline constexpr int32_t kNotAFuelCostLibrary = 10203;
 inline constexpr int32_t kLibraryNotOpened = 10204;
 inline constexpr int32_t kCurrentLibraryQuestion = 10201, kChooseAnotherLibrary = 10202;
+// The question with no house open: the library new houses take.
+inline constexpr int32_t kNewHouseLibraryQuestion = 10370, kChooseNewHouseLibrary = 10371;
 
 // Fills the seam's newFuelCostLibrary and openFuelCostLibrary.
 void addFuelCostLibraryCommands(CoreSeam& seam);
@@ -31,7 +35,7 @@ void installFuelCostCommands(COVTWINDoc& document);
 // 32887 of the application, which the house document's handler overrides.
 void installDefaultFuelCostCommand(ui::CommandTarget& target);
 
-void SelectFuelCostRates(COVTWINDoc& document);
+void SelectFuelCostRates(COVTWINDoc& document, RateStart start = RateStart::InUse);
 void SelectHouseFuelCostLibrary(COVTWINDoc& document);
 void SelectDefaultFuelCostLibrary();
 

@@ -14,8 +14,10 @@
 #include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/result_dialogs.h"
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
+#include "core/include/rate_picks_in_use.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/language.h"
@@ -67,12 +69,21 @@ QString fuelName(std::size_t k) {
     return QString::fromStdString(name);
 }
 
-// The box naming the library and the fuels of the region it gave no block.
+// A fuel and, in brackets, the block that prices it ("no rate" for none).
+QString fuelPricedAt(std::size_t k, int32_t pick) {
+    const std::string id = fuelcost::rateIdOfPick(k, pick);
+    const QString block = id.empty() ? ui::loadText(kNoRateString) : QString::fromStdString(platform::cp1252ToUtf8(id));
+    return fuelName(k) + QStringLiteral(" (") + block + QLatin1Char(')');
+}
+
+// The box naming the library, the fuels of the region it gave no block and
+// the block that prices each of them.
 void tellRatesMissing(const RegionIds& ids) {
+    const fuelcost::RatePicks inUse = ratePicksInUse(houseRatePicks());
     QStringList fuels;
     for (std::size_t k = 0; k < ids.size(); ++k)
         if (!ids[k].empty() && QEM001.QemOpt(kFirstPick + k) < 1)
-            fuels << fuelName(k);
+            fuels << fuelPricedAt(k, inUse[k]);
     if (fuels.isEmpty()) return;
     QString text = ui::loadText(kNoRegionRatesString);
     text.replace(QStringLiteral("%1"), QString::fromStdString(spelledPath(FILNAM.FCPTH.view())));
@@ -81,6 +92,8 @@ void tellRatesMissing(const RegionIds& ids) {
 }
 
 }  // namespace
+
+fuelcost::RatePicks RegionRatePicksOfHouse() { return regionPicks(RAWDAT.WTHREG, usesShippedFuelCosts()); }
 
 void PriceNewHouse(COVTWINDoc& house) {
     if (house.HasFile != 0) return;

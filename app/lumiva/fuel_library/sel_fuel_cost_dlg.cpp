@@ -2,14 +2,17 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/fuel_library/new_house_rates.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
-#include "platform/cp1252.h"
+#include "core/include/rate_picks_in_use.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -18,14 +21,26 @@ namespace {
 
 constexpr int32_t kFirstRateList = 20;  // QEMFUN 20 + k: the list of fuel k's rates
 constexpr int32_t kDropRateLists = 25;
-constexpr std::size_t kFirstPick = 103;  // QemOpt(103 + k): the house's rate of fuel k
 
-I4& pickOf(int k) { return QEM001.QemOpt(kFirstPick + std::size_t(k)); }
+I4& pickOf(int k) { return QEM001.QemOpt(kFirstRatePick + std::size_t(k)); }
+
+// The region's blocks of the loaded library, and the library's default
+// rate of each fuel the region has none of.
+fuelcost::RatePicks regionStart() {
+    fuelcost::RatePicks start = RegionRatePicksOfHouse();
+    const std::vector<std::string>& names = COVTWINApp::instance().values().FuelRateNames;
+    std::array<std::string, fuelcost::kFuels> defaults;
+    std::copy_n(names.begin(), std::min(names.size(), defaults.size()), defaults.begin());
+    const fuelcost::RatePicks defaultPicks = fuelcost::picksOfIds(defaults);
+    for (std::size_t k = 0; k < start.size(); ++k)
+        if (start[k] == 0) start[k] = defaultPicks[k];
+    return start;
+}
 
 }  // namespace
 
-CSelFuelCostDlg::CSelFuelCostDlg(QWidget* parent)
-    : Dialog(kSelectFuelCostRateDialog, shell::dialogSlot("CSelFuelCostDlg"), parent) {}
+CSelFuelCostDlg::CSelFuelCostDlg(QWidget* parent, RateStart start)
+    : Dialog(kSelectFuelCostRateDialog, shell::dialogSlot("CSelFuelCostDlg"), parent), start_(start) {}
 
 bool CSelFuelCostDlg::onInitDialog() {
     if (DEVICE.IODFLT(16) <= 0) {
@@ -41,17 +56,11 @@ bool CSelFuelCostDlg::onInitDialog() {
         coreSeam().quickEntry(kFirstRateList + k, list);
         if (list > 0) shell::FillComboFromCoreList(list, controlAs<QComboBox>(kRateListControl + k));
     }
-    // Each list shows the rate the house holds, so that OK without a change
-    // keeps the house's pricing. A fuel without a pick shows the library's
-    // default rate when it has one, else no rate.
-    const std::vector<std::string>& defaults = COVTWINApp::instance().values().FuelRateNames;
-    for (int k = 0; k < fuelcost::kFuels; ++k) {
-        m_nRate[std::size_t(k)] = pickOf(k) > 0 ? pickOf(k) - 1 : -1;
-        const std::string id = std::size_t(k) < defaults.size() ? platform::cp1252ToUtf8(defaults[std::size_t(k)]) : "";
-        if (pickOf(k) > 0 || id.empty()) continue;
-        if (const auto* list = controlAs<QComboBox>(kRateListControl + k))
-            m_nRate[std::size_t(k)] = list->findText(QString::fromStdString(id), Qt::MatchStartsWith);
-    }
+    // A fuel without a pick shows the block the calculation prices it at:
+    // its first block once another fuel has a pick, else none.
+    const fuelcost::RatePicks shown =
+        ratePicksInUse(start_ == RateStart::RegionRates ? regionStart() : houseRatePicks());
+    for (std::size_t k = 0; k < shown.size(); ++k) m_nRate[k] = shown[k] - 1;
     updateData(false);
     return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/include/rate_picks_in_use.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
-#include "core/records/qem001.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/fuel/fuel_blocks.h"
@@ -13,11 +13,6 @@
 #include "core/services/fuel/rate_picks.h"
 
 namespace ovt {
-namespace {
-
-constexpr int32_t kFirstPick = 103;  // QemOpt(102 + fuel)
-
-}  // namespace
 
 bool loadFuelCostFile(const Chars<256>& name) {
     Chars<256> file = name;
@@ -43,14 +38,14 @@ bool loadFuelCostFile(const Chars<256>& name) {
 }
 
 void applyQuickEntryRatePicks() {
-    bool any = false;
-    for (int32_t f = 1; f <= kFuelTypes; ++f) any = any || QEM001.QemOpt(kFirstPick - 1 + f) > 0;
-    if (!any) {
+    static_assert(std::size_t(kFuelTypes) == kPickedFuels);
+    const FuelRatePicks inUse = ratePicksInUse(houseRatePicks());
+    if (inUse == FuelRatePicks{}) {
         RAWDAT.GenDes(21) = 0;
         return;
     }
     for (int32_t f = 1; f <= kFuelTypes; ++f) {
-        const auto pick = int16_t(std::max<int32_t>(QEM001.QemOpt(kFirstPick - 1 + f), 1));
+        const auto pick = int16_t(inUse[std::size_t(f - 1)]);
         for (int32_t m = 1; m <= kRatePeriods; ++m) RAWDAT.FRSel(f, m) = pick;
     }
     FUELC01.FRSet = 1;

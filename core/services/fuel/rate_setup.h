@@ -18,7 +18,8 @@ bool loadFuelCostFile(const Chars<256>& name);
 
 // The quick-entry picks QemOpt(103..107) (the picked block + 1 of each fuel,
 // 0 none) applied to all twelve months: each fuel's monthly pick becomes
-// max(QemOpt, 1), the house is marked priced (FRSet, FCCalc) and GenDes(21)
+// the block that prices it (ratePicksInUse: its own pick, else its first
+// block), the house is marked priced (FRSet, FCCalc) and GenDes(21)
 // = 1, the rate periods in use. With no fuel picked GenDes(21) = 0 and the
 // picks stay as they are.
 void applyQuickEntryRatePicks();

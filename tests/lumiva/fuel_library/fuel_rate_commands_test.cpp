@@ -17,6 +17,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/result_dialogs.h"
+#include "core/include/rate_picks_in_use.h"
 #include "fuel_library_fixture.h"
 #include "lumiva/host_costs.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -85,37 +86,41 @@ protected:
     DialogDriver driver;
 };
 
-// The dialog shows the rates the house holds, so that OK without a change
-// keeps them; a fuel without a pick shows the library's default rate where
-// it has one (electricity here), else none, and keeps no pick.
-TEST_F(FuelRateCommands, TheDialogShowsThePicksTheHouseHolds) {
+// Each list shows the block that prices its fuel now, so that OK without a
+// change moves no figure: the house's pick; for a fuel without one, its first
+// block once another fuel has a pick (not the library's default rate, EL-B
+// here), else none, and OK then keeps no pick.
+TEST_F(FuelRateCommands, TheDialogShowsTheBlocksThatPriceTheHouse) {
     useTestLibrary();
     recordQuickEntry();
     struct Case {
-        int32_t electricity, gas;
-        int shownElectricity, shownGas;
+        std::array<int32_t, 5> picks;
+        std::array<int, 5> shown;
     };
-    for (const Case c : {Case{0, 3, 1, 2}, Case{1, 0, 0, -1}, Case{3, 2, 2, 1}}) {
-        QEM001.QemOpt(103) = c.electricity;
-        QEM001.QemOpt(104) = c.gas;
-        QEM001.QemOpt(106) = 0;
+    const Case cases[] = {
+        {{0, 3, 0, 0, 0}, {0, 2, 0, 0, 0}},
+        {{1, 0, 5, 0, 0}, {0, 0, 4, 0, 0}},
+        {{0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.picks));
+        for (std::size_t k = 0; k < c.picks.size(); ++k) QEM001.QemOpt(103 + k) = c.picks[k];
+        const FuelRatePicks before = ratePicksInUse(houseRatePicks());
         operations.clear();
-        std::array<int, 3> shown{};
+        std::array<int, 5> shown{};
         int oilItems = 0;
         driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
-            shown = {selection(d, kElectricityList), selection(d, kGasList), selection(d, kOilList)};
+            for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = selection(d, kElectricityList + int(k));
             oilItems = d.controlAs<QComboBox>(kOilList)->count();
             EXPECT_EQ(d.controlText(lumiva::kLibraryNameControl).toUpper(),
                       QString::fromStdString(library.string()).toUpper());
-            static_cast<QDialog&>(d).accept();
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
         });
         ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
-        EXPECT_EQ(shown[0], c.shownElectricity) << c.electricity;
-        EXPECT_EQ(shown[1], c.shownGas) << c.gas;
+        EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(oilItems, 16);
-        EXPECT_EQ(pick(0), c.shownElectricity + 1);
-        EXPECT_EQ(pick(1), c.shownGas + 1);
-        EXPECT_EQ(pick(3), 0) << "propane had no pick and gets none";
+        for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(pick(int(k)), c.shown[k] + 1) << "fuel " << k;
+        EXPECT_EQ(ratePicksInUse(houseRatePicks()), before);
         EXPECT_EQ(app->values().FuelRateNames[0], "EL-B");
         ASSERT_FALSE(operations.empty());
         EXPECT_EQ(operations.back(), 25);

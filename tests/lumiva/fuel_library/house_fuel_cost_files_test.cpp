@@ -31,6 +31,7 @@
 #include "lumiva/kept_records.h"
 #include "platform/cp1252.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::testing {
 namespace {
@@ -93,6 +94,33 @@ TEST_F(HouseFuelCostFiles, TheQuestionWithoutAHouseNamesTheLibraryANewHouseTakes
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("[" + library.string() + "]"), std::string::npos) << boxes.shown()[0].text;
+}
+
+// With no house open, the question says in the program's language that the
+// library chosen is the one new houses take, not a house's.
+TEST_F(HouseFuelCostFiles, WithoutAHouseTheQuestionIsAboutTheLibraryNewHousesTake) {
+    struct Case {
+        bool french;
+        const char* current;
+        const char* another;
+    };
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    for (const Case c : {Case{false, "New houses take the fuel cost library",
+                              "Choose another fuel cost library for new houses?"},
+                         Case{true, "Les nouvelles maisons prennent la biblioth",
+                              "pour les nouvelles maisons ?"}}) {
+        SCOPED_TRACE(c.french ? "fr" : "en");
+        if (c.french) app->frame()->SwitchToFrench();
+        boxes.clear();
+        boxes.script({platform::kButtonNo});
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        const std::string question = boxes.shown()[0].text;
+        EXPECT_EQ(question.rfind(c.current, 0), 0u) << question;
+        EXPECT_NE(question.find(c.another), std::string::npos) << question;
+        EXPECT_NE(question.find("[" + app->values().DefaultFuelCostPath.string() + "]"), std::string::npos) << question;
+    }
 }
 
 // A house keeps its files as "<folder>\NAME": the folder of such a path is
@@ -227,6 +255,131 @@ void writeWithGasHalved(const fs::path& from, const fs::path& to) {
     }
 }
 
+// A copy of the text fuel-cost file `from` without the block `id`: its
+// first line counts one block less (the count is its first five columns),
+// and the block's line, "\"ID      \",...", is left out.
+void writeWithoutBlock(const fs::path& from, const fs::path& to, const std::string& id) {
+    std::ifstream lines(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    std::string line;
+    std::getline(lines, line);
+    out << QString::asprintf("%5d", std::stoi(line.substr(0, 5)) - 1).toStdString() << line.substr(5) << "\n";
+    while (std::getline(lines, line))
+        if (line.compare(0, id.size() + 2, "\"" + id + " ") != 0) out << line << "\n";
+}
+
+// Main Selectors: the region, the city named `city` and the year built, then OK.
+void acceptCity(ui::PropertySheet& sheet, int region, const QString& city, const QString& year) {
+    auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(sheet).mainSelectors();
+    selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
+    const int index = selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->findText(city);
+    ASSERT_GE(index, 0) << city.toStdString();
+    acceptPlaceAndYear(sheet, region, index, year);
+}
+
+// The rate each list of the rate dialog shows as it opens (empty for none),
+// then OK.
+std::array<std::string, 5> ratesShownThenOK(DialogDriver& driver, const QString& screenshot = {}) {
+    std::array<std::string, 5> shown;
+    driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [&](ui::Dialog& d) {
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            shown[k] = d.controlAs<QComboBox>(lumiva::kRateListControl + int(k))->currentText().toStdString();
+        if (!screenshot.isEmpty()) saveScreenshot(&d, screenshot);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    return shown;
+}
+
+constexpr int32_t kGeneralEdition = 1;  // IODFLT(17): a new house of a rating edition is a rating
+
+// The shipped rates but New Brunswick's oil, as the library new houses take.
+// File New in Fredericton: the house has no pick for oil, which the box
+// names with the block that prices it, the library's first oil block; Alt+C
+// prices the oil; Select Fuel Cost Rates shows that block, and OK moves no
+// figure.
+TEST_F(HouseFuelCostFiles, TheBoxTheRatesAndTheCalculationAgreeOnTheBlockOfAFuelWithoutAPick) {
+    constexpr int kNewBrunswick = 7;
+    constexpr std::size_t kOil = 2;
+    ASSERT_TRUE(start());
+    fs::create_directories(folder / "mine");
+    const fs::path library = folder / "mine/NO-NB-OIL.CST";
+    writeWithoutBlock(folder / "Dat/FUELRATE.CST", library, "NB-OI23");
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(library);
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
+    DEVICE.IODFLT(17) = kGeneralEdition;
+
+    boxes.clear();
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        acceptCity(s, kNewBrunswick, QStringLiteral("Fredericton"), QStringLiteral("1950"));
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    ASSERT_EQ(boxes.shown().size(), 1u) << shownText(boxes);
+    std::string oil;
+    shell::GetCoreListItem(lumiva::kFuelNames, int(kOil) + 1, oil);
+    EXPECT_NE(boxes.shown()[0].text.find(oil + " (BC-OI23)"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(QEM001.QemOpt(103 + kOil), 0) << "the region's blocks the library holds are picked, not oil";
+
+    std::array<QString, 6> costs;
+    const auto calculate = [&] {
+        driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&costs](ui::Dialog& d) {
+            for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(kResultCostIds[k]);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+        return costs;
+    };
+    const std::array<QString, 6> priced = calculate();
+    EXPECT_GT(priced[kOil].toFloat(), 0.0f) << "the house heats with oil";
+    EXPECT_GT(priced[5].toFloat(), priced[kOil].toFloat());
+
+    const std::array<std::string, 5> shown = ratesShownThenOK(driver, QStringLiteral("lumiva-320-oil-en"));
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostRates));
+    EXPECT_EQ(shown[kOil].rfind("BC-OI23", 0), 0u) << shown[kOil];
+    EXPECT_EQ(shown[0].rfind("NB-EL23", 0), 0u) << shown[0];
+    EXPECT_EQ(calculate(), priced) << "OK without a change moves no figure";
+}
+
+// A default library of Quebec's five blocks; a French new house in Ontario
+// gets no rate. Choosing the shipped file for it again (Select Fuel Cost
+// Library, Yes, Dat/FUELRATE.CST): the rate dialog starts on Ontario's
+// blocks, and OK prices the house as a new house of the same place and
+// year is priced from that file.
+TEST_F(HouseFuelCostFiles, AfterAnotherLibraryTheRatesStartOnTheRegionsBlocks) {
+    constexpr int kOntario = 5;
+    ASSERT_TRUE(start());
+    app->frame()->SwitchToFrench();
+    fs::create_directories(folder / "mine");
+    const fs::path quebec = writeLibrary(
+        "mine/QC.FLC", {{"QC-EL23", 0}, {"QC-NG23", 1}, {"QC-OI23", 2}, {"QC-PR23", 3}, {"QC-WD23", 4}});
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(quebec);
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostLibrary));
+    DEVICE.IODFLT(17) = kGeneralEdition;
+    const auto fileNew = [this] {
+        driver.whenSheetOpens([](ui::PropertySheet& s) { acceptPlaceAndYear(s, kOntario, 0, QStringLiteral("1985")); });
+        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    };
+    fileNew();
+    EXPECT_EQ(calculatedTotal(*app, driver), 0.0f) << "no rate";
+
+    boxes.clear();
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(folder / "Dat/FUELRATE.CST");
+    const std::array<std::string, 5> shown = ratesShownThenOK(driver, QStringLiteral("lumiva-320-region-fr"));
+    ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, lumiva::kSelectFuelCostLibrary));
+    const char* ontario[] = {"ON-EL23", "ON-NG23", "ON-OI23", "ON-PR23", "ON-WD23"};
+    for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k].rfind(ontario[k], 0), 0u) << shown[k];
+    const float priced = calculatedTotal(*app, driver);
+    EXPECT_GT(priced, 0.0f) << shownText(boxes);
+
+    ASSERT_TRUE(app->closeAllDocuments(true));
+    fileNew();
+    EXPECT_EQ(calculatedTotal(*app, driver), priced);
+}
+
 // A house priced from the shipped file; a library made in the library
 // window from a copy of that file with the gas prices halved, saved there as
 // MY4.FLC, then chosen for the house: the question names the house's own
@@ -297,7 +450,6 @@ TEST_F(HouseFuelCostFiles, ANewHouseSaysForWhichFuelsItsLibraryHoldsNoRateOfItsR
                          [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
         ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, lumiva::kSelectFuelCostLibrary));
         ASSERT_TRUE(app->closeAllDocuments(true));
-        constexpr int32_t kGeneralEdition = 1;  // IODFLT(17): a new house of a rating edition is a rating
         DEVICE.IODFLT(17) = kGeneralEdition;
 
         const auto fileNew = [this](int region) {
