@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -344,6 +345,7 @@ TEST_F(ReportChoicesEndToEnd, TheHostComparesOnlyTheHousesItsCommandsName) {
     EXPECT_TRUE(fileContents(folder / "CONFIG.OVT") == configuration) << "the configuration file is left as it was";
 
     CMPDAT.NumCase = 0;
+    EXPECT_EQ(readConfiguration(), 0);
     ASSERT_TRUE(start());
     QStringList kept;
     driver.whenOpens(kCompareFilesTemplate, [&kept](ui::Dialog& d) {
@@ -378,16 +380,22 @@ TEST_P(ComparisonWithoutRates, TheViewSaysWhichCostsHaveNoRate) {
     trigger(kCompareHouses);
     for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
     ASSERT_EQ(reports().size(), 1u);
-    saveScreenshot(reports()[0]->views().front(),
-                   QStringLiteral("lumiva-comparison-without-rates-%1").arg(french ? "fr" : "en"));
+    const QString heading = french ? QString::fromUtf8("COÛTS ANNUELS DE L'ÉNERGIE") : QStringLiteral("ANNUAL FUEL COSTS");
+    auto* view = reports()[0]->views().front();
+    auto* shown = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->find(heading));
+    shown->centerCursor();
+    saveScreenshot(view, QStringLiteral("lumiva-comparison-without-rates-%1").arg(french ? "fr" : "en"));
     const QStringList lines = reports()[0]->text.split(QChar('\n'));
     const QString noRate = french ? QStringLiteral(" sans tar.") : QStringLiteral("   no rate");
     const QString electricity = french ? QString::fromUtf8("Électricité") : QStringLiteral("Electricity");
+    const auto costs = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(heading); });
     for (const QString& label : {electricity, QStringLiteral("Total")}) {
-        const auto row = std::find_if(lines.rbegin(), lines.rend(), [&](const QString& line) {
+        const auto row = std::find_if(costs, lines.end(), [&](const QString& line) {
             return line.startsWith(label + QChar(' ')) && line.size() >= 50;
         });
-        ASSERT_NE(row, lines.rend()) << label.toStdString();
+        ASSERT_NE(row, lines.end()) << label.toStdString();
         EXPECT_EQ(row->mid(40, 10), noRate) << row->toStdString();
         EXPECT_TRUE(row->mid(30, 10).contains(QChar('.'))) << "the sample is priced: " << row->toStdString();
     }
