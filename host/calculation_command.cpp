@@ -19,11 +19,10 @@ bool afterRatingRuns() {
            mode == ovt::kCustomisedRating;
 }
 
-// A fuel's consumption and cost. A fuel used that the calculation could
-// not price (the house has no rates) shows "no rate": 0.00 would read as free.
+// A fuel's consumption and cost, "no rate" for a cost without one.
 void printFuelLine(const std::string& name, float quantity, const std::string& unit, float cost) {
     const std::string shownName = paddedTo(name, 11), shownUnit = paddedTo(unit, 6);
-    if (FUELC01.FCDone() == 0 && quantity > 0.0f)
+    if (costWithoutRate(FUELC01.FCDone() != 0, quantity))
         std::printf("%s %12.2f %s %10s\n", shownName.c_str(), quantity, shownUnit.c_str(), "no rate");
     else
         std::printf("%s %12.2f %s %10.2f\n", shownName.c_str(), quantity, shownUnit.c_str(), cost);

@@ -143,8 +143,7 @@ void ResultDialog::showCase(const CalcResultSet& results, bool upgradeCells) {
         const float cost = rating_ ? results.GenDat(row.ratingCost) : results.FCTOT[row.fuelCost - 1];
         const int costCell = upgradeCells ? row.upgradeCost : row.cost;
         shell::SetFieldText(quantity, control(upgradeCells ? row.upgradeQuantity : row.quantity), 1);
-        // A fuel used but not priced has no cost to show: $0.00 would read as free.
-        if (results.priced || quantity <= 0.0f) shell::SetFieldText(cost, control(costCell), 2);
+        if (!costWithoutRate(results.priced, quantity)) shell::SetFieldText(cost, control(costCell), 2);
         else setControlText(costCell, ui::loadText(kNoRateString));
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/cases/constant_tables.h"
+#include "core/include/cost_without_rate.h"
 #include "core/records/caldat.h"
 #include "core/records/comparison.h"
 #include "core/records/coolcm.h"
@@ -27,6 +28,11 @@ constexpr float kSmallest = 0.01f;
 // The first item of each group's members and its sum item.
 constexpr std::array<int32_t, kGroups> kFirstItem{1, 16, 35};
 constexpr std::array<int32_t, kGroups> kSumItem{14, 34, 46};
+
+constexpr int32_t kFirstCost = 90, kCosts = 6;  // items 90-94 the fuels', 95 the total
+
+// Per column, which of its costs have no rate.
+std::array<std::array<bool, kCosts>, CmpdatRecord::kHouses> costsWithoutRate{};
 
 class Column {
 public:
@@ -170,9 +176,18 @@ void fillComparisonColumn(int32_t slot) {
     CALDAT.VolHse = volume;
     otherItems(v, volume);
     foundationShares(v);
+    const bool priced = FUELC01.FCDone() != 0;
+    std::array<bool, kCosts>& withoutRate = costsWithoutRate[std::size_t(slot - 1)];
+    for (int32_t f = 1; f <= 5; ++f) withoutRate[std::size_t(f - 1)] = costWithoutRate(priced, RAWDAT.GenDat(71 + f));
+    withoutRate[kCosts - 1] = costWithoutRate(priced, RAWDAT.GenDat(77));
 }
 
 bool comparisonItemCalculated(int32_t item) { return item != 50 && item != 67 && (item < 82 || item > 84); }
+
+bool comparisonCostWithoutRate(int32_t slot, int32_t item) {
+    if (slot < 1 || slot > CmpdatRecord::kHouses || item < kFirstCost || item >= kFirstCost + kCosts) return false;
+    return costsWithoutRate[std::size_t(slot - 1)][std::size_t(item - kFirstCost)];
+}
 
 std::string comparisonTag(std::string_view fileName) {
     const std::string_view name = trimmed(fileName);

@@ -9,7 +9,10 @@
 // the basement floor, headers and pony walls (items 17, 116, 117) by their
 // areas over their resistances.
 //
-// Items 85-89 are the annual consumption of each fuel in its own unit.
+// Items 85-89 are the annual consumption of each fuel in its own unit,
+// items 90-95 the costs of the fuels and their total; a cost without a rate
+// (the house has none) is 0 in the table, and the column keeps that it has
+// no rate.
 // Items 50, 67 and 82-84 name results this calculation does not compute;
 // they stay 0 and the listing says so.
 #pragma once
@@ -24,6 +27,11 @@ void fillComparisonColumn(int32_t slot);
 
 // False for the items whose result the calculation does not compute.
 bool comparisonItemCalculated(int32_t item);
+
+// Whether the cost item `item` (90-94 a fuel's, 95 the total) of the house
+// in column `slot` has no rate: a cost the house's calculation could not
+// price, as calc shows it. Set with the column.
+bool comparisonCostWithoutRate(int32_t slot, int32_t item);
 
 // The column heading of a house file name (without folder): the name cut
 // before its last ".", 1 to 8 characters.

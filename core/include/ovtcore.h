@@ -18,6 +18,7 @@
 #include "core/cases/memtran.h"
 #include "core/export.h"
 #include "core/house/house_file_handler.h"
+#include "core/include/cost_without_rate.h"
 #include "core/include/shown_cost_total.h"
 #include "core/quickentry/quick_entry_numbers.h"
 #include "core/records/bsmbal.h"

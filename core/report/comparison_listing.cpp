@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/cases/comparison_table.h"
@@ -27,6 +29,7 @@ constexpr std::string_view kAllHouses = "4f10.";
 constexpr int32_t kPrinter = 3;
 constexpr int32_t kHeatLossLabels = 519, kFirstRowLabels = 1466, kSecondRowLabels = 1467;
 constexpr int32_t kFileLine = 2058, kNotCalculatedRow = 2059, kNotCalculatedColumn = 2060, kShareRow = 2061;
+constexpr int32_t kNoRateColumn = 10360;
 constexpr int32_t kInternalGainShare = 64, kSolarGainShare = 66;
 constexpr float kUsGallonsPerLitre = 0.2641721f, kLitresPerUsGallon = 3.785412f;
 constexpr float kImperialToUsGallons = 1.20095f, kUsToImperialGallons = 0.832674f;
@@ -121,6 +124,24 @@ void row(int32_t msg, const Listing& l, std::vector<std::string> lead, int32_t i
         items.emplace_back(text);
     }
     for (const int32_t s : l.slots) items.emplace_back(l.value(s, item).get());
+    write(msg, l, items);
+}
+
+// A cost row: the label, when the format takes one, then each house's cost
+// to the cent in its 10 characters, or the words of a cost without a rate,
+// which 0.00 would show as free.
+void costRow(int32_t msg, const Listing& l, std::optional<std::string> label, int32_t item) {
+    std::vector<std::string> texts;
+    texts.reserve(l.slots.size() + 1);
+    if (label) {
+        label->resize(std::max<std::size_t>(label->size(), kLabelWidth), ' ');
+        texts.push_back(*label);
+    }
+    for (const int32_t s : l.slots) {
+        texts.push_back(comparisonCostWithoutRate(s, item) ? messageText(kNoRateColumn)
+                                                           : composeLine("(f10.2)", {l.value(s, item).get()}));
+    }
+    const std::vector<format::Value> items(texts.begin(), texts.end());
     write(msg, l, items);
 }
 
@@ -264,8 +285,8 @@ void fuelSections(const Listing& l) {
     }
     if (l.chosen(9)) {
         report::writeFormat(messageText(1455), {l.markS});
-        for (int32_t f = 1; f <= 5; ++f) row(1456, l, {std::string(REPTCHC.FUELNM(std::size_t(f)).view())}, 89 + f);
-        row(1457, l, {}, 95);
+        for (int32_t f = 1; f <= 5; ++f) costRow(1456, l, std::string(REPTCHC.FUELNM(std::size_t(f)).view()), 89 + f);
+        costRow(1457, l, std::nullopt, 95);
     }
 }
 

@@ -6,7 +6,9 @@
 // costs, the heating system and the air conditioner.
 //
 // Every row format is a numbered message with one value group "4f10."
-// which CmpFmt cuts to the number of houses printed. The table holds metric
+// which CmpFmt cuts to the number of houses printed; the cost rows take a
+// 10-character cell a house instead, the cost or the words of a cost
+// without a rate, as calc shows it. The table holds metric
 // values; for imperial or US units (IODFLT(4) 2 or 3) it is converted for
 // the listing and back afterwards, and the display units are metric again.
 #pragma once

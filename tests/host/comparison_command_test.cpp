@@ -37,7 +37,69 @@ TEST_F(ComparisonCommandTest, APricedAndAnUnpricedHouseSideBySide) {
     const std::string listing = testing::readWhole(output("compare.txt"));
     EXPECT_NE(listing.find("File # 1 --> priced.hse\r\nFile # 2 --> plain.hse\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("priced    plain"), std::string::npos) << "the column tags";
-    EXPECT_NE(listing.find("Electricity                      1397.91      0.00\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Electricity                      1397.91   no rate\r\n"), std::string::npos) << listing;
+}
+
+// The cells of the listing's row that starts with `label` (the values from
+// the 31st character on, 10 characters each); none when there is no row.
+std::vector<std::string> cellsOf(const std::string& listing, const std::string& label, std::size_t houses) {
+    const std::size_t at = listing.find("\r\n" + label + " ");
+    if (at == std::string::npos) return {};
+    const std::string line = listing.substr(at + 2, listing.find("\r\n", at + 2) - at - 2);
+    std::vector<std::string> cells;
+    for (std::size_t k = 0; k < houses && 30 + 10 * k < line.size(); ++k) cells.push_back(line.substr(30 + 10 * k, 10));
+    return cells;
+}
+
+// The generated house has no rates: beside the priced sample, its column
+// says so for each fuel it uses and for the total, where calc says "no
+// rate", and 0.00 for a fuel it does not use, within the column and in
+// both languages.
+TEST_F(ComparisonCommandTest, AHouseWithoutRatesIsListedWithoutARateWhereCalcSaysSo) {
+    const std::string sample = output("SAMPLE.HDF"), unpriced = output("NR.HDF");
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    const testing::HostRun calc = run({"--type", "2001", "new", "build", "save", unpriced, "calc"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    // calc's cost of each fuel, in the listing's order, then the total's.
+    std::vector<bool> withoutRate;
+    for (const char* fuel : {"Electricity ", "Natural gas ", "Oil ", "Propane ", "Wood ", "Total "}) {
+        const std::size_t at = calc.out.find(std::string("\n") + fuel);
+        ASSERT_NE(at, std::string::npos) << fuel << calc.out;
+        const std::string line = calc.out.substr(at + 1, calc.out.find('\n', at + 1) - at - 1);
+        withoutRate.push_back(line.ends_with("no rate"));
+        if (!withoutRate.back()) EXPECT_TRUE(line.ends_with(" 0.00")) << line;
+    }
+    ASSERT_TRUE(withoutRate.front() && withoutRate.back()) << calc.out;
+
+    struct Language {
+        const char* name;
+        const char* heading;
+        std::vector<std::string> labels;
+        const char* noRate;
+    };
+    const std::vector<Language> languages{
+        {"en", "ANNUAL FUEL COSTS", {"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"}, "   no rate"},
+        {"fr",
+         "CO\xdbTS ANNUELS DE L'\xc9NERGIE",
+         {"\xc9lectricit\xe9", "Gaz naturel", "Mazout", "Propane", "Bois", "Total"},
+         " sans tar."}};
+    for (const Language& language : languages) {
+        const testing::HostRun r = run({"--type", "2001", "language", language.name, "compare", sample, "compare",
+                                        unpriced, "comparison", output("c.txt")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string listing = testing::readWhole(output("c.txt"));
+        const std::size_t costs = listing.find(language.heading);
+        ASSERT_NE(costs, std::string::npos) << listing;
+        for (std::size_t f = 0; f < language.labels.size(); ++f) {
+            const std::vector<std::string> cells = cellsOf(listing.substr(costs), language.labels[f], 2);
+            ASSERT_EQ(cells.size(), 2u) << language.labels[f] << listing;
+            EXPECT_NE(cells[0].find('.'), std::string::npos) << "the sample is priced: " << cells[0];
+            EXPECT_EQ(cells[1], withoutRate[f] ? language.noRate : "      0.00") << language.labels[f] << listing;
+        }
+        EXPECT_NE(listing.find("Total                            2878.38" + std::string(language.noRate) + "\r\n"),
+                  std::string::npos)
+            << listing;
+    }
 }
 
 // Side by side, each house's column says what the calculation does not

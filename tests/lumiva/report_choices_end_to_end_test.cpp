@@ -13,11 +13,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/lumiva/app_commands.h"
@@ -307,6 +309,99 @@ TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {
     ASSERT_TRUE(app->frame()->runCommand(kCompareHouses));
     EXPECT_EQ(listed, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
 }
+
+// The list the program keeps for its next start is not the host's: after
+// the program compared three cases and ended, a host run started in its
+// folder compares the houses its own commands name, and leaves the
+// program's list in the configuration file as it was.
+TEST_F(ReportChoicesEndToEnd, TheHostComparesOnlyTheHousesItsCommandsName) {
+    CMPDAT.NumCase = 0;
+    app->answers = {sample, upgraded};
+    driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kAddCaseButton);  // both cases, as the question opens
+        press(d, kCompareViewButton);
+    });
+    driver.whenOpens(kSelectCompareCaseTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    trigger(kCompareHouses);
+    ASSERT_EQ(reports().size(), 1u);
+    finish();
+    const std::string configuration = fileContents(folder / "CONFIG.OVT");
+
+    const QString out = QString::fromStdString((folder / "c.txt").string());
+    const std::string one = hostOutput(folder.path(), {QStringLiteral("compare"), QString::fromStdString(sample.string()),
+                                                QStringLiteral("comparison"), out});
+    EXPECT_NE(one.find("Compare 1: "), std::string::npos) << one;
+    EXPECT_NE(one.find("Comparison of 1 house "), std::string::npos) << one;
+    const std::string two =
+        hostOutput(folder.path(), {QStringLiteral("compare-upgrade"), QString::fromStdString(upgraded.string()),
+                            QStringLiteral("compare"), QString::fromStdString(sample.string()),
+                            QStringLiteral("comparison"), out});
+    EXPECT_NE(two.find("Comparison of 2 houses "), std::string::npos) << two;
+    const QStringList listed = dataLines(platform::cp1252ToUtf8(fileContents(folder / "c.txt")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("File # 1 --> UPGRADED.hse"))) << listed.join('\n').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("File # 2 --> SAMPLE.hse"))) << listed.join('\n').toStdString();
+    EXPECT_FALSE(listed.join('\n').contains(QStringLiteral("File # 3"))) << listed.join('\n').toStdString();
+    EXPECT_TRUE(fileContents(folder / "CONFIG.OVT") == configuration) << "the configuration file is left as it was";
+
+    CMPDAT.NumCase = 0;
+    EXPECT_EQ(readConfiguration(), 0);
+    ASSERT_TRUE(start());
+    QStringList kept;
+    driver.whenOpens(kCompareFilesTemplate, [&kept](ui::Dialog& d) {
+        auto* list = d.controlAs<QListWidget>(kCompareList);
+        for (int k = 0; k < list->count(); ++k) kept << list->item(k)->text();
+        static_cast<QDialog&>(d).reject();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kCompareHouses));
+    EXPECT_EQ(kept, (QStringList{"SAMPLE (Base Case)", "UPGRADED (Base Case)", "UPGRADED (Upgrade Case)"}));
+}
+
+// A house without rates beside the priced sample: the program's view of
+// the listing says so for each fuel it uses and for the total, within the
+// column, in the program's language.
+class ComparisonWithoutRates : public ReportChoicesEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ComparisonWithoutRates, TheViewSaysWhichCostsHaveNoRate) {
+    const bool french = GetParam();
+    const fs::path home = hostHome({});
+    hostOutput(home, {QStringLiteral("new"), QStringLiteral("build"), QStringLiteral("save"),
+                      QString::fromStdString((home / "USER/NR.HDF").string())});
+    const fs::path unpriced = folder / "USER/NR.HDF";
+    fs::copy_file(home / "USER/NR.HDF", unpriced, fs::copy_options::overwrite_existing);
+    if (french) app->frame()->SwitchToFrench();
+    CMPDAT.NumCase = 0;
+    app->answers = {sample, unpriced};
+    driver.whenOpens(french ? 20048 : kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kAddCaseButton);
+        press(d, kCompareViewButton);
+    });
+    trigger(kCompareHouses);
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
+    ASSERT_EQ(reports().size(), 1u);
+    const QString heading = french ? QString::fromUtf8("COÛTS ANNUELS DE L'ÉNERGIE") : QStringLiteral("ANNUAL FUEL COSTS");
+    auto* view = reports()[0]->views().front();
+    auto* shown = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->find(heading));
+    shown->centerCursor();
+    saveScreenshot(view, QStringLiteral("lumiva-comparison-without-rates-%1").arg(french ? "fr" : "en"));
+    const QStringList lines = reports()[0]->text.split(QChar('\n'));
+    const QString noRate = french ? QStringLiteral(" sans tar.") : QStringLiteral("   no rate");
+    const QString electricity = french ? QString::fromUtf8("Électricité") : QStringLiteral("Electricity");
+    const auto costs = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(heading); });
+    for (const QString& label : {electricity, QStringLiteral("Total")}) {
+        const auto row = std::find_if(costs, lines.end(), [&](const QString& line) {
+            return line.startsWith(label + QChar(' ')) && line.size() >= 50;
+        });
+        ASSERT_NE(row, lines.end()) << label.toStdString();
+        EXPECT_EQ(row->mid(40, 10), noRate) << row->toStdString();
+        EXPECT_TRUE(row->mid(30, 10).contains(QChar('.'))) << "the sample is priced: " << row->toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ComparisonWithoutRates, ::testing::Bool());
 
 // A house reported on and then compared with itself is open again after
 // the comparison, without a question: the report left it unchanged.

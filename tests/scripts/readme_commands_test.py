@@ -207,14 +207,15 @@ class ReadmeCommands(unittest.TestCase):
         houses = [words[k + 1] for k, w in enumerate(words) if w == "compare"]
         listing = (self.root / words[words.index("comparison") + 1]).read_text(errors="replace")
         costs = listing[listing.find("ANNUAL FUEL COSTS"):]
-        totals = re.search(r"^Total\s+(.+)$", costs, re.M)
+        totals = re.search(r"^Total .+$", costs, re.M)
         self.assertIsNotNone(totals, listing)
-        listed = totals.group(1).split()
+        # A column of 10 characters a house, from the 31st on.
+        line = totals.group(0)
+        listed = [line[k:k + 10].strip() for k in range(30, len(line), 10)]
         for column, house in enumerate(houses):
             cost = self.calculated_cost(house)
-            if cost is None:
-                continue  # a house without rates: calc prints "no rate"
-            self.assertEqual(listed[column], cost, f"{house} in the listing:\n{costs}")
+            # A house without rates: calc prints "no rate", and so does the listing.
+            self.assertEqual(listed[column], cost or "no rate", f"{house} in the listing:\n{costs}")
 
     def calculated_cost(self, house):
         """The total cost calc prints for the house, as the plain host or as
