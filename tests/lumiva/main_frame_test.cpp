@@ -374,11 +374,11 @@ TEST_F(MainFrameMenus, TheFilePromptsNameTheProgramsOwnKinds) {
         const char* french;
     };
     const Case cases[] = {{"house.HDF", "House File", "Fichier de maison"},
-                          {"standard.SLB", "Default Library File", "Fichier de bibliothèque par défaut"},
+                          {"standard.SLB", "Default Library", "Bibliothèque par défaut"},
                           {"rates.flc", "Fuel Cost Library", "Bibliothèque des coûts en carburant"},
                           {"rates.CST", "Fuel Cost File", "Fichier des coûts en carburant"},
                           {"ottawa.wth", "Weather File", "Fichier météo"},
-                          {"notes.CLB", "Comment Library File", "Fichier de bibliothèque de commentaires"}};
+                          {"notes.CLB", "Comment Library", "Bibliothèque de commentaires"}};
     const TemporaryFolder files;
     for (const Case& c : cases) files.write(c.file, "x");
     files.write("notes.txt", "x");
@@ -396,6 +396,9 @@ TEST_F(MainFrameMenus, TheFilePromptsNameTheProgramsOwnKinds) {
                 }
                 const QStringList text = rowOfFile(*list, QStringLiteral("notes.txt"));
                 if (text.size() == 4) kinds["notes.txt"] = text[2];
+                // The names show beside the longest kinds.
+                EXPECT_GE(list->header()->sectionSize(0),
+                          list->fontMetrics().horizontalAdvance(QStringLiteral("standard.SLB")));
             }
             saveScreenshot(prompt, QStringLiteral("lumiva-file-kinds-%1").arg(french ? "fr" : "en"));
             prompt->reject();
