@@ -12,4 +12,13 @@ inline constexpr int32_t kWeatherFilesFilter = 62582;
 inline constexpr int32_t kFuelCostLibraryFilter = 62583;
 inline constexpr int32_t kLegacyFuelCostFilter = 62584;
 
+// The kinds of the program's files, as the prompts' lists name them (the
+// system's file types take ".FLC" for an animation and know no ".SLB").
+struct FileKind {
+    const char* extension;
+    int32_t name;
+};
+inline constexpr FileKind kFileKinds[] = {{".HDF", 62650}, {".SLB", 62651}, {".FLC", 62652},
+                                          {".CST", 62653}, {".WTH", 62654}, {".CLB", 62655}};
+
 }  // namespace ovt::lumiva

@@ -29,6 +29,7 @@
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/file_list_locale.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/view.h"
@@ -182,6 +183,7 @@ bool COVTWINApp::onStart() {
     v.HouseDocCount = 0;
 
     houseTemplate_ = registerDocumentTemplates(*this);
+    for (const FileKind& kind : kFileKinds) ui::nameFileKind(QString::fromLatin1(kind.extension), kind.name);
     if (!createMainFrame()) return false;
 
     // The user's folders, before the command line: a file opened there keeps

@@ -27,6 +27,7 @@
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/document.h"
 #include "platform/ui/language.h"
 #include "platform/ui/window_placement.h"
 
@@ -103,6 +104,7 @@ void CMainFrame::SwitchToFrench() { switchLanguage(shell::kFrench); }
 
 void CMainFrame::switchLanguage(int32_t language) {
     const bool french = language == shell::kFrench;
+    const bool switched = ui::languageStringOffset() != (french ? shell::kFrenchStringOffset : 0);
     loadMenu(french ? kFrenchMenu : kEnglishMenu);
     editMenuForEdition(language);
     // After the framework's own prompt, which each item shows first.
@@ -122,6 +124,10 @@ void CMainFrame::switchLanguage(int32_t language) {
         int32_t status = 1;
         coreSeam().config(kConfigWrite, status);
     }
+    if (!switched) return;
+    // The windows open speak the new language too, with the core's lists.
+    for (ui::Document* document : app_.documents()) document->renameUntitled();
+    shell::languageSwitched();
 }
 
 void CMainFrame::editMenuForEdition(int32_t language) {

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+
+class QObject;
 
 namespace ovt::shell {
 
@@ -21,6 +24,14 @@ void setAppLanguage(int32_t language);
 // 1: French; any other value: English. Qt's own texts (standard buttons,
 // file and print dialogs) follow.
 void SetLanguage(int32_t french);
+
+// A window that stays open across a switch follows it: `redo` runs after
+// every switch of the program's language, once its texts (the core's lists
+// among them) are in the new language, for as long as `owner` lives.
+void followLanguage(QObject& owner, std::function<void()> redo);
+// The end of a switch: what the open windows registered runs, in the order
+// they registered it. A window made meanwhile is in the new language already.
+void languageSwitched();
 
 struct FrenchTemplate {
     std::string_view dialogClass;

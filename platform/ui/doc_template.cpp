@@ -44,9 +44,7 @@ Document* DocTemplate::openDocument(const std::filesystem::path& path) {
         return nullptr;
     }
     if (path.empty()) {
-        QString name = docString(DocStringPart::DocName);
-        if (name.isEmpty()) name = QStringLiteral("Untitled");
-        document->setTitle(name + QString::number(++untitled_));
+        document->nameUntitled(++untitled_);
     } else {
         document->setPath(path);
     }

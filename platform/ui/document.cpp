@@ -30,8 +30,20 @@ void Document::setPath(const std::filesystem::path& path) {
 }
 
 void Document::setTitle(const QString& title) {
+    untitledNumber_ = 0;
     title_ = title;
     for (View* view : views_) view->onTitleChanged();
+}
+
+void Document::nameUntitled(int number) {
+    QString name = template_ != nullptr ? template_->docString(DocStringPart::DocName) : QString();
+    if (name.isEmpty()) name = QStringLiteral("Untitled");
+    setTitle(name + QString::number(number));
+    untitledNumber_ = number;
+}
+
+void Document::renameUntitled() {
+    if (untitledNumber_ != 0) nameUntitled(untitledNumber_);
 }
 
 void Document::addView(View* view) {

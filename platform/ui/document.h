@@ -35,6 +35,12 @@ public:
     void setPath(const std::filesystem::path& path);
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
+    // An untitled document's title: its template's document name in the
+    // language in use, followed by `number`. A path given later titles it.
+    void nameUntitled(int number);
+    // An untitled document named so takes its name again, in the language
+    // now in use; any other keeps its title.
+    void renameUntitled();
     bool isModified() const { return modified_; }
     void setModified(bool modified = true) { modified_ = modified; }
     DocTemplate* docTemplate() const { return template_; }
@@ -64,6 +70,7 @@ protected:
 private:
     std::filesystem::path path_;
     QString title_;
+    int untitledNumber_ = 0;  // 0 once a path or another title names it
     bool modified_ = false;
     DocTemplate* template_ = nullptr;
     std::vector<View*> views_;

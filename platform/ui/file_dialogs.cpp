@@ -12,6 +12,9 @@ namespace ovt::ui {
 namespace {
 
 constexpr int kNameColumn = 0;
+// Wide enough for the name beside the longest kinds the program names
+// ("Bibliothèque des coûts en carburant"), a size and a date.
+constexpr int kLeastWidth = 860;
 
 // Qt's own dialog (where the system has no dialog of its own) gives its
 // columns fixed widths that cut the size, the kind and the date: each of
@@ -40,6 +43,7 @@ QString askFileName(QWidget* parent, FilePrompt kind, const QString& caption, co
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setProxyModel(new FileListInDefaultLocale(&dialog));
     showColumnsWhole(dialog);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(kLeastWidth, 0)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }

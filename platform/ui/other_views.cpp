@@ -22,11 +22,22 @@ ScrollView::ScrollView(Document& document, QWidget* parent)
 void ScrollView::setScrollSize(const QSize& size) { canvas_->setFixedSize(size); }
 
 FormView::FormView(Document& document, std::unique_ptr<Dialog> form, QWidget* parent)
-    : View(document, parent), form_(form.release()) {
-    auto* area = new QScrollArea(this);
-    fill(this, area);
-    form_->setParent(area);
-    if (form_->create()) area->setWidget(form_);
+    : View(document, parent), area_(new QScrollArea(this)), form_(form.release()) {
+    fill(this, area_);
+    form_->setParent(area_);
+    if (form_->create()) area_->setWidget(form_);
+}
+
+bool FormView::replaceForm(std::unique_ptr<Dialog> form) {
+    form->setParent(area_);
+    if (!form->create()) return false;
+    Dialog* old = form_;
+    const bool shown = area_->widget() == old;
+    form_ = form.release();
+    // The scroll area deletes the form it showed; one never shown goes here.
+    area_->setWidget(form_);
+    if (!shown) delete old;
+    return true;
 }
 
 TreeView::TreeView(Document& document, QWidget* parent) : View(document, parent), tree_(new QTreeWidget(this)) {

@@ -31,8 +31,13 @@ public:
     Dialog& form() const { return *form_; }
     // False when the template is missing.
     bool created() const { return form_->created(); }
+    // Another form in place of the one shown (the same data in another
+    // language's template), which goes; false, keeping the one shown, when
+    // the new one's template is missing.
+    bool replaceForm(std::unique_ptr<Dialog> form);
 
 private:
+    QScrollArea* area_;
     Dialog* form_;  // owned by the view's widgets
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +139,34 @@ TEST_F(ReportCommandTest, ThePricedReportHasEveryEnergySectionInBothLanguages) {
         for (const char* missing : {"????", "FATAL ERROR"}) {
             EXPECT_EQ(bytes.find(missing), std::string::npos) << c.language << ": " << missing;
         }
+    }
+}
+
+// The basement's floor header bears its name in the house description
+// whichever kind of basement the house was generated with, and no text of
+// the report is the blank a new house's names start from ("~...~").
+TEST_F(ReportCommandTest, TheBasementFloorHeaderIsNamedWhateverTheBasement) {
+    struct Case {
+        const char* basement;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"full", "QemOpt(7) = 1\n"},
+        {"walkout",
+         "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\nQemRel(230) = 12\nQemRel(231) = 9\nQemRel(232) = 4\n"
+         "QemRel(233) = 4\nQemRel(234) = 2.6\nQemRel(235) = 1.3\nQemRel(238) = 1.3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basement);
+        const std::filesystem::path plan = outputs.path() / "plan.txt";
+        std::ofstream(plan, std::ios::binary) << c.description;
+        const testing::HostRun result = run({"quick", plan.string(), "build", "save", output("h.hdf"), "calc",
+                                             "report-option", "4", "report", output("h.txt")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string bytes = testing::readWhole(outputs.path() / "h.txt");
+        EXPECT_NE(bytes.find("BWhdr01"), std::string::npos);
+        const std::size_t blank = bytes.find('~');
+        EXPECT_EQ(blank, std::string::npos) << bytes.substr(blank < 40 ? 0 : blank - 40, 80);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_document.h"
@@ -355,11 +356,61 @@ TEST_F(MainFrameMenus, QtsOwnButtonsAndPromptsSpeakTheLanguage) {
         EXPECT_TRUE(sampleRow[1].endsWith(french ? QStringLiteral(" Kio") : QStringLiteral(" KiB")) ||
                     sampleRow[1].endsWith(french ? QStringLiteral(" octets") : QStringLiteral(" bytes")))
             << sampleRow[1].toStdString();
-        EXPECT_EQ(sampleRow[2], french ? QStringLiteral("document HDF") : QStringLiteral("HDF document"));
+        EXPECT_EQ(sampleRow[2], french ? QStringLiteral("Fichier de maison") : QStringLiteral("House File"));
         EXPECT_EQ(sampleRow[3], locale.toString(sampleDate, QLocale::ShortFormat));
         if (french) app->frame()->SwitchToEnglish();
     }
     EXPECT_EQ(yesNoCancel(), (QStringList{"Yes", "No", "Cancel"}));
+}
+
+// The prompts' lists name each of the program's own files by its kind, in
+// the language the menus speak, whatever the system's file types take it
+// for (an animation for .FLC, nothing known for .SLB and .CST); a file of
+// another program keeps the system's kind.
+TEST_F(MainFrameMenus, TheFilePromptsNameTheProgramsOwnKinds) {
+    struct Case {
+        const char* file;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {{"house.HDF", "House File", "Fichier de maison"},
+                          {"standard.SLB", "Default Library", "Bibliothèque par défaut"},
+                          {"rates.flc", "Fuel Cost Library", "Bibliothèque des coûts en carburant"},
+                          {"rates.CST", "Fuel Cost File", "Fichier des coûts en carburant"},
+                          {"ottawa.wth", "Weather File", "Fichier météo"},
+                          {"notes.CLB", "Comment Library", "Bibliothèque de commentaires"}};
+    const TemporaryFolder files;
+    for (const Case& c : cases) files.write(c.file, "x");
+    files.write("notes.txt", "x");
+    ASSERT_TRUE(start());
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        std::map<std::string, QString> kinds;
+        QTimer::singleShot(0, [&] {
+            auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (prompt == nullptr) return;
+            if (const auto* list = prompt->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                for (const Case& c : cases) {
+                    const QStringList row = rowOfFile(*list, QString::fromUtf8(c.file));
+                    if (row.size() == 4) kinds[c.file] = row[2];
+                }
+                const QStringList text = rowOfFile(*list, QStringLiteral("notes.txt"));
+                if (text.size() == 4) kinds["notes.txt"] = text[2];
+                // The names show beside the longest kinds.
+                EXPECT_GE(list->header()->sectionSize(0),
+                          list->fontMetrics().horizontalAdvance(QStringLiteral("standard.SLB")));
+            }
+            saveScreenshot(prompt, QStringLiteral("lumiva-file-kinds-%1").arg(french ? "fr" : "en"));
+            prompt->reject();
+        });
+        ui::askFileName(app->frame(), ui::FilePrompt::Open, QString(), QString::fromStdString(files.path().string()),
+                        QStringLiteral("* (*)"));
+        for (const Case& c : cases)
+            EXPECT_EQ(kinds[c.file].toStdString(), french ? c.french : c.english) << c.file;
+        EXPECT_FALSE(kinds["notes.txt"].isEmpty());
+        for (const Case& c : cases) EXPECT_NE(kinds["notes.txt"], QString::fromUtf8(french ? c.french : c.english));
+    }
+    app->frame()->SwitchToEnglish();
 }
 
 }  // namespace

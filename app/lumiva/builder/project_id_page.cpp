@@ -50,7 +50,11 @@ std::string trimLeft(const std::string& s) {
     return at == std::string::npos ? std::string() : s.substr(at);
 }
 
-std::string joinedName(const std::string& last, const std::string& first) { return last + ", " + first; }
+// "Last, First"; a client without a name keeps an empty name, which the
+// reports leave blank rather than print a lone comma.
+std::string joinedName(const std::string& last, const std::string& first) {
+    return last.empty() && first.empty() ? std::string() : last + ", " + first;
+}
 
 std::string initial(const std::string& first) { return first.empty() ? std::string(".") : first.substr(0, 1) + "."; }
 

@@ -65,7 +65,7 @@ bool newLibrary() {
     ui::Document* document = t != nullptr ? t->openDocument({}) : nullptr;
     if (document == nullptr) return false;
     ++counter;
-    document->setTitle(t->docString(ui::DocStringPart::DocName) + QString::number(counter));
+    document->nameUntitled(counter);
     return true;
 }
 

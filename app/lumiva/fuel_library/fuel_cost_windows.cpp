@@ -94,12 +94,11 @@ QTreeWidgetItem* CFuelCostTreeView::addBlockItem(QTreeWidgetItem* fuel, int inde
 void CFuelCostTreeView::onInitialUpdate() {
     tree()->clear();
     for (int32_t fuel = 0; fuel < fuelcost::kFuels; ++fuel) {
-        std::string name;
-        shell::GetCoreListItem(kFuelNames, fuel + 1, name);
-        auto* item = new QTreeWidgetItem(tree(), QStringList(QString::fromStdString(name)));
+        auto* item = new QTreeWidgetItem(tree());
         item->setData(0, kDataRole, fuel);
         item->setIcon(0, picture(kFuelPicture + fuel));
     }
+    nameFuels();
     std::vector<fuelcost::CFuelCostData>& blocks = doc_.library().m_aBlocks;
     for (std::size_t k = 0; k < blocks.size(); ++k)
         if (QTreeWidgetItem* fuel = FindFuelItem(blocks[k].m_nFuel); fuel && blocks[k].m_bDeleted == 0)
@@ -121,6 +120,15 @@ void CFuelCostTreeView::onUpdate(ui::View*, int) {
     for (std::size_t k = 0; k < blocks.size(); ++k)
         if (QTreeWidgetItem* fuel = FindFuelItem(blocks[k].m_nFuel); fuel && blocks[k].m_bInTree == 0)
             addBlockItem(fuel, int(k));
+}
+
+void CFuelCostTreeView::nameFuels() {
+    for (int f = 0; f < tree()->topLevelItemCount(); ++f) {
+        QTreeWidgetItem* item = tree()->topLevelItem(f);
+        std::string name;
+        shell::GetCoreListItem(kFuelNames, dataOf(item) + 1, name);
+        item->setText(0, QString::fromStdString(name));
+    }
 }
 
 QTreeWidgetItem* CFuelCostTreeView::FindFuelItem(int32_t fuel) const {
@@ -343,17 +351,35 @@ CFuelCostFrame::CFuelCostFrame(ui::ChildFrame& frame, CFuelCostDoc& document)
             }
             QAction* action = toolbar_->addAction(QIcon(strip.copy(image++ * side, 0, side, side)), QString());
             action->setData(int(id));
-            action->setToolTip(ui::loadText(id).section(QChar('\n'), 1, 1));
-            action->setStatusTip(ui::loadText(id).section(QChar('\n'), 0, 0));
             connect(action, &QAction::triggered, this, [this, id] {
                 ui::executeCommand({&frame_}, id);
                 updateButtons();
             });
         }
     }
+    showTips();
     connect(tree_->tree(), &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
     tree_->setFocus();
     updateButtons();
+    shell::followLanguage(*this, [this] { followLanguage(); });
+}
+
+void CFuelCostFrame::showTips() {
+    // A command's text is its prompt, a line break and its tooltip.
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->data().isValid()) continue;
+        const QString text = ui::loadText(action->data().toInt());
+        action->setToolTip(text.section(QChar('\n'), 1, 1));
+        action->setStatusTip(text.section(QChar('\n'), 0, 0));
+    }
+}
+
+void CFuelCostFrame::followLanguage() {
+    tree_->nameFuels();
+    showTips();
+    // The page of the block shown is made again from its template in the
+    // new language, after it stored what it holds into the block.
+    if (dynamic_cast<CFuelCostSheet*>(rightPane()) != nullptr) SwitchRightPane(true);
 }
 
 ui::View* CFuelCostFrame::rightPane() const { return dynamic_cast<ui::View*>(splitter_->widget(1)); }

@@ -53,6 +53,8 @@ public:
     void onInitialUpdate() override;
     void onUpdate(ui::View* sender, int hint) override;
 
+    // The fuels' items named in the program's language.
+    void nameFuels();
     // The fuel's top-level item; null when there is none.
     QTreeWidgetItem* FindFuelItem(int32_t fuel) const;
     // The selected block's item, or null.
@@ -122,6 +124,11 @@ public:
 
 private:
     void OnSelChanged();
+    // The toolbar's tooltips and prompts, in the program's language.
+    void showTips();
+    // After a switch of the program's language: the tree, the toolbar and
+    // the block's page in the new one (the page keeps what was typed).
+    void followLanguage();
 
     ui::ChildFrame& frame_;
     CFuelCostDoc& doc_;

@@ -662,6 +662,17 @@ void CLIBForm::editCode(int button) {
     else if (button == kMainWall.code) wallResistance(kMainWall);
 }
 
-CLIBView::CLIBView(CLIBDoc& document) : FormView(document, std::make_unique<CLIBForm>(document)) {}
+CLIBView::CLIBView(CLIBDoc& document) : FormView(document, std::make_unique<CLIBForm>(document)) {
+    shell::followLanguage(*this, [this] { followLanguage(); });
+}
+
+void CLIBView::followLanguage() {
+    auto& library = static_cast<CLIBDoc&>(document());
+    // A value the form refuses keeps the form as it is, after its box, so
+    // that nothing typed is lost.
+    if (library.CommitWorkingRecord() == 0) return;
+    library.setModified(library.library().Modified);
+    if (replaceForm(std::make_unique<CLIBForm>(library))) libraryForm().initialUpdate();
+}
 
 }  // namespace ovt::lumiva

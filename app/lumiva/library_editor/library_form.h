@@ -108,6 +108,11 @@ public:
     void SetUnitLabels(int units) { libraryForm().SetUnitLabels(units); }
 
     void onInitialUpdate() override { libraryForm().initialUpdate(); }
+
+private:
+    // After a switch of the program's language: the record shown is kept,
+    // and the form made again from its template in the new language.
+    void followLanguage();
 };
 
 }  // namespace ovt::lumiva

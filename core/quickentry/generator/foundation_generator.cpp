@@ -221,10 +221,7 @@ bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, WorkResults& rQ
     fdn.rFndatn(1, 3) = plan.P + 0.001f;
     fdn.rFndatn(1, 5) = plan.A;
     const float headerLength = m.QemOpt(4) == 1 ? plan.P : static_cast<float>(fdn.rSpecExposed(1, 1));
-    writeFoundationSection(kFloorHeaders, m.QemRel(130), headerLength, 4, m.QemRel(130) * headerLength, Cnr);
-    RAWCHR.SectLbl(5, 1).assign(numberedName("BWhdr", 1));
-    RAWDAT.SectNum()(kFloorHeaders) = 1;
-    RAWDAT.HdrFnd(1) = 1;
+    writeBasementFloorHeader(m.QemRel(130), headerLength, Cnr);
     int32_t parts = 0;
     BsmParts(parts);
     if (parts == 0) return false;
@@ -274,6 +271,13 @@ void writeFoundationSection(int32_t t, float height, float length, int16_t third
     raw.SectInt()(t, 3, 1) = third;
     ARNET(t, 4) = area;
     ARNET(t, 2) = area;
+}
+
+void writeBasementFloorHeader(float height, float length, int32_t Cnr) {
+    writeFoundationSection(kFloorHeaders, height, length, 4, height * length, Cnr);
+    RAWCHR.SectLbl(5, 1).assign(numberedName("BWhdr", 1));
+    RAWDAT.SectNum()(kFloorHeaders) = 1;
+    RAWDAT.HdrFnd(1) = 1;
 }
 
 std::optional<std::string> ponyWallCode() {

@@ -41,6 +41,10 @@ std::string foundationName();
 // Component 1 of foundation section t: height, length, the descriptors 1,
 // Cnr and `third`, and its area as the section's.
 void writeFoundationSection(int32_t t, float height, float length, int16_t third, float area, int32_t Cnr);
+// The basement floor header, section 14, on foundation 1: its component
+// of that height and length, named "BWhdr01" whichever kind of basement
+// (full, shallow or walkout) it stands on.
+void writeBasementFloorHeader(float height, float length, int32_t Cnr);
 // The pony wall's code: the main wall's when QemOpt(75) = 3, else
 // QemCod(11) or no code when its RSI is the user's; a real code has its RSI
 // worked out into QemRel(90). None, after alert 938, when the pony wall has

@@ -187,9 +187,7 @@ void writeFloorHeader(const Shape& s, float PP, int32_t Cnr) {
     const float height = QEM001.QemRel(130);
     const int32_t attachment = QEM001.QemOpt(4);
     const float length = attachment == 1 ? PP : attachment < kRowMiddle ? 2 * s.L2 + s.L1 : 2 * s.L2;
-    writeFoundationSection(kFloorHeaders, height, length, 4, height * length, Cnr);
-    RAWDAT.SectNum()(kFloorHeaders) = 1;
-    RAWDAT.HdrFnd(1) = 1;
+    writeBasementFloorHeader(height, length, Cnr);
     ROUTSTR(composeLine("(a,3f10.2)", {"Floor Hdr", height, length, height * length}));
 }
 

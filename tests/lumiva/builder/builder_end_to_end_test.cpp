@@ -32,6 +32,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/text_report.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/lumiva/fuel_library/sel_fuel_cost_dlg.h"
@@ -650,6 +651,47 @@ TEST_F(BuilderEndToEnd, ANewHouseTakesTheLibraryRecordOfItsPlaceAndEra) {
     };
     EXPECT_EQ(codesWithRecord(1950), houseCodes()) << "the house holds the record of " << place << ", 1950";
     EXPECT_NE(codesWithRecord(2010), houseCodes()) << "another era has other codes";
+}
+
+// A house without a client's name: File New, a place and year, the Project
+// ID tab looked at, OK, Alt+C, Ctrl+R. The report leaves the
+// client blank rather than print a lone comma, in both languages, and the
+// name the report program's results take from the house stays empty.
+TEST_F(BuilderEndToEnd, AClientWithoutANameStaysBlankInTheReport) {
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        lumiva::resetCoreSeam();
+        lumiva::coreSeam().boot = bootOnce;
+        app->closeAllDocuments(true);
+        if (french) app->frame()->SwitchToFrench();
+        DialogDriver driver;
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            choosePlaceAndYear(s, 2, 1, QStringLiteral("1950"));
+            ASSERT_TRUE(s.setActivePage(0)) << "Project ID";
+            EXPECT_TRUE(s.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+        ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
+        EXPECT_EQ(lumiva::fieldText(RAWCHR.HseId0(1).view()), "");
+        driver.whenOpens(shownTemplate(lumiva::kResultTemplate),
+                         [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kTechReportViewKey));
+        const lumiva::CUserDoc* report = nullptr;
+        for (ui::Document* d : app->documents())
+            if (auto* r = dynamic_cast<lumiva::CUserDoc*>(d)) report = r;
+        ASSERT_NE(report, nullptr);
+        int clientLines = 0;
+        for (const QString& line : report->text.split(QChar('\n'))) {
+            const QString words = line.trimmed();
+            if (!words.startsWith(QStringLiteral("Client"))) continue;
+            ++clientLines;
+            EXPECT_FALSE(words.contains(QChar(','))) << words.toStdString();
+        }
+        EXPECT_GT(clientLines, 0) << report->text.toStdString();
+        app->closeAllDocuments(true);
+        if (french) app->frame()->SwitchToEnglish();
+    }
 }
 
 // File New with a region, city and year, OK: the new house holds its

@@ -15,11 +15,15 @@ namespace ovt::testing {
 
 // `region` counts from 1 as the weather library's regions do, `city` from 0
 // in the region's list.
-inline void acceptPlaceAndYear(ui::PropertySheet& sheet, int region, int city, const QString& year) {
+inline void choosePlaceAndYear(ui::PropertySheet& sheet, int region, int city, const QString& year) {
     auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(sheet).mainSelectors();
     selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(region - 1);
     selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->setCurrentIndex(city);
     selectors->setControlText(lumiva::selectors::kYearBuilt, year);
+}
+
+inline void acceptPlaceAndYear(ui::PropertySheet& sheet, int region, int city, const QString& year) {
+    choosePlaceAndYear(sheet, region, city, year);
     EXPECT_TRUE(sheet.pressOK());
 }
 

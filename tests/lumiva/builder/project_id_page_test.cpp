@@ -38,7 +38,8 @@ TEST_F(ProjectId, TheClientNameIsSplitAndJoined) {
     const Case cases[] = {{"Smith, John", "John", "Smith", 0, "Smith, John"},
                           {"John Smith", "John", "Smith", 1, "Smith, John"},
                           {"Prince", "Prince", "", 1, ", Prince"},
-                          {"", "", "", 1, ","}};
+                          {"", "", "", 1, ""},
+                          {",", "", "", 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         RAWCHR.HseId0(1).assign(c.stored);

@@ -174,6 +174,8 @@ TEST_F(WalkoutGeneratorTest, FloorHeaderLengthByAttachment) {
         EXPECT_FLOAT_EQ(ARNET(14, 2), 0.25f * c.length);
         EXPECT_FLOAT_EQ(ARNET(14, 4), 0.25f * c.length);
         EXPECT_EQ(r.SectNum()(14), 1);
+        // Named as a full basement's header is.
+        EXPECT_EQ(RAWCHR.SectLbl(5, 1).view().substr(0, 7), "BWhdr01");
     }
 }
 
