@@ -31,6 +31,23 @@ std::array<int32_t, kFuels>& fuelLists() {
     return lists;
 }
 
+// Removes a kept list from the core's list store. Its number is the only
+// handle on the list, so it is never dropped without the list.
+void removeRateList(int32_t& number) {
+    if (number == 0) return;
+    for (int32_t slot = std::max<int32_t>(REPTCH.NaxQue, 0) + 1; slot <= REPTCH.MaxQue; ++slot) {
+        if (REPTCH.QUENUM(slot) == number) {
+            REPTCH.QUENUM(slot) = 0;
+            break;
+        }
+    }
+    number = 0;
+}
+
+void removeRateLists() {
+    for (int32_t& number : fuelLists()) removeRateList(number);
+}
+
 bool namesCostFile(std::string_view name) {
     const std::size_t at = name.find(".CST");
     return at != std::string_view::npos && at + 1 >= 4;
@@ -38,7 +55,9 @@ bool namesCostFile(std::string_view name) {
 
 void loadFuelCosts() {
     loadFuelCostFile(FILNAM.FCPTH);
-    fuelLists().fill(0);
+    // The lists of the data just replaced are of no more use: removed, not
+    // forgotten, or every reload would keep their room for good.
+    removeRateLists();
     DEVICE.IODFLT(16) = FUELC01.NUMFUEL;
 }
 
@@ -69,25 +88,13 @@ void rateList(int32_t fuel, int32_t& status) {
     }
     if (lines.empty()) ROUTSTR(" LVbuild QEMFUN Stop @ Fuel Lib Incomplete");
     for (std::size_t k = 0; k < lines.size(); ++k) FILNAM.FILTXT(int32_t(k + 1)).assign(lines[k].view());
+    int32_t& kept = fuelLists()[std::size_t(fuel - 1)];
+    removeRateList(kept);
     int32_t number = 0;
     SetQue(number, lines);
-    fuelLists()[std::size_t(fuel - 1)] = number;
+    kept = number;
     status = number;
 }
-
-void removeRateLists() {
-    for (int32_t& number : fuelLists()) {
-        if (number == 0) continue;
-        for (int32_t slot = std::max<int32_t>(REPTCH.NaxQue, 0) + 1; slot <= REPTCH.MaxQue; ++slot) {
-            if (REPTCH.QUENUM(slot) == number) {
-                REPTCH.QUENUM(slot) = 0;
-                break;
-            }
-        }
-        number = 0;
-    }
-}
-
 
 }  // namespace
 

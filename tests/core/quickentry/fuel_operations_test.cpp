@@ -2,6 +2,7 @@
 // their removal, over a loaded fuel-cost table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/house/house_snapshot.h"
@@ -11,6 +12,7 @@
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
+#include "platform/temporary_folder.h"
 #include "quick_entry_fixture.h"
 
 namespace ovt::testing {
@@ -107,6 +109,67 @@ TEST_F(ShippedFuelCostsTest, EachFuelListsTheShippedBlocks) {
     EXPECT_EQ(run(26), 26);
     EXPECT_EQ(FUELC01.FCFLdd, 1) << "reloaded";
     EXPECT_EQ(run(25), 0);
+}
+
+}  // namespace
+}  // namespace ovt::testing
+
+namespace ovt::testing {
+namespace {
+
+// In-memory lists in use in the core's list store.
+int32_t listsInUse() {
+    int32_t used = 0;
+    for (int32_t slot = REPTCH.NaxQue + 1; slot <= REPTCH.MaxQue; ++slot) used += REPTCH.QUENUM(slot) != 0;
+    return used;
+}
+
+// The rate dialog opened and closed many times in one session: it asks for
+// the five lists, fills its boxes from them and removes them. Whether the
+// data reloads at each operation (a file not named as a cost file) or once
+// before the removal, no list outlives its opening, so every opening gets
+// its full lists.
+TEST_F(ShippedFuelCostsTest, ListsMadeAndRemovedManyTimesNeverRunOut) {
+    Kept<FilnamRecord> filnam{FILNAM};
+    TemporaryFolder folder;
+    const std::filesystem::path shipped = std::filesystem::path(OVT_PROGRAM_DIR) / "Dat/FUELRATE.CST";
+    const std::filesystem::path renamed = folder / "rates.txt";
+    std::filesystem::copy_file(shipped, renamed);
+    DEVICE.LUNTAB(4) = DEVICE.LUNTAB(7) + 1;  // the fuel-cost file's unit, apart from the text file's
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    FUELC01.NMAXFUEL = 80;
+    const auto openManyTimes = [](const std::filesystem::path& file, bool reloadBeforeRemoving) {
+        DEVICE.IODFLT(16) = 0;
+        FUELC01.NUMFUEL = 0;
+        FILNAM.FCPTH.assign(file.string());
+        const int32_t before = listsInUse();
+        std::array<int32_t, 5> firstItems{};
+        for (int opening = 1; opening <= 100; ++opening) {
+            for (int32_t op = 20; op <= 24; ++op) {
+                const int32_t list = run(op);
+                ASSERT_GT(list, 0) << "opening " << opening << ", fuel " << op - 19;
+                int32_t items = 0;
+                Chars<64> label{};
+                GETTGL(-list, items, label);
+                int32_t& first = firstItems[std::size_t(op - 20)];
+                if (opening == 1) first = items;
+                ASSERT_GE(items, 1);
+                ASSERT_EQ(items, first) << "opening " << opening << ", fuel " << op - 19;
+            }
+            if (reloadBeforeRemoving) EXPECT_EQ(run(26), 26);
+            EXPECT_EQ(run(25), 0);
+            ASSERT_EQ(listsInUse(), before) << "opening " << opening;
+        }
+    };
+    {
+        SCOPED_TRACE("reloaded at each operation");
+        openManyTimes(renamed, false);
+    }
+    {
+        SCOPED_TRACE("reloaded before the removal");
+        openManyTimes(shipped, true);
+    }
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
 }
 
 }  // namespace

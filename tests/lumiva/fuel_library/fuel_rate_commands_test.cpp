@@ -100,6 +100,7 @@ TEST_F(FuelRateCommands, TheDialogShowsTheBlocksThatPriceTheHouse) {
     const Case cases[] = {
         {{0, 3, 0, 0, 0}, {0, 2, 0, 0, 0}},
         {{1, 0, 5, 0, 0}, {0, 0, 4, 0, 0}},
+        {{3, 2, 0, 0, 1}, {2, 1, 0, 0, 0}},
         {{0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -125,6 +126,61 @@ TEST_F(FuelRateCommands, TheDialogShowsTheBlocksThatPriceTheHouse) {
         ASSERT_FALSE(operations.empty());
         EXPECT_EQ(operations.back(), 25);
     }
+}
+
+// A user opens the rate dialog and leaves it with OK again and again in one
+// session, with a library of every fuel: each time every list holds all its
+// blocks and shows the house's pick, and the picks and the total cost stay.
+TEST_F(FuelRateCommands, OpeningTheDialogManyTimesKeepsItsListsAndTheCosts) {
+    std::vector<TestBlock> blocks{{"EL-A", 0}, {"EL-B", 0}, {"GAS-A", 1}, {"PR-A", 3}, {"WD-A", 4}};
+    for (int k = 1; k <= 16; ++k) blocks.push_back({"OIL-" + std::to_string(k), 2});
+    library = writeLibrary("every-fuel.FLC", blocks);
+    const std::array<int32_t, 5> picks{2, 1, 16, 1, 1};
+    // Select Fuel Cost Library of it, and in the rate dialog that follows
+    // the blocks of the house.
+    FILNAM.FCPTH.assign("elsewhere.cst");
+    boxes.script({platform::kButtonYes});
+    app->answers.push_back(library);
+    driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&picks](ui::Dialog& d) {
+        for (std::size_t k = 0; k < picks.size(); ++k)
+            d.controlAs<QComboBox>(kElectricityList + int(k))->setCurrentIndex(picks[k] - 1);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, kSelectFuelCostLibrary));
+    for (std::size_t k = 0; k < picks.size(); ++k) ASSERT_EQ(pick(int(k)), picks[k]) << "fuel " << k;
+
+    constexpr int kTotalCost = 1607;
+    const auto totalCost = [this] {
+        QString total;
+        driver.whenOpens(lumiva::kResultTemplate, [&total](ui::Dialog& d) {
+            total = d.controlText(kTotalCost);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculations));
+        return total;
+    };
+    const QString total = totalCost();
+    EXPECT_GT(total.toFloat(), 0.0f) << total.toStdString();
+
+    const std::array<int, 5> items{2, 1, 16, 1, 1};
+    for (int opening = 1; opening <= 40; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        std::array<int, 5> counts{}, shown{};
+        driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [&](ui::Dialog& d) {
+            for (std::size_t k = 0; k < counts.size(); ++k) {
+                counts[k] = d.controlAs<QComboBox>(kElectricityList + int(k))->count();
+                shown[k] = selection(d, kElectricityList + int(k));
+            }
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        ASSERT_TRUE(app->frame()->runCommand(kSelectFuelCostRates));
+        ASSERT_EQ(counts, items);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            EXPECT_EQ(shown[k], picks[k] - 1) << "fuel " << k;
+            ASSERT_EQ(pick(int(k)), picks[k]) << "fuel " << k;
+        }
+    }
+    EXPECT_EQ(totalCost(), total);
 }
 
 // The question names the library in use as it is spelled, and a file that
