@@ -16,6 +16,10 @@ TextView::TextView(Document& document, QWidget* parent) : View(document, parent)
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPointSize(9);
+    // Lines of this size fall on fractions of a pixel; without full hinting
+    // the accent over a capital (the Ê of "FENÊTRES") fades to nothing on
+    // every line but the first.
+    font.setHintingPreference(QFont::PreferFullHinting);
     edit_->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
