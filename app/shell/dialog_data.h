@@ -12,13 +12,17 @@ namespace ovt::shell {
 void DDX_TextLang(ui::DataExchange& dx, int id, int& value);
 void DDX_TextLang(ui::DataExchange& dx, int id, std::string& value);
 void DDX_TextLang(ui::DataExchange& dx, int id, float& value);
-// A value shown as FormatFieldValue of `kind` gives it, without leading
-// blanks. Saving keeps the value as it is while the edit still shows that
-// text: the rounding of the display changes no value the user left alone.
+// A value shown rounded or in the edit's own unit; saving keeps the value
+// as it is while the edit shows its number, so a value the user left alone
+// keeps every digit it had.
+void DDX_TextLang(ui::DataExchange& dx, int id, float& value, ui::RealForm form);
+// A value shown as FormatFieldValue of `kind` gives it, without leading blanks.
 void DDX_FieldValueLang(ui::DataExchange& dx, int id, float& value, int kind);
 
 void DDV_MinMaxIntLang(ui::DataExchange& dx, int value, int minimum, int maximum);
 void DDV_MinMaxFloatLang(ui::DataExchange& dx, float value, float minimum, float maximum);
+// The range of the numbers the edit shows, of a value held in other units.
+void DDV_MinMaxFloatLang(ui::DataExchange& dx, float value, ui::RealForm form, float minimum, float maximum);
 void DDV_MaxCharsLang(ui::DataExchange& dx, const std::string& value, int limit);
 
 }  // namespace ovt::shell

@@ -24,12 +24,14 @@ int kindDecimals(int kind, bool metric) {
 
 }  // namespace
 
+int FieldKindDecimals(int kind) { return kindDecimals(kind, QEM001.QemOpt(6) == 1); }
+
 std::string FormatFieldValue(float value, int kind) {
-    const bool metric = QEM001.QemOpt(6) == 1;
+    const int decimals = FieldKindDecimals(kind);
     const double widened = value;
-    const int length = std::snprintf(nullptr, 0, "%8.*f", kindDecimals(kind, metric), widened);
+    const int length = std::snprintf(nullptr, 0, "%8.*f", decimals, widened);
     std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%8.*f", kindDecimals(kind, metric), widened);
+    std::snprintf(text.data(), text.size() + 1, "%8.*f", decimals, widened);
     return text;
 }
 

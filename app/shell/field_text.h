@@ -17,6 +17,8 @@ namespace ovt::shell {
 std::string FormatFieldValue(float value, int kind);
 // The same without its leading blanks: the value as a field shows it.
 QString FieldValueText(float value, int kind);
+// The decimals FormatFieldValue gives a kind in the model's units now.
+int FieldKindDecimals(int kind);
 
 // Sets the window's text to the value with 0 to 5 decimals, without leading blanks.
 void SetFieldText(float value, QWidget* window, int decimals);

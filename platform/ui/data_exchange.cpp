@@ -22,35 +22,62 @@ namespace {
 std::string utf8(const QString& s) { return s.toStdString(); }
 
 template <typename T>
-void exchangeNumber(DataExchange& dx, int id, T& value, int32_t message, int32_t messageOffset) {
+void exchangeWhole(DataExchange& dx, int id, T& value, int32_t message) {
     if (dx.failed()) return;
     QWidget* w = dx.use(id);
     if (!dx.saving()) {
-        if constexpr (std::is_floating_point_v<T>)
-            setControlText(w, QString::fromStdString(
-                                  formatReal(value, std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits)));
-        else
-            setControlText(w, QString::fromStdString(formatWhole(value)));
+        setControlText(w, QString::fromStdString(formatWhole(value)));
         return;
     }
-    const std::string text = utf8(controlText(w));
-    if constexpr (std::is_floating_point_v<T>) {
-        const std::optional<double> v = parseReal(text);
-        if (v && std::abs(*v) <= std::numeric_limits<T>::max()) {
-            value = static_cast<T>(*v);
-            return;
+    const std::optional<long> v = parseWhole(utf8(controlText(w)));
+    if (v && *v >= std::numeric_limits<T>::min() && *v <= std::numeric_limits<T>::max()) {
+        value = static_cast<T>(*v);
+        return;
+    }
+    dx.fail(message, 0);
+}
+
+template <typename T>
+std::string shownText(T value, RealForm form) {
+    const T shown = value * static_cast<T>(form.shownPerValue);
+    if (form.decimals >= 0) {
+        std::string text = formatFixed(shown, form.decimals);
+        if (!form.trailingZeros && text.find('.') != std::string::npos) {
+            text.erase(text.find_last_not_of('0') + 1);
+            if (text.back() == '.') text.pop_back();
         }
-    } else {
-        const std::optional<long> v = parseWhole(text);
-        if (v && *v >= std::numeric_limits<T>::min() && *v <= std::numeric_limits<T>::max()) {
-            value = static_cast<T>(*v);
+        return text;
+    }
+    return formatReal(shown, std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits);
+}
+
+// Saving leaves the value alone while the edit shows its own number, in
+// any writing of it ("1.97" or "1.970"); any other number is taken.
+template <typename T>
+void exchangeReal(DataExchange& dx, int id, T& value, RealForm form, int32_t message) {
+    if (dx.failed()) return;
+    QWidget* w = dx.use(id);
+    const std::string own = shownText(value, form);
+    if (!dx.saving()) {
+        setControlText(w, QString::fromStdString(own));
+        return;
+    }
+    const std::string text = utf8(controlText(w).trimmed());
+    const std::optional<double> typed = parseReal(text);
+    if (text == own || (typed && typed == parseReal(own))) return;
+    if (typed && std::abs(*typed) <= std::numeric_limits<T>::max()) {
+        const T taken = static_cast<T>(*typed) * static_cast<T>(form.valuePerShown);
+        if (std::isfinite(taken)) {
+            value = taken;
             return;
         }
     }
-    dx.fail(message + messageOffset, 0);
+    dx.fail(message, 0);
 }
 
 }  // namespace
+
+QString realText(float value, RealForm form) { return QString::fromStdString(shownText(value, form)); }
 
 QWidget* DataExchange::use(int id) {
     lastControl_ = id;
@@ -69,16 +96,19 @@ void DataExchange::fail(int32_t message, int32_t style, const QString& first, co
 }
 
 void exchangeText(DataExchange& dx, int id, int& value, int32_t offset) {
-    exchangeNumber(dx, id, value, kMessageNotWhole, offset);
+    exchangeWhole(dx, id, value, kMessageNotWhole + offset);
 }
 void exchangeText(DataExchange& dx, int id, long& value, int32_t offset) {
-    exchangeNumber(dx, id, value, kMessageNotWhole, offset);
+    exchangeWhole(dx, id, value, kMessageNotWhole + offset);
 }
 void exchangeText(DataExchange& dx, int id, float& value, int32_t offset) {
-    exchangeNumber(dx, id, value, kMessageNotReal, offset);
+    exchangeReal(dx, id, value, RealForm{}, kMessageNotReal + offset);
 }
 void exchangeText(DataExchange& dx, int id, double& value, int32_t offset) {
-    exchangeNumber(dx, id, value, kMessageNotReal, offset);
+    exchangeReal(dx, id, value, RealForm{}, kMessageNotReal + offset);
+}
+void exchangeText(DataExchange& dx, int id, float& value, RealForm form, int32_t offset) {
+    exchangeReal(dx, id, value, form, kMessageNotReal + offset);
 }
 
 void exchangeText(DataExchange& dx, int id, std::string& value) {
@@ -163,7 +193,12 @@ void validateRange(DataExchange& dx, int value, int minimum, int maximum, int32_
 }
 
 void validateRange(DataExchange& dx, float value, float minimum, float maximum, int32_t offset) {
-    if (dx.failed() || !dx.saving() || (value >= minimum && value <= maximum)) return;
+    validateRange(dx, value, RealForm{}, minimum, maximum, offset);
+}
+
+void validateRange(DataExchange& dx, float value, RealForm form, float minimum, float maximum, int32_t offset) {
+    if (dx.failed() || !dx.saving()) return;
+    if (value >= minimum * form.valuePerShown && value <= maximum * form.valuePerShown) return;
     dx.fail(kMessageRealRange + offset, kIconExclamation, QString::fromStdString(formatReal(minimum, kFloatDigits)),
             QString::fromStdString(formatReal(maximum, kFloatDigits)));
 }

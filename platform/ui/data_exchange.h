@@ -1,7 +1,10 @@
 // Data exchange between a dialog's controls and its members, both ways.
 //
 // Loading writes members into controls; saving reads controls into members
-// and validates them. A value that fails shows its message — string 61712
+// and validates them. A real is read back from its edit only when the
+// edit shows another number than its member's own text: a value shown
+// rounded or in other units, and left alone, keeps every digit it had. A
+// value that fails shows its message — string 61712
 // to 61716 plus the offset the caller gives — focuses its control and fails
 // the exchange; every later step of that exchange is skipped.
 #pragma once
@@ -21,6 +24,20 @@ inline constexpr int32_t kMessageNotReal = 61713;
 inline constexpr int32_t kMessageWholeRange = 61714;
 inline constexpr int32_t kMessageRealRange = 61715;
 inline constexpr int32_t kMessageTooLong = 61716;
+
+// How an edit shows a real value: in the edit's own unit (`shownPerValue`
+// of them to one of the value's, 1000 for millimetres of a value held in
+// metres, and `valuePerShown` back, 0.001) with `decimals` fixed decimals,
+// or, at -1, to the exchange's significant digits. Without `trailingZeros`
+// the fixed decimals end at the last that is not 0, as a user types them.
+struct RealForm {
+    int decimals = -1;
+    float shownPerValue = 1.0f;
+    float valuePerShown = 1.0f;
+    bool trailingZeros = true;
+};
+// The text an edit of that form shows for the value.
+QString realText(float value, RealForm form);
 
 class DataExchange {
 public:
@@ -50,6 +67,7 @@ void exchangeText(DataExchange& dx, int id, int& value, int32_t messageOffset = 
 void exchangeText(DataExchange& dx, int id, long& value, int32_t messageOffset = 0);
 void exchangeText(DataExchange& dx, int id, float& value, int32_t messageOffset = 0);
 void exchangeText(DataExchange& dx, int id, double& value, int32_t messageOffset = 0);
+void exchangeText(DataExchange& dx, int id, float& value, RealForm form, int32_t messageOffset = 0);
 void exchangeText(DataExchange& dx, int id, std::string& value);
 
 // Check boxes (0 clear, 1 checked, 2 indeterminate) and the index of the
@@ -67,6 +85,9 @@ void exchangeListString(DataExchange& dx, int id, std::string& value);
 // Checks made on saving, of the control exchanged last.
 void validateRange(DataExchange& dx, int value, int minimum, int maximum, int32_t messageOffset = 0);
 void validateRange(DataExchange& dx, float value, float minimum, float maximum, int32_t messageOffset = 0);
+// A range of the numbers the edit shows, for a value held in other units.
+void validateRange(DataExchange& dx, float value, RealForm form, float minimum, float maximum,
+                   int32_t messageOffset = 0);
 // Also limits the edit exchanged last to `limit` characters.
 void validateLength(DataExchange& dx, const std::string& value, int limit, int32_t messageOffset = 0);
 

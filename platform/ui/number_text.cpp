@@ -81,4 +81,11 @@ std::string formatReal(double value, int digits) {
     return text;
 }
 
+std::string formatFixed(double value, int decimals) {
+    char buffer[400];
+    constexpr int kMostDecimals = 20;  // the largest double and these fit the buffer
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, kMostDecimals), value);
+    return buffer;
+}
+
 }  // namespace ovt::ui

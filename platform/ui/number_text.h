@@ -21,6 +21,8 @@ std::string formatWhole(long value);                   // "%ld"
 // A real to `digits` significant digits ("%.*g"), written out without an
 // exponent between 1e-9 and 1e15: 1000000, 0.00000025.
 std::string formatReal(double value, int digits);
+// A real with `decimals` fixed decimals ("%.*f"): 2.50, 12.
+std::string formatFixed(double value, int decimals);
 inline constexpr int kFloatDigits = 6;
 inline constexpr int kDoubleDigits = 15;
 

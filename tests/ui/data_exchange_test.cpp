@@ -186,6 +186,63 @@ TEST_F(DataExchangeTest, OkKeepsTheDialogOpenWhileAValueFails) {
     EXPECT_EQ(dialog.whole, 50);
 }
 
+// A real an edit shows rounded, or in the edit's own unit, comes back with
+// every digit it had while the edit shows its number, in any writing of
+// it; another number is taken in the value's unit, and its range is that of
+// the numbers the edit shows.
+TEST_F(DataExchangeTest, ARealLeftAloneKeepsItsValue) {
+    struct Shown : ValuesDialog {
+        RealForm form;
+        void doDataExchange(DataExchange& dx) override {
+            exchangeText(dx, 1002, real, form);
+            validateRange(dx, real, form, 0.0f, 3000.0f);
+        }
+    };
+    constexpr RealForm kTwoDecimals{.decimals = 2};
+    constexpr RealForm kMillimetres{.shownPerValue = 1000.0f, .valuePerShown = 0.001f};
+    constexpr RealForm kInches{.decimals = 2, .shownPerValue = 12.0f, .valuePerShown = 0.083333336f};
+    struct Case {
+        const char* what;
+        RealForm form;
+        float value;
+        const char* shown;
+        const char* typed;  // nullptr: left alone
+        float saved;
+    };
+    const Case cases[] = {
+        {"two decimals, left alone", kTwoDecimals, 1.9685f, "1.97", nullptr, 1.9685f},
+        {"two decimals, the same number written longer", kTwoDecimals, 1.9685f, "1.97", " 1.970", 1.9685f},
+        {"two decimals, another number", kTwoDecimals, 1.9685f, "1.97", "1.96", 1.96f},
+        {"six digits, left alone", {}, 12.3456789f, "12.3457", nullptr, 12.3456789f},
+        {"six digits, another number", {}, 12.3456789f, "12.3457", "12.3456", 12.3456f},
+        {"millimetres of metres, left alone", kMillimetres, 0.81f, "810", nullptr, 0.81f},
+        {"millimetres typed", kMillimetres, 0.81f, "810", "900", 900.0f * 0.001f},
+        {"millimetres typed at the top of the range", kMillimetres, 0.81f, "810", "3000", 3000.0f * 0.001f},
+        {"inches of feet, left alone", kInches, 2.6575f, "31.89", nullptr, 2.6575f},
+        {"inches typed", kInches, 2.6575f, "31.89", "36", 3.0f},
+        {"as a user types it, left alone", {.decimals = 2, .trailingZeros = false}, 81.496f, "81.5", nullptr, 81.496f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shown d;
+        ASSERT_TRUE(d.create());
+        d.form = c.form;
+        d.real = c.value;
+        ASSERT_TRUE(d.updateData(false));
+        EXPECT_EQ(d.controlText(1002), c.shown);
+        if (c.typed != nullptr) d.controlAs<QLineEdit>(1002)->setText(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(d.updateData(true));
+        EXPECT_EQ(d.real, c.saved);
+    }
+    Shown d;
+    ASSERT_TRUE(d.create());
+    d.form = kMillimetres;
+    d.controlAs<QLineEdit>(1002)->setText(QStringLiteral("3000.5"));
+    EXPECT_FALSE(d.updateData(true));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Please enter a number between 0 and 3000.") << "in the edit's unit";
+}
+
 TEST(NumberText, ParseAndFormatRules) {
     EXPECT_EQ(parseWhole("  -17\t"), -17);
     EXPECT_EQ(parseWhole("0"), 0);
@@ -208,6 +265,9 @@ TEST(NumberText, ParseAndFormatRules) {
     EXPECT_EQ(formatReal(-0.00025, kFloatDigits), "-0.00025");
     EXPECT_EQ(formatReal(293.0711, kFloatDigits), "293.071");
     EXPECT_EQ(formatReal(0.0, kFloatDigits), "0");
+    EXPECT_EQ(formatFixed(1.9685f, 2), "1.97");
+    EXPECT_EQ(formatFixed(12.0, 2), "12.00");
+    EXPECT_EQ(formatFixed(12.5, 0), "12");
     EXPECT_EQ(formatWhole(-3), "-3");
 }
 

@@ -119,7 +119,7 @@ void CGeometryDetailsDlg::EnableFields() {
 void CGeometryDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     const bool metric = qem::metricModel();
     for (std::size_t k = 0; k < kFields.size(); ++k) {
-        shell::DDX_TextLang(dx, kFields[k].edit, values[k]);
+        shell::DDX_TextLang(dx, kFields[k].edit, values[k], shownForm(marks[k] == 1));
         const ranges::Range range = *ranges::geometryDetailsRange(kFields[k].element, metric);
         shell::DDV_MinMaxFloatLang(dx, values[k], range.low, range.high);
     }
@@ -142,8 +142,7 @@ void CGeometryDetailsDlg::LoadFromModel() {
     volume_ = unitLabel(UnitQuantity::Volume).trimmed().toStdString();
     for (std::size_t k = 0; k < kFields.size(); ++k) {
         marks[k] = m.QemRelFlg(kFields[k].element) == 1 ? 1 : 0;
-        const float stored = m.QemRel(kFields[k].element);
-        values[k] = marks[k] == 1 ? stored : shownDefault(stored);
+        values[k] = m.QemRel(kFields[k].element);
     }
     entered_.whileFilling([this] { updateData(false); });
 }

@@ -4,7 +4,8 @@
 // attachment length, ceiling and exposed floor areas, the half storey),
 // beside the volumes and wall areas the builder worked out. What the user
 // types is marked as entered (black) and kept by the builder; the rest
-// shows as defaults (green). OK checks the heights and the foundation's
+// shows as defaults (green). A value shown rounded and left alone is
+// written back as the model held it. OK checks the heights and the foundation's
 // area against its perimeter and a half storey's heights against the roof
 // the builder can build, then writes the model; Restore Defaults
 // changes the model at once through the core, so the opener keeps a copy

@@ -23,7 +23,8 @@ namespace {
 
 constexpr ranges::Range kSide = ranges::OutsideDimensionsForm::side;
 using ranges::ModelBounds;
-constexpr int kFixedTwoDecimals = 12;  // FormatFieldValue: "%8.2f"
+// The sizes shown to two decimals; one left alone keeps every digit it had.
+constexpr ui::RealForm kTwoDecimals{.decimals = 2};
 constexpr int kOutsideLengthLabels[] = {1850, 1851, 1852};
 constexpr int kOutsideAreaLabel = 1853;
 constexpr int kWalkoutLengthLabels[] = {1861, 1851, 1852, 1853, 1854, 1855, 1857, 1858, 1859, 1453, 1862};
@@ -41,9 +42,7 @@ void showPictureOn(ui::Dialog& dialog, int32_t bitmap) {
     }
 }
 
-void writeFixed(ui::Dialog& dialog, int id, float value) {
-    dialog.setControlText(id, QString::fromStdString(shell::FormatFieldValue(value, kFixedTwoDecimals)).trimmed());
-}
+void writeFixed(ui::Dialog& dialog, int id, float value) { dialog.setControlText(id, ui::realText(value, kTwoDecimals)); }
 
 // A size the dialog takes as typed, held to what any house has (the house
 // reader's bound), so a slip of the keyboard never makes a house that no
@@ -77,14 +76,14 @@ COutsideDimensionsDlg::COutsideDimensionsDlg(QWidget* parent)
 void COutsideDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeRadio(dx, kWidthDepth, mode_);
     ui::exchangeCheck(dx, kPonyWalls, ponyWalls_);
-    shell::DDX_TextLang(dx, kWidth, width_);
+    shell::DDX_TextLang(dx, kWidth, width_, kTwoDecimals);
     shell::DDV_MinMaxFloatLang(dx, width_, kSide.low, kSide.high);
-    shell::DDX_TextLang(dx, kDepth, depth_);
+    shell::DDX_TextLang(dx, kDepth, depth_, kTwoDecimals);
     shell::DDV_MinMaxFloatLang(dx, depth_, kSide.low, kSide.high);
     const ModelBounds bounds(qem::metricModel());
-    shell::DDX_TextLang(dx, kPerimeter, perimeter_);
+    shell::DDX_TextLang(dx, kPerimeter, perimeter_, kTwoDecimals);
     takeWithin(dx, perimeter_, bounds.perimeter());
-    shell::DDX_TextLang(dx, kArea, area_);
+    shell::DDX_TextLang(dx, kArea, area_, kTwoDecimals);
     takeWithin(dx, area_, bounds.area());
 }
 
@@ -168,14 +167,14 @@ void CShapeDimensionsDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeRadio(dx, kWithSlab, slab_);
     const ModelBounds bounds(qem::metricModel());
     for (std::size_t k = 0; k < L_.size(); ++k) {
-        ui::exchangeText(dx, kLengths[k], L_[k]);
+        ui::exchangeText(dx, kLengths[k], L_[k], kTwoDecimals);
         takeWithin(dx, L_[k], bounds.length());
     }
     for (std::size_t k = 0; k < d_.size(); ++k) {
-        ui::exchangeText(dx, kDepths[k], d_[k]);
+        ui::exchangeText(dx, kDepths[k], d_[k], kTwoDecimals);
         takeWithin(dx, d_[k], bounds.storeyWall());
     }
-    ui::exchangeText(dx, kHeight, H_);
+    ui::exchangeText(dx, kHeight, H_, kTwoDecimals);
     takeWithin(dx, H_, bounds.storeyWall());
     ui::exchangeCheck(dx, kMeasured, measured_);
     ui::exchangeText(dx, kPerimeter, perimeter_);

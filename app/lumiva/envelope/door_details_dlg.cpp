@@ -33,8 +33,12 @@ constexpr std::size_t kRsiPerR = 7;         // CNVFAC
 constexpr int kResistanceKind = 1;          // FormatFieldValue
 using Ranges = ranges::DoorDetailsForm;
 
-float shownPerStored() { return metricHouse() ? 1000.0f : 12.0f; }
-float storedPerShown() { return metricHouse() ? Ranges::metresPerMillimetre : Ranges::feetPerInch; }
+// A dimension in millimetres or inches, a default of a house not in metric units to two decimals.
+ui::RealForm dimensionForm(bool entered) {
+    return shownForm(entered, metricHouse() ? ui::RealForm{.shownPerValue = 1000.0f,
+                                                           .valuePerShown = Ranges::metresPerMillimetre}
+                                            : ui::RealForm{.shownPerValue = 12.0f, .valuePerShown = Ranges::feetPerInch});
+}
 
 }  // namespace
 
@@ -76,11 +80,7 @@ void CDoorDetailsDlg::loadFromModel() {
     const Qem001Record& m = QEM001;
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
-        for (int side = 0; side < 2; ++side) {
-            const std::size_t k = std::size_t(2 * r + side);
-            const float shown = m.QemRel(row.firstRel + side) * shownPerStored();
-            dimensions[k] = marks[k] == 1 ? shown : shownDefault(shown);
-        }
+        for (int side = 0; side < 2; ++side) dimensions[std::size_t(2 * r + side)] = m.QemRel(row.firstRel + side);
         types[std::size_t(r)] = m.QemOpt(row.typeOpt) - 1;
         counts[std::size_t(r)] = m.QemOpt(row.countOpt);
     }
@@ -98,11 +98,12 @@ void CDoorDetailsDlg::doDataExchange(ui::DataExchange& dx) {
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
         ui::exchangeComboIndex(dx, row.type, types[std::size_t(r)]);
-        for (auto [id, size, range] : {std::tuple{row.second, &dimensions[std::size_t(2 * r + 1)], Ranges::width},
-                                       {row.first, &dimensions[std::size_t(2 * r)], Ranges::height}}) {
+        for (auto [id, k, range] : {std::tuple{row.second, std::size_t(2 * r + 1), Ranges::width},
+                                    {row.first, std::size_t(2 * r), Ranges::height}}) {
             const ranges::Range typed = Ranges::typedIn(range, metricHouse());
-            shell::DDX_TextLang(dx, id, *size);
-            shell::DDV_MinMaxFloatLang(dx, *size, typed.low, typed.high);
+            const ui::RealForm form = dimensionForm(marks[k] == 1);
+            shell::DDX_TextLang(dx, id, dimensions[k], form);
+            shell::DDV_MinMaxFloatLang(dx, dimensions[k], form, typed.low, typed.high);
         }
         shell::DDX_TextLang(dx, row.count, counts[std::size_t(r)]);
         shell::DDV_MinMaxIntLang(dx, counts[std::size_t(r)], 0, Ranges::mostDoors);
@@ -136,8 +137,8 @@ void CDoorDetailsDlg::onOK() {
     Qem001Record& m = QEM001;
     for (int r = 0; r < kDoorRows; ++r) {
         const DoorRow& row = kRows[std::size_t(r)];
-        m.QemRel(row.firstRel) = dimensions[std::size_t(2 * r)] * storedPerShown();
-        m.QemRel(row.firstRel + 1) = dimensions[std::size_t(2 * r + 1)] * storedPerShown();
+        m.QemRel(row.firstRel) = dimensions[std::size_t(2 * r)];
+        m.QemRel(row.firstRel + 1) = dimensions[std::size_t(2 * r + 1)];
         m.QemOpt(row.typeOpt) = types[std::size_t(r)] + 1;
         m.QemOpt(row.countOpt) = counts[std::size_t(r)];
         m.QemRelFlg(row.firstRel) = marks[std::size_t(2 * r)];

@@ -1,7 +1,8 @@
 // The Door Details dialog: three rows of doors (two of the main floors, one
 // of the basement), each a door type, two dimensions and a number of doors,
 // with the thermal resistance of the type. Dimensions are stored in metres
-// or feet and shown in millimetres or inches. What the user types is marked
+// or feet and shown in millimetres or inches; one left alone keeps the
+// value the model held. What the user types is marked
 // as entered (black), the rest shows as defaults (green). OK writes the
 // model; Restore Defaults changes it at once through the core; the opener
 // keeps a copy of the model for Cancel.
@@ -24,7 +25,7 @@ public:
     explicit CDoorDetailsDlg(QWidget* parent = nullptr);
 
     // Per row: the first dimension (under "Height") and the second (under
-    // "Width"), shown units; number of doors; type selection (list 267).
+    // "Width"), in the model's units; number of doors; type selection (list 267).
     std::array<float, 2 * kDoorRows> dimensions{};
     std::array<int, kDoorRows> counts{};
     std::array<int, kDoorRows> types{-1, -1, -1};

@@ -1,7 +1,5 @@
 #include "app/lumiva/envelope/house_units.h"
 
-#include <cmath>
-
 #include "app/lumiva/core_fields.h"
 #include "core/records/qem001.h"
 #include "core/records/reptch.h"
@@ -15,9 +13,13 @@ QString unitLabel(UnitQuantity quantity) {
     return QString::fromStdString(fieldText(REPTCHC.UNTLBL(system, static_cast<std::size_t>(quantity)).view()));
 }
 
-float shownDefault(float value) {
-    constexpr float kHundredths = 100.0f;
-    return metricHouse() ? value : std::round(value * kHundredths) / kHundredths;
+ui::RealForm shownForm(bool entered, ui::RealForm form) {
+    constexpr int kTypedDecimals = 2;
+    if (!entered && !metricHouse()) {
+        form.decimals = kTypedDecimals;
+        form.trailingZeros = false;
+    }
+    return form;
 }
 
 }  // namespace ovt::lumiva

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "platform/ui/data_exchange.h"
+
 namespace ovt::lumiva {
 
 // Pairs of the core's unit labels (REPTCHC UNTLBL), metric then imperial.
@@ -22,9 +24,11 @@ enum class UnitQuantity : std::size_t {
 bool metricHouse();
 QString unitLabel(UnitQuantity quantity);
 
-// A default as the envelope windows show it: in a house that is not metric
-// the default is a metric value converted, shown to two decimals as a user
-// types it (6.89 ft, not 6.88976); a metric default is shown as it is.
-float shownDefault(float value);
+// How the envelope windows show a value of `form`'s units: in a house that
+// is not metric a default is a metric value converted, shown to two
+// decimals as a user types it (6.89 ft, not 6.88976); a value the user
+// entered, and any value of a metric house, shows as it is. The value
+// itself is kept as it is either way.
+ui::RealForm shownForm(bool entered, ui::RealForm form = {});
 
 }  // namespace ovt::lumiva
