@@ -43,18 +43,14 @@ bool readsAsText(const std::filesystem::path& path, FcstrecRecord& buffer) {
 // The core's line on a text fuel-cost file it refused past its header; empty
 // for any other file.
 std::string textRefusal(const std::filesystem::path& path) {
-    std::array<char, 256> name = fuelcost::fcstfunName(stored(path));
-    std::array<char, 256> line{};
-    OVTHOST_COSTFILE_REFUSAL(name.data(), line.data());
-    std::string text = trimmed(std::string_view(line.data(), line.size()));
-    return text.empty() ? text : platform::cp1252ToUtf8(text);
+    return platform::cp1252ToUtf8(fuelcost::CLegacyFuelCost::TextFileRefusal(stored(path)));
 }
 
 // The library of an archive file, or the reason it is refused: a text
 // fuel-cost file's own when the text form refused the file past its header.
 std::string readLibrary(const std::filesystem::path& path, fuelcost::FuelCostLibrary& library) {
     // The core's line names the file and why.
-    if (std::string refusal = textRefusal(path); !refusal.empty()) return refusal.substr(refusal.find_first_not_of(' '));
+    if (std::string refusal = textRefusal(path); !refusal.empty()) return refusal;
     const std::string extension = fuelcost::upperExtension(path);
     if (extension != ".CST" && extension != ".FLC") {
         return "the fuel cost library " + path.string() + " is neither a text fuel-cost file nor a .CST or .FLC library";

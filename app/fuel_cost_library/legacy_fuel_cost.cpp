@@ -193,6 +193,17 @@ int32_t CLegacyFuelCost::ReadTextFile(std::string_view path, FcstrecRecord& buff
     return status;
 }
 
+std::string CLegacyFuelCost::TextFileRefusal(std::string_view path) {
+    std::array<char, 256> name = fcstfunName(path);
+    std::array<char, 256> line{};
+    OVTHOST_COSTFILE_REFUSAL(name.data(), line.data());
+    const std::string_view text(line.data(), line.size());
+    const std::string_view padding(" \0", 2);
+    const std::size_t first = text.find_first_not_of(padding);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(padding) + 1 - first));
+}
+
 int32_t CLegacyFuelCost::WriteTextFile(std::string_view path, FcstrecRecord& buffer) {
     std::array<char, 256> name = fcstfunName(path);
     int32_t status = -1;

@@ -70,6 +70,10 @@ public:
     // FCSTFUN operations 1 and 2: the text form read and written; the status.
     static int32_t ReadTextFile(std::string_view path, FcstrecRecord& buffer);
     static int32_t WriteTextFile(std::string_view path, FcstrecRecord& buffer);
+    // The core's line naming a text fuel-cost file it refused past its
+    // header and why (the line, the block), in Windows-1252; empty for any
+    // other file.
+    static std::string TextFileRefusal(std::string_view path);
 
 private:
     const FuelCostMessages& messages_;

@@ -205,6 +205,10 @@ void CFuelCostDoc::OnFileImport() {
     if (!readImportable(*chosen, *buffer)) {
         std::string text;
         shell::LoadCoreMessage(kTextFileNotImported, text);
+        // A text file refused past its header: the core's line says where.
+        const std::string refusal =
+            fuelcost::CLegacyFuelCost::TextFileRefusal(platform::utf8ToCp1252(chosen->string()).bytes);
+        if (!refusal.empty()) text += "\n\n" + platform::cp1252ToUtf8(refusal);
         tell(QString::fromStdString(text));
         return;
     }

@@ -120,7 +120,9 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
         app->answers.push_back(folder / "cut.cst");
         ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
         EXPECT_EQ(doc->library().m_aBlocks.size(), before + imported);
-        EXPECT_EQ(boxes.shown().size(), imported == 0 ? 1u : 0u);
+        ASSERT_EQ(boxes.shown().size(), imported == 0 ? 1u : 0u);
+        // The box says where the file was refused.
+        if (imported == 0) EXPECT_NE(boxes.shown()[0].text.find("refused: line "), std::string::npos) << boxes.shown()[0].text;
     }
 }
 
