@@ -277,17 +277,15 @@ void acceptCity(ui::PropertySheet& sheet, int region, const QString& city, const
     acceptPlaceAndYear(sheet, region, index, year);
 }
 
-// The rate each list of the rate dialog shows as it opens (empty for none),
-// then OK.
-std::array<std::string, 5> ratesShownThenOK(DialogDriver& driver, const QString& screenshot = {}) {
-    std::array<std::string, 5> shown;
-    driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [&](ui::Dialog& d) {
+// Into `shown`, the rate each list of the rate dialog shows as it opens
+// (empty for none), then OK; the dialog's picture is saved as `screenshot`.
+void ratesShownThenOK(DialogDriver& driver, std::array<std::string, 5>& shown, const QString& screenshot) {
+    driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [&shown, screenshot](ui::Dialog& d) {
         for (std::size_t k = 0; k < shown.size(); ++k)
             shown[k] = d.controlAs<QComboBox>(lumiva::kRateListControl + int(k))->currentText().toStdString();
-        if (!screenshot.isEmpty()) saveScreenshot(&d, screenshot);
+        saveScreenshot(&d, screenshot);
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
-    return shown;
 }
 
 constexpr int32_t kGeneralEdition = 1;  // IODFLT(17): a new house of a rating edition is a rating
@@ -334,7 +332,8 @@ TEST_F(HouseFuelCostFiles, TheBoxTheRatesAndTheCalculationAgreeOnTheBlockOfAFuel
     EXPECT_GT(priced[kOil].toFloat(), 0.0f) << "the house heats with oil";
     EXPECT_GT(priced[5].toFloat(), priced[kOil].toFloat());
 
-    const std::array<std::string, 5> shown = ratesShownThenOK(driver, QStringLiteral("lumiva-320-oil-en"));
+    std::array<std::string, 5> shown;
+    ratesShownThenOK(driver, shown, QStringLiteral("lumiva-320-oil-en"));
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kSelectFuelCostRates));
     EXPECT_EQ(shown[kOil].rfind("BC-OI23", 0), 0u) << shown[kOil];
     EXPECT_EQ(shown[0].rfind("NB-EL23", 0), 0u) << shown[0];
@@ -368,7 +367,8 @@ TEST_F(HouseFuelCostFiles, AfterAnotherLibraryTheRatesStartOnTheRegionsBlocks) {
     boxes.clear();
     boxes.script({platform::kButtonYes});
     app->answers.push_back(folder / "Dat/FUELRATE.CST");
-    const std::array<std::string, 5> shown = ratesShownThenOK(driver, QStringLiteral("lumiva-320-region-fr"));
+    std::array<std::string, 5> shown;
+    ratesShownThenOK(driver, shown, QStringLiteral("lumiva-320-region-fr"));
     ASSERT_TRUE(ui::executeCommand({lumiva::houseDocuments().front()}, lumiva::kSelectFuelCostLibrary));
     const char* ontario[] = {"ON-EL23", "ON-NG23", "ON-OI23", "ON-PR23", "ON-WD23"};
     for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k].rfind(ontario[k], 0), 0u) << shown[k];
