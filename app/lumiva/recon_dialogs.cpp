@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFullPath = 1649, kFileName = 1648, kSelectButton = 1113, kYears = 1645;
 constexpr int kMostYears = 4;
-constexpr std::size_t kYearsDesign = 90;  // GenDes element
 constexpr int32_t kNotWeatherFile = 10219, kNoWeatherFile = 10262;
 constexpr int kFirstMonth = 1650, kFirstYear = 1651, kLastMonth = 1652, kLastYear = 1653, kMonths = 1654;
 constexpr int kMeteredRate = 1655, kCalculatedRate = 1656, kAverageDifference = 1657, kRmsDifference = 1658;
@@ -57,7 +56,7 @@ bool CReconSetupDlg::onInitDialog() {
     } else {
         fullPath_ = fieldText(stored.view());
         fileName_ = fileNameOf(fullPath_);
-        const int years = RAWDAT.GenDes(kYearsDesign);
+        const int years = RAWDAT.reconciliationYears();
         years_ = years >= 1 && years <= kMostYears ? years - 1 : 0;
     }
     updateData(false);
@@ -96,7 +95,7 @@ void CReconSetupDlg::onOK() {
         return;
     }
     if (!storePath(MCP002.RECFIL(1), fullPath_)) return;
-    RAWDAT.GenDes(kYearsDesign) = int16_t(years_ + 1);
+    RAWDAT.reconciliationYears() = int16_t(years_ + 1);
     endDialog(ui::kIdOk);
 }
 

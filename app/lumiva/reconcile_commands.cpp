@@ -87,12 +87,29 @@ bool houseSaved(COVTWINDoc& document) {
     return !document.isModified() && document.HasFile != 0 && !noHouse();
 }
 
+// The weather file and years of the house, which the setup dialog's OK
+// changes before the core runs.
+struct ReconciliationChoice {
+    PathField weatherFile = MCP002.RECFIL(1);
+    int16_t years = RAWDAT.reconciliationYears();
+    void putBack() const {
+        MCP002.RECFIL(1) = weatherFile;
+        RAWDAT.reconciliationYears() = years;
+    }
+};
+
 void ReconcileSetup(COVTWINDoc& document) {
     if (!houseSaved(document)) return;
+    const ReconciliationChoice saved;
     CReconSetupDlg setup;
     if (setup.runModal() != ui::kIdOk) return;
     fillRequest(document.ReconRequest, setup.fullPath(), setup.yearsIndex());
-    if (reconcile(REC_SETUP, document) != 0 || reconcile(REC_LOAD, document) != 0) return;
+    // A reconciliation that failed (the core said why) leaves the house as
+    // its file has it: nothing to save, no result to show.
+    if (reconcile(REC_SETUP, document) != 0 || reconcile(REC_LOAD, document) != 0) {
+        saved.putBack();
+        return;
+    }
     document.raiseModifiedFromCore();
     CUtilCmpDlg result;
     if (!result.SetReconData(&document.ReconRequest)) return;

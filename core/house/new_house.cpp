@@ -28,6 +28,7 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/reconciliation_tables.h"
 #include "core/records/retscr.h"
 #include "core/records/roomdat.h"
 
@@ -458,7 +459,9 @@ void resetEnergyCodeValues() {
 // house open before is left for a file that does not carry it: the
 // quick-entry model with its dimension defaults, savings measures and
 // project texts, the economic analysis with its case images and names,
-// every energy-code option entry and the header foundation words.
+// every energy-code option entry, the header foundation words and the
+// weather file of its reconciliation (a file carries it only when the house
+// was reconciled).
 void clearHouseModels() {
     int32_t ignored = 0;
     qem::operation(QEM_CLEAR, ignored);
@@ -476,6 +479,7 @@ void clearHouseModels() {
     blank(ECODATC.EcoNam);
     fill(ECODEA.ECOPT, I4(0));
     fill(RAWDAT.HdrFnd, I2(0));
+    MCP002.RECFIL(1).blank();
 }
 
 void resetEnergyCodeTexts() {

@@ -16,6 +16,8 @@
 #include "core/records/qem005.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
+#include "core/records/rawdat.h"
+#include "core/records/reconciliation_tables.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -30,10 +32,10 @@ constexpr int32_t kFullBuildMode = 3;
 constexpr int32_t kWeatherDirectory = 5;
 
 // What a generation run keeps through its reset of the house: the
-// quick-entry model itself, its case images and meter data (which the
-// house reset clears with the rest of a house), and what the user typed
-// for the house - identification, justifications, addresses and the two
-// address regions.
+// quick-entry model itself, its case images, meter data and the weather
+// file and years of its reconciliation (which the house reset clears with
+// the rest of a house), and what the user typed for the house -
+// identification, justifications, addresses and the two address regions.
 struct KeptThroughReset {
     Qem001Record model{};
     Qem002Record codes{};
@@ -42,6 +44,8 @@ struct KeptThroughReset {
     EcodatcRecord caseNames{};
     Meter01Record meters{};
     Meter02Record meterNames{};
+    PathField reconciliationWeather{};
+    int16_t reconciliationYears = 0;
     RawchrRecord identification{};
     JustifydlgRecord justification{};
 
@@ -53,6 +57,8 @@ struct KeptThroughReset {
         caseNames = ECODATC;
         meters = METER01;
         meterNames = METER02;
+        reconciliationWeather = MCP002.RECFIL(1);
+        reconciliationYears = RAWDAT.reconciliationYears();
         identification = RAWCHR;
         justification = JUSTIFYDLG;
     }
@@ -64,6 +70,8 @@ struct KeptThroughReset {
         ECODATC = caseNames;
         METER01 = meters;
         METER02 = meterNames;
+        MCP002.RECFIL(1) = reconciliationWeather;
+        RAWDAT.reconciliationYears() = reconciliationYears;
         RAWCHR.HseId0 = identification.HseId0;
         RAWCHR.CLTCTY = identification.CLTCTY;
         RAWCHR.CLTPRV = identification.CLTPRV;

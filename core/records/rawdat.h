@@ -152,6 +152,10 @@ struct RawdatRecord {
     // The program mode GenDes(87), one of ProgramMode.
     I2& programMode() noexcept { return GenDes(87); }
     const I2& programMode() const noexcept { return GenDes(87); }
+    // The number of years of the house's reconciliation GenDes(90), 1..4
+    // once the house was reconciled.
+    I2& reconciliationYears() noexcept { return GenDes(90); }
+    const I2& reconciliationYears() const noexcept { return GenDes(90); }
 
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and

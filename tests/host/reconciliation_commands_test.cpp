@@ -1,8 +1,10 @@
 // ovthost's reconciliation end to end: the README's line (year weather files
 // saved from the house's station, the example gas meter, the comparison,
 // the report and the chart), a house with valid results refused, meter
-// files refused with the line at fault, and the weather files and house
-// meters holding values no station or meter has refused by name.
+// files refused with the line at fault, the weather files and house
+// meters holding values no station or meter has refused by name, years of
+// another station refused in words, and the reconciliation's weather file
+// kept through a new build of the house.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -332,6 +334,58 @@ TEST_F(ReconciliationCommandsTest, AReconciliationTakesAtMost64ReadingsOfTheComp
                       std::string::npos) << result.err;
         }
     }
+}
+
+// A house's station saved as a user weather file holds its two names
+// blank-padded, as the file form gives them and as Lumiva's User Weather
+// writes them, so a year saved again there stays the same station.
+TEST_F(ReconciliationCommandsTest, AStationIsSavedWithItsNamesBlankPadded) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Winnipeg 2021", output("WINNIPEG2021.WTH")}).status, 0);
+    const std::string text = testing::readWhole(output("WINNIPEG2021.WTH"));
+    EXPECT_EQ(text.substr(0, 40), "Winnipeg 2021" + std::string(27, ' '));
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
+// Years whose weather is not one station's are refused in words that name
+// the file and the name that differs, in the core's language.
+TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "station-save",
+                   "Ottawa 2020", output("OTTAWA2020.WTH"), "meters", example(), "save", output("h.hdf")})
+                  .status,
+              0);
+    std::string text = testing::readWhole(output("OTTAWA2020.WTH"));
+    text.replace(20, 20, "Ontario" + std::string(13, ' '));
+    file("OTTAWA2020.WTH", text);
+    struct Case {
+        const char* language;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{"en", "The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"\"."},
+          Case{"fr", "La r\u00e9gion de OTTAWA2020.WTH est \u00ab Ontario \u00bb, l\u00e0 o\u00f9 OTTAWA2019.WTH a "
+                     "\u00ab  \u00bb."}}) {
+        SCOPED_TRACE(c.language);
+        const testing::HostRun result =
+            run({"language", c.language, "open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.words), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+    }
+}
+
+// A reconciled house built again from its quick-entry model keeps the
+// weather file and years of its reconciliation, and saves them.
+TEST_F(ReconciliationCommandsTest, AReconciledHouseBuiltAgainKeepsItsWeatherFile) {
+    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
+    const testing::HostRun reconciled =
+        run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters", example(),
+             "save", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "1", "save", output("h.hdf")});
+    ASSERT_EQ(reconciled.status, 0) << reconciled.err;
+    ASSERT_NE(testing::readWhole(output("h.hdf")).find(output("OTTAWA2019.WTH")), std::string::npos);
+    ASSERT_EQ(run({"open", output("h.hdf"), "build", "save", output("built.hdf")}).status, 0);
+    EXPECT_NE(testing::readWhole(output("built.hdf")).find(output("OTTAWA2019.WTH")), std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // of the English menu (128) and of the French one (131), on a house with a
 // gas meter saved by the plain core host: the readings edited, saved and
 // reopened; the reconciliation set up, its result, chart and report as the
-// plain host gives them, the report printed; the choice kept with the house.
+// plain host gives them, the report printed; the choice kept with the house
+// and not offered to another; a year edited in User Weather reconciled; a
+// reconciliation stopped by a year of another station.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -15,7 +17,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "app/lumiva/app_commands.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/graph_window.h"
 #include "app/lumiva/graphics_device.h"
@@ -26,6 +31,7 @@
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/utility_data_dlg.h"
+#include "app/lumiva/weather/air_temp_dlg.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/graphics/display_list.h"
@@ -100,6 +106,42 @@ std::vector<platform::Primitive> fromLastErase(const std::vector<platform::Primi
     return last == items.end() ? items : std::vector<platform::Primitive>(last, items.end());
 }
 
+// A gas register read on the 8th of every month of 2019 to 2021, using
+// more in winter.
+std::string threeYearsOfGas() {
+    static constexpr int kMonthlyUse[12] = {420, 380, 330, 230, 130, 70, 50, 50, 90, 190, 290, 390};
+    std::string text = "meter \"Gas\" 2 5 1\n";
+    int reading = 1200;
+    for (int year = 2019; year <= 2021; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%04d-%02d-08 %d\n", year, month, reading);
+            text += line;
+            reading += kMonthlyUse[month - 1];
+        }
+    }
+    return text;
+}
+
+// The lines of a user weather file (CRLF), and the file written back with
+// `text` over line `line` from column `column` (0-based), as a text editor
+// would change it.
+std::vector<std::string> weatherLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+void overwrite(const std::filesystem::path& file, std::size_t line, std::size_t column, const std::string& text) {
+    std::vector<std::string> lines = weatherLines(file);
+    lines.at(line).replace(column, text.size(), text);
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+}
+
 class ReconcileEndToEnd : public LumivaFixture {
 protected:
     void SetUp() override {
@@ -136,14 +178,15 @@ protected:
             if (auto* r = dynamic_cast<CUserDoc*>(d)) open.push_back(r);
         return open;
     }
-    // Reconcile Setup with OTTAWA2019.WTH over 2 years; the result's texts.
-    std::map<int, QString> reconcileSetup(bool french, int button = ui::kIdOk) {
+    // Reconcile Setup with OTTAWA2019.WTH over 2 years (or `years`); the
+    // result's texts.
+    std::map<int, QString> reconcileSetup(bool french, int button = ui::kIdOk, int years = 2) {
         const QString language = french ? QStringLiteral("-fr") : QStringLiteral("-en");
         DialogDriver driver;
         driver.whenOpens(french ? 20044 : kReconSetupTemplate, [&](ui::Dialog& d) {
             app->answers = {folder / "OTTAWA2019.WTH"};
             d.controlAs<QPushButton>(1113)->click();
-            d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
+            d.controlAs<QComboBox>(1645)->setCurrentIndex(years - 1);
             saveScreenshot(&d, QStringLiteral("lumiva-327") + language);
             d.controlAs<QPushButton>(ui::kIdOk)->click();
         });
@@ -157,6 +200,27 @@ protected:
         viaMenu(kReconcileSetup);
         EXPECT_EQ(driver.opened().size(), 2u);
         return texts;
+    }
+    // The result dialog's texts as the plain host prints them.
+    static std::string printedResult(const std::map<int, QString>& texts) {
+        return QStringLiteral("Compared %1 months: %2 %3 to %4 %5\nMetered %6 %7, calculated %8 %7\n"
+                              "Difference %9 %, root-mean-square %10 %7 (%11 %)\n")
+            .arg(texts.at(1654), texts.at(1650), texts.at(1651), texts.at(1652), texts.at(1653), texts.at(1655),
+                 texts.at(1659), texts.at(1656), texts.at(1657))
+            .arg(texts.at(1658), texts.at(1662))
+            .toStdString();
+    }
+    // Reconcile Setup up to its dialog, whose full path it reads, then Cancel.
+    QString setupStartsOn() {
+        QString path;
+        DialogDriver driver;
+        driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
+            path = d.controlText(1649);
+            d.done(ui::kIdCancel);
+        });
+        viaMenu(kReconcileSetup);
+        EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
+        return path;
     }
     // View Graph: the window's list from its last erase is the platform's
     // list of the chart, and the image is dark where its lines map.
@@ -252,13 +316,8 @@ TEST_F(ReconcileEndToEnd, ReconcileViewAndPrintInEnglish) {
                              QStringLiteral("save"), QStringLiteral("calculated.hdf"), QStringLiteral("open"),
                              QStringLiteral("h.hdf"), QStringLiteral("reconcile"), QStringLiteral("OTTAWA2019.WTH"),
                              QStringLiteral("2"), QStringLiteral("reconcile-report"), QStringLiteral("r.txt")});
-    const std::map<int, QString> texts = reconcileSetup(false);
-    const QString result = QStringLiteral("Compared %1 months: %2 %3 to %4 %5\nMetered %6 %7, calculated %8 %7\n"
-                                          "Difference %9 %, root-mean-square %10 %7 (%11 %)\n")
-                               .arg(texts.at(1654), texts.at(1650), texts.at(1651), texts.at(1652), texts.at(1653),
-                                    texts.at(1655), texts.at(1659), texts.at(1656), texts.at(1657))
-                               .arg(texts.at(1658), texts.at(1662));
-    EXPECT_NE(printed.find(result.toStdString()), std::string::npos) << printed << "\n" << result.toStdString();
+    const std::string result = printedResult(reconcileSetup(false));
+    EXPECT_NE(printed.find(result), std::string::npos) << printed << "\n" << result;
     EXPECT_EQ(house().Reconciled, 1);
     EXPECT_TRUE(house().isModified()) << "the reconciliation changed the house's weather choice";
 
@@ -346,6 +405,95 @@ TEST_F(ReconcileEndToEnd, EveryCommandThroughTheFrenchMenu) {
     printToPdf(pdf);
     viaMenu(kReconcilePrint);
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+// A year's weather file saved by the plain host, its February made colder
+// in User Weather and saved: the three years still reconcile, in the host
+// and in Lumiva, to the figures of the edited temperatures, those of the
+// same file with only its February changed in a text editor.
+TEST_F(ReconcileEndToEnd, AYearSavedAgainThroughUserWeatherReconcilesWithItsEditedTemperatures) {
+    std::ofstream(folder / "three.txt") << threeYearsOfGas();
+    host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"), QStringLiteral("station-save"),
+                         QStringLiteral("Ottawa 2021"), QStringLiteral("OTTAWA2021.WTH"), QStringLiteral("meters"),
+                         QStringLiteral("three.txt"), QStringLiteral("save"), QStringLiteral("h3.hdf")});
+    const auto threeYears = [](const char* weather) {
+        return QStringList{QStringLiteral("open"), QStringLiteral("h3.hdf"), QStringLiteral("reconcile"),
+                           QString::fromUtf8(weather), QStringLiteral("3")};
+    };
+    const std::string original = host(folder.path(), threeYears("OTTAWA2019.WTH"));
+    ASSERT_NE(original.find("Compared "), std::string::npos) << original;
+
+    constexpr std::size_t kAirTemperatureLine = 3, kFebruaryColumn = 6, kMonthWidth = 6;
+    const float february =
+        std::stof(weatherLines(folder / "OTTAWA2019.WTH").at(kAirTemperatureLine).substr(kFebruaryColumn, kMonthWidth));
+    const float colder = february - 6.0f;
+    char field[16];
+    std::snprintf(field, sizeof field, "%6.1f", double(colder));
+    std::filesystem::create_directory(folder / "edited");
+    for (const char* year : {"OTTAWA2019.WTH", "OTTAWA2020.WTH", "OTTAWA2021.WTH"})
+        std::filesystem::copy_file(folder / year, folder / "edited" / year);
+    overwrite(folder / "edited" / "OTTAWA2019.WTH", kAirTemperatureLine, kFebruaryColumn, field);
+    const std::string edited = host(folder.path(), threeYears("edited/OTTAWA2019.WTH"));
+    ASSERT_NE(edited.find("Compared "), std::string::npos) << edited;
+    ASSERT_NE(edited, original) << "a colder February is more gas";
+
+    DialogDriver driver;
+    driver.whenOpens(kAirTempTemplate, [&](ui::Dialog& d) {
+        EXPECT_EQ(d.controlText(kAirTempCity), "Ottawa 2019");
+        d.setControlText(kAirTempJanuary + 1, QString::number(double(colder), 'f', 1));
+        d.controlAs<QPushButton>(kAirTempSave)->click();
+    });
+    app->answers = {folder / "OTTAWA2019.WTH"};
+    ASSERT_TRUE(app->frame()->runCommand(kUserWeather));
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kAirTempTemplate});
+
+    EXPECT_EQ(host(folder.path(), threeYears("OTTAWA2019.WTH")), edited);
+    app->closeAllDocuments(true);
+    app->answers = {folder / "h3.hdf"};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    const std::string shown = printedResult(reconcileSetup(false, ui::kIdOk, 3));
+    EXPECT_NE(edited.find(shown), std::string::npos) << edited << "\n" << shown;
+}
+
+// A year of another region stops Setup with the core's words naming the
+// file and the region; the house stays as its file has it: no result, no
+// change to save, and the next Setup starts as before.
+TEST_F(ReconcileEndToEnd, AYearOfAnotherRegionStopsTheSetupInWordsAndLeavesTheHouseAsItWas) {
+    overwrite(folder / "OTTAWA2020.WTH", 0, 20, "Ontario             ");
+    boxes.clear();
+    DialogDriver driver;
+    driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
+        app->answers = {folder / "OTTAWA2019.WTH"};
+        d.controlAs<QPushButton>(1113)->click();
+        d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    viaMenu(kReconcileSetup);
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
+    const auto& shown = boxes.shown();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& box) {
+        return box.text.find("The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has") !=
+               std::string::npos;
+    }));
+    EXPECT_EQ(house().Reconciled, 0);
+    EXPECT_FALSE(house().isModified());
+    boxes.clear();
+    EXPECT_TRUE(setupStartsOn().isEmpty()) << "the house was never reconciled";
+    EXPECT_TRUE(boxes.shown().empty()) << "no question to save";
+    EXPECT_FALSE(house().isModified());
+}
+
+// Setup of a house never reconciled starts empty, not on the weather file
+// of the house reconciled before it.
+TEST_F(ReconcileEndToEnd, SetupOfAHouseNeverReconciledStartsEmpty) {
+    reconcileSetup(false);
+    ASSERT_EQ(house().Reconciled, 1);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    EXPECT_EQ(setupStartsOn(), QString::fromStdString((folder / "OTTAWA2019.WTH").string()));
+    app->closeAllDocuments(true);
+    app->answers = {folder / "USER" / "SAMPLE.HDF"};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    EXPECT_EQ(setupStartsOn(), QString());
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ constexpr int32_t kPoints = Mcp001Record::kPoints;
 constexpr int32_t kFuels = 5;
 constexpr int32_t kFirstUsableYear = 1902;
 constexpr int32_t kDirectoryEntries = 384;
-constexpr char kReturn[] = "\r";
 
 enum Alert : int32_t {
     kYearsNotConsecutive = 801, kNoTemperatureDirectory = 802, kTemperatureFileUnreadable = 804,
@@ -44,7 +43,7 @@ enum Alert : int32_t {
 };
 enum Text : int32_t {
     kYearCount = 5048, kFuelCounts = 5052, kMeterCounts = 5054, kMeterFuels = 5055, kSameSeries = 5056,
-    kContinuity = 5057,
+    kContinuity = 5057, kOtherStation = 5073, kOtherRegion = 5074, kNoYearInName = 5075,
 };
 
 // What the operations keep from one call to the next.
@@ -116,6 +115,29 @@ Chars<20> withoutYear(Chars<20> name, std::size_t at, std::size_t width) {
     return name;
 }
 
+// Names compared as texts: the padding after them is no part of them,
+// blanks or the NULs a file written from a record never filled may hold.
+bool sameText(const Chars<20>& a, const Chars<20>& b) { return trimmed(a.view()) == trimmed(b.view()); }
+
+// Name j (1 the station, 2 its region) of year slot k as the user reads it:
+// a library city in the user's language.
+std::string shownName(int32_t k, int32_t j) {
+    const Chars<20>& name = MCP002.YRWNAM(k, j);
+    return std::string(trimmed((j == 1 && MCP001.YRWIX(k) > 0 ? frenchCityName(name) : name).view()));
+}
+
+// Where the weather of year slot k comes from, as the user knows it: its
+// file's name, or the library city.
+std::string weatherSource(int32_t k) {
+    PathField path = MCP002.YRWPTH(k);
+    Chars<256> folder{}, file{};
+    SPLPTH(path, folder, file);
+    const std::string_view name = trimmed(file.view());
+    return MCP001.YRWIX(k) > 0 || name.empty() ? shownName(k, 1) : std::string(name);
+}
+
+// The years' weather must be one station's: the same name but its year,
+// the same region; a failure says which file and which name differ.
 bool citiesMatch(int32_t& status) {
     const Mcp002Record& names = MCP002;
     const int32_t k1 = kept.order[0];
@@ -123,19 +145,18 @@ bool citiesMatch(int32_t& status) {
     const auto [at, width] = yearDigits(first.view());
     if (at == 0 || at > 17) {
         status = refuse(kWeatherMismatch,
-                       composeLine("(' Weather city problem',3I5,A1,' 19 Mismatch ',A,' # ',A,A1,A,' # ',A)",
-                                   {k1, int32_t(at), kept.years, kReturn, frenchCityName(first), kReturn}));
+                        composeLine(messageText(kNoYearInName), {weatherSource(k1), shownName(k1, 1)}));
         return false;
     }
     const Chars<20> base = withoutYear(first, at, 4);
     for (int32_t i = 2; i <= kept.years; ++i) {
         const int32_t k = kept.order[std::size_t(i - 1)];
-        const bool sameCity = withoutYear(names.YRWNAM(k, 1), at, width).view() == base.view();
-        if (sameCity && names.YRWNAM(k, 2).view() == names.YRWNAM(k1, 2).view()) continue;
-        status = refuse(kWeatherMismatch,
-                       composeLine("(' Weather Mismatch ',A,' # ',A,A1,A,' # ',A)",
-                                   {frenchCityName(first), frenchCityName(names.YRWNAM(k, 1)), kReturn, " ",
-                                    frenchCityName(names.YRWNAM(k, 2))}));
+        const bool sameCity = sameText(withoutYear(names.YRWNAM(k, 1), at, width), base);
+        if (sameCity && sameText(names.YRWNAM(k, 2), names.YRWNAM(k1, 2))) continue;
+        const int32_t j = sameCity ? 2 : 1;
+        status = refuse(kWeatherMismatch, composeLine(messageText(sameCity ? kOtherRegion : kOtherStation),
+                                                      {weatherSource(k), shownName(k, j), weatherSource(k1),
+                                                       shownName(k1, j)}));
         return false;
     }
     return true;
@@ -191,7 +212,7 @@ bool directoryEntry(int32_t k, Chars<256>& file) {
         Chars<20> city{}, region{};
         file.blank();
         if (readFormatted(unit, "(2a20,a)", {city, region, file}) != kIoOk) return false;
-        if (city.view() == MCP002.YRWNAM(k, 1).view() && region.view() == MCP002.YRWNAM(k, 2).view()) return true;
+        if (sameText(city, MCP002.YRWNAM(k, 1)) && sameText(region, MCP002.YRWNAM(k, 2))) return true;
     }
     return false;
 }

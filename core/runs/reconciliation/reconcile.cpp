@@ -142,7 +142,9 @@ int32_t load(RecdatRecord& rec) {
     FILNAM.HFILE1 = house;
     const bool loaded = loadHouse();
     int32_t status = 0;
-    const bool accepted = RAWDAT.programMode() == kAcceptedMode;
+    // A house whose file could not be loaded is refused too: what is left in
+    // memory is not that house, and reconciling it would not be a result.
+    const bool accepted = loaded && RAWDAT.programMode() == kAcceptedMode;
     if (!accepted) {
         alertWithText(kHouseNotAccepted, kAlertOk, composeLine(messageText(kHouseFile), {trimmed(house.view())}));
         status = kHouseNotAccepted;
@@ -150,8 +152,7 @@ int32_t load(RecdatRecord& rec) {
     DEVICE.IODFLT(10) = 0;
     const std::string weather = weatherFileName(rec);
     const PathField libraryPath = FILNAM.WTHPTH;
-    const bool run = loaded && accepted;
-    if (run) {
+    if (accepted) {
         RAWDAT.WTHRF = kUserWeatherYear;
         FILNAM.WTHPTH.assign(weather);
         MCP002.RECFIL(1).assign(weather);
@@ -175,10 +176,15 @@ int32_t load(RecdatRecord& rec) {
     inquireFileExists(trimmed(house.view()), exists);
     if (!exists || !loadHouse()) DEVICE.HSEOPN = 0;
     DEVICE.IODFLT(12) = t.TMPNYR();
-    if (run) FILNAM.WTHPTH = libraryPath;
-    RAWDAT.GenDes(90) = int16_t(rec.NYEARS);
-    MCP002.RECFIL(1).assign(weather);
-    DEVICE.CALDON = 1;
+    if (accepted) FILNAM.WTHPTH = libraryPath;
+    // Only a reconciliation that compared keeps its weather file and years
+    // with the house, which then holds a change to save; after a failure
+    // the house is the one of its file.
+    if (status == 0) {
+        RAWDAT.reconciliationYears() = int16_t(rec.NYEARS);
+        MCP002.RECFIL(1).assign(weather);
+        DEVICE.CALDON = 1;
+    }
     return status;
 }
 

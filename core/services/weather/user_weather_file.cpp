@@ -5,6 +5,7 @@
 
 #include "core/records/parm.h"
 #include "core/records/weather_limits.h"
+#include "core/services/alerts/compose.h"
 #include "core/services/files/file_units.h"
 #include "core/services/files/formatted_io.h"
 #include "core/services/format/format.h"
@@ -76,6 +77,14 @@ int32_t readHeaderLine(int32_t unit, std::string& line) {
     const int32_t status = readLine(unit, line);
     if (status == kIoOk) line.erase(0, line.size() - platform::withoutUtf8Mark(line).size());
     return status;
+}
+
+// A name as the file form gives it: its text padded with blanks, though the
+// field in memory may end in the NULs of a record never filled.
+Chars<20> paddedName(const Chars<20>& name) {
+    Chars<20> padded;
+    padded.assign(trimmed(name.view()));
+    return padded;
 }
 
 }  // namespace
@@ -150,9 +159,9 @@ std::string unreadableField(int32_t unit) {
 
 int32_t writeUserStationFile(int32_t unit, const UserStation& s) {
     const auto& v = s.values;
-    int32_t status = writeFormatted(
-        unit, kUserFileHeaderFormat,
-        {s.location, s.region, *v[0], *v[1], *v[2], *v[3], *v[4], *v[5], *v[6], s.unitsLetter});
+    int32_t status = writeFormatted(unit, kUserFileHeaderFormat,
+                                    {paddedName(s.location), paddedName(s.region), *v[0], *v[1], *v[2], *v[3],
+                                     *v[4], *v[5], *v[6], s.unitsLetter});
     for (std::size_t k = 0; k < s.series.size() && status == kIoOk; ++k) {
         const std::vector<format::Value> monthly(s.series[k]->begin(), s.series[k]->end());
         status = writeFormatted(

@@ -55,7 +55,8 @@ std::string refusedValue(const UserStation& station);
 // numbers (the file is cut short).
 std::string unreadableField(int32_t unit);
 
-// One station to the formatted unit, which is then closed: the file is kept
+// One station to the formatted unit, which is then closed (its two names
+// blank-padded, as the file form gives them): the file is kept
 // when every line was written and dropped otherwise, so a failed write
 // leaves the previous file. 0 or the status of the failing write or close.
 int32_t writeUserStationFile(int32_t unit, const UserStation& station);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,7 +136,54 @@ TEST_F(MeterOperationsTest, YearsThatDoNotFollowOneAnotherAreRefused) {
 TEST_F(MeterOperationsTest, AnEarlierNineteenInTheCityNameIsTakenForTheYear) {
     years({2019, 2020}, "Route19 ");
     EXPECT_EQ(run(MC_CHKHSE), MC_CHKHSE);
-    EXPECT_TRUE(shownBox("Weather Mismatch"));
+    EXPECT_TRUE(shownBox("\"Route19 2020\", which is not the station of CITY2019.WTH"));
+}
+
+// A year whose names end in the NULs of a record never filled and a year
+// saved again with blank-padded names are one station: the names are
+// compared as texts.
+TEST_F(MeterOperationsTest, NamesPaddedWithNulsOrBlanksAreOneStation) {
+    years({2021, 2022, 2023}, "Winnipeg ");
+    Mcp002Record& names = MCP002;
+    for (const int32_t k : {1, 3}) {
+        const std::string city(trimmed(names.YRWNAM(k, 1).view()));
+        std::memset(names.YRWNAM(k, 1).c, '\0', 20);
+        std::memcpy(names.YRWNAM(k, 1).c, city.data(), city.size());
+        std::memset(names.YRWNAM(k, 2).c, '\0', 20);
+    }
+    names.YRWNAM(2, 2).blank();
+    EXPECT_EQ(run(MC_CHKHSE), 0) << boxes.shown().size();
+    EXPECT_EQ(MCP001.RECSTA(1), 1);
+}
+
+// Years that are not one station's weather are refused with the files and
+// the names that differ, in words.
+TEST_F(MeterOperationsTest, AStationThatDiffersIsNamedWithItsFile) {
+    struct Case {
+        const char* what;
+        int32_t slot, name;  // the name changed: 1 the station, 2 its region
+        const char* changed;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"region", 2, 2, "Manitoba", "The region in CITY2020.WTH is \"Manitoba\", where CITY2019.WTH has \""},
+        {"station", 2, 1, "Town 2020",
+         "The station in CITY2020.WTH is named \"Town 2020\", which is not the station of CITY2019.WTH, "
+         "\"City 2019\", with another year."},
+        {"no year", 1, 1, "City",
+         "The station in CITY2019.WTH is named \"City\", which holds no year (19.. or 20.. within its first 20 "
+         "characters, or two digits at its end)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        years({2019, 2020});
+        MCP002.YRWNAM(c.slot, c.name).assign(c.changed);
+        EXPECT_EQ(run(MC_CHKHSE), MC_CHKHSE);
+        EXPECT_TRUE(shownBox("does not belong to"));
+        EXPECT_TRUE(shownBox(c.words));
+        EXPECT_EQ(MCP001.RECSTA(1), 0);
+    }
 }
 
 TEST_F(MeterOperationsTest, YearsOf1900And1901AreLeftOut) {

@@ -71,25 +71,34 @@ TEST_F(ReconcileTest, TheWeatherFileIsSearchedAndAnExistingOneKept) {
     EXPECT_EQ(std::memcmp(rec.WTHFIL.c, named.WTHFIL.c, rec.WTHFIL.size()), 0);
 }
 
-TEST_F(ReconcileTest, ALoadPutsBackTheHousePathAndWeatherWhateverHappened) {
+// A house whose file cannot be loaded is refused, whatever the house left
+// in memory was (one of the program's complete houses too); the house path
+// and the weather path come back, and the house keeps the weather file and
+// years it had: nothing to save after a failure.
+TEST_F(ReconcileTest, ALoadThatFailsPutsBackTheHouseAsItWas) {
     const std::string missing = homeFolder() + "GONE.HDF";
-    FILNAM.LSTHSE.assign(missing);
-    FILNAM.HFILE1.assign(homeFolder() + "OTHER.HDF");
-    const PathField weatherPath = FILNAM.WTHPTH;
-    RAWDAT.programMode() = 0;
-    DEVICE.HSEOPN = 1;
-    DEVICE.CALDON = 0;
-    rec.NYEARS = 3;
-    weatherFile(homeFolder() + "CITY2019.WTH");
-    EXPECT_EQ(call(REC_LOAD), 584);
-    EXPECT_TRUE(shownBox("GONE.HDF"));
-    EXPECT_EQ(FILNAM.HFILE1.view(), FILNAM.LSTHSE.view());
-    EXPECT_EQ(FILNAM.WTHPTH.view(), weatherPath.view());
-    EXPECT_EQ(DEVICE.CALDON, 1);
-    EXPECT_EQ(DEVICE.HSEOPN, 0);
-    EXPECT_EQ(RAWDAT.GenDes(90), 3);
-    EXPECT_EQ(std::string(trimmed(MCP002.RECFIL(1).view())), homeFolder() + "CITY2019.WTH");
-    DEVICE.CALDON = 0;
+    for (const int16_t modeInMemory : {0, 1}) {
+        SCOPED_TRACE(modeInMemory);
+        boxes.clear();
+        FILNAM.LSTHSE.assign(missing);
+        FILNAM.HFILE1.assign(homeFolder() + "OTHER.HDF");
+        const PathField weatherPath = FILNAM.WTHPTH;
+        MCP002.RECFIL(1).assign(homeFolder() + "EARLIER2018.WTH");
+        RAWDAT.reconciliationYears() = 2;
+        RAWDAT.programMode() = modeInMemory;
+        DEVICE.HSEOPN = 1;
+        DEVICE.CALDON = 0;
+        rec.NYEARS = 3;
+        weatherFile(homeFolder() + "CITY2019.WTH");
+        EXPECT_EQ(call(REC_LOAD), 584);
+        EXPECT_TRUE(shownBox("GONE.HDF"));
+        EXPECT_EQ(FILNAM.HFILE1.view(), FILNAM.LSTHSE.view());
+        EXPECT_EQ(FILNAM.WTHPTH.view(), weatherPath.view());
+        EXPECT_EQ(DEVICE.CALDON, 0);
+        EXPECT_EQ(DEVICE.HSEOPN, 0);
+        EXPECT_EQ(RAWDAT.reconciliationYears(), 2);
+        EXPECT_EQ(std::string(trimmed(MCP002.RECFIL(1).view())), homeFolder() + "EARLIER2018.WTH");
+    }
 }
 
 TEST_F(ReconcileTest, GraphAndReportNeedACalculatedYear) {
