@@ -40,6 +40,21 @@ bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
 }
 
+constexpr int32_t kSidesFromAreaSilently = 4;  // DIMENSIONSF, no message boxes
+
+// A footprint given by its area and perimeter (QemOpt(80) = 1) has the width
+// and depth they make, as the builder's Dimensions and the house file's
+// reader give it.
+void sidesFromAreaAndPerimeter() {
+    if (QEM001.QemOpt(80) != 1) return;
+    float width = QEM001.QemRel(1), depth = QEM001.QemRel(2);
+    float area = QEM001.QemRel(92), perimeter = QEM001.QemRel(93);
+    int32_t ignored = 0;
+    DIMENSIONSF(kSidesFromAreaSilently, width, depth, area, perimeter, ignored);
+    QEM001.QemRel(1) = width;
+    QEM001.QemRel(2) = depth;
+}
+
 constexpr std::size_t kModelRefusalSize = 256;  // the text OvtQuickModelRefusal fills
 
 // A value or choice of the described model that its house builder form
@@ -99,8 +114,15 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     if (std::string why = modelOutsideForms(); !why.empty()) {
         return "the quick-entry description " + file.string() + " is refused, " + why;
     }
-    // The model described is the house's base case, as the house builder keeps it.
+    sidesFromAreaAndPerimeter();
+    // The model described is the one the house builder's Main Selectors
+    // were last left with: its selectors and footprint are kept for the
+    // change check (over those the library defaults kept before the
+    // description's sizes), so the builder asks only about a change made in it.
     int32_t ignored = 0;
+    QEM001.QemRel(132) = QEM001.QemRel(133) = 0.0f;
+    QEMFUN(QEM_STOREY, ignored);
+    // The model described is the house's base case, as the house builder keeps it.
     MEMTRAN(MEMTRAN_SAVBASE, ignored);
     std::printf("Quick-entry house from %s: %zu values%s\n", file.c_str(), description.lines.size(),
                 library ? ", over the library defaults" : "");

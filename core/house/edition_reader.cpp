@@ -308,7 +308,7 @@ private:
         if (QEM001.QemOpt(134) > 0) stream_.move(windowTableItems);
         // The model read to its window table is held as the file has it,
         // before the reader's repairs and the footprint worked out from it
-        // (which puts the shorter side first and recomputes one pair).
+        // (which recomputes one pair of its sizes from the other).
         if (int32_t refused = kIoOk; stream_.ok() && !modelHolds(refused)) {
             stream_.fail(refused);
             return false;
@@ -340,16 +340,18 @@ private:
     }
 
     // The footprint's width and depth and its area and perimeter, one pair
-    // from the other. The current editions derive area and perimeter unless
-    // the model was entered by area (QemOpt(80) = 1), then width and depth
-    // from them in every case; 8.7x derives one pair or the other.
+    // from the other, in every edition: a model entered by width and depth
+    // keeps them as saved and has its area and perimeter worked out from
+    // them; one entered by area and perimeter (QemOpt(80) = 1) has its width
+    // and depth worked out from those. Width and depth never go through area
+    // and perimeter and back: that way gives the longer side to the depth,
+    // so a house wider than it is deep would come back turned a quarter
+    // (another roof, and the main-selector change check would see a new
+    // footprint), and a typed side would lose its last digit.
     void placeFootprint() const {
         int32_t ignored = 0;
-        const bool byArea = QEM001.QemOpt(80) == 1;
-        if (!byArea) qem::footprint(1, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
-        if (byArea || edition_ != Edition::Old87x) {
-            qem::footprint(2, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
-        }
+        const int32_t function = QEM001.QemOpt(80) == 1 ? 2 : 1;
+        qem::footprint(function, QEM001.QemRel(1), QEM001.QemRel(2), QEM001.QemRel(92), QEM001.QemRel(93), ignored);
     }
 
     // The early second edition coded the basement walls' insulation
