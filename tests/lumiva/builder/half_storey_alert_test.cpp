@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -52,12 +51,6 @@ const Units kUnits[] = {
 
 class HalfStoreyAlert : public BuilderPages {
 protected:
-    // Types as a person does, over what the edit shows.
-    static void typeOver(ui::Dialog& d, int id, const QString& text) {
-        auto* edit = d.controlAs<QLineEdit>(id);
-        edit->selectAll();
-        edit->insert(text);
-    }
     static QTabBar* tabsOf(Sheet& sheet) { return sheet.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
     static void clickTab(Sheet& sheet, int tab) {
         QTabBar* tabs = tabsOf(sheet);
@@ -84,7 +77,7 @@ protected:
     bool flatCeiling(Sheet& sheet, DialogDriver& driver, const char* height) {
         bool taken = false;
         driver.whenOpens(shownTemplate(lumiva::kGeometryDetailsTemplate), [&](ui::Dialog& d) {
-            typeOver(d, kFlatCeilingHeight, height);
+            typeOver(&d, kFlatCeilingHeight, height);
             click(&d, ui::kIdOk);
             taken = !d.isVisible();
             if (!taken) click(&d, ui::kIdCancel);
@@ -98,13 +91,16 @@ protected:
         ASSERT_TRUE(sheet.setActivePage(kEnvelopeCheckTab)) << lastBox();
         ASSERT_TRUE(flatCeiling(sheet, driver, u.nearRidge)) << lastBox();
         ASSERT_TRUE(sheet.setActivePage(kMainSelectorsTab));
-        driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
-            typeOver(d, lumiva::dimensions::kWidth, u.narrower);
+        narrower(sheet, driver, u);
+        ASSERT_FLOAT_EQ(QEM001.QemRel(1), u.width);
+        boxes.clear();
+    }
+    static void narrower(Sheet& sheet, DialogDriver& driver, const Units& u) {
+        driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&u](ui::Dialog& d) {
+            typeOver(&d, lumiva::dimensions::kWidth, u.narrower);
             click(&d, ui::kIdOk);
         });
         click(sheet.mainSelectors(), lumiva::selectors::kDimensions);
-        ASSERT_FLOAT_EQ(QEM001.QemRel(1), u.width);
-        boxes.clear();
     }
 };
 
@@ -118,7 +114,7 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
         std::vector<std::string> told;
         int shown = -1, tabShown = -1;
         bool lowerTaken = false, okTaken = false;
-        float widthInDetails = 0.0f;
+        float widthKept = 0.0f;
         newHouse(u, driver, [&](Sheet& sheet) {
             narrowerUnderTheCeiling(sheet, driver, u);
             driver.whenOpens(shownTemplate(kChangeAlertTemplate), [](ui::Dialog& d) { click(&d, shell::kIdGeometry); });
@@ -126,7 +122,7 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
             for (const auto& box : boxes.shown()) told.push_back(box.text);
             shown = sheet.activeIndex();
             tabShown = tabsOf(sheet)->currentIndex();
-            widthInDetails = QEM001.QemRel(1);
+            widthKept = QEM001.QemRel(1);
             if (shown != kEnvelopeCheckTab) {
                 sheet.pressCancel();
                 return;
@@ -140,7 +136,7 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
         EXPECT_NE(told.front().find(u.named), std::string::npos) << told.front();
         EXPECT_EQ(shown, kEnvelopeCheckTab);
         EXPECT_EQ(tabShown, kEnvelopeCheckTab);
-        EXPECT_FLOAT_EQ(widthInDetails, u.width) << "the width kept, not typed again";
+        EXPECT_FLOAT_EQ(widthKept, u.width) << "the width kept, not typed again";
         EXPECT_TRUE(lowerTaken) << "a flat ceiling below the narrower house's ridge";
         EXPECT_TRUE(okTaken) << lastBox();
         EXPECT_FLOAT_EQ(QEM001.QemRel(1), u.width);
@@ -177,11 +173,7 @@ TEST_F(HalfStoreyAlert, TheTabStripShowsThePageUnderTheAlertAndTheBox) {
         clickTab(sheet, kEnvelopeTab);
         after.emplace_back(sheet.activeIndex(), duringBox.tabs->currentIndex());
         // Answered Geometry: the box, over Main Selectors, then Envelope Check.
-        driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
-            typeOver(d, lumiva::dimensions::kWidth, u.narrower);
-            click(&d, ui::kIdOk);
-        });
-        click(sheet.mainSelectors(), lumiva::selectors::kDimensions);
+        narrower(sheet, driver, u);
         driver.whenOpens(shownTemplate(kChangeAlertTemplate), [](ui::Dialog& d) { click(&d, shell::kIdGeometry); });
         OvtSetMessageBoxHook(TabsDuringBox::hook, &duringBox);
         clickTab(sheet, kEnvelopeTab);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
 
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/main_selectors_page.h"
@@ -42,13 +41,8 @@ TEST_F(RetypedDimensions, ATypedWidthIsTakenEvenWhenItReadsAsShown) {
             selectors->controlAs<QComboBox>(lumiva::selectors::kUnits)->setCurrentIndex(kImperial);
             driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
                 shown = text(&d, dim::kWidth);
-                const auto typeOver = [&d](int id, const char* typed) {
-                    auto* edit = d.controlAs<QLineEdit>(id);
-                    edit->selectAll();
-                    edit->insert(typed);
-                };
-                if (c.width != nullptr) typeOver(dim::kWidth, c.width);
-                typeOver(dim::kDepth, "100");
+                if (c.width != nullptr) typeOver(&d, dim::kWidth, c.width);
+                typeOver(&d, dim::kDepth, "100");
                 click(&d, ui::kIdOk);
             });
             click(selectors, lumiva::selectors::kDimensions);
