@@ -13,7 +13,14 @@ bool CSelectorAlertDlg::onInitDialog() {
     return true;
 }
 
+namespace {
+int questionsAsked = 0;
+}  // namespace
+
+int MainSelectorQuestionsAsked() { return questionsAsked; }
+
 int32_t AskMainSelectorChange(int32_t* answer) {
+    ++questionsAsked;
     *answer = 0;
     CSelectorAlertDlg dialog;
     switch (dialog.runModal()) {

@@ -24,5 +24,8 @@ protected:
 // 3 for "Cancel" (the close box too), 0 when the dialog could not be made.
 // The result, which the core ignores, is 0.
 int32_t AskMainSelectorChange(int32_t* answer);
+// How often the question has been asked: a caller of the core's change
+// check tells by it whether the user was asked.
+int MainSelectorQuestionsAsked();
 
 }  // namespace ovt::shell

@@ -22,6 +22,7 @@
 #include "platform/resources/resource_modules.h"
 #include "platform/ui/drop_down_combo.h"
 #include "platform/ui/grid_control.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/simple_combo.h"
 #include "platform/ui/spin_control.h"
 
@@ -149,7 +150,7 @@ QWidget* createControl(QWidget* parent, const ControlTemplate& c, const DialogBa
             break;
         }
         case ControlKind::GroupBox:
-            w = new QGroupBox(qtext(c.text), parent);
+            w = templateGroupBox(qtext(c.text), parent);
             break;
         case ControlKind::Button: {
             auto* button = new QPushButton(parent);

@@ -51,8 +51,15 @@ std::string shownText(T value, RealForm form) {
     return formatReal(shown, std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits);
 }
 
-// Saving leaves the value alone while the edit shows its own number, in
-// any writing of it ("1.97" or "1.970"); any other number is taken.
+// The user has typed into the edit since the program last wrote its text.
+bool typedInto(const QWidget* control) {
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    return edit != nullptr && edit->isModified();
+}
+
+// Saving takes whatever the user typed, and leaves the value alone while
+// the edit, untouched, shows its own number in any writing of it ("1.97"
+// or "1.970"); any other number is taken.
 template <typename T>
 void exchangeReal(DataExchange& dx, int id, T& value, RealForm form, int32_t message) {
     if (dx.failed()) return;
@@ -63,10 +70,10 @@ void exchangeReal(DataExchange& dx, int id, T& value, RealForm form, int32_t mes
         return;
     }
     const std::string text = utf8(controlText(w).trimmed());
-    const std::optional<double> typed = parseReal(text);
-    if (text == own || (typed && typed == parseReal(own))) return;
-    if (typed && std::abs(*typed) <= std::numeric_limits<T>::max()) {
-        const T taken = static_cast<T>(*typed) * static_cast<T>(form.valuePerShown);
+    const std::optional<double> number = parseReal(text);
+    if (!typedInto(w) && (text == own || (number && number == parseReal(own)))) return;
+    if (number && std::abs(*number) <= std::numeric_limits<T>::max()) {
+        const T taken = static_cast<T>(*number) * static_cast<T>(form.valuePerShown);
         if (std::isfinite(taken)) {
             value = taken;
             return;

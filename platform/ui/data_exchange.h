@@ -1,10 +1,11 @@
 // Data exchange between a dialog's controls and its members, both ways.
 //
 // Loading writes members into controls; saving reads controls into members
-// and validates them. A real is read back from its edit only when the
-// edit shows another number than its member's own text: a value shown
-// rounded or in other units, and left alone, keeps every digit it had. A
-// value that fails shows its message — string 61712
+// and validates them. A real is read back from its edit when the user
+// typed into it, whatever the text, or when the edit shows another number
+// than its member's own text: a value shown rounded or in other units, and
+// left alone, keeps every digit it had. A value that fails shows its
+// message — string 61712
 // to 61716 plus the offset the caller gives — focuses its control and fails
 // the exchange; every later step of that exchange is skipped.
 #pragma once

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "platform/ui/language.h"
 
 namespace ovt::ui {
@@ -78,10 +80,13 @@ PropertySheet::PropertySheet(const QString& caption, QWidget* parent)
     connect(apply_, &QPushButton::clicked, this, [this] { pressApply(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         if (index == active_ || index < 0) return;
-        if (!setActivePage(index)) {
+        // The clicked tab shows selected only with its page: leaving the
+        // page shown may ask the user first, over that page and its tab.
+        {
             const QSignalBlocker block(tabs_);
             tabs_->setCurrentIndex(active_);
         }
+        setActivePage(index);
     });
 }
 
@@ -125,13 +130,17 @@ void PropertySheet::removePage(int index) {
 }
 
 bool PropertySheet::setActivePage(int index) {
+    if (page(index) == nullptr) return false;
+    if (index == active_) return true;
+    if (!commitActivePage()) return false;
+    return showPage(instead_ >= 0 ? std::exchange(instead_, -1) : index);
+}
+
+bool PropertySheet::showPage(int index) {
+    // Leaving a page may have exchanged the pages after it.
     PropertyPage* target = page(index);
     if (target == nullptr) return false;
     if (index == active_) return true;
-    if (!commitActivePage()) return false;
-    // Leaving a page may have exchanged the pages after it.
-    target = page(index);
-    if (target == nullptr) return false;
     pageShowing(*target);
     if (!target->created()) {
         target->setParent(stack_);
@@ -150,6 +159,7 @@ bool PropertySheet::setActivePage(int index) {
 }
 
 bool PropertySheet::commitActivePage() {
+    instead_ = -1;
     const int index = active_;
     PropertyPage* current = page(index);
     if (current == nullptr) return true;
@@ -201,8 +211,15 @@ int PropertySheet::runModal(QWidget* owner) {
     return code == kIdOk ? kIdOk : kIdCancel;
 }
 
-bool PropertySheet::pressOK() {
+bool PropertySheet::leaveForOkOrApply() {
     if (!commitActivePage()) return false;
+    if (instead_ < 0) return true;
+    showPage(std::exchange(instead_, -1));
+    return false;
+}
+
+bool PropertySheet::pressOK() {
+    if (!leaveForOkOrApply()) return false;
     for (auto& p : pages_)
         if (p->created()) p->onPageOK();
     if (!okMayClose()) return false;
@@ -217,7 +234,7 @@ void PropertySheet::pressCancel() {
 }
 
 bool PropertySheet::pressApply() {
-    if (!commitActivePage()) return false;
+    if (!leaveForOkOrApply()) return false;
     for (auto& p : pages_)
         if (p->created() && !p->onApply()) return false;
     return true;

@@ -6,9 +6,11 @@
 // texts are the framework's strings of the current language. A page's window
 // is made the first time the page is shown. Showing a page runs its
 // set-active hook; leaving it runs kill-active, which may refuse
-// (the page stays). OK runs the active page's kill-active, then the OK hook
-// of every page whose window was made, then the sheet's own check, which may
-// keep it open; Cancel runs their Cancel hooks.
+// (the page stays) or, letting the page go, name the page to show instead
+// of the one asked for. The tab strip shows the tab of the page shown. OK
+// runs the active page's kill-active, then the OK hook of every page whose
+// window was made, then the sheet's own check, which may keep it open;
+// Cancel runs their Cancel hooks.
 #pragma once
 
 #include <QDialog>
@@ -73,6 +75,9 @@ public:
     void setStartPage(int index) { start_ = index; }
     // Leaves the active page (which may refuse) and shows page `index`.
     bool setActivePage(int index);
+    // From a page's kill-active that lets it go: page `index` shows in
+    // place of the one asked for, and OK or Apply stop there.
+    void showInstead(int index) { instead_ = index; }
 
     void setApplyHidden(bool hidden);
     // An extra button beside OK, Cancel and Apply.
@@ -112,11 +117,16 @@ private:
     void finish(int code);
     // The active page's kill-active and, when it lets the page go, its commit.
     bool commitActivePage();
+    // The leave before OK or Apply: false when the page stays or has another shown.
+    bool leaveForOkOrApply();
+    // Shows page `index` once the active page has let it go.
+    bool showPage(int index);
 
     QString caption_;
     std::vector<std::unique_ptr<PropertyPage>> pages_;
     int active_ = -1;
     int start_ = 0;
+    int instead_ = -1;  // the page the page being left asked to show
     QTabBar* tabs_;
     QStackedWidget* stack_;
     QHBoxLayout* buttons_;

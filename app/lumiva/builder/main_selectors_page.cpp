@@ -19,6 +19,7 @@
 #include "app/shell/find_files.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
+#include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/page_ranges.h"
 #include "platform/same_file.h"
@@ -37,8 +38,9 @@ constexpr int kPictureWidth = 80, kPictureHeight = 69;
 constexpr int32_t kToMetric = 9, kFromMetric = 8;
 // QEMFUN: the main-selector change check; the outside dimensions defaulted.
 constexpr int32_t kSelectorChangeCheck = 37, kDefaultOutsideDimensions = 98;
-// The answers of the change check (2, the changes kept, needs nothing more).
-constexpr int32_t kChangeCancelled = 1, kChangeAll = 3;
+// The answers of the change check: the change undone, kept (or none), and
+// everything defaulted.
+constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
 constexpr int32_t kAlertOk = 10007;
 constexpr int kFirstWalkout = 2, kLastWalkout = 5;
 
@@ -66,6 +68,20 @@ void showCoreMessageBox(int32_t number) {
 }
 
 CQEMSHT* builderSheetOf(const QWidget* page) { return dynamic_cast<CQEMSHT*>(shell::runningSheetOf(page)); }
+
+// The main selections and the footprint (in metres) the core's change
+// check took last: QemOpt(122) to QemOpt(131), QemRel(132) and QemRel(133).
+struct TakenSelections {
+    std::array<int32_t, 10> selections{};
+    float width = 0, depth = 0;
+    bool operator==(const TakenSelections&) const = default;
+};
+
+TakenSelections takenSelections() {
+    TakenSelections taken{.width = QEM001.QemRel(132), .depth = QEM001.QemRel(133)};
+    for (std::size_t k = 0; k < taken.selections.size(); ++k) taken.selections[k] = QEM001.QemOpt(122 + k);
+    return taken;
+}
 
 }  // namespace
 
@@ -345,6 +361,8 @@ bool CQEMPG1::onKillActive() {
     CQEMSHT* sheet = builderSheetOf(this);
     if (QEM001.QemOpt(63) <= 0 && sheet != nullptr && sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0)
         return false;
+    const TakenSelections taken = takenSelections();
+    const int asked = shell::MainSelectorQuestionsAsked();
     int32_t status = -1;
     coreSeam().quickEntry(kSelectorChangeCheck, status);
     if (status == kChangeCancelled) {
@@ -352,7 +370,15 @@ bool CQEMPG1::onKillActive() {
         return false;
     }
     if (status == kChangeAll && sheet != nullptr && sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0) return false;
+    // The user was asked, yet the core took no change: it has named the half
+    // storey's height that no longer fits the changed house and left its
+    // geometry as it was. Envelope Check's Geometry Details lowers that
+    // height, while Building Envelope refuses to be left until then, so the
+    // sheet goes there, whatever tab was clicked.
+    const bool heightToLower =
+        status == kChangeKept && shell::MainSelectorQuestionsAsked() != asked && takenSelections() == taken;
     if (QEM001.QemOpt(7) != foundationAtActivation_ && sheet != nullptr) sheet->SwapFoundationPage();
+    if (heightToLower && sheet != nullptr) sheet->showInstead(CQEMSHT::kEnvelopeCheckTab);
     return true;
 }
 

@@ -96,6 +96,12 @@ protected:
     static void click(ui::Dialog* d, int id) { d->controlAs<QAbstractButton>(id)->click(); }
     static bool checked(ui::Dialog* d, int id) { return d->controlAs<QAbstractButton>(id)->isChecked(); }
     static void type(ui::Dialog* d, int id, const QString& text) { d->setControlText(id, text); }
+    // Types as a person does, over the whole text the edit shows.
+    static void typeOver(ui::Dialog* d, int id, const QString& text) {
+        auto* edit = d->controlAs<QLineEdit>(id);
+        edit->selectAll();
+        edit->insert(text);
+    }
     static QString text(ui::Dialog* d, int id) { return d->controlText(id).trimmed(); }
     static bool enabled(ui::Dialog* d, int id) { return d->control(id)->isEnabled(); }
     static void leaveControl(ui::Dialog* d, int id) {

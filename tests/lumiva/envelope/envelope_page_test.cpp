@@ -33,7 +33,7 @@ constexpr int kMainWalls = 1053, kMainWallInsulation = 1054, kMainWallCode = 136
               kMainWallDetails = 1681;
 constexpr int kExposedFloor = 1753, kExposedFloorCode = 1838, kExposedFloorValue = 1754, kExposedFloorDetails = 1684;
 constexpr int kFrames = 1055, kGlazing = 1056, kWindowCode = 1367, kWindowValue = 1566, kWindowDetails = 1369;
-constexpr int kDoors = 1022, kDoorValue = 1561, kDoorDetails = 1370, kAirTightness = 1059, kBlowerDoor = 1249;
+constexpr int kDoors = 1022, kDoorValue = 1561, kDoorDetails = 1370, kTightness = 1059, kBlowerDoor = 1249;
 
 // A value as the page shows it: formatted, without leading blanks.
 QString shown(float value) {
@@ -222,16 +222,16 @@ TEST_F(EnvelopePage, AirTightnessBlowerDoorValues) {
     QEM001.QemRel(5) = 3.2f;
     QEM001.QemRel(6) = 500;
     QEM001.QemOpt(28) = 2;
-    box(kAirTightness)->setCurrentIndex(0);
+    box(kTightness)->setCurrentIndex(0);
     EXPECT_TRUE(enabled(kBlowerDoor));
     EXPECT_EQ(QEM001.QemRel(4), 0);
     EXPECT_EQ(QEM001.QemRel(5), 0);
     EXPECT_EQ(QEM001.QemRel(6), 0);
     EXPECT_EQ(QEM001.QemOpt(28), 1);
-    box(kAirTightness)->setCurrentIndex(4);
+    box(kTightness)->setCurrentIndex(4);
     EXPECT_FALSE(enabled(kBlowerDoor));
     driver.whenOpens(lumiva::kBlowerDoorTemplate, [](ui::Dialog& d) { click(d, ui::kIdCancel); });
-    box(kAirTightness)->setCurrentIndex(0);
+    box(kTightness)->setCurrentIndex(0);
     click(*page, kBlowerDoor);
     EXPECT_EQ(driver.opened(), std::vector<int32_t>{lumiva::kBlowerDoorTemplate});
 }
