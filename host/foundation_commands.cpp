@@ -25,6 +25,28 @@ std::string line(const char* format, auto... values) {
     return text;
 }
 
+// What the exposure and design slots of foundation i hold depends on its
+// kind: a basement's shares of its walls and walkout, its exposed areas and
+// design loads; a slab's share of its perimeter; an enclosed crawl space's
+// shares of its wall and perimeter. An open crawl space has none (the
+// check leaves its volume in the walkout share's slot).
+std::string exposure(int i, int kind) {
+    auto r = [i](int k) { return static_cast<double>(BSMT96.rFndatn(i, k).get()); };
+    switch (kind) {
+        case 2:
+        case 7:
+            return line("  exposed shares: above grade %.4f  walkout %.4f  below grade %.4f\n", r(24), r(25), r(31)) +
+                   line("  exposed areas: above grade %.3f m2  below grade %.3f m2  pony wall %.3f m2\n", r(54), r(55),
+                        r(56)) +
+                   line("  design loss %.1f W  design gain %.1f W\n", r(39), r(40));
+        case 3: return line("  exposed share of the perimeter %.4f\n", r(25));
+        case 4:
+        case 5: return line("  exposed shares: crawl-space wall %.4f  perimeter %.4f\n", r(24), r(25));
+        case 6: return "  open to the outdoor air: no exposed shares\n";
+        default: return {};
+    }
+}
+
 }  // namespace
 
 std::string foundationLossReport() {
@@ -35,10 +57,7 @@ std::string foundationLossReport() {
         auto r = [i](int k) { return static_cast<double>(BSMT96.rFndatn(i, k).get()); };
         report += line("Foundation %d: %s (kind %d)\n", i, kindName(kind), kind);
         report += line("  Sag %.3f W/K  SbgAvg %.3f W/K  SbgVar %.3f W/K  Phase %.4f\n", r(10), r(11), r(12), r(13));
-        report += line("  exposed shares: above grade %.4f  walkout %.4f  below grade %.4f\n", r(24), r(25), r(31));
-        report += line("  exposed areas: above grade %.3f m2  below grade %.3f m2  pony wall %.3f m2\n", r(54), r(55),
-                       r(56));
-        report += line("  design loss %.1f W  design gain %.1f W\n", r(39), r(40));
+        report += exposure(i, kind);
     }
     return report.empty() ? "The house has no foundations\n" : report;
 }

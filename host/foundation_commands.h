@@ -1,8 +1,9 @@
 // The foundation command of ovthost:
 //   foundation-loss  prints, per foundation of the open house, its kind, the
-//                    correlation's conductances and phase, the exposed
-//                    shares and areas, and the design loss and gain, as the
-//                    house check or the calculation last left them in BSMT96.
+//                    correlation's conductances and phase, and the exposed
+//                    shares, areas and design loads its kind has, each named
+//                    for that kind, as the house check or the calculation
+//                    last left them in BSMT96.
 #pragma once
 
 #include <string>

@@ -29,9 +29,11 @@ bool houseInRecords = false;
 std::filesystem::path fileWithoutModel;
 
 // The records hold the house read from `file`, with the quick-entry model
-// the file carried (a house the quick-entry builder made has one).
+// the file carried (a house the quick-entry builder made has one); the core
+// counts it open, as the interactive program's document does.
 void houseFromFile(const std::filesystem::path& file) {
     houseInRecords = true;
+    DEVICE.NOHSE = 0;
     fileWithoutModel = RAWDAT.GenDes(86) < 1 ? file : std::filesystem::path();
 }
 

@@ -21,6 +21,8 @@ const char* const kUnitNames[] = {"metric", "imperial", "US"};
 
 std::string shown(const std::string& text) { return platform::cp1252ToUtf8(text); }
 
+const char* locationsWord(int32_t count) { return count == 1 ? "location" : "locations"; }
+
 std::string homeFolder() {
     std::string home(FILNAM.HOMDIR.view());
     home.erase(home.find_last_not_of(' ') + 1);
@@ -63,9 +65,9 @@ std::string showLibrary(const std::filesystem::path& file) {
     structlib::StructureLibrary library(1);
     if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     const int32_t units = library.Units;
-    std::printf("Structure library %s: version %d, %s units, %zu records, %d locations\n", file.c_str(),
-                library.Version, units >= 0 && units <= 2 ? kUnitNames[units] : "unknown", library.Records.size(),
-                library.LocationCount);
+    std::printf("Structure library %s: version %d, %s units, %zu records, %d %s\n", file.c_str(), library.Version,
+                units >= 0 && units <= 2 ? kUnitNames[units] : "unknown", library.Records.size(), library.LocationCount,
+                locationsWord(library.LocationCount));
     // Zones in the order of their first record.
     std::vector<std::string> zones;
     std::map<std::string, std::vector<int32_t>> limits;
@@ -76,12 +78,13 @@ std::string showLibrary(const std::filesystem::path& file) {
     }
     for (const structlib::CLibLocation& l : library.Locations) ++locations[l.ZoneKey];
     for (const std::string& zone : zones) {
-        std::printf("  %-24s %3d locations, year limits", shown(zone).c_str(), locations[zone]);
+        std::printf("  %-24s %3d %s, year limits", shown(zone).c_str(), locations[zone], locationsWord(locations[zone]));
         for (int32_t year : limits[zone]) std::printf(" %d", year);
         std::printf("\n");
     }
     if (locations.count(structlib::kUnassignedZone)) {
-        std::printf("  %-24s %3d locations\n", structlib::kUnassignedZone, locations[structlib::kUnassignedZone]);
+        const int32_t unassigned = locations[structlib::kUnassignedZone];
+        std::printf("  %-24s %3d %s\n", structlib::kUnassignedZone, unassigned, locationsWord(unassigned));
     }
     return {};
 }

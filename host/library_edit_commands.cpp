@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/structure_library/library_commands.h"
+#include "app/structure_library/library_fix.h"
 #include "app/structure_library/structure_library.h"
 #include "host/library_commands.h"
 
@@ -30,6 +31,7 @@ std::string saved(structlib::LibraryEditor& editor, const structlib::StructureLi
     }
     if (!editor.OnSaveDocument(out, kStandardLibraryName))
         return "the library was not saved to " + out.string() + why(library);
+    std::printf("Saved %s\n", out.c_str());
     return {};
 }
 
@@ -64,7 +66,14 @@ std::string fixLibrary(const std::filesystem::path& file, const std::filesystem:
     structlib::StructureLibrary library;
     if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::LibraryEditor editor(library, kMessages);
-    editor.OnFixLibrary();
+    // The window's fix asks to save; this command saves, and says so after.
+    if (structlib::FixLibrary(library)) {
+        std::printf("The Library has been fixed.\n");
+    } else {
+        std::printf("Nothing to fix: only a library of version 2 has foundation defaults to put in order, and this "
+                    "one is of version %d\n",
+                    library.Version);
+    }
     return saved(editor, library, out);
 }
 

@@ -66,6 +66,10 @@ bool startCore(const std::filesystem::path& home, const std::string& stored, int
     DEVICE.IODFLT(23) = type;
     int32_t success = 0;
     BOOTIT(success);
+    // No house is open until a command makes or reads one: the runs that
+    // keep the open house aside (results, exports) keep none of the zeroed
+    // records.
+    DEVICE.NOHSE = 1;
     return success == 1;
 }
 

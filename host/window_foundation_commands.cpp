@@ -15,6 +15,8 @@ constexpr int32_t kLibraryStation = 1, kUserWeatherFile = 2;  // station loading
 // Foundation types of crawl spaces; their components are 5 (wall) and 6
 // (floor), those of basements 11 and 12.
 constexpr int32_t kFirstCrawlSpace = 4, kLastCrawlSpace = 5;
+// A foundation slot holds a foundation when its type is one of these.
+constexpr int32_t kFirstFoundationType = 2, kLastFoundationType = 7;
 
 }  // namespace
 
@@ -50,6 +52,9 @@ std::string foundationLayers(const Arguments& a) {
         return "foundation needs a foundation number from 1 to 24, not " + std::to_string(F);
     }
     const int32_t type = BSMT96.iFndatn(F, 1);
+    if (type < kFirstFoundationType || type > kLastFoundationType) {
+        return "the house has no foundation " + std::to_string(F) + " (a new house has none until build)";
+    }
     const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
     const float wallArea = BSMT96.rFndatn(F, 1) * BSMT96.rFndatn(F, 3);
     const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? BSMT96.rFndatn(F, 5).get()

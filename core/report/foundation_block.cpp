@@ -198,13 +198,14 @@ private:
     }
 
     // The configuration code's name, or for a code of a single part its
-    // description.
+    // description; a code of no part is not applicable, in the report's
+    // language.
     std::string configurationName() const {
         const std::string_view code = BSMT96C.FndCfgCode(i_).view();
         if (code.substr(0, 2) != "00" || code.substr(3, 2) != "00") return std::string(BSMT96C.FndCfgNm(i_).view());
         const std::size_t at = CTLCHR.DIGITS.view().find(code[2]);
         const int32_t p = at == std::string_view::npos ? 0 : int32_t(at) + 1;
-        if (p < 2) return "N/A";
+        if (p < 2) return d_.notApplicable;
         Chars<64> label;
         int32_t item = p;
         GETTGL(kConfigurationParts, item, label);

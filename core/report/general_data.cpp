@@ -37,7 +37,7 @@ enum Text : int32_t {
     kTemperatures = 1253,
     kUnheatedCrawlSpace = 1254,
     kHeatedCrawlSpace = 1255,
-    kBasementMean = 1420,
+    kCrawlSpaceMean = 1420,
     kTemperatureDifference = 1256,
     kCoolingSetPoint = 1359,
     kCoolingSetPointWithBasement = 1360,
@@ -65,8 +65,8 @@ std::string yearBuilt() {
     return listItemText(kYearClasses, RAWDAT.GenDes(6));
 }
 
-// The day-weighted mean of the monthly basement temperatures.
-float annualBasementTemperature() {
+// The day-weighted mean of the crawl space's monthly temperatures.
+float annualCrawlSpaceTemperature() {
     float sum = 0.0f;
     for (int m = 1; m <= 12; ++m) sum += CONDAT.DAYMON(m) * CALDAT.ZTMP(m);
     return sum / 365.0f;
@@ -79,8 +79,8 @@ void crawlSpaceTemperature() {
         return;
     }
     writeNumbered(kHeatedCrawlSpace, {RAWDAT.TCRAWL, scale()});
-    const float mean = annualBasementTemperature();
-    if (RAWDAT.resultsFlag() >= 1 && std::fabs(mean) > 0.01f) writeNumbered(kBasementMean, {mean, scale()});
+    const float mean = annualCrawlSpaceTemperature();
+    if (RAWDAT.resultsFlag() >= 1 && std::fabs(mean) > 0.01f) writeNumbered(kCrawlSpaceMean, {mean, scale()});
 }
 
 // The first three characters of the yes/no label a switch picks (an

@@ -14,6 +14,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "platform/cp1252.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -91,6 +92,47 @@ TEST_F(CrawlSpaceHouseTest, TheReportPrintsEachFoundationsVolume) {
         std::ifstream file(report);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_NEAR(figureAfter(text, ", volume"), generated, 0.051f) << text;
+    }
+}
+
+// The code summary's description of `code` in `report`: its line and the
+// lines that carry it on.
+std::string describedCode(const std::string& report, const std::string& code) {
+    const std::size_t at = report.find(code + std::string(17 - code.size(), ' ') + code);
+    if (at == std::string::npos) return {};
+    std::size_t end = report.find('\n', at);
+    while (end != std::string::npos && report.compare(end + 1, 28, std::string(28, ' ')) == 0)
+        end = report.find('\n', end + 1);
+    return report.substr(at, end - at);
+}
+
+// Halifax, 1975, on a closed crawl space heated by the library's record,
+// reported in each language: the floor above (joists and plywood, no
+// insulation) described without an insulation it lacks, the configuration
+// not applicable in the report's language, and the crawl space's mean
+// temperature named the crawl space's.
+TEST_F(CrawlSpaceHouseTest, TheReportNamesTheCrawlSpaceAndItsFloorInItsLanguage) {
+    const struct {
+        const char* language;
+        const char* configuration;
+        const char* meanTemperature;
+    } cases[] = {
+        {"en", "    Configuration: N/A  0.000 RSI", "Mean temperature of the crawl space over the year"},
+        {"fr", "    Configuration : S/O  0.000 RSI", "Température annuelle moyenne du vide sanitaire"},
+    };
+    const std::string plan =
+        description("Library = \"LVSTD.SLB\"\nQemOpt(36) = 99\nQemOpt(2) = 1975\nQemOpt(7) = 9\n");
+    const std::string report = (outputs.path() / "house.rpt").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const testing::HostRun result = run({"language", c.language, "quick", plan, "build", "calc", "report", report});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string text = platform::cp1252ToUtf8(testing::readWhole(report));
+        const std::string floor = describedCode(text, "3231000600");
+        ASSERT_FALSE(floor.empty()) << text;
+        EXPECT_EQ(floor.find("RSI"), std::string::npos) << floor;
+        EXPECT_NE(text.find(c.configuration), std::string::npos) << text;
+        EXPECT_NE(text.find(c.meanTemperature), std::string::npos) << text;
     }
 }
 

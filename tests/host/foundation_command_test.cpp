@@ -1,6 +1,7 @@
 // ovthost's foundation-loss: what it prints of the foundation results.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "core/records/bsmt96.h"
@@ -28,6 +29,38 @@ TEST(FoundationLossCommand, PrintsEachFoundationsResults) {
               "  exposed shares: above grade 1.0000  walkout 0.5000  below grade 0.7500\n"
               "  exposed areas: above grade 21.600 m2  below grade -5.200 m2  pony wall 6.000 m2\n"
               "  design loss 2766.4 W  design gain 97.8 W\n");
+}
+
+// A calculated house of each foundation kind other than a basement: each
+// figure printed under the name of what it is for that kind; none of a
+// basement's shares, areas and design loads, and for an open crawl space,
+// no exposed share (its slot holds the crawl space's volume).
+TEST(FoundationLossCommand, EachKindNamesItsOwnFigures) {
+    const struct {
+        const char* plan;
+        const char* kind;
+        const char* exposure;
+    } cases[] = {
+        {"QemOpt(7) = 10\n", "slab on grade (kind 3)", "  exposed share of the perimeter 1.0000\n"},
+        {"QemOpt(7) = 9\n", "closed crawl space (kind 4)", "  exposed shares: crawl-space wall 1.0000  perimeter 1.0000\n"},
+        {"QemOpt(7) = 8\n", "vented crawl space (kind 5)", "  exposed shares: crawl-space wall 1.0000  perimeter 1.0000\n"},
+        {"QemOpt(7) = 7\n", "open crawl space (kind 6)", "  open to the outdoor air: no exposed shares\n"},
+    };
+    testing::TemporaryFolder home, outputs;
+    testing::copyShippedData(home.path());
+    const std::string plan = (outputs.path() / "plan.txt").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::ofstream(plan) << c.plan;
+        const testing::HostRun result = testing::runHost(
+            {"--home", home.path().string(), "quick", plan, "build", "calc", "foundation-loss"}, outputs.path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::size_t at = result.out.find(std::string("Foundation 1: ") + c.kind + "\n");
+        ASSERT_NE(at, std::string::npos) << result.out;
+        const std::string printed = result.out.substr(at);
+        const std::size_t exposure = printed.find('\n', printed.find("Phase")) + 1;
+        EXPECT_EQ(printed.substr(exposure), c.exposure);
+    }
 }
 
 TEST(FoundationLossCommand, ANewHouseHasNoFoundations) {

@@ -98,6 +98,21 @@ TEST_F(LibraryCommand, ListsTheZonesAndTransfersTheRecordOfALocationAndYear) {
     EXPECT_NE(result.out.find("heating fuel 1 type 1"), std::string::npos) << "electric baseboards\n" << result.out;
 }
 
+// A zone left with one location (the first of Ontario 7B's two moved to
+// Ontario 7A) counts it as one location.
+TEST_F(LibraryCommand, AZoneOfOneLocationSaysLocation) {
+    std::string whole = testing::readWhole(library());
+    const std::size_t zoneName = whole.find("ONTARIO 7B");
+    const std::size_t firstLocation = whole.find("ONTARIO 7B", zoneName + 1);
+    ASSERT_NE(firstLocation, std::string::npos);
+    whole.replace(firstLocation, 10, "ONTARIO 7A");
+    const std::filesystem::path moved = files.write("MOVED.SLB", whole);
+    const testing::HostRun result = run({"library", moved.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("ONTARIO 7B                 1 location, year limits"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ONTARIO 7A                 5 locations, year limits"), std::string::npos) << result.out;
+}
+
 TEST_F(LibraryCommand, AnUnknownLocationTakesTheFirstZoneAndSaysSo) {
     const testing::HostRun result = run({"library", library(), "Atlantis", "1950"});
     ASSERT_EQ(result.status, 0) << result.err;

@@ -83,6 +83,23 @@ TEST_F(ResultsCommandTest, TheWeatherPlaceIsNamedInTheReportsLanguage) {
     }
 }
 
+// Run first, a command that loads a house file shows the core's boxes of
+// that file only: none about the zeroed records the host starts with (a
+// footprint of 0.00 m, a region that is none), which no house of the user
+// holds.
+TEST_F(ResultsCommandTest, AsTheFirstCommandItSpeaksOfTheFileItLoadsAlone) {
+    std::ofstream(output("answers.txt")) << "QemOpt(161) = 0\nQemOpt(2) = 1975\n";
+    const testing::HostRun made =
+        run({"--type", "2001", "new", "quick", output("answers.txt"), "build", "save", output("h.hdf")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    for (const char* command : {"results", "export"}) {
+        SCOPED_TRACE(command);
+        const testing::HostRun r = run({"--type", "2001", command, output("h.hdf")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("[Orvanta-Core ]"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(ResultsCommandTest, UpgradeTablesNeedAFileWithAnUpgradeCase) {
     const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "results-upgrade", output("h.hdf")});
     EXPECT_EQ(r.status, 1);

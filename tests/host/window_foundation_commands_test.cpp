@@ -43,11 +43,20 @@ TEST_F(WindowFoundationCommandsTest, WindowRefusals) {
     EXPECT_EQ(run({"window", "200000", "wide", "1000"}).status, 1);
 }
 
+// The built house's basement: its wall's layers and resistance; a new
+// house, which has no foundation until build, says so.
 TEST_F(WindowFoundationCommandsTest, FoundationLayersAndResistances) {
-    const testing::HostRun result = run({"new", "foundation", "1"});
+    const testing::HostRun result = run({"new", "build", "foundation", "1"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("wall 0000000 00: 0 layers"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("floor 00000: 0 layers"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("), type 2\nwall 210K010 00: 2 layers"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("wall: 137.80 m2, RSI 1.632"), std::string::npos) << result.out;
+
+    const testing::HostRun none = run({"new", "foundation", "1"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "New house\n");
+    EXPECT_NE(none.err.find("the house has no foundation 1 (a new house has none until build)"), std::string::npos)
+        << none.err;
+    EXPECT_EQ(run({"new", "build", "foundation", "2"}).status, 1);
     EXPECT_EQ(run({"foundation", "25"}).status, 1);
     EXPECT_EQ(run({"foundation"}).status, 1);
 }

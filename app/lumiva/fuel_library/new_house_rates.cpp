@@ -77,7 +77,8 @@ QString fuelPricedAt(std::size_t k, int32_t pick) {
 }
 
 // The box naming the library, the fuels of the region it gave no block and
-// the block that prices each of them.
+// the block that prices each of them, one fuel to a line: a line that short
+// is never wrapped, so a block id (BC-OI23) never breaks at its hyphen.
 void tellRatesMissing(const RegionIds& ids) {
     const fuelcost::RatePicks inUse = ratePicksInUse(houseRatePicks());
     QStringList fuels;
@@ -87,7 +88,7 @@ void tellRatesMissing(const RegionIds& ids) {
     if (fuels.isEmpty()) return;
     QString text = ui::loadText(kNoRegionRatesString);
     text.replace(QStringLiteral("%1"), QString::fromStdString(spelledPath(FILNAM.FCPTH.view())));
-    text.replace(QStringLiteral("%2"), fuels.join(QStringLiteral(", ")));
+    text.replace(QStringLiteral("%2"), fuels.join(QLatin1Char('\n')));
     ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation);
 }
 

@@ -471,7 +471,15 @@ TEST_F(HouseFuelCostFiles, ANewHouseSaysForWhichFuelsItsLibraryHoldsNoRateOfItsR
             std::string fuel;
             shell::GetCoreListItem(lumiva::kFuelNames, k, fuel);
             // The boxes keep their texts in Windows-1252, as the core does.
-            EXPECT_NE(text.find(platform::utf8ToCp1252(fuel).bytes), std::string::npos) << fuel << " in " << text;
+            // Each fuel and its block stand on a line of their own, which
+            // the box never wraps, so the block id is never broken at its
+            // hyphen.
+            const std::string line = "\n" + platform::utf8ToCp1252(fuel).bytes + " (";
+            const std::size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << fuel << " in " << text;
+            const std::size_t end = text.find('\n', at + 1);
+            ASSERT_NE(end, std::string::npos) << text;
+            EXPECT_EQ(text[end - 1], ')') << text.substr(at + 1, end - at - 1);
         }
         for (const char* english : {"Choose", "Electricity"})
             EXPECT_EQ(text.find(english) == std::string::npos, french) << text;
