@@ -100,6 +100,18 @@ TEST_F(ResultsCommandTest, AsTheFirstCommandItSpeaksOfTheFileItLoadsAlone) {
     }
 }
 
+// The tables of another file leave the house made in this run open as it
+// was: a calculation after them is the new house's, which has no rates, not
+// the priced file's.
+TEST_F(ResultsCommandTest, TheTablesOfAnotherFileLeaveTheNewHouseOpen) {
+    const testing::HostRun priced =
+        run({"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", output("priced.hdf")});
+    ASSERT_EQ(priced.status, 0) << priced.err;
+    const testing::HostRun r = run({"new", "build", "results", output("priced.hdf"), "calc"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("no rate"), std::string::npos) << r.out;
+}
+
 TEST_F(ResultsCommandTest, UpgradeTablesNeedAFileWithAnUpgradeCase) {
     const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "results-upgrade", output("h.hdf")});
     EXPECT_EQ(r.status, 1);
