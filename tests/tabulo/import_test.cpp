@@ -142,6 +142,33 @@ TEST_F(ImportTest, OtherRowOfFamily3) {
     EXPECT_EQ(sql("select UpgNum, UpgEnSave from TabuloUpgs where UpgNum = 12"), "12|100.0\n");
 }
 
+// A gas-heated house whose ceiling's heat loss halves, imported as the
+// upgrade report writes it: the Ceilings row prices the heat-loss change at
+// gas's cost per kWh, whatever the furnace's efficiency, so it falls short
+// of the yearly costs' difference; only family 3's row "Other" makes up
+// the rest.
+TEST_F(ImportTest, UpgradeRowsPriceTheHeatLossAtTheFuelsUnitCost) {
+    const testing::Row base = {{"CeilHL", "2640.0"},      {"SHeff", "0.724"},       {"NatGasEn", "35029.4"},
+                               {"NatGasCst", "1751.47"},  {"ElectricEn", "15000.0"}, {"ElectricCst", "1500.00"}};
+    const testing::Row upgrade = {{"CeilHL", "1320.0"},     {"SHeff", "0.724"},       {"NatGasEn", "33241.8"},
+                                  {"NatGasCst", "1662.09"}, {"ElectricEn", "14965.8"}, {"ElectricCst", "1496.58"}};
+    const std::pair<int, const char*> families[] = {{1, "2|Ceilings|66.0\n"}, {3, "2|Ceilings|66.0\n12|Other|26.8\n"}};
+    for (const auto& [family, rows] : families) {
+        SCOPED_TRACE(family);
+        std::filesystem::remove("Tabulo5a.mdb");
+        upgradeReport(family);
+        testing::writeResultsTable("H-B.Txt", base);
+        testing::writeResultsTable("H-U.Txt", upgrade);
+        EXPECT_EQ(start(), std::nullopt);
+        EXPECT_EQ(sql("select round(ElectricCst + NatGasCst, 2), round(ElectricUpgCst + NatGasUpgCst, 2) "
+                      "from TabuloData"),
+                  "3251.47|3158.67\n");
+        EXPECT_EQ(sql("select UpgNum, UpgTitle, round(UpgEnSave, 2) from TabuloUpgs where UpgNum <> 999 "
+                      "order by UpgNum"),
+                  rows);
+    }
+}
+
 TEST_F(ImportTest, ExistingReportYesNoCancel) {
     upgradeReport(1, {});
     start();
