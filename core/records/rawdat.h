@@ -152,6 +152,10 @@ struct RawdatRecord {
     // The program mode GenDes(87), one of ProgramMode.
     I2& programMode() noexcept { return GenDes(87); }
     const I2& programMode() const noexcept { return GenDes(87); }
+    // The region and location the house had before the energy-code mode
+    // switch took it to a code city, GenDes(74) and GenDes(75).
+    I2& regionBeforeCodeCity() noexcept { return GenDes(74); }
+    I2& locationBeforeCodeCity() noexcept { return GenDes(75); }
 
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and
