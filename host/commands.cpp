@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "host/argument_kinds.h"
 #include "host/batch_export_command.h"
@@ -20,6 +21,7 @@
 #include "host/plot_command.h"
 #include "host/house_check_commands.h"
 #include "host/house_data_check_command.h"
+#include "host/house_kept_as_found.h"
 #include "host/house_commands.h"
 #include "host/fuel_library_commands.h"
 #include "host/library_commands.h"
@@ -39,6 +41,7 @@ namespace ovt::host {
 namespace {
 
 using enum ArgumentKind;
+using enum HouseEffect;
 
 // Runs a command that works on the quick-entry model, refused by name when
 // the house has none.
@@ -84,32 +87,39 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return importHouse(a.file(0)); }},
     Command{"foundation-loss", {}, 0,
             "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
-            [](const Arguments&) { return foundationLoss(); }},
+            [](const Arguments&) { return foundationLoss(); },
+            ReportsOnly},
     Command{"pv", {}, 0, "runs the photovoltaic model on the house and prints its months and year",
-            [](const Arguments&) { return photovoltaics(); }},
+            [](const Arguments&) { return photovoltaics(); },
+            ReportsOnly},
     Command{"layers", {{kConstructionCode}}, 1,
             "lists the layers of a library code, or of a user code of the open house",
-            [](const Arguments& a) { return listLayers(a); }},
+            [](const Arguments& a) { return listLayers(a); },
+            ReportsOnly},
     Command{"rsi",
             {{kConstructionCode,
               {"AREA", Area, "an area in m2 above 0 and at most 1000000"},
               {"HEIGHT", Length, "a wall height in m above 0 and at most 1000"},
               {"PERIMETER", Length, "a wall perimeter in m above 0 and at most 1000"}}},
             2, "gives the nominal and effective RSI of a component of that code and area (m2)",
-            [](const Arguments& a) { return componentResistance(a); }},
+            [](const Arguments& a) { return componentResistance(a); },
+            ReportsOnly},
     Command{"window",
             {{{"CODE", WindowCode, "a window code of 6 characters"},
               {"WIDTH", Millimetres, "a width in mm above 0 and at most 1000000"},
               {"HEIGHT", Millimetres, "a height in mm above 0 and at most 1000000"},
               {"TILT", Number, "a tilt in degrees"}}},
             3, "gives the RSI, SHGC and energy rating of a window (mm, tilt in degrees) and its pass test",
-            [](const Arguments& a) { return windowValues(a); }},
+            [](const Arguments& a) { return windowValues(a); },
+            ReportsOnly},
     Command{"foundation", {{{"F", WholeNumber, "a foundation number from 1 to 24"}}}, 1,
             "lists the layers and RSI of the wall and floor of foundation F",
-            [](const Arguments& a) { return foundationLayers(a); }},
+            [](const Arguments& a) { return foundationLayers(a); },
+            ReportsOnly},
     Command{"check", {}, 0,
             "runs the house data check on the house and prints its status and each component type's areas and RSI",
-            [](const Arguments&) { return houseDataCheck(); }},
+            [](const Arguments&) { return houseDataCheck(); },
+            ReportsOnly},
     Command{"code-mode", {}, 0,
             "switches to the energy-code library WTHECOD.DIR and the house to its code city",
             [](const Arguments&) { return codeMode(); }},
@@ -123,15 +133,18 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return saveCodeHouse(a.file(0)); }},
     Command{"code-check", {}, 0,
             "runs the house data check and the energy-code check and prints the status and its detail",
-            [](const Arguments&) { return codeCheck(); }},
+            [](const Arguments&) { return codeCheck(); },
+            ReportsOnly},
     Command{"energy-code", {{{"FILE", FileToWrite, "a file name"}}}, 0,
             "runs the energy-code comparison of the house at its code city and prints the reference and design "
             "weighted energies, their difference and the verdict; with FILE the energy-code report goes into FILE",
-            [](const Arguments& a) { return energyCodeRun(a); }},
+            [](const Arguments& a) { return energyCodeRun(a); },
+            ReportsOnly},
     Command{"rate", {{{"FILE", FileToWrite, "a file name"}}}, 0,
             "rates the house against its reference house and prints the rating, the stars and both energies; "
             "with FILE the report of the rated house goes into FILE",
-            [](const Arguments& a) { return rate(a); }},
+            [](const Arguments& a) { return rate(a); },
+            ReportsOnly},
     Command{"calc", {}, 0,
             "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
             [](const Arguments&) { return calculate(); }},
@@ -158,7 +171,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return convertFuelCosts(a.file(0), a.file(1)); }},
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
-            [](const Arguments& a) { return writeReport(a.file(0)); }},
+            [](const Arguments& a) { return writeReport(a.file(0)); },
+            ReportsOnly},
     Command{"page", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "draws an empty framed page with the date and writes it into FILE (an SVG picture for a name ending in "
             "\".svg\", else the list of its primitives)",
@@ -182,24 +196,30 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return reconcile(a.file(0), a.count() > 1 ? a.wholeNumber(1) : 1); }},
     Command{"reconcile-report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the report of the last reconciliation into FILE",
-            [](const Arguments& a) { return writeReconciliationReport(a.file(0)); }},
+            [](const Arguments& a) { return writeReconciliationReport(a.file(0)); },
+            ReportsOnly},
     Command{"graph", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "draws the chart of the last reconciliation into FILE as page does",
-            [](const Arguments& a) { return drawReconciliationChart(a.file(0)); }},
+            [](const Arguments& a) { return drawReconciliationChart(a.file(0)); },
+            ReportsOnly},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results table of the house file FILE beside it for the report program, and the pass file",
-            [](const Arguments& a) { return writeResults(a.file(0)); }},
+            [](const Arguments& a) { return writeResults(a.file(0)); },
+            ReportsOnly},
     Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the results tables of the base and the upgrade case of FILE beside it, and the pass file",
-            [](const Arguments& a) { return writeUpgradeResults(a.file(0)); }},
+            [](const Arguments& a) { return writeUpgradeResults(a.file(0)); },
+            ReportsOnly},
     Command{"export-row", {{{"OUT", FileToWrite, "a file name"}}}, 1,
             "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
             "its status",
-            [](const Arguments& a) { return writeExportRow(a.file(0)); }},
+            [](const Arguments& a) { return writeExportRow(a.file(0)); },
+            ReportsOnly},
     Command{"export", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the upgrade database export of the house file FILE (against its upgrade case when it has one) "
             "beside it with the extension TSV, and prints its status and path",
-            [](const Arguments& a) { return writeUpgradeExport(a.file(0)); }},
+            [](const Arguments& a) { return writeUpgradeExport(a.file(0)); },
+            ReportsOnly},
     Command{"compare", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "adds the house file FILE to the houses to compare (at most four)",
             [](const Arguments& a) { return addToComparison(a.file(0), false); }},
@@ -208,7 +228,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return addToComparison(a.file(0), true); }},
     Command{"comparison", {{{"OUT", FileToWrite, "a file name"}}}, 1,
             "compares the houses added and writes the comparison listing into OUT (in the units chosen by units)",
-            [](const Arguments& a) { return writeComparison(a.file(0)); }},
+            [](const Arguments& a) { return writeComparison(a.file(0)); },
+            ReportsOnly},
     Command{"economics", {{{"FILE", FileToRead, "cannot read the economics file"}, {"OUT", FileToWrite, "a file name"}}},
             2,
             "loads the economic analysis from FILE (an economics file, or EcoAmt(1,3) = 1234.5 ... over the "
@@ -220,7 +241,8 @@ constexpr std::array kCommands{
     Command{"export-batch", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
             "writes the batch export for the high-efficiency house standard of the house file FILE beside it "
             "(its name ending in Tsv) and prints its status",
-            [](const Arguments& a) { return exportForHouseStandard(a.file(0)); }},
+            [](const Arguments& a) { return exportForHouseStandard(a.file(0)); },
+            ReportsOnly},
     Command{"report-option", {{{"N", WholeNumber, "a number from 1 to 7"}}}, 1,
             "chooses the report: 1 full, 2 no component listing, 3 consumption summary, 4 full with monthly "
             "tables, 5 brief, 6 selective with a check, 7 selective",
@@ -243,10 +265,12 @@ constexpr std::array kCommands{
     Command{"garage", {}, 0,
             "runs the garage check on the house and prints its status and each garage component type's items, "
             "net area and RSI",
-            [](const Arguments&) { return garageCheck(); }},
+            [](const Arguments&) { return garageCheck(); },
+            ReportsOnly},
     Command{"geometry", {}, 0,
             "runs the quick-entry geometry check on the model and prints its areas, perimeters and volumes",
-            [](const Arguments&) { return withQuickEntryModel("geometry", geometryCheck); }},
+            [](const Arguments&) { return withQuickEntryModel("geometry", geometryCheck); },
+            ReportsOnly},
     Command{"configuration", {{{"N", WholeNumber, "a whole number"}}}, 1,
             "prints the description of foundation configuration N and its status",
             [](const Arguments& a) { return configurationDescription(a.wholeNumber(0)); }},
@@ -330,6 +354,8 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const Command
         const std::string refused = refusal(name, command->parameters[k], arguments.word(k), arguments.file(k));
         if (!refused.empty()) return {1 + taken, refused};
     }
+    std::optional<HouseKeptAsFound> kept;
+    if (command->effect == ReportsOnly) kept.emplace();
     return {1 + taken, command->run(arguments)};
 }
 

@@ -79,6 +79,12 @@ private:
     const CommandContext& context_;
 };
 
+// What a command does to the house in memory. One that only reports on it
+// finds the house put back as it was when it ends, whatever its routines
+// changed on the way, so that a following command works on the house the
+// user had.
+enum class HouseEffect { MayChange, ReportsOnly };
+
 struct Command {
     std::string_view name;
     std::array<Parameter, kMostArguments> parameters;  // the unused ones have no name
@@ -86,6 +92,7 @@ struct Command {
     std::string_view help;                             // one line on what it does
     // Empty when it succeeded, else the message of its failure.
     std::string (*run)(const Arguments& arguments);
+    HouseEffect effect = HouseEffect::MayChange;
 };
 
 // Runs the command that `words` begin with. It takes the words up to its

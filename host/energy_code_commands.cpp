@@ -34,7 +34,12 @@ std::string switchMode(const char* directory, int32_t op) {
     if (status != kLibrarySwitched) return std::string("the weather library ") + directory + " cannot be used";
     RAWDAT.WTHRF = location;
     RAWDAT.WTHREG = region;
+    // The switch marks the core as serving the energy-code application; the
+    // host stays the application it was started as, whose house files it
+    // saves and whose calculation it runs.
+    const int32_t applicationType = DEVICE.IODFLT(23);
     ECHAND(op, status);
+    DEVICE.IODFLT(23) = applicationType;
     if (status != 0) return "the mode switch failed, status " + std::to_string(status);
     if (RAWDAT.WTHRF >= 1) {
         LODWTH(kLoadLibraryStation, status);

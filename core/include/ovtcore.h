@@ -406,3 +406,9 @@ OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
 OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
+// A copy of every record the house owns (the house file's records, the
+// quick-entry model, meters, economics, results and the house's file
+// names), and putting it back, which releases the copy.
+struct OvtKeptHouse;
+OVT_API OvtKeptHouse* OVTHOST_KEEP_HOUSE();
+OVT_API void OVTHOST_PUT_HOUSE_BACK(OvtKeptHouse* kept);

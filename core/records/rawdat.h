@@ -156,6 +156,10 @@ struct RawdatRecord {
     // once the house was reconciled.
     I2& reconciliationYears() noexcept { return GenDes(90); }
     const I2& reconciliationYears() const noexcept { return GenDes(90); }
+    // The region and location the house had before the energy-code mode
+    // switch took it to a code city, GenDes(74) and GenDes(75).
+    I2& regionBeforeCodeCity() noexcept { return GenDes(74); }
+    I2& locationBeforeCodeCity() noexcept { return GenDes(75); }
 
     // Named values inside the arrays above, as the calculation and the unit
     // conversion address them (hot-water system s, supplementary heater s and

@@ -28,11 +28,23 @@ protected:
     testing::TemporaryFolder files;
 };
 
-// The generated house lies at Kamloops, a code city of its own; its walls
-// fall short of the code's wall requirement.
+// The location `build` printed for the house it generated, as the mode
+// switch prints a location: "2 Burnaby SFU".
+std::string generatedLocation(const std::string& out) {
+    const std::string label = "House generated: station ";
+    const std::size_t at = out.find(label);
+    if (at == std::string::npos) return "none";
+    const std::size_t from = at + label.size();
+    return out.substr(from, out.find('\n', from) - from);
+}
+
+// The generated house lies in the climate of the code city Kamloops; its
+// walls fall short of the code's wall requirement. Back from the code
+// cities the house is at its own location again.
 TEST_F(EnergyCodeCommands, AHouseGoesToItsCodeCityIsCheckedAndComesBack) {
     const std::string house = file("h.hdf");
-    ASSERT_EQ(run({"new", "build", "save", house}).status, 0);
+    const testing::HostRun built = run({"new", "build", "save", house});
+    ASSERT_EQ(built.status, 0);
 
     const testing::HostRun checked = run({"open", house, "code-mode", "code-check"});
     EXPECT_EQ(checked.status, 1);
@@ -43,7 +55,8 @@ TEST_F(EnergyCodeCommands, AHouseGoesToItsCodeCityIsCheckedAndComesBack) {
 
     const testing::HostRun back = run({"open", house, "code-mode", "house-mode", "save", file("back.hdf")});
     ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_NE(back.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << back.out;
+    EXPECT_NE(back.out.find("WTH910.DIR: location " + generatedLocation(built.out) + "\n"), std::string::npos)
+        << back.out << built.out;
     EXPECT_EQ(run({"open", file("back.hdf"), "calc"}).status, 0);
 }
 
@@ -100,7 +113,8 @@ TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
     EXPECT_GT(reference, 0.0f) << ran.out;
     EXPECT_GT(design, 0.0f) << ran.out;
     EXPECT_NEAR(std::stof(margin), design - reference, 0.11f) << ran.out;
-    EXPECT_NE(ran.out.find("WTH910.DIR: location 7 Kamloops"), std::string::npos) << "back on the main library";
+    EXPECT_NE(ran.out.find("WTH910.DIR: location " + generatedLocation(ran.out) + "\n"), std::string::npos)
+        << "back at the house's location" << ran.out;
 
     const std::string text = testing::readWhole(report);
     EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;

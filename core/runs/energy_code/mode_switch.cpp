@@ -14,7 +14,7 @@ namespace ovt::energy_code {
 
 namespace {
 
-enum : int32_t { kRegionBefore = 74, kCityBefore = 75, kRegionBeforeBack = 76, kCityBeforeBack = 77 };
+enum : int32_t { kRegionBeforeBack = 76, kCityBeforeBack = 77 };
 constexpr int32_t kFrench = 1;
 
 void setLocation(int32_t location) {
@@ -43,6 +43,15 @@ bool renameHouseFile(const std::string& extension) {
     return true;
 }
 
+// Whether the switch to code numbering brought the house to code city
+// `city` from a location of the main library: a round trip puts it back
+// there, where the map would give every house of the city one location.
+bool cameFromLocationOf(int32_t city) {
+    const int32_t location = RAWDAT.locationBeforeCodeCity();
+    return location >= 1 && location <= kMainLibraryLocations && location <= DIRWTH.NUMCTY &&
+           kHouseToCodeCity[std::size_t(location - 1)] == city;
+}
+
 void finish() {
     const int32_t location = RAWDAT.WTHRF;
     const bool french = DEVICE.IODFLT(6) == kFrench && location >= 1 && location <= DIRWTH.NUMCTY;
@@ -64,8 +73,8 @@ std::string withExtension(const std::string& path, const std::string& extension)
 }
 
 void switchToCodeCities() {
-    RAWDAT.GenDes(kRegionBefore) = RAWDAT.WTHREG;
-    RAWDAT.GenDes(kCityBefore) = RAWDAT.WTHRF;
+    RAWDAT.regionBeforeCodeCity() = RAWDAT.WTHREG;
+    RAWDAT.locationBeforeCodeCity() = RAWDAT.WTHRF;
     const int32_t location = RAWDAT.WTHRF;
     if (location < 1) {
         ECODEC.cityName = FILNAM.ALTWTH();
@@ -89,6 +98,9 @@ void switchToHouseLocations() {
     const int32_t city = RAWDAT.WTHRF;
     if (city < 1) {
         clearLocation();
+    } else if (cameFromLocationOf(city)) {
+        setLocation(RAWDAT.locationBeforeCodeCity());
+        RAWDAT.WTHREG = RAWDAT.regionBeforeCodeCity();
     } else if (city <= kCodeCityLocations) {
         const int32_t location = kCodeCityToHouse[std::size_t(city - 1)];
         setLocation(location);

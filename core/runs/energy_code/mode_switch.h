@@ -11,7 +11,9 @@ namespace ovt::energy_code {
 
 // To code numbering (ECHAND operation 2).
 void switchToCodeCities();
-// Back to the main library's numbering (ECHAND operation 3).
+// Back to the main library's numbering (ECHAND operation 3): to the
+// location the house had before the switch to code numbering when that lies
+// in its code city, else to the code city's own location.
 void switchToHouseLocations();
 
 // The path with the extension of its file-name part replaced: what follows

@@ -24,9 +24,11 @@ protected:
 constexpr int16_t kBanff = 20, kCalgary = 21, kIqaluit = 72;
 constexpr int16_t kCalgaryCity = 7, kIqaluitCity = 34;
 
-TEST_F(ModeSwitch, AHouseGoesToItsCodeCityAndBack) {
-    for (const auto& [location, region, code, back] :
-         {std::tuple{kBanff, 2, kCalgaryCity, kCalgary}, std::tuple{kIqaluit, 13, kIqaluitCity, kIqaluit}}) {
+// The switch to code numbering keeps the house's location and region; the
+// switch back, on the main library, puts the house back there.
+TEST_F(ModeSwitch, AHouseGoesToItsCodeCityAndBackToItsLocation) {
+    for (const auto& [location, region, code] :
+         {std::tuple{kBanff, 2, kCalgaryCity}, std::tuple{kIqaluit, 13, kIqaluitCity}}) {
         RAWDAT.WTHRF = location;
         RAWDAT.WTHREG = int16_t(region);
         RAWCHR.WTHCTY.assign("House place");
@@ -42,14 +44,35 @@ TEST_F(ModeSwitch, AHouseGoesToItsCodeCityAndBack) {
         EXPECT_EQ(DEVICE.IODFLT(23), kEnergyCodeApplication);
         EXPECT_EQ(DEVICE.RPTTYP, 9);
 
-        DIRWTHC.CTYNAM(std::size_t(back)).assign("Main place");
-        DIRWTH.LOCREG(std::size_t(back)) = region;
+        useLibrary("WTH910.DIR", kMainLibraryLocations);
+        DIRWTHC.CTYNAM(std::size_t(location)).assign("House place");
         RAWDAT.WTHREG = 99;
         EXPECT_EQ(handle(3), 0);
-        EXPECT_EQ(RAWDAT.WTHRF, back);
-        EXPECT_EQ(city(), "Main place");
-        EXPECT_EQ(RAWDAT.WTHREG, region) << "the location's own region";
+        EXPECT_EQ(RAWDAT.WTHRF, location);
+        EXPECT_EQ(city(), "House place");
+        EXPECT_EQ(RAWDAT.WTHREG, region);
         EXPECT_EQ(RAWDAT.GenDes(77), code);
+        useLibrary("WTHECOD.DIR", kCodeCityLocations);
+    }
+}
+
+// A house at a code city that the switch did not bring there from one of
+// the city's locations (a house made at the code city, or one whose city
+// was changed since) goes to the code city's own location, in its region.
+TEST_F(ModeSwitch, AnyOtherHouseGoesToItsCodeCitysOwnLocation) {
+    for (const int16_t before : {int16_t(0), kIqaluit}) {
+        RAWDAT.WTHRF = kCalgaryCity;
+        RAWDAT.GenDes(74) = 13;
+        RAWDAT.GenDes(75) = before;
+        useLibrary("WTH910.DIR", kMainLibraryLocations);
+        DIRWTHC.CTYNAM(std::size_t(kCalgary)).assign("Main place");
+        DIRWTH.LOCREG(std::size_t(kCalgary)) = 2;
+        RAWDAT.WTHREG = 99;
+        EXPECT_EQ(handle(3), 0);
+        EXPECT_EQ(RAWDAT.WTHRF, kCalgary) << before;
+        EXPECT_EQ(city(), "Main place");
+        EXPECT_EQ(RAWDAT.WTHREG, 2) << "the location's own region";
+        EXPECT_EQ(RAWDAT.GenDes(77), kCalgaryCity);
     }
 }
 
