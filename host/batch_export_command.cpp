@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/include/ovtcore.h"
+#include "host/offered_program_mode.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 
@@ -17,8 +18,12 @@ std::string exportForHouseStandard(const std::filesystem::path& file) {
     }
     PFILE1.CASFIL(1).assign(stored.bytes);
     AUDECM.CASFLG(1) = 0;
+    // The export calculates the case on the standard inputs.
     int32_t status = 0;
-    Z7KEXPORT(&status);
+    {
+        const OfferedProgramMode standardInputs(kExistingHouseStandardInputs);
+        Z7KEXPORT(&status);
+    }
     std::printf("Batch export status %d\n", status);
     if (status != 1) return "the batch export of " + file.string() + " was not written (see the core's messages)";
     // The file as it is spelled on disk: a file that differed only in letter

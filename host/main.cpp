@@ -6,7 +6,8 @@
 // FOLDER (by default the folder of this program, where the build lays out
 // the data files), then runs the commands in order. The core behaves
 // towards each type as it does towards that program: 2001 is the
-// interactive program, whose house files carry the quick-entry model, 2002
+// interactive program, whose house files carry the quick-entry model and
+// whose edition the folder's customisation file CUSTMDES.DAT gives, 2002
 // the energy-code application with its own weather library. With no command
 // it prints what start-up loaded; with --help (or -h) it prints its usage.
 // The first failure prints its message on standard error and ends the
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/customisation/customisation.h"
 #include "core/include/ovtcore.h"
 #include "host/commands.h"
 #include "host/console_message_boxes.h"
@@ -71,6 +73,15 @@ bool startCore(const std::filesystem::path& home, const std::string& stored, int
     // records.
     DEVICE.NOHSE = 1;
     return success == 1;
+}
+
+// Run as the interactive program, the host runs as its edition: the one the
+// customisation file of the home folder gives, taken as Lumiva takes it, so
+// that the two offer the same program modes.
+void takeInteractiveProgramEdition(const std::filesystem::path& home) {
+    const ovt::customisation::CustomisationSettings settings =
+        ovt::customisation::loadCustomisation(home / ovt::customisation::kCustomisationFile);
+    DEVICE.IODFLT(17) = ovt::customisation::editionOnceStarted(settings, DEVICE.IODFLT(17));
 }
 
 }  // namespace
@@ -132,6 +143,7 @@ int main(int argc, char** argv) {
         return fail("the core started in " + home.string() + " without its data: " + unread +
                     " (start-up looks in the folder and in its Dat and User folders)");
     }
+    if (type == ovt::kInteractiveProgram) takeInteractiveProgramEdition(home);
 
     if (next == argc) {
         ovt::host::printStartupReport(stdout);

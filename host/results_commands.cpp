@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
+#include "host/offered_program_mode.h"
 #include "platform/whole_file.h"
 #include "platform/cp1252.h"
 
@@ -16,7 +17,6 @@ constexpr int32_t kBasicReport = 1, kUpgradeReport = 2;
 constexpr std::string_view kPassFile = "TolvarTabulo.OVT";
 // QEMFUN's operations on the temporary house file: keep the open house,
 // put it back, remove the file.
-constexpr int32_t kFirstRatingEdition = 10, kNewHousesEdition = 5;
 constexpr int32_t kKeepHouse = 34, kPutHouseBack = 35, kDropKeptHouse = 36;
 
 std::string trimmedText(std::string_view text) {
@@ -109,14 +109,12 @@ std::string writeUpgradeExport(const std::filesystem::path& file) {
     for (std::size_t k = 1; k <= 2; ++k) PFILE1.CASFIL(k).assign(stored.bytes);
     AUDECM.CASFLG(1) = 0;
     AUDECM.CASFLG(2) = upgrade ? 1 : 0;
-    // The export calculates the cases in the rating mode, which editions
-    // below 10 (but the new-houses edition 5) refuse: it runs as the first
-    // edition that rates houses.
-    const int32_t edition = DEVICE.IODFLT(17);
-    if (edition < kFirstRatingEdition && edition != kNewHousesEdition) DEVICE.IODFLT(17) = kFirstRatingEdition;
+    // The export calculates the cases in the rating mode.
     int32_t status = 0;
-    UPGRPT(&status);
-    DEVICE.IODFLT(17) = edition;
+    {
+        const OfferedProgramMode rating(kNewHouseRating);
+        UPGRPT(&status);
+    }
     const std::string tsv = stored.bytes.substr(0, stored.bytes.size() - std::min<std::size_t>(3, stored.bytes.size())) + "TSV";
     std::printf("Upgrade export status %d\n%s\n", status, platform::cp1252ToUtf8(tsv).c_str());
     if (status == 0) return "the export of " + file.string() + " was not written (see the core's messages)";

@@ -8,7 +8,6 @@
 #include "app/lumiva/app_commands.h"
 #include "app/lumiva/comment_library/comment_commands.h"
 #include "app/lumiva/comment_library/comment_library_document.h"
-#include "app/lumiva/compressed_file.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/dib.h"
@@ -27,6 +26,7 @@
 #include "app/shell/output_log.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
+#include "platform/compressed_file.h"
 #include "platform/message_box.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/file_list_locale.h"
@@ -49,7 +49,6 @@ constexpr std::size_t kListKeyWidth = 32;
 constexpr int32_t kWeatherDirectoryFile = 2;  // CURFIL element
 constexpr int32_t kConfigWrite = 1;
 constexpr int32_t kFavouritesWrite = 1;
-constexpr int32_t kEditionFromCustomisation = 13;
 constexpr std::array<int32_t, 7> kEscDefaults{1, 1, 1, 1, 1, 0, 1};
 constexpr int32_t kListCount = 2;  // FORSTR kind: the number of a list's items
 
@@ -175,8 +174,7 @@ bool COVTWINApp::onStart() {
     if (v.BootOk != 0) {
         SetDefaultLibraryPaths();
         takeDefaultFuelCostFile(v);
-        if (customisation_.present && DEVICE.IODFLT(17) != kEditionFromCustomisation)
-            DEVICE.IODFLT(17) = customisation_.applicationMode;
+        DEVICE.IODFLT(17) = customisation::editionOnceStarted(customisation_, DEVICE.IODFLT(17));
     }
     v.StructureLibraryPath = storedLibraryOr(profile().text(kLibrarySection, "PathAndName", ""), v.StructureLibraryPath);
     v.ReportProgramName = "Tabulo.EXE";
@@ -239,7 +237,7 @@ bool COVTWINApp::createMainFrame() {
 }
 
 void COVTWINApp::LoadCustomisation() {
-    customisation_ = loadCustomisation(values_.ProgramFolder / "CUSTMDES.DAT");
+    customisation_ = customisation::loadCustomisation(values_.ProgramFolder / customisation::kCustomisationFile);
     pictureAvailable_ = false;
 }
 
@@ -249,7 +247,7 @@ void COVTWINApp::ExpandAboutPicture(int32_t language) {
     picture_ = QImage();
     if (customisation_.line(5).empty()) return;
     const std::optional<std::string> bytes =
-        readExpanded(values_.ProgramFolder / source, std::numeric_limits<std::size_t>::max());
+        platform::readExpanded(values_.ProgramFolder / source, std::numeric_limits<std::size_t>::max());
     if (!bytes) return;
     // The expanded picture is read back from a file of its own, created
     // exclusively (so no other file can stand in for it) and removed as soon

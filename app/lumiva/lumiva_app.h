@@ -14,13 +14,14 @@
 #include <optional>
 #include <string>
 
-#include "app/lumiva/customisation.h"
+#include "app/customisation/customisation.h"
 #include "app/lumiva/program_values.h"
 #include "platform/ui/application.h"
 
 namespace ovt::lumiva {
 
 class CMainFrame;
+using customisation::CustomisationSettings;
 
 inline constexpr int32_t kLumivaApplicationType = 2001;
 inline constexpr int32_t kVersionString = 318;

@@ -65,8 +65,7 @@ void repairCaseChoices() {
         setCaseImages(161, -1);
     }
     if (QEM001.QemOpt(165) < 1) {
-        const int32_t choice = QEM001.QemOpt(62);
-        QEM001.QemOpt(165) = choice >= 1 && choice <= 5 ? choice : 1;
+        QEM001.QemOpt(165) = applicationOfMode(QEM001.QemOpt(62));
         setCaseImages(165, QEM001.QemOpt(165));
     }
 }

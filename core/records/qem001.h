@@ -46,6 +46,11 @@ static_assert(offsetof(Qem001Record, ECMopt2) == 6080);
 static_assert(offsetof(Qem001Record, ECMval) == 6208);
 static_assert(offsetof(Qem001Record, ECMopt3) == 8256);
 
+// The application a house is made for (QemOpt(165)) that its program mode
+// (QemOpt(62)) stands for where none was chosen: the modes 1 to 5 by their
+// number, any other the general use.
+constexpr int32_t applicationOfMode(int32_t mode) { return mode >= 1 && mode <= 5 ? mode : 1; }
+
 }  // namespace ovt
 
 OVT_API ovt::Qem001Record QEM001;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/lumiva/customisation.h"
+#include "app/customisation/customisation.h"
 #include "harness/fuzz_home.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes = std::string("SZDD\x88\xF0\x27\x33" "A_", 10) + length + bytes.substr(2);
     }
     fuzz::writeHomeFile("CUSTMDES.DAT", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    const lumiva::CustomisationSettings settings = lumiva::loadCustomisation(fuzz::fuzzHome() / "CUSTMDES.DAT");
+    const customisation::CustomisationSettings settings = customisation::loadCustomisation(fuzz::fuzzHome() / "CUSTMDES.DAT");
     if (!settings.present) std::abort();  // the file is there
     return 0;
 }

@@ -65,7 +65,7 @@ TEST_F(ApplicationTypeTest, AHouseSavedForTheInteractiveProgramCarriesItsQuickEn
 // that works on one refuses it in one sentence naming the file, under either
 // type, before the core shows any box; the interactive program's runs that
 // make cases of the files they load (the comparison, the results tables and
-// the exports) say so of it in one box and end with status 1.
+// the upgrade export) say so of it in one box and end with status 1.
 TEST_F(ApplicationTypeTest, EachCommandThatNeedsAModelRefusesAFileWithoutOne) {
     const std::string plain = file("house.hdf");
     ASSERT_EQ(run("2000", {"new", "build", "save", plain}).status, 0);
@@ -85,7 +85,7 @@ TEST_F(ApplicationTypeTest, EachCommandThatNeedsAModelRefusesAFileWithoutOne) {
     const std::string noCases = "[Orvanta-Core ]\nThe house file " + plain +
                                 " carries no quick-entry model (the plain core host saved it), so its cases cannot be "
                                 "calculated here.\n";
-    for (const char* command : {"results", "results-upgrade", "export", "export-batch"}) {
+    for (const char* command : {"results", "results-upgrade", "export"}) {
         const testing::HostRun refused = run("2001", {"new", command, plain});
         EXPECT_EQ(refused.status, 1) << command;
         EXPECT_TRUE(refused.err.starts_with(noCases)) << command << ": " << refused.err;
@@ -166,6 +166,49 @@ TEST_F(ApplicationTypeTest, TheModelSavedIsTheOneRestored) {
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_EQ(summaryValue(fresh.out, "slab area"), 0.0) << fresh.out;
     EXPECT_GT(summaryValue(fresh.out, "basement floor area"), 0.0) << fresh.out;
+}
+
+// The line of a calculation's summary that begins with `label`.
+std::string summaryLine(const std::string& out, const std::string& label) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(label, 0) == 0) return line;
+    return {};
+}
+
+// Run as the interactive program, the host runs as the edition that the
+// customisation file CUSTMDES.DAT of the home folder gives, as Lumiva does,
+// whatever the folder's configuration file holds: in a rating edition a new
+// house is a new-house rating (calculated on the standard inputs), which
+// calc and results calculate there; a folder without the file refuses it,
+// as the general edition it runs as there.
+TEST_F(ApplicationTypeTest, TheInteractiveProgramRunsAsTheEditionOfTheFoldersCustomisationFile) {
+    const testing::HostRun general = run("2001", {"new", "build", "calc"});
+    ASSERT_EQ(general.status, 0) << general.err;
+
+    std::string customisation = "Rating edition\r\n";
+    for (int line = 2; line <= 12; ++line) customisation += "\r\n";
+    home.write("CUSTMDES.DAT", customisation + "10\r\n");
+    const std::string house = file("rated.hdf");
+    const testing::HostRun rated = run("2001", {"new", "build", "save", house, "calc"});
+    ASSERT_EQ(rated.status, 0) << rated.err;
+    const std::string total = summaryLine(rated.out, "Total");
+    ASSERT_FALSE(total.empty()) << rated.out;
+    EXPECT_NE(total, summaryLine(general.out, "Total")) << "the rating's standard inputs";
+
+    std::filesystem::remove(home.path() / "CONFIG.OVT");
+    const testing::HostRun reopened = run("2001", {"open", house, "calc", "results", house});
+    ASSERT_EQ(reopened.status, 0) << reopened.out << reopened.err;
+    EXPECT_EQ(summaryLine(reopened.out, "Total"), total);
+    EXPECT_NE(reopened.out.find("Results tables status 1"), std::string::npos) << reopened.out;
+
+    std::filesystem::remove(home.path() / "CUSTMDES.DAT");
+    std::filesystem::remove(home.path() / "CONFIG.OVT");
+    const testing::HostRun refused = run("2001", {"open", house, "calc"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("The program mode \"New-house rating\" is not available in this edition"),
+              std::string::npos)
+        << refused.err;
 }
 
 TEST_F(ApplicationTypeTest, TheStartUpReportNamesTheType) {

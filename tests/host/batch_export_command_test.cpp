@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,34 @@ TEST_F(BatchExportCommandTest, ThePricedHouseIsExportedBesideItsFileAndTheWorkin
     const std::string before = r.out.substr(0, exported), after = r.out.substr(r.out.find(".Tsv\n") + 5);
     ASSERT_FALSE(after.empty());
     EXPECT_NE(before.find(after), std::string::npos) << "before:\n" << before << "after:\n" << after;
+}
+
+// The export calculates on the standard inputs, a mode the interactive
+// program offers in no edition: run as that program, the host exports as
+// the plain host does, the same file of a house saved by either, and the
+// open house keeps its quick-entry model (savings runs on it afterwards).
+TEST_F(BatchExportCommandTest, AHouseExportsAlikeAsEitherProgram) {
+    for (const char* saver : {"2001", "2000"}) {
+        SCOPED_TRACE(std::string("saved by type ") + saver);
+        const std::string house = output("h.hdf"), exported = output("h.Tsv");
+        ASSERT_EQ(run({"--type", saver, "new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", house})
+                      .status,
+                  0);
+        const testing::HostRun plain = run({"export-batch", house});
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        const std::string byPlainHost = testing::readWhole(exported);
+        std::filesystem::remove(exported);
+
+        const std::vector<std::string> asProgram =
+            saver == std::string("2001")
+                ? std::vector<std::string>{"--type", "2001", "open", house, "export-batch", house, "savings"}
+                : std::vector<std::string>{"--type", "2001", "export-batch", house};
+        const testing::HostRun program = run(asProgram);
+        ASSERT_EQ(program.status, 0) << program.out << program.err;
+        EXPECT_NE(program.out.find("Batch export status 1\n" + exported + "\n"), std::string::npos) << program.out;
+        EXPECT_EQ(testing::readWhole(exported), byPlainHost);
+        EXPECT_EQ(program.out.find("is not available in this edition"), std::string::npos) << program.out;
+    }
 }
 
 // An export file that differs from the name asked for only in letter case

@@ -1,11 +1,15 @@
-#include "app/lumiva/customisation.h"
+#include "app/customisation/customisation.h"
 
 #include <gtest/gtest.h>
 
-#include "app/lumiva/compressed_file.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/compressed_file.h"
 #include "platform/temporary_folder.h"
 
-namespace ovt::lumiva {
+namespace ovt::customisation {
 namespace {
 
 std::string numberedLines(int count, bool lastTerminated) {
@@ -87,13 +91,36 @@ TEST(CustomisationFile, ACompressedFileIsExpandedFirst) {
     // "ab\n" again from where it was written (window position 4080).
     const std::string plain = "ab\n   ab\n";
     const std::string image = szdd(plain, {{-1, "a"}, {-1, "b"}, {-1, "\n"}, {4000, "   "}, {4080, "ab\n"}});
-    EXPECT_EQ(expandSzdd(image), plain);
+    EXPECT_EQ(platform::expandSzdd(image), plain);
     testing::TemporaryFolder folder;
     const CustomisationSettings s = loadCustomisation(folder.write("CUSTMDES.DAT", image));
     EXPECT_TRUE(s.titleSuffix);
     EXPECT_EQ(s.line(1), "ab");
     EXPECT_EQ(s.line(2), "   ab");
-    EXPECT_EQ(expandSzdd("plain text"), "plain text");
+    EXPECT_EQ(platform::expandSzdd("plain text"), "plain text");
+}
+
+// The edition the program runs as once the core started: the file's line
+// 13, 0 when a present file has none, the core's own without the file, and
+// 13 when the core already runs as that.
+TEST(CustomisationFile, GivesTheEditionOnceTheCoreStarted) {
+    struct EditionCase {
+        const char* name;
+        std::optional<std::string> file;
+        int32_t started, edition;
+    };
+    const std::vector<EditionCase> cases = {
+        {"line 13", numberedLines(12, true) + "10\r\n", 0, 10},
+        {"line 13 over the configuration's", numberedLines(12, true) + "11", 10, 11},
+        {"a present file without line 13", numberedLines(5, true), 10, 0},
+        {"an empty file", "", 10, 0},
+        {"no file", std::nullopt, 10, 10},
+        {"edition 13 is kept", numberedLines(12, true) + "10\r\n", 13, 13},
+    };
+    for (const EditionCase& c : cases) {
+        const CustomisationSettings s = c.file ? parseCustomisation(*c.file) : CustomisationSettings{};
+        EXPECT_EQ(editionOnceStarted(s, c.started), c.edition) << c.name;
+    }
 }
 
 TEST(CustomisationFile, AMissingFileIsNotPresent) {
@@ -102,4 +129,4 @@ TEST(CustomisationFile, AMissingFileIsNotPresent) {
 }
 
 }  // namespace
-}  // namespace ovt::lumiva
+}  // namespace ovt::customisation

@@ -51,6 +51,9 @@ void writeRatingApplication() {
     opt(62) = a;
     opt(162) = v;
     RAWDAT.GenDes(166) = int16_t(v);
+    // A house made for no application chosen is made for the one of the
+    // mode it is generated in, as it is when saved and opened again.
+    if (opt(165) < 1) opt(165) = applicationOfMode(a);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ovt::lumiva {
+namespace ovt::platform {
 
 // The content, expanded when compressed; at most `limit` bytes of it.
 // Nothing when the file cannot be read.
@@ -18,4 +18,4 @@ std::optional<std::string> readExpanded(const std::filesystem::path& path, std::
 // Expands an SZDD image; a text that is not one comes back unchanged.
 std::string expandSzdd(const std::string& bytes);
 
-}  // namespace ovt::lumiva
+}  // namespace ovt::platform

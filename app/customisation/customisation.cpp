@@ -1,10 +1,10 @@
-#include "app/lumiva/customisation.h"
+#include "app/customisation/customisation.h"
 
 #include <cctype>
 
-#include "app/lumiva/compressed_file.h"
+#include "platform/compressed_file.h"
 
-namespace ovt::lumiva {
+namespace ovt::customisation {
 namespace {
 
 std::string trimmedRight(std::string text) {
@@ -59,7 +59,7 @@ CustomisationSettings parseCustomisation(const std::string& whole) {
 CustomisationSettings loadCustomisation(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return {};
-    const std::optional<std::string> text = readExpanded(file, kCustomisationReadLimit);
+    const std::optional<std::string> text = platform::readExpanded(file, kCustomisationReadLimit);
     if (!text) {
         CustomisationSettings unreadable;
         unreadable.present = true;
@@ -68,4 +68,9 @@ CustomisationSettings loadCustomisation(const std::filesystem::path& file) {
     return parseCustomisation(*text);
 }
 
-}  // namespace ovt::lumiva
+int32_t editionOnceStarted(const CustomisationSettings& settings, int32_t startedEdition) {
+    if (!settings.present || startedEdition == kEditionKeptAtStart) return startedEdition;
+    return settings.applicationMode;
+}
+
+}  // namespace ovt::customisation

@@ -1,11 +1,11 @@
-#include "app/lumiva/compressed_file.h"
+#include "platform/compressed_file.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/whole_file.h"
 
-namespace ovt::lumiva {
+namespace ovt::platform {
 namespace {
 
 constexpr std::string_view kSignature{"SZDD\x88\xF0\x27\x33", 8};
@@ -54,11 +54,11 @@ std::string expandSzdd(const std::string& bytes) {
 }
 
 std::optional<std::string> readExpanded(const std::filesystem::path& path, std::size_t limit) {
-    const platform::WholeFile file = platform::readWholeFile(path);
+    const WholeFile file = readWholeFile(path);
     if (!file.failure.empty()) return std::nullopt;
     std::string content = expandSzdd(file.bytes);
     if (content.size() > limit) content.resize(limit);
     return content;
 }
 
-}  // namespace ovt::lumiva
+}  // namespace ovt::platform
