@@ -9,6 +9,7 @@
 
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/storey_choices.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -85,11 +86,9 @@ void ceilingType(int32_t& status) {
     const int32_t message = ceilingMessage();
     if (message != 0) status = alert(message);
     if (opt(135) < 1) {
-        constexpr std::array<int32_t, 5> kFloors = {1, 2, 4, 5, 7};
-        constexpr std::array<int32_t, 5> kHalfStorey = {0, 1, 0, 1, 0};
-        const auto model = std::size_t(std::clamp<int32_t>(opt(3), 1, 5) - 1);
-        opt(135) = kFloors[model];
-        opt(136) = kHalfStorey[model];
+        constexpr int32_t kHighestStoreyModel = 5;  // three storeys, the page's last floors choice
+        opt(135) = firstFloorsChoiceOf(std::clamp<int32_t>(opt(3), 1, kHighestStoreyModel));
+        opt(136) = storeyModelOf(opt(135))->halfStorey;
     }
 }
 
