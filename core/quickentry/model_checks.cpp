@@ -63,7 +63,9 @@ int32_t ceilingMessage() {
         return 0;
     case 11:
         if (noSloped) return kNoSlopedRoofAlert;
-        opt(15) = 1;
+        // A half storey's attic has a flat ceiling above its sloped ones:
+        // the house builder shows and keeps its roof type and insulation.
+        if (!halfStoreyChosen()) opt(15) = 1;
         return 0;
     case 12: {
         const float flat = rel(57), sloped = rel(58);
