@@ -1,0 +1,29 @@
+// The twins of the quick-entry model in a description: what one form of a
+// thing the house builder's pages show in another (the weather location as
+// a station or as a region and a city, the storeys as a storey model or as
+// a floors choice, ...) gives the other, as the core matches them, so a
+// house quick makes opens in Lumiva as described.
+#pragma once
+
+#include <string>
+
+#include "host/quick_entry_description.h"
+
+namespace ovt::host {
+
+// Which twins: those of the main selectors (the place, the storeys), which
+// choose and shape the library record, or all once every line is in the
+// model.
+enum class Twins { OfTheSelectors, All };
+
+// Makes the forms of each twin that the description's lines, already in
+// the model, leave out from those they give; the reason, naming the lines,
+// when the forms they give disagree, or empty.
+std::string matchTwins(const QuickDescription& description, Twins twins);
+
+// The builder asks the user before it takes a change of the main selectors
+// or of the footprint from those it kept when the library record was
+// applied: the described house's become the kept ones.
+void keepDescribedSelectors();
+
+}  // namespace ovt::host
