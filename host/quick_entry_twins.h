@@ -1,8 +1,9 @@
-// The twins of the quick-entry model in a description: what one form of a
-// thing the house builder's pages show in another (the weather location as
-// a station or as a region and a city, the storeys as a storey model or as
-// a floors choice, ...) gives the other, as the core matches them, so a
-// house quick makes opens in Lumiva as described.
+// The twins of the quick-entry model in a description, things the house
+// builder's pages show in another form than the generator reads (the
+// weather location as a region and a city or as a station, the storeys as a
+// floors choice or as a storey model, ...): the core makes the form the
+// description leaves out from the one it gives, so a house quick makes
+// opens in Lumiva as described.
 #pragma once
 
 #include <string>

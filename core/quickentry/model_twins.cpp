@@ -269,7 +269,6 @@ std::string matchPageTwins(const DescribedLines& description) {
     return matchCrawlSpaceFloor(description);
 }
 
-
 }  // namespace ovt::qem
 
 int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
