@@ -10,18 +10,25 @@
 #include "host/library_lines.h"
 #include "host/library_commands.h"
 #include "host/quick_entry_description.h"
+#include "host/quick_entry_twins.h"
 #include "platform/whole_file.h"
 
 namespace ovt::host {
 namespace {
 
-// The model selectors the library defaults read, and those that choose the
-// library's record: the region, year built, city and weather location.
-constexpr std::array<int32_t, 11> kLibrarySelectors = {4, 6, 7, 27, 81, 83, 135, 1, 2, 26, 36};
+// The model selectors the library defaults read (the storey model among
+// them, for its heights), those that choose the library's record (the
+// region, year built, city and weather location), and the other forms of
+// them the pages show: in the model, made to match, before the library.
+constexpr std::array<int32_t, 16> kLibrarySelectors = {4, 5, 6, 7, 27, 81, 83, 3, 135, 136, 1, 2, 26, 36, 149, 150};
 
 bool isLibrarySelector(const QuickAssignment& line) {
     return line.record == QuickRecord::Model && line.name == "QemOpt" &&
            std::find(kLibrarySelectors.begin(), kLibrarySelectors.end(), line.index[0]) != kLibrarySelectors.end();
+}
+
+std::string refused(const std::filesystem::path& file, const std::string& why) {
+    return "the quick-entry description " + file.string() + " is refused, " + why;
 }
 
 // Transfers the record of the model's weather location and year built.
@@ -81,13 +88,12 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         return "cannot read the quick-entry description " + file.string() + ": " + whole.failure;
     }
     const QuickDescription description = readQuickDescription(whole.bytes);
-    if (!description.failure.empty()) {
-        return "the quick-entry description " + file.string() + " is refused, " + description.failure;
-    }
+    if (!description.failure.empty()) return refused(file, description.failure);
     if (std::string failure = newQuickEntryHouse(); !failure.empty()) return failure;
     for (const QuickAssignment& line : description.lines) {
         if (isLibrarySelector(line)) assign(line);
     }
+    if (std::string why = matchTwins(description, Twins::OfTheSelectors); !why.empty()) return refused(file, why);
     bool library = !description.library.empty();
     if (library) {
         const std::filesystem::path named = libraryFile(description.library, file.parent_path());
@@ -97,9 +103,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         if (isLibraryRecord(line)) assign(line);
         library = library || isLibraryRecord(line);
     }
-    if (std::string why = libraryLineRefused(description); !why.empty()) {
-        return "the quick-entry description " + file.string() + " is refused, " + why;
-    }
+    if (std::string why = libraryLineRefused(description); !why.empty()) return refused(file, why);
     if (library) {
         int32_t status = 0;
         QEMDFLT(1, status);
@@ -111,17 +115,11 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     for (const QuickAssignment& line : description.lines) {
         if (!isLibraryRecord(line)) assign(line);
     }
-    if (std::string why = modelOutsideForms(); !why.empty()) {
-        return "the quick-entry description " + file.string() + " is refused, " + why;
-    }
+    if (std::string why = matchTwins(description, Twins::All); !why.empty()) return refused(file, why);
+    if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, why);
     sidesFromAreaAndPerimeter();
-    // The model described is the one the house builder's Main Selectors
-    // were last left with: its selectors and footprint are kept for the
-    // change check (over those the library defaults kept before the
-    // description's sizes), so the builder asks only about a change made in it.
+    keepDescribedSelectors();
     int32_t ignored = 0;
-    QEM001.QemRel(132) = QEM001.QemRel(133) = 0.0f;
-    QEMFUN(QEM_STOREY, ignored);
     // The model described is the house's base case, as the house builder keeps it.
     MEMTRAN(MEMTRAN_SAVBASE, ignored);
     std::printf("Quick-entry house from %s: %zu values%s\n", file.c_str(), description.lines.size(),

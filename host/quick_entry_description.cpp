@@ -16,6 +16,7 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kChoiceRefusalSize = 256;  // the text OvtQuickChoiceRefusal fills
+constexpr std::size_t kCodeRefusalSize = 256;    // the text OvtQuickCodeRefusal fills
 
 enum class Kind { Integer, Real, Text };
 
@@ -132,6 +133,19 @@ std::string choiceOutsideList(const QuickAssignment& line, int32_t value) {
     return platform::cp1252ToUtf8(reason);
 }
 
+// A construction code of the model holding a character outside the code
+// alphabet: the reason it is refused, or empty.
+std::string codeOutsideAlphabet(const QuickAssignment& line, const std::string& code) {
+    if (line.record != QuickRecord::Codes || line.name != "QemCod") return {};
+    std::string field = code;
+    field.resize(line.width, ' ');
+    std::array<char, kCodeRefusalSize> text{};
+    if (OvtQuickCodeRefusal(line.index.front(), field.data(), text.data()) == 0) return {};
+    std::string reason(text.data(), text.size());
+    reason.erase(reason.find_last_not_of(' ') + 1);
+    return platform::cp1252ToUtf8(reason);
+}
+
 // Checks one non-empty line; the reason it is refused, or empty.
 std::string checkLine(std::string_view line, QuickAssignment& out) {
     const auto equals = line.find('=');
@@ -184,6 +198,7 @@ std::string checkLine(std::string_view line, QuickAssignment& out) {
         const platform::Cp1252Text bytes = platform::utf8ToCp1252(text);
         if (bytes.unmapped != 0) return "a character of the text has no Windows-1252 form";
         if (bytes.bytes.size() > element.width) return "the text is longer than " + std::to_string(element.width);
+        if (std::string why = codeOutsideAlphabet(out, bytes.bytes); !why.empty()) return why;
         out.value = bytes.bytes;
     }
     return {};

@@ -26,6 +26,7 @@
 #include "app/shell/output_log.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
+#include "core/services/weather/weather_places.h"
 #include "platform/compressed_file.h"
 #include "platform/message_box.h"
 #include "platform/ui/file_dialogs.h"
@@ -465,14 +466,11 @@ void COVTWINApp::writeSettings() {
 }
 
 bool GetWeatherLocationName(int32_t region, int32_t n, std::string& name, int32_t language) {
-    int32_t found = 0;
-    for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
-        if (DIRWTH.LOCREG(std::size_t(k)) != region || ++found != n) continue;
-        const auto& names = language == shell::kFrench ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM;
-        name = fieldText(names(std::size_t(k)).view());
-        return true;
-    }
-    return false;
+    const int32_t location = locationAt({region, n});
+    if (location == 0) return false;
+    const auto& names = language == shell::kFrench ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM;
+    name = fieldText(names(std::size_t(location)).view());
+    return true;
 }
 
 }  // namespace ovt::lumiva

@@ -9,6 +9,7 @@
 
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
+#include "core/quickentry/storey_choices.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -62,7 +63,9 @@ int32_t ceilingMessage() {
         return 0;
     case 11:
         if (noSloped) return kNoSlopedRoofAlert;
-        opt(15) = 1;
+        // A half storey's attic has a flat ceiling above its sloped ones:
+        // the house builder shows and keeps its roof type and insulation.
+        if (!halfStoreyChosen()) opt(15) = 1;
         return 0;
     case 12: {
         const float flat = rel(57), sloped = rel(58);
@@ -85,11 +88,9 @@ void ceilingType(int32_t& status) {
     const int32_t message = ceilingMessage();
     if (message != 0) status = alert(message);
     if (opt(135) < 1) {
-        constexpr std::array<int32_t, 5> kFloors = {1, 2, 4, 5, 7};
-        constexpr std::array<int32_t, 5> kHalfStorey = {0, 1, 0, 1, 0};
-        const auto model = std::size_t(std::clamp<int32_t>(opt(3), 1, 5) - 1);
-        opt(135) = kFloors[model];
-        opt(136) = kHalfStorey[model];
+        constexpr int32_t kHighestStoreyModel = 5;  // three storeys, the page's last floors choice
+        opt(135) = firstFloorsChoiceOf(std::clamp<int32_t>(opt(3), 1, kHighestStoreyModel));
+        opt(136) = storeyModelOf(opt(135))->halfStorey;
     }
 }
 

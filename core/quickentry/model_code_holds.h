@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/export.h"
+
 namespace ovt::qem {
 
 // The model's construction codes: the ceilings, walls, foundation walls,
@@ -31,4 +33,18 @@ bool codeFieldHolds(std::string_view field);
 // hold.
 std::optional<std::string> modelCodeOutsideAlphabet();
 
+// The code `field` for QemCod(element), named so, when the element is one of
+// the model's construction codes and the code is outside the alphabet.
+std::optional<std::string> codeOutsideAlphabet(int32_t element, std::string_view field);
+
+// Why a host's quick-entry description is refused for such a code.
+std::string codeRefusal(const std::string& named);
+
 }  // namespace ovt::qem
+
+// For a host's quick-entry description: 1 when the 10 characters of `code`
+// given for QemCod(element) are a construction code of the model holding a
+// character outside the code alphabet, with the reason in the user's words
+// in the 256 characters of `text`; 0, with `text` blank, otherwise.
+inline constexpr int kCodeRefusalSize = 256;
+OVT_API int32_t OvtQuickCodeRefusal(const int32_t& element, const char* code, char* text);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/quickentry/storey_choices.h"
 #include "core/records/qem001.h"
 #include "core/services/units/length_constants.h"
 
@@ -28,10 +29,10 @@ inline constexpr float kDefaultPonyHeightMetres = 0.6f;
 
 // QemOpt(135), the floors as entered: one and a half, two and a half
 // storeys, with or without a kneewall, make a half storey.
-inline bool halfStoreyChosen() {
-    const int32_t floors = QEM001.QemOpt(135);
-    return floors == 2 || floors == 3 || floors == 5 || floors == 6;
-}
+inline bool halfStoreyChosen() { return isHalfStoreyChoice(QEM001.QemOpt(135)); }
+
+// QemOpt(7) 7 to 9: the open, ventilated and closed crawl spaces.
+constexpr bool isCrawlSpace(int32_t foundationType) { return foundationType >= 7 && foundationType <= 9; }
 
 // A basement's pony wall stands on the part of its wall above grade and
 // must stay below its top: one as high leaves no basement wall above grade.

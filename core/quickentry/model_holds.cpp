@@ -140,7 +140,7 @@ int32_t OvtQuickModelRefusal(char* text) {
                                        shownNumber(refusal->low) + " to " + shownNumber(refusal->high)
                                  : std::string();
     const std::optional<std::string> code = refusal ? std::nullopt : modelCodeOutsideAlphabet();
-    if (code) reason = "the construction code " + *code + " holds a character that is not a code character (0-9, A-V)";
+    if (code) reason = codeRefusal(*code);
     reason.resize(kModelRefusalSize, ' ');
     std::copy(reason.begin(), reason.end(), text);
     return refusal || code ? 1 : 0;

@@ -27,6 +27,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/units/length_constants.h"
+#include "core/services/weather/weather_places.h"
 
 namespace ovt {
 namespace {
@@ -222,13 +223,10 @@ void qem::defaultHouse(int32_t& status) {
         DEVICE.weatherStation() = s;
     }
     // With no weather library loaded there is no station to take a region from.
-    const int32_t region = s >= 1 ? int32_t(DIRWTH.LOCREG(s)) : 0;
-    int32_t index = 0;
-    for (int32_t k = 1; k <= s; ++k) {
-        if (DIRWTH.LOCREG(k) == region) ++index;
-    }
+    const WeatherPlace place = placeOf(s);
+    const int32_t region = place.region;
     opt(1) = region;
-    opt(26) = std::max(index, 1);
+    opt(26) = std::max(place.position, 1);
     QEM001.weatherStation() = s;
     if (region >= 1 && region <= int32_t(regionSlots)) {
         RAWCHR.CLTPRV = DIRWTHC.REGNAM(region);

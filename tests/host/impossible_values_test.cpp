@@ -741,7 +741,7 @@ TEST_F(ImpossibleValues, AConstructionCodeOfTheModelOutsideTheCodeAlphabetIsRefu
     const std::filesystem::path plan = outputs.write("code.txt", "QemCod(17) = \"18003?0000\"\n");
     testing::HostRun run = host({"quick", plan.string(), "build", "calc"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("is refused, the construction code " + refusal), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is refused, line 1: the construction code " + refusal), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
 
     const std::string house = spoiled([] { QEM002.QemCod(17).assign("18003?0000"); });

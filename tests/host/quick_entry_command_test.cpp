@@ -173,9 +173,9 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
 }
 
 // Over an open crawl space the floor above is the model's floor code
-// QemCod(8), or the code of zeros with its RSI in QemRel(88); the
-// crawl-space page's insulation choice QemOpt(71) is only the list position
-// that the page turns into them, and alone changes nothing.
+// QemCod(8), or the code of zeros with its RSI in QemRel(88), or the
+// crawl-space page's insulation choice QemOpt(71), which alone gives the
+// floor the page makes of it.
 TEST_F(QuickCommandTest, TheFloorOverAnOpenCrawlSpaceIsItsCodeOrItsRsi) {
     const auto total = [this](const std::string& name, const std::string& lines) {
         const testing::HostRun result = run({"quick", description(name, "QemOpt(7) = 7\n" + lines), "build", "calc"});
@@ -185,7 +185,8 @@ TEST_F(QuickCommandTest, TheFloorOverAnOpenCrawlSpaceIsItsCodeOrItsRsi) {
     };
     const float bare = total("bare.txt", "");
     ASSERT_GT(bare, 0.0f);
-    EXPECT_EQ(total("choice.txt", "QemOpt(71) = 6\n"), bare);
+    EXPECT_EQ(total("choice.txt", "QemOpt(71) = 6\n"), total("choice-code.txt", "QemCod(8) = \"3231K00600\"\n"));
+    EXPECT_LT(total("choice.txt", "QemOpt(71) = 6\n"), bare);
     EXPECT_LT(total("code.txt", "QemCod(8) = \"3231300600\"\n"), bare);
     EXPECT_LT(total("rsi.txt", "QemCod(8) = \"0000000000\"\nQemRel(88) = 3.5\n"), bare);
 }

@@ -22,6 +22,8 @@
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/page_ranges.h"
+#include "core/quickentry/storey_choices.h"
+#include "core/services/weather/weather_places.h"
 #include "platform/same_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/language.h"
@@ -46,7 +48,7 @@ constexpr int kFirstWalkout = 2, kLastWalkout = 5;
 
 bool isWalkout(int foundation) { return foundation >= kFirstWalkout && foundation <= kLastWalkout; }
 
-bool isHalfStorey(int floors) { return floors == 1 || floors == 2 || floors == 4 || floors == 5; }
+bool isHalfStorey(int floorsIndex) { return qem::isHalfStoreyChoice(floorsIndex + 1); }
 
 // The walkout's outside dimensions (QemRel(230) to QemRel(239)) are still unset.
 bool walkoutDimensionsUnset() {
@@ -85,11 +87,11 @@ TakenSelections takenSelections() {
 
 }  // namespace
 
-void applyStoreyTable(int32_t floorsChoice, int32_t& storeys, int32_t& halfStorey) {
-    static constexpr std::array<int32_t, 7> kStoreys{1, 2, 2, 3, 4, 4, 5}, kHalf{0, 1, 2, 0, 1, 2, 0};
-    if (floorsChoice < 1 || floorsChoice > 7) return;
-    storeys = kStoreys[static_cast<std::size_t>(floorsChoice - 1)];
-    halfStorey = kHalf[static_cast<std::size_t>(floorsChoice - 1)];
+void applyStoreyTable(Qem001Record& m) {
+    if (const std::optional<qem::StoreyModel> model = qem::storeyModelOf(m.QemOpt(135))) {
+        m.QemOpt(3) = model->storeys;
+        m.QemOpt(136) = model->halfStorey;
+    }
 }
 
 int32_t floorsBitmap(int index) {
@@ -157,10 +159,7 @@ void CQEMPG1::LoadFromModel() {
     regionAtLoad_ = m.QemOpt(1);
     year_ = m.QemOpt(2);
     floors_ = m.QemOpt(135) - 1;
-    int32_t storeys = m.QemOpt(3), half = m.QemOpt(136);
-    applyStoreyTable(m.QemOpt(135), storeys, half);
-    m.QemOpt(3) = storeys;
-    m.QemOpt(136) = half;
+    applyStoreyTable(m);
     attachment_ = m.QemOpt(4) - 1;
     if (m.QemOpt(5) < 2) m.QemOpt(5) = 2;
     plan_ = m.QemOpt(5) - 2;
@@ -176,20 +175,11 @@ void CQEMPG1::LoadFromModel() {
 void CQEMPG1::StoreToModel() {
     Qem001Record& m = QEM001;
     regionAtLoad_ = region_ + 1;
-    int32_t found = 0;
-    for (int32_t k = 1; k <= DIRWTH.NUMCTY && k <= int32_t(maxLocations); ++k) {
-        if (DIRWTH.LOCREG(std::size_t(k)) == regionAtLoad_ && ++found == city_ + 1) {
-            station_ = k;
-            break;
-        }
-    }
+    if (const int32_t station = locationAt({regionAtLoad_, city_ + 1}); station != 0) station_ = station;
     m.QemOpt(1) = regionAtLoad_;
     m.QemOpt(2) = year_;
     m.QemOpt(135) = floors_ + 1;
-    int32_t storeys = m.QemOpt(3), half = m.QemOpt(136);
-    applyStoreyTable(m.QemOpt(135), storeys, half);
-    m.QemOpt(3) = storeys;
-    m.QemOpt(136) = half;
+    applyStoreyTable(m);
     m.QemOpt(4) = attachment_ + 1;
     m.QemOpt(5) = plan_ + 2;
     m.QemOpt(6) = units_ + 1;

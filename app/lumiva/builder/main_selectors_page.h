@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records/qem001.h"
 #include "platform/ui/property_sheet.h"
 
 namespace ovt::lumiva {
@@ -32,9 +33,9 @@ inline constexpr int32_t kRowHouseRectangular = 950;
 inline constexpr int kSeeWindowDetails = 8;
 }  // namespace selectors
 
-// QemOpt(3) and QemOpt(136) from the floors choice QemOpt(135); other
-// choices leave both.
-void applyStoreyTable(int32_t floorsChoice, int32_t& storeys, int32_t& halfStorey);
+// QemOpt(3) and QemOpt(136) of the model from its floors choice
+// QemOpt(135); a choice outside the list leaves both.
+void applyStoreyTable(Qem001Record& model);
 // The bitmap of a picture for the selection, 0 for none.
 int32_t floorsBitmap(int index);
 int32_t planBitmap(int index);

@@ -20,6 +20,7 @@
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/form_ranges.h"
+#include "core/quickentry/fuel_choices.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
@@ -36,8 +37,6 @@ constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelLi
 constexpr int32_t kBaseLoadUnitString = 62488;
 constexpr int kOccupantChoices = 9;
 constexpr int kBrandModelWidth = 30;
-constexpr int kWoodFuelCode = 5, kLastWoodFuel = 7, kNoHotWaterSystem = 8;
-constexpr int kWoodKinds[] = {3, 1, 2, 4};  // wood items 4..7 of lists 51 and 578
 constexpr int kExhaustOnly = 3, kHeatRecovery = 1, kHeatRecoveryWithExhaust = 4;
 constexpr int kNoAirConditioner = 3;
 constexpr float kExhaustLitres = 4.72f, kExhaustCfm = 10.0f, kRecoveryDefault = 55.0f;
@@ -56,15 +55,9 @@ int yesMinus(int checked) { return checked == 1 ? 1 : -1; }
 
 // The fuel code and wood kind of a shown fuel index.
 void storeFuel(int shown, I4& code, I4& woodKind) {
-    if (shown >= 4 && shown <= kLastWoodFuel) {
-        code = kWoodFuelCode;
-        woodKind = kWoodKinds[shown - 4];
-    } else if (shown == kNoHotWaterSystem) {
-        code = kWoodFuelCode;
-    } else {
-        code = shown + 1;
-        woodKind = 0;
-    }
+    const qem::FuelChoice fuel = qem::fuelOfPosition(shown, {code, woodKind});
+    code = fuel.fuel;
+    woodKind = fuel.woodKind;
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ TypeList hotWaterTypeList(int fuel) {
         case 1:
         case 3: return {508, 6};
         case 2: return {509, 1};
-        case kNoHotWaterSystem: return {939, 0};
+        case qem::kNoHotWaterPosition: return {939, 0};
         default: return {510, 1};
     }
 }
@@ -418,7 +411,7 @@ void CQEMPG4::onHotWaterFuel() {
 }
 
 void CQEMPG4::onHotWaterType() {
-    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= kNoHotWaterSystem) return;
+    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= qem::kNoHotWaterPosition) return;
     updateData(true);
     energyFactor_ = defaultEnergyFactor(hotWaterFuel_, hotWaterType_);
     show();

@@ -6,6 +6,7 @@
 
 #include "app/lumiva/core_fields.h"
 #include "core/include/ovtcore.h"
+#include "core/services/weather/weather_places.h"
 #include "platform/ui/data_exchange.h"
 
 namespace ovt::lumiva {
@@ -13,18 +14,9 @@ namespace {
 
 bool french() { return shell::AppLanguage() == shell::kFrench; }
 
-int32_t stationCount() { return std::clamp<int32_t>(DIRWTH.NUMCTY, 0, int32_t(maxLocations)); }
-
 QString name(const Chars<20>& field) { return QString::fromStdString(fieldText(field.view())); }
 
 }  // namespace
-
-int32_t weatherStationOf(int32_t region, int32_t n) {
-    int32_t found = 0;
-    for (int32_t station = 1; station <= stationCount(); ++station)
-        if (DIRWTH.LOCREG(station) == region && ++found == n) return station;
-    return 0;
-}
 
 bool CSelWthCityDlg::onInitDialog() {
     auto* regions = controlAs<QComboBox>(kRegionCombo);
@@ -48,7 +40,7 @@ void CSelWthCityDlg::OnRegionChanged() {
     m_nListedRegion = region;
     auto* cities = controlAs<QComboBox>(kCityCombo);
     cities->clear();
-    for (int32_t station = 1; station <= stationCount(); ++station)
+    for (int32_t station = 1; station <= libraryLocationCount(); ++station)
         if (DIRWTH.LOCREG(station) == region)
             cities->addItem(name(french() ? DIRWTHC.CTYNMF(station) : DIRWTHC.CTYNAM(station)));
     cities->setCurrentIndex(cities->count() > 0 ? 0 : -1);

@@ -33,8 +33,4 @@ private:
     int m_nListedRegion = -1;  // 1-based region whose cities are listed
 };
 
-// The n-th station (1-based) of the directory whose region is `region`
-// (1-based); 0 when there is none.
-int32_t weatherStationOf(int32_t region, int32_t n);
-
 }  // namespace ovt::lumiva

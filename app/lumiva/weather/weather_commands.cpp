@@ -7,6 +7,7 @@
 #include "app/lumiva/weather/air_temp_dlg.h"
 #include "app/lumiva/weather/select_city_dlg.h"
 #include "core/include/ovtcore.h"
+#include "core/services/weather/weather_places.h"
 #include "platform/message_box.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -16,7 +17,7 @@ namespace ovt::lumiva {
 void EditLibraryWeather() {
     CSelWthCityDlg select;
     if (select.runModal() != ui::kIdOk) return;
-    const int32_t station = weatherStationOf(select.m_nRegion + 1, select.m_nCity + 1);
+    const int32_t station = locationAt({select.m_nRegion + 1, select.m_nCity + 1});
     if (station == 0) {
         showWeatherMessage(kNoSuchStation);
         return;

@@ -122,6 +122,16 @@ TEST_F(QuickEntryChecksTest, CeilingTypeAgainstRoofTypes) {
     EXPECT_EQ(QEM001.QemOpt(39), 1) << "all flat: no sloped roof";
     EXPECT_EQ(QEM001.QemOpt(135), 5);
     EXPECT_EQ(QEM001.QemOpt(136), 1);
+    // All sloped: no flat roof, but over the attic of a half storey (two
+    // storeys, then two and a half).
+    for (const auto& [floors, flatRoof] : {std::pair{4, 1}, std::pair{5, 2}}) {
+        QEM001.QemOpt(27) = 11;
+        QEM001.QemOpt(15) = 2;
+        QEM001.QemOpt(39) = 4;
+        QEM001.QemOpt(135) = floors;
+        EXPECT_EQ(check(CHK_CEILTY), 0);
+        EXPECT_EQ(QEM001.QemOpt(15), flatRoof) << floors;
+    }
 }
 
 TEST_F(QuickEntryChecksTest, WindowPackageKeptComparedAndRestored) {

@@ -52,10 +52,12 @@ TEST_F(MainSelectors, TheStoreyTableGivesStoreysAndHalfStoreys) {
     const std::array<std::pair<int32_t, int32_t>, 7> table{{{1, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 1}, {4, 2}, {5, 0}}};
     for (int32_t choice = 0; choice <= 8; ++choice) {
         SCOPED_TRACE(choice);
-        int32_t storeys = 9, half = 9;
-        lumiva::applyStoreyTable(choice, storeys, half);
+        QEM001.QemOpt(135) = choice;
+        QEM001.QemOpt(3) = 9;
+        QEM001.QemOpt(136) = 9;
+        lumiva::applyStoreyTable(QEM001);
         const auto expected = choice >= 1 && choice <= 7 ? table[std::size_t(choice - 1)] : std::pair{9, 9};
-        EXPECT_EQ(std::pair(storeys, half), expected);
+        EXPECT_EQ(std::pair(QEM001.QemOpt(3).get(), QEM001.QemOpt(136).get()), expected);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "app/lumiva/weather/weather_commands.h"
 #include "app/shell/core_lists.h"
 #include "core/include/ovtcore.h"
+#include "core/services/weather/weather_places.h"
 #include "lumiva/lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -222,7 +223,7 @@ TEST_F(WeatherWindows, LibraryWeatherEditsAStationAndSaveAsMakesAUserFile) {
         regions->setCurrentIndex(1);
         ASSERT_GE(cities->count(), 2);
         cities->setCurrentIndex(1);
-        expectedStation = weatherStationOf(2, 2);
+        expectedStation = locationAt({2, 2});
         EXPECT_EQ(DIRWTH.LOCREG(expectedStation), 2);
         EXPECT_EQ(cities->itemText(1).toStdString(), fieldText(DIRWTHC.CTYNAM(expectedStation).view()));
         click(d, ui::kIdOk);
@@ -469,12 +470,12 @@ TEST_F(WeatherWindows, InFrenchTheDialogsUseTheirFrenchTemplatesAndNames) {
         saveScreenshot(&d, "lumiva-326-fr");
         EXPECT_EQ(d.controlAs<QComboBox>(kRegionCombo)->itemText(0).toStdString(), fieldText(DIRWTHC.REGNMF(1).view()));
         EXPECT_EQ(d.controlAs<QComboBox>(kCityCombo)->itemText(0).toStdString(),
-                  fieldText(DIRWTHC.CTYNMF(weatherStationOf(1, 1)).view()));
+                  fieldText(DIRWTHC.CTYNMF(locationAt({1, 1})).view()));
         click(d, ui::kIdOk);
     });
     driver.whenOpens(20059, [&](ui::Dialog& d) {
         saveScreenshot(&d, "lumiva-325-fr");
-        EXPECT_EQ(text(d, kAirTempCity).toStdString(), fieldText(DIRWTHC.CTYNMF(weatherStationOf(1, 1)).view()));
+        EXPECT_EQ(text(d, kAirTempCity).toStdString(), fieldText(DIRWTHC.CTYNMF(locationAt({1, 1})).view()));
         EXPECT_EQ(d.controlAs<QComboBox>(kAirTempUnits)->count(), 2);
         click(d, ui::kIdCancel);
     });
@@ -542,7 +543,7 @@ TEST_P(WeatherEndToEnd, ALibraryCityEditedAndSavedOpensAsUserWeather) {
         click(d, ui::kIdOk);
     });
     ASSERT_TRUE(app->frame()->runCommand(kLibraryWeather));
-    const std::string city = fieldText((french ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM)(weatherStationOf(1, 1)).view());
+    const std::string city = fieldText((french ? DIRWTHC.CTYNMF : DIRWTHC.CTYNAM)(locationAt({1, 1})).view());
     driver.whenOpens(airTemp, [&](ui::Dialog& d) {
         EXPECT_EQ(text(d, kAirTempJanuary), "-27.5");
         EXPECT_EQ(text(d, kAirTempCity).toStdString(), city);

@@ -1,0 +1,284 @@
+#include "core/quickentry/model_twins.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/fuel_choices.h"
+#include "core/quickentry/model_conventions.h"
+#include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/storey_choices.h"
+#include "core/records/dirwth.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "core/records/rawchr.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/weather/weather_places.h"
+
+namespace ovt::qem {
+namespace {
+
+constexpr int32_t kRegion = 1, kPosition = 26, kLocation = 36;
+constexpr int32_t kStoreys = 3, kFloors = 135, kHalfStorey = 136, kCeilingType = 27;
+constexpr int32_t kClientProvince = 149, kMailingProvince = 150;
+constexpr int32_t kPlanShape = 5, kRectangle = 2;
+constexpr int32_t kHeatingFuel = 10, kHeatingWoodKind = 156, kHeatingFuelShown = 158;
+constexpr int32_t kHotWaterFuel = 12, kHotWaterType = 13, kHotWaterWoodKind = 157, kHotWaterFuelShown = 159;
+constexpr int32_t kFoundation = 7, kCrawlFloorChoice = 71, kCrawlFloorCode = 8, kCrawlFloorValue = 88;
+
+I4& opt(int32_t n) { return QEM001.QemOpt(n); }
+
+// The line of the description that gives QemOpt(element); 0 when none does.
+std::size_t lineOf(const DescribedLines& description, int32_t element) {
+    return std::size_t(description.options[element - 1]);
+}
+
+// "line 3", "lines 2 and 3", "lines 2, 3 and 5", of the lines given (0: none).
+std::string linesNamed(std::vector<std::size_t> lines) {
+    std::erase(lines, std::size_t{0});
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) text += k + 1 == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[k]);
+    }
+    return text;
+}
+
+std::string shown(int32_t n) { return "QemOpt(" + std::to_string(n) + ") = " + std::to_string(opt(n).get()); }
+
+bool isRegion(int32_t region) { return region >= 1 && region <= std::min<int32_t>(DIRWTH.NUMREG, int32_t(regionSlots)); }
+
+std::string regionNamed(int32_t region) {
+    return isRegion(region) ? " (" + std::string(trimmed(DIRWTHC.REGNAM(std::size_t(region)).view())) + ")" : std::string();
+}
+
+std::string locationNamed(int32_t location) {
+    return " (" + std::string(trimmed(DIRWTHC.CTYNAM(std::size_t(location)).view())) + ")";
+}
+
+int32_t locationsOf(int32_t region) {
+    int32_t count = 0;
+    for (int32_t k = 1; k <= libraryLocationCount(); ++k)
+        if (DIRWTH.LOCREG(std::size_t(k)) == region) ++count;
+    return count;
+}
+
+// The weather location from the region and position, or those from the
+// location; a region given alone takes its first location, as the page
+// lists it when the region is chosen.
+std::string matchPlace(const DescribedLines& description) {
+    const std::size_t location = lineOf(description, kLocation), region = lineOf(description, kRegion),
+                      position = lineOf(description, kPosition);
+    if (location != 0) {
+        const WeatherPlace place = placeOf(opt(kLocation));
+        if (place.region == 0) {
+            return linesNamed({location}) + ": the weather location " + shown(kLocation) +
+                   " is not a location of the weather library, 1 to " + std::to_string(libraryLocationCount());
+        }
+        const std::string named = "the weather location " + shown(kLocation) + locationNamed(opt(kLocation));
+        if (region != 0 && opt(kRegion) != place.region) {
+            return linesNamed({location, region}) + ": " + named + " is in the region " +
+                   std::to_string(place.region) + regionNamed(place.region) + ", not in " + shown(kRegion) +
+                   regionNamed(opt(kRegion));
+        }
+        if (position != 0 && opt(kPosition) != place.position) {
+            return linesNamed({location, position}) + ": " + named + " is location " + std::to_string(place.position) +
+                   " of its region" + regionNamed(place.region) + ", not " + shown(kPosition);
+        }
+        opt(kRegion) = place.region;
+        opt(kPosition) = place.position;
+        return {};
+    }
+    if (region == 0 && position == 0) return {};
+    if (position == 0) opt(kPosition) = 1;
+    const int32_t found = locationAt({opt(kRegion), opt(kPosition)});
+    if (found == 0) {
+        return linesNamed({region, position}) + ": the region " + shown(kRegion) + regionNamed(opt(kRegion)) +
+               " has " + std::to_string(locationsOf(opt(kRegion))) + " weather locations, none at " +
+               shown(kPosition);
+    }
+    opt(kLocation) = found;
+    return {};
+}
+
+// The storey model and its half storey from the floors choice, or the
+// floors choice from them; a storey model of a half storey given alone
+// takes its half storey without kneewalls.
+std::string matchStoreys(const DescribedLines& description) {
+    const std::size_t floors = lineOf(description, kFloors), storeys = lineOf(description, kStoreys),
+                      half = lineOf(description, kHalfStorey);
+    if (const std::optional<StoreyModel> model = storeyModelOf(opt(kFloors)); floors != 0 && model) {
+        if (storeys != 0 && opt(kStoreys) != model->storeys) {
+            return linesNamed({floors, storeys}) + ": the floors choice " + shown(kFloors) +
+                   " builds the storey model " + std::to_string(model->storeys) + ", not " + shown(kStoreys);
+        }
+        if (half != 0 && opt(kHalfStorey) != model->halfStorey) {
+            return linesNamed({floors, half}) + ": the floors choice " + shown(kFloors) + " sets the half storey " +
+                   std::to_string(model->halfStorey) + ", not " + shown(kHalfStorey);
+        }
+        opt(kStoreys) = model->storeys;
+        opt(kHalfStorey) = model->halfStorey;
+        return {};
+    }
+    if (floors == 0 && storeys == 0 && half == 0) return {};
+    const int32_t choice = half != 0 ? floorsChoiceOf({opt(kStoreys), opt(kHalfStorey)})
+                                     : firstFloorsChoiceOf(opt(kStoreys));
+    if (choice == 0) {
+        return linesNamed({storeys, half}) + ": no floors choice of the house builder builds the storey model " +
+               shown(kStoreys) + (half != 0 ? " with the half storey " + shown(kHalfStorey) : std::string());
+    }
+    opt(kFloors) = choice;
+    opt(kHalfStorey) = storeyModelOf(choice)->halfStorey;
+    return {};
+}
+
+// The ceilings of a house with a half storey are all sloped.
+std::string matchCeilingType(const DescribedLines& description) {
+    if (!isHalfStoreyChoice(opt(kFloors))) return {};
+    const std::size_t ceiling = lineOf(description, kCeilingType);
+    if (ceiling != 0 && opt(kCeilingType) != kHalfStoreyCeilings) {
+        return linesNamed({lineOf(description, kFloors), lineOf(description, kStoreys),
+                           lineOf(description, kHalfStorey), ceiling}) +
+               ": the floors choice " + shown(kFloors) + " has a half storey, whose ceilings are all sloped (ceiling type " +
+               std::to_string(kHalfStoreyCeilings) + "), not " + shown(kCeilingType);
+    }
+    opt(kCeilingType) = kHalfStoreyCeilings;
+    return {};
+}
+
+// A province of the Project ID page: the region of the weather location
+// unless the description gives its own; its name goes into the house.
+std::string matchProvince(const DescribedLines& description, int32_t element, Chars<20>& name) {
+    const std::size_t line = lineOf(description, element);
+    if (line == 0) opt(element) = opt(kRegion);
+    if (isRegion(opt(element))) {
+        name = DIRWTHC.REGNAM(std::size_t(opt(element)));
+        return {};
+    }
+    if (line == 0) return {};
+    return linesNamed({line}) + ": the province " + shown(element) + " is not a region of the weather library, 1 to " +
+           std::to_string(DIRWTH.NUMREG);
+}
+
+// A fuel of the Mechanicals page: the position its list shows from the fuel
+// and its wood kind, or those from the position.
+std::string matchFuel(const DescribedLines& description, const char* named, int32_t positionElement,
+                      int32_t fuelElement, int32_t kindElement) {
+    const std::size_t position = lineOf(description, positionElement), fuel = lineOf(description, fuelElement),
+                      kind = lineOf(description, kindElement);
+    const FuelChoice model{opt(fuelElement), opt(kindElement)};
+    if (position != 0) {
+        const FuelChoice shownFuel = fuelOfPosition(opt(positionElement), model);
+        const std::string shows = "the " + std::string(named) + " fuel shown " + shown(positionElement) + " is the fuel " +
+                                  std::to_string(shownFuel.fuel) + " with the wood kind " +
+                                  std::to_string(shownFuel.woodKind) + ", not ";
+        if (fuel != 0 && model.fuel != shownFuel.fuel) return linesNamed({position, fuel}) + ": " + shows + shown(fuelElement);
+        if (kind != 0 && model.woodKind != shownFuel.woodKind)
+            return linesNamed({position, kind}) + ": " + shows + shown(kindElement);
+        opt(fuelElement) = shownFuel.fuel;
+        opt(kindElement) = shownFuel.woodKind;
+        return {};
+    }
+    const int32_t shownPosition = positionOfFuel(model);
+    if (shownPosition < 0) return {};
+    const FuelChoice shownFuel = fuelOfPosition(shownPosition, model);
+    if (kind != 0 && shownFuel.woodKind != model.woodKind) {
+        return linesNamed({fuel, kind}) + ": no " + std::string(named) + " fuel of the Mechanicals page is " +
+               shown(fuelElement) + " with the wood kind " + shown(kindElement);
+    }
+    opt(positionElement) = shownPosition;
+    opt(kindElement) = shownFuel.woodKind;
+    return {};
+}
+
+// The hot-water fuel "not applicable" has no water heater.
+std::string matchNoWaterHeater(const DescribedLines& description) {
+    if (opt(kHotWaterFuelShown) != kNoHotWaterPosition) return {};
+    const std::size_t type = lineOf(description, kHotWaterType);
+    if (type != 0 && opt(kHotWaterType) != kNoWaterHeater) {
+        return linesNamed({lineOf(description, kHotWaterFuelShown), type}) + ": the hot-water fuel shown " +
+               shown(kHotWaterFuelShown) + " is not applicable, with no water heater (" +
+               std::to_string(kNoWaterHeater) + "), not " + shown(kHotWaterType);
+    }
+    opt(kHotWaterType) = kNoWaterHeater;
+    return {};
+}
+
+// The floor above a crawl space: the crawl-space page shows its insulation
+// choice and makes the floor's code and resistance of it; a code given
+// alone is the user's code, a resistance alone or with no code one entered.
+std::string matchCrawlSpaceFloor(const DescribedLines& description) {
+    if (!isCrawlSpace(opt(kFoundation))) return {};
+    const std::size_t choice = lineOf(description, kCrawlFloorChoice),
+                      code = std::size_t(description.codes[kCrawlFloorCode - 1]),
+                      value = std::size_t(description.reals[kCrawlFloorValue - 1]);
+    if (choice == 0 && code == 0 && value == 0) return {};
+    Chars<10>& floorCode = QEM002.QemCod(kCrawlFloorCode);
+    R4& floorValue = QEM001.QemRel(kCrawlFloorValue);
+    if (choice == 0) {
+        const bool codeGiven = code != 0 && floorCode.view() != kNoCode;
+        opt(kCrawlFloorChoice) = codeGiven ? kUserFloorCode : kEnteredFloorResistance;
+    }
+    const std::string floor = "the floor above the crawl space of " + shown(kCrawlFloorChoice);
+    if (value != 0 && opt(kCrawlFloorChoice) != kEnteredFloorResistance) {
+        return linesNamed({choice, code, value}) + ": " + floor +
+               " takes its resistance from its code, not an entered QemRel(" + std::to_string(kCrawlFloorValue) + ")";
+    }
+    Chars<10> madeCode = floorCode;
+    float madeValue = floorValue;
+    crawlSpaceFloorOfChoice(opt(kCrawlFloorChoice), madeCode, madeValue, [](int32_t op) {
+        int32_t status = op;
+        operation(op, status);
+        return status == 0;
+    });
+    if (code != 0 && madeCode.view() != floorCode.view()) {
+        return linesNamed({choice, code}) + ": " + floor + " has the code \"" + std::string(madeCode.view()) +
+               "\", not QemCod(" + std::to_string(kCrawlFloorCode) + ") = \"" + std::string(floorCode.view()) + "\"";
+    }
+    floorCode = madeCode;
+    floorValue = madeValue;
+    return {};
+}
+
+}  // namespace
+
+std::string matchSelectorTwins(const DescribedLines& description) {
+    if (std::string why = matchPlace(description); !why.empty()) return why;
+    if (std::string why = matchStoreys(description); !why.empty()) return why;
+    if (std::string why = matchCeilingType(description); !why.empty()) return why;
+    if (std::string why = matchProvince(description, kClientProvince, RAWCHR.CLTPRV); !why.empty()) return why;
+    if (std::string why = matchProvince(description, kMailingProvince, RAWCHR.MALPRV); !why.empty()) return why;
+    // The page shows a plan shape below its list's first rectangle as that rectangle.
+    if (opt(kPlanShape) < kRectangle) opt(kPlanShape) = kRectangle;
+    return {};
+}
+
+std::string matchPageTwins(const DescribedLines& description) {
+    if (std::string why = matchFuel(description, "heating", kHeatingFuelShown, kHeatingFuel, kHeatingWoodKind);
+        !why.empty())
+        return why;
+    if (std::string why = matchFuel(description, "hot-water", kHotWaterFuelShown, kHotWaterFuel, kHotWaterWoodKind);
+        !why.empty())
+        return why;
+    if (std::string why = matchNoWaterHeater(description); !why.empty()) return why;
+    return matchCrawlSpaceFloor(description);
+}
+
+}  // namespace ovt::qem
+
+int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
+                           const int32_t* realLines, char* text) {
+    using namespace ovt::qem;
+    const DescribedLines lines{optionLines, codeLines, realLines};
+    std::string reason = matchSelectorTwins(lines);
+    if (reason.empty() && stage == kAllTwins) reason = matchPageTwins(lines);
+    const bool refused = !reason.empty();
+    reason.resize(kTwinsRefusalSize, ' ');
+    std::copy(reason.begin(), reason.end(), text);
+    return refused ? 1 : 0;
+}

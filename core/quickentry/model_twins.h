@@ -1,0 +1,58 @@
+// Twins of the quick-entry model: elements that hold one thing in two forms,
+// one the house builder's pages show and one the generator reads. The
+// weather location is a region and a position among its locations
+// (QemOpt(1), QemOpt(26)) on the Main Selectors page and a location of the
+// weather library (QemOpt(36)) to the generator; the floors choice
+// (QemOpt(135)) is the storey model and its half storey (QemOpt(3),
+// QemOpt(136)), and a half storey's ceilings are all sloped (QemOpt(27));
+// the provinces of the client's and the mailing address (QemOpt(149),
+// QemOpt(150)) are their names in the house (CLTPRV, MALPRV); the
+// Mechanicals page shows a fuel by its position in its list (QemOpt(158),
+// QemOpt(159)) where the generator reads the fuel and its wood kind
+// (QemOpt(10) and QemOpt(156), QemOpt(12) and QemOpt(157)); the crawl-space
+// page shows the floor above the crawl space by its insulation choice
+// (QemOpt(71)), the generator reads its code and resistance (QemCod(8),
+// QemRel(88)). A host's description that gives one form of a twin has the
+// other made from it as the pages make it, so the house opens in the
+// interactive program as it was described and leaving the pages with OK
+// moves nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/export.h"
+
+namespace ovt::qem {
+
+// The lines of a host's description that give the elements of the model,
+// 0 where none does: QemOpt(1..256), QemCod(1..32), QemRel(1..256).
+struct DescribedLines {
+    const int32_t* options;
+    const int32_t* codes;
+    const int32_t* reals;
+};
+
+// Makes the forms of each twin of the main selectors (the place, the
+// storeys and what they decide) that the description leaves out from those
+// it gives (the default house's where it gives none); the reason, naming
+// the lines, when the forms it gives disagree, or empty. The library record
+// follows from them.
+std::string matchSelectorTwins(const DescribedLines& lines);
+
+// The same for the twins of the pages the library record fills: the fuels
+// of the Mechanicals page and the floor above a crawl space.
+std::string matchPageTwins(const DescribedLines& lines);
+
+}  // namespace ovt::qem
+
+// For a host's quick-entry description whose lines are in the model:
+// stage 1 (before the library record is applied) matches the twins of the
+// main selectors, stage 2 (once every line is) all twins; the arrays are
+// those of DescribedLines. 1 when forms the description gives disagree, with
+// the reason naming their lines in the 256 characters of `text`; 0, with
+// `text` blank, otherwise.
+inline constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;
+inline constexpr int kTwinsRefusalSize = 256;
+OVT_API int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
+                                   const int32_t* realLines, char* text);

@@ -1,0 +1,56 @@
+#include "host/quick_entry_twins.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/include/ovtcore.h"
+#include "host/console_text.h"
+
+namespace ovt::host {
+namespace {
+
+constexpr std::size_t kTwinsRefusalSize = 256;  // the text OvtQuickMatchTwins fills
+constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
+
+// The lines that give each element of QemOpt, QemCod and QemRel (the last
+// of several, which wins; 0 for none).
+struct Lines {
+    std::array<int32_t, 256> options{}, reals{};
+    std::array<int32_t, 32> codes{};
+};
+
+Lines linesOf(const QuickDescription& description) {
+    Lines lines;
+    for (const QuickAssignment& line : description.lines) {
+        const auto at = std::size_t(line.index.front() - 1);
+        const auto number = int32_t(line.line);
+        if (line.name == "QemOpt") lines.options[at] = number;
+        if (line.name == "QemRel") lines.reals[at] = number;
+        if (line.name == "QemCod") lines.codes[at] = number;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string matchTwins(const QuickDescription& description, Twins twins) {
+    const Lines lines = linesOf(description);
+    std::array<char, kTwinsRefusalSize> text{};
+    const int32_t stage = twins == Twins::All ? kAllTwins : kSelectorTwins;
+    if (OvtQuickMatchTwins(stage, lines.options.data(), lines.codes.data(), lines.reals.data(), text.data()) == 0)
+        return {};
+    return consoleText(std::string_view(text.data(), text.size()));
+}
+
+void keepDescribedSelectors() {
+    Qem001Record& m = QEM001;
+    constexpr float kNoneKept = 0.1f;  // the change check keeps a footprint of at least this
+    if (m.QemRel(132) + m.QemRel(133) < kNoneKept) return;
+    // With no footprint kept the change check only keeps what it finds.
+    m.QemRel(132) = 0.0f;
+    m.QemRel(133) = 0.0f;
+    int32_t status = 0;
+    QEMFUN(QEM_STOREY, status);
+}
+
+}  // namespace ovt::host

@@ -1,0 +1,30 @@
+// The twins of the quick-entry model in a description, things the house
+// builder's pages show in another form than the generator reads (the
+// weather location as a region and a city or as a station, the storeys as a
+// floors choice or as a storey model, ...): the core makes the form the
+// description leaves out from the one it gives, so a house quick makes
+// opens in Lumiva as described.
+#pragma once
+
+#include <string>
+
+#include "host/quick_entry_description.h"
+
+namespace ovt::host {
+
+// Which twins: those of the main selectors (the place, the storeys), which
+// choose and shape the library record, or all once every line is in the
+// model.
+enum class Twins { OfTheSelectors, All };
+
+// Makes the forms of each twin that the description's lines, already in
+// the model, leave out from those they give; the reason, naming the lines,
+// when the forms they give disagree, or empty.
+std::string matchTwins(const QuickDescription& description, Twins twins);
+
+// The builder asks the user before it takes a change of the main selectors
+// or of the footprint from those it kept when the library record was
+// applied: the described house's become the kept ones.
+void keepDescribedSelectors();
+
+}  // namespace ovt::host

@@ -1,0 +1,169 @@
+// ovthost's quick: a description that gives one form of what the house
+// builder's pages show in another (the weather location as a station or as
+// a region and a city, the storeys as a storey model or as a floors choice,
+// a fuel as the fuel or as its list's entry, the floor above a crawl space
+// as its code or as its page's choice) builds the house the pages show, and
+// one whose forms disagree is refused, naming its lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+// Two forms of one thing, each after a plan, build one house (what `build
+// calc` prints from the generated house on).
+struct Forms {
+    const char *one, *other;
+};
+
+class QuickTwins : public ::testing::Test {
+protected:
+    QuickTwins() { testing::copyShippedData(home.path()); }
+    // `quick` of the lines as a description, then `commands`, as Lumiva's host.
+    testing::HostRun quick(const std::string& lines, std::vector<std::string> commands = {}) {
+        const std::string plan = files.write("plan.txt", lines).string();
+        commands.insert(commands.begin(), {"--home", home.path().string(), "--type", "2001", "quick", plan});
+        return testing::runHost(commands, outputs.path());
+    }
+    // The report's lines that name the place, after building and calculating.
+    std::string reportedPlace(const std::string& lines) {
+        const std::string report = (outputs.path() / "report.txt").string();
+        const testing::HostRun run = quick(lines, {"build", "calc", "report", report});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string text = testing::readWhole(report);
+        const auto from = text.find("Weather location:");
+        return from == std::string::npos ? std::string() : text.substr(from, text.find('\n', from) - from);
+    }
+    template <std::size_t N>
+    void expectOneHouse(const std::string& plan, const Forms (&forms)[N]);
+    static std::string total(const testing::HostRun& run) {
+        const auto from = run.out.find("Total");
+        return from == std::string::npos ? std::string() : run.out.substr(from, run.out.find('\n', from) - from);
+    }
+    testing::TemporaryFolder home, files, outputs;
+};
+
+// Each pair of forms after `plan` builds one house.
+template <std::size_t N>
+void QuickTwins::expectOneHouse(const std::string& plan, const Forms (&forms)[N]) {
+    for (const Forms& f : forms) {
+        SCOPED_TRACE(f.one);
+        const testing::HostRun one = quick(plan + f.one, {"build", "calc"});
+        const testing::HostRun other = quick(plan + f.other, {"build", "calc"});
+        ASSERT_EQ(one.status, 0) << one.err;
+        ASSERT_EQ(other.status, 0) << other.err;
+        EXPECT_NE(total(one), "");
+        EXPECT_EQ(one.out.substr(one.out.find("House generated")), other.out.substr(other.out.find("House generated")));
+    }
+}
+
+constexpr const char* kHalifaxPlan = "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(7) = 9\n";
+
+// The station alone and its region and city alone build the same house at
+// Halifax Airport, in Nova Scotia; before, the first kept the default
+// house's region (the report printed "Halifax Airport  British Columbia")
+// and the second its station (Burnaby SFU, 246.90 GJ against 342.69).
+TEST_F(QuickTwins, ThePlaceIsTheStationOrItsRegionAndCity) {
+    const std::string station = std::string(kHalifaxPlan) + "QemOpt(36) = 99\n";
+    const std::string regionAndCity = std::string(kHalifaxPlan) + "QemOpt(1) = 8\nQemOpt(26) = 2\n";
+    const std::string place = "Weather location: Halifax Airport  Nova Scotia\r";
+    EXPECT_EQ(reportedPlace(station), place);
+    EXPECT_EQ(reportedPlace(regionAndCity), place);
+    const testing::HostRun fromStation = quick(station, {"build", "calc"});
+    const testing::HostRun fromRegion = quick(regionAndCity, {"build", "calc"});
+    EXPECT_NE(fromRegion.out.find("House generated: station 99 Halifax Airport\n"), std::string::npos) << fromRegion.out;
+    EXPECT_EQ(total(fromRegion), total(fromStation));
+    EXPECT_EQ(total(fromStation), "Total             342.69 GJ        no rate");
+    // A region alone is at its first location, as the page lists it.
+    EXPECT_EQ(reportedPlace(std::string(kHalifaxPlan) + "QemOpt(1) = 8\n"),
+              "Weather location: Greenwood NS  Nova Scotia\r");
+}
+
+// The storey model alone and the floors choice alone: the page shows the
+// floors choice and sets the storey model from it.
+TEST_F(QuickTwins, TheStoreysAreTheStoreyModelOrTheFloorsChoice) {
+    const Forms forms[] = {
+        {"QemOpt(3) = 1\n", "QemOpt(135) = 1\n"},
+        {"QemOpt(3) = 2\n", "QemOpt(135) = 2\n"},
+        {"QemOpt(3) = 4\nQemOpt(136) = 2\nQemRel(62) = 1\n", "QemOpt(135) = 6\nQemRel(62) = 1\n"},
+        {"QemOpt(3) = 5\n", "QemOpt(135) = 7\n"},
+    };
+    expectOneHouse("Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 41\n", forms);
+}
+
+// The heating fuel as its list shows it, and as the fuel with its wood
+// kind; the floor above a crawl space as its insulation choice, and as the
+// code of that choice: each the one its page shows.
+TEST_F(QuickTwins, TheFuelsAndTheCrawlSpaceFloorAreAsTheirPagesShowThem) {
+    const Forms forms[] = {
+        {"QemOpt(158) = 5\n", "QemOpt(10) = 5\nQemOpt(156) = 1\n"},
+        {"QemOpt(159) = 8\n", "QemOpt(12) = 5\nQemOpt(13) = 1\n"},
+        {"QemOpt(71) = 5\n", "QemCod(8) = \"3231100600\"\n"},
+        {"QemRel(88) = 3\n", "QemCod(8) = \"0000000000\"\nQemRel(88) = 3\n"},
+    };
+    expectOneHouse("Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 41\nQemOpt(7) = 8\n", forms);
+}
+
+// Forms that disagree refuse the description, naming their lines; nothing
+// is saved.
+TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
+    struct Case {
+        const char* lines;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"QemOpt(36) = 99\nQemOpt(1) = 2\n",
+         "lines 1 and 2: the weather location QemOpt(36) = 99 (Halifax Airport) is in the region 8 (Nova Scotia), not "
+         "in QemOpt(1) = 2 (Alberta)"},
+        {"QemOpt(26) = 1\n# a comment\nQemOpt(36) = 99\n",
+         "lines 1 and 3: the weather location QemOpt(36) = 99 (Halifax Airport) is location 2 of its region (Nova "
+         "Scotia), not QemOpt(26) = 1"},
+        {"QemOpt(1) = 8\nQemOpt(26) = 99\n",
+         "lines 1 and 2: the region QemOpt(1) = 8 (Nova Scotia) has 8 weather locations, none at QemOpt(26) = 99"},
+        {"QemOpt(2) = 1975\nQemOpt(36) = 999\n",
+         "line 2: the weather location QemOpt(36) = 999 is not a location of the weather library, 1 to 121"},
+        {"QemOpt(135) = 4\nQemOpt(3) = 1\n",
+         "lines 1 and 2: the floors choice QemOpt(135) = 4 builds the storey model 3, not QemOpt(3) = 1"},
+        {"QemOpt(136) = 1\nQemOpt(135) = 6\n",
+         "lines 1 and 2: the floors choice QemOpt(135) = 6 sets the half storey 2, not QemOpt(136) = 1"},
+        {"QemOpt(3) = 6\n", "line 1: no floors choice of the house builder builds the storey model QemOpt(3) = 6"},
+        {"QemOpt(3) = 3\nQemOpt(136) = 2\n",
+         "lines 1 and 2: no floors choice of the house builder builds the storey model QemOpt(3) = 3 with the half "
+         "storey QemOpt(136) = 2"},
+        {"QemOpt(27) = 1\nQemOpt(3) = 4\n",
+         "lines 1 and 2: the floors choice QemOpt(135) = 5 has a half storey, whose ceilings are all sloped (ceiling "
+         "type 11), not QemOpt(27) = 1"},
+        {"QemOpt(149) = 99\n", "line 1: the province QemOpt(149) = 99 is not a region of the weather library, 1 to 14"},
+        {"QemOpt(158) = 5\nQemOpt(10) = 3\n",
+         "lines 1 and 2: the heating fuel shown QemOpt(158) = 5 is the fuel 5 with the wood kind 1, not QemOpt(10) = 3"},
+        {"QemOpt(12) = 2\nQemOpt(157) = 3\n",
+         "lines 1 and 2: no hot-water fuel of the Mechanicals page is QemOpt(12) = 2 with the wood kind QemOpt(157) = 3"},
+        {"QemOpt(13) = 3\nQemOpt(159) = 8\n",
+         "lines 1 and 2: the hot-water fuel shown QemOpt(159) = 8 is not applicable, with no water heater (1), not "
+         "QemOpt(13) = 3"},
+        {"QemOpt(7) = 8\nQemOpt(71) = 5\nQemCod(8) = \"3231300600\"\n",
+         "lines 2 and 3: the floor above the crawl space of QemOpt(71) = 5 has the code \"3231100600\", not QemCod(8) = "
+         "\"3231300600\""},
+        {"QemOpt(7) = 9\nQemCod(8) = \"3231100600\"\nQemRel(88) = 3\n",
+         "lines 2 and 3: the floor above the crawl space of QemOpt(71) = 2 takes its resistance from its code, not an "
+         "entered QemRel(88)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const std::string saved = (outputs.path() / "refused.hdf").string();
+        const testing::HostRun run = quick(c.lines, {"build", "save", saved});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("is refused, " + std::string(c.refusal) + "\n"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+}
+
+}  // namespace
+}  // namespace ovt
