@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/lumiva_app.h"
@@ -73,9 +74,17 @@ public:
 
 // The core starts once in a process (a second start is refused): the first
 // start-up of a test program starts it, later ones find it started.
+// The edition the core started as, which each test leaves it at.
+inline std::optional<int32_t>& editionAtBoot() {
+    static std::optional<int32_t> edition;
+    return edition;
+}
 inline void bootOnce(int32_t& success) {
     static int32_t started = 0;
-    if (started == 0) BOOTIT(started);
+    if (started == 0) {
+        BOOTIT(started);
+        editionAtBoot() = DEVICE.IODFLT(17);
+    }
     success = started;
 }
 
@@ -98,6 +107,10 @@ protected:
         lumiva::resetCoreSeam();
         shell::SetLanguage(0);
         shell::setAppLanguage(shell::kEnglish);
+        // The edition a test chose goes back to the one the core started
+        // as: a new house of a rating edition is a rating, whose Alt+C shows
+        // the rating's form.
+        if (editionAtBoot()) DEVICE.IODFLT(17) = *editionAtBoot();
         // The core of the process goes back to English for the next test,
         // and so does the configuration file a French test wrote into the
         // shared program folder (hosts started there read it).
