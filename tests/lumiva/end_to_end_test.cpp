@@ -81,9 +81,8 @@ struct HostCalculation {
 
 HostCalculation hostCalculation(const std::filesystem::path& house) {
     QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM),
-               {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                QString::fromStdString(house.string()), QStringLiteral("calc")});
+    startHost(host, {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                     QString::fromStdString(house.string()), QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
     HostCalculation calculation;
     std::istringstream lines(host.readAllStandardOutput().toStdString());

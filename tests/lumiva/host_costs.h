@@ -12,7 +12,32 @@
 #include <sstream>
 #include <string>
 
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
 namespace ovt::testing {
+
+// The home folder of the hosts this test process starts: the shipped data
+// in a folder of its own. A host writes its report and its configuration
+// into its home folder, so hosts of test processes running side by side in
+// the build's program folder would read each other's.
+struct HostHome {
+    TemporaryFolder folder;
+    HostHome() { copyShippedData(folder.path()); }
+};
+inline const std::filesystem::path& hostHome() {
+    static const HostHome home;
+    return home.folder.path();
+}
+
+// Starts the plain host with `arguments`, in the process's host home unless
+// they name a home folder.
+inline void startHost(QProcess& host, const QStringList& arguments) {
+    QStringList all = arguments;
+    if (all.isEmpty() || all.front() != QStringLiteral("--home"))
+        all = QStringList{QStringLiteral("--home"), QString::fromStdString(hostHome().string())} + all;
+    host.start(QStringLiteral(OVT_HOST_PROGRAM), all);
+}
 
 // A run of the plain host with `arguments`: its exit status and what it printed.
 struct HostRun {
@@ -22,7 +47,7 @@ struct HostRun {
 };
 inline HostRun runHost(const QStringList& arguments) {
     QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM), arguments);
+    startHost(host, arguments);
     EXPECT_TRUE(host.waitForFinished(120000));
     return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1, host.readAllStandardOutput().toStdString(),
             host.readAllStandardError().toStdString()};
@@ -31,8 +56,8 @@ inline HostRun runHost(const QStringList& arguments) {
 // The costs of the five fuels and their total, as `ovthost --type 2001 open FILE calc` prints them.
 inline std::array<float, 6> hostCosts(const std::filesystem::path& house) {
     QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
+    startHost(host, {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                     QString::fromStdString(house.string()), QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
     std::array<float, 6> costs{};
     std::istringstream lines(host.readAllStandardOutput().toStdString());
@@ -47,8 +72,8 @@ inline std::array<float, 6> hostCosts(const std::filesystem::path& house) {
 // consumption and the total.
 inline std::array<float, 7> hostResults(const std::filesystem::path& house) {
     QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM), {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                                                  QString::fromStdString(house.string()), QStringLiteral("calc")});
+    startHost(host, {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                     QString::fromStdString(house.string()), QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
     std::array<float, 7> results{};
     std::istringstream lines(host.readAllStandardOutput().toStdString());

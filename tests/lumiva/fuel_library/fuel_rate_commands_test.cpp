@@ -33,11 +33,11 @@ constexpr int kElectricityCost = 1591, kGasCost = 1593;
 // house file priced with the first block of each from the library.
 std::array<float, 2> hostLibraryCosts(const std::filesystem::path& house, const std::filesystem::path& library) {
     QProcess host;
-    host.start(QStringLiteral(OVT_HOST_PROGRAM),
-               {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                QString::fromStdString(house.string()), QStringLiteral("fuel-library"),
-                QString::fromStdString(library.string()), QStringLiteral("rates"), QStringLiteral("1"),
-                QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("calc")});
+    startHost(host, {QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                     QString::fromStdString(house.string()), QStringLiteral("fuel-library"),
+                     QString::fromStdString(library.string()), QStringLiteral("rates"), QStringLiteral("1"),
+                     QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                     QStringLiteral("calc")});
     EXPECT_TRUE(host.waitForFinished(60000));
     std::array<float, 2> costs{-1, -1};
     std::istringstream lines(host.readAllStandardOutput().toStdString());
