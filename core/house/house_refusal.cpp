@@ -16,7 +16,7 @@ namespace {
 struct Twin {
     int32_t reading, saving;
 };
-constexpr Twin kTwins[] = {{1414, 10341}, {1425, 10342}, {10283, 10343}, {10284, 10344}, {10285, 10345}};
+constexpr Twin kTwins[] = {{1414, 10341}, {1425, 10342}, {10283, 10343}, {10284, 10344}, {10285, 10345}, {10386, 10387}};
 
 std::string messageOf(HouseCheck check, int32_t message) {
     if (check == HouseCheck::Saving) {

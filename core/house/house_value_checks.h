@@ -1,6 +1,7 @@
 // The values of the detailed house that no house builder form holds as the
 // house is read: the daily base load, which the calculation adds to every
-// month's electricity as it stands (-1,000 kWh a day gave a negative total).
+// month's electricity as it stands (-1,000 kWh a day gave a negative total),
+// and the room counts the ventilation capacity adds up.
 #pragma once
 
 #include <cstdint>

@@ -483,6 +483,8 @@ TEST_F(ImpossibleValues, ASaveTheReaderWouldRefuseWritesNothingAndKeepsThePrevio
         {"not saved: its daily base load, " + qem::shownNumber(kBaseLoad.high + 1.0f) +
              " kWh, is outside its range, 0 to " + qem::shownNumber(kBaseLoad.high) + " kWh. Nothing was written.",
          [] { RAWDAT.BASLOD() = kBaseLoad.high + 1.0f; }},
+        {"not saved: its room count BSMRM = 1000 is outside its range, 0 to 999. Nothing was written.",
+         [] { RAWDAT.BSMRM() = 1000; }},
         // A real that is not a number, which its reader refuses wherever it
         // stands in the file, stops the writer at its statement.
         {"not saved: a real number at location", [] { RAWDAT.TMAIN = std::numeric_limits<float>::quiet_NaN(); }},
@@ -539,6 +541,38 @@ TEST_F(ImpossibleValues, ADailyBaseLoadBeyondAnyHouseIsRefusedOnReading) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
     }
+}
+
+// The room counts the ventilation capacity adds up are held as the house is
+// read: counts summing beyond a 2-byte word overflowed the house's total of
+// rooms. Each kind takes up to the most rooms the ventilation form takes.
+TEST_F(ImpossibleValues, ARoomCountBeyondAnyHouseIsRefusedOnReading) {
+    const struct {
+        std::function<void()> change;
+        const char* refusal;
+    } beyond[] = {
+        {[] { RAWDAT.ROOMCT(3) = 20000; }, "ROOMCT(3) = 20000"},
+        {[] { RAWDAT.ROOMCT(1) = -1; }, "ROOMCT(1) = -1"},
+        {[] { RAWDAT.BSMRM() = 1000; }, "BSMRM = 1000"},
+    };
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.refusal);
+        const std::string house = spoiled(c.change);
+        const testing::HostRun run = host({"open", house, "calc"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("House file " + house + " refused: its room count " + c.refusal +
+                               " is outside its range, 0 to 999."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("Total"), std::string::npos) << run.out;
+    }
+    const testing::HostRun run = host({"open", spoiled([] {
+                                           for (std::size_t k = 1; k <= 5; ++k) RAWDAT.ROOMCT(k) = 999;
+                                           RAWDAT.BSMRM() = 999;
+                                       }),
+                                       "calc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Total"), std::string::npos) << run.out;
 }
 
 // The equipment, ventilation, air-leakage, base-load and opening fields are

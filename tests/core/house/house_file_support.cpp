@@ -289,6 +289,9 @@ void HouseFileTest::fillEveryStatement() {
     for (const auto& [k, value] : words) RAWDAT.GenDes(k) = value;
     RAWDAT.WTHRF = -1;
     RAWDAT.ABSVL1 = 0.5f;
+    // Room counts a house can have, which the reader holds.
+    const int16_t rooms[] = {7, 2, 4, 3, 1, 2};
+    for (std::size_t k = 1; k <= std::size(rooms); ++k) RAWDAT.roomCounts(k) = rooms[k - 1];
     RAWDAT.supplementaryHeaterSettings(1, 6) = 1;  // energy units: kWh, as the metric house
     RAWDAT.supplementaryHeaterSettings(2, 6) = 1;
     RAWCHR.IUNITS.assign("M");
