@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-#include <cmath>
 #include <optional>
 
 #include "platform/database/database_error.h"
@@ -71,6 +70,8 @@ void CTabuloDlg::SaveRecord() {
 
 // Writes the notes and the shown upgrade row. A title typed while no
 // upgrade row of this report is shown has no row to go to and is dropped.
+// The row keeps its number (the import's category of an upgrade) unless
+// the user made it the other kind.
 void CTabuloDlg::storeRecord() {
     m_recData.edit();
     m_recData.m_RepComments = m_strNotes;
@@ -80,9 +81,11 @@ void CTabuloDlg::storeRecord() {
     m_recUpgs.edit();
     m_recUpgs.m_UpgTitle = m_strUpgTitle;
     m_recUpgs.m_UpgDesc = m_strUpgDesc;
-    m_recUpgs.m_UpgCost = static_cast<double>(m_lUpgCost);
-    m_recUpgs.m_UpgEnSave = static_cast<double>(m_lUpgEnSave);
-    m_recUpgs.m_UpgNum = m_nUpgKind == 1 ? kRecommendation : 0;
+    m_recUpgs.m_UpgCost = m_dUpgCost;
+    m_recUpgs.m_UpgEnSave = m_dUpgEnSave;
+    const bool recommendation = m_nUpgKind == 1;
+    if (recommendation != (m_recUpgs.m_UpgNum == kRecommendation))
+        m_recUpgs.m_UpgNum = recommendation ? kRecommendation : 0;
     m_recUpgs.update();
 }
 
@@ -169,8 +172,8 @@ bool CTabuloDlg::listUpgradeTitles() {
 void CTabuloDlg::showUpgradeRow() {
     m_strUpgTitle = m_recUpgs.m_UpgTitle;
     m_strUpgDesc = m_recUpgs.m_UpgDesc;
-    m_lUpgCost = static_cast<long>(std::trunc(m_recUpgs.m_UpgCost.value()));
-    m_lUpgEnSave = static_cast<long>(std::trunc(m_recUpgs.m_UpgEnSave.value()));
+    m_dUpgCost = m_recUpgs.m_UpgCost;
+    m_dUpgEnSave = m_recUpgs.m_UpgEnSave;
     const bool recommendation = m_recUpgs.m_UpgNum == kRecommendation;
     m_nUpgKind = recommendation ? 1 : 0;
     ShowCostSavings(recommendation);
@@ -179,8 +182,8 @@ void CTabuloDlg::showUpgradeRow() {
 void CTabuloDlg::clearUpgradeRow() {
     m_strUpgTitle.clear();
     m_strUpgDesc.clear();
-    m_lUpgCost = 0;
-    m_lUpgEnSave = 0;
+    m_dUpgCost = 0.0;
+    m_dUpgEnSave = 0.0;
     m_nUpgKind = -1;
 }
 

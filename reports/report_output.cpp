@@ -43,10 +43,12 @@ void showJobError(const report::ReportJob& job) { messageBox(QString::fromStdStr
 
 }  // namespace
 
+// The printers offered include the toolkit's PDF file, as in Lumiva: on a
+// machine without a printer it is the only one.
 bool CTabuloDlg::showPrintDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setMinMax(1, kLastPrintablePage);

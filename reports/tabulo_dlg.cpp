@@ -74,7 +74,7 @@ void CTabuloDlg::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeText(dx, kNotes, m_strNotes);
     ui::exchangeText(dx, kProv, m_strProv);
     ui::exchangeText(dx, kUpgDesc, m_strUpgDesc);
-    ui::exchangeText(dx, kUpgCost, m_lUpgCost);
+    ui::exchangeWholeText(dx, kUpgCost, m_dUpgCost);
     {
         // Loading selects the first title that matches; the shown row's own
         // index is selected after, without a selection-change message.
@@ -87,7 +87,7 @@ void CTabuloDlg::doDataExchange(ui::DataExchange& dx) {
     ui::validateRange(dx, m_nRecordNumber, 0, 32767);
     ui::exchangeText(dx, kRecordCount, m_nRecordCount);
     ui::validateRange(dx, m_nRecordCount, 0, 32767);
-    ui::exchangeText(dx, kUpgEnSave, m_lUpgEnSave);
+    ui::exchangeWholeText(dx, kUpgEnSave, m_dUpgEnSave);
     ui::exchangeRadio(dx, kUpgradeRadio, m_nUpgKind);
 }
 

@@ -98,11 +98,13 @@ public:
 
     // Members of the controls.
     std::string m_strCity, m_strFileID, m_strClient, m_strAddress, m_strNotes, m_strProv, m_strUpgDesc;
-    long m_lUpgCost = 0;
+    // The shown row's dollars as stored, cents and all; the edits show
+    // them as whole dollars.
+    double m_dUpgCost = 0.0;
     std::string m_strUpgTitle;
     int m_nRecordNumber = 0;
     int m_nRecordCount = 0;
-    long m_lUpgEnSave = 0;
+    double m_dUpgEnSave = 0.0;
     int m_nUpgKind = -1;
 
     // The shown report's kind and the import's settings.

@@ -118,6 +118,17 @@ void exchangeText(DataExchange& dx, int id, float& value, RealForm form, int32_t
     exchangeReal(dx, id, value, form, kMessageNotReal + offset);
 }
 
+void exchangeWholeText(DataExchange& dx, int id, double& value, int32_t offset) {
+    if (dx.failed()) return;
+    long whole = static_cast<long>(std::trunc(value));
+    if (dx.saving()) {
+        const QWidget* w = dx.use(id);
+        if (!typedInto(w) && parseWhole(utf8(controlText(w))) == whole) return;
+    }
+    exchangeWhole(dx, id, whole, kMessageNotWhole + offset);
+    if (dx.saving() && !dx.failed()) value = static_cast<double>(whole);
+}
+
 void exchangeText(DataExchange& dx, int id, std::string& value) {
     if (dx.failed()) return;
     QWidget* w = dx.use(id);

@@ -3,11 +3,11 @@
 // Loading writes members into controls; saving reads controls into members
 // and validates them. A real is read back from its edit when the user
 // typed into it, whatever the text, or when the edit shows another number
-// than its member's own text: a value shown rounded or in other units, and
-// left alone, keeps every digit it had. A value that fails shows its
-// message — string 61712
-// to 61716 plus the offset the caller gives — focuses its control and fails
-// the exchange; every later step of that exchange is skipped.
+// than its member's own text: a value shown rounded, cut to a whole number
+// or in other units, and left alone, keeps every digit it had. A value
+// that fails shows its message — string 61712 to 61716 plus the offset the
+// caller gives — focuses its control and fails the exchange; every later
+// step of that exchange is skipped.
 #pragma once
 
 #include <QString>
@@ -70,6 +70,10 @@ void exchangeText(DataExchange& dx, int id, float& value, int32_t messageOffset 
 void exchangeText(DataExchange& dx, int id, double& value, int32_t messageOffset = 0);
 void exchangeText(DataExchange& dx, int id, float& value, RealForm form, int32_t messageOffset = 0);
 void exchangeText(DataExchange& dx, int id, std::string& value);
+// A real shown as the whole number it holds, its fraction cut off (dollars
+// stored with their cents): saving takes a whole number, and only one the
+// user typed or the edit shows in place of the value's own.
+void exchangeWholeText(DataExchange& dx, int id, double& value, int32_t messageOffset = 0);
 
 // Check boxes (0 clear, 1 checked, 2 indeterminate) and the index of the
 // checked radio button of the group starting at `firstId` (-1: none).

@@ -122,13 +122,14 @@ TEST_P(BrowserTest, SelectionMovesByIndexAndKeepsTheEdits) {
     EXPECT_TRUE(hidden(1009));
     EXPECT_TRUE(hidden(1010));
     EXPECT_TRUE(dialog_.controlAs<QRadioButton>(1050)->isChecked());
-    // Back to the first row: its cost was shown truncated and is written so.
+    // Back to the first row: its cost and savings, shown truncated, keep
+    // their cents when the description is edited.
     titles().setCurrentIndex(0);
     EXPECT_EQ(text(1028), "First attic");
     dialog_.setControlText(1028, "Edited attic");
     dialog_.OnNext();
     EXPECT_EQ(sql("select UpgTitle, UpgDesc, UpgCost, UpgEnSave, UpgNum from TabuloUpgs order by rowid"),
-              "Attic|Edited attic|1234.0|55.0|0\nAttic|Second attic|800.0|20.0|0\nWindows|Advice|0.0|0.0|999\n");
+              "Attic|Edited attic|1234.9|55.7|0\nAttic|Second attic|800.0|20.0|0\nWindows|Advice|0.0|0.0|999\n");
 }
 
 TEST_P(BrowserTest, TypedTitleIsStoredOnlyOnAShownRow) {

@@ -1,18 +1,26 @@
 // Preview, printing and OK of the main dialog in both languages: the label
 // choice of families 2 and 5 and the template name put back after it, 168
 // for a report kind without a template, the page range and printer checks
-// (186, 187) of printing, a PDF cut short by a full disk, the report layer
-// closed by OK, and a report layer that does not open.
+// (186, 187) of printing, the print dialog's PDF file, the upgrade rows of
+// a report kept to the cent by viewing and printing it, a PDF cut short by
+// a full disk, the report layer closed by OK, and a report layer that does
+// not open.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 
 #include "browser_fixture.h"
@@ -48,6 +56,21 @@ protected:
         return job != nullptr ? std::string(job->layout().name) : std::string();
     }
     std::string english(const char* en, const char* fr) const { return french() ? fr : en; }
+    // Dollars as the report prints them ("112.63" is "$112.63", "112,63 $").
+    std::string dollars(std::string amount) const {
+        if (!french()) return "$" + amount;
+        std::replace(amount.begin(), amount.end(), '.', ',');
+        return amount + " $";
+    }
+    // The shown report printed into `pdf` through the print dialog.
+    void printInto(const std::filesystem::path& pdf) {
+        dialog_.setPrintChooser([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        });
+        press(dialog_, 1001);
+    }
 
     testing::DialogDriver driver_;
 };
@@ -253,6 +276,82 @@ TEST_P(ReportOutputTest, APrinterThatCannotBeUsedGives187) {
     report::ReportJob* last = dialog_.m_printEngine.currentJob();
     dialog_.OnPrint();
     EXPECT_EQ(dialog_.m_printEngine.currentJob(), last);
+}
+
+// Print without a printer: the print dialog offers the toolkit's PDF file,
+// and printing into it writes the whole report.
+TEST_P(ReportOutputTest, ThePrintDialogOffersThePdfFileAndPrintsTheReportIntoIt) {
+    moveTo("A");
+    const std::filesystem::path pdf = folder_.path() / "printed.pdf";
+    QStringList printers;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        auto* list = shown->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) printers << list->itemText(i);
+        const int file = list->findText(QStringLiteral("(PDF)"), Qt::MatchEndsWith);
+        if (file < 0) {
+            shown->reject();
+            return;
+        }
+        list->setCurrentIndex(file);
+        shown->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf.string()));
+        testing::saveScreenshot(shown, french() ? "tabulo_print_fr" : "tabulo_print_en");
+        shown->accept();
+    });
+    press(dialog_, 1001);
+    EXPECT_EQ(printers.filter(QStringLiteral("(PDF)")).size(), 1) << printers.join(", ").toStdString();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{}) << "no Error setting printer type";
+    report::ReportJob* job = dialog_.m_printEngine.currentJob();
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(testing::pdfPageCount(pdf), static_cast<int>(job->pages().size()));
+    EXPECT_NE(testing::flat(testing::pdfText(pdf)).find("Client A"), std::string::npos);
+}
+
+// An upgrade report as the import writes it: rows numbered by category,
+// their dollars with cents. The dialog shows whole dollars; previewing and
+// printing write back only what the user changed, on any row shown.
+TEST_P(ReportOutputTest, ViewingAnUpgradeReportKeepsItsRowsToTheCent) {
+    sqlExec("update TabuloData set NumOfECMs = 3 where AuditID = 'C';"
+            "insert into TabuloUpgs (AuditID, UpgNum, UpgTitle, UpgDesc, UpgCost, UpgEnSave) values"
+            " ('C', 1, 'Main Walls', '', 0.0, 112.63),"
+            " ('C', 2, 'Ceilings', 'Blown cellulose', 850.75, 98.27),"
+            " ('C', 9, 'Hot water', '', 0.0, 49.37);");
+    const std::string rows = "select UpgNum, UpgTitle, UpgDesc, UpgCost, UpgEnSave from TabuloUpgs where AuditID = 'C'";
+    const std::string imported = sql(rows);
+    moveTo("C");
+    EXPECT_EQ(dialog_.m_strReportType, "Upgrade");
+    EXPECT_TRUE(hidden(1010)) << "the savings are not shown in this report";
+    press(dialog_, 1000);
+    EXPECT_EQ(sql(rows), imported);
+    dialog_.OnSetfocusUpgTitle();
+    titles().setCurrentIndex(1);
+    EXPECT_EQ(text(1009), "850");
+    press(dialog_, 1000);
+    const std::filesystem::path pdf = folder_.path() / "upgrade.pdf";
+    printInto(pdf);
+    EXPECT_EQ(sql(rows), imported);
+    const std::string printed = testing::flat(testing::pdfText(pdf));
+    for (const char* amount : {"112.63", "850.75", "98.27", "260.27"})
+        EXPECT_NE(printed.find(dollars(amount)), std::string::npos) << amount << "\n" << printed;
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+
+    // A cost typed is written as typed; the row keeps its number and its
+    // saving. Made a recommendation, it is numbered so, and back an upgrade
+    // of the user's.
+    auto* cost = dialog_.controlAs<QLineEdit>(1009);
+    cost->selectAll();
+    cost->insert("900");
+    press(dialog_, 1000);
+    EXPECT_EQ(sql(rows + " and UpgTitle = 'Ceilings'"), "2|Ceilings|Blown cellulose|900.0|98.27\n");
+    press(dialog_, 1050);
+    press(dialog_, 1000);
+    EXPECT_EQ(sql("select UpgNum from TabuloUpgs where UpgTitle = 'Ceilings'"), "999\n");
+    press(dialog_, 1049);
+    press(dialog_, 1000);
+    EXPECT_EQ(sql("select UpgNum, UpgCost, UpgEnSave from TabuloUpgs where UpgTitle = 'Ceilings'"), "0|900.0|98.27\n");
+    EXPECT_EQ(sql(rows + " and UpgTitle <> 'Ceilings'"), "1|Main Walls||0.0|112.63\n9|Hot water||0.0|49.37\n");
 }
 
 TEST_P(ReportOutputTest, OkSavesTheNotesAndClosesTheReportLayerWithItsPreviews) {
