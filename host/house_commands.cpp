@@ -78,8 +78,11 @@ std::string saveHouseWith(Handler handler, const std::filesystem::path& file) {
 
 }  // namespace
 
+// A new house has no file: the reports name none, not the house that was
+// open before nor the last one the configuration file names.
 std::string newHouse() {
     NEWHSE();
+    FILNAM.LSTHSE.blank();
     houseInRecords = true;
     fileWithoutModel.clear();
     std::printf("New house\n");
@@ -113,13 +116,14 @@ std::string openCodeHouse(const std::filesystem::path& file) { return openHouseW
 std::string saveCodeHouse(const std::filesystem::path& file) { return saveHouseWith(ECHSEHND, file); }
 
 // Brings a house file of an older product into the house records, writing the
-// import log beside it.
+// import log beside it; as an opened one, the house is that file's.
 std::string importHouse(const std::filesystem::path& file) {
     if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
     int32_t ok = 0;
     IMPORTDHF(ok);
     if (ok != 1) return notLoaded("cannot import the house file", file, "the import failed");
     houseFromFile(file);
+    FILNAM.LSTHSE = FILNAM.HFILE1;
     std::printf("Imported %s\n", file.c_str());
     return {};
 }

@@ -279,11 +279,15 @@ int32_t COVTWINDoc::LoadLibraryRecord(const std::string& key, int32_t year) {
 
 bool houseFileAs(const std::filesystem::path& path, int32_t operation) {
     if (!fitsPathField(path)) return false;
-    const PathField remembered = FILNAM.HFILE1;
+    // A save names the saved file the current house in LSTHSE: the copy is
+    // not the house's file.
+    const PathField houseFile = FILNAM.HFILE1;
+    const PathField documentFile = FILNAM.LSTHSE;
     FILNAM.HFILE1.assign(path.string());
     int32_t success = 0;
     coreSeam().houseFile(operation, success);
-    FILNAM.HFILE1 = remembered;
+    FILNAM.HFILE1 = houseFile;
+    FILNAM.LSTHSE = documentFile;
     return success != 0;
 }
 

@@ -66,7 +66,8 @@ private:
 };
 
 // The core loads (HSEHND_LOAD) or saves (HSEHND_SAVE) its working house
-// as the file `path`; HFILE1 keeps the house's own name.
+// as the file `path`; HFILE1 and LSTHSE keep the house's own name, so the
+// configuration file never names the copy.
 bool houseFileAs(const std::filesystem::path& path, int32_t operation);
 
 // The house documents open now, oldest first.

@@ -23,6 +23,7 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/reconciliation_tables.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -114,6 +115,10 @@ void qem::clearModel() {
 
 void qem::newHouse(int32_t& status) {
     clearModel();
+    // A new house has not been reconciled: with its meter data go the weather
+    // file and years of a reconciliation, which a generation run keeps.
+    MCP002.RECFIL(1).blank();
+    RAWDAT.reconciliationYears() = 0;
     QEM001.ECMflags(32) = 1;
     for (auto& line : QEM002.QemInfo) line.blank();
     QEM005.BldrName.blank();

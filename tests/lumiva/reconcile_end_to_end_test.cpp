@@ -32,6 +32,7 @@
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/utility_data_dlg.h"
 #include "app/lumiva/weather/air_temp_dlg.h"
+#include "lumiva/builder/new_house_place.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/graphics/display_list.h"
@@ -210,12 +211,14 @@ protected:
             .arg(texts.at(1658), texts.at(1662))
             .toStdString();
     }
-    // Reconcile Setup up to its dialog, whose full path it reads, then Cancel.
-    QString setupStartsOn() {
+    // Reconcile Setup up to its dialog, whose full path (and number of
+    // years) it reads, then Cancel.
+    QString setupStartsOn(QString* years = nullptr) {
         QString path;
         DialogDriver driver;
         driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
             path = d.controlText(1649);
+            if (years != nullptr) *years = d.controlAs<QComboBox>(1645)->currentText();
             d.done(ui::kIdCancel);
         });
         viaMenu(kReconcileSetup);
@@ -494,6 +497,52 @@ TEST_F(ReconcileEndToEnd, SetupOfAHouseNeverReconciledStartsEmpty) {
     app->answers = {folder / "USER" / "SAMPLE.HDF"};
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
     EXPECT_EQ(setupStartsOn(), QString());
+}
+
+// Lumiva started on a reconciled house, then File New (Saskatchewan,
+// Regina, 1990) with that house's window closed first or left open: the new
+// house's Setup starts as in a fresh start, on no weather file and one
+// year, and its saved file holds no weather path of the house before.
+TEST_F(ReconcileEndToEnd, ANewHouseAfterAReconciledOneCarriesNothingOfItsReconciliation) {
+    // The region's place in the weather library, the city's in the region.
+    constexpr int kSaskatchewan = 3, kRegina = 3;
+    reconcileSetup(false);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    const std::string weather = (folder / "OTTAWA2019.WTH").string();
+    // The builder that New opens takes a place and year; the one the start
+    // opens on the house is left with Cancel, the house as it was loaded.
+    bool newHouse = false;
+    DialogDriver sheets;
+    sheets.whenSheetOpens([&newHouse](ui::PropertySheet& s) {
+        if (newHouse) acceptPlaceAndYear(s, kSaskatchewan, kRegina, QStringLiteral("1990"));
+        else s.pressCancel();
+    });
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "its window closed first" : "its window left open");
+        finish();
+        std::filesystem::remove(folder / "NEW3.HDF");
+        newHouse = false;
+        ASSERT_TRUE(start({QString::fromStdString((folder / "h.hdf").string())}));
+        QString years;
+        ASSERT_EQ(setupStartsOn(&years).toStdString(), weather);
+        ASSERT_EQ(years.toStdString(), "2");
+        if (closedFirst) {
+            viaMenu(ui::kCommandClose);
+            ASSERT_TRUE(houseDocuments().empty());
+        }
+        newHouse = true;
+        viaMenu(ui::kCommandNew);
+        ASSERT_EQ(houseDocuments().size(), 1u);
+        ASSERT_EQ(RAWDAT.WTHRF, 34) << "Regina";
+        const std::filesystem::path saved = folder / "NEW3.HDF";
+        app->answers = {saved};
+        viaMenu(ui::kCommandSave);
+        ASSERT_EQ(house().HasFile, 1);
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        EXPECT_EQ(setupStartsOn(&years).toStdString(), "");
+        EXPECT_EQ(years.toStdString(), "1");
+        EXPECT_EQ(folder.read("NEW3.HDF").find("OTTAWA2019"), std::string::npos);
+    }
 }
 
 }  // namespace

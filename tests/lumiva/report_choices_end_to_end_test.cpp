@@ -514,6 +514,48 @@ TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     EXPECT_EQ(houseDocuments().front()->path(), upgraded);
 }
 
+// The commands that keep the open house in a temporary copy while they work
+// leave the house's own file as the current house, so the configuration
+// file written at exit names that house and never the copy; a new house the
+// plain host makes in the folder afterwards names no file in its report.
+TEST_F(ReportChoicesEndToEnd, TheHousesTemporaryCopyIsNeverTheLastHouse) {
+    DEVICE.IODFLT(17) = 10;  // an edition with the database export
+    openHouse(upgraded);
+    const std::string house = upgraded.string();
+    const struct {
+        const char* name;
+        int command;
+        int32_t dialog;  // left with Cancel
+    } commands[] = {{"Compare", kCompareHouses, kCompareFilesTemplate},
+                    {"Upgrade Report", kUpgradeReport, kUpgradeReportTemplate},
+                    {"Database Export", kDatabaseExport, kUpgradeReportTemplate},
+                    {"Basic Report", kBasicReport, kSelectReportCaseTemplate}};
+    for (const auto& c : commands) {
+        driver.whenOpens(c.dialog, [](ui::Dialog& d) { static_cast<QDialog&>(d).reject(); });
+        trigger(c.command);
+        EXPECT_EQ(driver.opened().back(), c.dialog) << c.name;
+        EXPECT_EQ(fieldText(FILNAM.LSTHSE.view()), house) << c.name;
+    }
+    DEVICE.IODFLT(45) = 0;
+    driver.whenOpens(kUpgradeReportTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    boxes.script({platform::kButtonNo});  // the house kept as saved, if asked
+    trigger(kDatabaseExport);
+    ASSERT_TRUE(fs::exists(folder / "USER/UPGRADED.TSV"));
+    EXPECT_EQ(fieldText(FILNAM.LSTHSE.view()), house);
+    finish();
+    const std::string configuration = fileContents(folder / "CONFIG.OVT");
+    EXPECT_EQ(configuration.find("lv_hse_tmp"), std::string::npos);
+    EXPECT_EQ(configuration.find("delete_me_tmp"), std::string::npos);
+    EXPECT_NE(configuration.find(house), std::string::npos) << "the last house is the one that was open";
+
+    const fs::path report = folder / "r.txt";
+    hostOutput(folder.path(), {QStringLiteral("new"), QStringLiteral("build"), QStringLiteral("calc"),
+                               QStringLiteral("report"), QString::fromStdString(report.string())});
+    const QStringList lines = QString::fromStdString(fileContents(report)).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("House file:"))) << lines.join('\n').toStdString();
+    ASSERT_TRUE(start());
+}
+
 // With an upgrade case, the technical report's print and the three reports
 // for the report program ask for the case first, with a Cancel button in
 // both languages; Cancel changes nothing.

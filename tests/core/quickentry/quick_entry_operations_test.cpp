@@ -19,6 +19,7 @@
 #include "core/records/librec.h"
 #include "core/records/meters.h"
 #include "core/records/rawchr.h"
+#include "core/records/reconciliation_tables.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/alerts/compose.h"
 #include "quick_entry_fixture.h"
@@ -121,9 +122,14 @@ TEST_F(QuickEntryOperationsTest, ANewHouseIsUntitledWithTheUsersNameAndDefaultJu
     RAWCHR.CLTPC.assign("H0H 0H0");
     QEM002.QemInfo(2).assign("old project");
     QEM001.DFLTD01(1, 11) = 0.0f;
+    const Kept<Mcp002Record> reconciliation{MCP002};
+    MCP002.RECFIL(1).assign("OTTAWA2019.WTH");  // the house before was reconciled
+    RAWDAT.reconciliationYears() = 2;
     DEVICE.IODFLT(23) = kInteractiveProgram;
     DEVICE.IODFLT(17) = 10;
     EXPECT_EQ(run(QEM_NEWHSE), 0);
+    EXPECT_EQ(trimmed(MCP002.RECFIL(1).view()), "");
+    EXPECT_EQ(RAWDAT.reconciliationYears(), 0);
     EXPECT_EQ(QEM001.ECMflags(32), 1);
     EXPECT_EQ(trimmed(QEM002.QemInfo(2).view()), "");
     EXPECT_EQ(trimmed(RAWCHR.CLTPC.view()), "");
