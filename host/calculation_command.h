@@ -4,7 +4,10 @@
 //               fuel's annual consumption in the house's units with its cost,
 //               the total and the rating. A run without valid results fails;
 //               one that had to raise the heating capacity prints its summary
-//               first.
+//               first. A house whose program mode the edition does not
+//               offer is set to the general mode by the run (the core's box
+//               says so) and calculated again in it, as a second Alt+C in
+//               Lumiva calculates it.
 #pragma once
 
 #include <string>

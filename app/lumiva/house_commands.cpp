@@ -188,6 +188,14 @@ void Calculations() {
     else CResultUpgDlg(copies).runModal();
 }
 
+// A run whose edition does not offer the house's program mode makes the
+// house one for the general use: the project tree shows its new application.
+void CalculationsShown(COVTWINDoc& document) {
+    const int32_t application = QEM001.QemOpt(165);
+    Calculations();
+    if (QEM001.QemOpt(165) != application) document.updateAllViews(nullptr);
+}
+
 void TechReportView(COVTWINDoc& document) {
     if (document.HasHouse == 0) return;
     CeilingCheck();
@@ -371,9 +379,9 @@ void installHouseCommands(COVTWINDoc& document) {
         bool (*enabled)();
     };
     const Command commands[] = {
-        {kCalculations, Calculations, withHouse},
-        {kCalculationsKey, Calculations, withHouse},
-        {kCalculationsHidden, Calculations, withHouse},
+        {kCalculations, [doc] { CalculationsShown(*doc); }, withHouse},
+        {kCalculationsKey, [doc] { CalculationsShown(*doc); }, withHouse},
+        {kCalculationsHidden, [doc] { CalculationsShown(*doc); }, withHouse},
         {kTechReportView, [doc] { TechReportView(*doc); }, withHouse},
         {kTechReportViewKey, [doc] { TechReportView(*doc); }, withHouse},
         {kTechReportPrint, [doc] { TechReportPrint(*doc); }, [] { return withHouse() && printChoiceReady(); }},

@@ -180,8 +180,10 @@ std::string summaryLine(const std::string& out, const std::string& label) {
 // customisation file CUSTMDES.DAT of the home folder gives, as Lumiva does,
 // whatever the folder's configuration file holds: in a rating edition a new
 // house is a new-house rating (calculated on the standard inputs), which
-// calc and results calculate there; a folder without the file refuses it,
-// as the general edition it runs as there.
+// calc and results calculate there; a folder without the file, the general
+// edition, refuses the rating's mode with the core's box and calculates the
+// house for the general use, as Lumiva's next Alt+C does: the figures of a
+// house made there, which the house saved then keeps, built anew too.
 TEST_F(ApplicationTypeTest, TheInteractiveProgramRunsAsTheEditionOfTheFoldersCustomisationFile) {
     const testing::HostRun general = run("2001", {"new", "build", "calc"});
     ASSERT_EQ(general.status, 0) << general.err;
@@ -204,11 +206,24 @@ TEST_F(ApplicationTypeTest, TheInteractiveProgramRunsAsTheEditionOfTheFoldersCus
 
     std::filesystem::remove(home.path() / "CUSTMDES.DAT");
     std::filesystem::remove(home.path() / "CONFIG.OVT");
-    const testing::HostRun refused = run("2001", {"open", house, "calc"});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("The program mode \"New-house rating\" is not available in this edition"),
-              std::string::npos)
-        << refused.err;
+    const std::string box = "The program mode \"New-house rating\" is not available in this edition of the program.\n"
+                            "The house was set to the mode \"General\" and was not calculated.";
+    const std::string kept = file("general.hdf");
+    for (const std::vector<std::string>& commands : std::vector<std::vector<std::string>>{
+             {"open", house, "calc", "save", kept}, {"open", house, "build", "calc"}}) {
+        const testing::HostRun refused = run("2001", commands);
+        EXPECT_EQ(refused.status, 0) << commands[2] << refused.out << refused.err;
+        const std::size_t shown = refused.err.find(box);
+        EXPECT_NE(shown, std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find(box, shown + 1), std::string::npos) << "once: " << refused.err;
+        EXPECT_EQ(summaryLine(refused.out, "Total"), summaryLine(general.out, "Total")) << commands[2];
+    }
+    // Saved, the house and its model are for the general use: built anew,
+    // it is no rating.
+    const testing::HostRun saved = run("2001", {"open", kept, "build", "calc"});
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.err.find("is not available"), std::string::npos) << saved.err;
+    EXPECT_EQ(summaryLine(saved.out, "Total"), summaryLine(general.out, "Total"));
 }
 
 TEST_F(ApplicationTypeTest, TheStartUpReportNamesTheType) {

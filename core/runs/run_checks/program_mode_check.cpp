@@ -1,6 +1,9 @@
 // CHKPGMODE: the interactive program refuses the rating mode 2 in editions
 // below 10 other than the new-houses edition 5, and the modes 4, 5 and 7 in
 // every edition; other hosts refuse only mode 2 in those editions.
+// In the interactive program a refused house is made for the general use
+// too: the generation takes the mode from the application, so a house that
+// kept its rating application would be refused at every calculation.
 #include <string>
 
 #include "core/records/device.h"
@@ -24,6 +27,7 @@ constexpr int32_t kNewHousesEdition = 5;
 constexpr int32_t kFirstCustomEdition = 10;
 constexpr int32_t kQuickModeOption = 62;
 constexpr int32_t kModeResetOption = 162;
+constexpr int32_t kApplicationOption = 165;
 constexpr int16_t kModeWasReset = 2;
 
 bool ratingModeRefused(int32_t mode, int32_t edition) {
@@ -76,6 +80,10 @@ OVT_API void CHKPGMODE(int32_t& reset) {
             QEM001.QemOpt(kModeResetOption) = kModeWasReset;
             ECODAT.CaseOpt(1, kModeResetOption) = kModeWasReset;
             ECODAT.CaseOpt(2, kModeResetOption) = kModeWasReset;
+            const int32_t application = applicationOfMode(house.programMode());
+            QEM001.QemOpt(kApplicationOption) = application;
+            ECODAT.CaseOpt(1, kApplicationOption) = application;
+            ECODAT.CaseOpt(2, kApplicationOption) = application;
         }
     }
     if (interactive) QEM001.QemOpt(kQuickModeOption) = house.programMode();

@@ -9,7 +9,9 @@
 
 // reset = 1 when the program mode was refused and set back to the
 // general mode 1 (after a core message box naming both modes), else 0; the
-// run then does not calculate the house.
+// run then does not calculate the house. In the interactive program the
+// house's application (QemOpt(165), in both case images too) becomes the
+// general use with it, so the next calculation runs in the general mode.
 OVT_API void CHKPGMODE(int32_t& reset);
 
 // Runs the house data check in metric units with the F326 ventilation

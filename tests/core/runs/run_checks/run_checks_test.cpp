@@ -44,6 +44,8 @@ struct Mode {
     bool refused;
 };
 
+constexpr int32_t kNewHouseRatingApplication = 4;  // QemOpt(165)
+
 TEST_F(ProgramModeCheck, EditionsOfferTheirModes) {
     const Mode cases[] = {
         {kInteractiveProgram, 0, 2, true},   {kInteractiveProgram, 9, 2, true},
@@ -68,6 +70,9 @@ TEST_F(ProgramModeCheck, EditionsOfferTheirModes) {
         QEM001.QemOpt(162) = 0;
         ECODAT.CaseOpt(1, 162) = 0;
         ECODAT.CaseOpt(2, 162) = 0;
+        QEM001.QemOpt(165) = kNewHouseRatingApplication;
+        ECODAT.CaseOpt(1, 165) = kNewHouseRatingApplication;
+        ECODAT.CaseOpt(2, 165) = kNewHouseRatingApplication;
         boxes.clear();
         int32_t reset = -1;
         CHKPGMODE(reset);
@@ -80,6 +85,13 @@ TEST_F(ProgramModeCheck, EditionsOfferTheirModes) {
         EXPECT_EQ(QEM001.QemOpt(162), marked) << what;
         EXPECT_EQ(ECODAT.CaseOpt(1, 162), marked) << what;
         EXPECT_EQ(ECODAT.CaseOpt(2, 162), marked) << what;
+        // The house refused in the program is made for the general use, in
+        // the working model and both cases, so the next generation keeps
+        // the general mode.
+        const int32_t application = c.refused && interactive ? 1 : kNewHouseRatingApplication;
+        EXPECT_EQ(QEM001.QemOpt(165), application) << what;
+        EXPECT_EQ(ECODAT.CaseOpt(1, 165), application) << what;
+        EXPECT_EQ(ECODAT.CaseOpt(2, 165), application) << what;
         EXPECT_EQ(QEM001.QemOpt(62), interactive ? int32_t(RAWDAT.programMode()) : -1) << what;
     }
 }
