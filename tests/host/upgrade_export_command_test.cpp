@@ -117,10 +117,12 @@ TEST_F(UpgradeExportCommandTest, EveryNameStandsOverItsValues) {
     EXPECT_EQ(trimmedLeft(columns["TempMain"].at(0)), "21.0");
 }
 
+// Refused, it prints neither a status nor the path of a file it did not write.
 TEST_F(UpgradeExportCommandTest, AHouseWithoutTheVermiculiteAnswerIsNotExported) {
     const testing::HostRun r = run({"new", "build", "save", output("h.hdf"), "export", output("h.hdf")});
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.out.find("Upgrade export status 0"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Upgrade export status"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("h.TSV"), std::string::npos) << r.out;
     EXPECT_NE((r.out + r.err).find("vermiculite"), std::string::npos) << r.out << r.err;
     EXPECT_FALSE(std::ifstream(output("h.TSV")).good());
 }
