@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ std::string after(const std::string& out, const std::string& marker) {
     return end == std::string::npos ? std::string() : out.substr(end + 1);
 }
 
+// A written file without when it was written: a listing's page headers
+// carry the date and time, an export row its entry date.
+std::string withoutClock(const std::string& text) {
+    static const std::regex clock(R"(\d{2}:\d{2}:\d{2}|[A-Z][a-z]{2} \d{2}/\d{2}|\d{2}/\d{2}/\d{4})");
+    return std::regex_replace(text, clock, "(when)");
+}
+
 Words joined(std::initializer_list<Words> parts) {
     Words all;
     for (const Words& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -54,10 +62,11 @@ Words joined(std::initializer_list<Words> parts) {
 }
 
 // The sample house of the program folder; a crawl-space house and the
-// example code house made by quick. The code house is checked and run at
-// its code city, between code-mode and house-mode, which themselves take
-// the house there and bring it back where it was, as the application the
-// host was started as.
+// example code house made by quick; the first two also saved calculated,
+// for the commands that print a calculation's figures. The code house is
+// checked and run at its code city, between code-mode and house-mode,
+// which themselves take the house there and bring it back where it was, as
+// the application the host was started as.
 TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
     const std::string sample = file("SAMPLE.HDF"), crawl = file("crawl.hdf"), code = file("code.hdf");
     std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
@@ -65,6 +74,9 @@ TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
                                                            "QemOpt(2) = 1975\nQemOpt(7) = 9\n")
                                       .string();
     ASSERT_EQ(run({"quick", crawlPlan, "build", "save", crawl}).status, 0);
+    const std::string sampleCalculated = file("SAMPLEC.HDF"), crawlCalculated = file("crawlc.hdf");
+    ASSERT_EQ(run({"open", sample, "calc", "save", sampleCalculated}).status, 0);
+    ASSERT_EQ(run({"open", crawl, "calc", "save", crawlCalculated}).status, 0);
     const std::string codePlan = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
     ASSERT_EQ(run({"quick", codePlan, "build", "save", code}).status, 0);
 
@@ -72,21 +84,20 @@ TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
         std::string house;
         Words before, reporting, after;
     };
-    // The commands that print a calculation's figures take a calculated house.
-    const Words none, calculated{"calc"}, codeMode{"code-mode"}, houseMode{"house-mode"};
+    const Words none, codeMode{"code-mode"}, houseMode{"house-mode"};
     const Case cases[] = {
         {sample, none, {"geometry"}, none},
         {sample, none, {"rate"}, none},
         {sample, none, {"rate", file("rating.txt")}, none},
         {sample, none, {"check"}, none},
-        {sample, calculated, {"foundation-loss"}, none},
+        {sampleCalculated, none, {"foundation-loss"}, none},
         {sample, none, {"foundation", "1"}, none},
-        {sample, calculated, {"export-row", file("row.csv")}, none},
+        {sampleCalculated, none, {"export-row", file("row.csv")}, none},
         {sample, none, {"compare", crawl, "comparison", file("compare.txt")}, none},
         {sample, codeMode, none, houseMode},
         {crawl, none, {"geometry"}, none},
         {crawl, none, {"check"}, none},
-        {crawl, calculated, {"foundation-loss"}, none},
+        {crawlCalculated, none, {"foundation-loss"}, none},
         {code, codeMode, none, houseMode},
         {code, codeMode, {"code-check"}, houseMode},
         {code, codeMode, {"energy-code"}, houseMode},
@@ -178,7 +189,8 @@ TEST_F(ReportingCommands, OnAHouseNeverCalculatedEachRefusesOrShowsWhatCalcLeave
             EXPECT_EQ(uncalculated.status, calculated.status) << uncalculated.err;
             EXPECT_EQ(after(uncalculated.out, "Opened"), after(calculated.out, "Rating")) << uncalculated.out;
             EXPECT_EQ(uncalculated.err, calculated.err);
-            for (const auto& [name, bytes] : wroteUncalculated) EXPECT_EQ(bytes, files.read(name)) << name;
+            for (const auto& [name, bytes] : wroteUncalculated)
+                EXPECT_EQ(withoutClock(bytes), withoutClock(files.read(name))) << name;
         }
         for (const std::string& name : c.written) {
             EXPECT_EQ(std::filesystem::exists(files / name), calculated.status == 0) << name;
