@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
-#include "host/results_missing.h"
 #include "host/offered_program_mode.h"
+#include "host/results_missing.h"
 #include "platform/whole_file.h"
 #include "platform/cp1252.h"
 

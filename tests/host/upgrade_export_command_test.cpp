@@ -74,24 +74,21 @@ protected:
             name = trimmedLeft(name);
             const auto found = several.find(name);
             const std::size_t count = found == several.end() ? 1 : found->second;
-            for (std::size_t k = 0; k < count && at < values.size(); ++k) columns[name].push_back(trimmedLeft(values[at++]));
+            for (std::size_t k = 0; k < count && at < values.size(); ++k)
+                columns[name].push_back(trimmedLeft(values[at++]));
         }
         unclaimed = values.size() - at;
         return columns;
     }
 
-    // A figure of calc's line for `fuel`: its quantity (1) or its cost (2).
-    static std::string printedFigure(const std::string& out, const std::string& fuel, int which) {
+    // The quantity on calc's line for `fuel`, as printedCost gives its cost.
+    static std::string printedQuantity(const std::string& out, const std::string& fuel) {
         std::istringstream lines(out);
-        std::string figure = "none";
+        std::string quantity = "none";
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind(fuel, 0) != 0) continue;
-            std::istringstream words(line.substr(fuel.size()));
-            std::string quantity, unit, cost;
-            words >> quantity >> unit >> cost;
-            figure = which == 1 ? quantity : cost;
+            if (line.rfind(fuel, 0) == 0) std::istringstream(line.substr(fuel.size())) >> quantity;
         }
-        return figure;
+        return quantity;
     }
 
     testing::TemporaryFolder home;
@@ -176,8 +173,8 @@ TEST_F(UpgradeExportCommandTest, EachEditionsCalculationIsTheOneItsFieldsCarry) 
         ASSERT_EQ(unclaimed, 0u);
         const std::vector<std::string>& costs = columns.at("FuelCosts");
         ASSERT_EQ(costs.size(), 6u);
-        const std::string electricity = printedFigure(r.out, "Electricity", 2), total = printedFigure(r.out, "Total", 2);
-        const std::string energy = printedFigure(r.out, "Total", 1);
+        const std::string electricity = printedCost(r.out, "Electricity"), total = printedCost(r.out, "Total");
+        const std::string energy = printedQuantity(r.out, "Total");
         const double ratingEnergy = std::stod(columns.at("RtgTotalEnergy").at(0)) / 1000;  // MJ to GJ
         if (edition.rating) {
             EXPECT_EQ(columns.at("RtgElecCost").at(0), electricity);
