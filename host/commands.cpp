@@ -141,12 +141,15 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return energyCodeRun(a); },
             ReportsOnly},
     Command{"rate", {{{"FILE", FileToWrite, "a file name"}}}, 0,
-            "rates the house against its reference house and prints the rating, the stars and both energies; "
-            "with FILE the report of the rated house goes into FILE",
+            "rates the house against its reference house under the rating's standard conditions and prints the "
+            "HERS rating (100 - 20 x design energy / reference energy), its stars and both energies; with FILE "
+            "the report of the rated house goes into FILE",
             [](const Arguments& a) { return rate(a); },
             ReportsOnly},
     Command{"calc", {}, 0,
-            "calculates the house and prints its annual summary, each fuel's consumption and cost, and the rating",
+            "calculates the house and prints its annual summary, each fuel's consumption and cost, and its Verdamark "
+            "rating (in a rating edition the rating run's, under the rating's conditions, as Lumiva's Alt+C shows "
+            "it; not the HERS rating of rate)",
             [](const Arguments&) { return calculate(); }},
     Command{"rates",
             {{{"E", Word, "a block id or position of electricity, 0 for no pick"},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/include/ovtcore.h"
+#include "host/results_missing.h"
 
 namespace ovt::host {
 namespace {
@@ -47,6 +48,13 @@ std::string exposure(int i, int kind) {
     }
 }
 
+bool hasFoundations() {
+    for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
+        if (BSMT96.iFndatn(i, 1) > 1) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string foundationLossReport() {
@@ -62,7 +70,12 @@ std::string foundationLossReport() {
     return report.empty() ? "The house has no foundations\n" : report;
 }
 
+// The figures are the calculation's: a house with foundations is refused
+// until calculated; one without says so at once.
 std::string foundationLoss() {
+    if (hasFoundations()) {
+        if (std::string missing = resultsMissing(); !missing.empty()) return missing;
+    }
     std::fputs(foundationLossReport().c_str(), stdout);
     return {};
 }

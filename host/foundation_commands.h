@@ -2,8 +2,8 @@
 //   foundation-loss  prints, per foundation of the open house, its kind, the
 //                    correlation's conductances and phase, and the exposed
 //                    shares, areas and design loads its kind has, each named
-//                    for that kind, as the house check or the calculation
-//                    last left them in BSMT96.
+//                    for that kind, as the calculation left them in
+//                    BSMT96; refused while the house has no results.
 #pragma once
 
 #include <string>

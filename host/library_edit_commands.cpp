@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "app/structure_library/library_commands.h"
 #include "app/structure_library/library_fix.h"
@@ -67,12 +68,15 @@ std::string fixLibrary(const std::filesystem::path& file, const std::filesystem:
     if (std::string failure = openLibrary(file, library); !failure.empty()) return failure;
     structlib::LibraryEditor editor(library, kMessages);
     // The window's fix asks to save; this command saves, and says so after.
-    if (structlib::FixLibrary(library)) {
-        std::printf("The Library has been fixed.\n");
-    } else {
+    const std::vector<structlib::CLibRecord> before = library.Records;
+    if (!structlib::FixLibrary(library)) {
         std::printf("Nothing to fix: only a library of version 2 has foundation defaults to put in order, and this "
                     "one is of version %d\n",
                     library.Version);
+    } else if (library.Records == before) {
+        std::printf("Nothing to fix: the foundation defaults of every record are in order\n");
+    } else {
+        std::printf("The Library has been fixed.\n");
     }
     return saved(editor, library, out);
 }

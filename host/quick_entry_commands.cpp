@@ -72,6 +72,36 @@ std::string modelOutsideForms() {
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
+// A refusal of the model's value or choice (`why`, "Outside width
+// (QemRel(1)) = 600 is outside its range, ...") headed by the line that set
+// it, the last of several, which is the one that holds; as it stands when
+// the description gives no line of it.
+std::string namingItsLine(const QuickDescription& description, const std::string& why) {
+    const QuickAssignment* given = nullptr;
+    for (const QuickAssignment& line : description.lines) {
+        if (why.find(" (" + slotOf(line) + ") = ") != std::string::npos) given = &line;
+    }
+    return given == nullptr ? why : "line " + std::to_string(given->line) + ": " + why;
+}
+
+// A footprint given by its sides (not by its area and perimeter) needs both.
+// A side of 0 passes the forms' ranges, as the model's "not given", but the
+// house would be generated with its storeys' inside width or depth the
+// walls' thickness below 0 (-1.22 m for a side of 0): the side is refused
+// as the user gave it, naming its line.
+std::string footprintSideMissing(const QuickDescription& description) {
+    if (QEM001.QemOpt(80) == 1) return {};
+    for (const auto& [element, side] : {std::pair{1, "width"}, std::pair{2, "depth"}}) {
+        if (QEM001.QemRel(element) != 0.0f) continue;
+        return namingItsLine(description, std::string("the footprint's ") + side + " (QemRel(" +
+                                              std::to_string(element) +
+                                              ")) = 0 means not given, and a footprint given by its sides needs "
+                                              "both; give it, or the footprint's area and perimeter with "
+                                              "QemOpt(80) = 1");
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string newQuickEntryHouse() {
@@ -116,8 +146,9 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         if (!isLibraryRecord(line)) assign(line);
     }
     if (std::string why = matchTwins(description, Twins::All); !why.empty()) return refused(file, why);
-    if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, why);
+    if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
     sidesFromAreaAndPerimeter();
+    if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
     keepDescribedSelectors();
     int32_t ignored = 0;
     // The model described is the house's base case, as the house builder keeps it.

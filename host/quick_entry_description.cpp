@@ -247,6 +247,12 @@ QuickDescription readQuickDescription(std::string_view text) {
     return out;
 }
 
+std::string slotOf(const QuickAssignment& line) {
+    std::string slot = line.name + "(";
+    for (std::size_t d = 0; d < line.index.size(); ++d) slot += (d == 0 ? "" : ",") + std::to_string(line.index[d]);
+    return slot + ")";
+}
+
 void assign(const QuickAssignment& line) {
     if (const auto* v = std::get_if<int32_t>(&line.value)) {
         *static_cast<I4*>(line.target) = *v;

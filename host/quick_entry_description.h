@@ -45,4 +45,7 @@ QuickDescription readQuickDescription(std::string_view text);
 // Writes one checked line's value into its element.
 void assign(const QuickAssignment& line);
 
+// The element a line sets, as its refusals name it: "QemRel(1)", "WinRel(1,2,3)".
+std::string slotOf(const QuickAssignment& line);
+
 }  // namespace ovt::host

@@ -29,8 +29,10 @@ std::string rate(const Arguments& arguments) {
     if (status != 0) {
         return "the rating did not complete, status " + std::to_string(status) + " (the core's message is above)";
     }
-    std::printf("Rating %.1f\nStars %.1f\nEnergyDesign %.1f MJ\nEnergyReference %.1f MJ\n", RAWDAT.GenDat(78).get(),
-                RAWDAT.GenDat(79).get(), ECODEA.EnergyDesign.get(), ECODEA.EnergyReference.get());
+    // Named as the core names it, apart from the Verdamark rating calc prints.
+    std::printf("HERS rating %.1f\nStars %.1f\nEnergyDesign %.1f MJ\nEnergyReference %.1f MJ\n",
+                RAWDAT.GenDat(78).get(), RAWDAT.GenDat(79).get(), ECODEA.EnergyDesign.get(),
+                ECODEA.EnergyReference.get());
     if (!withReport) return {};
     OVTHOST_REPORT_TEXT(stored.bytes.c_str(), status);
     if (status != 0) return "cannot write the report into " + arguments.file(0).string() + ": " + whyUnsaved(arguments.file(0));

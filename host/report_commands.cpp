@@ -6,6 +6,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
+#include "host/results_missing.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -26,7 +27,7 @@ int32_t choice(std::string_view word, const std::array<std::string_view, N>& cho
 }  // namespace
 
 std::string writeReport(const std::filesystem::path& file) {
-    if (RAWDAT.resultsFlag() < 1) return "there are no results to report: calculate the house first (calc)";
+    if (std::string missing = resultsMissing(); !missing.empty()) return missing;
     const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
     if (stored.unmapped != 0) return "the name " + file.string() + " cannot be stored as a file name of the core";
     const int32_t keptOption = DEVICE.IODFLT(5);

@@ -7,6 +7,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/offered_program_mode.h"
+#include "host/results_missing.h"
 #include "platform/whole_file.h"
 #include "platform/cp1252.h"
 
@@ -87,6 +88,8 @@ std::string writeResults(const std::filesystem::path& file) { return report(file
 std::string writeUpgradeResults(const std::filesystem::path& file) { return report(file, kUpgradeReport); }
 
 std::string writeExportRow(const std::filesystem::path& file) {
+    // The core writes the row of a house without results too, as zeros.
+    if (std::string missing = resultsMissing(); !missing.empty()) return missing;
     const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
     if (stored.unmapped != 0 || stored.bytes.size() > FILNAM.HFILE1.size()) {
         return "the name " + file.string() + " cannot be stored as the export file";
@@ -115,9 +118,10 @@ std::string writeUpgradeExport(const std::filesystem::path& file) {
         const OfferedProgramMode rating(kNewHouseRating);
         UPGRPT(&status);
     }
+    // A refused export names no file: it wrote none.
+    if (status == 0) return "the export of " + file.string() + " was not written (see the core's messages)";
     const std::string tsv = stored.bytes.substr(0, stored.bytes.size() - std::min<std::size_t>(3, stored.bytes.size())) + "TSV";
     std::printf("Upgrade export status %d\n%s\n", status, platform::cp1252ToUtf8(tsv).c_str());
-    if (status == 0) return "the export of " + file.string() + " was not written (see the core's messages)";
     return {};
 }
 

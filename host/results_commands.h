@@ -6,11 +6,13 @@
 // Each prints the status and the lines of the pass file the report program
 // would read; the tables lie beside FILE.
 //   export-row OUT        the selected-variable export's row of the house in
-//                         memory into OUT (FILEXP), printing its status
+//                         memory into OUT (FILEXP), printing its status;
+//                         refused while the house has no results
 //   export FILE           the upgrade database export (UPGRPT) of FILE's base
 //                         case against its upgrade case, or against itself
 //                         when it has none: FILE with "TSV" for its last
 //                         three characters; prints the status and that path
+//                         once written, and neither when refused
 #pragma once
 
 #include <filesystem>

@@ -51,10 +51,18 @@ std::string foundationLayers(const Arguments& a) {
     if (F < 1 || F > int32_t(maxFoundations)) {
         return "foundation needs a foundation number from 1 to 24, not " + std::to_string(F);
     }
-    const int32_t type = BSMT96.iFndatn(F, 1);
-    if (type < kFirstFoundationType || type > kLastFoundationType) {
-        return "the house has no foundation " + std::to_string(F) + " (a new house has none until build)";
+    const auto isFoundation = [](int32_t f) {
+        return BSMT96.iFndatn(f, 1) >= kFirstFoundationType && BSMT96.iFndatn(f, 1) <= kLastFoundationType;
+    };
+    if (!isFoundation(F)) {
+        std::string those;
+        for (int32_t f = 1; f <= int32_t(maxFoundations); ++f) {
+            if (isFoundation(f)) those += (those.empty() ? "" : ", ") + std::to_string(f);
+        }
+        return "the house has no foundation " + std::to_string(F) +
+               (those.empty() ? " (a new house has none until build)" : "; its foundations are " + those);
     }
+    const int32_t type = BSMT96.iFndatn(F, 1);
     const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
     const float wallArea = BSMT96.rFndatn(F, 1) * BSMT96.rFndatn(F, 3);
     const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? BSMT96.rFndatn(F, 5).get()

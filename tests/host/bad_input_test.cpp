@@ -169,7 +169,7 @@ TEST_F(BadInputTest, RatingAndEnergyCodeRunsOfAHouseBeyondEveryNumberGiveNoVerdi
     const testing::HostRun rate = run({"quick", file("plan.txt", line), "build", "rate"});
     EXPECT_EQ(rate.status, 1) << rate.out;
     EXPECT_NE(rate.err.find("the rating did not complete"), std::string::npos) << rate.err;
-    EXPECT_EQ(rate.out.find("Rating"), std::string::npos) << rate.out;
+    EXPECT_EQ(rate.out.find("HERS rating"), std::string::npos) << rate.out;
     EXPECT_TRUE(printsNoNan(rate)) << rate.out;
 
     const testing::HostRun code =
@@ -199,7 +199,7 @@ TEST_F(BadInputTest, ADescriptionOfAHouseWiderThanItsFormTakesIsRefusedBeforeAny
         EXPECT_NE(refused.err.find("Outside width (QemRel(1)) = 1E+30 is outside its range, 2 to 500"),
                   std::string::npos)
             << refused.err;
-        for (const char* result : {"Total", "Rating", "complies"})
+        for (const char* result : {"Total", "Rating", "HERS rating", "complies"})
             EXPECT_EQ(refused.out.find(result), std::string::npos) << refused.out;
     }
 }

@@ -84,7 +84,7 @@ TEST_F(BuildCommandsTest, WalkoutHouse) {
     const testing::HostRun built = run({"quick", description, "build", "save", house()});
     ASSERT_EQ(built.status, 0) << built.err;
     EXPECT_NE(built.out.find("foundation wall area above grade"), std::string::npos);
-    const testing::HostRun opened = run({"open", house(), "foundation-loss"});
+    const testing::HostRun opened = run({"open", house(), "calc", "foundation-loss"});
     EXPECT_EQ(opened.status, 0) << opened.err;
     EXPECT_NE(opened.out.find("walkout basement (kind 7)"), std::string::npos) << opened.out;
 }

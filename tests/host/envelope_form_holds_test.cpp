@@ -57,7 +57,7 @@ TEST_F(EnvelopeFormHolds, ANumberNoEnvelopeFormTakesIsRefusedNamingItsField) {
         SCOPED_TRACE(c.line);
         const testing::HostRun run = quick(std::string(c.line) + "\n", saved);
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(std::string("is refused, line 1: ") + c.reason), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(saved));
     }
 }

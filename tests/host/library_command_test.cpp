@@ -203,6 +203,7 @@ TEST_F(LibraryCommand, ACoverageTheFixRepairsOpensAndIsRefusedUntilFixed) {
         const std::filesystem::path fixed = files.path() / "FIXED.SLB";
         result = run({"library-fix", file.string(), fixed.string(), "library", fixed.string(), "Atlantis", "2030"});
         ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.rfind("The Library has been fixed.\nSaved ", 0), 0u) << result.out;
         EXPECT_NE(result.out.find("Library record BC COAST 4, year limit 2025"), std::string::npos) << result.out;
     }
     // The slab's coverage, which the fix leaves alone, is still refused on reading.

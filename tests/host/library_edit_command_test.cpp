@@ -66,13 +66,14 @@ TEST_F(LibraryEditCommand, ARecordIsLabelledInItsLibrarysUnits) {
     }
 }
 
-// The fix says what it did once it has done it: fixed, then saved; no
-// reminder to save what it saved.
+// The fix says what it did once it has done it: here nothing, the library
+// being in order, then saved; no reminder to save what it saved.
 TEST_F(LibraryEditCommand, TheShippedLibraryIsInOrderSoTheFixKeepsItsBytes) {
     const testing::HostRun result = run({"library-fix", library(), out("FIXED.SLB")});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(testing::readWhole(out("FIXED.SLB")), testing::readWhole(library()));
-    EXPECT_EQ(result.out, "The Library has been fixed.\nSaved " + out("FIXED.SLB") + "\n");
+    EXPECT_EQ(result.out,
+              "Nothing to fix: the foundation defaults of every record are in order\nSaved " + out("FIXED.SLB") + "\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -172,6 +172,48 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
     }
 }
 
+// A value the forms refuse is refused naming the line that gave it, as a
+// line the reader refuses is (the last of two lines of one element, which is
+// the one that holds); a side of the footprint given as 0, which passes the
+// range as the model's "not given", is refused as typed when the footprint
+// is given by its sides, never as the -1.22 m its storeys would be inside
+// their walls; given by its area and perimeter, the sides are theirs.
+TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
+    struct Case {
+        const char* text;
+        const char* refusal;  // empty: the house is built
+    };
+    const Case cases[] = {
+        {"# a wide house\n\nQemRel(1) = 600\n",
+         "is refused, line 3: Outside width (QemRel(1)) = 600 is outside its range, 2 to 500"},
+        {"QemRel(1) = 700\nQemRel(2) = 9\nQemRel(1) = 650\n",
+         "is refused, line 3: Outside width (QemRel(1)) = 650 is outside its range, 2 to 500"},
+        {"QemRel(2) = 9\nQemRel(1) = 0\n",
+         "is refused, line 2: the footprint's width (QemRel(1)) = 0 means not given, and a footprint given by its "
+         "sides needs both"},
+        {"QemRel(2) = 0  # no depth\n",
+         "is refused, line 1: the footprint's depth (QemRel(2)) = 0 means not given"},
+        {"QemOpt(80) = 1\nQemRel(92) = 150\nQemRel(93) = 50\nQemRel(1) = 0\nQemRel(2) = 0\n", ""},
+    };
+    const std::string house = (outputs.path() / "house.hdf").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove(house);
+        const testing::HostRun result = run({"quick", description("plan.txt", c.text), "build", "save", house});
+        EXPECT_EQ(result.err.find("-1.22"), std::string::npos) << result.err;
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_NE(result.out.find("footprint area                          150.0 m2"), std::string::npos)
+                << result.out;
+            continue;
+        }
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.refusal), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("House generated"), std::string::npos) << result.out;
+        EXPECT_FALSE(std::filesystem::exists(house));
+    }
+}
+
 // Over an open crawl space the floor above is the model's floor code
 // QemCod(8), or the code of zeros with its RSI in QemRel(88), or the
 // crawl-space page's insulation choice QemOpt(71), which alone gives the

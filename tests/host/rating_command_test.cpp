@@ -37,9 +37,9 @@ TEST_F(RatingCommand, PrintsTheRatingItsStarsAndBothEnergies) {
     const testing::HostRun rated = run({"new", "build", "save", house, "rate"});
     ASSERT_EQ(rated.status, 0) << rated.err;
     float rating = 0, stars = 0, design = 0, reference = 0;
-    const std::size_t at = rated.out.find("Rating ");
+    const std::size_t at = rated.out.find("HERS rating ");
     ASSERT_NE(at, std::string::npos) << rated.out;
-    ASSERT_EQ(std::sscanf(rated.out.c_str() + at, "Rating %f\nStars %f\nEnergyDesign %f MJ\nEnergyReference %f MJ",
+    ASSERT_EQ(std::sscanf(rated.out.c_str() + at, "HERS rating %f\nStars %f\nEnergyDesign %f MJ\nEnergyReference %f MJ",
                           &rating, &stars, &design, &reference),
               4)
         << rated.out;
@@ -51,7 +51,7 @@ TEST_F(RatingCommand, PrintsTheRatingItsStarsAndBothEnergies) {
     const std::string report = file("rating.txt");
     const testing::HostRun reported = run({"open", house, "rate", report});
     ASSERT_EQ(reported.status, 0) << reported.err;
-    EXPECT_NE(reported.out.find("Rating "), std::string::npos);
+    EXPECT_NE(reported.out.find("HERS rating "), std::string::npos);
     std::ifstream in(report);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("Weather location"), std::string::npos) << "the report of the rated house";
@@ -61,7 +61,7 @@ TEST_F(RatingCommand, AHouseTheRatingCannotTakeFails) {
     const testing::HostRun refused = run({"new", "rate"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("the rating did not complete, status 1"), std::string::npos) << refused.err;
-    EXPECT_EQ(refused.out.find("Rating "), std::string::npos);
+    EXPECT_EQ(refused.out.find("rating "), std::string::npos);
 }
 
 // A new house built from the standard library's current practice rates in
@@ -87,7 +87,7 @@ TEST_F(RatingCommand, ANewHouseFromTheStandardLibraryRates) {
         const testing::HostRun rated = run({"quick", file("plan.txt"), "build", "rate"});
         EXPECT_EQ(rated.status, 0) << rated.err;
         EXPECT_NE(rated.out.find(std::string("Library record ") + c.record), std::string::npos) << rated.out;
-        EXPECT_NE(rated.out.find("\nRating "), std::string::npos) << rated.out;
+        EXPECT_NE(rated.out.find("\nHERS rating "), std::string::npos) << rated.out;
     }
 }
 

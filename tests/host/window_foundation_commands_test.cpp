@@ -44,7 +44,8 @@ TEST_F(WindowFoundationCommandsTest, WindowRefusals) {
 }
 
 // The built house's basement: its wall's layers and resistance; a new
-// house, which has no foundation until build, says so.
+// house, which has no foundation until build, says so, and a built one
+// names the foundations it has.
 TEST_F(WindowFoundationCommandsTest, FoundationLayersAndResistances) {
     const testing::HostRun result = run({"new", "build", "foundation", "1"});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -56,7 +57,9 @@ TEST_F(WindowFoundationCommandsTest, FoundationLayersAndResistances) {
     EXPECT_EQ(none.out, "New house\n");
     EXPECT_NE(none.err.find("the house has no foundation 1 (a new house has none until build)"), std::string::npos)
         << none.err;
-    EXPECT_EQ(run({"new", "build", "foundation", "2"}).status, 1);
+    const testing::HostRun second = run({"new", "build", "foundation", "2"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err, "ovthost: the house has no foundation 2; its foundations are 1\n") << "built, it has one";
     EXPECT_EQ(run({"foundation", "25"}).status, 1);
     EXPECT_EQ(run({"foundation"}).status, 1);
 }
