@@ -459,9 +459,8 @@ void resetEnergyCodeValues() {
 // house open before is left for a file that does not carry it: the
 // quick-entry model with its dimension defaults, savings measures and
 // project texts, the economic analysis with its case images and names,
-// every energy-code option entry, the header foundation words and the
-// weather file of its reconciliation (a file carries it only when the house
-// was reconciled).
+// every energy-code option entry, the header foundation words and its
+// reconciliation (a file carries one only when the house was reconciled).
 void clearHouseModels() {
     int32_t ignored = 0;
     qem::operation(QEM_CLEAR, ignored);
@@ -475,11 +474,10 @@ void clearHouseModels() {
     Qem005Record& texts = QEM005;
     std::memset(static_cast<void*>(&texts), ' ', offsetof(Qem005Record, reserved232));
     fill(texts.reserved232, static_cast<unsigned char>(0));
-    std::memset(static_cast<void*>(&ECODAT), 0, sizeof ECODAT);
-    blank(ECODATC.EcoNam);
+    clearEconomics();
     fill(ECODEA.ECOPT, I4(0));
     fill(RAWDAT.HdrFnd, I2(0));
-    MCP002.RECFIL(1).blank();
+    forgetReconciliation();
 }
 
 void resetEnergyCodeTexts() {
@@ -489,6 +487,17 @@ void resetEnergyCodeTexts() {
 }
 
 }  // namespace
+
+void clearEconomics() {
+    std::memset(static_cast<void*>(&ECODAT), 0, sizeof ECODAT);
+    blank(ECODATC.EcoNam);
+}
+
+void forgetReconciliation() {
+    MCP002.RECFIL(1).blank();
+    RAWDAT.reconciliationYears() = 0;
+}
+
 }  // namespace ovt
 
 void NEWHSE() {

@@ -13,3 +13,18 @@
 #include "core/export.h"
 
 OVT_API void NEWHSE();
+
+namespace ovt {
+
+// The parts of the reset that the quick-entry new house shares, so that a
+// house made after another carries nothing of that one.
+
+// The economic analysis, the base and upgrade case images of the model and
+// the economics case names: zero and blank, as at start-up. A house file
+// carries the images, and the upgrade's heating system with every house.
+void clearEconomics();
+
+// No reconciliation: neither its weather file nor its number of years.
+void forgetReconciliation();
+
+}  // namespace ovt

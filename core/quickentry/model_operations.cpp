@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/house/new_house.h"
 #include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/library_defaults.h"
@@ -23,7 +24,6 @@
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "core/records/reconciliation_tables.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -115,10 +115,12 @@ void qem::clearModel() {
 
 void qem::newHouse(int32_t& status) {
     clearModel();
-    // A new house has not been reconciled: with its meter data go the weather
-    // file and years of a reconciliation, which a generation run keeps.
-    MCP002.RECFIL(1).blank();
-    RAWDAT.reconciliationYears() = 0;
+    // A new house carries nothing of the house before it. A generation run
+    // keeps the economics with the case images and the reconciliation
+    // through its reset of the house, so they are cleared here, with the
+    // meter data, as the house reset clears them.
+    clearEconomics();
+    forgetReconciliation();
     QEM001.ECMflags(32) = 1;
     for (auto& line : QEM002.QemInfo) line.blank();
     QEM005.BldrName.blank();

@@ -3,6 +3,7 @@
 // defaults, loaded-house check) and the main-selector change check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "core/quickentry/foundation_kinds.h"
 #include "core/records/ctlchr.h"
 #include "core/records/dirwth.h"
+#include "core/records/economics.h"
 #include "core/records/filnam.h"
 #include "core/records/justifydlg.h"
 #include "core/records/librec.h"
@@ -125,11 +127,20 @@ TEST_F(QuickEntryOperationsTest, ANewHouseIsUntitledWithTheUsersNameAndDefaultJu
     const Kept<Mcp002Record> reconciliation{MCP002};
     MCP002.RECFIL(1).assign("OTTAWA2019.WTH");  // the house before was reconciled
     RAWDAT.reconciliationYears() = 2;
+    // It had an economic analysis and an upgrade case with a heating system of its own.
+    ECODAT.EcoPct(1) = 10.0f;
+    ECODAT.CaseOpt(2, 66) = 1;
+    ECODAT.CaseHtgModel(2).assign("Upgrade furnace");
+    ECODATC.EcoNam(1).assign("As built");
     DEVICE.IODFLT(23) = kInteractiveProgram;
     DEVICE.IODFLT(17) = 10;
     EXPECT_EQ(run(QEM_NEWHSE), 0);
     EXPECT_EQ(trimmed(MCP002.RECFIL(1).view()), "");
     EXPECT_EQ(RAWDAT.reconciliationYears(), 0);
+    const auto* economics = reinterpret_cast<const unsigned char*>(&ECODAT);
+    EXPECT_TRUE(std::all_of(economics, economics + sizeof ECODAT, [](unsigned char b) { return b == 0; }))
+        << "no economics and no case images, as at start-up";
+    EXPECT_EQ(trimmed(ECODATC.EcoNam(1).view()), "");
     EXPECT_EQ(QEM001.ECMflags(32), 1);
     EXPECT_EQ(trimmed(QEM002.QemInfo(2).view()), "");
     EXPECT_EQ(trimmed(RAWCHR.CLTPC.view()), "");

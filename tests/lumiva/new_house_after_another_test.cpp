@@ -1,0 +1,229 @@
+// File New as a person makes a house: Main Selectors given a place and a
+// year, OK, Save As. A new house made after a house that had everything a
+// house can carry (an upgrade case with a heating system of its own,
+// savings measures and their costs, meters, a reconciliation,
+// identification and project texts, justifications, user codes, energy-code
+// values, a photovoltaic array, its own fuel-cost file), with that house's
+// window closed first or left open, saves the bytes a new house of a freshly
+// started program saves. The files are compared whole: a house file holds
+// no date, time or name of its own, and a new house's file id is the
+// user's, so no byte of them may differ.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/lumiva/core_fields.h"
+#include "app/lumiva/house_document.h"
+#include "lumiva/builder/new_house_place.h"
+#include "lumiva_fixture.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing {
+namespace {
+
+using namespace lumiva;
+namespace fs = std::filesystem;
+
+// The region's place in the weather library, the city's in the region.
+constexpr int kSaskatchewan = 3, kRegina = 3;
+
+const fs::path kGasMeter = fs::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
+
+// The plain core host, as Lumiva's kind of program, run in the folder.
+void host(const fs::path& folder, const QStringList& commands) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process.start(QStringLiteral(OVT_HOST_PROGRAM),
+                  QStringList{QStringLiteral("--home"), QString::fromStdString(folder.string()),
+                              QStringLiteral("--type"), QStringLiteral("2001")} +
+                      commands);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+// Where two files differ: the offsets of the first few differing runs of
+// bytes, with what each file holds there; empty when they are the same.
+std::string differences(const std::string& a, const std::string& b) {
+    std::string listed;
+    if (a.size() != b.size()) listed += "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + "\n";
+    const std::size_t common = std::min(a.size(), b.size());
+    int runs = 0;
+    for (std::size_t k = 0; k < common && runs < 8;) {
+        if (a[k] == b[k]) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < common && a[end] != b[end]) ++end;
+        const auto shown = [](const std::string& bytes, std::size_t from, std::size_t to) {
+            std::string text;
+            for (std::size_t i = from; i < std::min(to, from + 40); ++i) {
+                const auto c = static_cast<unsigned char>(bytes[i]);
+                char hex[8];
+                std::snprintf(hex, sizeof hex, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
+                text += hex;
+            }
+            return text;
+        };
+        listed += "at " + std::to_string(k) + ": \"" + shown(a, k, end) + "\" and \"" + shown(b, k, end) + "\"\n";
+        ++runs;
+        k = end;
+    }
+    return listed;
+}
+
+class NewHouseAfterAnother : public LumivaFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        // The builder that New opens takes the place and year; the one that
+        // opening a house shows is left with Cancel, the house as loaded.
+        sheets.whenSheetOpens([this](ui::PropertySheet& s) {
+            if (makingNewHouse) acceptPlaceAndYear(s, kSaskatchewan, kRegina, QStringLiteral("1990"));
+            else s.pressCancel();
+        });
+    }
+
+    // File New, Main Selectors on Saskatchewan, Regina, 1990, OK, and Save
+    // As `name`: the file's bytes.
+    std::string newHouseSavedAs(const char* name) {
+        makingNewHouse = true;
+        viaMenu(ui::kCommandNew);
+        makingNewHouse = false;
+        EXPECT_EQ(houseDocuments().size(), 1u);
+        EXPECT_EQ(RAWDAT.WTHRF, 34) << "Regina";
+        app->answers = {folder / name};
+        viaMenu(ui::kCommandSave);
+        EXPECT_EQ(houseDocuments().front()->HasFile, 1) << name;
+        return folder.read(name);
+    }
+
+    // The sample house, with a gas meter read by the plain host, given
+    // through the core all else a house can carry besides, saved as `name`.
+    void makeHouseWithEverything(const char* name) {
+        host(folder.path(), {QStringLiteral("open"), QStringLiteral("USER/SAMPLE.HDF"), QStringLiteral("meters"),
+                             QString::fromStdString(kGasMeter.string()), QStringLiteral("save"),
+                             QStringLiteral("METERED.HDF")});
+        ASSERT_TRUE(storePath(FILNAM.HFILE1, folder / "METERED.HDF"));
+        int32_t done = 0;
+        HSEHND(HSEHND_LOAD, done);
+        ASSERT_EQ(done, 1);
+        ASSERT_GT(METER01.MTRNRD(1), 0);
+
+        RawchrRecord& texts = RAWCHR;
+        for (std::size_t k = 1; k <= 16; ++k) texts.HseId0(k).assign("Last house line " + std::to_string(k));
+        texts.CLTCTY.assign("Halifax");
+        texts.CLTPRV.assign("NS");
+        texts.MALCTY.assign("Dartmouth");
+        texts.MALPRV.assign("NS");
+        texts.HSEREF.assign("REF-77");
+        texts.BLDCOD.assign("BLD-77");
+        texts.CLTPC.assign("B3H 1A1");
+        texts.MALPC.assign("B2Y 2N6");
+        texts.CLTPHN.assign("902 555 0177");
+        texts.FileID.assign("LAST HOUSE FILE ID");
+        texts.PreviousFileID.assign("LAST HOUSE PREVIOUS ID");
+        texts.Company.assign("Last Advisors Ltd");
+        texts.JSTTXT.assign("Justified for the last house");
+        texts.text53940.assign("Last house description");
+        texts.text54004.assign("Last house remarks");
+        for (std::size_t k = 1; k <= 4; ++k) QEM002.QemInfo(k).assign("Last project info " + std::to_string(k));
+        QEM005.BldrName.assign("Last Builder");
+        QEM005.PrjCod10.assign("LASTPRJ");
+        QEM005.TaxRoll.assign("TAX-77-77");
+        QEM005.QemInfo5.assign("Last project info 5");
+        QEM005.QemInfo6.assign("Last project info 6");
+        for (std::size_t k = 1; k <= 16; ++k) {
+            JUSTIFYDLG.Justify(k) = 1;
+            JUSTIFYDLG.Justify_Txt(k).assign("Last reason " + std::to_string(k));
+        }
+        QEM001.QemOpt(160) = 1;  // the justifications apply
+        RAWDAT.GenDes(162) = 1;
+        for (std::size_t k = 1; k <= 10; ++k)
+            for (std::size_t option = 1; option <= 3; ++option) ECODEA.ECOPT(option, k) = 1;
+        ECODEC.houseText.assign("Last code house");
+        ECODEC.cityName.assign("Halifax");
+        RETSCR.PVCNT = 1;
+        RETSCR.PVVAL(1) = 20.0f;
+        RETSCR.PVMOD.assign("Last panel");
+        RETSCR.PVMAN.assign("Last maker");
+        CODAT1.nUsrCod = 1;
+        CODAT1.uCodNL(1) = 1;
+        CODAT2.uCodStr(1).assign("Last user wall");
+        CODAT2.uStrCd(1).assign("1100000077");
+        CODAT1.nUsrLin = 1;
+        CODAT1.uLinInt(1, 1) = 1;
+        CODAT2.uLinCod(1).assign("LASTLINT");
+        // Its own fuel-cost file, a copy of the shipped one.
+        fs::copy_file(folder / "Dat/FUELRATE.CST", folder / "LASTRATES.CST");
+        ASSERT_TRUE(storePath(FUELC02.FCFiln, folder / "LASTRATES.CST"));
+        ASSERT_TRUE(storePath(MCP002.RECFIL(1), folder / "OTTAWA2019.WTH"));
+        RAWDAT.reconciliationYears() = 2;
+
+        // Savings measures with their costs, and an upgrade case with a
+        // heating system of its own.
+        Qem001Record& model = QEM001;
+        model.QemOpt(67) = 1;
+        for (const std::size_t measure : {1u, 4u, 11u}) {
+            model.ECMflags(measure) = 1;
+            model.ECMopt2(measure) = 1500.0f + float(measure);
+        }
+        model.QemOpt(66) = 1;
+        model.QemOpt(65) = 2;
+        QEM005.HtgModel.assign("Last base furnace");
+        int32_t status = 0;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        model.QemRel(5) = 2.0f;
+        QEM005.HtgModel.assign("Last upgrade furnace");
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        MEMTRAN(MEMTRAN_GETBASE, status);
+
+        ASSERT_TRUE(storePath(FILNAM.HFILE1, folder / name));
+        HSEHND(HSEHND_SAVE, done);
+        ASSERT_EQ(done, 1);
+    }
+
+    void openHouse(const char* name) {
+        app->answers = {folder / name};
+        viaMenu(ui::kCommandOpen);
+        ASSERT_EQ(houseDocuments().size(), 1u);
+        ASSERT_EQ(houseDocuments().front()->HasFile, 1) << name;
+    }
+
+    DialogDriver sheets;
+    bool makingNewHouse = false;
+};
+
+TEST_F(NewHouseAfterAnother, SavesWhatANewHouseOfAFreshStartSaves) {
+    const std::string fresh = newHouseSavedAs("A.HDF");
+    viaMenu(ui::kCommandClose);
+    ASSERT_TRUE(houseDocuments().empty());
+    makeHouseWithEverything("LAST.HDF");
+    const std::string last = folder.read("LAST.HDF");
+    for (const char* carried : {"Last upgrade furnace", "Last project info 5", "Last reason 3", "Last user wall",
+                                "LASTRATES.CST", "OTTAWA2019"})
+        ASSERT_NE(last.find(carried), std::string::npos) << carried;
+
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "its window closed first" : "its window left open");
+        openHouse("LAST.HDF");
+        ASSERT_EQ(QEM001.QemOpt(66), 1) << "the upgrade case is loaded";
+        ASSERT_GT(METER01.MTRNRD(1), 0) << "the meter is loaded";
+        ASSERT_EQ(CODAT1.nUsrCod, 1) << "the user code is loaded";
+        ASSERT_NE(FILNAM.FCPTH.view().find("LASTRATES.CST"), std::string::npos) << "its fuel-cost file is in use";
+        if (closedFirst) {
+            viaMenu(ui::kCommandClose);
+            ASSERT_TRUE(houseDocuments().empty());
+        }
+        const std::string made = newHouseSavedAs(closedFirst ? "B1.HDF" : "B2.HDF");
+        EXPECT_EQ(differences(fresh, made), "");
+    }
+}
+
+}  // namespace
+}  // namespace ovt::testing
