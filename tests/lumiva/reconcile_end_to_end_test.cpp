@@ -5,8 +5,8 @@
 // plain host gives them, the report printed; the choice kept with the house
 // and not offered to another; a year edited in User Weather reconciled; a
 // year of the host and the next of Library Weather reconciled together, in
-// English and in French; a reconciliation stopped by a year of another
-// station.
+// English and in French; a year without its region given it in User
+// Weather; a reconciliation stopped by a year of another station.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -206,6 +206,23 @@ protected:
         viaMenu(kReconcileSetup);
         EXPECT_EQ(driver.opened().size(), 2u);
         return texts;
+    }
+    // Reconcile Setup with OTTAWA2019.WTH over 2 years stopped by the core:
+    // whether a box said `words`.
+    bool setupStopsWith(const std::string& words) {
+        boxes.clear();
+        DialogDriver driver;
+        driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
+            app->answers = {folder / "OTTAWA2019.WTH"};
+            d.controlAs<QPushButton>(1113)->click();
+            d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        viaMenu(kReconcileSetup);
+        EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
+        const auto& shown = boxes.shown();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& box) { return box.text.find(words) != std::string::npos; });
     }
     // The result dialog's texts as the plain host prints them.
     static std::string printedResult(const std::map<int, QString>& texts) {
@@ -469,27 +486,44 @@ TEST_F(ReconcileEndToEnd, AYearSavedAgainThroughUserWeatherReconcilesWithItsEdit
 // next Setup starts as before.
 TEST_F(ReconcileEndToEnd, AYearOfAnotherRegionStopsTheSetupInWordsAndLeavesTheHouseAsItWas) {
     overwrite(folder / "OTTAWA2020.WTH", 0, 20, "Ontario             ");
-    boxes.clear();
-    DialogDriver driver;
-    driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
-        app->answers = {folder / "OTTAWA2019.WTH"};
-        d.controlAs<QPushButton>(1113)->click();
-        d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
-        d.controlAs<QPushButton>(ui::kIdOk)->click();
-    });
-    viaMenu(kReconcileSetup);
-    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
-    const auto& shown = boxes.shown();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& box) {
-        return box.text.find("The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"British "
-                             "Columbia\".") != std::string::npos;
-    }));
+    EXPECT_TRUE(setupStopsWith("The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"British "
+                               "Columbia\"."));
     EXPECT_EQ(house().Reconciled, 0);
     EXPECT_FALSE(house().isModified());
     boxes.clear();
     EXPECT_TRUE(setupStartsOn().isEmpty()) << "the house was never reconciled";
     EXPECT_TRUE(boxes.shown().empty()) << "no question to save";
     EXPECT_FALSE(house().isModified());
+}
+
+// A year saved by the plain host before its station's region was written
+// has none, and is refused beside a year that has it; typing the region in
+// User Weather and saving makes the years reconcile, in the host and in
+// Lumiva alike.
+TEST_F(ReconcileEndToEnd, AYearWithoutItsRegionTakesItTypedInUserWeather) {
+    overwrite(folder / "OTTAWA2019.WTH", 0, 20, std::string(20, ' '));
+    EXPECT_TRUE(setupStopsWith("The region in OTTAWA2020.WTH is \"British Columbia\", where OTTAWA2019.WTH has "
+                               "\"\"."));
+    ASSERT_EQ(house().Reconciled, 0);
+
+    DialogDriver driver;
+    driver.whenOpens(kAirTempTemplate, [&](ui::Dialog& d) {
+        EXPECT_EQ(d.controlText(kAirTempCity), "Ottawa 2019");
+        EXPECT_EQ(d.controlText(kAirTempRegion), "");
+        d.setControlText(kAirTempRegion, QStringLiteral("British Columbia"));
+        d.controlAs<QPushButton>(kAirTempSave)->click();
+    });
+    app->answers = {folder / "OTTAWA2019.WTH"};
+    ASSERT_TRUE(app->frame()->runCommand(kUserWeather));
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kAirTempTemplate});
+
+    const std::string printed = host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"),
+                                                     QStringLiteral("reconcile"), QStringLiteral("OTTAWA2019.WTH"),
+                                                     QStringLiteral("2")});
+    ASSERT_NE(printed.find("Compared 22 months"), std::string::npos) << printed;
+    const std::string shown = printedResult(reconcileSetup(false));
+    EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
+    EXPECT_EQ(house().Reconciled, 1);
 }
 
 // A year saved by the plain host from a house at a library station, and
