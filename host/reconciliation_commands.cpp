@@ -206,6 +206,9 @@ std::string saveStation(std::string_view name, const std::filesystem::path& file
     if (std::string failure = storedPath(file, FILNAM.HFILE1.size(), path); !failure.empty()) return failure;
     FILNAM.USECTY.assign(station.bytes);
     FILNAM.HFILE1.assign(path);
+    // The save fills a blank region from the report's region name, which
+    // only a report would otherwise have made for this house.
+    OVTHOST_REPORT_REGION();
     int32_t status = 0;
     WTHAND(kSaveStation, status);
     if (status != kDone) return "cannot save the station into " + file.string();

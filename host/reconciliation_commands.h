@@ -1,7 +1,9 @@
 // The utility-bill reconciliation from the command line.
 //   meters FILE             replaces the house's meters with those of FILE
 //   station-save NAME FILE  saves the house's station as the user weather file
-//                           FILE under the station name NAME
+//                           FILE under the station name NAME, with its region
+//                           (a library station's region in the library's
+//                           first language, a user weather file's own)
 //   reconcile WEATHER [N]   reconciles the saved current house over N years
 //                           (1..4) from the year weather file WEATHER
 //   reconcile-report FILE   writes the reconciliation report into FILE

@@ -409,6 +409,10 @@ OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
 OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
+// The report's region name made from the house's station, as a report
+// makes it, for a station saved as a user weather file (WTHAND op 5 fills a
+// blank region from it).
+OVT_API void OVTHOST_REPORT_REGION();
 // A copy of every record the house owns (the house file's records, the
 // quick-entry model, meters, economics, results and the house's file
 // names), and putting it back, which releases the copy.

@@ -78,3 +78,5 @@ void writeLocationLine(bool secondLanguage) {
 }
 
 }  // namespace ovt::report
+
+void OVTHOST_REPORT_REGION() { ovt::report::prepareReportRegion(); }

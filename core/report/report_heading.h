@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "core/export.h"
+
 namespace ovt::report {
 
 // The path (without trailing blanks) up to three characters past its last
@@ -35,3 +37,9 @@ void writeWeatherFileLine();
 void writeLocationLine(bool secondLanguage);
 
 }  // namespace ovt::report
+
+// For the plain host's station save: the report's region name RPTREG made
+// from the house's station as a report makes it, so that a library station
+// saved with no report before it carries its region as one saved after a
+// report does.
+OVT_API void OVTHOST_REPORT_REGION();

@@ -25,6 +25,13 @@
 namespace ovt {
 namespace {
 
+// Quick-entry plans of houses at Ottawa Airport, Quebec City and Halifax
+// Airport, and the columns of a user weather file's region.
+constexpr const char* kOttawa = "QemOpt(36) = 55\n";
+constexpr const char* kQuebec = "QemOpt(36) = 84\n";
+constexpr const char* kHalifax = "QemOpt(36) = 99\n";
+constexpr std::size_t kRegionColumn = 20, kNameWidth = 20;
+
 class ReconciliationCommandsTest : public ::testing::Test {
 protected:
     ReconciliationCommandsTest() { testing::copyShippedData(home.path()); }
@@ -38,6 +45,11 @@ protected:
     std::string file(const char* name, const std::string& text) const {
         std::ofstream(outputs.path() / name) << text;
         return output(name);
+    }
+    static std::string padded(const char* name) {
+        std::string text(name);
+        text.resize(kNameWidth, ' ');
+        return text;
     }
     static std::string example() { return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/gas.txt").string(); }
     // The report without its page header lines, which carry the time.
@@ -343,35 +355,125 @@ TEST_F(ReconciliationCommandsTest, AStationIsSavedWithItsNamesBlankPadded) {
     ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
     ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Winnipeg 2021", output("WINNIPEG2021.WTH")}).status, 0);
     const std::string text = testing::readWhole(output("WINNIPEG2021.WTH"));
-    EXPECT_EQ(text.substr(0, 40), "Winnipeg 2021" + std::string(27, ' '));
+    EXPECT_EQ(text.substr(0, 40), padded("Winnipeg 2021") + padded("British Columbia"));
     EXPECT_EQ(text.find('\0'), std::string::npos);
 }
 
-// Years whose weather is not one station's are refused in words that name
-// the file and the name that differs, in the core's language.
-TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
-    ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
-    ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "station-save",
-                   "Ottawa 2020", output("OTTAWA2020.WTH"), "meters", example(), "save", output("h.hdf")})
+// A house's station is saved with its region, whatever ran before the save
+// and in either language: a library station's by the library's first name,
+// as the report's location line takes it, even when no report ran.
+TEST_F(ReconciliationCommandsTest, AStationIsSavedWithItsRegion) {
+    ASSERT_EQ(run({"new", "build", "save", output("burnaby.hdf")}).status, 0);
+    ASSERT_EQ(run({"quick", file("o.txt", kOttawa), "build", "save", output("ottawa.hdf"), "quick",
+                   file("q.txt", kQuebec), "build", "save", output("quebec.hdf"), "quick", file("h.txt", kHalifax),
+                   "build", "save", output("halifax.hdf")})
                   .status,
               0);
-    std::string text = testing::readWhole(output("OTTAWA2020.WTH"));
-    text.replace(20, 20, "Ontario" + std::string(13, ' '));
-    file("OTTAWA2020.WTH", text);
     struct Case {
-        const char* language;
-        const char* words;
+        const char* what;
+        std::vector<std::string> before;  // the commands before the save
+        const char* region;
     };
-    for (const Case& c :
-         {Case{"en", "The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"\"."},
-          Case{"fr", "La r\u00e9gion de OTTAWA2020.WTH est \u00ab Ontario \u00bb, l\u00e0 o\u00f9 OTTAWA2019.WTH a "
-                     "\u00ab  \u00bb."}}) {
-        SCOPED_TRACE(c.language);
-        const testing::HostRun result =
-            run({"language", c.language, "open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
-        EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.err.find(c.words), std::string::npos) << result.err;
-        EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+    const std::vector<Case> cases = {
+        {"the sample's Burnaby station", {"open", output("burnaby.hdf")}, "British Columbia"},
+        {"opened", {"open", output("ottawa.hdf")}, "Ontario"},
+        {"calculated", {"open", output("ottawa.hdf"), "calc"}, "Ontario"},
+        {"reported", {"open", output("ottawa.hdf"), "calc", "report", output("r.txt")}, "Ontario"},
+        {"in French", {"language", "fr", "open", output("quebec.hdf")}, "Quebec"},
+        {"after a station of another region was saved",
+         {"open", output("halifax.hdf"), "station-save", "Halifax 2019", output("HALIFAX2019.WTH"), "open",
+          output("ottawa.hdf")},
+         "Ontario"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> commands = c.before;
+        commands.insert(commands.end(), {"station-save", "Year 2019", output("YEAR2019.WTH")});
+        const testing::HostRun result = run(commands);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(testing::readWhole(output("YEAR2019.WTH")).substr(kRegionColumn, kNameWidth), padded(c.region));
+    }
+}
+
+// A year saved by the host and the next saved by Library Weather, which
+// names the region as its list shows it (in French, the French name), are
+// one station's: they reconcile to the figures of the host's two years.
+TEST_F(ReconciliationCommandsTest, AYearOfTheHostAndOneOfLibraryWeatherReconcileTogether) {
+    struct Case {
+        const char* plan;
+        const char* city;
+        const char* file;
+        const char* regionShown;  // by Library Weather, Windows-1252
+    };
+    for (const Case& c : {Case{kOttawa, "Ottawa", "OTTAWA", "Ontario"},
+                          Case{kQuebec, "Quebec", "QUEBEC", "Qu\xE9" "bec"}}) {
+        SCOPED_TRACE(c.city);
+        const std::string first = output((std::string(c.file) + "2019.WTH").c_str());
+        const std::string second = output((std::string(c.file) + "2020.WTH").c_str());
+        ASSERT_EQ(run({"quick", file("plan.txt", c.plan), "build", "station-save", std::string(c.city) + " 2019", first,
+                       "station-save", std::string(c.city) + " 2020", second, "meters", example(), "save",
+                       output("h.hdf")})
+                      .status,
+                  0);
+        const testing::HostRun hostYears = run({"open", output("h.hdf"), "reconcile", first, "2"});
+        ASSERT_EQ(hostYears.status, 0) << hostYears.err;
+        ASSERT_NE(hostYears.out.find("Compared 22 months"), std::string::npos) << hostYears.out;
+
+        std::string text = testing::readWhole(second);
+        text.replace(kRegionColumn, kNameWidth, padded(c.regionShown));
+        std::ofstream(second, std::ios::binary) << text;
+        const testing::HostRun mixed = run({"open", output("h.hdf"), "reconcile", first, "2"});
+        EXPECT_EQ(mixed.status, 0) << mixed.err;
+        EXPECT_EQ(mixed.out, hostYears.out);
+    }
+}
+
+// Years whose weather is not one station's are refused in words that name
+// the file and both regions, in the core's language: a region changed in a
+// year's file, and a Halifax station saved under the Ottawa series' name.
+TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
+    ASSERT_EQ(run({"new", "build", "save", output("burnaby.hdf")}).status, 0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> years;
+        const char* editedRegion;  // written over the second year's, or none
+        const char* english;
+        const char* french;
+    };
+    const std::vector<Case> cases = {
+        {"a region changed in the file",
+         {"open", output("burnaby.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "station-save",
+          "Ottawa 2020", output("OTTAWA2020.WTH")},
+         "Ontario",
+         "The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"British Columbia\".",
+         "La r\u00e9gion de OTTAWA2020.WTH est \u00ab Ontario \u00bb, l\u00e0 o\u00f9 OTTAWA2019.WTH a "
+         "\u00ab British Columbia \u00bb."},
+        {"a Halifax station saved under the Ottawa series' name",
+         {"quick", file("o.txt", kOttawa), "build", "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "quick",
+          file("h.txt", kHalifax), "build", "station-save", "Ottawa 2020", output("OTTAWA2020.WTH")},
+         nullptr,
+         "The region in OTTAWA2020.WTH is \"Nova Scotia\", where OTTAWA2019.WTH has \"Ontario\".",
+         "La r\u00e9gion de OTTAWA2020.WTH est \u00ab Nova Scotia \u00bb, l\u00e0 o\u00f9 OTTAWA2019.WTH a "
+         "\u00ab Ontario \u00bb."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> commands = c.years;
+        commands.insert(commands.end(), {"open", output("burnaby.hdf"), "meters", example(), "save", output("h.hdf")});
+        ASSERT_EQ(run(commands).status, 0);
+        if (c.editedRegion != nullptr) {
+            std::string text = testing::readWhole(output("OTTAWA2020.WTH"));
+            text.replace(kRegionColumn, kNameWidth, padded(c.editedRegion));
+            file("OTTAWA2020.WTH", text);
+        }
+        for (const auto& [language, words] : {std::pair{"en", c.english}, std::pair{"fr", c.french}}) {
+            SCOPED_TRACE(language);
+            const testing::HostRun result =
+                run({"language", language, "open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
+            EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 // reopened; the reconciliation set up, its result, chart and report as the
 // plain host gives them, the report printed; the choice kept with the house
 // and not offered to another; a year edited in User Weather reconciled; a
-// reconciliation stopped by a year of another station.
+// year of the host and the next of Library Weather reconciled together, in
+// English and in French; a year without its region given it in User
+// Weather; a reconciliation stopped by a year of another station.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -32,6 +34,8 @@
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/utility_data_dlg.h"
 #include "app/lumiva/weather/air_temp_dlg.h"
+#include "app/lumiva/weather/select_city_dlg.h"
+#include "core/services/weather/weather_places.h"
 #include "lumiva/builder/new_house_place.h"
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
@@ -179,13 +183,14 @@ protected:
             if (auto* r = dynamic_cast<CUserDoc*>(d)) open.push_back(r);
         return open;
     }
-    // Reconcile Setup with OTTAWA2019.WTH over 2 years (or `years`); the
-    // result's texts.
-    std::map<int, QString> reconcileSetup(bool french, int button = ui::kIdOk, int years = 2) {
+    // Reconcile Setup with OTTAWA2019.WTH (or `weather`) over 2 years (or
+    // `years`); the result's texts.
+    std::map<int, QString> reconcileSetup(bool french, int button = ui::kIdOk, int years = 2,
+                                          const char* weather = "OTTAWA2019.WTH") {
         const QString language = french ? QStringLiteral("-fr") : QStringLiteral("-en");
         DialogDriver driver;
         driver.whenOpens(french ? 20044 : kReconSetupTemplate, [&](ui::Dialog& d) {
-            app->answers = {folder / "OTTAWA2019.WTH"};
+            app->answers = {folder / weather};
             d.controlAs<QPushButton>(1113)->click();
             d.controlAs<QComboBox>(1645)->setCurrentIndex(years - 1);
             saveScreenshot(&d, QStringLiteral("lumiva-327") + language);
@@ -201,6 +206,23 @@ protected:
         viaMenu(kReconcileSetup);
         EXPECT_EQ(driver.opened().size(), 2u);
         return texts;
+    }
+    // Reconcile Setup with OTTAWA2019.WTH over 2 years stopped by the core:
+    // whether a box said `words`.
+    bool setupStopsWith(const std::string& words) {
+        boxes.clear();
+        DialogDriver driver;
+        driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
+            app->answers = {folder / "OTTAWA2019.WTH"};
+            d.controlAs<QPushButton>(1113)->click();
+            d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        viaMenu(kReconcileSetup);
+        EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
+        const auto& shown = boxes.shown();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& box) { return box.text.find(words) != std::string::npos; });
     }
     // The result dialog's texts as the plain host prints them.
     static std::string printedResult(const std::map<int, QString>& texts) {
@@ -459,25 +481,13 @@ TEST_F(ReconcileEndToEnd, AYearSavedAgainThroughUserWeatherReconcilesWithItsEdit
 }
 
 // A year of another region stops Setup with the core's words naming the
-// file and the region; the house stays as its file has it: no result, no
-// change to save, and the next Setup starts as before.
+// file and both regions (the sample's station is in British Columbia); the
+// house stays as its file has it: no result, no change to save, and the
+// next Setup starts as before.
 TEST_F(ReconcileEndToEnd, AYearOfAnotherRegionStopsTheSetupInWordsAndLeavesTheHouseAsItWas) {
     overwrite(folder / "OTTAWA2020.WTH", 0, 20, "Ontario             ");
-    boxes.clear();
-    DialogDriver driver;
-    driver.whenOpens(kReconSetupTemplate, [&](ui::Dialog& d) {
-        app->answers = {folder / "OTTAWA2019.WTH"};
-        d.controlAs<QPushButton>(1113)->click();
-        d.controlAs<QComboBox>(1645)->setCurrentIndex(1);
-        d.controlAs<QPushButton>(ui::kIdOk)->click();
-    });
-    viaMenu(kReconcileSetup);
-    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
-    const auto& shown = boxes.shown();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& box) {
-        return box.text.find("The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has") !=
-               std::string::npos;
-    }));
+    EXPECT_TRUE(setupStopsWith("The region in OTTAWA2020.WTH is \"Ontario\", where OTTAWA2019.WTH has \"British "
+                               "Columbia\"."));
     EXPECT_EQ(house().Reconciled, 0);
     EXPECT_FALSE(house().isModified());
     boxes.clear();
@@ -485,6 +495,115 @@ TEST_F(ReconcileEndToEnd, AYearOfAnotherRegionStopsTheSetupInWordsAndLeavesTheHo
     EXPECT_TRUE(boxes.shown().empty()) << "no question to save";
     EXPECT_FALSE(house().isModified());
 }
+
+// A year saved by the plain host before its station's region was written
+// has none, and is refused beside a year that has it; typing the region in
+// User Weather and saving makes the years reconcile, in the host and in
+// Lumiva alike.
+TEST_F(ReconcileEndToEnd, AYearWithoutItsRegionTakesItTypedInUserWeather) {
+    overwrite(folder / "OTTAWA2019.WTH", 0, 20, std::string(20, ' '));
+    EXPECT_TRUE(setupStopsWith("The region in OTTAWA2020.WTH is \"British Columbia\", where OTTAWA2019.WTH has "
+                               "\"\"."));
+    ASSERT_EQ(house().Reconciled, 0);
+
+    DialogDriver driver;
+    driver.whenOpens(kAirTempTemplate, [&](ui::Dialog& d) {
+        EXPECT_EQ(d.controlText(kAirTempCity), "Ottawa 2019");
+        EXPECT_EQ(d.controlText(kAirTempRegion), "");
+        d.setControlText(kAirTempRegion, QStringLiteral("British Columbia"));
+        d.controlAs<QPushButton>(kAirTempSave)->click();
+    });
+    app->answers = {folder / "OTTAWA2019.WTH"};
+    ASSERT_TRUE(app->frame()->runCommand(kUserWeather));
+    EXPECT_EQ(driver.opened(), std::vector<int32_t>{kAirTempTemplate});
+
+    const std::string printed = host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"),
+                                                     QStringLiteral("reconcile"), QStringLiteral("OTTAWA2019.WTH"),
+                                                     QStringLiteral("2")});
+    ASSERT_NE(printed.find("Compared 22 months"), std::string::npos) << printed;
+    const std::string shown = printedResult(reconcileSetup(false));
+    EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
+    EXPECT_EQ(house().Reconciled, 1);
+}
+
+// A year saved by the plain host from a house at a library station, and
+// the next saved by Library Weather from that station with its city renamed
+// as the series names it, reconcile together in the host and in Lumiva to
+// the same figures. The host writes the library's first name of the region;
+// Library Weather the name its list shows, in French the French one.
+struct LibraryYear {
+    bool french;
+    const char* plan;  // the quick-entry plan of the house, or none for the sample house
+    int32_t station;
+    const char* series;
+    const char* file;
+    const char* hostRegion;
+    const char* shownRegion;  // UTF-8
+};
+
+void PrintTo(const LibraryYear& c, std::ostream* os) { *os << c.series << (c.french ? " in French" : " in English"); }
+
+class ReconcileLibraryYear : public ReconcileEndToEnd, public ::testing::WithParamInterface<LibraryYear> {};
+
+TEST_P(ReconcileLibraryYear, AYearOfTheHostAndTheNextOfLibraryWeatherReconcileTogether) {
+    const LibraryYear& c = GetParam();
+    const std::string first = std::string(c.file) + "2019.WTH", second = std::string(c.file) + "2020.WTH";
+    const QString series = QString::fromUtf8(c.series);
+    app->closeAllDocuments(true);
+    std::ofstream(folder / "plan.txt") << (c.plan != nullptr ? c.plan : "");
+    const QStringList atStation = c.plan != nullptr
+                                  ? QStringList{QStringLiteral("quick"), QStringLiteral("plan.txt"), QStringLiteral("build")}
+                                  : QStringList{QStringLiteral("open"), QStringLiteral("USER/SAMPLE.HDF")};
+    host(folder.path(), atStation + QStringList{QStringLiteral("station-save"), series + QStringLiteral(" 2019"),
+                                            QString::fromStdString(first), QStringLiteral("meters"),
+                                            QString::fromStdString(kGasMeter.string()), QStringLiteral("save"),
+                                            QStringLiteral("y.hdf")});
+
+    if (c.french) app->frame()->SwitchToFrench();
+    const WeatherPlace place = placeOf(c.station);
+    DialogDriver driver;
+    driver.whenOpens(c.french ? 20060 : kSelectCityTemplate, [&](ui::Dialog& d) {
+        d.controlAs<QComboBox>(kRegionCombo)->setCurrentIndex(place.region - 1);
+        d.controlAs<QComboBox>(kCityCombo)->setCurrentIndex(place.position - 1);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    driver.whenOpens(c.french ? 20059 : kAirTempTemplate, [&](ui::Dialog& d) {
+        EXPECT_EQ(d.controlText(kAirTempRegion), QString::fromUtf8(c.shownRegion));
+        d.setControlText(kAirTempCity, series + QStringLiteral(" 2020"));
+        app->answers = {folder / second};
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kLibraryWeather));
+    ASSERT_EQ(driver.opened().size(), 2u);
+    EXPECT_EQ(app->values().LibraryStationNumber, c.station);
+    const auto region = [&](const std::string& file) {
+        return QString::fromStdString(platform::cp1252ToUtf8(weatherLines(folder / file).at(0).substr(20, 20))).trimmed();
+    };
+    EXPECT_EQ(region(first), QString::fromUtf8(c.hostRegion));
+    EXPECT_EQ(region(second), QString::fromUtf8(c.shownRegion));
+
+    QStringList reconcile{QStringLiteral("open"), QStringLiteral("y.hdf"), QStringLiteral("reconcile"),
+                          QString::fromStdString(first), QStringLiteral("2")};
+    if (c.french) reconcile = QStringList{QStringLiteral("language"), QStringLiteral("fr")} + reconcile;
+    const std::string printed = host(folder.path(), reconcile);
+    ASSERT_NE(printed.find("Compared 22 months"), std::string::npos) << printed;
+
+    boxes.clear();
+    app->answers = {folder / "y.hdf"};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    const std::string shown = printedResult(reconcileSetup(c.french, ui::kIdOk, 2, first.c_str()));
+    EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(house().Reconciled, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, ReconcileLibraryYear,
+    ::testing::Values(LibraryYear{false, "QemOpt(36) = 55\n", 55, "Ottawa", "OTTAWA", "Ontario", "Ontario"},
+                      LibraryYear{true, nullptr, 2, "Burnaby", "BURNABY", "British Columbia", "Colombie-Britannique"}),
+    [](const ::testing::TestParamInfo<LibraryYear>& info) {
+        return info.param.french ? std::string("BritishColumbiaInFrench") : std::string("OntarioInEnglish");
+    });
 
 // Setup of a house never reconciled starts empty, not on the weather file
 // of the house reconciled before it.

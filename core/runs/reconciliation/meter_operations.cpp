@@ -11,6 +11,7 @@
 #include "core/calc/reconciliation/meter_series.h"
 #include "core/calc/reconciliation/monthly_rates.h"
 #include "core/calc/reconciliation/temperature_series.h"
+#include "core/house/reader_steps.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
 #include "core/records/reconciliation_tables.h"
@@ -119,6 +120,17 @@ Chars<20> withoutYear(Chars<20> name, std::size_t at, std::size_t width) {
 // blanks or the NULs a file written from a record never filled may hold.
 bool sameText(const Chars<20>& a, const Chars<20>& b) { return trimmed(a.view()) == trimmed(b.view()); }
 
+// A region goes by either of its two names in the weather library: a year
+// saved from Library Weather in French carries the name the French list
+// shows, one saved from a house's station the library's first name.
+bool sameRegion(const Chars<20>& a, const Chars<20>& b) {
+    if (sameText(a, b)) return true;
+    int32_t regionA = 0, regionB = 0;
+    FndReg(trimmed(a.view()), regionA);
+    FndReg(trimmed(b.view()), regionB);
+    return regionA != 0 && regionA == regionB;
+}
+
 // Name j (1 the station, 2 its region) of year slot k as the user reads it:
 // a library city in the user's language.
 std::string shownName(int32_t k, int32_t j) {
@@ -152,7 +164,7 @@ bool citiesMatch(int32_t& status) {
     for (int32_t i = 2; i <= kept.years; ++i) {
         const int32_t k = kept.order[std::size_t(i - 1)];
         const bool sameCity = sameText(withoutYear(names.YRWNAM(k, 1), at, width), base);
-        if (sameCity && sameText(names.YRWNAM(k, 2), names.YRWNAM(k1, 2))) continue;
+        if (sameCity && sameRegion(names.YRWNAM(k, 2), names.YRWNAM(k1, 2))) continue;
         const int32_t j = sameCity ? 2 : 1;
         status = refuse(kWeatherMismatch, composeLine(messageText(sameCity ? kOtherRegion : kOtherStation),
                                                       {weatherSource(k), shownName(k, j), weatherSource(k1),

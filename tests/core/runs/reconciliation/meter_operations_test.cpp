@@ -186,6 +186,38 @@ TEST_F(MeterOperationsTest, AStationThatDiffersIsNamedWithItsFile) {
     }
 }
 
+// A region goes by either of the weather library's names of it: a year
+// naming it in English and one naming it in French are one region's, while
+// names of two regions, or names of none that differ, are not.
+TEST_F(MeterOperationsTest, ARegionIsOneRegionInEitherLanguage) {
+    struct Case {
+        const char* first;
+        const char* second;  // Windows-1252, as the files hold them
+        bool oneRegion;
+    };
+    const Case cases[] = {
+        {"Quebec", "Qu\xE9" "bec", true},
+        {"Colombie-Britannique", "British Columbia", true},
+        {"Ontario", "Ontario", true},
+        {"Qu\xE9" "bec", "Colombie-Britannique", false},
+        {"Quebec", "Quebec City", false},
+        {"North Shore", "Rive-Nord", false},
+        {"", "Ontario", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        boxes.clear();
+        years({2019, 2020});
+        MCP002.YRWNAM(1, 2).assign(c.first);
+        MCP002.YRWNAM(2, 2).assign(c.second);
+        EXPECT_EQ(run(MC_CHKHSE), c.oneRegion ? 0 : MC_CHKHSE);
+        EXPECT_EQ(shownBox("The region in CITY2020.WTH is \"" + std::string(c.second) + "\", where CITY2019.WTH has \"" +
+                           c.first + "\"."),
+                  !c.oneRegion);
+        EXPECT_EQ(MCP001.RECSTA(1), c.oneRegion ? 1 : 0);
+    }
+}
+
 TEST_F(MeterOperationsTest, YearsOf1900And1901AreLeftOut) {
     years({1901});
     EXPECT_EQ(run(MC_CHKHSE), 0);
