@@ -218,8 +218,10 @@ void CSavingsCalcDlg::SetupColumns() {
         const ResultColumn& shown = kColumns[column];
         const char* title = metric || shown.otherTitle[language()] == nullptr ? shown.metricTitle[language()]
                                                                               : shown.otherTitle[language()];
-        grid->setColumnWidth(c, twipsToPixels(shown.width[language()], dpi));
         grid->setCellText(0, c, QString::fromUtf8(title));
+        // Widened where a line of the title would not fit: every title
+        // shows whole on its two lines, in both languages, at any resolution.
+        grid->setColumnWidth(c, std::max(twipsToPixels(shown.width[language()], dpi), grid->textWidth(0, c)));
         ++c;
     }
     for (; c < kGridColumns; ++c) {

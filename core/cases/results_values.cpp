@@ -12,6 +12,7 @@
 #include "core/cases/export_formats.h"
 #include "core/cases/results_columns.h"
 #include "core/cases/results_line.h"
+#include "core/cases/vermiculite_answer.h"
 #include "core/house/provinces.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
@@ -44,8 +45,7 @@ constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
 constexpr int32_t kDevices = 22;
 constexpr int32_t kNoHotWaterText = 10150;
-enum List : int32_t { kVermiculite = 52, kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67,
-                      kHotWaterFuels = 171 };
+enum List : int32_t { kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67, kHotWaterFuels = 171 };
 
 struct Value {
     std::string text;
@@ -160,6 +160,14 @@ std::string_view weatherPlace() {
     return RAWCHR.WTHCTY.view();
 }
 
+// The evaluating company of a rated house that asks for it: its answer on
+// vermiculite insulation, nothing for a question never answered (which the
+// list would otherwise give as its first answer, "No vermiculite seen").
+std::string auditCompany(const CaseValues& c, int32_t answer) {
+    if (c.mode != 2 || c.flag == 1 || !vermiculiteAnswered(answer)) return "";
+    return label(kVermiculiteList, answer + 1);
+}
+
 float depressurisingExhaust() {
     if (RAWDAT.GenDes(151) == 1) return -999.0f;
     if (RAWDAT.GenDes(151) == 2) return -888.0f;
@@ -207,7 +215,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 26: return real(r.GenDes(164) > 0 ? float(r.GenDat(144)) : float(r.GenDat(131)));
         case 27: return real(r.GenDat(132));
         case 28: return text("");
-        case 29: return text(c.mode == 2 && c.flag != 1 ? label(kVermiculite, r.GenDes(165) + 1) : "");
+        case 29: return text(auditCompany(c, r.GenDes(165)));
         case 30: return text(archetype());
         case 31: return real(CALDAT.HTLOSS(1) * u.k);
         case 32: return real(CALDAT.HTLOSS(2) * u.k);

@@ -1,6 +1,7 @@
 // The units parameter of a report: 1 prints the stored metric values, 2 and
-// 3 convert volumes, areas, energies, hot-water use and power to imperial
-// or US units. Other quantities print as stored, with their unit symbol.
+// 3 convert volumes, areas, energies, hot-water use, power and degree days
+// (stored in Celsius degree days) to imperial or US units. Other quantities
+// print as stored, with their unit symbol.
 #pragma once
 
 #include <string>
@@ -21,7 +22,8 @@ double convertedValue(double stored, Quantity quantity, int units);
 // symbols ("1397,91 $").
 std::string formattedNumber(double converted, Quantity quantity, int units, bool french);
 
-// A number with `decimals` decimals, a decimal comma in French.
+// A number with `decimals` decimals, a decimal comma in French; one that
+// rounds to zero has no minus sign.
 std::string fixedNumber(double value, int decimals, bool french);
 
 }  // namespace ovt::report

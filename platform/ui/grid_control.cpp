@@ -1,6 +1,11 @@
 #include "platform/ui/grid_control.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ovt::ui {
 
@@ -34,6 +39,17 @@ void GridControl::setCellText(int row, int column, const QString& text) {
 QString GridControl::cellText(int row, int column) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
+}
+
+int GridControl::textWidth(int row, int column) const {
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString& line : cellText(row, column).split(QChar('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The view draws a cell's text this far inside each of its sides, and
+    // the grid line takes a pixel of the column.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return int(std::ceil(widest)) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
 void GridControl::setCurrentCell(int row, int column) {

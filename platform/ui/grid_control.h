@@ -15,6 +15,8 @@ public:
     void setSize(int rows, int columns);
     void setCellText(int row, int column, const QString& text);
     QString cellText(int row, int column) const;
+    // The width a cell needs to show each line of its text whole.
+    int textWidth(int row, int column) const;
     void setCurrentCell(int row, int column);  // cells of the grid body only
     void setColumnWidth(int column, int pixels);
     void setRowHeight(int row, int pixels);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/house_commands.h"
@@ -255,11 +257,62 @@ TEST_F(SavingsCalculator, FrenchWidthsAndTheChooserRefillTheGrid) {
         press(d, ui::kIdOk);
     });
     CSavingsCalcDlg().runModal();
-    EXPECT_EQ(widths, expected) << "the utility cost, upgrade cost and payback columns in French";
+    for (std::size_t c = 0; c < expected.size(); ++c)
+        EXPECT_GE(widths[c], expected[c]) << "the utility cost, upgrade cost and payback columns in French, at least";
     EXPECT_TRUE(before[0].startsWith("| Coût des\nservices($)|   Coût de\nl'amélioration($)|Remboursement"));
     EXPECT_TRUE(before[1].startsWith("Scénario de base|"));
     EXPECT_TRUE(after[0].startsWith("|   Coût de\nl'amélioration($)|Remboursement\n   Années| |"));
     EXPECT_EQ(switches()[1], 0);
+}
+
+// Every title shows whole on its two lines, in both languages and both
+// unit systems: none is wrapped onto a third line or cut at its column's
+// edge ("Coût de l'amélioration($)" keeps its ")", "Energie totale" its
+// one line).
+TEST_F(SavingsCalculator, EveryTitleShowsWholeOnItsTwoLines) {
+    setTable();
+    struct Shown {
+        QString language;
+        int32_t units;
+        std::string title;
+        int lines = 0, width = 0, available = 0;
+    };
+    std::vector<Shown> shown;
+    const auto look = [&](const QString& language) {
+        const auto measure = [&](ui::Dialog& d) {
+            ui::GridControl& g = *grid(d);
+            const QFontMetrics metrics(g.font());
+            const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+            for (int c = 1; c < 7; ++c) {
+                const QString title = g.cellText(0, c);
+                if (title.trimmed().isEmpty()) continue;
+                // The text laid out as the view lays it out in the cell.
+                const int available = g.visualRect(g.model()->index(0, c)).width() - 2 * margin;
+                const QRect laid = metrics.boundingRect(QRect(0, 0, available, 1000), Qt::TextWordWrap, title);
+                shown.push_back({language, QEM001.QemOpt(6), title.toStdString(), laid.height() / metrics.lineSpacing(),
+                                 laid.width(), available});
+            }
+            static_cast<QDialog&>(d).reject();
+        };
+        for (const int32_t units : {1, 2}) {
+            QEM001.QemOpt(6) = units;
+            for (const std::array<int32_t, 10>& on : {std::array<int32_t, 10>{1, 1, 1, 1, 1, 1, 0},
+                                                      std::array<int32_t, 10>{0, 0, 0, 0, 0, 1, 1}}) {
+                switches() = on;
+                driver.whenOpens(language == "fr" ? 20091 : kSavingsResultsTemplate, measure);
+                CSavingsCalcDlg().runModal();
+            }
+        }
+    };
+    look(QStringLiteral("en"));
+    app->frame()->SwitchToFrench();
+    look(QStringLiteral("fr"));
+    ASSERT_EQ(shown.size(), 2u * 2u * 8u);
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.language.toStdString() + " units " + std::to_string(s.units) + ": " + s.title);
+        EXPECT_EQ(s.lines, 2);
+        EXPECT_LE(s.width, s.available);
+    }
 }
 
 // ---- The Setup and Calculate commands.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -39,15 +40,32 @@ protected:
         return cost;
     }
 
-    // The File ID the results table gives, its blanks trimmed.
-    std::string fileId() const {
+    // The value of the results table's column `name`, without its quotes
+    // and its blanks.
+    std::string tableValue(const std::string& name) const {
         std::istringstream table(testing::readWhole(home.path() / "h.Txt"));
         std::string header, values;
         std::getline(table, header);
         std::getline(table, values);
-        std::string id = values.substr(0, values.find('\t'));
-        id.erase(std::remove(id.begin(), id.end(), '"'), id.end());
-        return id.substr(0, id.find_last_not_of(' ') + 1);
+        std::istringstream names(header), fields(values);
+        for (std::string column, field; std::getline(names, column, '\t') && std::getline(fields, field, '\t');) {
+            if (column != '"' + name + '"') continue;
+            field.erase(std::remove(field.begin(), field.end(), '"'), field.end());
+            const std::size_t first = field.find_first_not_of(' ');
+            return first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        }
+        return "no column " + name;
+    }
+
+    // The File ID the results table gives.
+    std::string fileId() const { return tableValue("AuditID"); }
+
+    // The pass file of the last results with the French language.
+    void passFileInFrench() {
+        std::string pass = testing::readWhole(home.path() / "TolvarTabulo.OVT");
+        ASSERT_GE(pass.size(), 6u);
+        pass[5] = '2';
+        std::ofstream(home.path() / "TolvarTabulo.OVT", std::ios::binary) << pass;
     }
 
     testing::TemporaryFolder home;
@@ -73,10 +91,7 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
     EXPECT_NE(text.find(gas), std::string::npos) << gas;
 
     // The same pass file with the French language: Basicf5.
-    std::string pass = testing::readWhole(home.path() / "TolvarTabulo.OVT");
-    ASSERT_GE(pass.size(), 6u);
-    pass[5] = '2';
-    std::ofstream(home.path() / "TolvarTabulo.OVT", std::ios::binary) << pass;
+    passFileInFrench();
     const testing::HostRun french = tabulo({"1", "--pdf", "rapport.pdf", "--answer", "yes"});
     ASSERT_EQ(french.status, 0) << french.err;
     const std::string texte = testing::flat(testing::pdfText(home.path() / "rapport.pdf"));
@@ -105,6 +120,41 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("h.Txt"), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(home.path() / "missing.pdf"));
+}
+
+// An imperial house at Halifax Airport, built in 1962: the results table
+// holds the station's Celsius degree days, and the basic report prints them
+// in Fahrenheit degree days, the unit it labels them with, in English and
+// in French.
+TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAgreeWithTheirUnit) {
+    std::ofstream(home.path() / "halifax.txt")
+        << "QemOpt(6) = 2\nQemOpt(36) = 99\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1962\n"
+           "QemRel(1) = 34\nQemRel(2) = 26\n";
+    const std::string h = (home.path() / "h.hdf").string();
+    const testing::HostRun host = testing::runHost(
+        {"--home", home.path().string(), "quick", (home.path() / "halifax.txt").string(), "build", "save", h, "calc",
+         "results", h},
+        home.path());
+    ASSERT_EQ(host.status, 0) << host.err;
+    const double stored = std::stod(tableValue("DegDay"));
+    ASSERT_GT(stored, 3000.0) << "Halifax's Celsius degree days";
+    char fahrenheit[32];
+    std::snprintf(fahrenheit, sizeof fahrenheit, "%.0f", stored * 1.8);
+
+    ASSERT_EQ(tabulo({"1", "--pdf", "report.pdf"}).status, 0);
+    testing::pdfPagesAsPng(home.path() / "report.pdf", "end-to-end-imperial-en");
+    const std::string text = testing::flat(testing::pdfText(home.path() / "report.pdf"));
+    EXPECT_NE(text.find("Heating degree days"), std::string::npos);
+    EXPECT_NE(text.find(std::string(fahrenheit) + " °F·d"), std::string::npos) << fahrenheit << "\n" << text;
+    EXPECT_NE(text.find(" ft³"), std::string::npos) << "an imperial report";
+
+    passFileInFrench();
+    ASSERT_EQ(tabulo({"1", "--pdf", "rapport.pdf", "--answer", "yes"}).status, 0);
+    testing::pdfPagesAsPng(home.path() / "rapport.pdf", "end-to-end-imperial-fr");
+    const std::string texte = testing::flat(testing::pdfText(home.path() / "rapport.pdf"));
+    EXPECT_NE(texte.find("Degrés-jours de chauffage"), std::string::npos);
+    EXPECT_NE(texte.find(std::string(fahrenheit) + " °F·j"), std::string::npos) << fahrenheit << "\n" << texte;
+    EXPECT_NE(texte.find(" pi3"), std::string::npos);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesHotWaterAn
     };
     const Case cases[] = {
         {1, {"500.0 m³", "180.5 m²", "5000.0 kWh", "225.0 L/day", "$1397.91", "4500"}},
-        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "4500 °F·d", "650.0 in²",
+        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "8100 °F·d", "650.0 in²",
              "40946 Btu/h"}},
         {3, {"17657.3 ft³", "59.4 US gal/day", "$1397.91"}},
     };
@@ -222,7 +222,7 @@ TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing
          {"Envelope surface area", "180.5 m²", "Builder Bob 500.0 m³", "Furnace 77.0 % Electricity 58.1 %",
           "4.50 ac/h 650.0 cm² 12000 W", "OTTAWA 4500 °C·d", "8.23 t/year"},
          {"2003-03-01", "Heated floor area"}},
-        {"Basic5.crp", "A1", 2, {"650.0 in² 40946 Btu/h", "4500 °F·d", "77.0 %"}, {}},
+        {"Basic5.crp", "A1", 2, {"650.0 in² 40946 Btu/h", "8100 °F·d", "77.0 %"}, {}},
         {"Basicf5.crp", "A1", 1,
          {"Surface de l'enveloppe", "180,5 m²", "Furnace 77,0 % Electricity 58,1 %", "4,50 CAH 650,0 cm² 12000 W",
           "4500 °C·j", "8,23 t/an", "1397,91 $", "12,5"},
@@ -237,6 +237,46 @@ TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing
         for (const char* value : c.present) EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
         for (const char* value : c.absent) EXPECT_EQ(text.find(value), std::string::npos) << value;
     }
+}
+
+// Degree days are stored in Celsius degree days: an imperial or US report
+// prints them in Fahrenheit degree days, the figure agreeing with its unit.
+TEST_F(ReportLayoutTest, DegreeDaysPrintInTheUnitsTheyAreLabelledIn) {
+    sqlExec("update TabuloData set DegDay = 4000 where AuditID = 'A1'");
+    struct Case {
+        const char* name;
+        int units;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"Basic5.crp", 1, "4000 °C·d"},  {"Basic5.crp", 2, "7200 °F·d"},  {"Basic5.crp", 3, "7200 °F·d"},
+        {"Basicf5.crp", 1, "4000 °C·j"}, {"Basicf5.crp", 2, "7200 °F·j"}, {"Upgrade5.crp", 2, "7200 °F·d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " units " + std::to_string(c.units));
+        const std::string text = flat(testing::pdfText(
+            print(c.name, "A1", "degree-days-" + std::to_string(c.units) + "-" + c.name, c.units)));
+        EXPECT_NE(text.find(std::string("OTTAWA ") + c.printed), std::string::npos) << c.printed << "\n" << text;
+        if (c.units != 1) EXPECT_EQ(text.find("4000 °F"), std::string::npos) << "a Celsius figure labelled Fahrenheit";
+    }
+}
+
+// A French report of an imperial house writes its units as the house's own
+// French screens do; a difference that rounds to zero prints no minus sign,
+// in either language.
+TEST_F(ReportLayoutTest, FrenchImperialUnitsAndNoNegativeZero) {
+    sqlExec("update TabuloData set MainWallHL = 3000, MainWallUpgHL = 3000.4 where AuditID = 'A1'");
+    const std::string french = flat(testing::pdfText(print("Upgradef5.crp", "A1", "units-fr-imperial", 2)));
+    for (const char* value : {"17657,3 pi3", "1942,9 pi2", "650,0 po2", "0,00 MBtu"})
+        EXPECT_NE(french.find(value), std::string::npos) << value << "\n" << french;
+    for (const char* value : {"ft³", "ft²", "in²", "-0,00"})
+        EXPECT_EQ(french.find(value), std::string::npos) << value;
+    const std::string english = flat(testing::pdfText(print("Upgrade5.crp", "A1", "units-en-imperial", 2)));
+    for (const char* value : {"17657.3 ft³", "1942.9 ft²", "650.0 in²", "0.00 MBtu"})
+        EXPECT_NE(english.find(value), std::string::npos) << value << "\n" << english;
+    EXPECT_EQ(english.find("-0.00"), std::string::npos);
+    const std::string metric = flat(testing::pdfText(print("Upgradef5.crp", "A1", "units-fr-metric", 1)));
+    EXPECT_NE(metric.find("-0,4 kWh"), std::string::npos) << "a difference that does not round to zero keeps its sign";
 }
 
 TEST_F(ReportLayoutTest, TheFileIdSelectsExactlyItsRowsWhateverItHolds) {

@@ -7,6 +7,7 @@
 #include "core/cases/favorite_window.h"
 #include "core/cases/fuel_rates.h"
 #include "core/cases/range_table.h"
+#include "core/cases/vermiculite_answer.h"
 #include "core/house/house_file_handler.h"
 #include "core/quickentry/ceiling_height_check.h"
 #include "core/records/bsmt96.h"
@@ -197,8 +198,7 @@ bool checksPass(UpgradeRun& run) {
         int32_t status = 0;
         TSVCHK(status, run.a.iExtra, run.a.rExtra);
     }
-    const int32_t answer = RAWDAT.GenDes(165);
-    if (run.i(21) == 2 && run.i(22) != 1 && (answer < 0 || answer > 2)) {
+    if (run.i(21) == 2 && run.i(22) != 1 && !vermiculiteAnswered(RAWDAT.GenDes(165))) {
         COREMB(messageText(kUnknownVermiculite));
         return false;
     }

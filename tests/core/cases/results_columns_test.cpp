@@ -207,6 +207,27 @@ TEST_F(ResultsValueLineTest, TheAuditCompanyIsNamedOnlyForARatedHouseThatAsksFor
     EXPECT_EQ(valueLine({1, 0})["AudCompany"], blank);
 }
 
+// The vermiculite question of the project page: each of its three answers
+// is named; a question never answered (-1, a new house's value) or a value
+// the list does not hold is no answer, never the list's first one.
+TEST_F(ResultsValueLineTest, AVermiculiteQuestionNeverAnsweredNamesNoAnswer) {
+    const auto padded = [](std::string text) {
+        text.resize(30, ' ');
+        return "\"" + text + "\"";
+    };
+    struct Case {
+        int16_t answer;
+        std::string company;
+    };
+    const Case cases[] = {
+        {-1, ""}, {0, "No vermiculite seen"}, {1, "Vermiculite"}, {2, "Not determined"}, {3, ""}, {-2, ""},
+    };
+    for (const Case& c : cases) {
+        RAWDAT.GenDes(165) = c.answer;
+        EXPECT_EQ(valueLine({2, 0})["AudCompany"], padded(c.company)) << c.answer;
+    }
+}
+
 }  // namespace
 }  // namespace ovt::testing
 
