@@ -93,13 +93,16 @@ bool halfStoreyBuilds() {
 // The area and perimeter the Dimensions dialog shows and offers go back
 // with the sides: worked out from the width and depth the house has again
 // (a walkout's from its own L1 and L2), never left as the cancelled entry
-// made them.
+// made them. Sides too short for a footprint leave them as they are.
 void footprintFromSides() {
-    int32_t ignored = 0;
-    if (qem::foundationKind(opt(7)) >= qem::kFirstWalkoutKind)
-        qem::footprint(kWalkoutAreaFromSides, rel(230), rel(231), rel(92), rel(93), ignored);
-    else
-        qem::footprint(kAreaFromSides, rel(1), rel(2), rel(92), rel(93), ignored);
+    const bool walkout = qem::foundationKind(opt(7)) >= qem::kFirstWalkoutKind;
+    float width = walkout ? rel(230) : rel(1), depth = walkout ? rel(231) : rel(2);
+    float area = rel(92), perimeter = rel(93);
+    int32_t status = 0;
+    DIMENSIONSF(walkout ? kWalkoutAreaFromSides : kAreaFromSides, width, depth, area, perimeter, status);
+    if (status != 0) return;
+    rel(92) = area;
+    rel(93) = perimeter;
 }
 
 void dropUpgradeCase() {
