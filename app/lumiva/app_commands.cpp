@@ -4,6 +4,7 @@
 
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/case_files.h"
+#include "app/lumiva/change_mark_kept.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/fuel_library/new_house_rates.h"
@@ -406,7 +407,7 @@ void runUpgradeReport(UpgradeVariant variant) {
     const PathField offeredField = PFILE1.CASFIL(2);
     // The house comes back from the temporary copy as it was: the cases the
     // core recalculated leave no change to save.
-    const int32_t changed = DEVICE.CALDON;
+    const ChangeMarkKept unchanged;
     const int32_t edition = variant == UpgradeVariant::Report ? 0 : 1;
     const int32_t keepStandard = variant == UpgradeVariant::Report ? 1 : 0;
     const int32_t exporting = variant == UpgradeVariant::DatabaseExport ? 1 : 0;
@@ -427,7 +428,6 @@ void runUpgradeReport(UpgradeVariant variant) {
     }
     if (v.HouseDocCount > 0) houseFileAs(temporary, HSEHND_LOAD);
     std::filesystem::remove(temporary, ignored);
-    DEVICE.CALDON = changed;
 }
 
 bool upgradeReportReady() {

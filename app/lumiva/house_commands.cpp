@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMdiArea>
 
+#include "app/lumiva/change_mark_kept.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/comment_library/upgrade_comments_window.h"
 #include "app/lumiva/core_seam.h"
@@ -196,9 +197,13 @@ void CalculationsShown(COVTWINDoc& document) {
     if (QEM001.QemOpt(165) != application) document.updateAllViews(nullptr);
 }
 
+// A report viewed or printed leaves the house unchanged: the cases made
+// current again on the way count as no change. A highest ceiling the
+// ceiling check corrected first is one, and stays marked.
 void TechReportView(COVTWINDoc& document) {
     if (document.HasHouse == 0) return;
     CeilingCheck();
+    const ChangeMarkKept unchanged;
     prepareTechnicalReport(kReportToView);
     if (hasUpgradeCase()) {
         int32_t ignored = -1;
@@ -220,6 +225,7 @@ void TechReportView(COVTWINDoc& document) {
 void TechReportPrint(COVTWINDoc& document) {
     if (document.HasHouse == 0) return;
     CeilingCheck();
+    const ChangeMarkKept unchanged;
     const bool upgradeCase = hasUpgradeCase();
     int32_t choice = 0;
     if (upgradeCase && core().printTechReportChoice(choice) != ui::kIdOk) return;
@@ -328,7 +334,7 @@ void SavingsSetup(COVTWINDoc& document) {
 void HomeReport(COVTWINDoc& document, int32_t operation, int32_t caption, bool newHouses) {
     CeilingCheck();
     if (!document.HouseSaveModified()) return;
-    const int32_t changed = DEVICE.CALDON;
+    const ChangeMarkKept unchanged;
     ProgramValues& v = values();
     if (v.HouseDocCount > 0) document.SaveDocTempHouse();
     if (!storePath(PFILE1.CASFIL(1), document.path())) PFILE1.CASFIL(1).assign("");
@@ -350,7 +356,6 @@ void HomeReport(COVTWINDoc& document, int32_t operation, int32_t caption, bool n
     }
     if (v.HouseDocCount > 0) document.RestoreDocTempHouse();
     document.DeleteDocTempHouse();
-    DEVICE.CALDON = changed;
     if (newHouses) DEVICE.IODFLT(17) = mode;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_numbers.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr int32_t kCancelled = 1;
 constexpr int32_t kGeometryKept = 2;
 constexpr int32_t kAllDefaulted = 3;
+// DIMENSIONSF, silent: area and perimeter from width and depth; the same
+// from a walkout's L1 and L2.
+constexpr int32_t kAreaFromSides = 3, kWalkoutAreaFromSides = 7;
 
 struct Slot {
     int32_t selector;
@@ -85,6 +90,21 @@ bool halfStoreyBuilds() {
     return status == 0;
 }
 
+// The area and perimeter the Dimensions dialog shows and offers go back
+// with the sides: worked out from the width and depth the house has again
+// (a walkout's from its own L1 and L2), never left as the cancelled entry
+// made them. Sides too short for a footprint leave them as they are.
+void footprintFromSides() {
+    const bool walkout = qem::foundationKind(opt(7)) >= qem::kFirstWalkoutKind;
+    float width = walkout ? rel(230) : rel(1), depth = walkout ? rel(231) : rel(2);
+    float area = rel(92), perimeter = rel(93);
+    int32_t status = 0;
+    DIMENSIONSF(walkout ? kWalkoutAreaFromSides : kAreaFromSides, width, depth, area, perimeter, status);
+    if (status != 0) return;
+    rel(92) = area;
+    rel(93) = perimeter;
+}
+
 void dropUpgradeCase() {
     opt(66) = 0;
     opt(67) = 0;
@@ -143,6 +163,7 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
     rel(2) = rel(133) * toUnits;
     opt(80) = 0;
     for (const Slot& s : kSlots) opt(s.selector) = opt(s.keptCopy);
+    footprintFromSides();
     status = kCancelled;
 }
 

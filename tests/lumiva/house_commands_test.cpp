@@ -273,6 +273,39 @@ TEST_F(HouseCommands, TheTechnicalReportOpensForViewingOnly) {
     EXPECT_TRUE(boxes.shown().empty()) << "the core reported its own failure";
 }
 
+// The core marks a change each time it makes a case current (it generates
+// the house again); a report viewed or printed leaves the mark as it found
+// it, unless the ceiling check first corrected the highest ceiling, which
+// is a change to save.
+TEST_F(HouseCommands, AReportLeavesTheChangeMarkButForACorrectedCeiling) {
+    QEM001.QemOpt(66) = 1;
+    coreSeam().printTechReportChoice = [](int32_t& choice) {
+        choice = 2;
+        return ui::kIdOk;
+    };
+    setReportPrinterChoice([](QPrinter&) { return false; });
+    bool corrects = false;
+    coreSeam().ceilingCheck = [&corrects](int32_t, float, float&, int32_t&) {
+        if (corrects) DEVICE.CALDON = 1;
+    };
+    coreSeam().caseRun = [](int32_t, int32_t& status) {
+        DEVICE.CALDON = 1;
+        status = 0;
+    };
+    for (const int command : {kTechReportView, kTechReportPrint}) {
+        for (const bool corrected : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << command << (corrected ? ", ceiling corrected" : ""));
+            CloseTextDocuments(kTextReportTemplate);
+            corrects = corrected;
+            DEVICE.CALDON = 0;
+            boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
+            ASSERT_TRUE(house()->runCommand(command));
+            EXPECT_EQ(DEVICE.CALDON, corrected ? 1 : 0);
+        }
+    }
+    setReportPrinterChoice(nullptr);
+}
+
 TEST_F(HouseCommands, TheUpgradeReportPutsTheBaseCaseBackWhateverItsStatus) {
     QEM001.QemOpt(66) = 1;
     for (const int32_t upgradeStatus : {0, -1}) {

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/report_setup.h"
+#include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/savings_dialogs.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/upgrade_report_dlg.h"
@@ -422,6 +424,75 @@ TEST_F(ReportChoicesEndToEnd, AHouseReportedOnIsOpenAgainAfterItsComparison) {
     ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
     EXPECT_EQ(houseDocuments().front()->path(), sample);
     EXPECT_EQ(reports().size(), 1u);
+}
+
+// A house with an upgrade case, calculated and saved: its technical report
+// viewed from Report Setup with sections of its own, viewed from the menu,
+// viewed as the rating's and printed for both cases leaves it with nothing
+// to save, and Compare's View opens it again without asking.
+TEST_F(ReportChoicesEndToEnd, ViewingTheTechnicalReportLeavesTheHouseUnchanged) {
+    openHouse(upgraded);
+    driver.whenOpens(kResultUpgTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    ASSERT_TRUE(app->frame()->runCommand(kCalculationsKey));
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    app->onIdle();
+    ASSERT_FALSE(houseDocuments().front()->isModified());
+    const fs::path pdf = folder / "report.pdf";
+    setReportPrinterChoice([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    struct Viewing {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Viewing viewings[] = {
+        {"Report Setup, Select new detailed, View Report",
+         [&] {
+             driver.whenOpens(kReportSetupTemplate, [](ui::Dialog& d) {
+                 d.controlAs<QListWidget>(1009)->setCurrentRow(6);
+                 press(d, kViewReportButton);
+             });
+             driver.whenOpens(kReportSectionsTemplate, [](ui::Dialog& d) {
+                 press(d, 1062);
+                 d.controlAs<QCheckBox>(1025)->setChecked(true);
+                 press(d, ui::kIdOk);
+             });
+             trigger(kTechReportSetup);
+             EXPECT_EQ(reports().size(), 2u) << "both cases";
+         }},
+        {"View", [&] { trigger(kTechReportView); }},
+        {"the rating's View", [&] { EXPECT_TRUE(app->frame()->runCommand(kRatingTechReportView)); }},
+        {"Print, both cases",
+         [&] {
+             driver.whenOpens(kPrintTechReportTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+             boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
+             trigger(kTechReportPrint);
+             EXPECT_TRUE(fs::exists(pdf));
+         }},
+    };
+    for (const Viewing& viewing : viewings) {
+        SCOPED_TRACE(viewing.name);
+        viewing.act();
+        app->onIdle();
+        EXPECT_FALSE(houseDocuments().front()->isModified());
+        EXPECT_EQ(DEVICE.CALDON, 0);
+        CloseTextDocuments(kTextReportTemplate);  // the report windows closed
+    }
+    setReportPrinterChoice(nullptr);
+    boxes.clear();
+    CMPDAT.NumCase = 0;
+    app->answers = {upgraded};
+    driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
+        press(d, kAddCaseButton);
+        press(d, kCompareViewButton);
+    });
+    driver.whenOpens(kSelectCompareCaseTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
+    trigger(kCompareHouses);
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
+    ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
+    EXPECT_EQ(houseDocuments().front()->path(), upgraded);
 }
 
 // A comparison viewed before any units were chosen lists in the house's

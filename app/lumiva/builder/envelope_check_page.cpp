@@ -56,14 +56,18 @@ void CQEMPG2::doDataExchange(ui::DataExchange& dx) {
     }
 }
 
+// The figures are those of the house as entered, or none: a check the core
+// refused (it said why) leaves the figures of the last house it built in the
+// model, another width or none at all, which are not this house's.
 bool CQEMPG2::onSetActive() {
     int32_t status = -1;
     coreSeam().quickEntry(kGeometryCheck, status);
+    const bool built = status == 0;
     const Qem001Record& m = QEM001;
     const std::string area = unitLabel(UnitQuantity::Area).toStdString();
     const std::string volume = unitLabel(UnitQuantity::Volume).toStdString();
     for (std::size_t k = 0; k < kFigures.size(); ++k) {
-        figures_[k] = shell::FormatFieldValue(m.QemRel(kFigures[k].element), kFigureKind);
+        figures_[k] = built ? shell::FormatFieldValue(m.QemRel(kFigures[k].element), kFigureKind) : std::string();
         units_[k] = kFigures[k].volume ? volume : area;
     }
     std::array<std::string, kDirections> directions;

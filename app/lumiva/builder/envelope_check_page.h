@@ -1,7 +1,8 @@
 // "Envelope Check": the house builder's last page. Each time it shows, the
 // core checks the quick-entry geometry and the page shows the envelope
 // figures that check leaves in the model (areas, volumes, wall areas and
-// the window area of each side, named by its compass direction). Its
+// the window area of each side, named by its compass direction), or none
+// while the core cannot build the house as entered. Its
 // buttons open Geometry, Window and Door Details on the model; a copy
 // taken before each dialog is put back when the dialog is cancelled.
 #pragma once

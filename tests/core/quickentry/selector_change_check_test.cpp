@@ -2,6 +2,7 @@
 // the footprint, with the user's answers scripted.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "core/house/house_snapshot.h"
@@ -100,6 +101,57 @@ TEST_F(SelectorChangeTest, AnswersGeometryAllAndCancel) {
     EXPECT_EQ(check(), 1);
     EXPECT_EQ(QEM001.QemRel(1), 12.0f);
     EXPECT_EQ(QEM001.QemOpt(80), 0);
+}
+
+// Cancel puts the footprint back whole: the area and perimeter the
+// cancelled entry gave go back with the width and depth, worked out from
+// them for the plan shape (a walkout's from its L1 and L2), in the house's
+// units, however the entry was made.
+TEST_F(SelectorChangeTest, CancelPutsTheAreaAndPerimeterBackWithTheSides) {
+    struct Case {
+        const char* name;
+        int32_t units, plan, foundation;  // kept with the footprint
+        float l1, l2;                     // a walkout's sides
+        int32_t newFoundation;
+        bool byAreaAndPerimeter;          // the cancelled entry
+        float area, perimeter;            // back after Cancel
+    };
+    const float toFeet = 1.0f / 0.3048f;
+    const Case cases[] = {
+        {"width typed", 1, 2, 1, 0, 0, 1, false, 108.0f, 42.0f},
+        {"area and perimeter typed", 1, 2, 1, 0, 0, 1, true, 108.0f, 42.0f},
+        {"in feet", 2, 2, 1, 0, 0, 1, false, 108.0f * toFeet * toFeet, 42.0f * toFeet},
+        {"L-shaped plan", 1, 3, 1, 0, 0, 1, false, 108.0f * 0.9f, 42.0f * std::sqrt(0.9f)},
+        {"a walkout changed to a basement", 1, 2, 3, 10.0f, 8.0f, 1, false, 80.0f, 36.0f},
+        {"a basement changed to a walkout", 1, 2, 1, 10.0f, 8.0f, 3, false, 108.0f, 42.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(6) = c.units;
+        m.QemOpt(5) = m.QemOpt(126) = c.plan;
+        m.QemOpt(7) = m.QemOpt(127) = c.foundation;
+        m.QemRel(230) = c.l1;
+        m.QemRel(231) = c.l2;
+        const float unit = c.units == 1 ? 1.0f : toFeet;
+        m.QemRel(1) = 12.0f * unit;
+        m.QemRel(2) = 9.0f * unit;
+        // The entry the change alert is cancelled for: another foundation,
+        // and a footprint 13 m wide, typed or given by its area and perimeter.
+        m.QemOpt(7) = c.newFoundation;
+        m.QemRel(1) = 13.0f * unit;
+        m.QemRel(92) = 117.0f * unit * unit;
+        m.QemRel(93) = 44.0f * unit;
+        m.QemOpt(80) = c.byAreaAndPerimeter ? 1 : 0;
+        gAnswer = 3;
+        ASSERT_EQ(check(), 1);
+        EXPECT_EQ(m.QemOpt(7), c.foundation);
+        EXPECT_FLOAT_EQ(m.QemRel(1), 12.0f * unit);
+        EXPECT_FLOAT_EQ(m.QemRel(2), 9.0f * unit);
+        EXPECT_EQ(m.QemOpt(80), 0);
+        EXPECT_NEAR(m.QemRel(92), c.area, 1e-3f * c.area);
+        EXPECT_NEAR(m.QemRel(93), c.perimeter, 1e-3f * c.perimeter);
+    }
 }
 
 TEST_F(SelectorChangeTest, TheFootprintIsKeptInMetres) {

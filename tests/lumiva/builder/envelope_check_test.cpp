@@ -88,6 +88,22 @@ TEST_F(EnvelopeCheck, FiguresAfterTheGeometryCheck) {
     EXPECT_EQ(text(page, 1284), lumiva::unitLabel(lumiva::UnitQuantity::Volume).trimmed());
 }
 
+// A check the core refuses shows no figures: those the model holds are of
+// the last house the core built, or none; the unit labels stay.
+TEST_F(EnvelopeCheck, ARefusedCheckShowsNoFigures) {
+    QEM001.QemOpt(6) = 1;
+    QEM001.QemRel(21) = 216.0f;
+    lumiva::coreSeam().quickEntry = [](int32_t, int32_t& status) { status = 1; };
+    auto* page = host<lumiva::CQEMPG2>();
+    const QString area = lumiva::unitLabel(lumiva::UnitQuantity::Area).trimmed();
+    for (const FigureRow& row : kFigures) {
+        SCOPED_TRACE(row.figure);
+        EXPECT_EQ(text(page, row.figure), QString());
+        EXPECT_FALSE(text(page, row.unit).isEmpty());
+    }
+    EXPECT_EQ(text(page, 1090), area);
+}
+
 // Each dialog cancelled after a change of the model (Restore Defaults
 // writes at once) leaves the model as it was, window table included.
 TEST_F(EnvelopeCheck, CancelInEachDialogPutsTheModelBack) {

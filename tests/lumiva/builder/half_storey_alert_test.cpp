@@ -1,8 +1,9 @@
 // A half storey that a narrower house no longer clears, met by the change
 // alert's Geometry when Main Selectors is left by a click on a tab: the
 // core names the height, and the sheet shows Envelope Check whatever tab
-// was clicked, with the new width, so that Geometry Details lowers the
-// height and the builder's OK builds the house. While the user is asked,
+// was clicked, with the new width (and no figures of the house that was),
+// so that Geometry Details lowers the height and the builder's OK builds
+// the house. While the user is asked,
 // the tab strip shows the tab of the page under it.
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ constexpr int kMainSelectorsTab = Sheet::kMainSelectorsTab, kEnvelopeTab = 2, kG
 constexpr int32_t kChangeAlertTemplate = 377;
 constexpr int kTwoAndAHalfWithKneewall = 5;  // the # of Floors list
 constexpr int kFlatCeilingHeight = 1719;     // Geometry Details
+constexpr int kFootprintArea = 1076;         // Envelope Check
 
 struct Units {
     const char* name;
@@ -115,6 +117,7 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
         int shown = -1, tabShown = -1;
         bool lowerTaken = false, okTaken = false;
         float widthKept = 0.0f;
+        QString footprintRefused, footprintLowered;
         newHouse(u, driver, [&](Sheet& sheet) {
             narrowerUnderTheCeiling(sheet, driver, u);
             driver.whenOpens(shownTemplate(kChangeAlertTemplate), [](ui::Dialog& d) { click(&d, shell::kIdGeometry); });
@@ -127,7 +130,10 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
                 sheet.pressCancel();
                 return;
             }
+            ui::PropertyPage* check = sheet.page(kEnvelopeCheckTab);
+            footprintRefused = text(check, kFootprintArea);
             lowerTaken = flatCeiling(sheet, driver, u.lower);
+            footprintLowered = text(check, kFootprintArea);
             okTaken = sheet.pressOK();
             if (!okTaken) sheet.pressCancel();
         });
@@ -137,7 +143,9 @@ TEST_F(HalfStoreyAlert, AfterTheBoxTheSheetShowsEnvelopeCheckWhateverTabWasClick
         EXPECT_EQ(shown, kEnvelopeCheckTab);
         EXPECT_EQ(tabShown, kEnvelopeCheckTab);
         EXPECT_FLOAT_EQ(widthKept, u.width) << "the width kept, not typed again";
+        EXPECT_TRUE(footprintRefused.isEmpty()) << "no figures of the wider house: " << footprintRefused.toStdString();
         EXPECT_TRUE(lowerTaken) << "a flat ceiling below the narrower house's ridge";
+        EXPECT_NEAR(footprintLowered.toFloat(), u.width * QEM001.QemRel(2), 0.05f) << "the narrower house's";
         EXPECT_TRUE(okTaken) << lastBox();
         EXPECT_FLOAT_EQ(QEM001.QemRel(1), u.width);
         EXPECT_FLOAT_EQ(QEM001.QemRel(63), u.lowered);

@@ -7,6 +7,7 @@
 // still raises it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -362,6 +363,47 @@ TEST_F(WideHouseReopened, NothingChangedRaisesNoChangeAlert) {
         EXPECT_EQ(QEM001.QemRel(1), QString::fromLatin1(c.house.width).toFloat());
         EXPECT_EQ(openings(), typed);
     }
+}
+
+// The change alert's Cancel puts the footprint back whole: Dimensions
+// shows the width and depth the house has again and the perimeter and area
+// they make, not those of the cancelled width, and its Perimeter/Area then
+// takes the house's own.
+TEST_F(WideHouseReopened, TheChangeAlertsCancelPutsThePerimeterAndAreaBack) {
+    House h = kWinnipeg;
+    h.width = "14.6";
+    h.depth = "9.1";
+    newHouse(h);
+    struct Shown {
+        QString width, depth, perimeter, area;
+    } shown;
+    float area = 0, perimeter = 0, longer = 0, shorter = 0;
+    EXPECT_EQ(buildHouse([&](Sheet& sheet, DialogDriver& driver) {
+                  dimensions(sheet, driver, "13", nullptr);
+                  EXPECT_FALSE(sheet.setActivePage(kProjectIdTab)) << "Cancel stays on Main Selectors";
+                  driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
+                      namespace dim = lumiva::dimensions;
+                      shown = {d.controlText(dim::kWidth).trimmed(), d.controlText(dim::kDepth).trimmed(),
+                               d.controlText(dim::kPerimeter).trimmed(), d.controlText(dim::kArea).trimmed()};
+                      d.controlAs<QAbstractButton>(dim::kPerimeterArea)->click();
+                      d.controlAs<QPushButton>(ui::kIdOk)->click();
+                  });
+                  click(sheet.mainSelectors(), lumiva::selectors::kDimensions);
+                  area = QEM001.QemRel(92);
+                  perimeter = QEM001.QemRel(93);
+                  longer = std::max(QEM001.QemRel(1).get(), QEM001.QemRel(2).get());
+                  shorter = std::min(QEM001.QemRel(1).get(), QEM001.QemRel(2).get());
+                  sheet.pressCancel();
+              }),
+              1);
+    EXPECT_EQ(shown.width.toStdString(), "14.60");
+    EXPECT_EQ(shown.depth.toStdString(), "9.10");
+    EXPECT_EQ(shown.perimeter.toStdString(), "47.40");
+    EXPECT_EQ(shown.area.toStdString(), "132.86");
+    EXPECT_NEAR(area, 132.86f, 0.005f);
+    EXPECT_NEAR(perimeter, 47.4f, 0.005f);
+    EXPECT_NEAR(longer, 14.6f, 0.01f) << "the sides the perimeter and area give";
+    EXPECT_NEAR(shorter, 9.1f, 0.01f);
 }
 
 // Houses the plain host's `quick` describes over the standard library, one
