@@ -409,6 +409,10 @@ OVT_API void OVTHOST_MESSAGE_LINE(const int32_t& number, char* line256);
 OVT_API void OVTHOST_COMPARISON(const char* path, int32_t& status);
 OVT_API void OVTHOST_RECONCILIATION_REPORT(void* recdat, const char* path, int32_t& status);
 OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
+// Runs calculation(context); when the edition refused the house's program
+// mode in it (the house set to the general mode, the core's box said so,
+// nothing calculated), runs it once more, as a user calculates again.
+OVT_API void OVTHOST_CALCULATE_AGAIN_AFTER_MODE_REFUSAL(void (*calculation)(void*), void* context);
 // A copy of every record the house owns (the house file's records, the
 // quick-entry model, meters, economics, results and the house's file
 // names), and putting it back, which releases the copy.
