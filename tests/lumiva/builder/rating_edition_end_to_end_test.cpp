@@ -134,6 +134,12 @@ protected:
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
     }
 
+    // The project tree's line of the open house's application.
+    static QString applicationLine() {
+        auto* tree = dynamic_cast<lumiva::COvtTreV*>(lumiva::houseDocuments().front()->views().front());
+        return tree == nullptr ? QString() : tree->item(lumiva::TreeNode::ApplicationLine)->text(0);
+    }
+
     HostRun host(const QStringList& commands) {
         return runHost(QStringList{QStringLiteral("--home"), QString::fromStdString(folder.path().string()),
                                    QStringLiteral("--type"), QStringLiteral("2001")} +
@@ -206,9 +212,6 @@ TEST_F(RatingEdition, ANewHouseIsARatingInTheProgramAndTheHost) {
 TEST_F(RatingEdition, ARatingOpenedInTheGeneralEditionIsCalculatedAsAGeneralHouseFromItsSecondAltC) {
     ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
     ASSERT_NO_FATAL_FAILURE(openLeftWithOK(reginaRating));
-    auto* tree = dynamic_cast<lumiva::COvtTreV*>(lumiva::houseDocuments().front()->views().front());
-    ASSERT_NE(tree, nullptr);
-    const auto applicationLine = [tree] { return tree->item(lumiva::TreeNode::ApplicationLine)->text(0); };
     EXPECT_EQ(applicationLine(), QStringLiteral("Application :  Verdamark"));
 
     // The first Alt+C says the house is set to the general mode and
@@ -284,8 +287,9 @@ TEST_F(RatingEdition, EachComparisonInTheGeneralEditionListsTheRatingAsAGeneralH
 // With an upgrade case the program calculates each case, and the savings
 // calculator its cases, on a copy of the house that it puts back
 // afterwards: the general mode a refusal set outlives that, so both do as
-// Alt+C without an upgrade case does: the first press says so and shows no
-// results, the next shows the General figures without a word.
+// Alt+C without an upgrade case does: the first press says so, shows no
+// results and leaves the tree showing the house made for general use; the
+// next shows the General figures without a word.
 TEST_F(RatingEdition, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGeneralHouse) {
     ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
     const std::filesystem::path upgraded = folder / "USER/R10U.HDF";
@@ -321,6 +325,7 @@ TEST_F(RatingEdition, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGener
         ASSERT_TRUE(app->frame()->runCommand(press.command));
         EXPECT_FALSE(total) << press.command;
         EXPECT_EQ(refusals(), 1) << press.command;
+        EXPECT_EQ(applicationLine(), QStringLiteral("Application :  General")) << press.command;
 
         boxes.clear();
         ASSERT_TRUE(app->frame()->runCommand(press.command));
