@@ -49,28 +49,17 @@ void printSummary() {
     std::printf("Rating %.1f\n", afterRatingRuns() ? RAWDAT.GenDat(78).get() : RAWDAT.GenDat(71).get());
 }
 
-// The run refused the house's program mode, which the running edition does
-// not offer: it set the house to the general mode, told so in the core's
-// box, and calculated nothing. Only that check turns a valid mode other
-// than the general one into the general one.
-bool modeRefused(int16_t modeBefore) {
-    const bool otherValidMode = modeBefore > kGeneralMode && modeBefore <= kCustomisedRating;
-    return otherValidMode && RAWDAT.programMode() == kGeneralMode && RAWDAT.resultsFlag() == 0;
-}
-
-void runCalculation() {
-    int32_t op = 3;
-    CALRPT(op);
-}
-
 }  // namespace
 
 std::string calculate() {
-    const int16_t modeBefore = RAWDAT.programMode();
-    runCalculation();
     // In Lumiva the user calculates again and gets the house in the general
-    // mode; with no one here to do so, the command does it once itself.
-    if (modeRefused(modeBefore)) runCalculation();
+    // mode; with no one here to do so, the core does it once itself.
+    OVTHOST_CALCULATE_AGAIN_AFTER_MODE_REFUSAL(
+        [](void*) {
+            int32_t op = 3;
+            CALRPT(op);
+        },
+        nullptr);
     const int status = RAWDAT.resultsFlag();
     if (status == kCapacityRaised) {
         printSummary();

@@ -44,8 +44,11 @@ std::string makeCaseWorking(std::string_view which) {
 }
 
 std::string runSavings() {
+    // As Lumiva's next press of Calculate..., which finds the house in the
+    // general mode after a refusal of its own.
     int32_t status = -1;
-    LVFUN(LVFUN_SAVINGS, status);
+    OVTHOST_CALCULATE_AGAIN_AFTER_MODE_REFUSAL(
+        [](void* savingsStatus) { LVFUN(LVFUN_SAVINGS, *static_cast<int32_t*>(savingsStatus)); }, &status);
     const Qem001Record& q = QEM001;
     std::printf("Row  Case                      Energy     Cost  Energy saved  Cost saved  Upgrade cost"
                 "  Payback  Rating\n");

@@ -189,11 +189,12 @@ void Calculations() {
     else CResultUpgDlg(copies).runModal();
 }
 
-// A run whose edition does not offer the house's program mode makes the
-// house one for the general use: the project tree shows its new application.
-void CalculationsShown(COVTWINDoc& document) {
+// A calculation whose edition does not offer the house's program mode
+// makes the house one for the general use: the project tree shows its new
+// application.
+void ShowingApplication(COVTWINDoc& document, const std::function<void()>& command) {
     const int32_t application = QEM001.QemOpt(165);
-    Calculations();
+    command();
     if (QEM001.QemOpt(165) != application) document.updateAllViews(nullptr);
 }
 
@@ -378,23 +379,27 @@ bool newHouseReportAllowed() {
 
 void installHouseCommands(COVTWINDoc& document) {
     COVTWINDoc* doc = &document;
+    const auto shown = [doc](std::function<void()> command) {
+        return [doc, command] { ShowingApplication(*doc, command); };
+    };
     struct Command {
         int id;
         std::function<void()> run;
         bool (*enabled)();
     };
     const Command commands[] = {
-        {kCalculations, [doc] { CalculationsShown(*doc); }, withHouse},
-        {kCalculationsKey, [doc] { CalculationsShown(*doc); }, withHouse},
-        {kCalculationsHidden, [doc] { CalculationsShown(*doc); }, withHouse},
-        {kTechReportView, [doc] { TechReportView(*doc); }, withHouse},
-        {kTechReportViewKey, [doc] { TechReportView(*doc); }, withHouse},
-        {kTechReportPrint, [doc] { TechReportPrint(*doc); }, [] { return withHouse() && printChoiceReady(); }},
-        {kTechReportSetup, [doc] { TechReportSetup(*doc); }, [] { return static_cast<bool>(core().techReportSetup); }},
-        {kRatingTechReportSetup, [doc] { TechReportSetup(*doc); },
+        {kCalculations, shown(Calculations), withHouse},
+        {kCalculationsKey, shown(Calculations), withHouse},
+        {kCalculationsHidden, shown(Calculations), withHouse},
+        {kTechReportView, shown([doc] { TechReportView(*doc); }), withHouse},
+        {kTechReportViewKey, shown([doc] { TechReportView(*doc); }), withHouse},
+        {kTechReportPrint, shown([doc] { TechReportPrint(*doc); }), [] { return withHouse() && printChoiceReady(); }},
+        {kTechReportSetup, shown([doc] { TechReportSetup(*doc); }),
          [] { return static_cast<bool>(core().techReportSetup); }},
-        {kRatingTechReportView, [doc] { RatingTechReport(*doc, TechReportView); }, withHouse},
-        {kRatingTechReportPrint, [doc] { RatingTechReport(*doc, TechReportPrint); },
+        {kRatingTechReportSetup, shown([doc] { TechReportSetup(*doc); }),
+         [] { return static_cast<bool>(core().techReportSetup); }},
+        {kRatingTechReportView, shown([doc] { RatingTechReport(*doc, TechReportView); }), withHouse},
+        {kRatingTechReportPrint, shown([doc] { RatingTechReport(*doc, TechReportPrint); }),
          [] { return withHouse() && printChoiceReady(); }},
         {kBasicReport, [doc] { HomeReport(*doc, kBasicHomeReport, kBasicReportCaption, false); },
          [] { return withHouse() && homeReportsReady(); }},
@@ -402,9 +407,9 @@ void installHouseCommands(COVTWINDoc& document) {
          [] { return ratingReportAllowed() && homeReportsReady(); }},
         {kNewHouseRatingReport, [doc] { HomeReport(*doc, kRatingHomeReport, kRatingReportCaption, true); },
          [] { return newHouseReportAllowed() && homeReportsReady(); }},
-        {kSavingsSetup, [doc] { SavingsSetup(*doc); },
+        {kSavingsSetup, shown([doc] { SavingsSetup(*doc); }),
          [] { return QEM001.QemOpt(66) >= 1 && static_cast<bool>(core().savingsSetup); }},
-        {kSavingsCalculate, [doc] { SavingsCalculate(*doc); },
+        {kSavingsCalculate, shown([doc] { SavingsCalculate(*doc); }),
          [] { return QEM001.QemOpt(66) >= 1 && QEM001.QemOpt(67) >= 1 && static_cast<bool>(core().savingsResults); }},
     };
     for (const Command& c : commands) {

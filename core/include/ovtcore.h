@@ -413,6 +413,10 @@ OVT_API void OVTHOST_ECONOMICS(const char* path, int32_t& status);
 // makes it, for a station saved as a user weather file (WTHAND op 5 fills a
 // blank region from it).
 OVT_API void OVTHOST_REPORT_REGION();
+// Runs calculation(context); when the edition refused the house's program
+// mode in it (the house set to the general mode, the core's box said so,
+// nothing calculated), runs it once more, as a user calculates again.
+OVT_API void OVTHOST_CALCULATE_AGAIN_AFTER_MODE_REFUSAL(void (*calculation)(void*), void* context);
 // A copy of every record the house owns (the house file's records, the
 // quick-entry model, meters, economics, results and the house's file
 // names), and putting it back, which releases the copy.

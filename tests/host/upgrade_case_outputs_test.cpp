@@ -26,6 +26,7 @@
 #include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/upgrade_case.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -75,22 +76,7 @@ protected:
     }
 
     // The house with an upgrade case, saved as the interactive program saves it.
-    void saveWithUpgrade() {
-        int32_t status = 0;
-        FILNAM.HFILE1.assign(base_);
-        HSEHND(HSEHND_LOAD, status);
-        ASSERT_EQ(status, 1);
-        QEM001.QemOpt(66) = 1;
-        MEMTRAN(MEMTRAN_SAVBASE, status);
-        QEM001.QemRel(11) = kUpgradedFurnaceEfficiency;
-        MEMTRAN(MEMTRAN_SAVUPG, status);
-        MEMTRAN(MEMTRAN_FLAGS, status);  // the heating system's measure, chosen for the savings
-        MEMTRAN(MEMTRAN_GETBASE, status);
-        QEM001.QemOpt(67) = 1;
-        FILNAM.HFILE1.assign(upgraded_);
-        HSEHND(HSEHND_SAVE, status);
-        ASSERT_EQ(status, 1);
-    }
+    void saveWithUpgrade() { testing::saveWithUpgradeCase(base_, upgraded_, kUpgradedFurnaceEfficiency); }
 
     // calc's total cost of a case of the upgraded house, and the costs above it.
     std::vector<std::string> calc(const char* which) const {

@@ -46,11 +46,12 @@ void carryModelIntoFoundation() {
     }
 }
 
-void restoreTemporaryHouse(int32_t& t) {
+void restoreTemporaryHouse(int32_t& t, const ModeRefusalWatch& sinceSave) {
     QEMFUN(QEM_TMPRESTORE, t);
     int32_t deleted = 0;
     QEMFUN(QEM_TMPDELETE, deleted);
     if (t == 0) t = deleted;
+    if (sinceSave.refused()) setHouseToGeneralMode();
 }
 
 }  // namespace ovt::case_runs

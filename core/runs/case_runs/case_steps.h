@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/runs/run_checks/mode_refusal.h"
+
 namespace ovt::case_runs {
 
 // After the base case was calculated from a blower-door test: the upgrade
@@ -20,7 +22,10 @@ void correctLeakageArea();
 void carryModelIntoFoundation();
 
 // The working house back from the local temporary house file, the file
-// deleted; t the first failing status of the two, else 0.
-void restoreTemporaryHouse(int32_t& t);
+// deleted; t the first failing status of the two, else 0. A house whose
+// program mode the edition refused since `sinceSave` began stays set to the
+// general mode, as the refusal's box told the user, so that calculating
+// again calculates it.
+void restoreTemporaryHouse(int32_t& t, const ModeRefusalWatch& sinceSave);
 
 }  // namespace ovt::case_runs

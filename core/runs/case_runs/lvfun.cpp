@@ -80,6 +80,7 @@ void calculate(bool withCheck, int32_t& status) {
         names.HFILE1 = documentPath;
         names.LSTHSE = documentPath;
     };
+    const ModeRefusalWatch sinceSave;
     int32_t t = 0;
     QEMFUN(QEM_TMPSAVE, t);
     if (!withCheck) pathsBack();
@@ -92,7 +93,7 @@ void calculate(bool withCheck, int32_t& status) {
             RAWDAT.GenDes(99) = 0;
             QEMCHK(CHK_CALC, status);
         }
-        case_runs::restoreTemporaryHouse(t);
+        case_runs::restoreTemporaryHouse(t, sinceSave);
         kept.putBack();
         takeHeatingCapacity(kept);
         if (t == 0 && calculation != 0) t = calculation;

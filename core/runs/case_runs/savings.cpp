@@ -151,6 +151,7 @@ bool selected(int32_t m) {
 // answers 0, so that a table cut short never reads as complete.
 void run(int32_t& s) {
     Qem001Record& q = QEM001;
+    const ModeRefusalWatch sinceSave;
     int32_t t = 0;
     QEMFUN(QEM_TMPSAVE, t);
     const bool saved = t == 0;
@@ -174,7 +175,7 @@ void run(int32_t& s) {
     if (s == 0) s = failedRun;
     if (saved) {
         const KeptTable table = KeptTable::take();
-        case_runs::restoreTemporaryHouse(t);
+        case_runs::restoreTemporaryHouse(t, sinceSave);
         table.putBack();
     }
     if (t != 0) s = t;

@@ -14,6 +14,7 @@
 #include "core/runs/calculation/calculation_run.h"
 #include "core/runs/case_runs/case_choice.h"
 #include "core/runs/case_runs/case_runs.h"
+#include "core/runs/run_checks/mode_refusal.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -134,20 +135,25 @@ bool CmpRun(int32_t k) {
         CHECK_CEILING_HT(1, QEM001.QemRel(241), total, ok);
     }
     const int32_t upgrade = k >= 1 && k <= CmpdatRecord::kHouses ? int32_t(CMPDAT.CasPtr(std::size_t(k))) : 0;
-    int32_t status = 0;
-    if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-        if (upgrade == 1 && loaded == 2) {
-            LV8IMPORT(LV8IMPORT_UPGCALC, status);
-        } else if (upgrade > 0) {
-            status = kCannotCompare;
-            r.resultsFlag() = 0;
+    // The file is loaded anew at every comparison, so a house whose mode
+    // the edition refuses is calculated in the general mode at once: no
+    // second comparison would find it changed.
+    calculateAgainAfterModeRefusal([&] {
+        int32_t status = 0;
+        if (DEVICE.IODFLT(23) == kInteractiveProgram) {
+            if (upgrade == 1 && loaded == 2) {
+                LV8IMPORT(LV8IMPORT_UPGCALC, status);
+            } else if (upgrade > 0) {
+                status = kCannotCompare;
+                r.resultsFlag() = 0;
+            } else {
+                LV8IMPORT(LV8IMPORT_BASECALC, status);
+            }
         } else {
-            LV8IMPORT(LV8IMPORT_BASECALC, status);
+            int32_t op = 3;
+            CALRPT(op);
         }
-    } else {
-        int32_t op = 3;
-        CALRPT(op);
-    }
+    });
     if (r.resultsFlag() > 0) return true;
     COREMB(composeLine(messageText(kCaseNotCalculated), {file, k}));
     return false;

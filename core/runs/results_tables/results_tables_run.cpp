@@ -21,6 +21,7 @@
 #include "core/runs/case_runs/kept_working_house.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/runs/results_tables/results_tables_steps.h"
+#include "core/runs/run_checks/mode_refusal.h"
 #include "core/services/alerts/abnormal_end.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -73,23 +74,33 @@ void restoreWorkingHouse(ResultsRun& run) {
     if (!trimmed(temporary.view()).empty() && trimmed(first.view()) == trimmed(temporary.view())) first.blank();
 }
 
-// Loads case k and makes its base or upgrade case current.
-bool loadCase(ResultsRun& run, int32_t k) {
+void traceCase(const ResultsRun& run, int32_t k, bool good) {
+    if (!diagnosticsOn()) return;
     const std::string& path = run.cases[std::size_t(k - 1)];
-    FILNAM.HFILE1.assign(path);
+    const std::string shown = path.size() > 230 ? path.substr(0, 20) : path;
+    ROUTSTR(composeLine("(i4,a,a,L4)", {run.tables, " Loaded = ", shown, format::Value::logical(good)}));
+}
+
+// Loads case k and checks its ceiling heights (the check may show its own
+// alert; its results are not used).
+bool loadCase(const ResultsRun& run, int32_t k) {
+    FILNAM.HFILE1.assign(run.cases[std::size_t(k - 1)]);
     int32_t loaded = 0;
     HSEHND(HSEHND_LOAD, loaded);
-    bool good = loaded != 0;
-    if (good) {
-        float total = 0.0f;
-        int32_t ok = 0;
-        CHECK_CEILING_HT(1, QEM001.QemRel(241), total, ok);
-        good = makeCaseCurrent(k, path, AUDECM.CASFLG(std::size_t(k)) == 1);
+    if (loaded == 0) {
+        traceCase(run, k, false);
+        return false;
     }
-    if (diagnosticsOn()) {
-        const std::string shown = path.size() > 230 ? path.substr(0, 20) : path;
-        ROUTSTR(composeLine("(i4,a,a,L4)", {run.tables, " Loaded = ", shown, format::Value::logical(good)}));
-    }
+    float total = 0.0f;
+    int32_t ok = 0;
+    CHECK_CEILING_HT(1, QEM001.QemRel(241), total, ok);
+    return true;
+}
+
+// Makes the base or upgrade case of the house loaded for case k current.
+bool makeCurrent(const ResultsRun& run, int32_t k) {
+    const bool good = makeCaseCurrent(k, run.cases[std::size_t(k - 1)], AUDECM.CASFLG(std::size_t(k)) == 1);
+    traceCase(run, k, good);
     return good;
 }
 
@@ -153,8 +164,20 @@ bool writeTable(const ResultsRun& run, int32_t k, const results::CaseValues& val
 
 bool writeCases(ResultsRun& run) {
     for (int32_t k = 1; k <= run.tables; ++k) {
+        if (!loadCase(run, k)) return false;
+        // The house the edition refused in its base case is in the general
+        // mode for its upgrade case too, without a second box.
+        if (run.sameFile && run.refusals.refused()) setHouseToGeneralMode();
         results::CaseValues values;
-        if (!loadCase(run, k) || !calculateCase(run, k, values) || !writeTable(run, k, values)) return false;
+        bool calculated = false;
+        const auto calculate = [&] { calculated = makeCurrent(run, k) && calculateCase(run, k, values); };
+        // The file is loaded anew at every report, so a house whose mode the
+        // edition refuses is made and calculated in the general mode at
+        // once. The rating family calculates in the rating mode, which the
+        // edition would refuse again.
+        if (run.rating) calculate();
+        else calculateAgainAfterModeRefusal(calculate);
+        if (!calculated || !writeTable(run, k, values)) return false;
     }
     return true;
 }

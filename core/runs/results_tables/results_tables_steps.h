@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/runs/case_runs/kept_working_house.h"
+#include "core/runs/run_checks/mode_refusal.h"
 
 namespace ovt::results_run {
 
@@ -26,6 +27,7 @@ struct ResultsRun {
     std::array<std::string, kMaxTables> cases;   // trimmed case paths
     std::array<std::string, kMaxTables> tablePaths;
     KeptWorkingHouse workingHouse;
+    ModeRefusalWatch refusals;  // whether the edition refused a case's program mode
     int32_t status = 0;
 };
 

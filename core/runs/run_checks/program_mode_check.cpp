@@ -4,12 +4,14 @@
 // In the interactive program a refused house is made for the general use
 // too: the generation takes the mode from the application, so a house that
 // kept its rating application would be refused at every calculation.
+#include <cstdint>
 #include <string>
 
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/rawdat.h"
+#include "core/runs/run_checks/mode_refusal.h"
 #include "core/runs/run_checks/run_checks.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -29,6 +31,10 @@ constexpr int32_t kQuickModeOption = 62;
 constexpr int32_t kModeResetOption = 162;
 constexpr int32_t kApplicationOption = 165;
 constexpr int16_t kModeWasReset = 2;
+
+// The houses refused since the core started, for the runs that watch for a
+// refusal (ModeRefusalWatch).
+uint64_t refusedHouses = 0;
 
 bool ratingModeRefused(int32_t mode, int32_t edition) {
     return mode == kNewHouseRating && edition < kFirstCustomEdition && edition != kNewHousesEdition;
@@ -60,11 +66,33 @@ void traceRefusal(int32_t mode, bool interactive) {
 
 }  // namespace
 
+namespace ovt {
+
+ModeRefusalWatch::ModeRefusalWatch() : refusedBefore_(refusedHouses) {}
+
+bool ModeRefusalWatch::refused() const { return refusedHouses != refusedBefore_; }
+
+void setHouseToGeneralMode() {
+    RawdatRecord& house = RAWDAT;
+    house.programMode() = kGeneralMode;
+    house.GenDes(166) = kModeWasReset;
+    if (DEVICE.IODFLT(23) != kInteractiveProgram) return;
+    QEM001.QemOpt(kModeResetOption) = kModeWasReset;
+    ECODAT.CaseOpt(1, kModeResetOption) = kModeWasReset;
+    ECODAT.CaseOpt(2, kModeResetOption) = kModeWasReset;
+    const int32_t application = applicationOfMode(kGeneralMode);
+    QEM001.QemOpt(kApplicationOption) = application;
+    ECODAT.CaseOpt(1, kApplicationOption) = application;
+    ECODAT.CaseOpt(2, kApplicationOption) = application;
+    QEM001.QemOpt(kQuickModeOption) = kGeneralMode;
+}
+
+}  // namespace ovt
+
 OVT_API void CHKPGMODE(int32_t& reset) {
     reset = 0;
-    RawdatRecord& house = RAWDAT;
     const bool interactive = DEVICE.IODFLT(23) == kInteractiveProgram;
-    const int32_t mode = house.programMode();
+    const int32_t mode = RAWDAT.programMode();
     if (refused(mode, DEVICE.IODFLT(17), interactive)) {
         if (interactive) {
             tellRefusal(mode);
@@ -73,18 +101,9 @@ OVT_API void CHKPGMODE(int32_t& reset) {
             traceRefusal(mode, interactive);
             tellRefusal(mode);
         }
-        house.programMode() = kGeneralMode;
-        house.GenDes(166) = kModeWasReset;
+        setHouseToGeneralMode();
+        ++refusedHouses;
         reset = 1;
-        if (interactive) {
-            QEM001.QemOpt(kModeResetOption) = kModeWasReset;
-            ECODAT.CaseOpt(1, kModeResetOption) = kModeWasReset;
-            ECODAT.CaseOpt(2, kModeResetOption) = kModeWasReset;
-            const int32_t application = applicationOfMode(house.programMode());
-            QEM001.QemOpt(kApplicationOption) = application;
-            ECODAT.CaseOpt(1, kApplicationOption) = application;
-            ECODAT.CaseOpt(2, kApplicationOption) = application;
-        }
     }
-    if (interactive) QEM001.QemOpt(kQuickModeOption) = house.programMode();
+    if (interactive) QEM001.QemOpt(kQuickModeOption) = RAWDAT.programMode();
 }

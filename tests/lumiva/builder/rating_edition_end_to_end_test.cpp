@@ -5,27 +5,36 @@
 // to the figures Alt+C shows, and writes its results tables, taking the
 // edition from the customisation file as Lumiva does. Such a rating opened
 // where Lumiva runs as the general edition is made a house for the general
-// use by its first Alt+C, which says so, and calculated as one by the next;
-// ovthost calculates it so at once.
+// use by its first Alt+C, which says so, and calculated as one by the next
+// (with an upgrade case, the savings calculator's too); ovthost calculates
+// it so at once, and so does a comparison, which reads the file anew.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/project_tree.h"
 #include "app/lumiva/result_dialogs.h"
+#include "app/lumiva/savings_dialogs.h"
+#include "app/lumiva/text_report.h"
 #include "core/include/ovtcore.h"
+#include "platform/ui/grid_control.h"
+#include "host/upgrade_case.h"
 #include "lumiva/builder/new_house_place.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/kept_records.h"
@@ -92,6 +101,45 @@ protected:
         return shown_;
     }
 
+    // The house: File New, Saskatchewan, Regina, 1960, two storeys,
+    // OK in edition 10, its Alt+C the rating's form, saved as USER/R10.HDF;
+    // then Lumiva started again as the general edition (the customisation
+    // file and the configuration file removed).
+    void saveReginaRatingThenStartAsTheGeneralEdition() {
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            choosePlaceAndYear(s, kSaskatchewan, kRegina, QStringLiteral("1960"));
+            auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+            selectors->controlAs<QComboBox>(lumiva::selectors::kFloors)->setCurrentIndex(kTwoStoreys);
+            EXPECT_TRUE(s.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+        const Shown rating = calculate();
+        EXPECT_TRUE(rating.ratingForm);
+        EXPECT_FLOAT_EQ(rating.costs[5], 7655.93f);
+        app->answers = {reginaRating};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+
+        finish();
+        std::filesystem::remove(folder / "CUSTMDES.DAT");
+        std::filesystem::remove(folder / "CONFIG.OVT");
+        DEVICE.IODFLT(17) = kGeneralEdition;  // the core of the process starts once
+        ASSERT_TRUE(start());
+        ASSERT_EQ(DEVICE.IODFLT(17), kGeneralEdition);
+    }
+
+    // Open, its builder left with OK.
+    void openLeftWithOK(const std::filesystem::path& house) {
+        driver.whenSheetOpens([](ui::PropertySheet& s) { EXPECT_TRUE(s.pressOK()); });
+        app->answers = {house};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    }
+
+    // The project tree's line of the open house's application.
+    static QString applicationLine() {
+        auto* tree = dynamic_cast<lumiva::COvtTreV*>(lumiva::houseDocuments().front()->views().front());
+        return tree == nullptr ? QString() : tree->item(lumiva::TreeNode::ApplicationLine)->text(0);
+    }
+
     HostRun host(const QStringList& commands) {
         return runHost(QStringList{QStringLiteral("--home"), QString::fromStdString(folder.path().string()),
                                    QStringLiteral("--type"), QStringLiteral("2001")} +
@@ -101,7 +149,14 @@ protected:
     KeptRecords kept;
     DialogDriver driver;
     Shown shown_;
+    const std::filesystem::path reginaRating = folder / "USER/R10.HDF";
 };
+
+// What the rating's General figures are, in the second Alt+C of the
+// program and in every run that calculates the file where no user can.
+constexpr float kGeneralTotal = 7625.05f;
+const std::string kRefusal = "The program mode \"New-house rating\" is not available in this edition of the program.\r"
+                             "The house was set to the mode \"General\" and was not calculated.";
 
 // The costs `ovthost --type 2001 ... calc` prints, in the form's order.
 constexpr std::array<const char*, 6> kCostRows{"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
@@ -152,37 +207,11 @@ TEST_F(RatingEdition, ANewHouseIsARatingInTheProgramAndTheHost) {
     EXPECT_EQ(reopened.costs, first.costs);
 }
 
-// The house: File New, Saskatchewan, Regina, 1960, two storeys, OK
-// in edition 10, saved; then Lumiva started again as the general edition
-// (the customisation file and the configuration file removed), the house
-// opened and left with OK.
+// The rating saved in edition 10, opened in the general edition and left
+// with OK.
 TEST_F(RatingEdition, ARatingOpenedInTheGeneralEditionIsCalculatedAsAGeneralHouseFromItsSecondAltC) {
-    driver.whenSheetOpens([](ui::PropertySheet& s) {
-        choosePlaceAndYear(s, kSaskatchewan, kRegina, QStringLiteral("1960"));
-        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
-        selectors->controlAs<QComboBox>(lumiva::selectors::kFloors)->setCurrentIndex(kTwoStoreys);
-        EXPECT_TRUE(s.pressOK());
-    });
-    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
-    const Shown rating = calculate();
-    EXPECT_TRUE(rating.ratingForm);
-    EXPECT_FLOAT_EQ(rating.costs[5], 7655.93f);
-    const std::filesystem::path saved = folder / "USER/R10.HDF";
-    app->answers = {saved};
-    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-
-    finish();
-    std::filesystem::remove(folder / "CUSTMDES.DAT");
-    std::filesystem::remove(folder / "CONFIG.OVT");
-    DEVICE.IODFLT(17) = kGeneralEdition;  // the core of the process starts once
-    ASSERT_TRUE(start());
-    ASSERT_EQ(DEVICE.IODFLT(17), kGeneralEdition);
-    driver.whenSheetOpens([](ui::PropertySheet& s) { EXPECT_TRUE(s.pressOK()); });
-    app->answers = {saved};
-    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
-    auto* tree = dynamic_cast<lumiva::COvtTreV*>(lumiva::houseDocuments().front()->views().front());
-    ASSERT_NE(tree, nullptr);
-    const auto applicationLine = [tree] { return tree->item(lumiva::TreeNode::ApplicationLine)->text(0); };
+    ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
+    ASSERT_NO_FATAL_FAILURE(openLeftWithOK(reginaRating));
     EXPECT_EQ(applicationLine(), QStringLiteral("Application :  Verdamark"));
 
     // The first Alt+C says the house is set to the general mode and
@@ -191,11 +220,7 @@ TEST_F(RatingEdition, ARatingOpenedInTheGeneralEditionIsCalculatedAsAGeneralHous
     const Shown refused = calculate();
     EXPECT_FALSE(refused.form);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find(
-                  "The program mode \"New-house rating\" is not available in this edition of the program.\r"
-                  "The house was set to the mode \"General\" and was not calculated."),
-              std::string::npos)
-        << boxes.shown()[0].text;
+    EXPECT_NE(boxes.shown()[0].text.find(kRefusal), std::string::npos) << boxes.shown()[0].text;
     EXPECT_EQ(applicationLine(), QStringLiteral("Application :  General"));
 
     // The next Alt+C calculates it, as a house for general use, without a word.
@@ -203,7 +228,7 @@ TEST_F(RatingEdition, ARatingOpenedInTheGeneralEditionIsCalculatedAsAGeneralHous
     const Shown general = calculate();
     EXPECT_TRUE(general.form);
     EXPECT_FALSE(general.ratingForm);
-    EXPECT_FLOAT_EQ(general.costs[5], 7625.05f);
+    EXPECT_FLOAT_EQ(general.costs[5], kGeneralTotal);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(calculate().costs, general.costs) << "and every one after it";
 
@@ -219,13 +244,95 @@ TEST_F(RatingEdition, ARatingOpenedInTheGeneralEditionIsCalculatedAsAGeneralHous
 
     // ovthost run as Lumiva in that folder says the same of the saved
     // rating and prints the figures of the second Alt+C.
-    const HostRun calc = host({QStringLiteral("open"), QString::fromStdString(saved.string()), QStringLiteral("calc")});
+    const HostRun calc =
+        host({QStringLiteral("open"), QString::fromStdString(reginaRating.string()), QStringLiteral("calc")});
     EXPECT_EQ(calc.exit, 0) << calc.out << calc.err;
     EXPECT_NE(calc.err.find("The program mode \"New-house rating\" is not available in this edition"),
               std::string::npos)
         << calc.err;
     const std::array<float, 6> printed = printedCosts(calc.out);
     for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_NEAR(printed[k], general.costs[k], 0.006f) << kCostRows[k];
+}
+
+// The comparison loads the saved rating anew each time, so no Alt+C can
+// change what it finds: each comparison says once that the house is set to
+// the general mode and lists it with the figures of the second Alt+C.
+TEST_F(RatingEdition, EachComparisonInTheGeneralEditionListsTheRatingAsAGeneralHouse) {
+    ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
+    for (const int comparison : {1, 2}) {
+        CMPDAT.NumCase = 0;
+        app->answers = {reginaRating};
+        driver.whenOpens(lumiva::kCompareFilesTemplate, [](ui::Dialog& d) {
+            d.controlAs<QPushButton>(lumiva::kAddCaseButton)->click();
+            d.controlAs<QPushButton>(lumiva::kCompareViewButton)->click();
+        });
+        boxes.clear();
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kCompareHouses));
+        ASSERT_EQ(boxes.shown().size(), 1u) << comparison;
+        EXPECT_NE(boxes.shown()[0].text.find(kRefusal), std::string::npos) << boxes.shown()[0].text;
+        std::vector<lumiva::CUserDoc*> listings;
+        for (ui::Document* d : app->documents())
+            if (auto* listing = dynamic_cast<lumiva::CUserDoc*>(d)) listings.push_back(listing);
+        ASSERT_EQ(listings.size(), 1u) << comparison;
+        std::istringstream lines(listings[0]->text.toStdString());
+        std::string line;
+        while (std::getline(lines, line) && line.find("ANNUAL FUEL COSTS") == std::string::npos) {}
+        while (std::getline(lines, line) && line.rfind("Total", 0) != 0) {}
+        ASSERT_FALSE(line.empty()) << listings[0]->text.toStdString();
+        EXPECT_FLOAT_EQ(std::stof(line.substr(line.find_last_of(' ') + 1)), kGeneralTotal) << line;
+        app->closeAllDocuments(true);
+    }
+}
+
+// With an upgrade case the program calculates each case, and the savings
+// calculator its cases, on a copy of the house that it puts back
+// afterwards: the general mode a refusal set outlives that, so both do as
+// Alt+C without an upgrade case does: the first press says so, shows no
+// results and leaves the tree showing the house made for general use; the
+// next shows the General figures without a word.
+TEST_F(RatingEdition, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGeneralHouse) {
+    ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
+    const std::filesystem::path upgraded = folder / "USER/R10U.HDF";
+    constexpr float kCondensingFurnace = 95.0f;  // QemRel(11) of the upgrade case, %
+    ASSERT_NO_FATAL_FAILURE(saveWithUpgradeCase(reginaRating, upgraded, kCondensingFurnace));
+    struct Press {
+        int command;
+        int32_t form;
+        float (*baseTotal)(ui::Dialog&);
+    };
+    const Press presses[] = {
+        {lumiva::kCalculationsKey, lumiva::kResultUpgTemplate,
+         [](ui::Dialog& d) { return d.controlText(kResultCostIds[5]).toFloat(); }},
+        {lumiva::kSavingsCalculate, lumiva::kSavingsResultsTemplate,
+         [](ui::Dialog& d) {
+             constexpr int kBaseRow = 1, kCostColumn = 2;
+             return dynamic_cast<ui::GridControl*>(d.control(lumiva::kSavingsGrid))->cellText(kBaseRow, kCostColumn).toFloat();
+         }},
+    };
+    const auto refusals = [this] {
+        return std::count_if(boxes.shown().begin(), boxes.shown().end(),
+                             [](const auto& box) { return box.text.find(kRefusal) != std::string::npos; });
+    };
+    for (const Press& press : presses) {
+        app->closeAllDocuments(true);
+        ASSERT_NO_FATAL_FAILURE(openLeftWithOK(upgraded));
+        std::optional<float> total;
+        driver.whenOpens(press.form, [&total, &press](ui::Dialog& d) {
+            total = press.baseTotal(d);
+            static_cast<QDialog&>(d).reject();
+        });
+        boxes.clear();
+        ASSERT_TRUE(app->frame()->runCommand(press.command));
+        EXPECT_FALSE(total) << press.command;
+        EXPECT_EQ(refusals(), 1) << press.command;
+        EXPECT_EQ(applicationLine(), QStringLiteral("Application :  General")) << press.command;
+
+        boxes.clear();
+        ASSERT_TRUE(app->frame()->runCommand(press.command));
+        ASSERT_TRUE(total) << press.command;
+        EXPECT_FLOAT_EQ(*total, kGeneralTotal) << press.command;
+        EXPECT_EQ(refusals(), 0) << press.command;
+    }
 }
 
 }  // namespace
