@@ -116,12 +116,21 @@ std::string openCodeHouse(const std::filesystem::path& file) { return openHouseW
 std::string saveCodeHouse(const std::filesystem::path& file) { return saveHouseWith(ECHSEHND, file); }
 
 // Brings a house file of an older product into the house records, writing the
-// import log beside it; as an opened one, the house is that file's.
+// import log beside it; as an opened one, the house is that file's. As
+// Lumiva's Import, the interactive program's type takes a house only with
+// the quick-entry model it is built from: the core's load check refuses one
+// without, which would be saved as the default house's model and open in
+// Lumiva as that house, at another place.
 std::string importHouse(const std::filesystem::path& file) {
     if (std::string failure = nameHouseFile(file); !failure.empty()) return failure;
     int32_t ok = 0;
     IMPORTDHF(ok);
     if (ok != 1) return notLoaded("cannot import the house file", file, "the import failed");
+    if (DEVICE.IODFLT(23) == kInteractiveProgram) {
+        int32_t status = -1;
+        QEMFUN(QEM_LODCHK, status);
+        if (status != 0) return "cannot import the house file " + file.string() + ": it carries no quick-entry model";
+    }
     houseFromFile(file);
     FILNAM.LSTHSE = FILNAM.HFILE1;
     std::printf("Imported %s\n", file.c_str());

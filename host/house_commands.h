@@ -3,6 +3,7 @@
 //   open FILE   loads the house file FILE
 //   save FILE   saves the house into FILE
 //   import FILE imports a house file of an older product, with its import log
+//               (with --type 2001, one that carries its quick-entry model)
 //   code-open FILE, code-save FILE
 //               the same as open and save through the energy-code
 //               application's house file handler (a save becomes its

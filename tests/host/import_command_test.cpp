@@ -127,6 +127,42 @@ TEST_F(OlderHouseImport, Version71xFileGetsTheListingAndTheConversion) {
     EXPECT_EQ(log[crawl - 1], ' ') << "the kind and its label stay apart\n" << log;
 }
 
+// An older product's house carries no quick-entry model. As Lumiva's Import,
+// the host of its type refuses it with the core's alert, where it would hold
+// the default house's model in its place, and save it so: Lumiva would open
+// the default house, at another city, and its OK build that house over the
+// imported one. The plain host imports it as it is, and saves it without a
+// model, a file Lumiva refuses.
+TEST_F(OlderHouseImport, AnOlderProductsHouseIsNotImportedAsLumivas) {
+    testing::General71x general;
+    general.location = 55;  // Ottawa Airport, where the default house is not
+    general.region = 5;
+    general.weatherCity = "Ottawa Airport";
+    general.foundationLetters = "B   ";
+    std::array<int16_t, 128> genDes{};
+    testing::write71x(outputs.path() / "OLD71.HSE", testing::plainFile71x("7.10 ", general, genDes));
+
+    const testing::HostRun refused = testing::runHost(
+        {"--home", homeFolder(), "--type", "2001", "import", pathOf("OLD71.HSE"), "save", pathOf("LUMIVA.HDF")},
+        outputs.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("no quick-entry model, so it cannot be opened here"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("ovthost: cannot import the house file " + pathOf("OLD71.HSE") +
+                               ": it carries no quick-entry model\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(outputs.path() / "LUMIVA.HDF"));
+
+    EXPECT_EQ(testing::runHost({"--home", homeFolder(), "import", pathOf("OLD71.HSE"), "save", pathOf("PLAIN.HDF")},
+                               outputs.path())
+                  .status,
+              0);
+    const testing::HostRun reopened =
+        testing::runHost({"--home", homeFolder(), "--type", "2001", "open", pathOf("PLAIN.HDF"), "build"}, outputs.path());
+    EXPECT_EQ(reopened.status, 1);
+    EXPECT_NE(reopened.err.find("carries no quick-entry model"), std::string::npos) << reopened.err;
+}
+
 // A house opened after another holds nothing of it: the saved file is the
 // one the house alone gives.
 TEST_F(OlderHouseImport, OpeningAHouseAfterAnotherKeepsNothingOfTheFirst) {

@@ -3,11 +3,13 @@
 // flows, then the data fix and the generation of the house; the values
 // function 2 needs are saved into WIZARD.
 #include <algorithm>
+#include <array>
 
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/model_twins.h"
 #include "core/quickentry/option_ranges.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/wizard/wizard_steps.h"
@@ -82,10 +84,13 @@ void writeFoundationOptions() {
     }
 }
 
+// Answer 1 is a station of the weather library.
+bool stationAnswered() { return answer(1) >= 1 && answer(1) <= DIRWTH.NUMCTY; }
+
 // Answer 1, a station of the weather library: its number, name and region.
 void writeStation() {
+    if (!stationAnswered()) return;
     const int32_t station = answer(1);
-    if (station < 1 || station > DIRWTH.NUMCTY) return;
     QEM001.weatherStation() = station;
     RAWCHR.WTHCTY = DIRWTHC.CTYNAM(station);
     opt(1) = DIRWTH.LOCREG(station);
@@ -187,6 +192,34 @@ void writeVentilationFlows() {
     }
 }
 
+// The answers give one form of each twin of the model, things the house
+// builder's pages show in another form than the generator reads: the
+// weather station (answer 1), the floors choice (answer 5) and the fuels
+// (answers 11 and 13). The function that does so for every host's
+// description makes the other forms from them as the pages make them: the
+// station's region and its place among the region's locations (which the
+// defaults of QemOpt(13) to QemOpt(32) leave at the region's first,
+// whatever the station), the storey model, a half storey's sloped ceilings,
+// the provinces of the addresses, and the entries of the Mechanicals page's
+// fuel lists with their wood kinds (none for a fuel other than wood). So the
+// house opens in the interactive program as it was made, and leaving its
+// pages with OK moves nothing. The answers' numbers stand for a
+// description's lines: a form refused ends the build with the reason in the
+// box, and status 1.
+bool twinsRefused(int32_t& status) {
+    std::array<int32_t, 256> options{}, reals{};
+    std::array<int32_t, 32> codes{};
+    for (const int32_t i : {1, 5, 11, 13}) {
+        if (i == 1 && !stationAnswered()) continue;
+        options[std::size_t(kAnswerElements[i - 1] - 1)] = i;
+    }
+    std::array<char, kTwinsRefusalSize> reason{};
+    status = OvtQuickMatchTwins(kAllTwins, options.data(), codes.data(), reals.data(), reason.data());
+    if (status == 0) return false;
+    COREMB(trimmed(std::string_view(reason.data(), reason.size())));
+    return true;
+}
+
 void traceAnswers(Entry entry) {
     if (!diagnosticsOn()) return;
     const int count = entry == Entry::Ovtwizard ? 28 : 26;
@@ -241,7 +274,7 @@ void build(Entry entry, int32_t& status) {
         ROUTSTR(composeLine("(a,3i5)", {"OVTWIZARD iWiz 26,27,28 =", answer(26), answer(27), answer(28)}));
     }
 
-    if (answersRefused(entry, status)) return;
+    if (answersRefused(entry, status) || twinsRefused(status)) return;
     qem::operation(QEM_DATFIX, status);
     if (status == 0) qem::operation(QEM_BUILD, status);
     if (status == 0) saveModelValues();

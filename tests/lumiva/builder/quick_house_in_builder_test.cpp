@@ -1,8 +1,8 @@
-// Houses the plain host makes from a quick-entry description and saves for
-// Lumiva, opened there as a user opens a file: the builder's pages show the
-// house described (its place, its storeys, its client's province), and every
-// page shown and the builder left with OK raises no change alert and moves
-// no figure of the house.
+// Houses made for Lumiva, by the plain host from a quick-entry description
+// or the wizard's answers, or by Lumiva itself, opened there as a user opens
+// a file: the builder's pages show the house as it was made (its place, its
+// storeys, its client's province), and every page shown and the builder
+// left with OK raises no change alert and moves no figure of the house.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,15 +10,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_prompts.h"
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/shell/selector_alert.h"
 #include "core/records/rawchr.h"
@@ -34,7 +38,7 @@ constexpr int32_t kChangeAlertTemplate = 377;
 
 struct Plan {
     const char* name;
-    const char* lines;  // after the library and the year built
+    const char* lines;  // what the maker reads: a description's lines, the wizard's answers
     const char* region;
     const char* city;
     int floors;  // the floors list's index
@@ -81,19 +85,27 @@ protected:
     }
 };
 
-// Main Selectors shows the plan's place and floors and Project ID the
-// province of its place; the other pages are shown in turn and the builder
-// left with OK, any change alert answered with Geometry (and counted).
-void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan) {
-    ASSERT_TRUE(sheet.setActivePage(0));
-    EXPECT_EQ(sheet.page(0)->controlAs<QComboBox>(lumiva::project::kProvince)->currentText().toStdString(), plan.region);
-    ASSERT_TRUE(sheet.setActivePage(lumiva::CQEMSHT::kMainSelectorsTab));
+// Main Selectors shows the plan's place and floors (where the house has no
+// year built, `year` is typed there) and Project ID the province of its
+// place, or `province`; the other pages are shown in turn and the builder
+// left with OK, any change alert answered with Geometry (and counted). A
+// page that cannot be left cancels the builder.
+void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan, const char* year = nullptr,
+                           const char* province = nullptr) {
     lumiva::CQEMPG1* selectors = sheet.mainSelectors();
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->currentText().toStdString(), plan.region);
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->currentText().toStdString(), plan.city);
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kFloors)->currentIndex(), plan.floors);
-    for (int page = 2; page < sheet.pageCount(); ++page) EXPECT_TRUE(sheet.setActivePage(page)) << page;
-    if (sheet.pressOK()) return;
+    if (year != nullptr) selectors->setControlText(lumiva::selectors::kYearBuilt, QString::fromLatin1(year));
+    bool shown = sheet.setActivePage(0);
+    EXPECT_TRUE(shown) << "Main Selectors left";
+    EXPECT_EQ(sheet.page(0)->controlAs<QComboBox>(lumiva::project::kProvince)->currentText().toStdString(),
+              province != nullptr ? province : plan.region);
+    for (int page = 2; shown && page < sheet.pageCount(); ++page) {
+        shown = sheet.setActivePage(page);
+        EXPECT_TRUE(shown) << page;
+    }
+    if (shown && sheet.pressOK()) return;
     ADD_FAILURE() << "the builder refused OK";
     sheet.pressCancel();
 }
@@ -138,6 +150,204 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
 
         EXPECT_EQ(hostResults(house), before);
         EXPECT_EQ(reportedPlaces(houseReport(house, report)), places);
+    }
+}
+
+// The wizard's answers of a metric one-storey detached house, 10 x 8 m, on
+// a full basement, gas heated, built in 1990; a row's lines follow them
+// (a later line wins).
+constexpr const char* kWizardAnswers =
+    "iWizard(2) = 1\niWizard(3) = 3\niWizard(4) = 1\niWizard(5) = 1\niWizard(6) = 1\niWizard(7) = 1\n"
+    "iWizard(8) = 1\niWizard(9) = 1\niWizard(10) = 1\niWizard(11) = 2\niWizard(12) = 1\niWizard(13) = 2\n"
+    "iWizard(14) = 2\niWizard(15) = 1\niWizard(16) = 4\niWizard(17) = 2\niWizard(22) = 2\niWizard(23) = 1990\n"
+    "iWizard(24) = 1\niWizard(25) = 2\n"
+    "rWizard(1) = 10\nrWizard(2) = 8\nrWizard(10) = 1.2\nrWizard(11) = 2.44\nrWizard(12) = 1.83\n"
+    "rWizard(13) = 2.44\nrWizard(14) = 2.44\nrWizard(15) = 2.44\nrWizard(16) = 1.2\nrWizard(17) = 1.2\n"
+    "rWizard(18) = 0.25\nrWizard(19) = 0.25\nrWizard(20) = 0.2\nrWizard(21) = 0.2\nrWizard(22) = 0.15\n"
+    "rWizard(23) = 0.15\nrWizard(24) = 0.15\nrWizard(31) = 900\nrWizard(32) = 1200\nrWizard(33) = 0.6\n"
+    "rWizard(34) = 0.3\n";
+
+// The makers of a house file, each as its user uses it.
+enum class Maker {
+    Wizard,     // the plain host's wizard on kWizardAnswers and the row's lines
+    Quick,      // the plain host's quick on the row's lines, built
+    HostNew,    // the plain host's new house, built
+    FileNew,    // Lumiva's File New at the row's place, built in 1960
+    Import,     // Lumiva's Import of the quick house of the row's lines, saved as another file
+    BatchSave,  // Lumiva's report of a File New house whose client's postal code asks for the batch save
+    Transfer,   // Lumiva's Default All on the quick house of the row's lines: its library record transferred
+};
+
+struct MadeHouse {
+    Maker maker;
+    Plan plan;
+    // A house never given its library record takes it when Main Selectors
+    // is first left, once the year built is typed there (nullptr: the house
+    // has its record, and OK moves no figure).
+    const char* year = nullptr;
+    const char* province = nullptr;  // Project ID's, when not the place's region
+};
+
+class MadeHouseInBuilder : public QuickHouseInBuilder {
+protected:
+    std::filesystem::path fileOf(const Plan& plan, const char* extension) const {
+        return folder / "USER" / (std::string(plan.name) + extension);
+    }
+    QString written(const Plan& plan, const std::string& text) const {
+        std::ofstream(fileOf(plan, ".txt")) << text;
+        return QString::fromStdString(fileOf(plan, ".txt").string());
+    }
+    std::filesystem::path hostMade(const Plan& plan, const QStringList& commands) {
+        const std::filesystem::path house = fileOf(plan, ".HDF");
+        const HostRun run = runHost(QStringList{QStringLiteral("--type"), QStringLiteral("2001")} + commands +
+                                    QStringList{QStringLiteral("save"), QString::fromStdString(house.string())});
+        EXPECT_EQ(run.exit, 0) << run.err;
+        return house;
+    }
+    std::filesystem::path quickHouse(const Plan& plan) {
+        return hostMade(plan, {QStringLiteral("quick"), written(plan, plan.lines), QStringLiteral("build")});
+    }
+    // File New at the plan's place, built in 1960; `more` fills other pages
+    // before OK.
+    void newHouseAt(const Plan& plan, const std::function<void(lumiva::CQEMSHT&)>& more = {}) {
+        DialogDriver driver;
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<lumiva::CQEMSHT&>(s);
+            auto* region = sheet.mainSelectors()->controlAs<QComboBox>(lumiva::selectors::kRegion);
+            region->setCurrentIndex(region->findText(QString::fromLatin1(plan.region)));
+            auto* city = sheet.mainSelectors()->controlAs<QComboBox>(lumiva::selectors::kCity);
+            city->setCurrentIndex(city->findText(QString::fromLatin1(plan.city)));
+            sheet.mainSelectors()->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1960"));
+            if (more) more(sheet);
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    }
+    void saveAs(const std::filesystem::path& house) {
+        app->answers = {house};
+        EXPECT_TRUE(lumiva::houseDocuments().front()->doSave(true));
+        app->closeAllDocuments(true);
+    }
+
+    std::filesystem::path made(const MadeHouse& row) {
+        const Plan& plan = row.plan;
+        switch (row.maker) {
+            case Maker::Wizard:
+                return hostMade(plan, {QStringLiteral("wizard"), written(plan, std::string(kWizardAnswers) + plan.lines)});
+            case Maker::Quick: return quickHouse(plan);
+            case Maker::HostNew: return hostMade(plan, {QStringLiteral("new"), QStringLiteral("build")});
+            case Maker::FileNew:
+                newHouseAt(plan);
+                saveAs(fileOf(plan, ".HDF"));
+                return fileOf(plan, ".HDF");
+            case Maker::Import:
+                app->answers = {quickHouse(plan)};
+                EXPECT_TRUE(app->frame()->runCommand(lumiva::kImportHouse));
+                saveAs(fileOf(plan, "-IMPORTED.HDF"));
+                return fileOf(plan, "-IMPORTED.HDF");
+            case Maker::BatchSave: {
+                // A client outside the country takes any postal code, the
+                // batch save's word among them.
+                newHouseAt(plan, [&plan](lumiva::CQEMSHT& sheet) {
+                    EXPECT_TRUE(sheet.setActivePage(0));
+                    ui::PropertyPage* project = sheet.page(0);
+                    project->controlAs<QComboBox>(lumiva::project::kProvince)
+                        ->setCurrentIndex(lumiva::project::kOutsideRegion);
+                    project->setControlText(lumiva::project::kLastName, QString::fromLatin1(plan.name));
+                    project->setControlText(lumiva::project::kPostalCode, QStringLiteral("SAVEAS"));
+                });
+                EXPECT_TRUE(app->frame()->runCommand(lumiva::kTechReportViewKey));
+                // The house file is named after the client, in the program folder.
+                const std::string client = lumiva::fieldText(RAWCHR.HseId0(1).view());
+                app->closeAllDocuments(true);
+                return folder / (client + ".Hdf");
+            }
+            case Maker::Transfer: {
+                const std::filesystem::path house = quickHouse(plan);
+                app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
+                boxes.script({platform::kButtonYes});
+                DialogDriver driver;
+                driver.whenOpens(lumiva::kLibRecordAppliedTemplate,
+                                 [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+                driver.whenSheetOpens([](ui::PropertySheet& s) {
+                    auto& sheet = dynamic_cast<lumiva::CQEMSHT&>(s);
+                    sheet.defaultAllButton()->click();
+                    EXPECT_TRUE(sheet.pressOK());
+                });
+                app->answers = {house};
+                EXPECT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+                EXPECT_EQ(driver.opened(), (std::vector<int32_t>{lumiva::kLibRecordAppliedTemplate}));
+                EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+                app->closeAllDocuments(true);
+                return house;
+            }
+        }
+        return {};
+    }
+};
+
+// The wizard at three stations of three provinces, none its region's first
+// location (Quebec's first, Kuujjuaq, lies among Ontario's in the library):
+// Ottawa Airport as the example answers give it, Regina one and a half
+// storeys with kneewalls on wood heat, Bagotville two storeys in imperial
+// units on a crawl space. Then each other maker of a house; the houses
+// never given their library record (a quick house without one, the new
+// house) take it in Lumiva, where they keep their place.
+TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
+    const MadeHouse rows[] = {
+        {Maker::Wizard, {"WIZOTTAWA", "iWizard(1) = 55\n", "Ontario", "Ottawa Airport", 0}},
+        {Maker::Wizard,
+         {"WIZREGINA",
+          "iWizard(1) = 34\niWizard(5) = 3\niWizard(9) = 11\niWizard(11) = 5\niWizard(12) = 1\n"
+          "rWizard(9) = 1\nrWizard(16) = 1\nrWizard(17) = 2.2\n",
+          "Saskatchewan", "Regina", 2}},
+        {Maker::Wizard,
+         {"WIZBAGOT", "iWizard(1) = 70\niWizard(5) = 4\niWizard(4) = 2\niWizard(8) = 7\n", "Quebec", "Bagotville", 3}},
+        {Maker::Quick, {"QUICK", "QemOpt(36) = 67\nQemOpt(2) = 1945\n", "Nfld. and Labrador", "St. John's", 3}, "1945"},
+        {Maker::Quick,
+         {"QUICKLIB", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 22\n", "Alberta", "Edmonton Airport", 3}},
+        {Maker::HostNew, {"NEW", "", "British Columbia", "Burnaby SFU", 3}, "1990"},
+        {Maker::FileNew, {"FILENEW", "", "Saskatchewan", "Regina", 3}},
+        {Maker::Import,
+         {"IMPORT", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1985\nQemOpt(36) = 99\nQemOpt(135) = 1\n", "Nova Scotia",
+          "Halifax Airport", 0}},
+        {Maker::BatchSave, {"BATCHED", "", "Manitoba", "Winnipeg", 3}, nullptr, "OTHER..."},
+        {Maker::Transfer, {"TRANSFER", "QemOpt(36) = 62\nQemOpt(2) = 1975\n", "Ontario", "Thunder Bay", 3}},
+    };
+    app->closeAllDocuments(true);
+    for (const MadeHouse& row : rows) {
+        const Plan& plan = row.plan;
+        SCOPED_TRACE(plan.name);
+        const std::filesystem::path house = made(row);
+        ASSERT_TRUE(std::filesystem::exists(house));
+        const std::array<float, 7> before = hostResults(house);
+        EXPECT_GT(before[6], 0.0f);
+        const std::filesystem::path report = folder / "USER" / "MADE.TXT";
+        const std::string place = std::string(plan.city) + "  " + plan.region;
+        const std::string province = row.province != nullptr ? row.province : plan.region;
+        const auto expectPlaces = [&] {
+            const std::pair<std::string, std::string> places = reportedPlaces(houseReport(house, report));
+            EXPECT_EQ(places.first, place);
+            EXPECT_EQ(places.second.substr(0, province.size()), province);
+        };
+        expectPlaces();
+
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(kChangeAlertTemplate),
+                         [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
+        driver.whenSheetOpens([&row](ui::PropertySheet& s) {
+            showEveryPageAndLeave(dynamic_cast<lumiva::CQEMSHT&>(s), row.plan, row.year, row.province);
+        });
+        app->answers = {house};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+        EXPECT_EQ(driver.sheetsOpened(), 1);
+        EXPECT_EQ(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)), 0)
+            << "a change alert";
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+        app->closeAllDocuments(true);
+
+        if (row.year == nullptr) EXPECT_EQ(hostResults(house), before);
+        expectPlaces();
     }
 }
 

@@ -92,16 +92,21 @@ TEST_F(HouseWizardTest, OvtwizBuildsAndSavesThenApplies) {
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(RAWDAT.roomCounts(k), rooms[k - 1]) << k;
 }
 
+// The wood kinds of answers 27 and 28 are those of a wood fuel: wood heating
+// keeps its kind, and gas hot water has none, as the Mechanicals page holds
+// the fuels.
 TEST_F(HouseWizardTest, OvtwizardUsesTheHostsLibraryRecord) {
     wizard::fillDefaultLibraryRecord();
     LIBREC2.LibTtl.assign("Host record");
+    answer(11) = 5;  // wood heating
+    answer(13) = 2;  // gas hot water
     answer(27) = 2;
     answer(28) = 3;
     ASSERT_EQ(ovtwizard(1), 0);
     expectClosed("Wizard v");
     EXPECT_EQ(trimmed(LIBREC2.LibTtl.view()), "Host record") << "not replaced";
     EXPECT_EQ(QEM001.QemOpt(156), 2);
-    EXPECT_EQ(QEM001.QemOpt(157), 3);
+    EXPECT_EQ(QEM001.QemOpt(157), 0);
     EXPECT_EQ(RAWDAT.GenDes(157), 2);
 }
 
@@ -152,6 +157,18 @@ TEST_F(HouseWizardTest, AnswersIntoTheModel) {
         {"heating fuel", 11, 3, 10, 3},
         {"air conditioner", 16, 1, 38, 1},
         {"a station out of range is not taken", 1, 999, 36, 0},
+        // The other forms of the twins the answers give, as the house
+        // builder's pages show them.
+        {"Ottawa Airport, Ontario's 13th location", 1, 55, 26, 13},
+        {"Bagotville, Quebec's second after Kuujjuaq", 1, 70, 26, 2},
+        {"Bagotville: the region", 1, 70, 1, 6},
+        {"Bagotville: the client's province", 1, 70, 149, 6},
+        {"Bagotville: the mailing province", 1, 70, 150, 6},
+        {"floors 2: the half storey's ceilings all sloped", 5, 2, 27, 11},
+        {"wood heating: the first wood entry shown", 11, 5, 158, 4},
+        {"wood heating: that entry's wood kind", 11, 5, 156, 3},
+        {"oil heating: its entry shown", 11, 3, 158, 2},
+        {"oil hot water: its entry shown", 13, 3, 159, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
