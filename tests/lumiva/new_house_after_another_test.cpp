@@ -10,7 +10,6 @@
 // user's, so no byte of them may differ.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/house_document.h"
 #include "lumiva/builder/new_house_place.h"
+#include "lumiva/host_costs.h"
 #include "lumiva_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
@@ -33,18 +33,6 @@ namespace fs = std::filesystem;
 constexpr int kSaskatchewan = 3, kRegina = 3;
 
 const fs::path kGasMeter = fs::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
-
-// The plain core host, as Lumiva's kind of program, run in the folder.
-void host(const fs::path& folder, const QStringList& commands) {
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(folder.string()));
-    process.start(QStringLiteral(OVT_HOST_PROGRAM),
-                  QStringList{QStringLiteral("--home"), QString::fromStdString(folder.string()),
-                              QStringLiteral("--type"), QStringLiteral("2001")} +
-                      commands);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
 
 // Where two files differ: the offsets of the first few differing runs of
 // bytes, with what each file holds there; empty when they are the same.
@@ -106,9 +94,12 @@ protected:
     // The sample house, with a gas meter read by the plain host, given
     // through the core all else a house can carry besides, saved as `name`.
     void makeHouseWithEverything(const char* name) {
-        host(folder.path(), {QStringLiteral("open"), QStringLiteral("USER/SAMPLE.HDF"), QStringLiteral("meters"),
-                             QString::fromStdString(kGasMeter.string()), QStringLiteral("save"),
-                             QStringLiteral("METERED.HDF")});
+        const auto inFolder = [this](const char* file) { return QString::fromStdString((folder / file).string()); };
+        const HostRun metered =
+            runHost({QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
+                     QStringLiteral("2001"), QStringLiteral("open"), inFolder("USER/SAMPLE.HDF"), QStringLiteral("meters"),
+                     QString::fromStdString(kGasMeter.string()), QStringLiteral("save"), inFolder("METERED.HDF")});
+        ASSERT_EQ(metered.exit, 0) << metered.err;
         ASSERT_TRUE(storePath(FILNAM.HFILE1, folder / "METERED.HDF"));
         int32_t done = 0;
         HSEHND(HSEHND_LOAD, done);
