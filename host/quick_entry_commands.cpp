@@ -47,6 +47,25 @@ bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
 }
 
+// Imperial and US units (QemOpt(6) 2 and 3) differ only in the gallon; the
+// model's values (lengths, areas, temperatures, resistances, flows) are in
+// feet and its kin in both.
+bool imperial(int32_t units) { return units == 2 || units == 3; }
+
+// The model as the description's units (QemOpt(6), just assigned) hold it.
+// The default house the description starts from is in `modelUnits`; as
+// Main Selectors converts the whole model when the user picks other units,
+// before any value is typed in them, the default values are converted here
+// before the described ones, which are in the description's units, are
+// applied. Otherwise a 21 C set point would be taken for 21 F and a 12 m
+// footprint for 12 ft.
+void modelInDescribedUnits(int32_t modelUnits) {
+    const bool toImperial = imperial(QEM001.QemOpt(6));
+    if (toImperial == imperial(modelUnits)) return;
+    int32_t ignored = 0;
+    QEMCHK(toImperial ? CHK_TOIMPERIAL : CHK_TOMETRIC, ignored);
+}
+
 constexpr int32_t kSidesFromAreaSilently = 4;  // DIMENSIONSF, no message boxes
 
 // A footprint given by its area and perimeter (QemOpt(80) = 1) has the width
@@ -120,9 +139,11 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const QuickDescription description = readQuickDescription(whole.bytes);
     if (!description.failure.empty()) return refused(file, description.failure);
     if (std::string failure = newQuickEntryHouse(); !failure.empty()) return failure;
+    const int32_t defaultUnits = QEM001.QemOpt(6);
     for (const QuickAssignment& line : description.lines) {
         if (isLibrarySelector(line)) assign(line);
     }
+    modelInDescribedUnits(defaultUnits);
     if (std::string why = matchTwins(description, Twins::OfTheSelectors); !why.empty()) return refused(file, why);
     bool library = !description.library.empty();
     if (library) {
