@@ -47,18 +47,16 @@ bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
 }
 
-// Imperial and US units (QemOpt(6) 2 and 3) differ only in the gallon; the
-// model's values (lengths, areas, temperatures, resistances, flows) are in
-// feet and its kin in both.
+// Imperial and US units (QemOpt(6) 2 and 3) differ only in the gallon: the
+// model holds its values in feet, square feet, F, R and cfm in both.
 bool imperial(int32_t units) { return units == 2 || units == 3; }
 
-// The model as the description's units (QemOpt(6), just assigned) hold it.
-// The default house the description starts from is in `modelUnits`; as
-// Main Selectors converts the whole model when the user picks other units,
-// before any value is typed in them, the default values are converted here
-// before the described ones, which are in the description's units, are
-// applied. Otherwise a 21 C set point would be taken for 21 F and a 12 m
-// footprint for 12 ft.
+// Converts the model from `modelUnits`, the default house's, to the units
+// the description gives in QemOpt(6) (just assigned), as Main Selectors
+// converts the whole model when the user picks other units, before any
+// value is typed in them: the described values, in the description's
+// units, then apply over defaults in the same units. Without it a 21 C set
+// point was taken for 21 F and a 12 m footprint for 12 ft.
 void modelInDescribedUnits(int32_t modelUnits) {
     const bool toImperial = imperial(QEM001.QemOpt(6));
     if (toImperial == imperial(modelUnits)) return;
