@@ -47,6 +47,23 @@ bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
 }
 
+// Imperial and US units (QemOpt(6) 2 and 3) differ only in the gallon: the
+// model holds its values in feet, square feet, F, R and cfm in both.
+bool imperial(int32_t units) { return units == 2 || units == 3; }
+
+// Converts the model from `modelUnits`, the default house's, to the units
+// the description gives in QemOpt(6) (just assigned), as Main Selectors
+// converts the whole model when the user picks other units, before any
+// value is typed in them: the described values, in the description's
+// units, then apply over defaults in the same units. Without it a 21 C set
+// point was taken for 21 F and a 12 m footprint for 12 ft.
+void modelInDescribedUnits(int32_t modelUnits) {
+    const bool toImperial = imperial(QEM001.QemOpt(6));
+    if (toImperial == imperial(modelUnits)) return;
+    int32_t ignored = 0;
+    QEMCHK(toImperial ? CHK_TOIMPERIAL : CHK_TOMETRIC, ignored);
+}
+
 constexpr int32_t kSidesFromAreaSilently = 4;  // DIMENSIONSF, no message boxes
 
 // A footprint given by its area and perimeter (QemOpt(80) = 1) has the width
@@ -120,9 +137,11 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const QuickDescription description = readQuickDescription(whole.bytes);
     if (!description.failure.empty()) return refused(file, description.failure);
     if (std::string failure = newQuickEntryHouse(); !failure.empty()) return failure;
+    const int32_t defaultUnits = QEM001.QemOpt(6);
     for (const QuickAssignment& line : description.lines) {
         if (isLibrarySelector(line)) assign(line);
     }
+    modelInDescribedUnits(defaultUnits);
     if (std::string why = matchTwins(description, Twins::OfTheSelectors); !why.empty()) return refused(file, why);
     bool library = !description.library.empty();
     if (library) {

@@ -241,5 +241,36 @@ TEST_F(CalculationCommandTest, ANewHouseHasNothingToCalculate) {
     EXPECT_NE(calc.err.find("no results"), std::string::npos) << calc.err;
 }
 
+// A house kept cooler than the year outside (a cottage on a slab kept from
+// freezing at 5 C in Vancouver, whose year averages about 10 C) gains more
+// through its envelope in the warm months than it loses in the cold ones:
+// its ceilings, its main walls and its gross heat loss are below zero over
+// the year and it needs no heating. Every value it is made of is one the
+// forms take, so that is a result, and calc gives it.
+TEST_F(CalculationCommandTest, AHouseKeptCoolerThanTheYearOutsideGainsThroughItsEnvelope) {
+    const std::string plan =
+        outputs.write("cottage.txt", "QemOpt(36) = 17\nQemOpt(7) = 10\nQemRel(7) = 5\n").string();
+    const std::string report = (outputs.path() / "cottage-report.txt").string();
+    const testing::HostRun calc = run({"quick", plan, "build", "calc", "report", report});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    EXPECT_NE(calc.out.find("station 17 Vancouver Airport"), std::string::npos) << calc.out;
+    const std::size_t total = calc.out.find("\nTotal ");
+    ASSERT_NE(total, std::string::npos) << calc.out;
+    EXPECT_GT(std::strtof(calc.out.c_str() + total + 7, nullptr), 0.0f);
+    const std::string text = testing::readWhole(report);
+    const auto figure = [&text](const std::string& label, int column) {
+        const std::size_t at = text.find("\n" + label);
+        if (at == std::string::npos) return 0.0f;
+        std::istringstream line(text.substr(at + 1 + label.size(), text.find('\n', at + 1) - at - 1 - label.size()));
+        float value = 0.0f;
+        for (int k = 0; k < column; ++k) line >> value;
+        return value;
+    };
+    EXPECT_LT(figure("Ceilings ", 4), 0.0f) << text;  // area, net area, RSI, then the heat loss
+    EXPECT_LT(figure("Main walls ", 4), 0.0f);
+    EXPECT_LT(figure("Gross heat loss ", 1), 0.0f);
+    EXPECT_NE(text.find("\nSpace heating load                                  0. MJ"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ovt

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -257,6 +258,60 @@ TEST_F(QuickCommandTest, HousesFromTheLibraryCalculateWithoutABox) {
             ASSERT_EQ(result.status, 0) << result.err;
             EXPECT_EQ(result.err.find("[Orvanta-Core"), std::string::npos) << result.err;
             EXPECT_NE(result.out.find(c.floorType), std::string::npos) << result.out;
+        }
+    }
+}
+
+// A description in imperial or US units gives its values in those units
+// and builds the house its metric twin builds, with or without a library
+// record: the default house's own values (a 21 C set point, a 12 x 18 m
+// footprint) are converted before the described ones apply. Taken as feet
+// and F, the set point of 21 F gave a Halifax house a gross heat loss of
+// -3.0 MBtu, ceilings losing -4.7 MBtu, and no heating, with status 0.
+TEST_F(QuickCommandTest, ADescriptionInAnyUnitsBuildsTheHouseOfItsMetricTwin) {
+    struct Figures {
+        float grossLoss = -1.0f, heatingLoad = -1.0f, rating = -1.0f;  // MJ, MJ and the rating
+    };
+    // The figures of the house described by `lines`, from a report in metric units.
+    const auto figures = [this](const std::string& lines) {
+        const std::string report = (outputs.path() / "report.txt").string();
+        const testing::HostRun result = run({"quick", description("plan.txt", "QemOpt(36) = 99\nQemOpt(2) = 1962\n" + lines),
+                                             "build", "calc", "units", "M", "report", report});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::string text = testing::readWhole(report);
+        const auto after = [](const std::string& in, const std::string& label) {
+            const std::size_t at = in.find(label);
+            return at == std::string::npos ? -1.0f : std::strtof(in.c_str() + at + label.size(), nullptr);
+        };
+        return Figures{after(text, "\nGross heat loss"), after(text, "\nSpace heating load"),
+                       after(result.out, "\nRating")};
+    };
+    struct Case {
+        const char* units;
+        const char* lines;  // with their metric twin's below
+    };
+    const Case defaults[] = {
+        {"metric", "QemOpt(6) = 1\n"},
+        {"imperial", "QemOpt(6) = 2\n"},
+        {"US", "QemOpt(6) = 3\n"},
+    };
+    const Case described[] = {
+        {"metric", "QemOpt(6) = 1\nQemRel(1) = 10.3632\nQemRel(2) = 7.9248\nQemRel(7) = 20\nQemRel(8) = 16\n"},
+        {"imperial", "QemOpt(6) = 2\nQemRel(1) = 34\nQemRel(2) = 26\nQemRel(7) = 68\nQemRel(8) = 60.8\n"},
+        {"US", "QemOpt(6) = 3\nQemRel(1) = 34\nQemRel(2) = 26\nQemRel(7) = 68\nQemRel(8) = 60.8\n"},
+    };
+    for (const char* library : {"", "Library = \"LVSTD.SLB\"\n"}) {
+        for (const auto& table : {std::span<const Case>(defaults), std::span<const Case>(described)}) {
+            const Figures metric = figures(std::string(library) + table.front().lines);
+            ASSERT_GT(metric.grossLoss, 0.0f);
+            ASSERT_GT(metric.heatingLoad, 0.0f);
+            for (const Case& c : table.subspan(1)) {
+                SCOPED_TRACE(std::string(library) + c.lines);
+                const Figures twin = figures(std::string(library) + c.lines);
+                EXPECT_NEAR(twin.grossLoss, metric.grossLoss, metric.grossLoss * 1e-4f);
+                EXPECT_NEAR(twin.heatingLoad, metric.heatingLoad, metric.heatingLoad * 1e-4f);
+                EXPECT_NEAR(twin.rating, metric.rating, 0.05f);
+            }
         }
     }
 }

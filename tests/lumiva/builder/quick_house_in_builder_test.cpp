@@ -41,7 +41,8 @@ struct Plan {
     const char* lines;  // what the maker reads: a description's lines, the wizard's answers
     const char* region;
     const char* city;
-    int floors;  // the floors list's index
+    int floors;     // the floors list's index
+    int units = 0;  // the units list's index: metric, imperial, US
 };
 
 // The house report the plain host writes of `house` into `report`, line by
@@ -96,6 +97,7 @@ void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan, const char*
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->currentText().toStdString(), plan.region);
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kCity)->currentText().toStdString(), plan.city);
     EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kFloors)->currentIndex(), plan.floors);
+    EXPECT_EQ(selectors->controlAs<QComboBox>(lumiva::selectors::kUnits)->currentIndex(), plan.units);
     if (year != nullptr) selectors->setControlText(lumiva::selectors::kYearBuilt, QString::fromLatin1(year));
     bool shown = sheet.setActivePage(0);
     EXPECT_TRUE(shown) << "Main Selectors left";
@@ -113,7 +115,9 @@ void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan, const char*
 // The station alone, the region and city alone (both Halifax Airport, a
 // crawl space), the storey model alone at Winnipeg (one storey, and two and
 // a half with kneewalls), and there a crawl space's floor by its code, wood
-// heating of the second kind and no water heater.
+// heating of the second kind and no water heater; and there houses described
+// in imperial and in US units, their values (a footprint in feet, a set
+// point in F) in those units.
 TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
     const Plan plans[] = {
         {"STATION", "QemOpt(36) = 99\nQemOpt(7) = 9\n", "Nova Scotia", "Halifax Airport", 3},
@@ -123,6 +127,10 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
          "Manitoba", "Winnipeg", 5},
         {"PAGES", "QemOpt(36) = 41\nQemOpt(7) = 8\nQemCod(8) = \"3231100600\"\nQemOpt(10) = 5\nQemOpt(156) = 1\n"
          "QemOpt(159) = 8\n", "Manitoba", "Winnipeg", 3},
+        {"IMPERIAL", "QemOpt(6) = 2\nQemOpt(36) = 41\nQemRel(1) = 29.9\nQemRel(2) = 40\nQemRel(7) = 68\n", "Manitoba",
+         "Winnipeg", 3, 1},
+        {"US", "QemOpt(6) = 3\nQemOpt(36) = 41\nQemRel(1) = 29.9\nQemRel(2) = 40\nQemRel(7) = 68\n", "Manitoba",
+         "Winnipeg", 3, 2},
     };
     app->closeAllDocuments(true);
     for (const Plan& plan : plans) {
@@ -302,7 +310,7 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
           "rWizard(9) = 1\nrWizard(16) = 1\nrWizard(17) = 2.2\n",
           "Saskatchewan", "Regina", 2}},
         {Maker::Wizard,
-         {"WIZBAGOT", "iWizard(1) = 70\niWizard(5) = 4\niWizard(4) = 2\niWizard(8) = 7\n", "Quebec", "Bagotville", 3}},
+         {"WIZBAGOT", "iWizard(1) = 70\niWizard(5) = 4\niWizard(4) = 2\niWizard(8) = 7\n", "Quebec", "Bagotville", 3, 1}},
         {Maker::Quick, {"QUICK", "QemOpt(36) = 67\nQemOpt(2) = 1945\n", "Nfld. and Labrador", "St. John's", 3}, "1945"},
         {Maker::Quick,
          {"QUICKLIB", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 22\n", "Alberta", "Edmonton Airport", 3}},
