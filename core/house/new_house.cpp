@@ -31,6 +31,7 @@
 #include "core/records/reconciliation_tables.h"
 #include "core/records/retscr.h"
 #include "core/records/roomdat.h"
+#include "core/records/summr1.h"
 
 namespace ovt {
 namespace {
@@ -298,6 +299,24 @@ void resetCalculationInputs() {
     fill(calculation.UWTYP, I2(1));
 }
 
+// Results of the last calculation that the header of every house file
+// carries and that CALZER leaves, since each calculation sets them anew: the
+// design heat loss, the total annual loss and the gain shares, the envelope
+// and leakage areas, the fuel consumptions and the number of fuel devices.
+// A new house has none, as a freshly started core has none.
+void clearHeaderResults() {
+    CaldatRecord& calculation = CALDAT;
+    calculation.DESHTL = 0.0f;
+    calculation.ANNBAL(4) = 0.0f;
+    calculation.ANNBAL(5) = 0.0f;
+    calculation.ASF = 0.0f;
+    calculation.Sarea = 0.0f;
+    calculation.ELACAL = 0.0f;
+    fill(SUMMR1.FULCON, R4(0.0f));
+    fill(SUMMR1.FULANN, R4(0.0f));
+    FUELC01.NDEV = 0;
+}
+
 void resetVentilation() {
     HrvdatRecord& ventilation = HRVDAT;
     ventilation.HRVT1 = 0.0f;
@@ -519,5 +538,6 @@ void NEWHSE() {
     resetPhotovoltaics();
     resetEnergyCodeValues();
     CALZER();
+    clearHeaderResults();
     resetEnergyCodeTexts();
 }

@@ -17,6 +17,7 @@
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
+#include "core/records/fuelc.h"
 #include "core/records/justifydlg.h"
 #include "core/records/meters.h"
 #include "core/records/qem001.h"
@@ -121,6 +122,10 @@ void qem::newHouse(int32_t& status) {
     // meter data, as the house reset clears them.
     clearEconomics();
     forgetReconciliation();
+    // Nor the last house's fuel-cost file: a new house names none until
+    // fuel costs are loaded for it (the interactive program loads its
+    // active fuel library, which the house then names).
+    FUELC02.FCFiln.blank();
     QEM001.ECMflags(32) = 1;
     for (auto& line : QEM002.QemInfo) line.blank();
     QEM005.BldrName.blank();

@@ -3,6 +3,7 @@
 // house saved and opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -224,6 +225,42 @@ TEST_F(BuildCommandsTest, WizardFailureExitsOne) {
     const testing::HostRun built = run({"wizard", file("answers.txt", kAnswers + "iWizard(7) = 2\niWizard(6) = 3\n")});
     EXPECT_EQ(built.status, 1);
     EXPECT_NE(built.err.find("the wizard generated no house (status 3)"), std::string::npos) << built.err;
+}
+
+// Each maker of a new house, run after the sample house was opened and
+// calculated, saves the bytes it saves in a freshly started host: nothing
+// of the sample (its results in the file's header, its fuel-cost file) is
+// carried into the new house.
+TEST_F(BuildCommandsTest, ANewHouseMadeAfterACalculatedOneSavesWhatAFreshStartSaves) {
+    const std::string sample = (files.path() / "SAMPLE.HDF").string();
+    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
+    const std::vector<std::string> makers[] = {
+        {"new", "build"},
+        {"quick", file("house.txt", "QemOpt(7) = 10   # a slab\nQemRel(1) = 12\nQemRel(2) = 9\n"), "build"},
+        {"wizard", file("answers.txt", kAnswers)},
+    };
+    for (const std::vector<std::string>& maker : makers) {
+        SCOPED_TRACE(maker.front());
+        const std::string fresh = (files.path() / "fresh.hdf").string();
+        const std::string after = (files.path() / "after.hdf").string();
+        std::vector<std::string> commands = {"--type", "2001"};
+        commands.insert(commands.end(), maker.begin(), maker.end());
+        commands.insert(commands.end(), {"save", fresh});
+        const testing::HostRun made = run(commands);
+        ASSERT_EQ(made.status, 0) << made.err;
+
+        commands = {"--type", "2001", "open", sample, "calc"};
+        commands.insert(commands.end(), maker.begin(), maker.end());
+        commands.insert(commands.end(), {"save", after});
+        const testing::HostRun madeAfter = run(commands);
+        ASSERT_EQ(madeAfter.status, 0) << madeAfter.err;
+        ASSERT_NE(madeAfter.out.find("Total             157.94 GJ"), std::string::npos) << madeAfter.out;
+        const std::string freshBytes = testing::readWhole(fresh), afterBytes = testing::readWhole(after);
+        ASSERT_EQ(freshBytes.size(), afterBytes.size());
+        const auto differs = std::mismatch(freshBytes.begin(), freshBytes.end(), afterBytes.begin());
+        EXPECT_EQ(differs.first, freshBytes.end())
+            << "the files differ first at byte " << (differs.first - freshBytes.begin());
+    }
 }
 
 }  // namespace

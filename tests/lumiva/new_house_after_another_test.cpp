@@ -3,20 +3,25 @@
 // house can carry (an upgrade case with a heating system of its own,
 // savings measures and their costs, meters, a reconciliation,
 // identification and project texts, justifications, user codes, energy-code
-// values, a photovoltaic array, its own fuel-cost file), with that house's
-// window closed first or left open, saves the bytes a new house of a freshly
-// started program saves. The files are compared whole: a house file holds
-// no date, time or name of its own, and a new house's file id is the
+// values, a photovoltaic array, its own fuel-cost file, the results of a
+// calculation), with that house's window closed first or left open, saves
+// the bytes a new house of a freshly started program saves; a house file
+// opened after a calculated house saves the bytes it saves when opened
+// after one without results. The files are compared whole: a house file
+// holds no date, time or name of its own, and a new house's file id is the
 // user's, so no byte of them may differ.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/result_dialogs.h"
 #include "lumiva/builder/new_house_place.h"
 #include "lumiva/host_costs.h"
 #include "lumiva_fixture.h"
@@ -91,20 +96,23 @@ protected:
         return folder.read(name);
     }
 
-    // The sample house, with a gas meter read by the plain host, given
-    // through the core all else a house can carry besides, saved as `name`.
+    // The sample house, with a gas meter read and the house calculated by
+    // the plain host, given through the core all else a house can carry
+    // besides, saved as `name`.
     void makeHouseWithEverything(const char* name) {
         const auto inFolder = [this](const char* file) { return QString::fromStdString((folder / file).string()); };
         const HostRun metered =
             runHost({QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
                      QStringLiteral("2001"), QStringLiteral("open"), inFolder("USER/SAMPLE.HDF"), QStringLiteral("meters"),
-                     QString::fromStdString(kGasMeter.string()), QStringLiteral("save"), inFolder("METERED.HDF")});
+                     QString::fromStdString(kGasMeter.string()), QStringLiteral("calc"), QStringLiteral("save"),
+                     inFolder("METERED.HDF")});
         ASSERT_EQ(metered.exit, 0) << metered.err;
         ASSERT_TRUE(storePath(FILNAM.HFILE1, folder / "METERED.HDF"));
         int32_t done = 0;
         HSEHND(HSEHND_LOAD, done);
         ASSERT_EQ(done, 1);
         ASSERT_GT(METER01.MTRNRD(1), 0);
+        ASSERT_GT(RAWDAT.resultsFlag(), 0);
 
         RawchrRecord& texts = RAWCHR;
         for (std::size_t k = 1; k <= 16; ++k) texts.HseId0(k).assign("Last house line " + std::to_string(k));
@@ -179,6 +187,13 @@ protected:
         ASSERT_EQ(done, 1);
     }
 
+    // Save As `name`: the file's bytes.
+    std::string savedAs(const char* name) {
+        app->answers = {folder / name};
+        viaMenu(ui::kCommandSaveAs);
+        return folder.read(name);
+    }
+
     void openHouse(const char* name) {
         app->answers = {folder / name};
         viaMenu(ui::kCommandOpen);
@@ -205,6 +220,8 @@ TEST_F(NewHouseAfterAnother, SavesWhatANewHouseOfAFreshStartSaves) {
         openHouse("LAST.HDF");
         ASSERT_EQ(QEM001.QemOpt(66), 1) << "the upgrade case is loaded";
         ASSERT_GT(METER01.MTRNRD(1), 0) << "the meter is loaded";
+        ASSERT_GT(RAWDAT.resultsFlag(), 0) << "the results are loaded";
+        ASSERT_GT(CALDAT.DESHTL, 0.0f) << "with its design heat loss";
         ASSERT_EQ(CODAT1.nUsrCod, 1) << "the user code is loaded";
         ASSERT_NE(FILNAM.FCPTH.view().find("LASTRATES.CST"), std::string::npos) << "its fuel-cost file is in use";
         if (closedFirst) {
@@ -213,6 +230,31 @@ TEST_F(NewHouseAfterAnother, SavesWhatANewHouseOfAFreshStartSaves) {
         }
         const std::string made = newHouseSavedAs(closedFirst ? "B1.HDF" : "B2.HDF");
         EXPECT_EQ(differences(fresh, made), "");
+    }
+}
+
+// A house file opened after a calculated house saves what it saves when
+// opened after a house without results.
+TEST_F(NewHouseAfterAnother, AHouseOpenedAfterACalculatedOneSavesWhatItSavesAfterAnother) {
+    newHouseSavedAs("A.HDF");
+    openHouse("A.HDF");
+    const std::string saved = savedAs("A1.HDF");
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "its window closed first" : "its window left open");
+        openHouse("USER/SAMPLE.HDF");
+        sheets.whenOpens(lumiva::kResultTemplate, [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+        ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
+        ASSERT_GT(RAWDAT.resultsFlag(), 0) << "the sample house is calculated";
+        boxes.clear();
+        boxes.script({platform::kButtonNo});  // its changes are not saved
+        if (closedFirst) {
+            viaMenu(ui::kCommandClose);
+            ASSERT_TRUE(houseDocuments().empty());
+        }
+        openHouse("A.HDF");
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, "Save changes to SAMPLE.HDF?");
+        EXPECT_EQ(differences(saved, savedAs("A2.HDF")), "");
     }
 }
 

@@ -63,7 +63,8 @@ const std::vector<RecordBytes>& houseRecords() {
         {"QEM001", &QEM001, sizeof QEM001},         {"QEM002", &QEM002, sizeof QEM002},
         {"QEM005", &QEM005, sizeof QEM005},         {"ECODAT", &ECODAT, sizeof ECODAT},
         {"ECODATC", &ECODATC, sizeof ECODATC},
-        // Touched only by the calculation's own reset.
+        // Touched by the calculation's own reset (and the summary's fuel
+        // consumptions by the house's).
         {"SUMMR1", &SUMMR1, sizeof SUMMR1},         {"PARM", &PARM, sizeof PARM},
     };
     return records;
@@ -241,6 +242,14 @@ std::vector<Assignment> newHouseTable() {
         {"CALDAT", "R4 at 18510 and 18514", 18510, r4(0), 2},
         {"CALDAT", "R4 at 18524 .. 18536", 18524, r4(0), 4},
         {"CALDAT", "R4 at 18544", 18544, r4(1.0f)},
+        // The results the file's header carries beyond what the
+        // calculation's reset clears: none survives into a new house.
+        {"CALDAT", "design heat loss", 18470, r4(0)},
+        {"CALDAT", "total annual loss and the two gain shares", 18486, r4(0), 3},
+        {"CALDAT", "envelope surface area", 18520, r4(0)},
+        {"CALDAT", "leakage area of the calculation", 18540, r4(0)},
+        {"SUMMR1", "FULCON and FULANN", 3712, r4(0), 5 * 4 + 5},
+        {"FUELC01", "number of fuel devices", 5016, i2(0)},
         {"CALDAT", "window-entry count", 16628, i2(0), 1, 1, 0, windowCodes},
         {"CALDAT", "five reals per window entry", 15924, r4(0), 5 * 32, 1, 0, windowCodes},
         {"CALDAT", "integer per window entry", 16564, i2(1), 32, 1, 0, windowCodes},
