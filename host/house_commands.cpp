@@ -79,10 +79,14 @@ std::string saveHouseWith(Handler handler, const std::filesystem::path& file) {
 }  // namespace
 
 // A new house has no file: the reports name none, not the house that was
-// open before nor the last one the configuration file names.
+// open before nor the last one the configuration file names. It is priced
+// from the library new houses take, as Lumiva's File New prices it, not
+// from the fuel-cost file of the house open before.
 std::string newHouse() {
     NEWHSE();
     FILNAM.LSTHSE.blank();
+    FILNAM.FCPTH = FILNAM.FCDFLT;
+    DEVICE.IODFLT(16) = 0;
     houseInRecords = true;
     fileWithoutModel.clear();
     std::printf("New house\n");

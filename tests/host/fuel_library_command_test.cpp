@@ -80,6 +80,41 @@ TEST_F(FuelLibraryCommandTest, AHouseIsPricedFromALibraryAsFromItsTextFile) {
     }
 }
 
+// A new house is priced from the library new houses take, not from the
+// fuel-cost file of the house open before it: after a house priced from a
+// file of its own (its Ontario electricity five times dearer), a new house
+// costs what it costs in a fresh run; a library chosen before the new house
+// prices it, as it prices every new house after it.
+TEST_F(FuelLibraryCommandTest, ANewHouseIsPricedFromTheLibraryNewHousesTake) {
+    std::string dearer = testing::readWhole(shipped());
+    const std::size_t block = dearer.find("\"ON-EL23");
+    ASSERT_NE(block, std::string::npos);
+    for (const char* price : {"0.103", "0.125"}) {
+        const std::size_t at = dearer.find(price, block);
+        ASSERT_NE(at, std::string::npos) << price;
+        dearer[at + 2] = '5';
+    }
+    writeFile("OWN.CST", dearer);
+    const std::vector<std::string> priced = {"new", "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc"};
+    const auto after = [&](std::vector<std::string> first) {
+        first.insert(first.end(), priced.begin(), priced.end());
+        const testing::HostRun made = run(first);
+        EXPECT_EQ(made.status, 0) << made.err;
+        const auto last = made.out.rfind("Annual space heat");
+        return last == std::string::npos ? std::string() : made.out.substr(last);
+    };
+    ASSERT_EQ(run({"new", "build", "fuel-library", output("OWN.CST"), "rates", "ON-EL23", "ON-NG23", "0", "0", "0",
+                   "save", output("OWN.HDF")})
+                  .status,
+              0);
+    const std::string fresh = after({});
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(after({"open", output("OWN.HDF")}), fresh);
+    const std::string fromOwn = after({"fuel-library", output("OWN.CST")});
+    EXPECT_NE(fromOwn, fresh);
+    EXPECT_EQ(after({"open", output("OWN.HDF"), "calc"}), fresh);
+}
+
 // A fuel-cost file of one natural-gas block, as a text file and converted
 // into a library: the sample house's electricity finds no rate there, and
 // the core's placeholder rate for it prices nothing. The calculation says
