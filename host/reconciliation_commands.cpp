@@ -13,6 +13,7 @@
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 #include "host/graph_pages.h"
+#include "host/house_commands.h"
 #include "platform/cp1252.h"
 #include "platform/utf8.h"
 
@@ -197,7 +198,12 @@ std::string loadMeters(const std::filesystem::path& file) {
     return {};
 }
 
+// A house made new or described holds no station until it is generated:
+// saving it wrote a year of zeros, or the station of the house before.
 std::string saveStation(std::string_view name, const std::filesystem::path& file) {
+    if (!detailedHouseInRecords()) {
+        return "there is no station to save: generate the house (build or wizard) or open it (open or import) first";
+    }
     const platform::Cp1252Text station = platform::utf8ToCp1252(name);
     if (station.unmapped != 0 || station.bytes.size() > FILNAM.USECTY.size()) {
         return "a station name is up to 20 characters of Windows-1252";
