@@ -186,7 +186,7 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return drawPlot(a.file(0), a.file(1)); }},
     Command{"meters", {{{"FILE", FileToRead, "cannot read the meter file"}}}, 1,
             "replaces the house's meters with those of FILE (meter \"NAME\" FUEL UNITS TYPE, then YYYY-MM-DD VALUE "
-            "lines)",
+            "lines, each VALUE above 0)",
             [](const Arguments& a) { return loadMeters(a.file(0)); }},
     Command{"station-save", {{{"NAME", Word, "a station name"}, {"FILE", FileToWrite, "a file name"}}}, 2,
             "saves the weather station of the house generated or opened (build, wizard, open or import) with its "

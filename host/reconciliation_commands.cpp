@@ -98,7 +98,12 @@ std::string parseReading(std::string_view line, Meter* meter, Reading& reading) 
     if (!meter->readings.empty() && reading.date < meter->readings.back().date) {
         return "the date " + date + " is before the meter's previous reading";
     }
-    if (!parseValue(value, reading.value)) return "the value " + value + " is not a number from 0 to 999999";
+    if (!parseValue(value, reading.value)) return "the value " + value + " is not a number above 0 up to 999999";
+    // The meter record holds readings above 0 only: Utility Data drops one
+    // of 0 and writes the meter back without it, reconciling otherwise.
+    if (reading.value == 0.0f) {
+        return "a reading of 0 is not a reading: leave the line out (the first reading above 0 starts the meter)";
+    }
     if (meter->readings.size() >= std::size_t(Meter01Record::kReadings)) return "a meter holds at most 128 readings";
     return {};
 }

@@ -287,9 +287,9 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";
     std::string six;
-    for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 0\n";
+    for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 10\n";
     std::string many = meter;
-    for (int r = 0; r < 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
+    for (int r = 1; r <= 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
     struct Case {
         const char* what;
         std::string text;
@@ -303,6 +303,8 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
         {"30 February", meter + "2019-02-30 10\n", 2},
         {"a date before the previous", meter + "2019-03-01 10\n2019-02-01 20\n", 3},
         {"a negative value", meter + "2019-03-01 -1\n", 2},
+        {"a reading of 0, which the meter record does not hold", meter + "2019-03-01 0\n2019-04-01 10\n", 2},
+        {"a reading of 0 after the first", meter + "2019-03-01 10\n2019-04-01 0.0\n", 3},
         {"not a number", meter + "2019-03-01 nan\n", 2},
         {"a decimal comma", meter + "2019-03-01 1,5\n", 2},
         {"a reading before any meter", "2019-03-01 10\n", 1},
@@ -319,6 +321,11 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
         EXPECT_NE(result.err.find("bad.txt line " + std::to_string(c.line) + ":"), std::string::npos)
             << c.what << ": " << result.err;
     }
+    const testing::HostRun zero = run({"meters", file("bad.txt", meter + "2019-03-01 0\n")});
+    EXPECT_NE(zero.err.find("bad.txt line 2: a reading of 0 is not a reading: leave the line out (the first "
+                            "reading above 0 starts the meter)"),
+              std::string::npos)
+        << zero.err;
     const testing::HostRun tooMany = run({"meters", file("bad.txt", many)});
     EXPECT_NE(tooMany.err.find("a meter holds at most 128 readings"), std::string::npos) << tooMany.err;
     many.erase(many.rfind("2019-01-01"));
@@ -341,13 +348,13 @@ TEST_F(ReconciliationCommandsTest, AReconciliationTakesAtMost64ReadingsOfTheComp
         for (int r = 0; r < gasReadings; ++r) {
             const int month = 12 * 2019 + 11 - (gasReadings - 1 - r);
             char line[32];
-            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * (r + 1));
             text += line;
         }
         text += "meter \"Hydro\" 1 1 1\n";
         for (int r = 0; r < 100; ++r) {
             char line[32];
-            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", 2011 + r / 12, r % 12 + 1, 500 * r);
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", 2011 + r / 12, r % 12 + 1, 500 * (r + 1));
             text += line;
         }
         return text;

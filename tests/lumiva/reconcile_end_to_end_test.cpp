@@ -387,7 +387,7 @@ TEST_F(ReconcileEndToEnd, AMeterOfMoreThan64ReadingsStopsTheSetupWithTheCoresBox
     for (int r = 0; r < 65; ++r) {
         const int month = 12 * 2014 + 7 + r;  // August 2014 to December 2019
         char line[32];
-        std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+        std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * (r + 1));
         meter += line;
     }
     std::ofstream(folder / "long.txt") << meter;
