@@ -4,8 +4,9 @@
 // opened, a house with valid results refused, meter files refused with the
 // line at fault, the weather files and house meters holding values no
 // station or meter has refused by name, a year's file without weather named,
-// years of another station refused in words, and the reconciliation's
-// weather file kept through a new build of the house.
+// years of another station refused in words, a wizard house refused in
+// words that say what to do, and the reconciliation's weather file kept
+// through a new build of the house.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -554,6 +555,31 @@ TEST_F(ReconciliationCommandsTest, AYearWhoseFileHoldsNoWeatherIsNamed) {
         EXPECT_NE(refused.err.find(first), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("status 563"), std::string::npos) << refused.err;
         EXPECT_EQ(refused.out.find("Compared"), std::string::npos) << refused.out;
+    }
+}
+
+// The wizard makes an existing-house rating, and only a house for general
+// use is reconciled: the box says so and what sets it, in either language,
+// where it once spoke of a house that is not complete.
+TEST_F(ReconciliationCommandsTest, AWizardHouseIsRefusedInWordsThatSayWhatToDo) {
+    ASSERT_EQ(run({"wizard", example("wizard.txt"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
+                   example(), "save", output("w.hdf")})
+                  .status,
+              0);
+    const std::string english =
+        "The house cannot be reconciled: only a house for general use\nis reconciled (set it in Lumiva's Project ID, "
+        "Application:\nGeneral use, then save the house), or its file could not be\nloaded.";
+    const std::string french =
+        "La maison ne peut pas \u00eatre rapproch\u00e9e : seule une maison \u00e0\nusage g\u00e9n\u00e9ral est "
+        "rapproch\u00e9e (choisissez-le dans Lumiva, ID du\nprojet, Demande : Usage g\u00e9n\u00e9ral, puis "
+        "enregistrez la maison),\nou son fichier n'a pas pu \u00eatre charg\u00e9.";
+    for (const auto& [language, words] : {std::pair{"en", english}, std::pair{"fr", french}}) {
+        SCOPED_TRACE(language);
+        const testing::HostRun result =
+            run({"language", language, "open", output("w.hdf"), "reconcile", output("OTTAWA2019.WTH"), "1"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("status 584"), std::string::npos) << result.err;
     }
 }
 

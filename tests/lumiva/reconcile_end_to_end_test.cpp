@@ -7,7 +7,8 @@
 // year of the host and the next of Library Weather reconciled together, in
 // English and in French; a year without its region given it in User
 // Weather; a reconciliation stopped by a year of another station; a year
-// whose file holds no weather named.
+// whose file holds no weather named; a wizard house reconciled once Project
+// ID makes it a house for general use.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/graph_window.h"
 #include "app/lumiva/graphics_device.h"
@@ -533,6 +535,39 @@ TEST_F(ReconcileEndToEnd, AYearWhoseFileHoldsNoWeatherIsNamedInTheBox) {
     EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
     EXPECT_TRUE(shownBox("This file holds no weather: " + later.string()));
     EXPECT_EQ(house().Reconciled, 1);
+}
+
+// The wizard makes an existing-house rating, which the reconciliation does
+// not take: Setup stops with the core's box saying what sets a house for
+// general use. Project ID's Application made General use, OK and the house
+// saved, Setup reconciles it.
+TEST_F(ReconcileEndToEnd, AWizardHouseReconcilesOnceProjectIdMakesItAHouseForGeneralUse) {
+    const std::filesystem::path wizard = kGasMeter.parent_path() / "wizard.txt";
+    host(folder.path(), {QStringLiteral("wizard"), QString::fromStdString(wizard.string()), QStringLiteral("meters"),
+                         QString::fromStdString(kGasMeter.string()), QStringLiteral("save"), QStringLiteral("w.hdf")});
+    app->closeAllDocuments(true);
+    app->answers = {folder / "w.hdf"};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    ASSERT_EQ(RAWDAT.programMode(), kExistingHouseRating);
+    EXPECT_TRUE(setupStopsWith("only a house for general use\ris reconciled (set it in Lumiva's Project ID, "
+                               "Application:\rGeneral use, then save the house)"));
+    EXPECT_EQ(house().Reconciled, 0);
+
+    DialogDriver driver;
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        ASSERT_TRUE(s.setActivePage(0));
+        auto* application = s.page(0)->controlAs<QComboBox>(project::kApplication);
+        EXPECT_EQ(application->currentIndex(), 2);
+        application->setCurrentIndex(0);
+        EXPECT_EQ(application->currentText(), QStringLiteral("General use"));
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kBuildHouse));
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    ASSERT_EQ(RAWDAT.programMode(), kGeneralMode);
+    const std::map<int, QString> texts = reconcileSetup(false);
+    EXPECT_EQ(house().Reconciled, 1);
+    EXPECT_EQ(texts.at(1654), QStringLiteral("22"));
 }
 
 // A year saved by the plain host before its station's region was written
