@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/include/ovtcore.h"
+#include "host/house_commands.h"
 
 namespace ovt::host {
 namespace {
@@ -39,6 +40,7 @@ std::string makeCaseWorking(std::string_view which) {
     int32_t status = -1;
     LV8IMPORT(op, status);
     if (status != 0) return failed("the " + std::string(which) + " case could not be checked and generated", status);
+    detailedHouseGenerated();
     std::printf("The %s case is working\n", std::string(which).c_str());
     return {};
 }

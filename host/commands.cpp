@@ -186,11 +186,11 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return drawPlot(a.file(0), a.file(1)); }},
     Command{"meters", {{{"FILE", FileToRead, "cannot read the meter file"}}}, 1,
             "replaces the house's meters with those of FILE (meter \"NAME\" FUEL UNITS TYPE, then YYYY-MM-DD VALUE "
-            "lines)",
+            "lines, each VALUE above 0)",
             [](const Arguments& a) { return loadMeters(a.file(0)); }},
     Command{"station-save", {{{"NAME", Word, "a station name"}, {"FILE", FileToWrite, "a file name"}}}, 2,
-            "saves the house's weather station with its region as the user weather file FILE under the station "
-            "name NAME",
+            "saves the weather station of the house generated or opened (build, wizard, open or import) with its "
+            "region as the user weather file FILE under the station name NAME",
             [](const Arguments& a) { return saveStation(a.word(0), a.file(1)); }},
     Command{"reconcile",
             {{{"WEATHER", FileToRead, "cannot read the weather file"}, {"YEARS", WholeNumber, "a number from 1 to 4"}}},

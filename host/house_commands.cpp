@@ -24,6 +24,11 @@ std::string nameHouseFile(const std::filesystem::path& file) {
 // no house a file should be made of.
 bool houseInRecords = false;
 
+// Whether the detailed house was generated or loaded since the last new
+// house: until then its station and the rest of it are a new house's zeros,
+// or what the house before left.
+bool detailedHouse = false;
+
 // The file the house was opened from when that file carried no quick-entry
 // model; empty when the house has one.
 std::filesystem::path fileWithoutModel;
@@ -33,6 +38,7 @@ std::filesystem::path fileWithoutModel;
 // counts it open, as the interactive program's document does.
 void houseFromFile(const std::filesystem::path& file) {
     houseInRecords = true;
+    detailedHouse = true;
     DEVICE.NOHSE = 0;
     fileWithoutModel = RAWDAT.GenDes(86) < 1 ? file : std::filesystem::path();
 }
@@ -88,10 +94,15 @@ std::string newHouse() {
     FILNAM.FCPTH = FILNAM.FCDFLT;
     DEVICE.IODFLT(16) = 0;
     houseInRecords = true;
+    detailedHouse = false;
     fileWithoutModel.clear();
     std::printf("New house\n");
     return {};
 }
+
+void detailedHouseGenerated() { detailedHouse = true; }
+
+bool detailedHouseInRecords() { return detailedHouse; }
 
 std::string quickEntryModelMissing(std::string_view command) {
     if (fileWithoutModel.empty()) return {};

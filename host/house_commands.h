@@ -20,6 +20,12 @@
 namespace ovt::host {
 
 std::string newHouse();
+// Whether the detailed house was generated (build, wizard, case) or loaded
+// (open, import) since the last new house (new, quick, wizard's own), so
+// that its station and its other detailed records are this house's; the
+// commands that generate it say so.
+bool detailedHouseInRecords();
+void detailedHouseGenerated();
 // Empty when the house in the records has a quick-entry model (a new house,
 // one described, or one opened from a file that carries it); else the
 // refusal of `command`, which needs one: a file the plain host saved

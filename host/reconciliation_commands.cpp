@@ -13,6 +13,7 @@
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
 #include "host/graph_pages.h"
+#include "host/house_commands.h"
 #include "platform/cp1252.h"
 #include "platform/utf8.h"
 
@@ -97,7 +98,12 @@ std::string parseReading(std::string_view line, Meter* meter, Reading& reading) 
     if (!meter->readings.empty() && reading.date < meter->readings.back().date) {
         return "the date " + date + " is before the meter's previous reading";
     }
-    if (!parseValue(value, reading.value)) return "the value " + value + " is not a number from 0 to 999999";
+    if (!parseValue(value, reading.value)) return "the value " + value + " is not a number above 0 up to 999999";
+    // The meter record holds readings above 0 only: Utility Data drops one
+    // of 0 and writes the meter back without it, reconciling otherwise.
+    if (reading.value == 0.0f) {
+        return "a reading of 0 is not a reading: leave the line out (the first reading above 0 starts the meter)";
+    }
     if (meter->readings.size() >= std::size_t(Meter01Record::kReadings)) return "a meter holds at most 128 readings";
     return {};
 }
@@ -197,7 +203,12 @@ std::string loadMeters(const std::filesystem::path& file) {
     return {};
 }
 
+// A house made new or described holds no station until it is generated:
+// saving it wrote a year of zeros, or the station of the house before.
 std::string saveStation(std::string_view name, const std::filesystem::path& file) {
+    if (!detailedHouseInRecords()) {
+        return "there is no station to save: generate the house (build or wizard) or open it (open or import) first";
+    }
     const platform::Cp1252Text station = platform::utf8ToCp1252(name);
     if (station.unmapped != 0 || station.bytes.size() > FILNAM.USECTY.size()) {
         return "a station name is up to 20 characters of Windows-1252";

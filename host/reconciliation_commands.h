@@ -13,10 +13,11 @@
 // `meter "NAME" FUEL UNITS TYPE` starts a meter (name up to 30 characters,
 // fuel 1..5, units 1..11 with a factor for that fuel, type 1 register
 // readings, 2 the amount from this date to the next, 3 the amount since the
-// previous), then one `YYYY-MM-DD VALUE` line per reading (from 1950 to this year, a
-// value from 0 to 999999), in date order, at most the 128 readings a meter
-// holds. A reconciliation takes at most 64 readings of a meter: one of the
-// compared fuel with more stops it, the meter named.
+// previous), then one `YYYY-MM-DD VALUE` line per reading (from 1950 to this
+// year, a value above 0 up to 999999: a reading of 0 is none), in date order,
+// at most the 128 readings a meter holds. A reconciliation takes at most 64
+// readings of a meter: one of the compared fuel with more stops it, the meter
+// named. station-save needs a house generated or opened.
 #pragma once
 
 #include <filesystem>

@@ -1,10 +1,12 @@
 // ovthost's reconciliation end to end: the README's line (year weather files
 // saved from the house's station, the example gas meter, the comparison,
-// the report and the chart), a house with valid results refused, meter
-// files refused with the line at fault, the weather files and house
-// meters holding values no station or meter has refused by name, years of
-// another station refused in words, and the reconciliation's weather file
-// kept through a new build of the house.
+// the report and the chart), a station saved only from a house generated or
+// opened, a house with valid results refused, meter files refused with the
+// line at fault, the weather files and house meters holding values no
+// station or meter has refused by name, a year's file without weather named,
+// years of another station refused in words, a wizard house refused in
+// words that say what to do, and the reconciliation's weather file kept
+// through a new build of the house.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,7 +53,9 @@ protected:
         text.resize(kNameWidth, ' ');
         return text;
     }
-    static std::string example() { return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/gas.txt").string(); }
+    static std::string example(const char* name = "gas.txt") {
+        return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples" / name).string();
+    }
     // The report without its page header lines, which carry the time.
     static std::string withoutHeaders(const std::string& text) {
         std::istringstream lines(text);
@@ -112,6 +116,33 @@ TEST_F(ReconciliationCommandsTest, FrenchMonthNamesPrintAndDrawWithTheirAccents)
     const std::string svg = testing::readWhole(output("g.svg"));
     EXPECT_NE(svg.find("D\u00c9C"), std::string::npos);
     EXPECT_EQ(svg.find("D*C"), std::string::npos);
+}
+
+// A house made new or described holds no station of its own until it is
+// generated or opened: station-save refuses it and writes nothing, where it
+// once saved a year of zeros, or the station of the house before. The
+// wizard's house, made new and generated, has its station.
+TEST_F(ReconciliationCommandsTest, AStationIsSavedOnlyFromAHouseGeneratedOrOpened) {
+    const std::string plan = file("q.txt", kQuebec);
+    const std::vector<std::vector<std::string>> refused = {
+        {}, {"new"}, {"quick", plan}, {"quick", plan, "build", "new"}, {"quick", plan, "build", "quick", plan}};
+    for (const std::vector<std::string>& before : refused) {
+        std::vector<std::string> commands = before;
+        commands.insert(commands.end(), {"station-save", "Quebec 2020", output("QUEBEC2020.WTH")});
+        SCOPED_TRACE(before.empty() ? std::string("first") : before.front() + " ... " + before.back());
+        const testing::HostRun result = run(commands);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("there is no station to save: generate the house (build or wizard) or open it "
+                                  "(open or import) first"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_FALSE(std::filesystem::exists(output("QUEBEC2020.WTH")));
+    }
+    const testing::HostRun wizard =
+        run({"wizard", example("wizard.txt"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH")});
+    ASSERT_EQ(wizard.status, 0) << wizard.err;
+    EXPECT_EQ(testing::readWhole(output("OTTAWA2019.WTH")).substr(0, 2 * kNameWidth),
+              padded("Ottawa 2019") + padded("Ontario"));
 }
 
 TEST_F(ReconciliationCommandsTest, AHouseWithValidResultsIsSavedBeforeItIsReconciled) {
@@ -257,9 +288,9 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string meter = "meter \"Gas\" 2 5 1\n";
     std::string six;
-    for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 0\n";
+    for (int m = 0; m < 6; ++m) six += meter + "2019-01-01 10\n";
     std::string many = meter;
-    for (int r = 0; r < 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
+    for (int r = 1; r <= 129; ++r) many += "2019-01-01 " + std::to_string(r) + "\n";
     struct Case {
         const char* what;
         std::string text;
@@ -273,6 +304,8 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
         {"30 February", meter + "2019-02-30 10\n", 2},
         {"a date before the previous", meter + "2019-03-01 10\n2019-02-01 20\n", 3},
         {"a negative value", meter + "2019-03-01 -1\n", 2},
+        {"a reading of 0, which the meter record does not hold", meter + "2019-03-01 0\n2019-04-01 10\n", 2},
+        {"a reading of 0 after the first", meter + "2019-03-01 10\n2019-04-01 0.0\n", 3},
         {"not a number", meter + "2019-03-01 nan\n", 2},
         {"a decimal comma", meter + "2019-03-01 1,5\n", 2},
         {"a reading before any meter", "2019-03-01 10\n", 1},
@@ -289,6 +322,11 @@ TEST_F(ReconciliationCommandsTest, MeterFilesThatBreakARuleAreRefusedAtTheirLine
         EXPECT_NE(result.err.find("bad.txt line " + std::to_string(c.line) + ":"), std::string::npos)
             << c.what << ": " << result.err;
     }
+    const testing::HostRun zero = run({"meters", file("bad.txt", meter + "2019-03-01 0\n")});
+    EXPECT_NE(zero.err.find("bad.txt line 2: a reading of 0 is not a reading: leave the line out (the first "
+                            "reading above 0 starts the meter)"),
+              std::string::npos)
+        << zero.err;
     const testing::HostRun tooMany = run({"meters", file("bad.txt", many)});
     EXPECT_NE(tooMany.err.find("a meter holds at most 128 readings"), std::string::npos) << tooMany.err;
     many.erase(many.rfind("2019-01-01"));
@@ -311,13 +349,13 @@ TEST_F(ReconciliationCommandsTest, AReconciliationTakesAtMost64ReadingsOfTheComp
         for (int r = 0; r < gasReadings; ++r) {
             const int month = 12 * 2019 + 11 - (gasReadings - 1 - r);
             char line[32];
-            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * (r + 1));
             text += line;
         }
         text += "meter \"Hydro\" 1 1 1\n";
         for (int r = 0; r < 100; ++r) {
             char line[32];
-            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", 2011 + r / 12, r % 12 + 1, 500 * r);
+            std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", 2011 + r / 12, r % 12 + 1, 500 * (r + 1));
             text += line;
         }
         return text;
@@ -474,6 +512,74 @@ TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
             EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
             EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
         }
+    }
+}
+
+// A year's file that holds no weather, as station-save once wrote it from a
+// house never generated (its temperatures and degree days all 0): a later
+// year is left out as a missing one, the box naming its file, and the
+// reconciliation is that of the years before it; a first year is refused at
+// Setup, named. Either once ended on too few months, or reconciled the
+// years before it without a word.
+TEST_F(ReconciliationCommandsTest, AYearWhoseFileHoldsNoWeatherIsNamed) {
+    // The station's line, then its two radiation series and five others.
+    std::string noWeather = padded("Ottawa 2020") + padded("") + "   0.0  0.00     0.   0.00   0.0   0.0 0.00I\r\n";
+    for (int series = 0; series < 7; ++series) {
+        for (int month = 0; month < 12; ++month) noWeather += series < 2 ? "  0.00" : "   0.0";
+        noWeather += "\r\n";
+    }
+    ASSERT_EQ(run({"new", "build", "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters", example(), "save",
+                   output("h.hdf")})
+                  .status,
+              0);
+    const testing::HostRun oneYear = run({"open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "1"});
+    ASSERT_NE(oneYear.out.find("Compared 10 months"), std::string::npos) << oneYear.out << oneYear.err;
+
+    const std::string later = file("OTTAWA2020.WTH", noWeather);
+    const testing::HostRun twoYears = run({"open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
+    EXPECT_EQ(twoYears.status, 0) << twoYears.err;
+    EXPECT_EQ(twoYears.out, oneYear.out);
+    EXPECT_NE(twoYears.err.find("or its file holds no weather; the reconciliation goes\non with the years before it."),
+              std::string::npos)
+        << twoYears.err;
+    EXPECT_NE(twoYears.err.find("This file holds no weather: " + later), std::string::npos) << twoYears.err;
+
+    const std::string first = file("EMPTY2019.WTH", noWeather);
+    for (const auto& [language, words] :
+         {std::pair{"en", "The weather file of the reconciliation holds no weather"},
+          std::pair{"fr", "Le fichier m\u00e9t\u00e9o du rapprochement ne contient aucune m\u00e9t\u00e9o"}}) {
+        SCOPED_TRACE(language);
+        const testing::HostRun refused = run({"language", language, "open", output("h.hdf"), "reconcile", first, "2"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find(words), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(first), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("status 563"), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.out.find("Compared"), std::string::npos) << refused.out;
+    }
+}
+
+// The wizard makes an existing-house rating, and only a house for general
+// use is reconciled: the box says so and what sets it, in either language,
+// where it once spoke of a house that is not complete.
+TEST_F(ReconciliationCommandsTest, AWizardHouseIsRefusedInWordsThatSayWhatToDo) {
+    ASSERT_EQ(run({"wizard", example("wizard.txt"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
+                   example(), "save", output("w.hdf")})
+                  .status,
+              0);
+    const std::string english =
+        "The house cannot be reconciled: only a house for general use\nis reconciled (set it in Lumiva's Project ID, "
+        "Application:\nGeneral use, then save the house), or its file could not be\nloaded.";
+    const std::string french =
+        "La maison ne peut pas \u00eatre rapproch\u00e9e : seule une maison \u00e0\nusage g\u00e9n\u00e9ral est "
+        "rapproch\u00e9e (choisissez-le dans Lumiva, ID du\nprojet, Demande : Usage g\u00e9n\u00e9ral, puis "
+        "enregistrez la maison),\nou son fichier n'a pas pu \u00eatre charg\u00e9.";
+    for (const auto& [language, words] : {std::pair{"en", english}, std::pair{"fr", french}}) {
+        SCOPED_TRACE(language);
+        const testing::HostRun result =
+            run({"language", language, "open", output("w.hdf"), "reconcile", output("OTTAWA2019.WTH"), "1"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("status 584"), std::string::npos) << result.err;
     }
 }
 

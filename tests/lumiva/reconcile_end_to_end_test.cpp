@@ -6,7 +6,9 @@
 // and not offered to another; a year edited in User Weather reconciled; a
 // year of the host and the next of Library Weather reconciled together, in
 // English and in French; a year without its region given it in User
-// Weather; a reconciliation stopped by a year of another station.
+// Weather; a reconciliation stopped by a year of another station; a year
+// whose file holds no weather named; a wizard house reconciled once Project
+// ID makes it a house for general use.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/project_id_page.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/graph_window.h"
 #include "app/lumiva/graphics_device.h"
@@ -207,6 +210,12 @@ protected:
         EXPECT_EQ(driver.opened().size(), 2u);
         return texts;
     }
+    // Whether a box said `words`.
+    bool shownBox(const std::string& words) const {
+        const auto& shown = boxes.shown();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& box) { return box.text.find(words) != std::string::npos; });
+    }
     // Reconcile Setup with OTTAWA2019.WTH over 2 years stopped by the core:
     // whether a box said `words`.
     bool setupStopsWith(const std::string& words) {
@@ -220,9 +229,7 @@ protected:
         });
         viaMenu(kReconcileSetup);
         EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
-        const auto& shown = boxes.shown();
-        return std::any_of(shown.begin(), shown.end(),
-                           [&](const auto& box) { return box.text.find(words) != std::string::npos; });
+        return shownBox(words);
     }
     // The result dialog's texts as the plain host prints them.
     static std::string printedResult(const std::map<int, QString>& texts) {
@@ -382,7 +389,7 @@ TEST_F(ReconcileEndToEnd, AMeterOfMoreThan64ReadingsStopsTheSetupWithTheCoresBox
     for (int r = 0; r < 65; ++r) {
         const int month = 12 * 2014 + 7 + r;  // August 2014 to December 2019
         char line[32];
-        std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * r);
+        std::snprintf(line, sizeof line, "%04d-%02d-01 %d\n", month / 12, month % 12 + 1, 100 * (r + 1));
         meter += line;
     }
     std::ofstream(folder / "long.txt") << meter;
@@ -494,6 +501,73 @@ TEST_F(ReconcileEndToEnd, AYearOfAnotherRegionStopsTheSetupInWordsAndLeavesTheHo
     EXPECT_TRUE(setupStartsOn().isEmpty()) << "the house was never reconciled";
     EXPECT_TRUE(boxes.shown().empty()) << "no question to save";
     EXPECT_FALSE(house().isModified());
+}
+
+// A year whose file holds no weather (its monthly temperatures and degree
+// days all 0, as the plain host once saved the station of a house never
+// generated): as the first year it stops Setup with the core's box naming
+// the file, the house left as it was; as the later year the box names it,
+// and the reconciliation is that of the year before it, as in the host.
+TEST_F(ReconcileEndToEnd, AYearWhoseFileHoldsNoWeatherIsNamedInTheBox) {
+    const auto holdNoWeather = [](const std::filesystem::path& file) {
+        constexpr std::size_t kDegreeDayColumn = 52, kAirTemperatureLine = 3;
+        overwrite(file, 0, kDegreeDayColumn, "     0.");
+        std::string zeros;
+        for (int month = 0; month < 12; ++month) zeros += "   0.0";
+        overwrite(file, kAirTemperatureLine, 0, zeros);
+    };
+    const std::filesystem::path first = folder / "OTTAWA2019.WTH", later = folder / "OTTAWA2020.WTH";
+    std::filesystem::copy_file(first, folder / "kept.WTH");
+    holdNoWeather(first);
+    EXPECT_TRUE(setupStopsWith("holds no weather: its\rmonthly temperatures and degree days are all 0."));
+    EXPECT_TRUE(shownBox("This file holds no weather: " + first.string()));
+    EXPECT_EQ(house().Reconciled, 0);
+    EXPECT_FALSE(house().isModified());
+
+    std::filesystem::copy_file(folder / "kept.WTH", first, std::filesystem::copy_options::overwrite_existing);
+    holdNoWeather(later);
+    const std::string printed = host(folder.path(), {QStringLiteral("open"), QStringLiteral("h.hdf"),
+                                                     QStringLiteral("reconcile"), QStringLiteral("OTTAWA2019.WTH"),
+                                                     QStringLiteral("2")});
+    ASSERT_NE(printed.find("Compared 10 months: Feb 2019 to Nov 2019"), std::string::npos) << printed;
+    boxes.clear();
+    const std::string shown = printedResult(reconcileSetup(false));
+    EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
+    EXPECT_TRUE(shownBox("This file holds no weather: " + later.string()));
+    EXPECT_EQ(house().Reconciled, 1);
+}
+
+// The wizard makes an existing-house rating, which the reconciliation does
+// not take: Setup stops with the core's box saying what sets a house for
+// general use. Project ID's Application made General use, OK and the house
+// saved, Setup reconciles it.
+TEST_F(ReconcileEndToEnd, AWizardHouseReconcilesOnceProjectIdMakesItAHouseForGeneralUse) {
+    const std::filesystem::path wizard = kGasMeter.parent_path() / "wizard.txt";
+    host(folder.path(), {QStringLiteral("wizard"), QString::fromStdString(wizard.string()), QStringLiteral("meters"),
+                         QString::fromStdString(kGasMeter.string()), QStringLiteral("save"), QStringLiteral("w.hdf")});
+    app->closeAllDocuments(true);
+    app->answers = {folder / "w.hdf"};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    ASSERT_EQ(RAWDAT.programMode(), kExistingHouseRating);
+    EXPECT_TRUE(setupStopsWith("only a house for general use\ris reconciled (set it in Lumiva's Project ID, "
+                               "Application:\rGeneral use, then save the house)"));
+    EXPECT_EQ(house().Reconciled, 0);
+
+    DialogDriver driver;
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        ASSERT_TRUE(s.setActivePage(0));
+        auto* application = s.page(0)->controlAs<QComboBox>(project::kApplication);
+        EXPECT_EQ(application->currentIndex(), 2);
+        application->setCurrentIndex(0);
+        EXPECT_EQ(application->currentText(), QStringLiteral("General use"));
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(kBuildHouse));
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    ASSERT_EQ(RAWDAT.programMode(), kGeneralMode);
+    const std::map<int, QString> texts = reconcileSetup(false);
+    EXPECT_EQ(house().Reconciled, 1);
+    EXPECT_EQ(texts.at(1654), QStringLiteral("22"));
 }
 
 // A year saved by the plain host before its station's region was written

@@ -16,6 +16,7 @@
 #include "core/records/reconciliation_tables.h"
 #include "core/records/reptch.h"
 #include "core/runs/reconciliation/reconciliation_driver.h"
+#include "core/runs/reconciliation/year_weather.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -30,7 +31,7 @@ namespace ovt {
 namespace {
 
 constexpr int32_t kRefused = 234;
-constexpr int32_t kHouseNotAccepted = 584, kNoYearCalculated = 581, kValidResults = 87;
+constexpr int32_t kHouseNotAccepted = 584, kNoYearCalculated = 581, kValidResults = 87, kNoWeather = 563;
 constexpr int32_t kNoComparison = 1;
 constexpr int32_t kComparisonNotANumber = 813;
 constexpr int32_t kAcceptedMode = 1;
@@ -83,6 +84,14 @@ int32_t setup(RecdatRecord& rec) {
             const std::string_view located = trimmed(found.view());
             rec.WTHFIL.assign(located);
             if (located.size() < rec.WTHFIL.size()) rec.WTHFIL.c[located.size()] = '\0';
+        }
+    }
+    // A first year without weather would not load, and the reconciliation
+    // would end on too few months to compare, the file unnamed.
+    if (status == 0) {
+        if (const std::string line = noWeatherLine(weatherFileName(rec)); !line.empty()) {
+            alertWithText(kNoWeather, kAlertOk, line);
+            status = kNoWeather;
         }
     }
     trace("Reconcile Setup 0", rec.NYEARS, name);

@@ -139,6 +139,12 @@ int32_t selectYear(int32_t k, const BaseName& base) {
             showAlert(kYearMissing, composeLine(messageText(kYearNameMessage), {path}));
             return kYearMissing;
         }
+        // A year whose file holds no weather is left out as a missing one:
+        // it would not load, and would end the years calculated unnamed.
+        if (const std::string line = noWeatherLine(path); !line.empty()) {
+            showAlert(kYearMissing, line);
+            return kYearMissing;
+        }
         MCP001.YRWIX(k) = kUserWeatherYear;
         MCP002.YRWPTH(k).assign(path);
         return 0;

@@ -9,6 +9,10 @@
 #include "core/records/filnam.h"
 #include "core/records/rawdat.h"
 #include "core/records/reconciliation_tables.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/files/file_units.h"
+#include "core/services/texts/text_store.h"
+#include "core/services/weather/user_weather_file.h"
 #include "core/services/weather/weather.h"
 
 namespace ovt {
@@ -16,6 +20,7 @@ namespace {
 
 constexpr int32_t kHouseYears = 3;  // RECCTL(1) from which the years are house files
 constexpr int32_t kFromLibrary = 1, kFromUserFile = 2;
+constexpr int32_t kNoWeatherMessage = 2067;
 
 }  // namespace
 
@@ -38,6 +43,12 @@ bool loadYearWeather(int32_t k) {
         LODWTH(kFromUserFile, status);
     }
     return status == 0;
+}
+
+std::string noWeatherLine(std::string_view path) {
+    WthrecRecord station{};
+    if (weather::readUserStationFile(path, station) != kIoOk || !weather::holdsNoWeather(station)) return {};
+    return composeLine(messageText(kNoWeatherMessage), {path});
 }
 
 Chars<20> frenchCityName(const Chars<20>& name) {

@@ -1,8 +1,10 @@
 #include "core/services/weather/user_weather_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "core/records/device.h"
 #include "core/records/parm.h"
 #include "core/records/weather_limits.h"
 #include "core/services/alerts/compose.h"
@@ -10,6 +12,7 @@
 #include "core/services/files/formatted_io.h"
 #include "core/services/format/format.h"
 #include "core/services/weather/library_format.h"
+#include "core/services/weather/weather.h"
 #include "platform/utf8.h"
 
 namespace ovt::weather {
@@ -155,6 +158,22 @@ std::string unreadableField(int32_t unit) {
         }
     }
     return {};
+}
+
+int32_t readUserStationFile(std::string_view name, WthrecRecord& record) {
+    const int32_t unit = DEVICE.LUNTAB(4);
+    int32_t status = openUnit(unit, name, {.status = OpenStatus::Old, .access = FileAccess::Read});
+    if (status != kIoOk) return status;
+    const UserStation station = hostStation(record);
+    status = readUserStation(unit, station);
+    closeUnit(unit);
+    if (status == kIoOk && !refusedValue(station).empty()) return kStationUnreadable;
+    return status;
+}
+
+bool holdsNoWeather(const WthrecRecord& station) {
+    return station.DEGDAY == 0.0F &&
+           std::all_of(station.TMPMON.begin(), station.TMPMON.end(), [](float t) { return t == 0.0F; });
 }
 
 int32_t writeUserStationFile(int32_t unit, const UserStation& s) {

@@ -55,6 +55,16 @@ std::string refusedValue(const UserStation& station);
 // numbers (the file is cut short).
 std::string unreadableField(int32_t unit);
 
+// The user weather file `name` read into a host's station record on the
+// weather directory unit: 0, the I/O status of the failing open or read, or
+// kStationUnreadable for a value no station can have.
+int32_t readUserStationFile(std::string_view name, WthrecRecord& record);
+
+// Whether a station holds no weather: its monthly temperatures and its
+// degree days all 0, as the station of a house never generated was once
+// saved. No place has such weather (a year at 0 degrees has degree days).
+bool holdsNoWeather(const WthrecRecord& station);
+
 // One station to the formatted unit, which is then closed (its two names
 // blank-padded, as the file form gives them): the file is kept
 // when every line was written and dropped otherwise, so a failed write

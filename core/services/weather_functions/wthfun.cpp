@@ -46,17 +46,6 @@ int32_t readLibraryRecord(int32_t number, WthrecRecord& r) {
     return kIoOk;
 }
 
-int32_t readUserFile(std::string_view name, WthrecRecord& record) {
-    const int32_t unit = DEVICE.LUNTAB(4);
-    int32_t status = openUnit(unit, name, {.status = OpenStatus::Old, .access = FileAccess::Read});
-    if (status != kIoOk) return status;
-    const weather::UserStation station = weather::hostStation(record);
-    status = weather::readUserStation(unit, station);
-    closeUnit(unit);
-    if (status == kIoOk && !weather::refusedValue(station).empty()) return kStationUnreadable;
-    return status;
-}
-
 int32_t writeUserFile(std::string_view name, WthrecRecord& record) {
     const int32_t unit = DEVICE.LUNTAB(4);
     const int32_t status =
@@ -92,7 +81,7 @@ OVT_API void WTHFUN(const int32_t& op, char* fileName, ovt::WthrecRecord& record
         status = readLibraryRecord(recordNumber, record);
         record.unitsLetter(1) = weather::kMetricLetter;
         break;
-    case WTHFUN_READTXT: status = readUserFile(name(), record); break;
+    case WTHFUN_READTXT: status = weather::readUserStationFile(name(), record); break;
     case WTHFUN_WRITETXT: status = writeUserFile(name(), record); break;
     case WTHFUN_TOMETRIC:
         convert(record, weather::kToMetric);
