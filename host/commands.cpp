@@ -207,7 +207,9 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return drawReconciliationChart(a.file(0)); },
             ReportsOnly},
     Command{"results", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
-            "writes the results table of the house file FILE beside it for the report program, and the pass file",
+            "writes the results table of the house file FILE beside it for the report program (its name ending in "
+            "Txt; it replaces a file of that name in any letter case, such as a description h.txt beside h.hdf), "
+            "and the pass file, and prints the pass file's lines",
             [](const Arguments& a) { return writeResults(a.file(0)); },
             ReportsOnly},
     Command{"results-upgrade", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "core/include/ovtcore.h"
 #include "host/offered_program_mode.h"
 #include "host/results_missing.h"
-#include "platform/whole_file.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace ovt::host {
 namespace {
@@ -25,17 +27,23 @@ std::string trimmedText(std::string_view text) {
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-// Prints the pass file of the home folder line by line.
+// A file the core wrote, named as it is spelled on disk: a file whose name
+// differed only in letter case was the one replaced.
+std::string writtenFile(std::string_view stored) { return platform::cp1252ToUtf8(platform::spelledAsOnDisk(stored)); }
+
+// Prints the pass file of the home folder line by line: its first line, then
+// the paths of the tables.
 void printPassFile() {
     const std::filesystem::path path =
         std::filesystem::path(trimmedText(FILNAM.HOMDIR.view())) / std::filesystem::path(kPassFile);
     const platform::WholeFile pass = platform::readWholeFile(path);
     std::string_view rest = pass.bytes;
-    while (!rest.empty()) {
+    for (bool first = true; !rest.empty(); first = false) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::printf("%s\n", platform::cp1252ToUtf8(line).c_str());
+        const std::string shown = first ? platform::cp1252ToUtf8(line) : writtenFile(line);
+        std::printf("%s\n", shown.c_str());
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
 }
@@ -121,7 +129,7 @@ std::string writeUpgradeExport(const std::filesystem::path& file) {
     // A refused export names no file: it wrote none.
     if (status == 0) return "the export of " + file.string() + " was not written (see the core's messages)";
     const std::string tsv = stored.bytes.substr(0, stored.bytes.size() - std::min<std::size_t>(3, stored.bytes.size())) + "TSV";
-    std::printf("Upgrade export status %d\n%s\n", status, platform::cp1252ToUtf8(tsv).c_str());
+    std::printf("Upgrade export status %d\n%s\n", status, writtenFile(tsv).c_str());
     return {};
 }
 

@@ -77,10 +77,29 @@ int32_t writeTechnicalReport(bool upgradeReport) {
     return status;
 }
 
+// The two reports of a case each keep the house's mark of changes as they
+// found it: the cases made current on the way are no change of the house.
+// The mark is put back as soon as the core has written the report, before
+// the report is shown or printed: the print dialog and the question between
+// the two reports give the program idle turns, which would take a mark left
+// up by the core for a change to save.
+
+// The base case's report, with an upgrade case made current for it first.
+int32_t writeBaseReport(const COVTWINDoc& document) {
+    const ChangeMarkKept unchanged;
+    if (hasUpgradeCase()) {
+        int32_t ignored = -1;
+        core().caseRun(LV8IMPORT_BASE, ignored);
+    }
+    SetHousePathForReport(document);
+    return writeTechnicalReport(false);
+}
+
 // The upgrade case's report: the working house is kept in the temporary
 // copy and the base case made current again whatever the report answered.
 // Answers the report's status; nothing when the house could not be kept.
 std::optional<int32_t> writeUpgradeReport(COVTWINDoc& document) {
+    const ChangeMarkKept unchanged;
     if (!document.SaveDocTempHouse()) return std::nullopt;
     int32_t ignored = -1;
     core().cases(MEMTRAN_SAVBASE, ignored);
@@ -198,20 +217,14 @@ void ShowingApplication(COVTWINDoc& document, const std::function<void()>& comma
     if (QEM001.QemOpt(165) != application) document.updateAllViews(nullptr);
 }
 
-// A report viewed or printed leaves the house unchanged: the cases made
-// current again on the way count as no change. A highest ceiling the
-// ceiling check corrected first is one, and stays marked.
+// A report viewed or printed leaves the house unchanged (see
+// writeBaseReport). A highest ceiling the ceiling check corrected first is
+// a change, and stays marked.
 void TechReportView(COVTWINDoc& document) {
     if (document.HasHouse == 0) return;
     CeilingCheck();
-    const ChangeMarkKept unchanged;
     prepareTechnicalReport(kReportToView);
-    if (hasUpgradeCase()) {
-        int32_t ignored = -1;
-        core().caseRun(LV8IMPORT_BASE, ignored);
-    }
-    SetHousePathForReport(document);
-    if (writeTechnicalReport(false) < 0) return;
+    if (writeBaseReport(document) < 0) return;
     OpenReportText(reportPath(kBrowseReportName), false, document.title());
     if (!hasUpgradeCase()) {
         cascadeWindows();
@@ -226,18 +239,12 @@ void TechReportView(COVTWINDoc& document) {
 void TechReportPrint(COVTWINDoc& document) {
     if (document.HasHouse == 0) return;
     CeilingCheck();
-    const ChangeMarkKept unchanged;
     const bool upgradeCase = hasUpgradeCase();
     int32_t choice = 0;
     if (upgradeCase && core().printTechReportChoice(choice) != ui::kIdOk) return;
     if (choice == 0 || choice == 2) {
         prepareTechnicalReport(kReportToPrinter);
-        SetHousePathForReport(document);
-        if (upgradeCase) {
-            int32_t ignored = -1;
-            core().caseRun(LV8IMPORT_BASE, ignored);
-        }
-        if (writeTechnicalReport(false) < 0) return;
+        if (writeBaseReport(document) < 0) return;
         if (OpenReportText(reportPath(kBrowseReportName), true, document.title()) != ReportOpening::Done) return;
     }
     if ((choice == 1 || choice == 2) && upgradeCase) {

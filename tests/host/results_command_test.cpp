@@ -3,6 +3,8 @@
 // calculation printed, the pass file printed; and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -98,6 +100,28 @@ TEST_F(ResultsCommandTest, AsTheFirstCommandItSpeaksOfTheFileItLoadsAlone) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("[Orvanta-Core ]"), std::string::npos) << r.err;
     }
+}
+
+// A table or an export named as a file beside the house but for letter
+// case replaces that file (a description house.txt is lost), and the path
+// printed is the file's as it is spelled on disk.
+TEST_F(ResultsCommandTest, ThePrintedPathsAreTheFilesAsTheyAreSpelledOnDisk) {
+    std::ofstream(output("house.txt")) << "QemOpt(161) = 0\n";
+    std::ofstream(output("house.tsv")) << "an earlier export\n";
+    const testing::HostRun r = run({"new", "quick", output("house.txt"), "build", "save", output("house.hdf"),
+                                    "results", output("house.hdf"), "export", output("house.hdf")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Results tables status 1\n 1 1 1 1\n" + output("house.txt") + "\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Upgrade export status 1\n" + output("house.tsv") + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(testing::readImportedTable(output("house.txt")).problem, "") << "the description is replaced";
+    EXPECT_EQ(testing::readWhole(output("house.tsv")).rfind("FileID|", 0), 0u) << "the earlier export is replaced";
+    std::vector<std::string> houseFiles;
+    for (const auto& entry : std::filesystem::directory_iterator(outputs.path()))
+        if (const std::string name = entry.path().filename().string(); name.rfind("house.", 0) == 0)
+            houseFiles.push_back(name);
+    std::sort(houseFiles.begin(), houseFiles.end());
+    EXPECT_EQ(houseFiles, (std::vector<std::string>{"house.hdf", "house.tsv", "house.txt"}));
 }
 
 // The tables of another file leave the house made in this run open as it

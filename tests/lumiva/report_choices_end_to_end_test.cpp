@@ -21,12 +21,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/foundation/basement_editor.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
@@ -74,6 +77,12 @@ QStringList withoutPageHeadings(QStringList lines) {
     lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("Page")); });
     return lines;
 }
+
+// The radio buttons of the print choice: the base case alone, then the
+// upgrade case alone, then both.
+constexpr int kFirstPrintChoice = 1000;
+// The basement page's interior insulation "RSI 2.86 batts + 25 mm fibre board".
+constexpr int kBattsAndFibreBoard = 9;
 
 class ReportChoicesEndToEnd : public LumivaFixture {
 protected:
@@ -157,6 +166,44 @@ protected:
         fs::copy_file(folder / "LANGUAGE.OVT", home / "LANGUAGE.OVT");
         for (const fs::path& f : files) fs::copy_file(f, home / "USER" / f.filename());
         return home;
+    }
+
+    // A bungalow of 1975 at Saskatoon (station 35) with its basement, from
+    // the standard library, built and saved by the plain host.
+    fs::path saskatoonBungalow() {
+        const fs::path home = hostHome({});
+        const fs::path plan = home / "bungalow.txt";
+        std::ofstream(plan) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1975\nQemOpt(3) = 1\n";
+        const fs::path house = folder / "USER/SASK75.HDF";
+        const std::string built = hostOutput(home, {QStringLiteral("quick"), QString::fromStdString(plan.string()),
+                                                    QStringLiteral("build"), QStringLiteral("save"),
+                                                    QString::fromStdString(house.string())});
+        EXPECT_NE(built.find("station 35 Saskatoon"), std::string::npos) << built;
+        return house;
+    }
+    // Energy Upgrade of the open house: its basement walls insulated inside
+    // with batts and 25 mm fibre board, OK.
+    void upgradeBasementWalls() {
+        int upgrades = 0;
+        driver.whenSheetOpens([&upgrades](ui::PropertySheet& s) {
+            auto* sheet = dynamic_cast<CUPGRDSHT*>(&s);
+            if (sheet == nullptr) {
+                s.pressCancel();
+                return;
+            }
+            ++upgrades;
+            ASSERT_TRUE(sheet->setActivePage(CUPGRDSHT::kFoundationTab));
+            auto* insulation =
+                sheet->page(CUPGRDSHT::kFoundationTab)->controlAs<QComboBox>(basement::kInteriorInsulation);
+            ASSERT_NE(insulation, nullptr);
+            ASSERT_LT(insulation->currentIndex(), kBattsAndFibreBoard) << "a better insulation to choose";
+            insulation->setCurrentIndex(kBattsAndFibreBoard);
+            EXPECT_TRUE(sheet->pressOK());
+        });
+        trigger(kEnergyUpgrade);
+        ASSERT_EQ(upgrades, 1);
+        ASSERT_EQ(QEM001.QemOpt(66), 1) << "the upgrade case made";
+        ASSERT_NE(ECODAT.CaseOpt(1, 22), ECODAT.CaseOpt(2, 22)) << "the basement walls' insulation differs";
     }
 
     // The copy of a house file in the host's folder.
@@ -428,21 +475,51 @@ TEST_F(ReportChoicesEndToEnd, AHouseReportedOnIsOpenAgainAfterItsComparison) {
 
 // A house with an upgrade case, calculated and saved: its technical report
 // viewed from Report Setup with sections of its own, viewed from the menu,
-// viewed as the rating's and printed for both cases leaves it with nothing
-// to save, and Compare's View opens it again without asking.
+// viewed as the rating's and printed for each case alone and for both
+// leaves it with nothing to save, and Compare's View opens it again without
+// asking. The house is a Saskatoon bungalow of 1975 whose basement walls
+// Energy Upgrade insulates better. The print dialog and the question before
+// the upgrade case's report are modal: each gives the program an idle turn,
+// which takes a mark of the core's for a change of the house.
 TEST_F(ReportChoicesEndToEnd, ViewingTheTechnicalReportLeavesTheHouseUnchanged) {
-    openHouse(upgraded);
+    const fs::path house = saskatoonBungalow();
+    openHouse(house);
+    upgradeBasementWalls();
     driver.whenOpens(kResultUpgTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
     ASSERT_TRUE(app->frame()->runCommand(kCalculationsKey));
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
     app->onIdle();
+    for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
     ASSERT_FALSE(houseDocuments().front()->isModified());
+    const std::string saved = fileContents(house);
+
     const fs::path pdf = folder / "report.pdf";
-    setReportPrinterChoice([&pdf](QPrinter& printer) {
+    setReportPrinterChoice([&pdf, this](QPrinter& printer) {
+        app->onIdle();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
         return true;
     });
+    struct IdleUnderBoxes {
+        TestLumiva* program;
+        ScriptedMessageBoxes* boxes;
+        static int32_t hook(const char* caption, const char* text, int32_t style, int32_t owner, void* self) {
+            auto* me = static_cast<IdleUnderBoxes*>(self);
+            me->program->onIdle();
+            return ScriptedMessageBoxes::hook(caption, text, style, owner, me->boxes);
+        }
+    } idleUnderBoxes{app.get(), &boxes};
+    OvtSetMessageBoxHook(IdleUnderBoxes::hook, &idleUnderBoxes);
+    const auto print = [this, &pdf](int choice) {
+        fs::remove(pdf);
+        driver.whenOpens(kPrintTechReportTemplate, [choice](ui::Dialog& d) {
+            d.controlAs<QRadioButton>(kFirstPrintChoice + choice)->setChecked(true);
+            press(d, ui::kIdOk);
+        });
+        if (choice != 0) boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
+        trigger(kTechReportPrint);
+        EXPECT_TRUE(fs::exists(pdf));
+    };
     struct Viewing {
         const char* name;
         std::function<void()> act;
@@ -464,13 +541,9 @@ TEST_F(ReportChoicesEndToEnd, ViewingTheTechnicalReportLeavesTheHouseUnchanged) 
          }},
         {"View", [&] { trigger(kTechReportView); }},
         {"the rating's View", [&] { EXPECT_TRUE(app->frame()->runCommand(kRatingTechReportView)); }},
-        {"Print, both cases",
-         [&] {
-             driver.whenOpens(kPrintTechReportTemplate, [](ui::Dialog& d) { press(d, ui::kIdOk); });
-             boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
-             trigger(kTechReportPrint);
-             EXPECT_TRUE(fs::exists(pdf));
-         }},
+        {"Print, the base case alone", [&] { print(0); }},
+        {"Print, the upgrade case alone", [&] { print(1); }},
+        {"Print, both cases", [&] { print(2); }},
     };
     for (const Viewing& viewing : viewings) {
         SCOPED_TRACE(viewing.name);
@@ -479,11 +552,13 @@ TEST_F(ReportChoicesEndToEnd, ViewingTheTechnicalReportLeavesTheHouseUnchanged) 
         EXPECT_FALSE(houseDocuments().front()->isModified());
         EXPECT_EQ(DEVICE.CALDON, 0);
         CloseTextDocuments(kTextReportTemplate);  // the report windows closed
+        houseDocuments().front()->setModified(false);  // each viewing on its own
     }
     setReportPrinterChoice(nullptr);
+    OvtSetMessageBoxHook(ScriptedMessageBoxes::hook, &boxes);
     boxes.clear();
     CMPDAT.NumCase = 0;
-    app->answers = {upgraded};
+    app->answers = {house};
     driver.whenOpens(kCompareFilesTemplate, [](ui::Dialog& d) {
         press(d, kAddCaseButton);
         press(d, kCompareViewButton);
@@ -492,7 +567,8 @@ TEST_F(ReportChoicesEndToEnd, ViewingTheTechnicalReportLeavesTheHouseUnchanged) 
     trigger(kCompareHouses);
     for (const auto& box : boxes.shown()) ADD_FAILURE() << box.text;
     ASSERT_EQ(houseDocuments().size(), 1u) << "the house is opened again";
-    EXPECT_EQ(houseDocuments().front()->path(), upgraded);
+    EXPECT_EQ(houseDocuments().front()->path(), house);
+    EXPECT_EQ(fileContents(house), saved);
 }
 
 // A comparison viewed before any units were chosen lists in the house's
