@@ -165,6 +165,8 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         if (!isLibraryRecord(line)) assign(line);
     }
     if (std::string why = matchTwins(description, Twins::All); !why.empty()) return refused(file, why);
+    const EquipmentMatch equipment = matchEquipment(description);
+    if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
     sidesFromAreaAndPerimeter();
     if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
@@ -174,6 +176,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     MEMTRAN(MEMTRAN_SAVBASE, ignored);
     std::printf("Quick-entry house from %s: %zu values%s\n", file.c_str(), description.lines.size(),
                 library ? ", over the library defaults" : "");
+    std::fputs(equipment.taken.c_str(), stdout);
     return {};
 }
 

@@ -9,7 +9,8 @@
 namespace ovt::host {
 namespace {
 
-constexpr std::size_t kTwinsRefusalSize = 256;  // the text OvtQuickMatchTwins fills
+constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins fills
+constexpr std::size_t kEquipmentTextSize = 512;   // the text OvtQuickMatchEquipment fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
 // The lines that give each element of QemOpt, QemCod and QemRel (the last
@@ -40,6 +41,15 @@ std::string matchTwins(const QuickDescription& description, Twins twins) {
     if (OvtQuickMatchTwins(stage, lines.options.data(), lines.codes.data(), lines.reals.data(), text.data()) == 0)
         return {};
     return consoleText(std::string_view(text.data(), text.size()));
+}
+
+EquipmentMatch matchEquipment(const QuickDescription& description) {
+    const Lines lines = linesOf(description);
+    std::array<char, kEquipmentTextSize> text{};
+    const bool refused = OvtQuickMatchEquipment(lines.options.data(), text.data()) != 0;
+    std::string said = consoleText(std::string_view(text.data(), text.size()));
+    if (refused) return {std::move(said), {}};
+    return {{}, std::move(said)};
 }
 
 void keepDescribedSelectors() {

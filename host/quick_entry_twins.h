@@ -22,6 +22,16 @@ enum class Twins { OfTheSelectors, All };
 // when the forms they give disagree, or empty.
 std::string matchTwins(const QuickDescription& description, Twins twins);
 
+// The heating type and the water heater against the lists the Mechanicals
+// page shows beside their fuels, once every line is in the model and the
+// twins match: `refusal` names the lines when the description gives one
+// outside its list; one it leaves outside takes the entry the page picks for
+// the fuel, said in `taken` (a line each, empty when none).
+struct EquipmentMatch {
+    std::string refusal, taken;
+};
+EquipmentMatch matchEquipment(const QuickDescription& description);
+
 // The builder asks the user before it takes a change of the main selectors
 // or of the footprint from those it kept when the library record was
 // applied: the described house's become the kept ones.

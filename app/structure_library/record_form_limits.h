@@ -14,6 +14,7 @@
 #include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/forms/envelope_ranges.h"
 #include "core/quickentry/forms/foundation_ranges.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/services/units/length_constants.h"
 
 namespace ovt::structlib {
@@ -186,11 +187,19 @@ inline constexpr std::array<int, 3> kSlopedRoofTypesLeftOut{4, 2, 1};
 // units other than metric.
 inline constexpr int kMainWallListRow = 4, kBasementWallListRow = 5;
 
-// Heating and hot-water types by fuel, with the item a fuel change preselects.
+// Heating and hot-water types by fuel, with the item a fuel change
+// preselects: the lists the house's Mechanicals page shows beside the same
+// fuels (the record's fuels are its first positions).
 struct FuelList {
     int list, preselect;
 };
-inline constexpr std::array<FuelList, 5> kHeatingTypes{{{393, 0}, {394, 6}, {395, 4}, {394, 6}, {84, 0}}};
-inline constexpr std::array<FuelList, 5> kHotWaterTypes{{{507, 1}, {508, 6}, {509, 1}, {508, 6}, {510, 1}}};
+constexpr std::array<FuelList, kRecordFuels> typesByFuel(qem::EquipmentList (*equipmentOf)(int32_t)) {
+    std::array<FuelList, kRecordFuels> lists{};
+    for (int32_t fuel = 0; fuel < kRecordFuels; ++fuel)
+        lists[std::size_t(fuel)] = {equipmentOf(fuel).list, equipmentOf(fuel).picked - 1};
+    return lists;
+}
+inline constexpr std::array<FuelList, kRecordFuels> kHeatingTypes = typesByFuel(qem::heatingEquipmentOf);
+inline constexpr std::array<FuelList, kRecordFuels> kHotWaterTypes = typesByFuel(qem::hotWaterEquipmentOf);
 
 }  // namespace ovt::structlib

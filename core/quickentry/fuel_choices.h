@@ -36,6 +36,57 @@ constexpr FuelChoice fuelOfPosition(int32_t position, FuelChoice kept) {
     return {position + 1, 0};
 }
 
+// The list of equipment the page shows beside a fuel: the core list naming
+// the types, its length (the model keeps the type, QemOpt(11) or
+// QemOpt(13), as its entry counted from 1), and the entry the page picks
+// when the user chooses that fuel.
+struct EquipmentList {
+    int32_t list = 0, entries = 0, picked = 0;
+    constexpr bool holds(int32_t type) const { return type >= 1 && type <= entries; }
+};
+
+// The heating types beside the heating fuel shown at `position`.
+constexpr EquipmentList heatingEquipmentOf(int32_t position) {
+    switch (position) {
+        case 0: return {393, 7, 1};  // electricity: baseboards
+        case 1:
+        case 3: return {394, 16, 7};  // natural gas and propane: a boiler
+        case 2: return {395, 12, 5};  // oil: a condensing furnace
+        default: return {84, 6, 1};   // wood: a stove
+    }
+}
+
+// The water heaters beside the hot-water fuel shown at `position`.
+constexpr EquipmentList hotWaterEquipmentOf(int32_t position) {
+    switch (position) {
+        case 0: return {507, 6, 2};  // electricity: a conventional tank
+        case 1:
+        case 3: return {508, 11, 7};  // natural gas and propane: induced draft fan
+        case 2: return {509, 3, 2};   // oil: a conventional tank
+        case kNoHotWaterPosition: return {939, 1, kNoWaterHeater};
+        default: return {510, 6, 2};  // wood: a fireplace
+    }
+}
+
+// A system of the page, heating or hot water: the model's elements of its
+// fuel, the fuel's wood kind, the position shown and the equipment; the
+// core list of its fuels, their number, and the equipment beside each.
+struct MechanicalSystem {
+    int32_t fuel, woodKind, fuelShown, equipment;
+    int32_t fuelList, fuelsShown;
+    EquipmentList (*equipmentOf)(int32_t position);
+
+    // The longest list of equipment beside any of its fuels.
+    constexpr int32_t longestEquipmentList() const {
+        int32_t longest = 0;
+        for (int32_t p = 0; p < fuelsShown; ++p)
+            if (equipmentOf(p).entries > longest) longest = equipmentOf(p).entries;
+        return longest;
+    }
+};
+inline constexpr MechanicalSystem kHeatingSystem{10, 156, 158, 11, 51, 8, heatingEquipmentOf};
+inline constexpr MechanicalSystem kHotWaterSystem{12, 157, 159, 13, 578, kNoHotWaterPosition + 1, hotWaterEquipmentOf};
+
 // The position the page shows for `choice` when the model keeps none: the
 // fuel's own, wood at its kind (the first wood item for a kind outside the
 // list); -1 for a fuel outside the list.

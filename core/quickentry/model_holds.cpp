@@ -128,6 +128,14 @@ std::optional<ModelRefusal> choiceRefusal(int32_t element) {
     return firstRefusal(formHolds().choices(), &QEM001.QemOpt(element));
 }
 
+std::string heldChoiceNamed(int32_t element) {
+    const I4& choice = QEM001.QemOpt(element);
+    const std::string slot = modelSlot("QemOpt", element), value = std::to_string(choice.get());
+    for (const HeldChoice& held : formHolds().choices())
+        if (held.value == &choice) return named(held.namesList, held.nameItem, slot, value);
+    return slot + " = " + value;
+}
+
 std::optional<ModelRefusal> measuresOutsideForm() { return outsideHolds(measureHolds()); }
 
 }  // namespace ovt::qem

@@ -82,6 +82,11 @@ inline constexpr ranges::Range kAnyValue{-std::numeric_limits<float>::max(), std
 std::optional<ModelRefusal> valueRefusal(int32_t element, ranges::Range within = kAnyValue);
 std::optional<ModelRefusal> choiceRefusal(int32_t element);
 
+// The choice QemOpt(element) as the form that holds it names it, with its
+// value: "Hot water system type (QemOpt(13)) = 7"; the model's name alone
+// when no form holds it.
+std::string heldChoiceNamed(int32_t element);
+
 // What the savings calculator's set-up holds the upgrade measures to (their
 // flags and costs). A house file carries them after the rest of the model,
 // so they are held apart, once read.

@@ -8,6 +8,7 @@
 
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/fuel_choices.h"
+#include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/storey_choices.h"
@@ -25,8 +26,6 @@ constexpr int32_t kRegion = 1, kPosition = 26, kLocation = 36;
 constexpr int32_t kStoreys = 3, kFloors = 135, kHalfStorey = 136, kCeilingType = 27;
 constexpr int32_t kClientProvince = 149, kMailingProvince = 150;
 constexpr int32_t kPlanShape = 5, kRectangle = 2;
-constexpr int32_t kHeatingFuel = 10, kHeatingWoodKind = 156, kHeatingFuelShown = 158;
-constexpr int32_t kHotWaterFuel = 12, kHotWaterType = 13, kHotWaterWoodKind = 157, kHotWaterFuelShown = 159;
 constexpr int32_t kFoundation = 7, kCrawlFloorChoice = 71, kCrawlFloorCode = 8, kCrawlFloorValue = 88;
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
@@ -167,21 +166,21 @@ std::string matchProvince(const DescribedLines& description, int32_t element, Ch
 
 // A fuel of the Mechanicals page: the position its list shows from the fuel
 // and its wood kind, or those from the position.
-std::string matchFuel(const DescribedLines& description, const char* named, int32_t positionElement,
-                      int32_t fuelElement, int32_t kindElement) {
-    const std::size_t position = lineOf(description, positionElement), fuel = lineOf(description, fuelElement),
-                      kind = lineOf(description, kindElement);
-    const FuelChoice model{opt(fuelElement), opt(kindElement)};
+std::string matchFuel(const DescribedLines& description, const char* named, const MechanicalSystem& system) {
+    const std::size_t position = lineOf(description, system.fuelShown), fuel = lineOf(description, system.fuel),
+                      kind = lineOf(description, system.woodKind);
+    const FuelChoice model{opt(system.fuel), opt(system.woodKind)};
     if (position != 0) {
-        const FuelChoice shownFuel = fuelOfPosition(opt(positionElement), model);
-        const std::string shows = "the " + std::string(named) + " fuel shown " + shown(positionElement) + " is the fuel " +
-                                  std::to_string(shownFuel.fuel) + " with the wood kind " +
+        const FuelChoice shownFuel = fuelOfPosition(opt(system.fuelShown), model);
+        const std::string shows = "the " + std::string(named) + " fuel shown " + shown(system.fuelShown) +
+                                  " is the fuel " + std::to_string(shownFuel.fuel) + " with the wood kind " +
                                   std::to_string(shownFuel.woodKind) + ", not ";
-        if (fuel != 0 && model.fuel != shownFuel.fuel) return linesNamed({position, fuel}) + ": " + shows + shown(fuelElement);
+        if (fuel != 0 && model.fuel != shownFuel.fuel)
+            return linesNamed({position, fuel}) + ": " + shows + shown(system.fuel);
         if (kind != 0 && model.woodKind != shownFuel.woodKind)
-            return linesNamed({position, kind}) + ": " + shows + shown(kindElement);
-        opt(fuelElement) = shownFuel.fuel;
-        opt(kindElement) = shownFuel.woodKind;
+            return linesNamed({position, kind}) + ": " + shows + shown(system.woodKind);
+        opt(system.fuel) = shownFuel.fuel;
+        opt(system.woodKind) = shownFuel.woodKind;
         return {};
     }
     const int32_t shownPosition = positionOfFuel(model);
@@ -189,23 +188,33 @@ std::string matchFuel(const DescribedLines& description, const char* named, int3
     const FuelChoice shownFuel = fuelOfPosition(shownPosition, model);
     if (kind != 0 && shownFuel.woodKind != model.woodKind) {
         return linesNamed({fuel, kind}) + ": no " + std::string(named) + " fuel of the Mechanicals page is " +
-               shown(fuelElement) + " with the wood kind " + shown(kindElement);
+               shown(system.fuel) + " with the wood kind " + shown(system.woodKind);
     }
-    opt(positionElement) = shownPosition;
-    opt(kindElement) = shownFuel.woodKind;
+    opt(system.fuelShown) = shownPosition;
+    opt(system.woodKind) = shownFuel.woodKind;
     return {};
 }
 
-// The hot-water fuel "not applicable" has no water heater.
-std::string matchNoWaterHeater(const DescribedLines& description) {
-    if (opt(kHotWaterFuelShown) != kNoHotWaterPosition) return {};
-    const std::size_t type = lineOf(description, kHotWaterType);
-    if (type != 0 && opt(kHotWaterType) != kNoWaterHeater) {
-        return linesNamed({lineOf(description, kHotWaterFuelShown), type}) + ": the hot-water fuel shown " +
-               shown(kHotWaterFuelShown) + " is not applicable, with no water heater (" +
-               std::to_string(kNoWaterHeater) + "), not " + shown(kHotWaterType);
-    }
-    opt(kHotWaterType) = kNoWaterHeater;
+// The equipment of a system of the Mechanicals page is an entry of the list
+// beside its fuel. One the description gives outside that list is refused,
+// naming the lines of both; one it leaves (the default house's, or the
+// library record's) takes the entry the page picks when that fuel is
+// chosen, said in `taken`.
+std::string matchEquipment(const DescribedLines& description, const char* named, const MechanicalSystem& system,
+                           std::string& taken) {
+    const std::optional<EquipmentList> list = equipmentOutsideItsList(system);
+    if (!list) return {};
+    const std::size_t position = lineOf(description, system.fuelShown), fuel = lineOf(description, system.fuel),
+                      kind = lineOf(description, system.woodKind), type = lineOf(description, system.equipment);
+    const std::string outside = " is not in the list beside the " + std::string(named) + " fuel " +
+                                shown(position != 0 && fuel == 0 ? system.fuelShown : system.fuel) + " (" +
+                                fuelShownAs(system) + "), 1 to " + std::to_string(list->entries);
+    const std::string typeNamed = std::string(named) + " type " + shown(system.equipment);
+    if (type != 0) return linesNamed({position, fuel, kind, type}) + ": the " + typeNamed + outside;
+    taken += "The " + typeNamed + ", which the description leaves," + outside +
+             "; it takes the entry the Mechanicals page picks for that fuel, ";
+    opt(system.equipment) = list->picked;
+    taken += shown(system.equipment) + " (" + equipmentShownAs(system, *list) + ")\n";
     return {};
 }
 
@@ -259,14 +268,14 @@ std::string matchSelectorTwins(const DescribedLines& description) {
 }
 
 std::string matchPageTwins(const DescribedLines& description) {
-    if (std::string why = matchFuel(description, "heating", kHeatingFuelShown, kHeatingFuel, kHeatingWoodKind);
-        !why.empty())
-        return why;
-    if (std::string why = matchFuel(description, "hot-water", kHotWaterFuelShown, kHotWaterFuel, kHotWaterWoodKind);
-        !why.empty())
-        return why;
-    if (std::string why = matchNoWaterHeater(description); !why.empty()) return why;
+    if (std::string why = matchFuel(description, "heating", kHeatingSystem); !why.empty()) return why;
+    if (std::string why = matchFuel(description, "hot-water", kHotWaterSystem); !why.empty()) return why;
     return matchCrawlSpaceFloor(description);
+}
+
+std::string matchEquipmentLists(const DescribedLines& description, std::string& taken) {
+    if (std::string why = matchEquipment(description, "heating", kHeatingSystem, taken); !why.empty()) return why;
+    return matchEquipment(description, "hot-water", kHotWaterSystem, taken);
 }
 
 }  // namespace ovt::qem
@@ -279,6 +288,17 @@ int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, con
     if (reason.empty() && stage == kAllTwins) reason = matchPageTwins(lines);
     const bool refused = !reason.empty();
     reason.resize(kTwinsRefusalSize, ' ');
+    std::copy(reason.begin(), reason.end(), text);
+    return refused ? 1 : 0;
+}
+
+int32_t OvtQuickMatchEquipment(const int32_t* optionLines, char* text) {
+    using namespace ovt::qem;
+    std::string taken;
+    std::string reason = matchEquipmentLists({optionLines, nullptr, nullptr}, taken);
+    const bool refused = !reason.empty();
+    if (!refused) reason = taken;
+    reason.resize(kEquipmentTextSize, ' ');
     std::copy(reason.begin(), reason.end(), text);
     return refused ? 1 : 0;
 }

@@ -44,6 +44,13 @@ std::string matchSelectorTwins(const DescribedLines& lines);
 // of the Mechanicals page and the floor above a crawl space.
 std::string matchPageTwins(const DescribedLines& lines);
 
+// With the twins matched: the heating type and the water heater of the
+// Mechanicals page are entries of the lists beside their fuels. The reason,
+// naming the lines, when the description gives one outside; one it leaves
+// takes the entry the page picks for the fuel, said in `taken` (a line
+// each), and the reason is empty.
+std::string matchEquipmentLists(const DescribedLines& lines, std::string& taken);
+
 }  // namespace ovt::qem
 
 // For a host's quick-entry description whose lines are in the model:
@@ -56,3 +63,12 @@ inline constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;
 inline constexpr int kTwinsRefusalSize = 256;
 OVT_API int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
                                    const int32_t* realLines, char* text);
+
+// For a host's quick-entry description whose lines are in the model and
+// whose twins match (stage 2 above): 1 when it gives a heating type or water
+// heater outside the list beside its fuel, with the reason naming the lines
+// in the 512 characters of `text`; 0 otherwise, each one it leaves outside
+// replaced by the entry the Mechanicals page picks for the fuel and said,
+// a line each, in `text` (blank when none).
+inline constexpr int kEquipmentTextSize = 512;
+OVT_API int32_t OvtQuickMatchEquipment(const int32_t* optionLines, char* text);

@@ -178,7 +178,8 @@ TEST_F(BuildCommandsTest, EachWizardAnswerIsHeldToTheFieldItFills) {
         {"iWizard(2)", {"1"}, {"8"}, "9", "gives Front orientation (QemOpt(9)) = 9, outside its list, 1 to 8"},
         {"iWizard(11)", {"1"}, {"5"}, "99", "gives Heating fuel (QemOpt(10)) = 99, outside its list, 1 to 5"},
         {"iWizard(14)", {"1"}, {"11"}, "99",
-         "gives Hot water system type (QemOpt(13)) = 99, outside its list, 1 to 11"},
+         "gives Hot water system type (QemOpt(13)) = 99, outside the list beside the fuel of the answer iWizard(13) = "
+         "2 (Natural gas), 1 to 11"},
         {"iWizard(23)", {"1600"}, {year}, "99",
          "gives Year built (QemOpt(2)) = 99, outside its list, 1600 to " + year},
         {"rWizard(1)", {"2"}, {"500", wallsTooLong}, "1000",

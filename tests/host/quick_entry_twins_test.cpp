@@ -146,8 +146,8 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         {"QemOpt(12) = 2\nQemOpt(157) = 3\n",
          "lines 1 and 2: no hot-water fuel of the Mechanicals page is QemOpt(12) = 2 with the wood kind QemOpt(157) = 3"},
         {"QemOpt(13) = 3\nQemOpt(159) = 8\n",
-         "lines 1 and 2: the hot-water fuel shown QemOpt(159) = 8 is not applicable, with no water heater (1), not "
-         "QemOpt(13) = 3"},
+         "lines 1 and 2: the hot-water type QemOpt(13) = 3 is not in the list beside the hot-water fuel "
+         "QemOpt(159) = 8 (Not applicable), 1 to 1"},
         {"QemOpt(7) = 8\nQemOpt(71) = 5\nQemCod(8) = \"3231300600\"\n",
          "lines 2 and 3: the floor above the crawl space of QemOpt(71) = 5 has the code \"3231100600\", not QemCod(8) = "
          "\"3231300600\""},

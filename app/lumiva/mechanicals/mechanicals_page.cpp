@@ -63,24 +63,13 @@ void storeFuel(int shown, I4& code, I4& woodKind) {
 }  // namespace
 
 TypeList heatingTypeList(int fuel) {
-    switch (fuel) {
-        case 0: return {393, 0};
-        case 1:
-        case 3: return {394, 6};
-        case 2: return {395, 4};
-        default: return {84, 0};
-    }
+    const qem::EquipmentList types = qem::heatingEquipmentOf(fuel);
+    return {types.list, types.picked - 1};
 }
 
 TypeList hotWaterTypeList(int fuel) {
-    switch (fuel) {
-        case 0: return {507, 1};
-        case 1:
-        case 3: return {508, 6};
-        case 2: return {509, 1};
-        case qem::kNoHotWaterPosition: return {939, 0};
-        default: return {510, 1};
-    }
+    const qem::EquipmentList types = qem::hotWaterEquipmentOf(fuel);
+    return {types.list, types.picked - 1};
 }
 
 float defaultEnergyFactor(int fuel, int type) {

@@ -2,10 +2,13 @@
 // flows, heating capacity and base load, and the choices of its combo boxes
 // and check boxes beyond the builder's listed choices (which hold the
 // ventilation and cooling types, occupants and base load mode). A type
-// list that depends on the fuel is held to the longest of its lists.
+// list that depends on the fuel is held here to the longest of its lists; a
+// host's description and the wizard's answers are held besides to the list
+// beside their fuel (fuel_equipment.h).
 #include <utility>
 
 #include "core/quickentry/form_ranges.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/forms/form_holds.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
@@ -34,21 +37,20 @@ enum ChoiceName : int32_t {
 // The fuels as the page shows them (0-based in the model): four fuels, four
 // kinds of wood and, for hot water, none. The model keeps the fuel's code
 // as well, the four fuels then wood, and the kind of wood.
-constexpr int32_t kHeatingFuelsShown = 8, kHotWaterFuelsShown = 9, kWoodKinds = 4;
+constexpr int32_t kWoodKinds = int32_t(kWoodKindsShown.size());
 constexpr int32_t kFuelCodes = ranges::MechanicalsForm::fuelCodes;
-// The longest lists of heating types (by fuel) and hot water types.
-constexpr int32_t kHeatingTypes = 16, kHotWaterTypes = 11;
 constexpr int32_t kYes = 1, kNo = 2;
 
+void holdSystem(ModelHolds& holds, const MechanicalSystem& system, int32_t fuelName, int32_t typeName) {
+    holds.choice(kNames, fuelName, system.fuelShown, 0, system.fuelsShown - 1);
+    holds.choice(kNames, fuelName, system.fuel, 1, kFuelCodes);
+    holds.choice(kNames, fuelName, system.woodKind, 1, kWoodKinds);
+    holds.choice(kNames, typeName, system.equipment, 1, system.longestEquipmentList());
+}
+
 void holdChoices(ModelHolds& holds) {
-    holds.choice(kNames, kHeatingFuel, 158, 0, kHeatingFuelsShown - 1);
-    holds.choice(kNames, kHeatingFuel, 10, 1, kFuelCodes);
-    holds.choice(kNames, kHeatingFuel, 156, 1, kWoodKinds);
-    holds.choice(kNames, kHeatingType, 11, 1, kHeatingTypes);
-    holds.choice(kNames, kHotWaterFuel, 159, 0, kHotWaterFuelsShown - 1);
-    holds.choice(kNames, kHotWaterFuel, 12, 1, kFuelCodes);
-    holds.choice(kNames, kHotWaterFuel, 157, 1, kWoodKinds);
-    holds.choice(kNames, kHotWaterType, 13, 1, kHotWaterTypes);
+    holdSystem(holds, kHeatingSystem, kHeatingFuel, kHeatingType);
+    holdSystem(holds, kHotWaterSystem, kHotWaterFuel, kHotWaterType);
     holds.choice(kNames, kEfficiencyKind, 44, 1, 2);     // steady state or AFUE; COP or HSPF
     holds.choice(kNames, kCoolingKind, 45, 1, 2);        // COP or SEER
     holds.choice(kNames, kCapacityDefinedBy, 49, 1, 2);  // user specified or calculated

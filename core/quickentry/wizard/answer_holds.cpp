@@ -2,12 +2,16 @@
 // fills, as the house builder's forms hold the field (model_holds.h): once
 // the answers are in the new model, before the data fix could put a choice
 // back to its default and before a house is generated, the first field
-// outside its hold refuses the answer that filled it. A house the reader
-// would refuse is never generated from an answer.
+// outside its hold refuses the answer that filled it. A heating type or
+// water heater is held, as the Mechanicals page holds it, to the list beside
+// the fuel answered with it. A house the reader would refuse, or that would
+// be built with another system than answered, is never generated from an
+// answer.
 #include <array>
 #include <optional>
 #include <string>
 
+#include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/wizard/wizard_steps.h"
 #include "core/records/qem001.h"
@@ -18,7 +22,7 @@
 namespace ovt::wizard {
 namespace {
 
-constexpr int32_t kValueRefusedMessage = 10347, kChoiceRefusedMessage = 10348;
+constexpr int32_t kValueRefusedMessage = 10347, kChoiceRefusedMessage = 10348, kEquipmentRefusedMessage = 10352;
 
 // An answer and the model element it fills.
 struct Filled {
@@ -33,6 +37,14 @@ constexpr std::array<Filled, 19> kChoices{{{2, 9},   {3, 24},  {4, 6},   {7, 4},
                                            {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 79}, {16, 38}, {17, 14},
                                            {18, 33}, {19, 34}, {20, 35}, {22, 8},  {23, 2}}};
 constexpr std::array<Filled, 2> kOvtwizardChoices{{{27, 156}, {28, 157}}};
+
+// The answers of the fuel and the equipment of each system of the
+// Mechanicals page: the equipment is an entry of the list beside its fuel.
+struct SystemAnswers {
+    const qem::MechanicalSystem& system;
+    int32_t fuel, equipment;
+};
+constexpr std::array<SystemAnswers, 2> kSystems{{{qem::kHeatingSystem, 11, 12}, {qem::kHotWaterSystem, 13, 14}}};
 
 // The values the answers give the model as they stand: the footprint by its
 // sides or by its perimeter and area, and the garage.
@@ -69,6 +81,21 @@ bool choiceRefused(const std::array<Filled, N>& filled, int32_t& status) {
     return false;
 }
 
+bool equipmentRefused(int32_t& status) {
+    for (const SystemAnswers& s : kSystems) {
+        const std::optional<qem::EquipmentList> list = qem::equipmentOutsideItsList(s.system);
+        if (!list) continue;
+        const std::string fuel = answerNamed("iWizard", s.fuel, std::to_string(answer(s.fuel).get())) + " (" +
+                                 qem::fuelShownAs(s.system) + ")";
+        COREMB(composeLine(messageText(kEquipmentRefusedMessage),
+                           {answerNamed("iWizard", s.equipment, std::to_string(answer(s.equipment).get())),
+                            qem::heldChoiceNamed(s.system.equipment), fuel, std::to_string(list->entries)}));
+        status = s.equipment;
+        return true;
+    }
+    return false;
+}
+
 bool refusedAnswer(const Filled& f, const std::optional<qem::ModelRefusal>& field, int32_t& status) {
     if (!field) return false;
     refuse(kValueRefusedMessage, answerNamed("rWizard", f.answer, qem::shownNumber(value(f.answer))), *field);
@@ -95,7 +122,7 @@ bool aboveGradeRefused(int32_t& status) {
 }  // namespace
 
 bool answersRefused(Entry entry, int32_t& status) {
-    if (choiceRefused(kChoices, status)) return true;
+    if (equipmentRefused(status) || choiceRefused(kChoices, status)) return true;
     if (entry == Entry::Ovtwizard && choiceRefused(kOvtwizardChoices, status)) return true;
     if (valueRefused(givenByPerimeter() ? kPerimeterAndArea : kSides, status) || valueRefused(kGarage, status))
         return true;

@@ -2,13 +2,16 @@
 // composite-resistance blocks, storey codes and the library record's map.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
 #include "core/quickentry/composite_blocks.h"
 #include "core/quickentry/dimension_defaults.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/library_record_map.h"
 #include "core/quickentry/window_table.h"
+#include "core/services/texts/text_store.h"
 #include "quick_entry_fixture.h"
 #include "support/record_bytes.h"
 
@@ -16,6 +19,8 @@ namespace ovt::testing {
 namespace {
 
 using ModelTablesTest = QuickEntryTest;
+
+constexpr int32_t kForstrListItem = 2;  // FORSTR's kind for an item of a list
 
 TEST_F(ModelTablesTest, TheBuiltInDefaultsLandWhereTheHostReadsThem) {
     QEM001.DFLTD01(1, 14) = 9.0f;
@@ -86,6 +91,27 @@ TEST_F(ModelTablesTest, TheLibraryMapAgreesWithTheCodeGrammar) {
     EXPECT_EQ(qem::libraryFoundationOption(qem::kCrawlSpaceColumn, 12), 71);
     EXPECT_EQ(qem::libraryFoundationOption(qem::kSlabColumn, 1), 0);
     EXPECT_EQ(qem::libraryFoundationOption(6, 1), 0);
+}
+
+// The Mechanicals page's list of equipment beside each fuel holds as many
+// entries as the core list naming them, and the entry it picks when the
+// fuel is chosen is one of them: the host's description and the wizard's
+// answers are held to these lengths, the page shows the names.
+TEST_F(ModelTablesTest, EachFuelsEquipmentListIsAsLongAsItsNames) {
+    for (const qem::MechanicalSystem& system : {qem::kHeatingSystem, qem::kHotWaterSystem}) {
+        for (int32_t position = 0; position < system.fuelsShown; ++position) {
+            const qem::EquipmentList types = system.equipmentOf(position);
+            SCOPED_TRACE(types.list);
+            int32_t index = 0;
+            CANGETZQU(types.list, index);
+            ASSERT_NE(index, 0);
+            std::array<char, kForstrTextSize> text{};
+            int32_t items = 1;
+            FORSTR(kForstrListItem, types.list, items, text.data());
+            EXPECT_EQ(types.entries, items);
+            EXPECT_TRUE(types.holds(types.picked));
+        }
+    }
 }
 
 }  // namespace

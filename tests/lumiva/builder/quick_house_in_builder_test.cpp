@@ -115,7 +115,9 @@ void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan, const char*
 // The station alone, the region and city alone (both Halifax Airport, a
 // crawl space), the storey model alone at Winnipeg (one storey, and two and
 // a half with kneewalls), and there a crawl space's floor by its code, wood
-// heating of the second kind and no water heater; and there houses described
+// heating of the second kind and no water heater, and electric heating
+// and hot water, whose water heater quick takes from the Mechanicals page's
+// list for that fuel; and there houses described
 // in imperial and in US units, their values (a footprint in feet, a set
 // point in F) in those units.
 TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
@@ -127,6 +129,7 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
          "Manitoba", "Winnipeg", 5},
         {"PAGES", "QemOpt(36) = 41\nQemOpt(7) = 8\nQemCod(8) = \"3231100600\"\nQemOpt(10) = 5\nQemOpt(156) = 1\n"
          "QemOpt(159) = 8\n", "Manitoba", "Winnipeg", 3},
+        {"ELECTRIC", "QemOpt(36) = 41\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\n", "Manitoba", "Winnipeg", 3},
         {"IMPERIAL", "QemOpt(6) = 2\nQemOpt(36) = 41\nQemRel(1) = 29.9\nQemRel(2) = 40\nQemRel(7) = 68\n", "Manitoba",
          "Winnipeg", 3, 1},
         {"US", "QemOpt(6) = 3\nQemOpt(36) = 41\nQemRel(1) = 29.9\nQemRel(2) = 40\nQemRel(7) = 68\n", "Manitoba",

@@ -1,0 +1,38 @@
+// The equipment of the Mechanicals page's systems against the list beside
+// their fuel. The page lists only the fuel's own equipment and picks an
+// entry of it when the fuel changes, so a model it made never holds a
+// heating type or water heater of another fuel; the generator would build
+// such a house with another system than described (an electric water
+// heater of type 7 is no water heater at all). Hosts that fill the model
+// themselves hold it to the same lists.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/quickentry/fuel_choices.h"
+
+namespace ovt::qem {
+
+// The position the page shows the model's fuel of `system` at: the one the
+// model keeps when it shows that fuel, else the fuel's own; -1 for a fuel
+// outside the page's list.
+int32_t fuelPositionShown(const MechanicalSystem& system);
+
+// The list beside the model's fuel of `system`; none for a fuel outside the
+// page's list.
+std::optional<EquipmentList> equipmentListShown(const MechanicalSystem& system);
+
+// The list beside the model's fuel when the model's type of `system` is
+// outside it (a type not yet chosen, 0 or -1, passes); none otherwise.
+std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& system);
+
+// The name the page's list shows the model's fuel of `system` by, in the
+// current language ("Electricity"); empty for a fuel outside the list.
+std::string fuelShownAs(const MechanicalSystem& system);
+
+// The name of the model's type of `system` in `list` ("Conventional tank");
+// empty for a type outside it.
+std::string equipmentShownAs(const MechanicalSystem& system, const EquipmentList& list);
+
+}  // namespace ovt::qem
