@@ -21,11 +21,14 @@ struct OptionRange {
 // The choices QemOpt(1..38) with a default, their lists running low..high.
 // QemOpt(21) is a basement's interior coverage or a crawl space's wall type:
 // seven types, and the composite marker (8) the crawl space page stores
-// while the walls' composite is in force.
+// while the walls' composite is in force. QemOpt(22), a basement's interior
+// insulation, runs to the thirteen choices the concrete walls' list offers
+// (the wood walls' list is shorter); a crawl space's wall insulation is
+// within them.
 inline constexpr std::array<OptionRange, 30> kOptionRanges = {{
     {3, 1, 1, 7},   {4, 1, 1, 4},   {5, 1, 1, 8},   {6, 1, 1, 3},   {7, 1, 1, 10},  {8, 2, 1, 2},
     {9, 1, 1, 8},   {14, 1, 1, 5},  {15, 1, 1, 5},  {16, 1, 1, 15}, {17, 1, 1, 12}, {18, 1, 1, 10},
-    {19, 1, 1, 7},  {20, 1, 1, 14}, {21, 1, 1, 8},  {22, 1, 1, 10}, {23, 6, 1, 7},  {24, 4, 1, 9},
+    {19, 1, 1, 7},  {20, 1, 1, 14}, {21, 1, 1, 8},  {22, 1, 1, 13}, {23, 6, 1, 7},  {24, 4, 1, 9},
     {25, 1, 1, 2},  {27, 1, 1, 13}, {28, 1, 1, 2},  {29, 2, 1, 2},  {30, 2, 1, 2},  {31, 2, 1, 2},
     {32, 2, 1, 2},  {33, 1, 1, 3},  {34, 1, 1, 2},  {35, 1, 1, 7},  {37, 1, 1, 7},  {38, 4, 1, 4},
 }};

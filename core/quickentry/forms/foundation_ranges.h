@@ -48,7 +48,7 @@ struct CompositeResistanceForm {
 struct FoundationLists {
     static constexpr int32_t slabInsulations = 13, coverageCodes = 5, headerInsulations = 10;
     static constexpr int32_t crawlFloorInsulations = 12, exteriorCoverages = 4, exteriorInsulations = 12;
-    static constexpr int32_t ponyStructures = 6, ponyInsulations = 10, crawlWallTypes = 7, interiorInsulations = 10;
+    static constexpr int32_t ponyStructures = 6, ponyInsulations = 10, crawlWallTypes = 7, interiorInsulations = 13;
     static constexpr int32_t ponyStructuresWithMarker = ponyStructures + 1;
 };
 

@@ -2,14 +2,17 @@
 // composite-resistance blocks, storey codes and the library record's map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
 
 #include "core/quickentry/composite_blocks.h"
 #include "core/quickentry/dimension_defaults.h"
+#include "core/quickentry/forms/foundation_ranges.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/library_record_map.h"
+#include "core/quickentry/option_ranges.h"
 #include "core/quickentry/window_table.h"
 #include "core/services/texts/text_store.h"
 #include "quick_entry_fixture.h"
@@ -112,6 +115,22 @@ TEST_F(ModelTablesTest, EachFuelsEquipmentListIsAsLongAsItsNames) {
             EXPECT_TRUE(types.holds(types.picked));
         }
     }
+}
+
+// The basement page offers its interior insulation from the concrete or the
+// wood walls' list (metric and imperial); a house holding any of their
+// choices is saved and opened again, so the model's hold reaches the
+// longest of them, and no further.
+TEST_F(ModelTablesTest, TheInteriorInsulationHoldReachesTheLongestListThePageOffers) {
+    int32_t longest = 0;
+    for (const int32_t list : {652, 653, 654, 655}) {
+        std::array<char, kForstrTextSize> text{};
+        int32_t items = 1;
+        FORSTR(kForstrListItem, list, items, text.data());
+        longest = std::max(longest, items);
+    }
+    EXPECT_EQ(qem::optionRange(22)->high, longest);
+    EXPECT_EQ(ranges::FoundationLists::interiorInsulations, longest);
 }
 
 }  // namespace
