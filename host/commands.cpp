@@ -86,7 +86,8 @@ constexpr std::array kCommands{
             "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
     Command{"foundation-loss", {}, 0,
-            "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
+            "calculates the house as calc does and prints each foundation's kind, conductances, exposed shares and "
+            "areas, and design loss and gain",
             [](const Arguments&) { return foundationLoss(); },
             ReportsOnly},
     Command{"pv", {}, 0, "runs the photovoltaic model on the house and prints its months and year",
@@ -173,7 +174,8 @@ constexpr std::array kCommands{
             "the library IN into the text fuel-cost file OUT",
             [](const Arguments& a) { return convertFuelCosts(a.file(0), a.file(1)); }},
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
-            "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
+            "calculates the house as calc does and writes its house text report into FILE (and Browse.Rpt of the "
+            "home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); },
             ReportsOnly},
     Command{"page", {{{"FILE", FileToWrite, "a file name"}}}, 1,
@@ -215,8 +217,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return writeUpgradeResults(a.file(0)); },
             ReportsOnly},
     Command{"export-row", {{{"OUT", FileToWrite, "a file name"}}}, 1,
-            "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
-            "its status",
+            "calculates the house in memory as calc does, writes its selected-variable export's comma-separated row "
+            "into OUT and prints its status",
             [](const Arguments& a) { return writeExportRow(a.file(0)); },
             ReportsOnly},
     Command{"export", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
