@@ -264,7 +264,9 @@ constexpr std::array kCommands{
                 std::string missing = quickEntryModelMissing("case");
                 return missing.empty() ? makeCaseWorking(a.word(0)) : missing;
             }},
-    Command{"savings", {}, 0, "runs the energy savings calculator and prints each row's case and its seven columns",
+    Command{"savings", {}, 0,
+            "runs the energy savings calculator of the house's upgrade case and prints each row's case and its seven "
+            "columns; measures never chosen are first those in which the cases differ, as Lumiva's Setup marks them",
             [](const Arguments&) { return withQuickEntryModel("savings", runSavings); }},
     Command{"savings-reset", {}, 0, "makes the upgrade case a copy of the base case and clears the savings table",
             [](const Arguments&) { return withQuickEntryModel("savings-reset", resetSavings); }},
