@@ -51,7 +51,7 @@ void printSummary() {
 
 }  // namespace
 
-std::string calculate() {
+std::string calculateHouse() {
     // In Lumiva the user calculates again and gets the house in the general
     // mode; with no one here to do so, the core does it once itself.
     OVTHOST_CALCULATE_AGAIN_AFTER_MODE_REFUSAL(
@@ -62,15 +62,20 @@ std::string calculate() {
         nullptr);
     const int status = RAWDAT.resultsFlag();
     if (status == kCapacityRaised) {
-        printSummary();
         return "the heating capacity entered is too small: the calculation used the design capacity";
     }
     if (status <= 0) return "the calculation produced no results (see the core's messages above)";
     // As in the interactive program's document: the house has valid results
     // that are not saved.
     DEVICE.CALDON = 1;
-    printSummary();
     return {};
+}
+
+std::string calculate() {
+    std::string failure = calculateHouse();
+    // A run that had to raise the heating capacity has figures all the same.
+    if (failure.empty() || RAWDAT.resultsFlag() == kCapacityRaised) printSummary();
+    return failure;
 }
 
 }  // namespace ovt::host

@@ -16,4 +16,9 @@ namespace ovt::host {
 
 std::string calculate();
 
+// The calculation of calc without its printing, for the commands that
+// print or write a calculation's figures: empty when the house has valid
+// results, else why it has none.
+std::string calculateHouse();
+
 }  // namespace ovt::host

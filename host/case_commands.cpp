@@ -8,6 +8,10 @@
 namespace ovt::host {
 namespace {
 
+// QemOpt(66): the house has an upgrade case; QemOpt(67): measures were
+// chosen for the savings calculator.
+constexpr int kHasUpgradeCase = 66, kMeasuresChosen = 67;
+
 // The case of a savings row (ECMopt3): the base case, measure m alone, or
 // all selected measures.
 const char* rowCase(int32_t label) {
@@ -24,6 +28,32 @@ const char* rowCase(int32_t label) {
 
 std::string failed(std::string_view what, int32_t status) {
     return std::string(what) + " (status " + std::to_string(status) + ")";
+}
+
+// A house whose measures were never chosen gets those Lumiva's Setup shows
+// when it opens, the measures in which the two cases differ, kept as its OK
+// keeps them unchanged: a window orientation counts only with the windows
+// option, and the house has a change to save. Empty when some are chosen,
+// else why none is.
+std::string chooseDifferingMeasures() {
+    int32_t status = 0;
+    MEMTRAN(MEMTRAN_FLAGS, status);
+    Qem001Record& q = QEM001;
+    if (q.ECMflags(kWindowMeasuresFlag) == 0) {
+        for (int32_t m = kFirstWindowMeasure; m <= kLastWindowMeasure; ++m) q.ECMflags(m) = 0;
+    }
+    std::string chosen;
+    for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
+        if (q.ECMflags(m) == 0) continue;
+        chosen += (chosen.empty() ? "" : ", ") + std::string(rowCase(m));
+    }
+    if (chosen.empty()) {
+        return "the upgrade case differs from the base case in no measure: there are no savings to calculate";
+    }
+    q.QemOpt(kMeasuresChosen) = 1;
+    DEVICE.CALDON = 1;
+    std::printf("Measures in which the cases differ: %s\n", chosen.c_str());
+    return {};
 }
 
 }  // namespace
@@ -46,6 +76,12 @@ std::string makeCaseWorking(std::string_view which) {
 }
 
 std::string runSavings() {
+    // Lumiva offers the savings calculator only to a house with an upgrade
+    // case, and its Calculate... only once Setup chose the measures.
+    if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case: there are no savings to calculate";
+    if (QEM001.QemOpt(kMeasuresChosen) == 0) {
+        if (std::string refusal = chooseDifferingMeasures(); !refusal.empty()) return refusal;
+    }
     // As Lumiva's next press of Calculate..., which finds the house in the
     // general mode after a refusal of its own.
     int32_t status = -1;

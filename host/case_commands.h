@@ -2,10 +2,15 @@
 //   case base|upgrade  makes that case the working one: checked, its
 //                      geometry checked and the detailed house generated
 //   savings            runs the energy savings calculator and prints each
-//                      row's case and its seven columns; a house whose
-//                      program mode the edition does not offer is set to
-//                      the general mode by the run (the core's box says so)
-//                      and run again in it, as Lumiva's next press runs it
+//                      row's case and its seven columns, as Lumiva's Setup
+//                      then Calculate: a house whose measures were never
+//                      chosen first has those in which its cases differ
+//                      marked and named, and kept as Setup's OK keeps them;
+//                      a house without an upgrade case, or one that differs
+//                      in no measure, is refused. A house whose program mode
+//                      the edition does not offer is set to the general mode
+//                      by the run (the core's box says so) and run again in
+//                      it, as Lumiva's next press runs it
 //   savings-reset      makes the upgrade case a copy of the base case and
 //                      clears the savings table
 // A step that fails returns its message with the status it answered.

@@ -86,7 +86,8 @@ constexpr std::array kCommands{
             "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
     Command{"foundation-loss", {}, 0,
-            "prints each foundation's kind, conductances, exposed shares and areas, and design loss and gain",
+            "calculates the house as calc does and prints each foundation's kind, conductances, exposed shares and "
+            "areas, and design loss and gain",
             [](const Arguments&) { return foundationLoss(); },
             ReportsOnly},
     Command{"pv", {}, 0, "runs the photovoltaic model on the house and prints its months and year",
@@ -173,7 +174,8 @@ constexpr std::array kCommands{
             "the library IN into the text fuel-cost file OUT",
             [](const Arguments& a) { return convertFuelCosts(a.file(0), a.file(1)); }},
     Command{"report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
-            "writes the house text report of the calculated house into FILE (and Browse.Rpt of the home folder)",
+            "calculates the house as calc does and writes its house text report into FILE (and Browse.Rpt of the "
+            "home folder)",
             [](const Arguments& a) { return writeReport(a.file(0)); },
             ReportsOnly},
     Command{"page", {{{"FILE", FileToWrite, "a file name"}}}, 1,
@@ -217,8 +219,8 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return writeUpgradeResults(a.file(0)); },
             ReportsOnly},
     Command{"export-row", {{{"OUT", FileToWrite, "a file name"}}}, 1,
-            "writes the selected-variable export's comma-separated row of the house in memory into OUT and prints "
-            "its status",
+            "calculates the house in memory as calc does, writes its selected-variable export's comma-separated row "
+            "into OUT and prints its status",
             [](const Arguments& a) { return writeExportRow(a.file(0)); },
             ReportsOnly},
     Command{"export", {{{"FILE", FileToRead, "cannot read the house file"}}}, 1,
@@ -264,7 +266,9 @@ constexpr std::array kCommands{
                 std::string missing = quickEntryModelMissing("case");
                 return missing.empty() ? makeCaseWorking(a.word(0)) : missing;
             }},
-    Command{"savings", {}, 0, "runs the energy savings calculator and prints each row's case and its seven columns",
+    Command{"savings", {}, 0,
+            "runs the energy savings calculator of the house's upgrade case and prints each row's case and its seven "
+            "columns; measures never chosen are first those in which the cases differ, as Lumiva's Setup marks them",
             [](const Arguments&) { return withQuickEntryModel("savings", runSavings); }},
     Command{"savings-reset", {}, 0, "makes the upgrade case a copy of the base case and clears the savings table",
             [](const Arguments&) { return withQuickEntryModel("savings-reset", resetSavings); }},

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/include/ovtcore.h"
-#include "host/results_missing.h"
+#include "host/report_calculation.h"
 
 namespace ovt::host {
 namespace {
@@ -70,11 +70,11 @@ std::string foundationLossReport() {
     return report.empty() ? "The house has no foundations\n" : report;
 }
 
-// The figures are the calculation's: a house with foundations is refused
-// until calculated; one without says so at once.
+// The figures are the calculation's: a house with foundations is calculated
+// first; one without says so at once.
 std::string foundationLoss() {
     if (hasFoundations()) {
-        if (std::string missing = resultsMissing(); !missing.empty()) return missing;
+        if (std::string refusal = calculateForReport(); !refusal.empty()) return refusal;
     }
     std::fputs(foundationLossReport().c_str(), stdout);
     return {};

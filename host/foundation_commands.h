@@ -2,8 +2,9 @@
 //   foundation-loss  prints, per foundation of the open house, its kind, the
 //                    correlation's conductances and phase, and the exposed
 //                    shares, areas and design loads its kind has, each named
-//                    for that kind, as the calculation left them in
-//                    BSMT96; refused while the house has no results.
+//                    for that kind, as the calculation leaves them in
+//                    BSMT96 (the house is calculated first, as calc does);
+//                    refused when the calculation fails.
 #pragma once
 
 #include <string>

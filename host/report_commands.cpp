@@ -6,7 +6,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/file_reasons.h"
-#include "host/results_missing.h"
+#include "host/report_calculation.h"
 #include "platform/cp1252.h"
 
 namespace ovt::host {
@@ -27,9 +27,9 @@ int32_t choice(std::string_view word, const std::array<std::string_view, N>& cho
 }  // namespace
 
 std::string writeReport(const std::filesystem::path& file) {
-    if (std::string missing = resultsMissing(); !missing.empty()) return missing;
     const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
     if (stored.unmapped != 0) return "the name " + file.string() + " cannot be stored as a file name of the core";
+    if (std::string refusal = calculateForReport(); !refusal.empty()) return refusal;
     const int32_t keptOption = DEVICE.IODFLT(5);
     if (keptOption == 0) DEVICE.IODFLT(5) = kReportOptionWhenUnset;
     int32_t status = 0;

@@ -1,9 +1,10 @@
 // The house report commands of ovthost:
-//   report FILE        writes the house text report of the current results
-//                      (the report file of the home folder, as the core
-//                      writes it) and its text into FILE, as the interactive
-//                      program shows it: without the control column, CRLF
-//                      lines in Windows-1252. Fails without valid results.
+//   report FILE        calculates the house, as calc does, and writes the
+//                      house text report of its results (the report file of
+//                      the home folder, as the core writes it) and its text
+//                      into FILE, as the interactive program shows it:
+//                      without the control column, CRLF lines in
+//                      Windows-1252. Fails when the calculation does.
 //   report-option N    the report the calculation writes: 1 full, 2 without
 //                      the component listing, 3 the consumption summary, 4
 //                      full with the monthly tables, 5 brief, 6 selective

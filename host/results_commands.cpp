@@ -8,7 +8,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/offered_program_mode.h"
-#include "host/results_missing.h"
+#include "host/report_calculation.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
@@ -96,12 +96,13 @@ std::string writeResults(const std::filesystem::path& file) { return report(file
 std::string writeUpgradeResults(const std::filesystem::path& file) { return report(file, kUpgradeReport); }
 
 std::string writeExportRow(const std::filesystem::path& file) {
-    // The core writes the row of a house without results too, as zeros.
-    if (std::string missing = resultsMissing(); !missing.empty()) return missing;
     const platform::Cp1252Text stored = platform::utf8ToCp1252(file.string());
     if (stored.unmapped != 0 || stored.bytes.size() > FILNAM.HFILE1.size()) {
         return "the name " + file.string() + " cannot be stored as the export file";
     }
+    // The export only reads the calculation's figures (as zeros where there
+    // are none): the house is calculated first.
+    if (std::string refusal = calculateForReport(); !refusal.empty()) return refusal;
     FILNAM.HFILE1.assign(stored.bytes);
     int32_t status = 0;
     FILEXP(&status);

@@ -7,7 +7,8 @@
 // would read; the tables lie beside FILE.
 //   export-row OUT        the selected-variable export's row of the house in
 //                         memory into OUT (FILEXP), printing its status;
-//                         refused while the house has no results
+//                         the house is calculated first, as calc does, and
+//                         the row refused when the calculation fails
 //   export FILE           the upgrade database export (UPGRPT) of FILE's base
 //                         case against its upgrade case, or against itself
 //                         when it has none: FILE with "TSV" for its last

@@ -3,6 +3,7 @@
 // application's (2002), and what each changes, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -30,25 +31,13 @@ protected:
     testing::TemporaryFolder files;
 };
 
-// Every savings row has its case and seven columns.
-std::size_t savingsRows(const std::string& out) {
-    const std::size_t table = out.find("Row  Case");
-    if (table == std::string::npos) return 0;
-    std::size_t rows = 0;
-    for (std::size_t at = out.find('\n', table); at != std::string::npos && at + 1 < out.size();
-         at = out.find('\n', at + 1)) {
-        ++rows;
-    }
-    return rows;
-}
-
 TEST_F(ApplicationTypeTest, AHouseSavedForTheInteractiveProgramCarriesItsQuickEntryModel) {
     const std::string house = file("h.hdf");
     const testing::HostRun built = run("2001", {"new", "build", "save", house});
     ASSERT_EQ(built.status, 0) << built.err;
-    const testing::HostRun opened = run("2001", {"open", house, "savings"});
+    const testing::HostRun opened = run("2001", {"open", house, "case", "base"});
     ASSERT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(savingsRows(opened.out), 2u) << "the base row and the combined row: " << opened.out;
+    EXPECT_NE(opened.out.find("The base case is working\n"), std::string::npos) << opened.out;
 
     // The plain host saves no model, so the house opened has none to run on.
     const std::string plain = file("plain.hdf");
@@ -106,30 +95,27 @@ TEST_F(ApplicationTypeTest, EachCommandThatNeedsAModelRefusesAFileWithoutOne) {
     EXPECT_EQ(run("2000", {"open", plain, "open", sample, "geometry"}).status, 0);
 }
 
-// The cost column of a savings row ("  1  base case  157938.1  3315.53 ...").
-double savingsCost(const std::string& out, const std::string& row) {
-    std::istringstream lines(out);
+// The total cost of the comparison listing's annual fuel costs.
+double comparedCost(const std::string& listing) {
+    std::istringstream lines(listing.substr(std::min(listing.size(), listing.find("ANNUAL FUEL COSTS"))));
     for (std::string line; std::getline(lines, line);) {
-        if (line.find(row) == std::string::npos) continue;
-        std::istringstream values(line.substr(line.find(row) + row.size()));
-        double energy = -1.0, cost = -1.0;
-        values >> energy >> cost;
-        return cost;
+        if (line.starts_with("Total ")) return std::stod(line.substr(6));
     }
     return -1.0;
 }
 
 // As the interactive program, the house generator prices the house with
-// the rate blocks picked in the model (QemOpt(103..107)), so the savings
-// rows show costs; as the plain host it leaves a house without rates, and
-// its calculation says so for each fuel used, in place of a cost of 0.00.
+// the rate blocks picked in the model (QemOpt(103..107)), so the comparison
+// of its file, which generates and calculates it, shows costs; as the plain
+// host it leaves a house without rates, and its calculation says so for each
+// fuel used, in place of a cost of 0.00.
 TEST_F(ApplicationTypeTest, TheInteractiveProgramsGeneratorPricesTheHouseWithTheModelsPicks) {
     const std::string picks = files.write("picks.txt", "QemOpt(103) = 5\nQemOpt(104) = 1\n").string();
-    const testing::HostRun priced = run("2001", {"quick", picks, "build", "savings"});
+    const std::string house = file("picked.hdf"), listing = file("picked.txt");
+    const testing::HostRun priced =
+        run("2001", {"quick", picks, "build", "save", house, "compare", house, "comparison", listing});
     ASSERT_EQ(priced.status, 0) << priced.err;
-    const double base = savingsCost(priced.out, "base case");
-    EXPECT_GT(base, 12 * 40.0) << priced.out;
-    EXPECT_EQ(savingsCost(priced.out, "all measures"), base) << "no measure changes the costs";
+    EXPECT_GT(comparedCost(testing::readWhole(listing)), 12 * 40.0) << testing::readWhole(listing);
 
     const testing::HostRun plain = run("2000", {"quick", picks, "build", "calc"});
     ASSERT_EQ(plain.status, 0) << plain.err;

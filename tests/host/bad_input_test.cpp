@@ -108,6 +108,9 @@ TEST_F(BadInputTest, AHouseFileWhoseOccupantCountsCannotBeSummedIsNotOpened) {
 
 TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     const std::string house = defaultHouse();
+    // An exterior use whose year passes the largest real: the report and
+    // the results table would give it as Infinity.
+    const std::string exterior = patched(house, 914, 3.4e38f, "exterior.hdf");
     const std::string answers =
         "iWizard(1) = 55\niWizard(2) = 1\niWizard(3) = 3\niWizard(4) = 1\niWizard(5) = 1\niWizard(6) = 1\n"
         "iWizard(7) = 1\niWizard(8) = 1\niWizard(9) = 1\niWizard(10) = 1\niWizard(11) = 2\niWizard(12) = 1\n"
@@ -127,10 +130,7 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
     };
     const std::vector<Case> cases = {
         {"a main-floor temperature of 1e9", {"open", patched(house, 878, 1e9f), "check", "calc"}, kValue},
-        // An exterior use whose year passes the largest real: the report and
-        // the results table would give it as Infinity.
-        {"an exterior use of 3.4e38 kWh a day", {"open", patched(house, 914, 3.4e38f, "exterior.hdf"), "calc"},
-         kResult},
+        {"an exterior use of 3.4e38 kWh a day", {"open", exterior, "calc"}, kResult},
         // Found by the description fuzz target: finite totals over a NaN
         // design heat loss, and storey areas whose rounding to one decimal
         // overflowed.
@@ -147,6 +147,23 @@ TEST_F(BadInputTest, ResultsNoHouseCanHaveEndTheRunWithoutResults) {
         EXPECT_NE(calc.err.find(c.named), std::string::npos) << calc.err;
         EXPECT_EQ(calc.out.find("Total"), std::string::npos) << calc.out;
         EXPECT_TRUE(printsNoNan(calc)) << calc.out;
+    }
+    // The commands that print or write a calculation's figures calculate the
+    // house first: they refuse with the calculation's reason, writing nothing.
+    const std::string report = (files.path() / "report.txt").string(), row = (files.path() / "row.csv").string();
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"report", report}, {"foundation-loss"}, {"export-row", row}}) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> words{"open", exterior};
+        words.insert(words.end(), command.begin(), command.end());
+        const testing::HostRun refused = run(words);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find(kResult), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.err.ends_with("ovthost: there are no results to report: the calculation produced no "
+                                          "results (see the core's messages above)\n"))
+            << refused.err;
+        EXPECT_EQ(refused.out.substr(refused.out.find('\n') + 1), "") << "nothing after Opened";
+        EXPECT_FALSE(std::filesystem::exists(report) || std::filesystem::exists(row));
     }
     // Wizard answers of a house 1e30 m wide generate no house: the width is
     // held to the range of the field it fills.

@@ -65,7 +65,7 @@ TEST_F(BatchExportCommandTest, ThePricedHouseIsExportedBesideItsFileAndTheWorkin
 // The export calculates on the standard inputs, a mode the interactive
 // program offers in no edition: run as that program, the host exports as
 // the plain host does, the same file of a house saved by either, and the
-// open house keeps its quick-entry model (savings runs on it afterwards).
+// open house keeps its quick-entry model (geometry runs on it afterwards).
 TEST_F(BatchExportCommandTest, AHouseExportsAlikeAsEitherProgram) {
     for (const char* saver : {"2001", "2000"}) {
         SCOPED_TRACE(std::string("saved by type ") + saver);
@@ -80,7 +80,7 @@ TEST_F(BatchExportCommandTest, AHouseExportsAlikeAsEitherProgram) {
 
         const std::vector<std::string> asProgram =
             saver == std::string("2001")
-                ? std::vector<std::string>{"--type", "2001", "open", house, "export-batch", house, "savings"}
+                ? std::vector<std::string>{"--type", "2001", "open", house, "export-batch", house, "geometry"}
                 : std::vector<std::string>{"--type", "2001", "export-batch", house};
         const testing::HostRun program = run(asProgram);
         ASSERT_EQ(program.status, 0) << program.out << program.err;

@@ -1,14 +1,17 @@
 // ovthost's case commands on a new house, run as a user runs the host.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/include/ovtcore.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/upgrade_case.h"
 
 namespace ovt {
 namespace {
@@ -32,31 +35,74 @@ TEST_F(CaseCommandsTest, SavingsResetClearsTheTable) {
         << result.out;
 }
 
-// The default quick-entry house without measures: the base row and the
-// combined row, which saves nothing.
-TEST_F(CaseCommandsTest, SavingsOfTheDefaultHouse) {
-    const std::string plan = (outputs.path() / "plan.txt").string();
-    { std::ofstream(plan) << "# the default house\n"; }
-    const testing::HostRun result = run({"quick", plan, "savings"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    std::istringstream lines(result.out.substr(result.out.find("Row  Case")));
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 3u) << result.out;
-    std::istringstream base(rows[1]), combined(rows[2]);
-    int row = 0;
-    std::string word1, word2;
-    double energy = 0, cost = 0, saved = -1;
-    base >> row >> word1 >> word2 >> energy;
-    EXPECT_EQ(row, 1);
-    EXPECT_EQ(word1 + " " + word2, "base case");
-    EXPECT_GT(energy, 1000.0) << "MJ of a metric house";
-    double combinedEnergy = 0;
-    combined >> row >> word1 >> word2 >> combinedEnergy >> cost >> saved;
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(word1 + " " + word2, "all measures");
-    EXPECT_DOUBLE_EQ(combinedEnergy, energy);
-    EXPECT_DOUBLE_EQ(saved, 0.0);
+// The savings table of a run: its lines from the heading on.
+std::string savingsTable(const std::string& out) {
+    const std::size_t heading = out.find("Row  Case");
+    return heading == std::string::npos ? std::string() : out.substr(heading);
+}
+
+// The default house with upgrade cases made in the test's process: a more
+// efficient furnace with its measure never chosen (Energy Upgrade's OK
+// leaves it so) and chosen (as Setup's OK leaves it); and an upgrade case
+// that differs from the base case in no measure, only in a value none
+// compares (the house's volume entered).
+TEST_F(CaseCommandsTest, SavingsMarkTheMeasuresInWhichTheCasesDifferAsSetupDoes) {
+    const std::filesystem::path base = outputs.path() / "base.hdf", unchosen = outputs.path() / "unchosen.hdf",
+                                chosen = outputs.path() / "chosen.hdf", same = outputs.path() / "same.hdf",
+                                kept = outputs.path() / "kept.hdf";
+    ASSERT_EQ(run({"--type", "2001", "new", "build", "save", base.string()}).status, 0);
+    DEVICE.IODFLT(23) = kInteractiveProgram;
+    int32_t started = 0;
+    BOOTIT(started);
+    ASSERT_EQ(started, 1);
+    constexpr float kUpgradedFurnace = 97.0f;
+    testing::saveWithUpgradeCase(base, unchosen, kUpgradedFurnace, false);
+    testing::saveWithUpgradeCase(base, chosen, kUpgradedFurnace);
+    {
+        int32_t status = 0;
+        FILNAM.HFILE1.assign(base.string());
+        HSEHND(HSEHND_LOAD, status);
+        QEM001.QemOpt(66) = 1;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        QEM001.QemRel(241) += 1.0f;
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        MEMTRAN(MEMTRAN_GETBASE, status);
+        FILNAM.HFILE1.assign(same.string());
+        HSEHND(HSEHND_SAVE, status);
+        ASSERT_EQ(status, 1);
+    }
+
+    const testing::HostRun setUp = run({"--type", "2001", "open", chosen.string(), "savings"});
+    ASSERT_EQ(setUp.status, 0) << setUp.err;
+    EXPECT_EQ(setUp.out.find("Measures in which"), std::string::npos) << "measures chosen are taken as they are";
+    const std::string table = savingsTable(setUp.out);
+    std::istringstream combined(table.substr(std::min(table.size(), table.find("all measures") + 12)));
+    double energy = 0, cost = 0, saved = 0;
+    combined >> energy >> cost >> saved;
+    EXPECT_GT(saved, 1000.0) << "MJ the more efficient furnace saves: " << setUp.out;
+
+    const testing::HostRun marked =
+        run({"--type", "2001", "open", unchosen.string(), "savings", "save", kept.string(), "open", kept.string(),
+             "savings"});
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    const std::string line = "Measures in which the cases differ: heating system\n";
+    const std::size_t named = marked.out.find(line);
+    ASSERT_NE(named, std::string::npos) << marked.out;
+    EXPECT_EQ(marked.out.find(line, named + 1), std::string::npos) << "kept with the house, as Setup's OK keeps them";
+    const std::string again = marked.out.substr(marked.out.find("Opened", named));
+    EXPECT_EQ(savingsTable(marked.out.substr(0, marked.out.find("Saved"))), table);
+    EXPECT_EQ(savingsTable(again), table);
+
+    for (const std::filesystem::path& house : {base, same}) {
+        SCOPED_TRACE(house.filename().string());
+        const testing::HostRun refused = run({"--type", "2001", "open", house.string(), "savings"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, house == base
+                                   ? "ovthost: the house has no upgrade case: there are no savings to calculate\n"
+                                   : "ovthost: the upgrade case differs from the base case in no measure: there are "
+                                     "no savings to calculate\n");
+        EXPECT_EQ(savingsTable(refused.out), "");
+    }
 }
 
 TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {

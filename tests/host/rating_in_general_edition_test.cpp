@@ -137,6 +137,7 @@ TEST_F(RatingInTheGeneralEdition, EachCommandGivesWhatItGivesForTheHouseMadeInTh
         ASSERT_EQ(made.status, 0) << name << made.err;
         EXPECT_EQ(used.status, 0) << name << used.err;
         EXPECT_EQ(occurrences(used.err, kRefusal), command.refused ? 1u : 0u) << name << used.err;
+        EXPECT_EQ(used.err.find("could not be completed"), std::string::npos) << name << used.err;
         EXPECT_EQ(withoutFolder(used.out, rating), withoutFolder(made.out, general)) << name;
         for (const std::string& file : command.written) {
             EXPECT_EQ(withoutFolder(testing::readWhole(rating / file), rating),

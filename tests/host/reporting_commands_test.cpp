@@ -1,7 +1,8 @@
 // The commands that only report on a house, run as a user runs them, each on
 // a house it takes: they leave the house as they found it, so that a calc
 // that follows prints the house's own figures, and a save writes the house
-// that was opened, its quick-entry model with it.
+// that was opened, its quick-entry model with it. Those that print or write
+// a calculation's figures calculate the house first, as calc does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +24,9 @@ class ReportingCommands : public ::testing::Test {
 protected:
     ReportingCommands() { testing::copyShippedData(home.path()); }
 
-    testing::HostRun run(Words commands) {
+    testing::HostRun run(Words commands, testing::Streams streams = testing::Streams::Apart) {
         commands.insert(commands.begin(), {"--home", home.path().string(), "--type", "2001"});
-        return testing::runHost(commands, outputs.path());
+        return testing::runHost(commands, outputs.path(), streams);
     }
     std::string file(const std::string& name) const { return (files.path() / name).string(); }
 
@@ -61,9 +62,8 @@ Words joined(std::initializer_list<Words> parts) {
     return all;
 }
 
-// The sample house of the program folder; a crawl-space house and the
-// example code house made by quick; the first two also saved calculated,
-// for the commands that print a calculation's figures. The code house is
+// The sample house of the program folder (never calculated, as shipped); a
+// crawl-space house and the example code house made by quick. The code house is
 // checked and run at its code city, between code-mode and house-mode,
 // which themselves take the house there and bring it back where it was, as
 // the application the host was started as.
@@ -74,9 +74,6 @@ TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
                                                            "QemOpt(2) = 1975\nQemOpt(7) = 9\n")
                                       .string();
     ASSERT_EQ(run({"quick", crawlPlan, "build", "save", crawl}).status, 0);
-    const std::string sampleCalculated = file("SAMPLEC.HDF"), crawlCalculated = file("crawlc.hdf");
-    ASSERT_EQ(run({"open", sample, "calc", "save", sampleCalculated}).status, 0);
-    ASSERT_EQ(run({"open", crawl, "calc", "save", crawlCalculated}).status, 0);
     const std::string codePlan = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
     ASSERT_EQ(run({"quick", codePlan, "build", "save", code}).status, 0);
 
@@ -90,14 +87,15 @@ TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
         {sample, none, {"rate"}, none},
         {sample, none, {"rate", file("rating.txt")}, none},
         {sample, none, {"check"}, none},
-        {sampleCalculated, none, {"foundation-loss"}, none},
+        {sample, none, {"foundation-loss"}, none},
         {sample, none, {"foundation", "1"}, none},
-        {sampleCalculated, none, {"export-row", file("row.csv")}, none},
+        {sample, none, {"export-row", file("row.csv")}, none},
+        {sample, none, {"report", file("report.txt")}, none},
         {sample, none, {"compare", crawl, "comparison", file("compare.txt")}, none},
         {sample, codeMode, none, houseMode},
         {crawl, none, {"geometry"}, none},
         {crawl, none, {"check"}, none},
-        {crawlCalculated, none, {"foundation-loss"}, none},
+        {crawl, none, {"foundation-loss"}, none},
         {code, codeMode, none, houseMode},
         {code, codeMode, {"code-check"}, houseMode},
         {code, codeMode, {"energy-code"}, houseMode},
@@ -130,12 +128,90 @@ TEST_F(ReportingCommands, LeaveTheHouseAsTheyFoundIt) {
     }
 }
 
-// A house never calculated: a command that prints or writes the figures of
-// a calculation refuses as report does, writing nothing; every other one
-// prints and writes what it does once the house is calculated (its own
-// calculation's figures, or figures no calculation changes), never the
-// zeros of results not yet worked out.
-TEST_F(ReportingCommands, OnAHouseNeverCalculatedEachRefusesOrShowsWhatCalcLeavesAlone) {
+// The sections of a run's output, each from an "Opened" line to the next.
+std::vector<std::string> perHouse(const std::string& out) {
+    std::vector<std::string> sections;
+    for (std::size_t at = out.rfind("Opened", 0) == 0 ? 0 : out.find("\nOpened"); at != std::string::npos;) {
+        const std::size_t next = out.find("\nOpened", at + 1);
+        sections.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at));
+        at = next;
+    }
+    return sections;
+}
+
+// A house file keeps a calculation's results only in part (a basement's
+// floor area, the flow coefficient and exponent, the foundations' exposed
+// areas and design loss, fields of the export row are not kept): the
+// commands that print or write them calculate the opened house first, and
+// give what they give right after calc, for each kind of foundation, in
+// either units, priced or not, and for a house saved before its calc.
+TEST_F(ReportingCommands, OnAnOpenedFileEachGivesWhatItGivesRightAfterCalc) {
+    struct House {
+        std::string name, plan;
+        Words pricing;
+        bool calculated;  // before it was saved
+    };
+    const Words peiRates{"rates", "PE-EL23", "0", "PE-OI23", "0", "0"};
+    const House houses[] = {
+        {"basement", "Library = \"LVSTD.SLB\"\nQemOpt(36) = 106\nQemOpt(2) = 1950\n", peiRates, true},
+        {"walkout",
+         "QemOpt(36) = 99\nQemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\nQemRel(230) = 12\nQemRel(231) = 9\n"
+         "QemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\nQemRel(235) = 1.3\nQemRel(238) = 1.3\n",
+         {},
+         true},
+        {"crawl", "QemOpt(6) = 2\nLibrary = \"LVSTD.SLB\"\nQemOpt(36) = 45\nQemOpt(2) = 1975\nQemOpt(7) = 9\n",
+         {"rates", "1", "1", "1", "0", "0"},
+         true},
+        {"slab", "QemOpt(6) = 2\nQemOpt(36) = 17\nQemOpt(7) = 10\n", {}, true},
+        {"uncalculated", "QemOpt(6) = 2\nLibrary = \"LVSTD.SLB\"\nQemOpt(36) = 106\nQemOpt(2) = 1990\n", peiRates,
+         false},
+    };
+    Words made, opened, calculated;
+    for (const House& h : houses) {
+        const std::string plan = files.write(h.name + ".txt", h.plan).string(), house = file(h.name + ".hdf");
+        made = joined({made, {"quick", plan, "build"}, h.pricing, h.calculated ? Words{"calc"} : Words{},
+                       {"save", house}});
+        const Words commands{"report", file(h.name + "-report.txt"), "foundation-loss", "export-row",
+                             file(h.name + ".csv")};
+        opened = joined({opened, {"open", house}, commands});
+        calculated = joined({calculated, {"open", house, "calc"}, commands});
+    }
+    const testing::HostRun built = run(made);
+    ASSERT_EQ(built.status, 0) << built.err;
+
+    // The report and export row of each house, taken away for the next run.
+    const auto written = [&] {
+        std::map<std::string, std::string> contents;
+        for (const House& h : houses) {
+            for (const std::string& name : {h.name + "-report.txt", h.name + ".csv"}) {
+                contents[name] = withoutClock(files.read(name));
+                std::filesystem::remove(files / name);
+            }
+        }
+        return contents;
+    };
+    const testing::HostRun fromFile = run(opened, testing::Streams::Together);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.out;
+    const std::map<std::string, std::string> writtenFromFile = written();
+    const testing::HostRun afterCalc = run(calculated, testing::Streams::Together);
+    ASSERT_EQ(afterCalc.status, 0) << afterCalc.out;
+    for (const auto& [name, bytes] : written()) EXPECT_EQ(writtenFromFile.at(name), bytes) << name;
+
+    const std::vector<std::string> shownFromFile = perHouse(fromFile.out), shownAfterCalc = perHouse(afterCalc.out);
+    ASSERT_EQ(shownFromFile.size(), std::size(houses)) << fromFile.out;
+    ASSERT_EQ(shownAfterCalc.size(), std::size(houses)) << afterCalc.out;
+    for (std::size_t k = 0; k < std::size(houses); ++k) {
+        SCOPED_TRACE(houses[k].name);
+        EXPECT_EQ(after(shownFromFile[k], "Opened"), after(shownAfterCalc[k], "Rating"));
+    }
+    EXPECT_NE(shownFromFile[0].find("exposed areas: above grade 35.040 m2  below grade 87.600 m2"), std::string::npos)
+        << shownFromFile[0];
+}
+
+// A house never calculated: each command prints and writes what it does
+// once the house is calculated (its own calculation's figures, or figures
+// no calculation changes), never the zeros of results not yet worked out.
+TEST_F(ReportingCommands, OnAHouseNeverCalculatedEachShowsWhatItShowsAfterCalc) {
     // The export needs the vermiculite answer.
     const std::string answers = files.write("answers.txt", "QemOpt(161) = 0\n").string();
     const std::string house = file("h.hdf");
@@ -143,30 +219,29 @@ TEST_F(ReportingCommands, OnAHouseNeverCalculatedEachRefusesOrShowsWhatCalcLeave
 
     struct Case {
         Words command;
-        bool refused;
         std::vector<std::string> written;
     };
     const Case cases[] = {
-        {{"foundation-loss"}, true, {}},
-        {{"export-row", file("row.csv")}, true, {"row.csv"}},
-        {{"report", file("r.txt")}, true, {"r.txt"}},
-        {{"check"}, false, {}},
-        {{"geometry"}, false, {}},
-        {{"garage"}, false, {}},
-        {{"pv"}, false, {}},
-        {{"layers", "1211230140"}, false, {}},
-        {{"rsi", "1211230140", "20"}, false, {}},
-        {{"window", "224004", "1200", "1500", "45"}, false, {}},
-        {{"foundation", "1"}, false, {}},
-        {{"rate", file("rating.txt")}, false, {}},
-        {{"code-mode", "energy-code", "house-mode"}, false, {}},
-        {{"results", house}, false, {"h.Txt", "SCHEMA.INI"}},
-        {{"results-upgrade", house}, false, {}},
-        {{"export", house}, false, {"h.TSV"}},
-        {{"export-batch", house}, false, {"h.Tsv"}},
-        {{"compare", house, "comparison", file("compare.txt")}, false, {"compare.txt"}},
-        {{"reconcile-report", file("r.txt")}, false, {}},
-        {{"graph", file("g.svg")}, false, {}},
+        {{"foundation-loss"}, {}},
+        {{"export-row", file("row.csv")}, {"row.csv"}},
+        {{"report", file("r.txt")}, {"r.txt"}},
+        {{"check"}, {}},
+        {{"geometry"}, {}},
+        {{"garage"}, {}},
+        {{"pv"}, {}},
+        {{"layers", "1211230140"}, {}},
+        {{"rsi", "1211230140", "20"}, {}},
+        {{"window", "224004", "1200", "1500", "45"}, {}},
+        {{"foundation", "1"}, {}},
+        {{"rate", file("rating.txt")}, {}},
+        {{"code-mode", "energy-code", "house-mode"}, {}},
+        {{"results", house}, {"h.Txt", "SCHEMA.INI"}},
+        {{"results-upgrade", house}, {}},
+        {{"export", house}, {"h.TSV"}},
+        {{"export-batch", house}, {"h.Tsv"}},
+        {{"compare", house, "comparison", file("compare.txt")}, {"compare.txt"}},
+        {{"reconcile-report", file("r.txt")}, {}},
+        {{"graph", file("g.svg")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command.front());
@@ -178,20 +253,11 @@ TEST_F(ReportingCommands, OnAHouseNeverCalculatedEachRefusesOrShowsWhatCalcLeave
             std::filesystem::remove(files / name);
         }
         const testing::HostRun calculated = run(joined({{"open", house, "calc"}, c.command}));
-        if (c.refused) {
-            EXPECT_EQ(uncalculated.status, 1);
-            EXPECT_EQ(uncalculated.err,
-                      "ovthost: there are no results to report: calculate the house first (calc)\n");
-            EXPECT_EQ(after(uncalculated.out, "Opened"), "");
-            EXPECT_TRUE(wroteUncalculated.empty()) << "nothing written";
-            EXPECT_EQ(calculated.status, 0) << calculated.err;
-        } else {
-            EXPECT_EQ(uncalculated.status, calculated.status) << uncalculated.err;
-            EXPECT_EQ(after(uncalculated.out, "Opened"), after(calculated.out, "Rating")) << uncalculated.out;
-            EXPECT_EQ(uncalculated.err, calculated.err);
-            for (const auto& [name, bytes] : wroteUncalculated)
-                EXPECT_EQ(withoutClock(bytes), withoutClock(files.read(name))) << name;
-        }
+        EXPECT_EQ(uncalculated.status, calculated.status) << uncalculated.err;
+        EXPECT_EQ(after(uncalculated.out, "Opened"), after(calculated.out, "Rating")) << uncalculated.out;
+        EXPECT_EQ(uncalculated.err, calculated.err);
+        for (const auto& [name, bytes] : wroteUncalculated)
+            EXPECT_EQ(withoutClock(bytes), withoutClock(files.read(name))) << name;
         for (const std::string& name : c.written) {
             EXPECT_EQ(std::filesystem::exists(files / name), calculated.status == 0) << name;
             std::filesystem::remove(files / name);

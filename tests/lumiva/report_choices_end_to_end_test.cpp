@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "app/lumiva/app_commands.h"
@@ -83,6 +84,43 @@ QStringList withoutPageHeadings(QStringList lines) {
 constexpr int kFirstPrintChoice = 1000;
 // The basement page's interior insulation "RSI 2.86 batts + 25 mm fibre board".
 constexpr int kBattsAndFibreBoard = 9;
+
+// The savings grid's rows (seven cells each, from the label) against the
+// lines the plain host printed for the same house: the label, each value as
+// the grid formats it, the rating difference to the host's 0.1.
+void expectGridShowsHostRows(const QStringList& grid, QStringList printed, const QStringList& labels) {
+    while (!printed.isEmpty() && !printed.front().startsWith(QStringLiteral("Row"))) printed.pop_front();
+    ASSERT_EQ(printed.size(), labels.size() + 1) << printed.join("\n").toStdString();
+    ASSERT_EQ(grid.size(), labels.size() * 7);
+    const float baseRating = printed[1].split(QChar(' '), Qt::SkipEmptyParts).last().toFloat();
+    for (qsizetype r = 0; r < labels.size(); ++r) {
+        const QStringList v = printed[r + 1].split(QChar(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(v.size(), 8);
+        const auto n = [&v](qsizetype k) { return v[v.size() - 7 + k].toFloat(); };
+        EXPECT_EQ(grid[r * 7], labels[r]);
+        const float rating = n(6) - baseRating;
+        const QStringList expected{QString::fromStdString(shell::FormatFieldValue(n(0), 11)),
+                                   QString::fromStdString(shell::FormatFieldValue(n(1), 12)),
+                                   QString::fromStdString(shell::FormatFieldValue(n(2), 11)),
+                                   QString::fromStdString(shell::FormatFieldValue(n(3), 12)),
+                                   QString::fromStdString(shell::FormatFieldValue(n(4), 10))};
+        for (qsizetype c = 0; c < 5; ++c) EXPECT_EQ(grid[r * 7 + 1 + c], expected[c]) << r << " " << c;
+        EXPECT_NEAR(grid[r * 7 + 6].toFloat(), rating, 0.11f) << "the host prints the rating to 0.1";
+    }
+}
+
+// The envelope page's flat ceiling insulation.
+constexpr int kFlatCeilingInsulation = 1052;
+// The savings set-up's box of each measure, 2 to 17 in order, with the name
+// the plain host gives the measure.
+constexpr std::pair<int, const char*> kMeasureBoxes[] = {
+    {1789, "flat ceiling"},       {1790, "sloped ceiling"}, {1792, "main walls"},
+    {1791, "foundation"},         {1806, "exposed floors"}, {1794, "front windows"},
+    {1795, "right windows"},      {1796, "back windows"},   {1797, "left windows"},
+    {1803, "air tightness"},      {1802, "doors"},          {1798, "heating system"},
+    {1799, "hot-water system"},   {1800, "ventilation system"},
+    {1801, "cooling system"},     {1805, "temperature set points"},
+};
 
 class ReportChoicesEndToEnd : public LumivaFixture {
 protected:
@@ -276,27 +314,12 @@ TEST_F(ReportChoicesEndToEnd, SavingsSetUpResetAndCalculateAsTheHostDoes) {
 
         // The saved house's savings, as the plain host calculates them.
         const fs::path home = hostHome({upgraded});
-        QStringList rows =
-            dataLines(hostOutput(home, {QStringLiteral("open"), inHome(home, upgraded), QStringLiteral("savings")}));
-        while (!rows.isEmpty() && !rows.front().startsWith(QStringLiteral("Row"))) rows.pop_front();
-        ASSERT_EQ(rows.size(), 4) << rows.join("\n").toStdString();
-        const QStringList labels = french ? QStringList{"Scénario de base", "Étanchéité à l'air", "Toutes les mesures"}
-                                          : QStringList{"Base Case", "Air Tightness", "All Measures"};
-        for (int r = 0; r < 3; ++r) {
-            const QStringList v = rows[r + 1].split(QChar(' '), Qt::SkipEmptyParts);
-            ASSERT_GE(v.size(), 8);
-            const auto n = [&v](int k) { return v[v.size() - 7 + k].toFloat(); };
-            EXPECT_EQ(grid[r * 7], labels[r]);
-            const float rating = n(6) - rows[1].split(QChar(' '), Qt::SkipEmptyParts).last().toFloat();
-            const QStringList expected{QString::fromStdString(shell::FormatFieldValue(n(0), 11)),
-                                       QString::fromStdString(shell::FormatFieldValue(n(1), 12)),
-                                       QString::fromStdString(shell::FormatFieldValue(n(2), 11)),
-                                       QString::fromStdString(shell::FormatFieldValue(n(3), 12)),
-                                       QString::fromStdString(shell::FormatFieldValue(n(4), 10)),
-                                       QString::fromStdString(shell::FormatFieldValue(rating, 12))};
-            for (int c = 0; c < 5; ++c) EXPECT_EQ(grid[r * 7 + 1 + c], expected[c]) << r << " " << c;
-            EXPECT_NEAR(grid[r * 7 + 6].toFloat(), rating, 0.11f) << "the host prints the rating to 0.1";
-        }
+        const std::string printed =
+            hostOutput(home, {QStringLiteral("open"), inHome(home, upgraded), QStringLiteral("savings")});
+        expectGridShowsHostRows(
+            grid, dataLines(printed),
+            french ? QStringList{"Scénario de base", "Étanchéité à l'air", "Toutes les mesures"}
+                   : QStringList{"Base Case", "Air Tightness", "All Measures"});
 
         // Reopened: the measures and the calculator's switch are kept.
         ASSERT_TRUE(start());
@@ -308,6 +331,68 @@ TEST_F(ReportChoicesEndToEnd, SavingsSetUpResetAndCalculateAsTheHostDoes) {
         finish();
         ASSERT_TRUE(start());
     }
+}
+
+// The wizard's example house at Regina, its flat ceiling insulation raised
+// in Energy Upgrade, OK, calculated and saved: no measure was ever chosen
+// for the savings calculator. Setup opens with the measure in which the
+// cases differ marked; the plain host's savings marks it as Setup does,
+// names it and gives the rows of Setup then Calculate.
+TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCalculate) {
+    const fs::path home = hostHome({});
+    const fs::path house = home / "USER/REGINA.HDF", answers = home / "regina.txt";
+    {
+        std::string text = fileContents(fs::path(OVT_SOURCE_DIR) / "data/examples/wizard.txt");
+        const std::string ottawa = "iWizard(1) = 55", regina = "iWizard(1) = 34";
+        text.replace(text.find(ottawa), ottawa.size(), regina);
+        std::ofstream(answers, std::ios::binary) << text;
+    }
+    hostOutput(home, {QStringLiteral("wizard"), QString::fromStdString(answers.string()), QStringLiteral("save"),
+                      QString::fromStdString(house.string())});
+
+    openHouse(house);
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto* sheet = dynamic_cast<CUPGRDSHT*>(&s);
+        if (sheet == nullptr) return s.pressCancel();  // the house builder, which an opened house may show
+        ui::PropertyPage* envelope = sheet->page(CUPGRDSHT::kEnvelopeTab);
+        auto* insulation = envelope->controlAs<QComboBox>(kFlatCeilingInsulation);
+        insulation->setCurrentIndex(insulation->currentIndex() + 1);
+        EXPECT_TRUE(sheet->pressOK());
+    });
+    trigger(kEnergyUpgrade);
+    EXPECT_EQ(QEM001.QemOpt(66), 1);
+    EXPECT_EQ(QEM001.QemOpt(67), 0) << "no measure chosen yet";
+    driver.whenOpens(ratingApplication() ? kResultUpgVentTemplate : kResultUpgTemplate,
+                     [](ui::Dialog& d) { d.done(ui::kIdOk); });
+    trigger(kCalculations);
+    ASSERT_TRUE(app->frame()->runCommand(57603));  // Save
+    finish();
+    ASSERT_TRUE(start());
+
+    const std::string printed = hostOutput(home, {QStringLiteral("open"), QString::fromStdString(house.string()),
+                                                  QStringLiteral("savings")});
+
+    openHouse(house);
+    EXPECT_EQ(QEM001.QemOpt(67), 0) << "Calculate waits for Setup";
+    QStringList marked, grid;
+    driver.whenOpens(kSavingsSetupTemplate, [&marked](ui::Dialog& d) {
+        for (const auto& [box, name] : kMeasureBoxes)
+            if (d.controlAs<QCheckBox>(box)->isChecked()) marked << QString::fromLatin1(name);
+        press(d, kSavingsCalculateButton);
+    });
+    driver.whenOpens(kSavingsResultsTemplate, [&grid](ui::Dialog& d) {
+        auto* cells = dynamic_cast<ui::GridControl*>(d.control(kSavingsGrid));
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 7; ++c) grid << cells->cellText(r, c);
+        static_cast<QDialog&>(d).reject();
+    });
+    trigger(kSavingsSetup);
+    EXPECT_TRUE(marked.contains(QStringLiteral("flat ceiling"))) << marked.join(", ").toStdString();
+    EXPECT_NE(printed.find("\nMeasures in which the cases differ: " + marked.join(", ").toStdString() + "\n"),
+              std::string::npos)
+        << printed;
+    expectGridShowsHostRows(grid, dataLines(printed), {"Base Case", "All Measures"});
+    EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("1244.7")) << "MJ saved";
 }
 
 TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {

@@ -1,10 +1,17 @@
 #include "core/runs/run_checks/mode_refusal.h"
 
+#include "core/services/alerts/message_boxes.h"
+
 namespace ovt {
 
 void calculateAgainAfterModeRefusal(const std::function<void()>& calculation) {
     const ModeRefusalWatch watch;
-    calculation();
+    {
+        // After the refusal the run only ends without results (a savings
+        // run says so), and it is done again below.
+        const MutedCoreBoxes afterRefusal([&watch] { return watch.refused(); });
+        calculation();
+    }
     if (watch.refused()) calculation();
 }
 

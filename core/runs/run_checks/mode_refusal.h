@@ -33,8 +33,9 @@ void setHouseToGeneralMode();
 // Runs `calculation`, a run that calculates the working house through
 // CALRPT; when the check refused the house's program mode in it, runs it
 // once more, now in the general mode, as the interactive program's user
-// does with the next calculation. A run whose house was not refused is
-// left as it ended.
+// does with the next calculation; the core's boxes of the refused run after
+// the refusal are not shown, as they tell of a run done again. A run whose
+// house was not refused is left as it ended.
 void calculateAgainAfterModeRefusal(const std::function<void()>& calculation);
 
 }  // namespace ovt

@@ -1,6 +1,7 @@
 #include "core/services/alerts/message_boxes.h"
 
 #include <string>
+#include <utility>
 
 #include "core/records/device.h"
 #include "core/services/alerts/compose.h"
@@ -11,6 +12,9 @@ namespace ovt {
 namespace {
 
 constexpr std::size_t kMaxBoxText = 1022;
+constexpr int32_t kOkButton = 1;
+
+const MutedCoreBoxes* innermostMuting = nullptr;
 
 std::string boxText(std::string_view text) {
     std::string shown = "\r";
@@ -20,7 +24,21 @@ std::string boxText(std::string_view text) {
 
 }  // namespace
 
+MutedCoreBoxes::MutedCoreBoxes(std::function<bool()> muted) : muted_(std::move(muted)), outer_(innermostMuting) {
+    innermostMuting = this;
+}
+
+MutedCoreBoxes::~MutedCoreBoxes() { innermostMuting = outer_; }
+
+bool MutedCoreBoxes::mutedNow() {
+    for (const MutedCoreBoxes* m = innermostMuting; m != nullptr; m = m->outer_) {
+        if (m->muted_()) return true;
+    }
+    return false;
+}
+
 int32_t COREMB(std::string_view text) {
+    if (MutedCoreBoxes::mutedNow()) return kOkButton;
     int32_t button = 0;
     STYLMB(text, kCoreBoxStyle, button);
     return button;

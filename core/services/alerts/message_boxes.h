@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace ovt {
@@ -27,5 +28,22 @@ void STYLMB(std::string_view text, int32_t style, int32_t& button);
 
 // COREMB while the diagnostics switch IODFLT(42) is set.
 void DBGMB(std::string_view text);
+
+// While one lives, COREMB shows no box once `muted` answers true: what a run
+// tells after it learned it will be done again is not the user's news. The
+// boxes that ask a question are shown all the same.
+class MutedCoreBoxes {
+public:
+    explicit MutedCoreBoxes(std::function<bool()> muted);
+    ~MutedCoreBoxes();
+    MutedCoreBoxes(const MutedCoreBoxes&) = delete;
+    MutedCoreBoxes& operator=(const MutedCoreBoxes&) = delete;
+
+    static bool mutedNow();
+
+private:
+    std::function<bool()> muted_;
+    const MutedCoreBoxes* outer_;
+};
 
 }  // namespace ovt
