@@ -71,12 +71,17 @@ std::string foundationLossReport() {
 }
 
 // The figures are the calculation's: a house with foundations is calculated
-// first; one without says so at once.
+// first; one without says so at once. They are listed in metric units, as
+// their labels say: a house of imperial or US units is converted for the
+// listing and back.
 std::string foundationLoss() {
     if (hasFoundations()) {
         if (std::string refusal = calculateForReport(); !refusal.empty()) return refusal;
     }
+    const char userUnits = RAWCHR.IUNITS(1);
+    if (userUnits != 'M') ::CVUNIT(&userUnits, 1, "M", 1);
     std::fputs(foundationLossReport().c_str(), stdout);
+    if (userUnits != 'M') ::CVUNIT("M", 1, &userUnits, 1);
     return {};
 }
 

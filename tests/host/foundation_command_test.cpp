@@ -63,6 +63,27 @@ TEST(FoundationLossCommand, EachKindNamesItsOwnFigures) {
     }
 }
 
+// The listing's labels are metric whatever the house's units: the default
+// house described in imperial units lists the figures of its metric twin.
+TEST(FoundationLossCommand, AnImperialHouseListsTheFiguresOfItsMetricTwin) {
+    testing::TemporaryFolder home, outputs;
+    testing::copyShippedData(home.path());
+    const std::string plan = (outputs.path() / "imperial.txt").string();
+    std::ofstream(plan) << "QemOpt(6) = 2\n";
+    const testing::HostRun result =
+        testing::runHost({"--home", home.path().string(), "quick", plan, "build", "foundation-loss", "new", "build",
+                          "foundation-loss"},
+                         outputs.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto listing = [&result](std::size_t from) {
+        const std::size_t at = result.out.find("Foundation 1: ", from);
+        return at == std::string::npos ? std::string() : result.out.substr(at, result.out.find("design gain", at) - at);
+    };
+    const std::string imperial = listing(0);
+    ASSERT_NE(imperial.find("exposed areas"), std::string::npos) << result.out;
+    EXPECT_EQ(listing(result.out.rfind("New house")), imperial);
+}
+
 TEST(FoundationLossCommand, ANewHouseHasNoFoundations) {
     testing::TemporaryFolder home, outputs;
     testing::copyShippedData(home.path());
