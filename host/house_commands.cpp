@@ -35,11 +35,13 @@ std::filesystem::path fileWithoutModel;
 
 // The records hold the house read from `file`, with the quick-entry model
 // the file carried (a house the quick-entry builder made has one); the core
-// counts it open, as the interactive program's document does.
+// counts it open, with no results unsaved (those of a house calculated
+// before it are not its own), as the interactive program's document does.
 void houseFromFile(const std::filesystem::path& file) {
     houseInRecords = true;
     detailedHouse = true;
     DEVICE.NOHSE = 0;
+    DEVICE.CALDON = 0;
     fileWithoutModel = RAWDAT.GenDes(86) < 1 ? file : std::filesystem::path();
 }
 
@@ -87,10 +89,11 @@ std::string saveHouseWith(Handler handler, const std::filesystem::path& file) {
 // A new house has no file: the reports name none, not the house that was
 // open before nor the last one the configuration file names. It is priced
 // from the library new houses take, as Lumiva's File New prices it, not
-// from the fuel-cost file of the house open before.
+// from the fuel-cost file of the house open before, and has no results.
 std::string newHouse() {
     NEWHSE();
     FILNAM.LSTHSE.blank();
+    DEVICE.CALDON = 0;
     FILNAM.FCPTH = FILNAM.FCDFLT;
     DEVICE.IODFLT(16) = 0;
     houseInRecords = true;

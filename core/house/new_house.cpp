@@ -317,6 +317,20 @@ void clearHeaderResults() {
     FUELC01.NDEV = 0;
 }
 
+// Results a house file carries with the calculation's that CALZER leaves,
+// since a calculation writes them only in part or before its reset: the
+// capacity temperature of the heating months (a month without heating has
+// none), the components' resistances (a component no code resolves has
+// none) and the opening sums of the house check. Left from the house
+// before, they would be saved with this one's results; the sums would also
+// come back from an imperial house's trip through metric as the old value
+// wherever the check's new one converts to it.
+void clearPartialResults() {
+    fill(HEATPM.TCAPM, R4(0.0f));
+    fill(SUMMR1.BldAss, R4(0.0f));
+    fill(SUMMR1.WSUM, R4(0.0f));
+}
+
 void resetVentilation() {
     HrvdatRecord& ventilation = HRVDAT;
     ventilation.HRVT1 = 0.0f;
@@ -539,5 +553,6 @@ void NEWHSE() {
     resetEnergyCodeValues();
     CALZER();
     clearHeaderResults();
+    clearPartialResults();
     resetEnergyCodeTexts();
 }

@@ -124,8 +124,11 @@ void qem::newHouse(int32_t& status) {
     forgetReconciliation();
     // Nor the last house's fuel-cost file: a new house names none until
     // fuel costs are loaded for it (the interactive program loads its
-    // active fuel library, which the house then names).
+    // active fuel library, which the house then names). The table still
+    // holds that file's blocks, so it counts as not loaded: the generation
+    // loads the library in use for the new house, as after a fresh start.
     FUELC02.FCFiln.blank();
+    FUELC01.FCFLdd = 0;
     QEM001.ECMflags(32) = 1;
     for (auto& line : QEM002.QemInfo) line.blank();
     QEM005.BldrName.blank();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/services/dates/current_year.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/wizard_stamp.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -229,17 +229,6 @@ TEST_F(BuildCommandsTest, WizardFailureExitsOne) {
     EXPECT_NE(built.err.find("the wizard generated no house (status 3)"), std::string::npos) << built.err;
 }
 
-// The wizard signs its house with the date and time it was made: two houses
-// made a second apart differ there and nowhere else. The stamp is masked.
-std::string withoutTheWizardsStamp(const std::string& bytes) {
-    static const std::regex signature("Wizard [0-9.]+ +([A-Za-z]{3} [ 0-9][0-9]/[0-9]{2} +[0-9]{2}:[0-9]{2}:[0-9]{2})");
-    std::string masked = bytes;
-    for (std::sregex_iterator found(bytes.begin(), bytes.end(), signature), end; found != end; ++found)
-        masked.replace(static_cast<std::size_t>(found->position(1)), static_cast<std::size_t>(found->length(1)),
-                       static_cast<std::size_t>(found->length(1)), '#');
-    return masked;
-}
-
 // Each maker of a new house, run after the sample house was opened and
 // calculated, saves the bytes it saves in a freshly started host: nothing
 // of the sample (its results in the file's header, its fuel-cost file) is
@@ -268,8 +257,8 @@ TEST_F(BuildCommandsTest, ANewHouseMadeAfterACalculatedOneSavesWhatAFreshStartSa
         const testing::HostRun madeAfter = run(commands);
         ASSERT_EQ(madeAfter.status, 0) << madeAfter.err;
         ASSERT_NE(madeAfter.out.find("Total             157.94 GJ"), std::string::npos) << madeAfter.out;
-        const std::string freshBytes = withoutTheWizardsStamp(testing::readWhole(fresh));
-        const std::string afterBytes = withoutTheWizardsStamp(testing::readWhole(after));
+        const std::string freshBytes = testing::withoutTheWizardsStamp(testing::readWhole(fresh));
+        const std::string afterBytes = testing::withoutTheWizardsStamp(testing::readWhole(after));
         ASSERT_EQ(freshBytes.size(), afterBytes.size());
         const auto differs = std::mismatch(freshBytes.begin(), freshBytes.end(), afterBytes.begin());
         EXPECT_EQ(differs.first, freshBytes.end())

@@ -157,6 +157,8 @@ TEST_F(ReconciliationCommandsTest, AHouseWithValidResultsIsSavedBeforeItIsReconc
 // The monthly balance leaves the furnace's part-load ratios by bin behind;
 // the infiltration model of the next balance's first month read them, so a
 // calculation earlier in the process moved the reconciliation's January.
+// The results of that house, saved or not, are not those of the house
+// opened after it, which is reconciled without being saved first.
 TEST_F(ReconciliationCommandsTest, ACalculationEarlierInTheProcessDoesNotChangeTheNextReconciliation) {
     ASSERT_EQ(run({"new", "build", "save", output("h.hdf")}).status, 0);
     ASSERT_EQ(run({"open", output("h.hdf"), "station-save", "Ottawa 2019", output("OTTAWA2019.WTH"), "meters",
@@ -171,9 +173,13 @@ TEST_F(ReconciliationCommandsTest, ACalculationEarlierInTheProcessDoesNotChangeT
         run({"open", output("h3.hdf"), "calc", "save", output("h5.hdf"), "open", output("h.hdf"), "reconcile",
              output("OTTAWA2019.WTH"), "1", "reconcile-report", output("b.txt")});
     ASSERT_EQ(after.status, 0) << after.out << after.err;
+    const testing::HostRun unsaved = run({"open", output("h3.hdf"), "calc", "open", output("h.hdf"), "reconcile",
+                                          output("OTTAWA2019.WTH"), "1", "reconcile-report", output("c.txt")});
+    ASSERT_EQ(unsaved.status, 0) << unsaved.out << unsaved.err;
     const std::string report = withoutHeaders(testing::readWhole(output("a.txt")));
     EXPECT_NE(report.find("  1  Jan/19"), std::string::npos) << report;
     EXPECT_EQ(report, withoutHeaders(testing::readWhole(output("b.txt"))));
+    EXPECT_EQ(report, withoutHeaders(testing::readWhole(output("c.txt"))));
 }
 
 // A year's weather file holding a value no station has is refused by name,

@@ -7,16 +7,19 @@
 // calculation), with that house's window closed first or left open, saves
 // the bytes a new house of a freshly started program saves; a house file
 // opened after a calculated house saves the bytes it saves when opened
-// after one without results. The files are compared whole: a house file
+// after one without results and, calculated, costs what it costs
+// calculated alone. The files are compared whole: a house file
 // holds no date, time or name of its own, and a new house's file id is the
 // user's, so no byte of them may differ.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/house_commands.h"
@@ -27,6 +30,7 @@
 #include "lumiva_fixture.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::testing {
 namespace {
@@ -256,6 +260,45 @@ TEST_F(NewHouseAfterAnother, AHouseOpenedAfterACalculatedOneSavesWhatItSavesAfte
         EXPECT_EQ(boxes.shown().front().text, "Save changes to SAMPLE.HDF?");
         EXPECT_EQ(differences(saved, savedAs("A2.HDF")), "");
     }
+}
+
+// The sample house, whose hot water burns gas, calculated; then, its changes
+// not saved, a house without hot water opened and calculated: its costs are
+// those a freshly started host gives it, no gas billed for water it has not.
+TEST_F(NewHouseAfterAnother, AHouseWithoutHotWaterOpenedAfterAGasHouseCostsWhatItCostsAlone) {
+    folder.write("e.txt", "QemOpt(36) = 2\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\nQemOpt(13) = 1\n");
+    const HostRun made =
+        runHost({QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
+                 QStringLiteral("2001"), QStringLiteral("quick"), QString::fromStdString((folder / "e.txt").string()),
+                 QStringLiteral("build"), QStringLiteral("rates"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("save"),
+                 QString::fromStdString((folder / "E.HDF").string())});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    const std::array<float, 6> alone = hostCosts(folder / "E.HDF");
+    ASSERT_GT(alone[5], 0.0f);
+
+    // Alt+C, the result dialog's costs read and OK pressed.
+    std::vector<std::array<QString, 6>> shown;
+    const auto calculate = [&] {
+        sheets.whenOpens(lumiva::kResultTemplate, [&shown](ui::Dialog& d) {
+            std::array<QString, 6> costs;
+            for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = d.controlText(kResultCostIds[k]);
+            shown.push_back(costs);
+            saveScreenshot(&d, QStringLiteral("lumiva-house-after-house-") + QString::number(shown.size()));
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        return app->frame()->runCommand(lumiva::kCalculationsKey);
+    };
+    openHouse("USER/SAMPLE.HDF");
+    ASSERT_TRUE(calculate());
+    boxes.clear();
+    boxes.script({platform::kButtonNo});  // its results are not saved
+    openHouse("E.HDF");
+    ASSERT_TRUE(calculate());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown[0][1].toFloat(), 0.0f) << "the sample house burns gas";
+    for (std::size_t k = 0; k < alone.size(); ++k)
+        EXPECT_EQ(shown[1][k].toStdString(), QString::number(double(alone[k]), 'f', 2).toStdString()) << "cost " << k;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr float kLeastDifference = 0.1f;  // K
 constexpr float kPreheaterPresent = 1.0f; // W
 constexpr int32_t kWindowSchedule = 3;
 constexpr int32_t kMonthlySchedule = 2;
+constexpr int32_t kMaxBins = 31;
 
 using Schedule = VentilationRun::Schedule;
 
@@ -166,7 +167,7 @@ bool runs(const Schedule& schedule, int32_t i, float fraction) {
     return PAGBRK.FBIN(i) * fraction > kLeastWeight && inWindow(schedule, ROOMDAT.TBIN(i));
 }
 
-int32_t binCount() { return std::clamp<int32_t>(PAGBRK.NBIN, 0, 31); }
+int32_t binCount() { return std::clamp<int32_t>(PAGBRK.NBIN, 0, kMaxBins); }
 
 void monthTotals(int32_t m, const MonthSums& sums) {
     HrvdatRecord& h = HRVDAT;
@@ -178,6 +179,10 @@ void monthTotals(int32_t m, const MonthSums& sums) {
 }
 
 }  // namespace
+
+void idleVentilationBins() {
+    for (int32_t i = 1; i <= kMaxBins; ++i) idleBin(i);
+}
 
 void HRVMOD(VentilationRun& run, int32_t m, float s, float& fanHeat) {
     const bool traceOn = diagnosticsOn() && std::abs(m) == 1;

@@ -57,6 +57,10 @@ struct VentilationRun {
 void HRVMOD(VentilationRun& run, int32_t m, float s, float& fanHeat);
 void VNTBIN(VentilationRun& run, int32_t m, float s, float& fanHeat);
 
+// A month without central ventilation air: every bin carries no
+// ventilation load and no fan share, as a month outside the schedule.
+void idleVentilationBins();
+
 // DUCTHG: mode 1 (supply) or 2 (exhaust) gives the duct's heat gain in month
 // m, W, and the air temperature leaving it; any other mode sets up both ducts.
 float DUCTHG(VentilatorDucts& ducts, int32_t mode, int32_t m, float inlet, float& outlet, bool traceOn);

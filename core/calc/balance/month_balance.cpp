@@ -126,6 +126,10 @@ void ventilation(BalanceRun& run, int m) {
     run.ventilationPower = 0.0f;
     if (RAWDAT.VNTACH <= kLeastVentilation) {
         HRVDAT.HRVEFM(m) = 0.0f;
+        // The bins' ventilation loads are read whenever the house has a
+        // ventilation type: without ventilation air they are none, not
+        // those of the house or the month calculated before.
+        idleVentilationBins();
         return;
     }
     if (RAWDAT.VNTTYP == 2) {

@@ -141,6 +141,11 @@ void setUpYear(HotWaterRun& run) {
     SUMMR1.DHWLD = 0.0f;
     SUMMR1.DHWFU1 = 0.0f;
     SUMMR1.DHWFU2 = 0.0f;
+    // The fuel codes too: only a system the house has sets its own below,
+    // and a code left from the house calculated before would bill that
+    // fuel's minimum charge for the hot water this house has not.
+    SUMMR1.DHWFC1() = 0;
+    SUMMR1.DHWFC2() = 0;
     float f = 1.075f;
     if (RAWDAT.DHWIDX(1) > 0) {
         run.s1 = RAWDAT.DHWIDX(1);
@@ -161,7 +166,6 @@ void setUpYear(HotWaterRun& run) {
             if (SUMMR1.DHWFC1() > 1) f = 1.72f;
             if (RAWDAT.DHWEQP(run.s2) < 2) {
                 run.arrangement = Arrangement::oneSystem;
-                SUMMR1.DHWFC2() = 0;
             } else {
                 run.arrangement = Arrangement::twoSystems;
                 SUMMR1.DHWFC2() = RAWDAT.DHWFUL(run.s2);

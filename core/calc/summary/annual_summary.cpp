@@ -91,6 +91,9 @@ void spaceHeating(RatingSums& r) {
     } else {
         SUMMR1.SPCON = X;
         SUMMR1.ENDUSE(2) = X;
+        // No backup: its end use has no fuel, as its device has none, not
+        // the backup's of a heat pump calculated before.
+        SUMMR1.ENDFUL(8) = 0;
         FUELC01.DEVFUL(1) = int16_t(htg);
         FUELC01.DEVFUL(2) = 0;
         if (htg == 1) {
@@ -112,7 +115,10 @@ float supplementaryOutput(int s, int m) {
 
 void supplementaryHeaters() {
     for (int s = 1; s <= 2; ++s) {
-        if (RAWDAT.GenDes(23 + s) != 1) continue;
+        if (RAWDAT.GenDes(23 + s) != 1) {
+            SUMMR1.ENDFUL(20 + s) = 0;  // nor a heater the house has not
+            continue;
+        }
         FUELC01.NDEV = int16_t(7 + s);
         FUELC01.DEVFUL(7 + s) = RAWDAT.SUPFUL(s);
         SUMMR1.ENDFUL(20 + s) = RAWDAT.SUPFUL(s);

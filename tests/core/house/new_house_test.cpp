@@ -250,6 +250,11 @@ std::vector<Assignment> newHouseTable() {
         {"CALDAT", "leakage area of the calculation", 18540, r4(0)},
         {"SUMMR1", "FULCON and FULANN", 3712, r4(0), 5 * 4 + 5},
         {"FUELC01", "number of fuel devices", 5016, i2(0)},
+        // And those a calculation writes only in part: a month without
+        // heating, a component without a code, the house check's sums.
+        {"HEATPM", "TCAPM", 308, r4(0), 12},
+        {"SUMMR1", "WSUM", 3960, r4(0), 3 * 9 * 2},
+        {"SUMMR1", "BldAss", 4284, r4(0), 2 * 18 * 64},
         {"CALDAT", "window-entry count", 16628, i2(0), 1, 1, 0, windowCodes},
         {"CALDAT", "five reals per window entry", 15924, r4(0), 5 * 32, 1, 0, windowCodes},
         {"CALDAT", "integer per window entry", 16564, i2(1), 32, 1, 0, windowCodes},

@@ -135,6 +135,42 @@ TEST_F(HotWaterTest, EdgeCases) {
     EXPECT_FLOAT_EQ(SUMMR1.DHWSLM(1), 0.0f);
 }
 
+// Each set-up gives the fuel codes of the house's own systems, whatever the
+// set-up before it gave: after a gas and an oil system, a house without hot
+// water has no fuel for devices 3 and 4, which the costs would otherwise
+// bill at the minimum charge of the fuels before.
+TEST_F(HotWaterTest, TheSetUpGivesOnlyTheFuelsOfTheHousesOwnSystems) {
+    struct Case {
+        const char* house;
+        int order1, order2;  // DHWIDX
+        int equipment1, fuel1, equipment2, fuel2;
+        int codes[2];  // DHWFC1, DHWFC2
+    };
+    const Case cases[] = {
+        {"no hot-water system", 0, 0, 1, 7, 1, 7, {0, 0}},
+        {"one electric system", 0, 0, 5, 1, 1, 7, {1, 0}},
+        {"solar-assisted with a propane backup", 2, 1, 2, 4, 2, 6, {0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.house);
+        RAWDAT.DHWIDX(1) = RAWDAT.DHWIDX(2) = 0;
+        system(1, 2, 2, 0.55f, 151.0f);
+        system(2, 2, 3, 0.55f, 151.0f);
+        DHWSYS(0);
+        ASSERT_EQ(SUMMR1.DHWFC1(), 2);
+        ASSERT_EQ(SUMMR1.DHWFC2(), 3);
+        RAWDAT.DHWIDX(1) = int16_t(c.order1);
+        RAWDAT.DHWIDX(2) = int16_t(c.order2);
+        system(1, c.equipment1, c.fuel1, 0.9f, 0.0f);
+        system(2, c.equipment2, c.fuel2, 0.9f, 0.0f);
+        DHWSYS(0);
+        EXPECT_EQ(SUMMR1.DHWFC1(), c.codes[0]);
+        EXPECT_EQ(SUMMR1.DHWFC2(), c.codes[1]);
+        EXPECT_EQ(FUELC01.DEVFUL(3), c.codes[0]);
+        EXPECT_EQ(FUELC01.DEVFUL(4), c.codes[1]);
+    }
+}
+
 TEST_F(HotWaterTest, LowEnergyFactorIsReportedAndReplaced) {
     system(1, 5, 1, 0.05f, 0.0f);
     DHWSYS(0);

@@ -172,6 +172,26 @@ TEST_F(AnnualSummaryTest, PhotovoltaicEnergyIsCappedAtTheBaseLoad) {
     EXPECT_EQ(RAWDAT.GenDes(143), 2);
 }
 
+// The end uses of a heat pump's backup and of the supplementary heaters
+// have the fuels of the house's own equipment: none where it has none,
+// whatever house was summed before it.
+TEST_F(AnnualSummaryTest, EndUsesOfEquipmentTheHouseLacksHaveNoFuel) {
+    HEATPM.HPcap = 7.5f;
+    HEATPM.BKTYPE = 3;
+    RAWDAT.GenDes(24) = 1;
+    RAWDAT.SUPFUL(1) = 5;
+    RAWDAT.SUPEFF(1) = 60.0f;
+    summary();
+    ASSERT_EQ(SUMMR1.ENDFUL(8), 3);
+    ASSERT_EQ(SUMMR1.ENDFUL(21), 5);
+    HEATPM.HPcap = 0.0f;
+    RAWDAT.GenDes(24) = 0;
+    summary();
+    EXPECT_EQ(SUMMR1.ENDFUL(8), 0);
+    EXPECT_EQ(SUMMR1.ENDFUL(21), 0);
+    EXPECT_EQ(SUMMR1.ENDFUL(2), 2) << "the furnace's gas";
+}
+
 TEST_F(AnnualSummaryTest, SupplementaryHeatersAppliancesAndCredits) {
     // Heater 1 electric at efficiency 0 (counted as 1 %), heater 2 wood with
     // a pilot of 2.4 MJ a day; its attached-zone share is added.
