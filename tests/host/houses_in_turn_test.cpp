@@ -279,8 +279,8 @@ TEST_F(HousesInTurn, EachHouseIsCalculatedAsAlone) {
 // In the edition that rates houses a new house is a rating: its calculation
 // runs the rating runs on the house and its reference house, which use
 // ventilation the house has not. Before or after it, a house that meets the
-// energy code gives the rating, energy-code run, savings and comparison it
-// gives alone.
+// energy code, given an upgrade case, gives the rating, energy-code run,
+// savings and comparison it gives alone.
 TEST_F(HousesInTurn, RatingsTheEnergyCodeRunSavingsAndComparisonsAreAsAlone) {
     const testing::TemporaryFolder edition10;
     testing::copyShippedData(edition10.path());
@@ -290,9 +290,13 @@ TEST_F(HousesInTurn, RatingsTheEnergyCodeRunSavingsAndComparisonsAreAsAlone) {
     const std::string rating =
         described("rating.txt", codeHouse + "QemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\nQemOpt(13) = 1\n");
     ASSERT_TRUE(madeAndSaved({{general, "CODE.HDF"}, {rating, "RATING.HDF"}}, edition10.path()));
+    // The savings calculator serves a house with an upgrade case.
+    testing::saveWithUpgradeCase(file("CODE.HDF"), file("CODE.HDF"), 97.0f);
 
-    const std::vector<std::string> shown = {"calc", "rate", "code-mode", "energy-code", "house-mode", "savings"};
-    expectEachAsAlone({{"RATING", quick(rating), shown}, {"CODE", {"open", file("CODE.HDF")}, shown}},
+    const std::vector<std::string> shown = {"calc", "rate", "code-mode", "energy-code", "house-mode"};
+    std::vector<std::string> withSavings = shown;
+    withSavings.push_back("savings");
+    expectEachAsAlone({{"RATING", quick(rating), shown}, {"CODE", {"open", file("CODE.HDF")}, withSavings}},
                       edition10.path());
 
     const std::vector<std::string> compared = {"compare", file("RATING.HDF"), "comparison"};
