@@ -54,18 +54,28 @@ int32_t alertWithReason(int32_t number, int32_t reason) {
     return number;
 }
 
+// A ceiling the ceiling type leaves out has no roof, and of insulation the
+// one entry the Building Envelope page lists for no roof ("None", choice 1),
+// as the page leaves it when N/A is chosen. A typical level kept there is
+// no entry of that list: leaving the page, or generating the house, would
+// give the ceiling another code though nobody changed it.
+void noRoof(int32_t roofType, int32_t insulation) {
+    opt(roofType) = 1;
+    opt(insulation) = 1;
+}
+
 int32_t ceilingMessage() {
     const bool noFlat = opt(15) < 2, noSloped = opt(39) < 2;
     switch (opt(27)) {
     case 1:
         if (noFlat) return kNoFlatRoofAlert;
-        opt(39) = 1;
+        noRoof(39, 40);
         return 0;
     case 11:
         if (noSloped) return kNoSlopedRoofAlert;
         // A half storey's attic has a flat ceiling above its sloped ones:
         // the house builder shows and keeps its roof type and insulation.
-        if (!halfStoreyChosen()) opt(15) = 1;
+        if (!halfStoreyChosen()) noRoof(15, 16);
         return 0;
     case 12: {
         const float flat = rel(57), sloped = rel(58);

@@ -336,8 +336,10 @@ TEST_F(ReportChoicesEndToEnd, SavingsSetUpResetAndCalculateAsTheHostDoes) {
 // The wizard's example house at Regina, its flat ceiling insulation raised
 // in Energy Upgrade, OK, calculated and saved: no measure was ever chosen
 // for the savings calculator. Setup opens with the measure in which the
-// cases differ marked; the plain host's savings marks it as Setup does,
-// names it and gives the rows of Setup then Calculate.
+// cases differ marked, the flat ceiling alone (the sloped ceiling, which
+// the house does not have, is left as it was); the plain host's savings
+// marks it as Setup does, names it and gives the rows of Setup then
+// Calculate.
 TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCalculate) {
     const fs::path home = hostHome({});
     const fs::path house = home / "USER/REGINA.HDF", answers = home / "regina.txt";
@@ -387,10 +389,8 @@ TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCal
         static_cast<QDialog&>(d).reject();
     });
     trigger(kSavingsSetup);
-    EXPECT_TRUE(marked.contains(QStringLiteral("flat ceiling"))) << marked.join(", ").toStdString();
-    EXPECT_NE(printed.find("\nMeasures in which the cases differ: " + marked.join(", ").toStdString() + "\n"),
-              std::string::npos)
-        << printed;
+    EXPECT_EQ(marked, QStringList{QStringLiteral("flat ceiling")}) << "the house has no sloped ceiling";
+    EXPECT_NE(printed.find("\nMeasures in which the cases differ: flat ceiling\n"), std::string::npos) << printed;
     expectGridShowsHostRows(grid, dataLines(printed), {"Base Case", "All Measures"});
     EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("1244.7")) << "MJ saved";
 }

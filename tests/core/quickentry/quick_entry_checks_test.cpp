@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/house/house_snapshot.h"
 #include "core/records/rawchr.h"
@@ -113,24 +114,36 @@ TEST_F(QuickEntryChecksTest, CeilingTypeAgainstRoofTypes) {
         EXPECT_EQ(check(CHK_CEILTY), c.message) << c.type << " " << c.flatRoof << " " << c.slopedRoof;
         EXPECT_EQ(boxes.shown().size(), c.message != 0 ? 1u : 0u);
     }
+    // The ceiling the type leaves out: no roof, and the one insulation
+    // entry the envelope page lists for no roof; its code stays.
     QEM001.QemOpt(27) = 1;
     QEM001.QemOpt(15) = 2;
+    QEM001.QemOpt(16) = 14;
     QEM001.QemOpt(39) = 4;
+    QEM001.QemOpt(40) = 14;
+    QEM002.QemCod(2).assign("2231L91000");
     QEM001.QemOpt(3) = 4;
     QEM001.QemOpt(135) = 0;
     check(CHK_CEILTY);
     EXPECT_EQ(QEM001.QemOpt(39), 1) << "all flat: no sloped roof";
+    EXPECT_EQ(QEM001.QemOpt(40), 1);
+    EXPECT_EQ(QEM002.QemCod(2).view(), "2231L91000");
+    EXPECT_EQ(QEM001.QemOpt(16), 14) << "the flat ceiling's insulation";
     EXPECT_EQ(QEM001.QemOpt(135), 5);
     EXPECT_EQ(QEM001.QemOpt(136), 1);
     // All sloped: no flat roof, but over the attic of a half storey (two
-    // storeys, then two and a half).
-    for (const auto& [floors, flatRoof] : {std::pair{4, 1}, std::pair{5, 2}}) {
+    // storeys, then two and a half) the flat ceiling as it was.
+    for (const auto& [floors, flatRoof, flatInsulation] : {std::tuple{4, 1, 1}, std::tuple{5, 2, 14}}) {
         QEM001.QemOpt(27) = 11;
         QEM001.QemOpt(15) = 2;
+        QEM001.QemOpt(16) = 14;
         QEM001.QemOpt(39) = 4;
+        QEM001.QemOpt(40) = 14;
         QEM001.QemOpt(135) = floors;
         EXPECT_EQ(check(CHK_CEILTY), 0);
         EXPECT_EQ(QEM001.QemOpt(15), flatRoof) << floors;
+        EXPECT_EQ(QEM001.QemOpt(16), flatInsulation) << floors;
+        EXPECT_EQ(QEM001.QemOpt(40), 14) << floors;
     }
 }
 

@@ -2,7 +2,8 @@
 // or the wizard's answers, or by Lumiva itself, opened there as a user opens
 // a file: the builder's pages show the house as it was made (its place, its
 // storeys, its client's province), and every page shown and the builder
-// left with OK raises no change alert and moves no figure of the house.
+// left with OK raises no change alert and moves no figure of the house, nor
+// a code of its model; Energy Upgrade left with OK makes no upgrade case.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -21,10 +22,13 @@
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/project_id_page.h"
+#include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/shell/selector_alert.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/host_costs.h"
@@ -164,6 +168,31 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
     }
 }
 
+// The component codes of the quick-entry model.
+std::vector<std::string> modelCodes() {
+    std::vector<std::string> codes;
+    for (std::size_t n = 1; n <= 32; ++n) codes.emplace_back(QEM002.QemCod(n).view());
+    return codes;
+}
+
+// Energy Upgrade of the open house left with OK at once: the measures of 2
+// to 17 in which the upgrade case then differs from the base case.
+std::vector<std::size_t> measuresOfUnchangedUpgrade(lumiva::COVTWINApp& app) {
+    DialogDriver driver;
+    driver.whenSheetOpens([](ui::PropertySheet& s) {
+        EXPECT_NE(dynamic_cast<lumiva::CUPGRDSHT*>(&s), nullptr);
+        if (s.pressOK()) return;
+        ADD_FAILURE() << "the upgrade sheet refused OK";
+        s.pressCancel();
+    });
+    EXPECT_TRUE(app.frame()->runCommand(lumiva::kEnergyUpgrade));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    std::vector<std::size_t> flagged;
+    for (std::size_t m = 2; m <= 17; ++m)
+        if (QEM001.ECMflags(m) != 0) flagged.push_back(m);
+    return flagged;
+}
+
 // The wizard's answers of a metric one-storey detached house, 10 x 8 m, on
 // a full basement, gas heated, built in 1990; a row's lines follow them
 // (a later line wins).
@@ -299,11 +328,14 @@ protected:
 
 // The wizard at three stations of three provinces, none its region's first
 // location (Quebec's first, Kuujjuaq, lies among Ontario's in the library):
-// Ottawa Airport as the example answers give it, Regina one and a half
-// storeys with kneewalls on wood heat, Bagotville two storeys in imperial
-// units on a crawl space. Then each other maker of a house; the houses
-// never given their library record (a quick house without one, the new
-// house) take it in Lumiva, where they keep their place.
+// Ottawa Airport as the example answers give it (its ceilings all flat),
+// Regina one and a half storeys with kneewalls on wood heat, Bagotville two
+// storeys in imperial units on a crawl space, its ceilings all sloped (the
+// wizard gives both ceilings a roof and an insulation, whatever the ceiling
+// type: the one the type leaves out keeps its code). Then each other maker
+// of a house; the houses never given their library record (a quick house
+// without one, the new house) take it in Lumiva, where they keep their
+// place.
 TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
     const MadeHouse rows[] = {
         {Maker::Wizard, {"WIZOTTAWA", "iWizard(1) = 55\n", "Ontario", "Ottawa Airport", 0}},
@@ -313,7 +345,8 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
           "rWizard(9) = 1\nrWizard(16) = 1\nrWizard(17) = 2.2\n",
           "Saskatchewan", "Regina", 2}},
         {Maker::Wizard,
-         {"WIZBAGOT", "iWizard(1) = 70\niWizard(5) = 4\niWizard(4) = 2\niWizard(8) = 7\n", "Quebec", "Bagotville", 3, 1}},
+         {"WIZBAGOT", "iWizard(1) = 70\niWizard(5) = 4\niWizard(4) = 2\niWizard(8) = 7\niWizard(9) = 11\n", "Quebec",
+          "Bagotville", 3, 1}},
         {Maker::Quick, {"QUICK", "QemOpt(36) = 67\nQemOpt(2) = 1945\n", "Nfld. and Labrador", "St. John's", 3}, "1945"},
         {Maker::Quick,
          {"QUICKLIB", "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 22\n", "Alberta", "Edmonton Airport", 3}},
@@ -343,10 +376,18 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
         };
         expectPlaces();
 
+        // Opened as Open leaves it when its builder is cancelled.
+        ASSERT_NE(app->openDocumentFile(house), nullptr);
+        EXPECT_EQ(measuresOfUnchangedUpgrade(*app), std::vector<std::size_t>{});
+        EXPECT_EQ(QEM001.QemOpt(66), 0) << "no upgrade case";
+        app->closeAllDocuments(true);
+
         DialogDriver driver;
         driver.whenOpens(shownTemplate(kChangeAlertTemplate),
                          [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
-        driver.whenSheetOpens([&row](ui::PropertySheet& s) {
+        std::vector<std::string> opened;
+        driver.whenSheetOpens([&row, &opened](ui::PropertySheet& s) {
+            opened = modelCodes();
             showEveryPageAndLeave(dynamic_cast<lumiva::CQEMSHT&>(s), row.plan, row.year, row.province);
         });
         app->answers = {house};
@@ -354,6 +395,7 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
         EXPECT_EQ(driver.sheetsOpened(), 1);
         EXPECT_EQ(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)), 0)
             << "a change alert";
+        if (row.year == nullptr) EXPECT_EQ(modelCodes(), opened) << "OK moved a code";
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
         app->closeAllDocuments(true);
 
