@@ -38,6 +38,10 @@ STATED_FAILURES = {
         (1, "Main wall 2: RSI 1.76 is below the required 2.31"),
     "build/bin/ovthost open h.hdf code-mode energy-code ec.txt house-mode":
         (1, "Main wall 2: RSI 1.76 is below the required 2.31"),
+    # Run here on the house new build saved, which only Lumiva's Energy
+    # Upgrade gives an upgrade case.
+    "build/bin/ovthost --type 2001 open house.hdf savings":
+        (1, "the house has no upgrade case: there are no savings to calculate"),
 }
 # Files a command writes beyond those it names, as the README says.
 STATED_FILES = {
