@@ -131,7 +131,8 @@ std::optional<ModelRefusal> choiceRefusal(int32_t element) {
 std::string heldChoiceNamed(int32_t element) {
     const I4& choice = QEM001.QemOpt(element);
     const std::string slot = modelSlot("QemOpt", element), value = std::to_string(choice.get());
-    for (const HeldChoice& held : formHolds().choices())
+    const ModelHolds holds = formHolds();
+    for (const HeldChoice& held : holds.choices())
         if (held.value == &choice) return named(held.namesList, held.nameItem, slot, value);
     return slot + " = " + value;
 }
