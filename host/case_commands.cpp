@@ -31,17 +31,14 @@ std::string failed(std::string_view what, int32_t status) {
 }
 
 // A house whose measures were never chosen gets those Lumiva's Setup shows
-// when it opens, the measures in which the two cases differ, kept as its OK
-// keeps them unchanged: a window orientation counts only with the windows
-// option, and the house has a change to save. Empty when some are chosen,
+// when it opens, the measures in which the two cases differ (a window
+// orientation marks the windows option with it), kept as its OK keeps them
+// unchanged, and the house has a change to save. Empty when some are chosen,
 // else why none is.
 std::string chooseDifferingMeasures() {
     int32_t status = 0;
     MEMTRAN(MEMTRAN_FLAGS, status);
     Qem001Record& q = QEM001;
-    if (q.ECMflags(kWindowMeasuresFlag) == 0) {
-        for (int32_t m = kFirstWindowMeasure; m <= kLastWindowMeasure; ++m) q.ECMflags(m) = 0;
-    }
     std::string chosen;
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (q.ECMflags(m) == 0) continue;
