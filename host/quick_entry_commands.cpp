@@ -161,6 +161,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
                    ")";
         }
     }
+    const RecordChoices record = recordChoices();
     for (const QuickAssignment& line : description.lines) {
         if (!isLibraryRecord(line)) assign(line);
     }
@@ -170,6 +171,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
     sidesFromAreaAndPerimeter();
     if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
+    if (std::string why = matchPages(description, record); !why.empty()) return refused(file, why);
     keepDescribedSelectors();
     int32_t ignored = 0;
     // The model described is the house's base case, as the house builder keeps it.

@@ -10,13 +10,14 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins fills
+constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages fills
 constexpr std::size_t kEquipmentTextSize = 512;   // the text OvtQuickMatchEquipment fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
-// The lines that give each element of QemOpt, QemCod and QemRel (the last
-// of several, which wins; 0 for none).
+// The lines that give each element of QemOpt, QemCod, QemRel and QemRelFlg
+// (the last of several, which wins; 0 for none).
 struct Lines {
-    std::array<int32_t, 256> options{}, reals{};
+    std::array<int32_t, 256> options{}, reals{}, realFlags{};
     std::array<int32_t, 32> codes{};
 };
 
@@ -28,6 +29,7 @@ Lines linesOf(const QuickDescription& description) {
         if (line.name == "QemOpt") lines.options[at] = number;
         if (line.name == "QemRel") lines.reals[at] = number;
         if (line.name == "QemCod") lines.codes[at] = number;
+        if (line.name == "QemRelFlg") lines.realFlags[at] = number;
     }
     return lines;
 }
@@ -50,6 +52,21 @@ EquipmentMatch matchEquipment(const QuickDescription& description) {
     std::string said = consoleText(std::string_view(text.data(), text.size()));
     if (refused) return {std::move(said), {}};
     return {{}, std::move(said)};
+}
+
+RecordChoices recordChoices() {
+    RecordChoices choices{};
+    for (std::size_t k = 0; k < choices.size(); ++k) choices[k] = QEM001.QemOpt(k + 1);
+    return choices;
+}
+
+std::string matchPages(const QuickDescription& description, const RecordChoices& record) {
+    const Lines lines = linesOf(description);
+    std::array<char, kPagesRefusalSize> text{};
+    if (OvtQuickMatchPages(lines.options.data(), lines.codes.data(), lines.reals.data(), lines.realFlags.data(),
+                           record.data(), text.data()) == 0)
+        return {};
+    return consoleText(std::string_view(text.data(), text.size()));
 }
 
 void keepDescribedSelectors() {

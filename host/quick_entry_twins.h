@@ -6,6 +6,8 @@
 // opens in Lumiva as described.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "host/quick_entry_description.h"
@@ -31,6 +33,18 @@ struct EquipmentMatch {
     std::string refusal, taken;
 };
 EquipmentMatch matchEquipment(const QuickDescription& description);
+
+// The choices of the model (QemOpt(1..256)) before the description's own
+// lines are in it: the default house's or the library record's.
+using RecordChoices = std::array<int32_t, 256>;
+RecordChoices recordChoices();
+
+// What the pages make of the choices the description gives, once every line
+// is in the model and the twins match: the envelope elements chosen from
+// lists, the garage and the geometry details' marks, made as the pages make
+// them over `record`; the reason, naming the lines, when the description
+// gives an entry a page does not list or forms that disagree, or empty.
+std::string matchPages(const QuickDescription& description, const RecordChoices& record);
 
 // The builder asks the user before it takes a change of the main selectors
 // or of the footprint from those it kept when the library record was

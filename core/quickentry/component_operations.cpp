@@ -315,7 +315,7 @@ void exposedFloor() {
     Chars<10> code = chars<10>(qem::kNoCode);
     if (c < 2) {
         opt(77) = 1;
-        if (hasNul(cod(14).view())) cod(14).assign(kExposedFloorCodes[0]);
+        if (hasNul(cod(14).view())) cod(14).assign(qem::kMissingFloorCode);
         code = cod(14);
     } else if (c == 2) {
         code = cod(28);
@@ -333,7 +333,7 @@ void crawlSpaceFloor() {
     Chars<10> code = chars<10>(qem::kNoCode);
     if (c < 2) {
         code = cod(12);
-        if (hasNul(code.view())) code.assign(kExposedFloorCodes[0]);
+        if (hasNul(code.view())) code.assign(qem::kMissingFloorCode);
     } else if (c == 2) {
         code = cod(6);
     } else if (c >= 4 && c <= 12) {

@@ -19,6 +19,11 @@ constexpr bool yes(int32_t answer) { return answer == 1; }
 // The component has no code and takes its user resistance instead.
 inline constexpr std::string_view kNoCode = "0000000000";
 
+// The floor a floor choice of "the library's floor" takes where the model
+// holds none (the exposed floor's QemCod(14), the crawl space floor's
+// QemCod(12)): the uninsulated wood-joist floor.
+inline constexpr std::string_view kMissingFloorCode = "3231004700";
+
 // The characters a code of the quick-entry tables may hold.
 inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRST";
 

@@ -272,6 +272,12 @@ void qem::defaultHouse(int32_t& status) {
     rel(12) = 0.572f;
     for (int32_t i = 13; i <= 256; ++i) rel(i) = 0.0f;
     for (int32_t k = 6; k <= 32; ++k) QEM002.QemCod(k).assign(kNoCode);
+    // The library's floors of a house given no library record: the floor
+    // their operations take for a missing code, so that the exposed floor
+    // and the floor above a crawl space, at their first choice, are built
+    // with a floor rather than with none.
+    QEM002.QemCod(12).assign(kMissingFloorCode);
+    QEM002.QemCod(14).assign(kMissingFloorCode);
     rel(102) = rel(103) = 50.0f;
     rel(110) = rel(115) = 16.0f;
     rel(120) = rel(122) = 0.333f;

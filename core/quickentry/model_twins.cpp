@@ -35,19 +35,6 @@ std::size_t lineOf(const DescribedLines& description, int32_t element) {
     return std::size_t(description.options[element - 1]);
 }
 
-// "line 3", "lines 2 and 3", "lines 2, 3 and 5", of the lines given (0: none).
-std::string linesNamed(std::vector<std::size_t> lines) {
-    std::erase(lines, std::size_t{0});
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    std::string text = lines.size() == 1 ? "line " : "lines ";
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (k > 0) text += k + 1 == lines.size() ? " and " : ", ";
-        text += std::to_string(lines[k]);
-    }
-    return text;
-}
-
 std::string shown(int32_t n) { return "QemOpt(" + std::to_string(n) + ") = " + std::to_string(opt(n).get()); }
 
 bool isRegion(int32_t region) { return region >= 1 && region <= std::min<int32_t>(DIRWTH.NUMREG, int32_t(regionSlots)); }
@@ -255,6 +242,18 @@ std::string matchCrawlSpaceFloor(const DescribedLines& description) {
 }
 
 }  // namespace
+
+std::string linesNamed(std::vector<std::size_t> lines) {
+    std::erase(lines, std::size_t{0});
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) text += k + 1 == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[k]);
+    }
+    return text;
+}
 
 std::string matchSelectorTwins(const DescribedLines& description) {
     if (std::string why = matchPlace(description); !why.empty()) return why;

@@ -18,20 +18,28 @@
 // moves nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/export.h"
 
 namespace ovt::qem {
 
 // The lines of a host's description that give the elements of the model,
-// 0 where none does: QemOpt(1..256), QemCod(1..32), QemRel(1..256).
+// 0 where none does: QemOpt(1..256), QemCod(1..32), QemRel(1..256) and
+// QemRelFlg(1..256).
 struct DescribedLines {
     const int32_t* options;
     const int32_t* codes;
     const int32_t* reals;
+    const int32_t* realFlags = nullptr;
 };
+
+// "line 3", "lines 2 and 3", "lines 2, 3 and 5": the lines given, as a
+// refusal names them (0: none).
+std::string linesNamed(std::vector<std::size_t> lines);
 
 // Makes the forms of each twin of the main selectors (the place, the
 // storeys and what they decide) that the description leaves out from those

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include <cmath>
 
 #include "app/lumiva/builder/picture_dialogs.h"
 #include "app/lumiva/builder/model_units.h"
@@ -29,8 +28,6 @@ constexpr ranges::Range kDimension = ranges::GarageForm::dimension;
 
 int pictureButton(int location) { return kFirstLocationPicture + location; }
 }  // namespace
-
-float roundedDimension(float value) { return std::floor((value + 0.05f) * 10.0f) / 10.0f; }
 
 CPGGragA::CPGGragA() : ui::PropertyPage(kGarageTemplate, shell::dialogSlot("CPGGragA")) {}
 
@@ -84,10 +81,10 @@ void CPGGragA::load() {
     size_ = m.QemOpt(33) - 1;
     level_ = m.QemOpt(34) - 1;
     location_ = m.QemOpt(35) - 1;
-    width_ = roundedDimension(m.QemRel(13));
-    depth_ = roundedDimension(m.QemRel(14));
-    attachedWidth_ = roundedDimension(m.QemRel(15));
-    attachedDepth_ = roundedDimension(m.QemRel(16));
+    width_ = ranges::GarageForm::shown(m.QemRel(13));
+    depth_ = ranges::GarageForm::shown(m.QemRel(14));
+    attachedWidth_ = ranges::GarageForm::shown(m.QemRel(15));
+    attachedDepth_ = ranges::GarageForm::shown(m.QemRel(16));
 }
 
 bool CPGGragA::commit() {

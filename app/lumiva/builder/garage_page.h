@@ -22,9 +22,6 @@ inline constexpr int kLocationRadios[] = {1002, 1325, 1326, 1327, 1328, 1329, 13
 inline constexpr int kUnitLabels[] = {1319, 1320, 1321, 1322};
 }  // namespace garage
 
-// A stored dimension as shown: one decimal, rounded half up.
-float roundedDimension(float value);
-
 class CPGGragA : public ui::PropertyPage {
 public:
     CPGGragA();

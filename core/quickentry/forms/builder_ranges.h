@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -122,9 +123,11 @@ constexpr std::optional<Range> geometryDetailsRange(int32_t element, bool metric
     return std::nullopt;
 }
 
-// The Garage page: its width, depth and attachment dimensions.
+// The Garage page: its width, depth and attachment dimensions, which it
+// shows to one decimal (rounded half up) and keeps as shown when it is left.
 struct GarageForm {
     static constexpr Range dimension{0.0f, 100.0f};
+    static float shown(float value) { return std::floor((value + 0.05f) * 10.0f) / 10.0f; }
 };
 
 // The Outside Dimensions dialog: the house's width and depth.
