@@ -88,6 +88,9 @@ protected:
         EXPECT_EQ(run.exit, 0) << run.err;
         return house;
     }
+    // The house quick makes of the plan, opened in Lumiva: its pages show
+    // the plan's place and are left with OK, which moves no figure.
+    void opensAsDescribed(const Plan& plan);
 };
 
 // Main Selectors shows the plan's place and floors (where the house has no
@@ -116,6 +119,33 @@ void showEveryPageAndLeave(lumiva::CQEMSHT& sheet, const Plan& plan, const char*
     sheet.pressCancel();
 }
 
+void QuickHouseInBuilder::opensAsDescribed(const Plan& plan) {
+    SCOPED_TRACE(plan.name);
+    const std::filesystem::path house = made(plan);
+    const std::array<float, 7> before = hostResults(house);
+    EXPECT_GT(before[6], 0.0f);
+    const std::filesystem::path report = folder / "USER" / "QUICK.TXT";
+    const std::pair<std::string, std::string> places{std::string(plan.city) + "  " + plan.region, plan.region};
+    EXPECT_EQ(reportedPlaces(houseReport(house, report)), places);
+
+    DialogDriver driver;
+    driver.whenOpens(shownTemplate(kChangeAlertTemplate),
+                     [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
+    driver.whenSheetOpens(
+        [&plan](ui::PropertySheet& s) { showEveryPageAndLeave(dynamic_cast<lumiva::CQEMSHT&>(s), plan); });
+    app->answers = {house};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    EXPECT_EQ(driver.sheetsOpened(), 1);
+    EXPECT_EQ(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)), 0)
+        << "a change alert";
+    EXPECT_EQ(lumiva::fieldText(RAWCHR.CLTPRV.view()), plan.region);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    app->closeAllDocuments(true);
+
+    EXPECT_EQ(hostResults(house), before);
+    EXPECT_EQ(reportedPlaces(houseReport(house, report)), places);
+}
+
 // The station alone, the region and city alone (both Halifax Airport, a
 // crawl space), the storey model alone at Winnipeg (one storey, and two and
 // a half with kneewalls), and there a crawl space's floor by its code, wood
@@ -140,32 +170,26 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
          "Winnipeg", 3, 2},
     };
     app->closeAllDocuments(true);
-    for (const Plan& plan : plans) {
-        SCOPED_TRACE(plan.name);
-        const std::filesystem::path house = made(plan);
-        const std::array<float, 7> before = hostResults(house);
-        EXPECT_GT(before[6], 0.0f);
-        const std::filesystem::path report = folder / "USER" / "QUICK.TXT";
-        const std::pair<std::string, std::string> places{std::string(plan.city) + "  " + plan.region, plan.region};
-        EXPECT_EQ(reportedPlaces(houseReport(house, report)), places);
+    for (const Plan& plan : plans) opensAsDescribed(plan);
+}
 
-        DialogDriver driver;
-        driver.whenOpens(shownTemplate(kChangeAlertTemplate),
-                         [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
-        driver.whenSheetOpens(
-            [&plan](ui::PropertySheet& s) { showEveryPageAndLeave(dynamic_cast<lumiva::CQEMSHT&>(s), plan); });
-        app->answers = {house};
-        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
-        EXPECT_EQ(driver.sheetsOpened(), 1);
-        EXPECT_EQ(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)), 0)
-            << "a change alert";
-        EXPECT_EQ(lumiva::fieldText(RAWCHR.CLTPRV.view()), plan.region);
-        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-        app->closeAllDocuments(true);
-
-        EXPECT_EQ(hostResults(house), before);
-        EXPECT_EQ(reportedPlaces(houseReport(house, report)), places);
-    }
+// The envelope a description gives, opened in the builder: the pages make
+// the same code of the same choices (a main wall code alone, a ceiling
+// code alone, a crawl space's wall type alone, pony walls of a type and
+// its insulation), the same exposed floor of its area alone and the same
+// garage of its size and place, so OK moves no figure.
+TEST_F(QuickHouseInBuilder, TheEnvelopeDescribedIsWhatThePagesMakeOfTheSameChoices) {
+    const Plan plans[] = {
+        {"ENVELOPE", "QemOpt(36) = 41\nQemCod(3) = \"1221391120\"\nQemCod(1) = \"2401J91000\"\nQemRel(59) = 20\n",
+         "Manitoba", "Winnipeg", 3},
+        {"CRAWLWALL", "QemOpt(36) = 41\nQemOpt(7) = 9\nQemOpt(21) = 6\n", "Manitoba", "Winnipeg", 3},
+        {"PONY", "QemOpt(36) = 41\nQemOpt(83) = 2\nQemRel(96) = 0.6\nQemOpt(75) = 4\nQemOpt(76) = 3\n", "Manitoba",
+         "Winnipeg", 3},
+        {"GARAGE", "QemOpt(36) = 41\nQemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(34) = 2\nQemOpt(35) = 4\n", "Manitoba",
+         "Winnipeg", 3},
+    };
+    app->closeAllDocuments(true);
+    for (const Plan& plan : plans) opensAsDescribed(plan);
 }
 
 // The component codes of the quick-entry model.
