@@ -50,6 +50,19 @@ protected:
         const auto from = run.out.find("House generated");
         return from == std::string::npos ? std::string() : run.out.substr(from);
     }
+    // Two descriptions of one house: both build it, which prints `figure`.
+    struct OneHouse {
+        std::string one, other, figure;
+    };
+    template <std::size_t N>
+    void expectOneHouse(const OneHouse (&houses)[N]) {
+        for (const OneHouse& h : houses) {
+            SCOPED_TRACE(h.one);
+            const std::string one = built(h.one);
+            EXPECT_NE(one.find(h.figure), std::string::npos) << one;
+            EXPECT_EQ(one, built(h.other));
+        }
+    }
     testing::TemporaryFolder home, files, outputs;
 };
 
@@ -122,10 +135,7 @@ TEST_F(DescribedEnvelope, ACodeGivenAloneIsItsElementsCodeEntry) {
                                "QemOpt(3) = 3\nQemRel(1) = 10\nQemRel(2) = 8\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
                                "QemRel(11) = 80\n";
     const std::string crawlSpace = std::string(kSudbury) + "QemOpt(7) = 9\nQemOpt(71) = 4\nQemOpt(21) = 1\n";
-    struct Case {
-        std::string alone, withItsEntry, total;
-    };
-    const Case cases[] = {
+    const OneHouse houses[] = {
         {regina + "QemCod(3) = \"1221321120\"\n", regina + "QemOpt(17) = 1\nQemOpt(18) = 1\nQemCod(3) = \"1221321120\"\n",
          "Total             190.23 GJ"},
         {regina + "QemOpt(17) = 1\nQemCod(3) = \"1221321120\"\n", regina + "QemCod(3) = \"1221321120\"\n",
@@ -135,12 +145,7 @@ TEST_F(DescribedEnvelope, ACodeGivenAloneIsItsElementsCodeEntry) {
         {std::string(kDefaultHouse) + "QemCod(1) = \"2401J91000\"\n",
          std::string(kDefaultHouse) + "QemOpt(16) = 1\nQemCod(1) = \"2401J91000\"\n", "Total             266.84 GJ"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.alone);
-        const std::string alone = built(c.alone);
-        EXPECT_NE(alone.find(c.total), std::string::npos) << alone;
-        EXPECT_EQ(alone, built(c.withItsEntry));
-    }
+    expectOneHouse(houses);
 }
 
 // The parts the foundation and garage pages make by their operations, and
@@ -152,10 +157,7 @@ TEST_F(DescribedEnvelope, ACodeGivenAloneIsItsElementsCodeEntry) {
 // attachment from the garage page's choices (before, a door only).
 TEST_F(DescribedEnvelope, PonyWallsExposedFloorAndGarageAreBuiltAsThePagesMakeThem) {
     const std::string twoStoreys = std::string(kSudbury) + "QemOpt(3) = 3\n";
-    struct Case {
-        std::string described, asEntered, total;
-    };
-    const Case cases[] = {
+    const OneHouse houses[] = {
         {std::string(kSudbury) + "QemOpt(83) = 2\nQemRel(96) = 0.6\nQemOpt(75) = 4\nQemOpt(76) = 3\n",
          std::string(kSudbury) +
              "QemOpt(83) = 2\nQemRel(96) = 0.6\nQemOpt(75) = 1\nQemOpt(76) = 1\nQemCod(11) = \"12112C1120\"\n",
@@ -168,12 +170,7 @@ TEST_F(DescribedEnvelope, PonyWallsExposedFloorAndGarageAreBuiltAsThePagesMakeTh
                       "QemOpt(34) = 2\n",
          "exposed floor area                       37.2 m2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.described);
-        const std::string described = built(c.described);
-        EXPECT_NE(described.find(c.total), std::string::npos) << described;
-        EXPECT_EQ(described, built(c.asEntered));
-    }
+    expectOneHouse(houses);
 }
 
 // Entries the pages do not list (among them those only the customising
