@@ -15,13 +15,17 @@
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
-#include "core/services/alerts/compose.h"
 
 namespace ovt::qem {
 namespace {
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 Chars<10>& cod(int32_t n) { return QEM002.QemCod(n); }
+
+// The quick-entry operations the pages run as their elements change.
+constexpr int32_t kWindowOp = 8, kFlatCeilingOp = 16, kSlopedCeilingOp = 17, kMainWallOp = 18,
+                  kCrawlWallOp = 19, kPonyWallOp = 39;
+constexpr int32_t kFoundationType = 7, kBasementStructure = 72, kWoodStructure = 1;
 
 // An entry of an element's lists: its type (0 for an element without types)
 // and its choice.
@@ -74,7 +78,7 @@ int32_t byPosition(int32_t) { return 0; }
 int32_t firstEntry(int32_t) { return 1; }
 std::optional<Entry> wallCodeEntry(int32_t) { return Entry{1, 1}; }
 std::optional<Entry> wallValueEntry(int32_t) { return Entry{2, 1}; }
-bool crawlSpace() { return isCrawlSpace(opt(7)); }
+bool crawlSpace() { return isCrawlSpace(opt(kFoundationType)); }
 
 // A ceiling's roof type 1 is "N/A", whose list has its one entry "None";
 // a roof lists the code entry, the value typed and the insulation levels.
@@ -115,31 +119,36 @@ std::optional<Entry> noEntry(int32_t) { return std::nullopt; }
 
 // The exposed floor: the library's floor, the code entry, the value typed,
 // then nine insulation levels.
-constexpr int32_t kExposedFloorChoices = 12;
+constexpr int32_t kExposedFloorChoices = 12, kFloorCodeEntry = 2, kFloorValueEntry = 3;
 int32_t exposedFloorChoices(int32_t) { return kExposedFloorChoices; }
-std::optional<Entry> exposedFloorCode(int32_t) { return Entry{0, 2}; }
-std::optional<Entry> exposedFloorValue(int32_t) { return Entry{0, 3}; }
+std::optional<Entry> exposedFloorCode(int32_t) { return Entry{0, kFloorCodeEntry}; }
+std::optional<Entry> exposedFloorValue(int32_t) { return Entry{0, kFloorValueEntry}; }
 
 // A basement wall's interior insulation, of its coverage (none takes no
 // insulation): the framing code, the value typed, none, then the
 // insulations of wood walls (to 9) or of concrete ones (to 13).
-bool basement() { return opt(7) >= 1 && opt(7) <= 6; }
-int32_t interiorChoices(int32_t) { return opt(72) == 1 ? 9 : 13; }
+constexpr int32_t kWoodInteriorChoices = 9, kConcreteInteriorChoices = 13, kNoInteriorInsulation = 3;
+bool basement() { return opt(kFoundationType) >= 1 && opt(kFoundationType) <= 6; }
+int32_t interiorChoices(int32_t) {
+    return opt(kBasementStructure) == kWoodStructure ? kWoodInteriorChoices : kConcreteInteriorChoices;
+}
 std::optional<Entry> interiorCode(int32_t coverage) { return Entry{coverage, 1}; }
 std::optional<Entry> interiorValue(int32_t coverage) { return Entry{coverage, 2}; }
-int32_t noInsulation(int32_t) { return 3; }
+int32_t noInteriorInsulation(int32_t) { return kNoInteriorInsulation; }
 
-// The operations take their arguments where the pages put them.
+// The operations take their arguments where the pages put them: the
+// choice in QemOpt(50), the coverage and structure in QemOpt(42) and
+// QemOpt(43), the code in QemCod(6); the result in QemRel(94).
 bool exposedFloorBuild() {
     opt(50) = opt(77);
-    if (!run(12)) return false;
+    if (!run(QEM_FLRCOD)) return false;
     // The page keeps the resistance it shows, the one worked out.
-    if (opt(77) != 3) QEM001.QemRel(73) = QEM001.QemRel(94);
+    if (opt(77) != kFloorValueEntry) QEM001.QemRel(73) = QEM001.QemRel(94);
     return true;
 }
 bool interiorBuild() {
     opt(42) = opt(21);
-    opt(43) = opt(72);
+    opt(43) = opt(kBasementStructure);
     opt(50) = opt(22);
     cod(6) = cod(4);
     if (!run(QEM_FDNCOD)) return false;
@@ -148,23 +157,25 @@ bool interiorBuild() {
     return true;
 }
 
+constexpr const char* kEnvelopePage = "the Building Envelope page";
+
 const Element kElements[] = {
-    {"the main walls", "the Building Envelope page", 17, 18, 3, 106, 10, true, always, present, wallTypes<1>,
-     wallInsulations<1>, byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(18); }},
+    {"the main walls", kEnvelopePage, 17, 18, 3, 106, 10, true, always, present, wallTypes<1>, wallInsulations<1>,
+     byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(kMainWallOp); }},
     {"the crawl-space walls", "the crawl-space page", 21, 22, 4, 107, 10, true, crawlSpace, present, wallTypes<2>,
-     wallInsulations<2>, byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(19); }},
-    {"the pony walls", "the basement page", 75, 76, 11, 90, 10, true, always, present, wallTypes<3>, wallInsulations<3>,
-     byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(39); }},
-    {"the flat ceiling", "the Building Envelope page", 15, 16, 1, 104, 10, false, always, flatLeftOut, nullptr, ceilingChoices,
-     ceilingList, ceilingPicked, ceilingCodeEntry, ceilingValueEntry, [] { return run(16); }},
-    {"the sloped ceiling", "the Building Envelope page", 39, 40, 2, 105, 10, false, always, slopedLeftOut, nullptr, ceilingChoices,
-     ceilingList, ceilingPicked, ceilingCodeEntry, ceilingValueEntry, [] { return run(17); }},
-    {"the exposed floor", "the Building Envelope page", 0, 77, 28, 73, 10, false, always, present, nullptr,
-     exposedFloorChoices, byPosition, firstEntry, exposedFloorCode, exposedFloorValue, exposedFloorBuild},
-    {"the windows", "the Building Envelope page", 19, 20, 5, 0, 6, true, always, present, windowFrames, glazings, glazingList,
-     glazingPicked, wallCodeEntry, noEntry, [] { return run(8); }},
-    {"the basement walls' interior insulation", "the basement page", 21, 22, 4, 107, 6, false, basement, present, nullptr,
-     interiorChoices, byPosition, noInsulation, interiorCode, interiorValue, interiorBuild},
+     wallInsulations<2>, byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(kCrawlWallOp); }},
+    {"the pony walls", "the basement page", 75, 76, 11, 90, 10, true, always, present, wallTypes<3>,
+     wallInsulations<3>, byPosition, firstEntry, wallCodeEntry, wallValueEntry, [] { return run(kPonyWallOp); }},
+    {"the flat ceiling", kEnvelopePage, 15, 16, 1, 104, 10, false, always, flatLeftOut, nullptr, ceilingChoices,
+     ceilingList, ceilingPicked, ceilingCodeEntry, ceilingValueEntry, [] { return run(kFlatCeilingOp); }},
+    {"the sloped ceiling", kEnvelopePage, 39, 40, 2, 105, 10, false, always, slopedLeftOut, nullptr, ceilingChoices,
+     ceilingList, ceilingPicked, ceilingCodeEntry, ceilingValueEntry, [] { return run(kSlopedCeilingOp); }},
+    {"the exposed floor", kEnvelopePage, 0, 77, 28, 73, 10, false, always, present, nullptr, exposedFloorChoices,
+     byPosition, firstEntry, exposedFloorCode, exposedFloorValue, exposedFloorBuild},
+    {"the windows", kEnvelopePage, 19, 20, 5, 0, 6, true, always, present, windowFrames, glazings, glazingList,
+     glazingPicked, wallCodeEntry, noEntry, [] { return run(kWindowOp); }},
+    {"the basement walls' interior insulation", "the basement page", 21, 22, 4, 107, 6, false, basement, present,
+     nullptr, interiorChoices, byPosition, noInteriorInsulation, interiorCode, interiorValue, interiorBuild},
 };
 
 // The lines that give an element's forms (0 for none).

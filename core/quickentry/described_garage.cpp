@@ -4,6 +4,8 @@
 // pictured places or in a custom one, and after each choice has the core
 // work out the garage's defaults (quick-entry operation 7): the size of a
 // one-car or two-car garage and the lengths a pictured place attaches.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,8 +20,19 @@ namespace ovt::qem {
 namespace {
 
 constexpr int32_t kIncluded = 8, kHeated = 32, kSize = 33, kLevel = 34, kLocation = 35;
-constexpr int32_t kWidth = 13, kDepth = 14, kAttachedWidth = 15, kAttachedDepth = 16;
 constexpr int32_t kUsersSize = 3, kCustomLocation = 7;
+
+// The page's dimensions (QemRel), each with the choice that sets it unless
+// the choice is the user's own: the width and depth by the size, the
+// lengths attached to the house by the location.
+struct Dimension {
+    int32_t element, choice, usersChoice;
+};
+constexpr std::array<Dimension, 4> kDimensions{{{13, kSize, kUsersSize},
+                                                {14, kSize, kUsersSize},
+                                                {15, kLocation, kCustomLocation},
+                                                {16, kLocation, kCustomLocation}}};
+constexpr std::array<int32_t, 4> kChoices{kHeated, kSize, kLevel, kLocation};
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
@@ -32,56 +45,39 @@ std::string twoDecimals(float v) {
     return text;
 }
 
-struct GarageLines {
-    std::size_t included, heated, size, level, location, width, depth, attachedWidth, attachedDepth;
-};
-
-GarageLines garageLines(const DescribedLines& lines) {
-    auto option = [&](int32_t n) { return std::size_t(lines.options[n - 1]); };
-    auto real = [&](int32_t n) { return std::size_t(lines.reals[n - 1]); };
-    return {option(kIncluded), option(kHeated), option(kSize),           option(kLevel),          option(kLocation),
-            real(kWidth),      real(kDepth),    real(kAttachedWidth),    real(kAttachedDepth)};
-}
-
-// A dimension given beside the choice that sets it: the reason, naming both
-// lines, when the choice sets another than the page would show for it.
-std::string dimensionRefused(std::size_t dimensionLine, int32_t dimension, float given, std::size_t choiceLine,
-                             int32_t choice) {
-    if (dimensionLine == 0 || ranges::GarageForm::shown(given) == rel(dimension)) return {};
-    return linesNamed({dimensionLine, choiceLine}) + ": the garage of " + option(choice) + " has QemRel(" +
-           std::to_string(dimension) + ") = " + twoDecimals(rel(dimension)) + ", not " + twoDecimals(given);
-}
-
 }  // namespace
 
 std::string matchGarage(const DescribedLines& lines) {
-    const GarageLines g = garageLines(lines);
-    const std::vector<std::size_t> parts{g.heated, g.size, g.level, g.location,
-                                         g.width,  g.depth, g.attachedWidth, g.attachedDepth};
-    bool anyPart = false;
-    for (std::size_t line : parts) anyPart = anyPart || line != 0;
-    if (g.included == 0 && !anyPart) return {};
+    auto optionLine = [&](int32_t n) { return std::size_t(lines.options[n - 1]); };
+    auto realLine = [&](int32_t n) { return std::size_t(lines.reals[n - 1]); };
+    std::vector<std::size_t> parts;
+    for (int32_t choice : kChoices) parts.push_back(optionLine(choice));
+    for (const Dimension& d : kDimensions) parts.push_back(realLine(d.element));
+    const bool anyPart = std::any_of(parts.begin(), parts.end(), [](std::size_t line) { return line != 0; });
+    if (optionLine(kIncluded) == 0 && !anyPart) return {};
     if (opt(kIncluded) != 1 && anyPart) {
-        std::vector<std::size_t> named = parts;
-        named.push_back(g.included);
-        return linesNamed(named) + ": the house has no garage (" + option(kIncluded) +
+        parts.push_back(optionLine(kIncluded));
+        return linesNamed(parts) + ": the house has no garage (" + option(kIncluded) +
                "), whose size and place are not given; QemOpt(8) = 1 includes one";
     }
-    // A size or attachment given alone is the user's, as the page takes it
-    // only for its own size and its custom place.
-    if (g.size == 0 && (g.width != 0 || g.depth != 0)) opt(kSize) = kUsersSize;
-    if (g.location == 0 && (g.attachedWidth != 0 || g.attachedDepth != 0)) opt(kLocation) = kCustomLocation;
-    const float width = rel(kWidth), depth = rel(kDepth), attachedWidth = rel(kAttachedWidth),
-                attachedDepth = rel(kAttachedDepth);
+    // A dimension given alone is the user's, as the page takes one only for
+    // its own size and its custom location.
+    std::array<float, kDimensions.size()> given{};
+    for (std::size_t k = 0; k < kDimensions.size(); ++k) {
+        const Dimension& d = kDimensions[k];
+        if (realLine(d.element) != 0 && optionLine(d.choice) == 0) opt(d.choice) = d.usersChoice;
+        given[k] = rel(d.element);
+    }
     int32_t status = QEM_GARAGE;
     operation(QEM_GARAGE, status);
     // The page keeps the dimensions as it shows them.
-    for (int32_t n = kWidth; n <= kAttachedDepth; ++n) rel(n) = ranges::GarageForm::shown(rel(n));
-    for (const std::string& why :
-         {dimensionRefused(g.width, kWidth, width, g.size, kSize), dimensionRefused(g.depth, kDepth, depth, g.size, kSize),
-          dimensionRefused(g.attachedWidth, kAttachedWidth, attachedWidth, g.location, kLocation),
-          dimensionRefused(g.attachedDepth, kAttachedDepth, attachedDepth, g.location, kLocation)}) {
-        if (!why.empty()) return why;
+    for (const Dimension& d : kDimensions) rel(d.element) = ranges::GarageForm::shown(rel(d.element));
+    for (std::size_t k = 0; k < kDimensions.size(); ++k) {
+        const Dimension& d = kDimensions[k];
+        if (realLine(d.element) == 0 || ranges::GarageForm::shown(given[k]) == rel(d.element)) continue;
+        return linesNamed({realLine(d.element), optionLine(d.choice)}) + ": the garage of " + option(d.choice) +
+               " has QemRel(" + std::to_string(d.element) + ") = " + twoDecimals(rel(d.element)) + ", not " +
+               twoDecimals(given[k]);
     }
     return {};
 }
