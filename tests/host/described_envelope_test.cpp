@@ -114,6 +114,8 @@ TEST_F(DescribedEnvelope, TheCodesBuiltAreThoseThePagesMakeOfTheSameChoices) {
         {kDefaultHouse, "QemRel(59) = 20\n", "EXPFloor-01", "3231004700"},
         {kDefaultHouse, "QemRel(59) = 20\nQemOpt(77) = 8\n", "EXPFloor-01", "3231304700"},
         {kLibraryHouse, "QemRel(59) = 20\nQemCod(28) = \"3231504700\"\n", "EXPFloor-01", "3231504700"},
+        // A basement's interior wall insulation: its framing code entry.
+        {kDefaultHouse, "QemCod(4) = \"210261\"\n", "    Wall:", "2102610"},
         // The windows' code entry.
         {kDefaultHouse, "QemCod(5) = \"224004\"\n", "224004 ", "224004 Double, Low-e"},
     };
