@@ -14,6 +14,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/wizard_library_record.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -275,15 +276,9 @@ TEST_F(EquipmentOfFuel, TheWizardTakesTheEntriesOfTheFuelsListAndRefusesOthers) 
 // factor to its rating's rounding), not at the record's oil furnace's 71 %
 // or gas water heater's factor.
 TEST_F(EquipmentOfFuel, TheWizardBuildsTheEquipmentAnsweredAtThePagesEfficiencyOverALibraryRecord) {
-    std::string library = "LibOpt(20) = 1\nLibTtl = \"Host record\"\nLibOpt(16) = 3\nLibOpt(17) = 1\nLibOpt(18) = 2\n"
-                          "LibOpt(19) = 7\n";
-    const std::pair<int, const char*> codes[] = {
-        {1, "2401591000"},  {2, "2421590000"},  {3, "1211321120"},  {4, "000"},         {5, "3231106620"},
-        {6, "4231000661"},  {7, "1610000000"},  {8, "000"},         {9, "313212"},      {10, "1800550330"},
-        {11, "1800550330"}, {12, "3231006700"}, {13, "3600000000"}, {14, "3600000000"}, {15, "3600000000"},
-        {16, "3600000000"}, {17, "3600000000"}, {18, "3600000000"}, {19, "1201201000"}, {35, "1800550330"},
-        {36, "1800550330"}, {37, "1800550330"}};
-    for (const auto& [k, code] : codes) library += "LIBSTR(" + std::to_string(k) + ") = \"" + code + "\"\n";
+    // The record's oil furnace and gas water heater.
+    const std::string library =
+        testing::wizardLibraryRecord("LibOpt(16) = 3\nLibOpt(17) = 1\nLibOpt(18) = 2\nLibOpt(19) = 7\n");
     const std::string electric = "iWizard(11) = 1\niWizard(12) = 1\niWizard(13) = 1\niWizard(14) = 2\n";
     const testing::HostRun built =
         run({"wizard", wizardAnswers("answers.txt", electric + library), "calc", "report", report(0)});
