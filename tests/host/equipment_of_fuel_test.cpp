@@ -270,6 +270,25 @@ TEST_F(EquipmentOfFuel, TheWizardTakesTheEntriesOfTheFuelsListAndRefusesOthers) 
         << french.err;
 }
 
+// A heat-pump water heater's energy factor of 1.9, the page's, is counted
+// as 0.9999 by the hot-water model: the report gives it with the factor
+// counted, in English and in French, where it gave 1.900 beside the
+// house's figures of a resistance heater without tank loss. A factor of 1
+// or less is given alone.
+TEST_F(EquipmentOfFuel, AHeatPumpWaterHeatersFactorIsReportedWithTheFactorCounted) {
+    const std::string house = "QemOpt(36) = 41\nQemOpt(2) = 1975\nQemOpt(12) = 1\n";
+    const testing::HostRun built =
+        run({"quick", file("pump.txt", house + "QemOpt(13) = 6\nQemRel(12) = 1.9\n"), "build", "report", report(0),
+             "language", "fr", "report", report(1), "language", "en", "quick", file("tank.txt", house), "build",
+             "report", report(2)});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(reportLine(0, "  Energy factor"), "  Energy factor                        1.900 (counted as 1.000)");
+    const std::string french = testing::readWhole(report(1));
+    EXPECT_NE(french.find("  Facteur \xE9nerg\xE9tique                  1.900 (compt\xE9 comme 1.000)\r\n"),
+              std::string::npos);
+    EXPECT_EQ(reportLine(2, "  Energy factor"), "  Energy factor                        0.820");
+}
+
 // The wizard clears the efficiency and the energy factor before it
 // generates, over a library record too: the equipment answered is built at
 // the efficiency the Mechanicals page sets with it (the tank's energy
