@@ -162,11 +162,12 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         }
     }
     const RecordChoices record = recordChoices();
+    const HeldEquipment held = heldEquipment();
     for (const QuickAssignment& line : description.lines) {
         if (!isLibraryRecord(line)) assign(line);
     }
     if (std::string why = matchTwins(description, Twins::All); !why.empty()) return refused(file, why);
-    const EquipmentMatch equipment = matchEquipment(description);
+    const EquipmentMatch equipment = matchEquipment(description, held, library);
     if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
     sidesFromAreaAndPerimeter();

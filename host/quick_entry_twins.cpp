@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins fills
 constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages fills
-constexpr std::size_t kEquipmentTextSize = 512;   // the text OvtQuickMatchEquipment fills
+constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquipment fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
 // The lines that give each element of QemOpt, QemCod, QemRel and QemRelFlg
@@ -45,10 +45,18 @@ std::string matchTwins(const QuickDescription& description, Twins twins) {
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
-EquipmentMatch matchEquipment(const QuickDescription& description) {
+HeldEquipment heldEquipment() {
+    HeldEquipment held{};
+    OvtQuickHeldEquipment(held.data());
+    return held;
+}
+
+EquipmentMatch matchEquipment(const QuickDescription& description, const HeldEquipment& held, bool library) {
     const Lines lines = linesOf(description);
     std::array<char, kEquipmentTextSize> text{};
-    const bool refused = OvtQuickMatchEquipment(lines.options.data(), text.data()) != 0;
+    const int32_t overLibrary = library ? 1 : 0;
+    const bool refused =
+        OvtQuickMatchEquipment(held.data(), overLibrary, lines.options.data(), lines.reals.data(), text.data()) != 0;
     std::string said = consoleText(std::string_view(text.data(), text.size()));
     if (refused) return {std::move(said), {}};
     return {{}, std::move(said)};

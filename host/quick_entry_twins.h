@@ -24,15 +24,24 @@ enum class Twins { OfTheSelectors, All };
 // when the forms they give disagree, or empty.
 std::string matchTwins(const QuickDescription& description, Twins twins);
 
-// The heating type and the water heater against the lists the Mechanicals
-// page shows beside their fuels, once every line is in the model and the
-// twins match: `refusal` names the lines when the description gives one
-// outside its list; one it leaves outside takes the entry the page picks for
-// the fuel, said in `taken` (a line each, empty when none).
+// The heating and hot-water equipment the model holds before the
+// description's lines are put in (the default house's or the library
+// record's), as the core keeps it.
+using HeldEquipment = std::array<int32_t, 4>;
+HeldEquipment heldEquipment();
+
+// The heating and hot-water equipment, once every line is in the model and
+// the twins match, built as a user making the description's choices over
+// the equipment `held` (of a library record when `library`) on the
+// Mechanicals page gets it: `refusal` names the lines when the description
+// gives a heating type or water heater outside the list beside its fuel;
+// else the type a fuel chosen picks, and the efficiency, its kind and the
+// energy factor the page's reactions set, are said in `taken` (a line each,
+// empty when none).
 struct EquipmentMatch {
     std::string refusal, taken;
 };
-EquipmentMatch matchEquipment(const QuickDescription& description);
+EquipmentMatch matchEquipment(const QuickDescription& description, const HeldEquipment& held, bool library);
 
 // The choices of the model (QemOpt(1..256)) before the description's own
 // lines are in it: the default house's or the library record's.

@@ -50,7 +50,7 @@ constexpr EquipmentList heatingEquipmentOf(int32_t position) {
     switch (position) {
         case 0: return {393, 7, 1};  // electricity: baseboards
         case 1:
-        case 3: return {394, 16, 7};  // natural gas and propane: a boiler
+        case 3: return {397, 16, 7};  // natural gas and propane: a boiler
         case 2: return {395, 12, 5};  // oil: a condensing furnace
         default: return {84, 6, 1};   // wood: a stove
     }

@@ -1,6 +1,7 @@
 #include "core/quickentry/fuel_equipment.h"
 
 #include "core/quickentry/option_ranges.h"
+#include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
 
@@ -19,11 +20,24 @@ std::optional<EquipmentList> equipmentListShown(const MechanicalSystem& system) 
     return system.equipmentOf(position);
 }
 
-std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& system) {
+std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& system, bool wasChosen) {
     const std::optional<EquipmentList> list = equipmentListShown(system);
     const int32_t type = QEM001.QemOpt(system.equipment);
-    if (!list || list->holds(type) || (type >= kNoChoiceMade && type <= 0)) return std::nullopt;
+    const bool notYetChosen = type >= kNoChoiceMade && type <= 0;
+    if (!list || list->holds(type) || (notYetChosen && !wasChosen)) return std::nullopt;
     return list;
+}
+
+int32_t heatingEntryBuilt(int32_t position, int32_t type) {
+    constexpr int32_t kOilPosition = 2, kOilCombinationKind = 6, kOilCombinationEntry = 11;
+    const bool fired = position >= 1 && position <= 3;
+    if (!fired || !heatingEquipmentOf(position).holds(type)) return type;
+    const int32_t fuel = position + 1;
+    int32_t kind = (type + 1) / 2;
+    if (kind > CONDAT.highestHeatingType(fuel)) kind = CONDAT.defaultHeatingType(fuel);
+    if (position == kOilPosition && kind == kOilCombinationKind) return kOilCombinationEntry;
+    const int32_t form = type % 2 == 0 ? 2 : 1;
+    return 2 * kind + form - 2;
 }
 
 std::string fuelShownAs(const MechanicalSystem& system) {

@@ -24,8 +24,18 @@ int32_t fuelPositionShown(const MechanicalSystem& system);
 std::optional<EquipmentList> equipmentListShown(const MechanicalSystem& system);
 
 // The list beside the model's fuel when the model's type of `system` is
-// outside it (a type not yet chosen, 0 or -1, passes); none otherwise.
-std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& system);
+// outside it; none otherwise. A type not yet chosen (0 or -1) passes,
+// unless it or its fuel `wasChosen`: a chosen fuel has an entry of its list.
+std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& system, bool wasChosen);
+
+// The entry of the heating list beside the fuel shown at `position` whose
+// equipment the house generator builds for the entry `type`, and the house
+// report names: gas, oil and propane list each kind of equipment in two
+// forms, and a kind beyond the fuel's equipment (gas and propane fireplaces
+// and space heaters) is built as the fuel's default kind; oil's space
+// heater is its combination system, one whatever the form. `type` itself
+// for any other entry.
+int32_t heatingEntryBuilt(int32_t position, int32_t type);
 
 // The name the page's list shows the model's fuel of `system` by, in the
 // current language ("Electricity"); empty for a fuel outside the list.

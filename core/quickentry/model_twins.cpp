@@ -1,22 +1,27 @@
 #include "core/quickentry/model_twins.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/storey_choices.h"
+#include "core/records/condat.h"
 #include "core/records/dirwth.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/rawchr.h"
 #include "core/services/alerts/compose.h"
+#include "core/services/texts/text_store.h"
 #include "core/services/weather/weather_places.h"
 
 namespace ovt::qem {
@@ -182,27 +187,140 @@ std::string matchFuel(const DescribedLines& description, const char* named, cons
     return {};
 }
 
+// The lines of a description that give a system of the Mechanicals page.
+struct SystemLines {
+    std::size_t shown, fuel, kind, type;
+    bool fuelGiven() const { return shown != 0 || fuel != 0 || kind != 0; }
+};
+
+SystemLines systemLines(const DescribedLines& description, const MechanicalSystem& system) {
+    return {lineOf(description, system.fuelShown), lineOf(description, system.fuel),
+            lineOf(description, system.woodKind), lineOf(description, system.equipment)};
+}
+
+std::size_t realLineOf(const DescribedLines& description, int32_t element) {
+    return std::size_t(description.reals[element - 1]);
+}
+
+// The description gives the system a fuel other than the one the model
+// `held` before its lines: the page would react to that choice.
+bool choosesOtherFuel(const DescribedLines& description, const MechanicalSystem& system, const HeldSystem& held) {
+    return systemLines(description, system).fuelGiven() && fuelPositionShown(system) != held.fuel;
+}
+
+std::string shownReal(int32_t n) { return "QemRel(" + std::to_string(n) + ") = " + shownNumber(QEM001.QemRel(n)); }
+
+// "heating fuel QemOpt(10) = 1 (Electricity)", by the element the
+// description gives it with.
+std::string fuelNamed(const char* named, const MechanicalSystem& system, const SystemLines& lines) {
+    return std::string(named) + " fuel " +
+           shown(lines.shown != 0 && lines.fuel == 0 ? system.fuelShown : system.fuel) + " (" + fuelShownAs(system) +
+           ")";
+}
+
+std::string typeNamed(const char* named, const MechanicalSystem& system, const EquipmentList& list) {
+    return std::string(named) + " type " + shown(system.equipment) + " (" + equipmentShownAs(system, list) + ")";
+}
+
 // The equipment of a system of the Mechanicals page is an entry of the list
 // beside its fuel. One the description gives outside that list is refused,
-// naming the lines of both; one it leaves (the default house's, or the
-// library record's) takes the entry the page picks when that fuel is
-// chosen, said in `taken`.
+// naming the lines of both. One it leaves takes the entry the page picks
+// when the user chooses that fuel: always where the description chooses
+// another fuel than the model `held`, else where the one left is outside
+// the list (none chosen counting as outside where the description gives
+// the fuel). Said in `taken`. `chosen` tells whether the equipment changed
+// from the one held, as a choice on the page changes it.
 std::string matchEquipment(const DescribedLines& description, const char* named, const MechanicalSystem& system,
-                           std::string& taken) {
-    const std::optional<EquipmentList> list = equipmentOutsideItsList(system);
+                           const HeldSystem& held, const char* heldBy, bool& chosen, std::string& taken) {
+    chosen = false;
+    const std::optional<EquipmentList> list = equipmentListShown(system);
     if (!list) return {};
-    const std::size_t position = lineOf(description, system.fuelShown), fuel = lineOf(description, system.fuel),
-                      kind = lineOf(description, system.woodKind), type = lineOf(description, system.equipment);
-    const std::string outside = " is not in the list beside the " + std::string(named) + " fuel " +
-                                shown(position != 0 && fuel == 0 ? system.fuelShown : system.fuel) + " (" +
-                                fuelShownAs(system) + "), 1 to " + std::to_string(list->entries);
-    const std::string typeNamed = std::string(named) + " type " + shown(system.equipment);
-    if (type != 0) return linesNamed({position, fuel, kind, type}) + ": the " + typeNamed + outside;
-    taken += "The " + typeNamed + ", which the description leaves," + outside +
+    const SystemLines lines = systemLines(description, system);
+    const bool otherFuel = choosesOtherFuel(description, system, held);
+    if (lines.type != 0) {
+        if (!equipmentOutsideItsList(system, true)) {
+            chosen = otherFuel || opt(system.equipment) != held.type;
+            return {};
+        }
+        return linesNamed({lines.shown, lines.fuel, lines.kind, lines.type}) + ": the " + std::string(named) +
+               " type " + shown(system.equipment) + " is not in the list beside the " +
+               fuelNamed(named, system, lines) + ", 1 to " + std::to_string(list->entries);
+    }
+    if (otherFuel) {
+        const std::string heldFuel =
+            held.fuel >= 0 && held.fuel < system.fuelsShown ? listItemText(system.fuelList, held.fuel + 1) : "none";
+        opt(system.equipment) = list->picked;
+        taken += "The " + fuelNamed(named, system, lines) + " is not " + heldBy + " (" + heldFuel + "): the " +
+                 std::string(named) + " type takes the entry the Mechanicals page picks for that fuel, " +
+                 shown(system.equipment) + " (" + equipmentShownAs(system, *list) + ")\n";
+        chosen = true;
+        return {};
+    }
+    if (!equipmentOutsideItsList(system, lines.fuelGiven())) return {};
+    taken += "The " + std::string(named) + " type " + shown(system.equipment) +
+             ", which the description leaves, is not in the list beside the " + fuelNamed(named, system, lines) +
+             ", 1 to " + std::to_string(list->entries) +
              "; it takes the entry the Mechanicals page picks for that fuel, ";
     opt(system.equipment) = list->picked;
     taken += shown(system.equipment) + " (" + equipmentShownAs(system, *list) + ")\n";
+    chosen = true;
     return {};
+}
+
+constexpr int32_t kEfficiency = 11, kEfficiencyKind = 44, kEnergyFactor = 12;
+
+// A heating type chosen sets the efficiency and its kind as the page's
+// reactions do, the fuel's (to the entry the page picks for it) first
+// where the description chooses another fuel, then the type's; an
+// efficiency or kind the description gives stays.
+void takeHeatingEfficiency(const DescribedLines& description, bool otherFuel, std::string& taken) {
+    const int32_t position = fuelPositionShown(kHeatingSystem), type = opt(kHeatingSystem.equipment);
+    std::optional<float> efficiency;
+    if (otherFuel) efficiency = heatingTypeReaction(position, heatingEquipmentOf(position).picked).efficiency;
+    const HeatingTypeReaction reaction = heatingTypeReaction(position, type);
+    if (reaction.efficiency) efficiency = reaction.efficiency;
+    const std::string typeShown = typeNamed("heating", kHeatingSystem, heatingEquipmentOf(position));
+    if (efficiency && realLineOf(description, kEfficiency) == 0) {
+        QEM001.QemRel(kEfficiency) = *efficiency;
+        taken += "The " + typeShown + " takes the efficiency the Mechanicals page shows with it, " +
+                 shownReal(kEfficiency) + "\n";
+    }
+    if (lineOf(description, kEfficiencyKind) == 0 && opt(kEfficiencyKind) != kFirstEfficiencyKind) {
+        opt(kEfficiencyKind) = kFirstEfficiencyKind;
+        taken += "The " + typeShown + " takes the first kind of efficiency the Mechanicals page offers for it, " +
+                 shown(kEfficiencyKind) + " (" + listItemText(reaction.efficiencyKinds, kFirstEfficiencyKind) +
+                 ")\n";
+    }
+}
+
+// A heating type chosen that the house is built with as another entry of
+// its list (a gas fireplace built as the gas boiler) says so, with the
+// efficiency that entry is built at when the one shown gives none.
+void sayHeatingBuiltAs(std::string& taken) {
+    const int32_t position = fuelPositionShown(kHeatingSystem), type = opt(kHeatingSystem.equipment);
+    const int32_t built = heatingEntryBuilt(position, type);
+    if (built == type) return;
+    const EquipmentList list = heatingEquipmentOf(position);
+    taken += "The " + typeNamed("heating", kHeatingSystem, list) + " is built and calculated as the entry " +
+             std::to_string(built) + " of that list (" + listItemText(list.list, built) + ")";
+    const float efficiency = QEM001.QemRel(kEfficiency);
+    if (efficiency < 1.0f || efficiency > 100.0f) {
+        const int32_t fuel = position + 1, kind = (built + 1) / 2;
+        taken += ", at its default efficiency of " + shownNumber(CONDAT.heatingEfficiency(kind, fuel)) +
+                 " % for the efficiency " + shownReal(kEfficiency);
+    }
+    taken += "\n";
+}
+
+// A water heater chosen sets its energy factor as the page's reaction
+// does, unless the description gives it.
+void takeEnergyFactor(const DescribedLines& description, std::string& taken) {
+    const int32_t position = fuelPositionShown(kHotWaterSystem);
+    const std::optional<float> factor = energyFactorOnChoice(position, opt(kHotWaterSystem.equipment));
+    if (!factor || realLineOf(description, kEnergyFactor) != 0) return;
+    QEM001.QemRel(kEnergyFactor) = *factor;
+    taken += "The " + typeNamed("hot-water", kHotWaterSystem, hotWaterEquipmentOf(position)) +
+             " takes the energy factor the Mechanicals page sets for it, " + shownReal(kEnergyFactor) + "\n";
 }
 
 // The floor above a crawl space: the crawl-space page shows its insulation
@@ -272,9 +390,31 @@ std::string matchPageTwins(const DescribedLines& description) {
     return matchCrawlSpaceFloor(description);
 }
 
-std::string matchEquipmentLists(const DescribedLines& description, std::string& taken) {
-    if (std::string why = matchEquipment(description, "heating", kHeatingSystem, taken); !why.empty()) return why;
-    return matchEquipment(description, "hot-water", kHotWaterSystem, taken);
+HeldEquipment heldEquipment() {
+    return {{fuelPositionShown(kHeatingSystem), opt(kHeatingSystem.equipment)},
+            {fuelPositionShown(kHotWaterSystem), opt(kHotWaterSystem.equipment)}};
+}
+
+std::string matchEquipmentLists(const DescribedLines& description, const HeldEquipment& held, bool library,
+                                std::string& taken) {
+    const char* heldBy = library ? "the library record's" : "the default house's";
+    bool chosen = false;
+    if (std::string why = matchEquipment(description, "heating", kHeatingSystem, held.heating, heldBy, chosen, taken);
+        !why.empty())
+        return why;
+    if (chosen) {
+        takeHeatingEfficiency(description, choosesOtherFuel(description, kHeatingSystem, held.heating), taken);
+        sayHeatingBuiltAs(taken);
+    }
+    if (std::string why =
+            matchEquipment(description, "hot-water", kHotWaterSystem, held.hotWater, heldBy, chosen, taken);
+        !why.empty())
+        return why;
+    // The page sets a water heater's energy factor each time the user
+    // chooses one, the one shown too; a heating type's efficiency only when
+    // the type changes.
+    if (chosen || systemLines(description, kHotWaterSystem).type != 0) takeEnergyFactor(description, taken);
+    return {};
 }
 
 }  // namespace ovt::qem
@@ -291,10 +431,19 @@ int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, con
     return refused ? 1 : 0;
 }
 
-int32_t OvtQuickMatchEquipment(const int32_t* optionLines, char* text) {
+void OvtQuickHeldEquipment(int32_t* held) {
+    const ovt::qem::HeldEquipment equipment = ovt::qem::heldEquipment();
+    const std::array<int32_t, kHeldEquipmentSize> values{equipment.heating.fuel, equipment.heating.type,
+                                                         equipment.hotWater.fuel, equipment.hotWater.type};
+    std::copy(values.begin(), values.end(), held);
+}
+
+int32_t OvtQuickMatchEquipment(const int32_t* held, const int32_t& library, const int32_t* optionLines,
+                               const int32_t* realLines, char* text) {
     using namespace ovt::qem;
+    const HeldEquipment equipment{{held[0], held[1]}, {held[2], held[3]}};
     std::string taken;
-    std::string reason = matchEquipmentLists({optionLines, nullptr, nullptr}, taken);
+    std::string reason = matchEquipmentLists({optionLines, nullptr, realLines}, equipment, library != 0, taken);
     const bool refused = !reason.empty();
     if (!refused) reason = taken;
     reason.resize(kEquipmentTextSize, ' ');

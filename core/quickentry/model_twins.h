@@ -52,12 +52,30 @@ std::string matchSelectorTwins(const DescribedLines& lines);
 // of the Mechanicals page and the floor above a crawl space.
 std::string matchPageTwins(const DescribedLines& lines);
 
-// With the twins matched: the heating type and the water heater of the
-// Mechanicals page are entries of the lists beside their fuels. The reason,
-// naming the lines, when the description gives one outside; one it leaves
-// takes the entry the page picks for the fuel, said in `taken` (a line
-// each), and the reason is empty.
-std::string matchEquipmentLists(const DescribedLines& lines, std::string& taken);
+// The equipment of a system of the Mechanicals page as the model holds it
+// before a description's lines (the default house's or the library
+// record's): the position its fuel is shown at and its type.
+struct HeldSystem {
+    int32_t fuel, type;
+};
+struct HeldEquipment {
+    HeldSystem heating, hotWater;
+};
+HeldEquipment heldEquipment();
+
+// With the twins matched, the heating and hot-water equipment built as a
+// user making the description's choices on the Mechanicals page gets it.
+// Its heating type and water heater are entries of the lists beside their
+// fuels: the reason, naming the lines, when the description gives one
+// outside. Where it chooses another fuel than the one `held`, the type it
+// leaves takes the entry the page picks for that fuel; so does a type it
+// leaves outside the list. A type so chosen, or given, then sets the
+// efficiency and its kind, or the energy factor, as the page's reactions
+// set them, unless the description gives them. Each value taken is said in
+// `taken`, a line each, against the model `held` of the library record
+// (`library`) or of the default house; the reason is then empty.
+std::string matchEquipmentLists(const DescribedLines& lines, const HeldEquipment& held, bool library,
+                                std::string& taken);
 
 }  // namespace ovt::qem
 
@@ -72,11 +90,20 @@ inline constexpr int kTwinsRefusalSize = 256;
 OVT_API int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
                                    const int32_t* realLines, char* text);
 
+// For a host's quick-entry description: the equipment the model holds
+// before its lines are put in (HeldEquipment, 4 values), which
+// OvtQuickMatchEquipment takes back.
+inline constexpr int kHeldEquipmentSize = 4;
+OVT_API void OvtQuickHeldEquipment(int32_t* held);
+
 // For a host's quick-entry description whose lines are in the model and
-// whose twins match (stage 2 above): 1 when it gives a heating type or water
-// heater outside the list beside its fuel, with the reason naming the lines
-// in the 512 characters of `text`; 0 otherwise, each one it leaves outside
-// replaced by the entry the Mechanicals page picks for the fuel and said,
-// a line each, in `text` (blank when none).
-inline constexpr int kEquipmentTextSize = 512;
-OVT_API int32_t OvtQuickMatchEquipment(const int32_t* optionLines, char* text);
+// whose twins match (stage 2 above), over the model `held` before its lines
+// (of a library record when `library` is 1): 1 when it gives a heating type
+// or water heater outside the list beside its fuel, with the reason naming
+// the lines in the 1024 characters of `text`; 0 otherwise, the equipment
+// built as matchEquipmentLists says and each value taken said, a line each,
+// in `text` (blank when none). The arrays of lines are those of
+// DescribedLines.
+inline constexpr int kEquipmentTextSize = 1024;
+OVT_API int32_t OvtQuickMatchEquipment(const int32_t* held, const int32_t& library, const int32_t* optionLines,
+                                       const int32_t* realLines, char* text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/heating/hot_water.h"
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
@@ -26,6 +27,7 @@ enum Text : int32_t {
     kHotWaterHeading = 1293,
     kHotWaterSystem = 1294,
     kEnergyFactor = 2032,
+    kEnergyFactorCounted = 2031,
     kMakerAndModel = 1313,
     kTank = 1295,
     kPilotAndFlue = 1304,
@@ -78,13 +80,24 @@ void writeSystemLine(const std::string& name, int32_t i, int32_t woodKind) {
     report::writeNumbered(kHotWaterSystem, {" ", name, fuelText(i, woodKind), equipmentText(i)});
 }
 
+// The energy factor entered, and beside one above 1 the factor the
+// hot-water model counts.
+void writeEnergyFactor(float entered) {
+    const float counted = countedEnergyFactor(entered);
+    if (entered > 1.0f) {
+        report::writeNumbered(kEnergyFactorCounted, {entered, counted});
+    } else {
+        report::writeNumbered(kEnergyFactor, {entered});
+    }
+}
+
 // The energy factor, maker and model, tank and pilot lines of system i; a
 // solar system shown first has its rating in place of the factor and tank.
 void writeSystemValues(const EnergySection& s, int32_t i, bool solarRating) {
     RawdatRecord& r = RAWDAT;
     const int32_t fuel = hotWaterFuel(i);
     const bool solar = solarRating && fuel == kSolar;
-    if (!solar) report::writeNumbered(kEnergyFactor, {r.DHWVAL(std::size_t(10 + i))});
+    if (!solar) writeEnergyFactor(r.DHWEF(std::size_t(i)));
     report::writeNumbered(kMakerAndModel, {RAWCHR.HseId0(std::size_t(2 * i + 1)), RAWCHR.HseId0(std::size_t(2 * i + 2))});
     if (solar) {
         report::writeNumbered(kSolarRating, {r.DHWVA3()});

@@ -1,11 +1,11 @@
 // ovthost's quick and wizard hold a heating type and a water heater to the
-// list the Mechanicals page shows beside their fuel, as the page does.
-// Before, an electric, oil or wood hot-water fuel kept the default house's
-// water heater 7, which the house check then dropped, saying so only in its
-// diagnostics: the Montreal crawl-space house of electric heat and hot water
-// was calculated without hot water, 145.16 GJ against 164.13 with its
-// conventional tank; a heating type beyond its fuel's list was built as
-// another fuel's furnace.
+// list the Mechanicals page shows beside their fuel, and build the
+// equipment a fuel chosen picks at the efficiency or energy factor the page
+// sets with it. Before, an electric, oil or wood hot-water fuel kept the
+// default house's water heater 7, which the house check then dropped,
+// saying so only in its diagnostics: the Montreal crawl-space house of
+// electric heat and hot water was calculated without hot water; and a
+// fuel's equipment kept the efficiency of the equipment it replaced.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/wizard_library_record.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -103,52 +104,59 @@ TEST_F(EquipmentOfFuel, QuickTakesTheEntriesOfTheFuelsListAndRefusesOthers) {
         SCOPED_TRACE(kFuels[k].line);
         EXPECT_NE(reportLine(k, kFuels[k].reported), "");
     }
+    // Beyond the list, or none chosen (0) beside a fuel chosen: "not
+    // applicable" has its own entry, no water heater.
     for (const Fuel& f : kFuels) {
-        SCOPED_TRACE(f.line);
-        const std::string saved = (outputs.path() / "refused.hdf").string();
-        const std::string plan = kMontreal + std::string(f.line) + "\n" + typeLine(f, f.last + 1) + "\n";
-        const testing::HostRun refused = run({"quick", file("outside.txt", plan), "build", "save", saved});
-        EXPECT_EQ(refused.status, 1);
-        const std::string reason = "is refused, lines 2 and 3: the " + std::string(f.system) + " type " +
-                                   typeLine(f, f.last + 1) + " is not in the list beside the " + f.system +
-                                   " fuel " + f.line + " (" + f.shownAs + "), 1 to " + std::to_string(f.last) + "\n";
-        EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
-        EXPECT_FALSE(std::filesystem::exists(saved));
+        for (const int outside : {f.last + 1, 0}) {
+            SCOPED_TRACE(std::string(f.line) + " " + typeLine(f, outside));
+            const std::string saved = (outputs.path() / "refused.hdf").string();
+            const std::string plan = kMontreal + std::string(f.line) + "\n" + typeLine(f, outside) + "\n";
+            const testing::HostRun refused = run({"quick", file("outside.txt", plan), "build", "save", saved});
+            EXPECT_EQ(refused.status, 1);
+            const std::string reason = "is refused, lines 2 and 3: the " + std::string(f.system) + " type " +
+                                       typeLine(f, outside) + " is not in the list beside the " + f.system + " fuel " +
+                                       f.line + " (" + f.shownAs + "), 1 to " + std::to_string(f.last) + "\n";
+            EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+            EXPECT_FALSE(std::filesystem::exists(saved));
+        }
     }
 }
 
-// A water heater the description leaves outside its fuel's list, the
-// default house's 7 under electricity, oil or wood, takes the entry the page
-// picks when that fuel is chosen, and quick says so: the house is
-// calculated as the same description giving that entry. Propane's list
-// holds 7: it stays, and nothing is said.
-TEST_F(EquipmentOfFuel, QuickSaysWhichWaterHeaterAFuelTakesForOneLeftOutsideItsList) {
-    struct Left {
+// A hot-water fuel the description gives in place of the default house's
+// natural gas takes the water heater the page picks for that fuel and the
+// energy factor the page sets for it, and quick says each: the house is
+// calculated as the same description giving that water heater. Before, a
+// water heater left inside the new fuel's list kept its number (propane's
+// 7) and each kept the gas heater's energy factor of 0.572: the Montreal
+// house's electric tank at 0.572 cost 164.13 GJ.
+TEST_F(EquipmentOfFuel, AHotWaterFuelChosenTakesTheWaterHeaterAndEnergyFactorThePageSets) {
+    struct Chosen {
         const char* fuel;
-        const char* said;  // the entry taken; none when the one left is in the list
+        const char* named;  // the fuel as quick names it
         int picked;
-        const char* reported;
+        const char* heater;
+        const char* factor;    // as quick says it
+        const char* reported;  // the report's line of the water heater, then its energy factor
+        const char* reportedFactor;
     };
-    const Left lefts[] = {
-        {"QemOpt(12) = 1", "QemOpt(12) = 1 (Electricity), 1 to 6; it takes the entry the Mechanicals page picks for "
-                           "that fuel, QemOpt(13) = 2 (Conventional tank)",
-         2, "Primary system: Electricity, Conventional tank"},
-        {"QemOpt(12) = 3", "QemOpt(12) = 3 (Oil), 1 to 3; it takes the entry the Mechanicals page picks for that fuel, "
-                           "QemOpt(13) = 2 (Conventional tank)",
-         2, "Primary system: Oil, Conventional tank"},
-        {"QemOpt(159) = 5", "QemOpt(159) = 5 (Wood, stove), 1 to 6; it takes the entry the Mechanicals page picks for "
-                            "that fuel, QemOpt(13) = 2 (Fireplace)",
-         2, "Primary system: Wood  (Wood stove), Fireplace"},
-        {"QemOpt(12) = 4", nullptr, 7, "Primary system: Propane, Induced draft fan"},
+    const Chosen chosen[] = {
+        {"QemOpt(12) = 1", "QemOpt(12) = 1 (Electricity)", 2, "Conventional tank", "0.82",
+         "Primary system: Electricity, Conventional tank", "0.820"},
+        {"QemOpt(12) = 3", "QemOpt(12) = 3 (Oil)", 2, "Conventional tank", "0.53",
+         "Primary system: Oil, Conventional tank", "0.530"},
+        {"QemOpt(159) = 5", "QemOpt(159) = 5 (Wood, stove)", 2, "Fireplace", "0.3",
+         "Primary system: Wood  (Wood stove), Fireplace", "0.300"},
+        {"QemOpt(12) = 4", "QemOpt(12) = 4 (Propane)", 7, "Induced draft fan", "0.57",
+         "Primary system: Propane, Induced draft fan", "0.570"},
     };
     // The issue's house: Montreal Trudeau, 1995, on a ventilated crawl space,
     // with electric baseboards.
     const std::string house = "QemOpt(36) = 81\nQemOpt(2) = 1995\nQemOpt(7) = 8\nQemOpt(10) = 1\nQemOpt(11) = 1\n";
     std::vector<std::string> commands;
-    for (std::size_t k = 0; k < std::size(lefts); ++k) {
-        const std::string plan = house + lefts[k].fuel + "\n";
-        const std::string given = plan + "QemOpt(13) = " + std::to_string(lefts[k].picked) + "\n";
-        commands.insert(commands.end(), {"quick", file("left" + std::to_string(k) + ".txt", plan), "build", "calc",
+    for (std::size_t k = 0; k < std::size(chosen); ++k) {
+        const std::string plan = house + chosen[k].fuel + "\n";
+        const std::string given = plan + "QemOpt(13) = " + std::to_string(chosen[k].picked) + "\n";
+        commands.insert(commands.end(), {"quick", file("chosen" + std::to_string(k) + ".txt", plan), "build", "calc",
                                          "report", report(2 * k), "quick",
                                          file("given" + std::to_string(k) + ".txt", given), "build", "calc",
                                          "report", report(2 * k + 1)});
@@ -158,24 +166,58 @@ TEST_F(EquipmentOfFuel, QuickSaysWhichWaterHeaterAFuelTakesForOneLeftOutsideItsL
     std::vector<std::string> totals;
     for (auto at = built.out.find("\nTotal "); at != std::string::npos; at = built.out.find("\nTotal ", at + 1))
         totals.push_back(built.out.substr(at + 1, built.out.find('\n', at + 1) - at - 1));
-    ASSERT_EQ(totals.size(), 2 * std::size(lefts)) << built.out;
-    for (std::size_t k = 0; k < std::size(lefts); ++k) {
-        SCOPED_TRACE(lefts[k].fuel);
+    ASSERT_EQ(totals.size(), 2 * std::size(chosen)) << built.out;
+    for (std::size_t k = 0; k < std::size(chosen); ++k) {
+        const Chosen& c = chosen[k];
+        SCOPED_TRACE(c.fuel);
         EXPECT_EQ(totals[2 * k], totals[2 * k + 1]);
-        EXPECT_NE(reportLine(2 * k, lefts[k].reported), "");
-        EXPECT_NE(reportLine(2 * k + 1, lefts[k].reported), "");
-        if (lefts[k].said != nullptr) {
-            EXPECT_NE(built.out.find("\nThe hot-water type QemOpt(13) = 7, which the description leaves, is not in the "
-                                     "list beside the hot-water fuel " +
-                                     std::string(lefts[k].said) + "\n"),
-                      std::string::npos)
-                << built.out;
+        for (const std::size_t r : {2 * k, 2 * k + 1}) {
+            EXPECT_NE(reportLine(r, c.reported), "");
+            EXPECT_EQ(reportLine(r, "  Energy factor"),
+                      "  Energy factor                        " + std::string(c.reportedFactor));
         }
+        const std::string heater = "QemOpt(13) = " + std::to_string(c.picked) + " (" + c.heater + ")";
+        EXPECT_NE(built.out.find("\nThe hot-water fuel " + std::string(c.named) +
+                                 " is not the default house's (Natural gas): the hot-water type takes the entry the "
+                                 "Mechanicals page picks for that fuel, " +
+                                 heater + "\nThe hot-water type " + heater +
+                                 " takes the energy factor the Mechanicals page sets for it, QemRel(12) = " + c.factor +
+                                 "\n"),
+                  std::string::npos)
+            << built.out;
     }
-    EXPECT_EQ(totals[0], "Total             164.13 GJ        no rate");
-    EXPECT_EQ(built.out.find("\nThe hot-water type QemOpt(13) = 7, which the description leaves, is not in the "
-                             "list beside the hot-water fuel QemOpt(12) = 4"),
-              std::string::npos);
+    EXPECT_EQ(totals[0], "Total             141.20 GJ        no rate");
+}
+
+// The houses the issue tried, built as the page builds them: St. John's in
+// 1960 from the library record of an oil furnace at 71 %, its baseboards at
+// 100 % (at 71 %, 43,164.19 kWh and $6,016.53); at Halifax in 1970 over
+// a full basement, a water-source heat pump at the page's COP of 3 and an
+// air-source one at 2 (at the record's 71, 58.75 and 229.41 GJ).
+TEST_F(EquipmentOfFuel, TheIssuesHousesAreBuiltAtThePagesEfficiencies) {
+    const std::string stJohns =
+        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 67\nQemOpt(2) = 1960\nQemOpt(6) = 2\nQemOpt(3) = 2\n"
+        "QemRel(1) = 30\nQemRel(2) = 24\nQemOpt(7) = 8\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\n";
+    const std::string halifax =
+        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 99\nQemOpt(2) = 1970\nQemOpt(7) = 1\nQemOpt(10) = 1\n";
+    const testing::HostRun built = run({"quick", file("stjohns.txt", stJohns), "build", "rates", "NL-EL23", "0",
+                                        "NL-OI23", "NL-PR23", "NL-WD23", "calc", "quick",
+                                        file("water.txt", halifax + "QemOpt(11) = 7\n"), "build", "rates", "1", "1",
+                                        "1", "1", "1", "calc", "quick", file("air.txt", halifax + "QemOpt(11) = 5\n"),
+                                        "build", "calc"});
+    ASSERT_EQ(built.status, 0) << built.err;
+    for (const char* line :
+         {"The heating type QemOpt(11) = 1 (Baseboards) takes the efficiency the Mechanicals page shows with it, "
+          "QemRel(11) = 100\n",
+          "Electricity     34757.88 kWh       4881.68\n",
+          "The heating type QemOpt(11) = 7 (Ground-source heat pump) takes the efficiency the Mechanicals page shows "
+          "with it, QemRel(11) = 3\n",
+          "Total             133.28 GJ        4924.45\n",
+          "The heating type QemOpt(11) = 5 (Air-source heat pump) takes the efficiency the Mechanicals page shows with "
+          "it, QemRel(11) = 2\n",
+          "Total             249.50 GJ"}) {
+        EXPECT_NE(built.out.find(line), std::string::npos) << line << built.out;
+    }
 }
 
 // The wizard's answers the same: each fuel's last entry generates and
@@ -197,23 +239,26 @@ TEST_F(EquipmentOfFuel, TheWizardTakesTheEntriesOfTheFuelsListAndRefusesOthers) 
         SCOPED_TRACE(kFuels[k].line);
         EXPECT_NE(reportLine(k, kFuels[k].reported), "");
     }
+    // Beyond the list, or none (0) beside the fuel answered, as quick refuses them.
     for (const Fuel& f : kFuels) {
         if (f.answer == 0) continue;
-        SCOPED_TRACE(f.line);
-        const std::string saved = (outputs.path() / "refused.hdf").string();
-        const testing::HostRun refused =
-            run({"wizard", wizardAnswers("outside.txt", answers(f, f.last + 1)), "save", saved});
-        EXPECT_EQ(refused.status, 1);
-        const int fuelAnswer = f.type == 11 ? 11 : 13;
-        const std::string field = f.type == 11 ? "Heating system type" : "Hot water system type";
-        const std::string reason = "The wizard's answer iWizard(" + std::to_string(fuelAnswer + 1) + ") = " +
-                                   std::to_string(f.last + 1) + " gives " + field + " (QemOpt(" +
-                                   std::to_string(f.type) + ")) = " + std::to_string(f.last + 1) +
-                                   ", outside the list beside the fuel of the answer iWizard(" +
-                                   std::to_string(fuelAnswer) + ") = " + std::to_string(f.answer) + " (" + f.shownAs +
-                                   "), 1 to " + std::to_string(f.last) + "; no house is generated.";
-        EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
-        EXPECT_FALSE(std::filesystem::exists(saved));
+        for (const int outside : {f.last + 1, 0}) {
+            SCOPED_TRACE(std::string(f.line) + " " + std::to_string(outside));
+            const std::string saved = (outputs.path() / "refused.hdf").string();
+            const testing::HostRun refused =
+                run({"wizard", wizardAnswers("outside.txt", answers(f, outside)), "save", saved});
+            EXPECT_EQ(refused.status, 1);
+            const int fuelAnswer = f.type == 11 ? 11 : 13;
+            const std::string field = f.type == 11 ? "Heating system type" : "Hot water system type";
+            const std::string reason = "The wizard's answer iWizard(" + std::to_string(fuelAnswer + 1) + ") = " +
+                                       std::to_string(outside) + " gives " + field + " (QemOpt(" +
+                                       std::to_string(f.type) + ")) = " + std::to_string(outside) +
+                                       ", outside the list beside the fuel of the answer iWizard(" +
+                                       std::to_string(fuelAnswer) + ") = " + std::to_string(f.answer) + " (" +
+                                       f.shownAs + "), 1 to " + std::to_string(f.last) + "; no house is generated.";
+            EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+            EXPECT_FALSE(std::filesystem::exists(saved));
+        }
     }
     const testing::HostRun french =
         run({"language", "fr", "wizard", wizardAnswers("french.txt", answers(kFuels[5], 7))});
@@ -223,6 +268,47 @@ TEST_F(EquipmentOfFuel, TheWizardTakesTheEntriesOfTheFuelsListAndRefusesOthers) 
                               "(Électricité), 1 à 6 ; aucune maison n'est générée."),
               std::string::npos)
         << french.err;
+}
+
+// A heat-pump water heater's energy factor of 1.9, the page's, is counted
+// as 0.9999 by the hot-water model: the report gives it with the factor
+// counted, in English and in French, where it gave 1.900 beside the
+// house's figures of a resistance heater without tank loss. A factor of 1
+// or less is given alone.
+TEST_F(EquipmentOfFuel, AHeatPumpWaterHeatersFactorIsReportedWithTheFactorCounted) {
+    const std::string house = "QemOpt(36) = 41\nQemOpt(2) = 1975\nQemOpt(12) = 1\n";
+    const testing::HostRun built =
+        run({"quick", file("pump.txt", house + "QemOpt(13) = 6\nQemRel(12) = 1.9\n"), "build", "report", report(0),
+             "language", "fr", "report", report(1), "language", "en", "quick", file("tank.txt", house), "build",
+             "report", report(2)});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(reportLine(0, "  Energy factor"), "  Energy factor                        1.900 (counted as 1.000)");
+    const std::string french = testing::readWhole(report(1));
+    EXPECT_NE(french.find("  Facteur \xE9nerg\xE9tique                  1.900 (compt\xE9 comme 1.000)\r\n"),
+              std::string::npos);
+    EXPECT_EQ(reportLine(2, "  Energy factor"), "  Energy factor                        0.820");
+}
+
+// The wizard clears the efficiency and the energy factor before it
+// generates, over a library record too: the equipment answered is built at
+// the efficiency the Mechanicals page sets with it (the tank's energy
+// factor to its rating's rounding), not at the record's oil furnace's 71 %
+// or gas water heater's factor.
+TEST_F(EquipmentOfFuel, TheWizardBuildsTheEquipmentAnsweredAtThePagesEfficiencyOverALibraryRecord) {
+    // The record's oil furnace and gas water heater.
+    const std::string library =
+        testing::wizardLibraryRecord("LibOpt(16) = 3\nLibOpt(17) = 1\nLibOpt(18) = 2\nLibOpt(19) = 7\n");
+    const std::string electric = "iWizard(11) = 1\niWizard(12) = 1\niWizard(13) = 1\niWizard(14) = 2\n";
+    const testing::HostRun built =
+        run({"wizard", wizardAnswers("answers.txt", electric + library), "calc", "report", report(0)});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("House generated by the wizard (OVTWIZARD)"), std::string::npos) << built.out;
+    EXPECT_NE(reportLine(0, "Primary Electricity Baseboards"), "");
+    EXPECT_EQ(reportLine(0, "Steady-state efficiency"), "Steady-state efficiency                        100.0 %");
+    EXPECT_NE(reportLine(0, "Primary system: Electricity, Conventional tank"), "");
+    const std::string factor = reportLine(0, "  Energy factor");
+    ASSERT_FALSE(factor.empty());
+    EXPECT_NEAR(std::stof(factor.substr(factor.find_last_of(' ') + 1)), 0.82f, 0.005f);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QScopedValueRollback>
 
-#include <algorithm>
+#include <optional>
 
 #include "app/lumiva/builder/model_units.h"
 #include "app/lumiva/core_fields.h"
@@ -19,6 +19,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
 #include "platform/ui/language.h"
@@ -32,23 +33,13 @@ namespace {
 using Ranges = ranges::MechanicalsForm;
 
 constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelList = 51, kHotWaterFuelList = 578,
-              kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567,
-              kFuelEfficiencyKinds = 15, kHeatPumpEfficiencyKinds = 19;
+              kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567;
 constexpr int32_t kBaseLoadUnitString = 62488;
 constexpr int kOccupantChoices = 9;
 constexpr int kBrandModelWidth = 30;
 constexpr int kExhaustOnly = 3, kHeatRecovery = 1, kHeatRecoveryWithExhaust = 4;
 constexpr int kNoAirConditioner = 3;
 constexpr float kExhaustLitres = 4.72f, kExhaustCfm = 10.0f, kRecoveryDefault = 55.0f;
-
-// Energy factors by hot-water fuel row and type index.
-constexpr float kEnergyFactors[5][11] = {
-    {0, 0.82f, 0.87f, 0.94f, 1.9f, 1.9f, 0, 0, 0, 0, 0},
-    {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f},
-    {0, 0.53f, 0.4f, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f},
-    {0, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0, 0, 0, 0, 0},
-};
 
 int yesNo(int checked) { return checked == 1 ? 1 : 2; }
 int yesMinus(int checked) { return checked == 1 ? 1 : -1; }
@@ -70,15 +61,6 @@ TypeList heatingTypeList(int fuel) {
 TypeList hotWaterTypeList(int fuel) {
     const qem::EquipmentList types = qem::hotWaterEquipmentOf(fuel);
     return {types.list, types.picked - 1};
-}
-
-float defaultEnergyFactor(int fuel, int type) {
-    if (type < 0 || type > 10) return 0;
-    return kEnergyFactors[std::clamp(fuel, 0, 4)][type];
-}
-
-float defaultHeatingEfficiency(int row, int fuel) {
-    return static_cast<float>(CONDAT.heatingEfficiency(row + 1, fuel + 1).get());
 }
 
 CQEMPG4::CQEMPG4() : ui::PropertyPage(kMechanicalsTemplate, shell::dialogSlot("CQEMPG4")) {}
@@ -325,8 +307,7 @@ bool CQEMPG4::onSetActive() {
         fillHeatingTypes(heatingFuel_);
         show();
     }
-    fill(kEfficiencyKind, heatingFuel_ == 0 && heatingType_ >= 4 && heatingType_ <= 6 ? kHeatPumpEfficiencyKinds
-                                                                                       : kFuelEfficiencyKinds);
+    fill(kEfficiencyKind, qem::heatingTypeReaction(heatingFuel_, heatingType_ + 1).efficiencyKinds);
     enableControl(kCapacity, capacityDefinedBy_ == kCapacityEnteredByUser);
     mainHeatingUnit_ = mainCoolingUnit_ = basementUnit_ = temperatureUnitText().toStdString();
     show();
@@ -364,26 +345,10 @@ void CQEMPG4::onHeatingType() {
     if (type == lastHeatingType_) return;
     lastHeatingType_ = type;
     updateData(true);
-    const int fuel = heatingFuel_;
-    if (fuel == 0 && type >= 4) {
-        fill(kEfficiencyKind, kHeatPumpEfficiencyKinds);
-        if (type == 4 || type == 5) efficiency_ = 2.0f;
-        if (type == 6) efficiency_ = 3.0f;
-    } else {
-        fill(kEfficiencyKind, kFuelEfficiencyKinds);
-        if (fuel >= 1 && fuel <= 3) {
-            if (type == 10) {
-                if (fuel == 2) efficiency_ = 87.0f;
-            } else {
-                efficiency_ = defaultHeatingEfficiency(type / 2, fuel);
-            }
-        } else if (fuel == 0) {
-            efficiency_ = defaultHeatingEfficiency(type, 0);
-        } else {
-            efficiency_ = defaultHeatingEfficiency(type, 4);
-        }
-    }
-    efficiencyKind_ = 0;
+    const qem::HeatingTypeReaction reaction = qem::heatingTypeReaction(heatingFuel_, type + 1);
+    fill(kEfficiencyKind, reaction.efficiencyKinds);
+    if (reaction.efficiency) efficiency_ = *reaction.efficiency;
+    efficiencyKind_ = qem::kFirstEfficiencyKind - 1;
     show();
 }
 
@@ -402,7 +367,8 @@ void CQEMPG4::onHotWaterFuel() {
 void CQEMPG4::onHotWaterType() {
     if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= qem::kNoHotWaterPosition) return;
     updateData(true);
-    energyFactor_ = defaultEnergyFactor(hotWaterFuel_, hotWaterType_);
+    if (const std::optional<float> factor = qem::energyFactorOnChoice(hotWaterFuel_, hotWaterType_ + 1))
+        energyFactor_ = *factor;
     show();
 }
 

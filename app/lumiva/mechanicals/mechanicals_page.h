@@ -43,10 +43,6 @@ struct TypeList {
 };
 TypeList heatingTypeList(int fuel);
 TypeList hotWaterTypeList(int fuel);
-// The default energy factor of a hot-water fuel row (0..4) and type (0..10).
-float defaultEnergyFactor(int fuel, int type);
-// The core's default heating efficiency (DEFEFF) of a 0-based row and fuel column.
-float defaultHeatingEfficiency(int row, int fuel);
 
 class CQEMPG4 : public ui::PropertyPage, public ModelPage {
 public:

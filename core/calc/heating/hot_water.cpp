@@ -58,7 +58,7 @@ float lossFraction(int f, int q) {
 // The energy factor used for system s, reported and replaced when below the
 // smallest accepted value.
 float usableFactor(int s, float smallest, int32_t message) {
-    const float factor = std::min(RAWDAT.DHWEF(s).get(), kLargestFactor);
+    const float factor = countedEnergyFactor(RAWDAT.DHWEF(s));
     if (factor >= smallest) return factor;
     COREMB(composeLine(messageText(message), {factor}));
     return kLowFactorReplacement;
@@ -237,6 +237,8 @@ HotWaterRun& hostRun() {
 }
 
 }  // namespace
+
+float countedEnergyFactor(float entered) { return std::min(entered, kLargestFactor); }
 
 void hotWaterSystems(HotWaterRun& run, int32_t m) {
     if (m < 1) {

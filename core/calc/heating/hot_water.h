@@ -34,6 +34,11 @@ struct HotWaterRun {
     std::array<float, 13> standby{};  // tank loss of the month, MJ (diagnostics)
 };
 
+// The energy factor the model counts for a water heater entered at
+// `entered`: at most 0.9999, so a heat-pump water heater rated above 1 is
+// counted as a resistance heater without tank loss.
+float countedEnergyFactor(float entered);
+
 // DHWSYS, DHWONE and DHWTWO on the caller's run.
 void hotWaterSystems(HotWaterRun& run, int32_t m);
 void hotWaterOneSystem(HotWaterRun& run, int32_t m, int32_t s, bool tank, float share, float height);

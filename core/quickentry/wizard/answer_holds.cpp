@@ -39,7 +39,9 @@ constexpr std::array<Filled, 19> kChoices{{{2, 9},   {3, 24},  {4, 6},   {7, 4},
 constexpr std::array<Filled, 2> kOvtwizardChoices{{{27, 156}, {28, 157}}};
 
 // The answers of the fuel and the equipment of each system of the
-// Mechanicals page: the equipment is an entry of the list beside its fuel.
+// Mechanicals page: the equipment is an entry of the list beside its fuel,
+// which the answers always choose, so an equipment of 0 or below is outside
+// it as in a host's description that gives its fuel.
 struct SystemAnswers {
     const qem::MechanicalSystem& system;
     int32_t fuel, equipment;
@@ -83,7 +85,7 @@ bool choiceRefused(const std::array<Filled, N>& filled, int32_t& status) {
 
 bool equipmentRefused(int32_t& status) {
     for (const SystemAnswers& s : kSystems) {
-        const std::optional<qem::EquipmentList> list = qem::equipmentOutsideItsList(s.system);
+        const std::optional<qem::EquipmentList> list = qem::equipmentOutsideItsList(s.system, true);
         if (!list) continue;
         const std::string fuel = answerNamed("iWizard", s.fuel, std::to_string(answer(s.fuel).get())) + " (" +
                                  qem::fuelShownAs(s.system) + ")";

@@ -346,6 +346,10 @@ TEST_F(Mechanicals, ThePageInBothLanguages) {
         CQEMPG4* page = open();
         EXPECT_EQ(page->templateId(), std::string(language) == "fr" ? 20043 : 205);
         shoot(sheet.get(), lumiva::kMechanicalsTemplate, language);
+        // The longest heating type, a gas space heater named by the boiler it is built as.
+        select(page, kHeatingFuel, 1);
+        select(page, kHeatingType, 15);
+        saveScreenshot(sheet.get(), QStringLiteral("lumiva-205-heating-16-%1").arg(QLatin1String(language)));
     });
 }
 

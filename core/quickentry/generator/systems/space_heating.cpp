@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/calc/equipment/equipment_functions.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/generator/systems/systems_steps.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
@@ -36,8 +37,6 @@ constexpr int32_t kFuelFiredHeatPump = 6;
 constexpr float kHeatPumpCapacity = 7.5f;      // kW
 constexpr float kFanWattsPerKw = 46.7f;
 constexpr float kHeatPumpStandby = 60.0f;      // W
-constexpr float kAirSourceDefaultCop = 2.0f;
-constexpr float kWaterSourceDefaultCop = 3.0f;
 constexpr float kFuelFiredDefaultCop = 1.95f;
 
 // SPCE03 function numbers and the direction of the conversions.
@@ -92,7 +91,8 @@ void writeElectricHeatPump(Heating& h) {
         writeHeatPumpUnit(1, 1, 3, "WHPMan", "WHPMod");
     }
     p.HPcap = kHeatPumpCapacity;
-    setHeatPumpCop(h, airSource ? kAirSourceDefaultCop : kWaterSourceDefaultCop);
+    // A heat pump entered without a COP has the one the Mechanicals page sets with it.
+    setHeatPumpCop(h, airSource ? qem::kAirSourceCop : qem::kWaterSourceCop);
     p.TCUTOF = 0.0f;
     p.FURFANY = 1;
     p.QHPFAN = std::round(p.HPcap * kFanWattsPerKw);
