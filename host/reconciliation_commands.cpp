@@ -11,6 +11,7 @@
 
 #include "app/structure_library/library_messages.h"
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 #include "host/file_reasons.h"
 #include "host/graph_pages.h"
 #include "host/house_commands.h"
@@ -21,7 +22,7 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kNameLength = 30;
-constexpr int32_t kReconciledReadingsMessage = 5072;
+constexpr int32_t kReconciledReadingsMessage = 5072, kFuelComparedMessage = 5077, kMetersLeftOutMessage = 5078;
 constexpr int32_t kSaveStation = 5;  // WTHAND: the house's station as a user weather file
 constexpr int32_t kDone = 1;
 
@@ -190,6 +191,28 @@ std::string capacityFailure() {
     return limit;
 }
 
+std::string fuelName(int32_t fuel) {
+    return fuel >= 1 && fuel <= kMeterFuels ? consoleText(REPTCHC.RESC11(std::size_t(fuel)).view()) : std::string();
+}
+
+// The fuel compared, the one that heats the house, and the house's meters
+// of other fuels, which the reconciliation left out, each with its fuel.
+void printFuelCompared() {
+    const int32_t fuel = MCP001.CMPFUL;
+    std::printf("%s %s\n", platform::cp1252ToUtf8(structlib::coreMessage(kFuelComparedMessage)).c_str(),
+                fuelName(fuel).c_str());
+    std::string leftOut;
+    for (int32_t m = 1; m <= Meter01Record::kMeters; ++m) {
+        if (METER01.MTRNRD(m) <= 0 || METER01.MTRFUL(m) == fuel) continue;
+        leftOut += (leftOut.empty() ? " " : ", ") + consoleText(METER02.MTRNAM(std::size_t(m)).view()) + " (" +
+                   fuelName(METER01.MTRFUL(m)) + ")";
+    }
+    if (!leftOut.empty()) {
+        std::printf("%s%s\n", platform::cp1252ToUtf8(structlib::coreMessage(kMetersLeftOutMessage)).c_str(),
+                    leftOut.c_str());
+    }
+}
+
 }  // namespace
 
 std::string loadMeters(const std::filesystem::path& file) {
@@ -258,6 +281,7 @@ std::string reconcile(const std::filesystem::path& weather, int32_t years) {
         std::printf("Difference: no percentage, nothing was metered; root-mean-square %.3f %s\n",
                     double(recdat.RMSABS.get()), label.c_str());
     }
+    printFuelCompared();
     return {};
 }
 

@@ -105,9 +105,11 @@ void ReconcileSetup(COVTWINDoc& document) {
     if (setup.runModal() != ui::kIdOk) return;
     fillRequest(document.ReconRequest, setup.fullPath(), setup.yearsIndex());
     // A reconciliation that failed (the core said why) leaves the house as
-    // its file has it: nothing to save, no result to show.
+    // its file has it: nothing to save, and no result to show, nor the
+    // graph or report of an earlier one.
     if (reconcile(REC_SETUP, document) != 0 || reconcile(REC_LOAD, document) != 0) {
         saved.putBack();
+        document.Reconciled = 0;
         return;
     }
     document.raiseModifiedFromCore();

@@ -119,7 +119,7 @@ TEST_F(ApplicationTypeTest, TheInteractiveProgramsGeneratorPricesTheHouseWithThe
 
     const testing::HostRun plain = run("2000", {"quick", picks, "build", "calc"});
     ASSERT_EQ(plain.status, 0) << plain.err;
-    // The summary line of `row` ("Total       157.94 GJ   no rate").
+    // The summary line of `row` ("Total       158.52 GJ   no rate").
     const auto line = [&plain](const std::string& row) {
         const std::size_t at = plain.out.find("\n" + row + " ");
         return at == std::string::npos ? std::string() : plain.out.substr(at + 1, plain.out.find('\n', at + 1) - at - 1);

@@ -249,7 +249,7 @@ TEST_F(BuildCommandsTest, ANewHouseMadeAfterACalculatedOneSavesWhatAFreshStartSa
         commands.insert(commands.end(), {"save", after});
         const testing::HostRun madeAfter = run(commands);
         ASSERT_EQ(madeAfter.status, 0) << madeAfter.err;
-        ASSERT_NE(madeAfter.out.find("Total             157.94 GJ"), std::string::npos) << madeAfter.out;
+        ASSERT_NE(madeAfter.out.find("Total             158.52 GJ"), std::string::npos) << madeAfter.out;
         const std::string freshBytes = testing::withoutTheWizardsStamp(testing::readWhole(fresh));
         const std::string afterBytes = testing::withoutTheWizardsStamp(testing::readWhole(after));
         ASSERT_EQ(freshBytes.size(), afterBytes.size());

@@ -37,7 +37,7 @@ TEST_F(ComparisonCommandTest, APricedAndAnUnpricedHouseSideBySide) {
     const std::string listing = testing::readWhole(output("compare.txt"));
     EXPECT_NE(listing.find("File # 1 --> priced.hse\r\nFile # 2 --> plain.hse\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("priced    plain"), std::string::npos) << "the column tags";
-    EXPECT_NE(listing.find("Electricity                      1397.91   no rate\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Electricity                      1398.17   no rate\r\n"), std::string::npos) << listing;
 }
 
 // The cells of the listing's row that starts with `label` (the values from
@@ -96,7 +96,7 @@ TEST_F(ComparisonCommandTest, AHouseWithoutRatesIsListedWithoutARateWhereCalcSay
             EXPECT_NE(cells[0].find('.'), std::string::npos) << "the sample is priced: " << cells[0];
             EXPECT_EQ(cells[1], withoutRate[f] ? language.noRate : "      0.00") << language.labels[f] << listing;
         }
-        EXPECT_NE(listing.find("Total                            2878.38" + std::string(language.noRate) + "\r\n"),
+        EXPECT_NE(listing.find("Total                            2886.79" + std::string(language.noRate) + "\r\n"),
                   std::string::npos)
             << listing;
     }
@@ -142,12 +142,12 @@ TEST_F(ComparisonCommandTest, EachRowShowsWhatItsLabelNames) {
     const testing::HostRun english =
         run({"open", sample, "calc", "compare", sample, "comparison", output("compare.txt")});
     ASSERT_EQ(english.status, 0) << english.err;
-    EXPECT_NE(english.out.find("Electricity      8911.79 kWh"), std::string::npos) << english.out;
-    EXPECT_NE(english.out.find("Natural gas      3377.85 m3"), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find("Electricity      8914.29 kWh"), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find("Natural gas      3393.28 m3"), std::string::npos) << english.out;
     const std::string listing = testing::readWhole(output("compare.txt"));
     const std::size_t fuels = listing.find("ENERGY BY FUEL");
     ASSERT_NE(fuels, std::string::npos) << listing;
-    for (const char* row : {"Electricity kWh                   8911.8\r\n", "Natural gas m3                    3377.9\r\n",
+    for (const char* row : {"Electricity kWh                   8914.3\r\n", "Natural gas m3                    3393.3\r\n",
                             "Comparison item 50             not calc.\r\n",
                             "Comparison item 82             not calc.\r\n",
                             "Supply ventilation, ach             0.00\r\n", "Design cooling load   W "}) {
@@ -177,14 +177,14 @@ TEST_F(ComparisonCommandTest, EachHouseIsPricedFromItsOwnCostFile) {
     std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
     const testing::HostRun calc = run({"--type", "2001", "open", sample, "calc"});
     ASSERT_EQ(calc.status, 0) << calc.err;
-    ASSERT_NE(calc.out.find("Total             157.94 GJ        2878.38"), std::string::npos) << calc.out;
+    ASSERT_NE(calc.out.find("Total             158.52 GJ        2886.79"), std::string::npos) << calc.out;
 
     const testing::HostRun r = run({"compare", sample, "compare", sample, "comparison", output("compare.txt")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ((r.out + r.err).find("not used"), std::string::npos) << r.out << r.err;
     const std::string listing = testing::readWhole(output("compare.txt"));
-    EXPECT_NE(listing.find("Electricity                       960.76    960.76\r\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("Total                            2878.38   2878.38\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Electricity                       961.12    961.12\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Total                            2886.79   2886.79\r\n"), std::string::npos) << listing;
 }
 
 TEST_F(ComparisonCommandTest, AtMostFourHouses) {

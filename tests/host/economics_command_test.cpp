@@ -95,7 +95,7 @@ TEST_F(EconomicsCommandTest, RatesWithoutADiscountedPaybackStopWithTheirOwnWords
         const std::string shown = r.out + r.err;
         if (*c.said == '\0') {
             ASSERT_EQ(r.status, 0) << shown;
-            EXPECT_NE(r.out.find(" DscPay 61.1"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find(" DscPay 60.27"), std::string::npos) << r.out;
             continue;
         }
         EXPECT_EQ(r.status, 1) << shown;
@@ -207,9 +207,9 @@ TEST_F(ElementListingCommandTest, CalculationWithTheMarkerWritesTheListingWithTh
     const std::size_t start = listing.rfind("\r\n", costs) + 2;
     // The costs of the fuels and their total, as calc prints them.
     EXPECT_EQ(listing.substr(start, costs - start),
-              "   1397.91\t   1667.74\t      0.00\t      0.00\t      0.00\t   3065.65\t");
-    EXPECT_NE(r.out.find("Electricity      8911.79 kWh       1397.91"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("3065.65"), std::string::npos) << r.out;
+              "   1398.17\t   1673.90\t      0.00\t      0.00\t      0.00\t   3072.07\t");
+    EXPECT_NE(r.out.find("Electricity      8914.29 kWh       1398.17"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3072.07"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ constexpr const char* kHalifaxPlan = "Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\
 // The station alone and its region and city alone build the same house at
 // Halifax Airport, in Nova Scotia; before, the first kept the default
 // house's region (the report printed "Halifax Airport  British Columbia")
-// and the second its station (Burnaby SFU, 246.90 GJ against 342.69).
+// and the second its station (Burnaby SFU).
 TEST_F(QuickTwins, ThePlaceIsTheStationOrItsRegionAndCity) {
     const std::string station = std::string(kHalifaxPlan) + "QemOpt(36) = 99\n";
     const std::string regionAndCity = std::string(kHalifaxPlan) + "QemOpt(1) = 8\nQemOpt(26) = 2\n";
@@ -80,7 +80,7 @@ TEST_F(QuickTwins, ThePlaceIsTheStationOrItsRegionAndCity) {
     const testing::HostRun fromRegion = quick(regionAndCity, {"build", "calc"});
     EXPECT_NE(fromRegion.out.find("House generated: station 99 Halifax Airport\n"), std::string::npos) << fromRegion.out;
     EXPECT_EQ(total(fromRegion), total(fromStation));
-    EXPECT_EQ(total(fromStation), "Total             342.69 GJ        no rate");
+    EXPECT_EQ(total(fromStation), "Total             343.16 GJ        no rate");
     // A region alone is at its first location, as the page lists it.
     EXPECT_EQ(reportedPlace(std::string(kHalifaxPlan) + "QemOpt(1) = 8\n"),
               "Weather location: Greenwood NS  Nova Scotia\r");

@@ -602,5 +602,102 @@ TEST_F(ReconciliationCommandsTest, AReconciledHouseBuiltAgainKeepsItsWeatherFile
     EXPECT_NE(testing::readWhole(output("built.hdf")).find(output("OTTAWA2019.WTH")), std::string::npos);
 }
 
+// Register readings of one meter on the month ends of 2022, the first on 31
+// December 2021.
+std::string monthEndReadings(const char* meterLine, const std::vector<int>& values) {
+    static constexpr const char* kDates[13] = {"2021-12-31", "2022-01-31", "2022-02-28", "2022-03-31", "2022-04-30",
+                                               "2022-05-31", "2022-06-30", "2022-07-31", "2022-08-31", "2022-09-30",
+                                               "2022-10-31", "2022-11-30", "2022-12-31"};
+    std::string text = std::string(meterLine) + "\n";
+    for (std::size_t r = 0; r < values.size() && r < 13; ++r) text += std::string(kDates[r]) + " " + std::to_string(values[r]) + "\n";
+    return text;
+}
+
+// An oil house at Halifax Airport, its year saved from its station: a
+// comparison refused for its units (a meter in litres beside one in
+// imperial gallons), after one made in the same run, leaves no result: the
+// box says which meter is in which units, the right way round, and the
+// reconciliation fails as it does alone, where it once printed the first
+// one's figures as its own.
+TEST_F(ReconciliationCommandsTest, AComparisonRefusedForItsUnitsLeavesNoResult) {
+    const std::string tank = monthEndReadings(
+        "meter \"Tank\" 3 7 1", {100, 270, 414, 540, 637, 700, 730, 747, 763, 791, 860, 962, 1112});
+    const std::string litres = monthEndReadings(
+        "meter \"Tank 2\" 3 6 1", {100, 871, 1527, 2100, 2540, 2830, 2966, 3040, 3112, 3243, 3556, 4017, 4701});
+    ASSERT_EQ(run({"quick",
+                   file("o.txt", "QemOpt(36) = 99\nQemOpt(10) = 3\nQemOpt(11) = 1\nQemRel(11) = 80\nQemOpt(12) = 3\n"
+                                 "QemOpt(13) = 2\nQemRel(12) = 0.53\n"),
+                   "build", "station-save", "Halifax 2022", output("HFX2022.WTH"), "save", output("o.hdf")})
+                  .status,
+              0);
+    const std::string oneMeter = file("tank.txt", tank), mixed = file("mixed.txt", tank + litres);
+    struct Words {
+        const char* language;
+        const char* box;
+    };
+    for (const Words& w :
+         {Words{"en", "Meter 2 is in L, the meters before it in imp. gal: one comparison takes one unit."},
+          Words{"fr", "Le compteur 2 est en L, les compteurs avant lui en gal imp. : une comparaison prend une "
+                      "seule unit\u00e9."}}) {
+        SCOPED_TRACE(w.language);
+        const testing::HostRun result =
+            run({"language", w.language, "open", output("o.hdf"), "meters", oneMeter, "save", output("f1.hdf"),
+                 "reconcile", output("HFX2022.WTH"), "1", "meters", mixed, "save", output("f1.hdf"), "reconcile",
+                 output("HFX2022.WTH"), "1"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(w.box), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("the reconciliation failed with status 1"), std::string::npos) << result.err;
+        const std::size_t first = result.out.find("Compared 12 months");
+        ASSERT_NE(first, std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("Compared", first + 1), std::string::npos) << result.out;
+        const testing::HostRun alone =
+            run({"language", w.language, "open", output("f1.hdf"), "reconcile", output("HFX2022.WTH"), "1"});
+        EXPECT_EQ(alone.status, 1);
+        EXPECT_EQ(alone.out.find("Compared"), std::string::npos) << alone.out;
+    }
+    run({"language", "en"});
+}
+
+// The reconciliation's words in both languages: a gas-heated house with
+// only an electricity meter is refused naming the fuel compared, the one
+// that heats the house; a wood meter's units go by the names the fuel
+// costs give them.
+TEST_F(ReconciliationCommandsTest, TheWordsNameTheFuelComparedAndTheWoodUnits) {
+    const std::string hydro = monthEndReadings(
+        "meter \"Hydro\" 1 1 1", {1000, 3000, 4800, 6300, 7400, 8200, 8800, 9300, 9800, 10500, 11600, 13100, 15000});
+    const std::string wood = monthEndReadings("meter \"Woodpile\" 5 9 1", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    const std::string cords = monthEndReadings("meter \"Woodpile\" 5 11 1", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    ASSERT_EQ(run({"quick", file("g.txt", kHalifax), "build", "station-save", "Halifax 2022", output("HFX2022.WTH"),
+                   "meters", file("hydro.txt", hydro), "save", output("gas.hdf"), "quick",
+                   file("w.txt", "QemOpt(36) = 99\nQemOpt(10) = 5\nQemOpt(11) = 1\nQemOpt(12) = 1\n"), "build",
+                   "meters", file("wood.txt", wood), "save", output("wood.hdf"), "meters", file("cords.txt", cords),
+                   "save", output("cords.hdf")})
+                  .status,
+              0);
+    struct Words {
+        const char* language;
+        const char* noMeter;
+        const char* tonnes;
+        const char* cords;
+    };
+    for (const Words& w : {Words{"en", "Fuel compared: Natural gas", "tonne/d", "cord/d"},
+                           Words{"fr", "\u00c9nergie compar\u00e9e : Gaz naturel", "tonne/j", "corde/j"}}) {
+        SCOPED_TRACE(w.language);
+        const testing::HostRun refused = run({"language", w.language, "open", output("gas.hdf"), "reconcile",
+                                              output("HFX2022.WTH"), "1"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find(w.noMeter), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("status 804"), std::string::npos) << refused.err;
+        for (const auto& [house, units] : {std::pair{"wood.hdf", w.tonnes}, std::pair{"cords.hdf", w.cords}}) {
+            const testing::HostRun result = run({"language", w.language, "open", output(house), "reconcile",
+                                                 output("HFX2022.WTH"), "1", "reconcile-report", output("r.txt")});
+            ASSERT_EQ(result.status, 0) << result.out << result.err;
+            EXPECT_NE(result.out.find(units), std::string::npos) << result.out;
+            EXPECT_EQ(result.out.find(" MJ/"), std::string::npos) << result.out;
+        }
+    }
+    run({"language", "en"});
+}
+
 }  // namespace
 }  // namespace ovt

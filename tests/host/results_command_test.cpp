@@ -30,7 +30,7 @@ protected:
     }
     std::string output(const char* name) const { return (outputs.path() / name).string(); }
 
-    // The cost calc printed on the line of a fuel ("Electricity  8911.79 kWh  1397.91"), its last line of
+    // The cost calc printed on the line of a fuel ("Electricity  8914.29 kWh  1398.17"), its last line of
     // that fuel.
     static std::string printedCost(const std::string& out, const std::string& fuel) {
         std::istringstream lines(out);
@@ -58,8 +58,8 @@ TEST_F(ResultsCommandTest, ThePricedHousesTableCarriesTheCostsTheCalculationPrin
     ASSERT_EQ(table.names.size(), 85u);
     ASSERT_EQ(table.rows.size(), 1u);
     const std::string electricity = printedCost(r.out, "Electricity"), gas = printedCost(r.out, "Natural gas");
-    EXPECT_EQ(electricity, "1397.91") << "the default house priced with these blocks";
-    EXPECT_EQ(gas, "1667.74");
+    EXPECT_EQ(electricity, "1398.17") << "the default house priced with these blocks";
+    EXPECT_EQ(gas, "1673.90");
     EXPECT_EQ(trimmedLeft(table.value("ElectricCst").value_or(" ")), electricity);
     EXPECT_EQ(trimmedLeft(table.value("NatGasCst").value_or(" ")), gas);
     EXPECT_EQ(trimmedLeft(table.value("OilCst").value_or(" ")), "0.00");

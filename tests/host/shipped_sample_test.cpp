@@ -45,14 +45,14 @@ TEST(ShippedSample, IsPricedAndCalculatedInACopiedProgramFolder) {
                                                      {"--type", "2001", "open", "USER/SAMPLE.HDF", "calc"}, copy.path(),
                                                      testing::Streams::Apart, true);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("Total             157.94 GJ        2878.38"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Total             158.52 GJ        2886.79"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(kProgram.string()), std::string::npos) << run.out;
 
     fs::remove(copy.path() / "Dat/FUELRATE.CST");
     const testing::HostRun without = testing::runProgram(
         (copy.path() / "ovthost").string(), {"--type", "2001", "open", "USER/SAMPLE.HDF", "calc"}, copy.path(),
         testing::Streams::Apart, true);
-    EXPECT_EQ(without.out.find("2878.38"), std::string::npos) << without.out;
+    EXPECT_EQ(without.out.find("2886.79"), std::string::npos) << without.out;
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(UpgradeExportCommandTest, ThePricedHousesExportCarriesTheCostsTheCalculat
     while (file < values.size() && values[file] != "FUELLIB.FLC") ++file;
     ASSERT_LT(file + 6, values.size()) << text;
     const std::string electricity = printedCost(r.out, "Electricity"), gas = printedCost(r.out, "Natural gas");
-    EXPECT_EQ(electricity, "1397.91");
+    EXPECT_EQ(electricity, "1398.17");
     EXPECT_EQ(trimmedLeft(values[file + 1]), electricity);
     EXPECT_EQ(trimmedLeft(values[file + 2]), gas);
     EXPECT_EQ(trimmedLeft(values[file + 6]), printedCost(r.out, "Total"));

@@ -363,11 +363,17 @@ TEST_F(MeterDialogs, TheDialogsInBothLanguages) {
     METER02.MTRNAM(1).assign("Gas");
     METER01.MTRNRD(1) = 14;
     for (int n = 1; n <= 14; ++n) storeReading(1, n, 2019 + n / 12, 1 + (n - 1) % 12, 8, 100.0f * float(n));
+    // A wood meter in cords, which the units list names as the fuel costs do.
+    METER01.MTRFUL(2) = 5;
+    METER01.MTRUNT(2) = 11;
+    METER01.MTRTYP(2) = 1;
+    METER02.MTRNAM(2).assign("Woodpile");
     for (const bool french : {false, true}) {
         if (french) app->frame()->SwitchToFrench();
         const QString language = french ? QStringLiteral("-fr") : QStringLiteral("-en");
         DialogDriver driver;
         driver.whenOpens(french ? 20055 : kUtilityDataTemplate, [&](ui::Dialog& d) {
+            EXPECT_EQ(d.controlAs<QComboBox>(kMeterLines[1].units)->currentText(), french ? "corde" : "cord");
             saveScreenshot(&d, QStringLiteral("lumiva-323") + language);
             d.controlAs<QPushButton>(1113)->click();
             d.done(ui::kIdCancel);

@@ -8,7 +8,9 @@
 // English and in French; a year without its region given it in User
 // Weather; a reconciliation stopped by a year of another station; a year
 // whose file holds no weather named; a wizard house reconciled once Project
-// ID makes it a house for general use.
+// ID makes it a house for general use; each fuel's reconciled year that of
+// Calculations; a second reconciliation refused for its units showing no
+// result.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -19,8 +21,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,7 @@
 #include "lumiva_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/graphics/display_list.h"
+#include "platform/ui/command_target.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "screenshots.h"
 
@@ -736,6 +741,106 @@ TEST_F(ReconcileEndToEnd, ANewHouseAfterAReconciledOneCarriesNothingOfItsReconci
         EXPECT_EQ(years.toStdString(), "1");
         EXPECT_EQ(folder.read("NEW3.HDF").find("OTTAWA2019"), std::string::npos);
     }
+}
+
+// Monthly register readings of `year`, the last on 1 January of the next,
+// using `scale` times a winter-heavy share each month.
+std::string monthlyReadings(const char* meterLine, int year, double scale) {
+    static constexpr int kShare[12] = {17, 15, 13, 9, 5, 3, 2, 2, 4, 8, 11, 14};
+    std::string text = std::string(meterLine) + "\n";
+    double reading = 1000.0;
+    for (int month = 1; month <= 13; ++month) {
+        char line[48];
+        std::snprintf(line, sizeof line, "%04d-%02d-01 %.0f\n", month == 13 ? year + 1 : year,
+                      month == 13 ? 1 : month, reading);
+        text += line;
+        if (month <= 12) reading += scale * kShare[month - 1];
+    }
+    return text;
+}
+
+// Each fuel's year as Calculations leaves it in the summary (electricity in
+// kWh, the other fuels in MJ), and as the reconciliation's first year holds
+// it (its calculated months of each fuel). Wood, whose summary counts its
+// kind, is left out.
+using FuelYears = std::array<double, 4>;
+FuelYears calculatedYears() {
+    FuelYears years{};
+    for (std::size_t f = 1; f <= years.size(); ++f)
+        years[f - 1] = SUMMR1.FULANN(f) / (f == 1 ? 1.0f : SUMMR1.FULCNV(f).get());
+    return years;
+}
+FuelYears reconciledYears() {
+    FuelYears years{};
+    for (int32_t f = 1; f <= int32_t(years.size()); ++f)
+        for (int32_t m = 1; m <= 12; ++m) years[std::size_t(f - 1)] += MCP001.CALFUE(1, f, m);
+    return years;
+}
+
+// Through Setup, a house reconciled over a year saved from its own station
+// calculates each fuel's year as Calculations does: a gas-heated house at
+// Ottawa CDA (a station whose diffuse radiation the weather library
+// derives) with a gas and an electricity meter, and an electrically heated
+// house at St. John's with oil hot water (the annual summary keeps its base
+// loads, fans and air conditioner in kWh, the rest in MJ). Calculations
+// builds the house from its quick-entry model, which holds no supplementary
+// heater; the host's test reconciles a house file holding one.
+TEST_F(ReconcileEndToEnd, EachFuelsReconciledYearIsTheCalculations) {
+    std::ofstream(folder / "gas.txt") << monthlyReadings("meter \"Gas\" 2 5 1", 2022, 30.0)
+                                      << monthlyReadings("meter \"Hydro\" 1 1 1", 2022, 900.0);
+    std::ofstream(folder / "hydro.txt") << monthlyReadings("meter \"Hydro\" 1 1 1", 2022, 2500.0);
+    std::ofstream(folder / "gas-cda.txt") << "QemOpt(36) = 56\nQemOpt(10) = 2\nQemRel(11) = 92\nQemOpt(12) = 2\n"
+                                             "QemOpt(13) = 7\nQemRel(12) = 0.57\n";
+    std::ofstream(folder / "electric-stj.txt") << "QemOpt(36) = 67\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemRel(11) = 100\n"
+                                                  "QemOpt(12) = 3\nQemOpt(13) = 2\nQemRel(12) = 0.53\n";
+    const auto q = [](const char* text) { return QString::fromUtf8(text); };
+    host(folder.path(), {q("quick"), q("gas-cda.txt"), q("build"), q("station-save"), q("Ottawa CDA 2022"),
+                         q("CDA2022.WTH"), q("meters"), q("gas.txt"), q("save"), q("gas.hdf"), q("quick"),
+                         q("electric-stj.txt"), q("build"), q("station-save"), q("St. John's 2022"), q("STJ2022.WTH"),
+                         q("meters"), q("hydro.txt"), q("save"), q("electric.hdf")});
+    struct Case {
+        const char* file;
+        const char* weather;
+    };
+    for (const Case& c : {Case{"gas.hdf", "CDA2022.WTH"}, Case{"electric.hdf", "STJ2022.WTH"}}) {
+        SCOPED_TRACE(c.file);
+        app->closeAllDocuments(true);
+        app->answers = {folder / c.file};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+        DialogDriver calculation;
+        calculation.whenOpens(kResultTemplate, [](ui::Dialog& d) { d.done(ui::kIdOk); });
+        ASSERT_TRUE(app->frame()->runCommand(kCalculations));
+        const FuelYears calculated = calculatedYears();
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+        reconcileSetup(false, ui::kIdOk, 1, c.weather);
+        ASSERT_EQ(house().Reconciled, 1);
+        const FuelYears reconciled = reconciledYears();
+        for (std::size_t f = 0; f < calculated.size(); ++f)
+            EXPECT_NEAR(reconciled[f], calculated[f], 0.5 + 1e-5 * calculated[f]) << "fuel " << f + 1;
+        EXPECT_GT(calculated[0], 1000.0);
+    }
+}
+
+// A second reconciliation of the session refused for its units (the gas
+// meter's made kWh in Utility Data) shows the core's box, and no result,
+// graph or report: the first one's figures are not shown as its own.
+TEST_F(ReconcileEndToEnd, ASecondReconciliationRefusedForItsUnitsShowsNoResult) {
+    reconcileSetup(false);
+    ASSERT_EQ(house().Reconciled, 1);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    DialogDriver driver;
+    driver.whenOpens(kUtilityDataTemplate, [](ui::Dialog& d) {
+        d.controlAs<QComboBox>(kMeterLines[0].units)->setCurrentIndex(0);
+        d.controlAs<QPushButton>(ui::kIdOk)->click();
+    });
+    viaMenu(kUtilityData);
+    ASSERT_EQ(METER01.MTRUNT(1), 1);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    EXPECT_TRUE(setupStopsWith("Meter 1: Natural gas cannot be compared in kWh."));
+    EXPECT_EQ(house().Reconciled, 0);
+    for (const int command : {kReconcileGraph, kReconcileView, kReconcilePrint})
+        EXPECT_FALSE(ui::commandState(app->frame()->route(), command).enabled) << command;
+    EXPECT_EQ(MCP001.CMPNUM, 0);
 }
 
 }  // namespace

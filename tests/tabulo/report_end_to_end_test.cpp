@@ -31,7 +31,7 @@ protected:
                                    testing::Streams::Apart, true);
     }
 
-    // The cost calc printed on the last line of a fuel ("Electricity  8911.79 kWh  1397.91").
+    // The cost calc printed on the last line of a fuel ("Electricity  8914.29 kWh  1398.17").
     static std::string printedCost(const std::string& out, const std::string& fuel) {
         std::istringstream lines(out);
         std::string cost = "none";

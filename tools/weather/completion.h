@@ -7,7 +7,8 @@
 // neighbour's differ by the climate between the two places. A station that
 // lacks what nothing can stand in for (its names, region, position or
 // temperatures), or whose names the library cannot hold, is left out. The
-// diffuse series is not filled: without it the core derives it.
+// diffuse series is not filled: the records derive it from the station's
+// own global radiation.
 #pragma once
 
 #include <string>

@@ -78,6 +78,18 @@ public:
         if (worked.empty()) line("  none");
     }
 
+    void derivedDiffuse(const std::vector<LibraryStation>& stations) {
+        line("");
+        line("Diffuse series worked out from the station's own global radiation (the core's SUNGEO):");
+        bool any = false;
+        for (const LibraryStation& s : stations) {
+            if (!s.diffuseDerived) continue;
+            line("  " + station(s.key) + " SOLDIF");
+            any = true;
+        }
+        if (!any) line("  none");
+    }
+
     void exclusions(const std::vector<Exclusion>& exclusions) {
         line("");
         line("Stations left out:");
@@ -107,6 +119,7 @@ std::string completionReport(const LibrarySource& source, const Completion& comp
     report.substitutes();
     report.fills(completion.fills);
     report.worked(completion.worked);
+    report.derivedDiffuse(stations);
     report.exclusions(completion.exclusions);
     return report.text();
 }

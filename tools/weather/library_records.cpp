@@ -1,5 +1,7 @@
 #include "tools/weather/library_records.h"
 
+#include <cmath>
+
 #include "core/records/parm.h"
 #include "core/services/solar/monthly_solar.h"
 #include "core/services/weather/weather.h"
@@ -40,16 +42,24 @@ void putStation(const CompleteStation& s) {
     PARM.DCWBT = s.values[DCWBT];
 }
 
-// SOLVRT and the station coefficient. The diffuse series SUNGEO derives for
-// a station without one is used for SOLVRT only: the record keeps its zeros,
-// so that the calculation derives it the same way.
-void deriveSolarValues() {
-    const Array<R4, 12> ownDiffuse = PARM.SOLDIF;
+// SOLVRT and the station coefficient; true when SUNGEO derived the diffuse
+// series of a station without one. The record keeps that series: the core
+// derives nothing for a library station, and its window shading and tilted
+// radiation read the diffuse series beside SOLVRT, which is made with it.
+// The series is kept to the hundredth a user weather file holds, so that a
+// year saved from the station carries the same series, and calculates as
+// the station does.
+bool deriveSolarValues() {
     SOLMON(1);
     int32_t diffuseDerived = 0;
     SUNGEO(diffuseDerived);
-    PARM.SOLDIF = ownDiffuse;
+    if (diffuseDerived != 0) {
+        for (int m = 1; m <= 12; ++m) PARM.SOLDIF(m) = std::round(PARM.SOLDIF(m) * 100.0f) / 100.0f;
+        int32_t derivedAgain = 0;
+        SUNGEO(derivedAgain);
+    }
     WTHCOEF(PARM.SOLHOR, PARM.TMPMON, PARM.WTHCOF);
+    return diffuseDerived != 0;
 }
 
 }  // namespace
@@ -66,8 +76,9 @@ std::vector<LibraryStation> libraryStations(const std::vector<CompleteStation>& 
                             " is all zero"});
             continue;
         }
-        deriveSolarValues();
+        const bool diffuseDerived = deriveSolarValues();
         LibraryStation& station = out.emplace_back();
+        station.diffuseDerived = diffuseDerived;
         station.key = s.key;
         station.english = s.english;
         station.french = s.french;

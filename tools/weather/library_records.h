@@ -1,7 +1,8 @@
 // The data-file records of the completed stations, computed by the core's
 // own routines: the wet-bulb series from the humidity, the check of the
-// station, the radiation on the vertical orientations and the station
-// coefficient, as the core derives them for a user weather file.
+// station, the diffuse series of a station without one, the radiation on
+// the vertical orientations and the station coefficient, as the core
+// derives them for a user weather file.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@ struct LibraryStation {
     std::string english;  // Windows-1252
     std::string french;
     int region = 0;
+    bool diffuseDerived = false;  // SOLDIF worked out from the global radiation
     std::array<std::byte, weather::kRecordBytes> record{};
 };
 

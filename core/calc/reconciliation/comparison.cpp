@@ -28,7 +28,7 @@ constexpr int32_t kUnitsCodes = 11, kFuels = 5;
 constexpr int32_t kUnitsRefused = 817;
 constexpr int32_t kChartTexts = 937, kMeteredLegend = 6, kCalculatedLegend = 7;
 constexpr std::size_t kLegendLength = 16;
-enum Text : int32_t { kUnitsConflict = 5015, kAxisTitle = 5058, kSubtitle = 5059 };
+enum Text : int32_t { kUnitsWithoutFactor = 5015, kUnitsConflict = 5076, kAxisTitle = 5058, kSubtitle = 5059 };
 
 // Rows: units code; columns: electricity, natural gas, oil, propane, wood.
 constexpr float kNone = -1.0f;
@@ -57,8 +57,8 @@ std::string unitsText(int32_t units) {
     return units >= 1 && units <= kUnitsCodes ? unitsLabel(units) : composeLine("(i6)", {units});
 }
 
-void refuseUnits(int32_t s, std::string_view comparisonUnits, std::string_view meterUnits) {
-    alertWithText(kUnitsRefused, kAlertOk, composeLine(messageText(kUnitsConflict), {s, comparisonUnits, meterUnits}));
+void refuseUnits(int32_t message, int32_t s, std::string_view first, std::string_view second) {
+    alertWithText(kUnitsRefused, kAlertOk, composeLine(messageText(message), {s, first, second}));
 }
 
 // The units code common to the meters taking part; 0 after refusing, or
@@ -71,14 +71,14 @@ int32_t commonUnits(int32_t fuel) {
         if (first == 0) {
             first = s;
         } else if (t.MRGUNT(s) != t.MRGUNT(first)) {
-            refuseUnits(s, unitsText(t.MRGUNT(first)), unitsText(t.MRGUNT(s)));
+            refuseUnits(kUnitsConflict, s, unitsText(t.MRGUNT(s)), unitsText(t.MRGUNT(first)));
             return 0;
         }
     }
     if (first == 0) return 0;
     const int32_t units = t.MRGUNT(first);
     if (FUECNV(fuel, units) < 0.0f) {
-        refuseUnits(first, fuelLabel(fuel), unitsText(units));
+        refuseUnits(kUnitsWithoutFactor, first, fuelLabel(fuel), unitsText(units));
         return 0;
     }
     return units;
@@ -140,6 +140,17 @@ void statistics(int32_t n) {
     t.CMPREG(4) = stats[kRegStdError - 1];
 }
 
+// A comparison not made leaves no result: no months, statistics or chart
+// of an earlier comparison stand as its own.
+void clearComparison() {
+    Mcp001Record& t = MCP001;
+    for (int32_t j = 1; j <= kMonths; ++j) t.MTRMON(j) = t.CALMON(j) = 0.0f;
+    t.AVGMTR = t.AVGCAL = t.AVGDIF = t.RMSDIF = 0.0f;
+    for (int32_t i = 1; i <= 4; ++i) t.CMPREG(i) = 0.0f;
+    t.CMPYR = t.CMPMO = t.CMPNUM = t.CMPFUL = t.CMPUNT = 0;
+    last = {};
+}
+
 void compare(int32_t fuel, bool show) {
     Mcp001Record& t = MCP001;
     const CalendarDate first = dateOfDay(t.WINBEG);
@@ -148,6 +159,7 @@ void compare(int32_t fuel, bool show) {
         ROUTSTR(composeLine("(3X,'Orvanta vs Meter Readings',A1,3X,'Date range: ',A,', ',I4,'  to  ',A,', ',I4)",
                             {"\r", monthName(first.month), first.year, monthName(m2), y2}));
     }
+    clearComparison();
     const int32_t units = commonUnits(fuel);
     if (units == 0) return;
     sumMeteredMonths(std::clamp(monthsBetween(first.year, first.month, y2, m2), 0, kMonths));

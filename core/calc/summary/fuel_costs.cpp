@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/calc/summary/annual_summary.h"
+#include "core/calc/summary/device_units.h"
 #include "core/include/shown_cost_total.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
@@ -85,7 +86,7 @@ std::array<int, kFuels + 1> monthlyEnergyByFuel() {
     for (int d = 1; d <= FUELC01.NDEV && d <= 16; ++d) {
         const int g = FUELC01.DEVFUL(d);
         if (g < 1 || g > kFuels) continue;
-        float k = d >= 5 && d <= 7 ? 0.0036f : 0.001f;
+        float k = deviceKeptInKwh(d) ? 0.0036f : 0.001f;
         if (g == 5) k *= woodFactor(woodKindOfDevice(d));
         ++devices[g];
         for (int m = 1; m <= 12; ++m) FUELC01.FCMON(g, m) += FUELC01.DEVMON(d, m) * k;

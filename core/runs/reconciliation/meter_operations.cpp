@@ -44,7 +44,7 @@ enum Alert : int32_t {
 };
 enum Text : int32_t {
     kYearCount = 5048, kFuelCounts = 5052, kMeterCounts = 5054, kMeterFuels = 5055, kSameSeries = 5056,
-    kContinuity = 5057, kOtherStation = 5073, kOtherRegion = 5074, kNoYearInName = 5075,
+    kContinuity = 5057, kOtherStation = 5073, kOtherRegion = 5074, kNoYearInName = 5075, kFuelCompared = 5077,
 };
 
 // What the operations keep from one call to the next.
@@ -442,7 +442,10 @@ int32_t checkMeters(bool diag) {
     }
     if (kept.fuel == 0) return refuse(kNoFuel);
     clearMergedMeters();
-    if (countMeters(diag) == 0) return refuse(kNoMeter);
+    if (countMeters(diag) == 0) {
+        return refuse(kNoMeter, composeLine("(a,1x,a)", {messageText(kFuelCompared),
+                                                         trimmed(REPTCHC.FUELNM(std::size_t(kept.fuel)).view())}));
+    }
     for (int32_t i = 0; i < kept.years; ++i) {
         const int32_t k = kept.order[std::size_t(i)];
         for (int32_t m = 1; m <= kMeters; ++m) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/summary/device_units.h"
 #include "core/records/device.h"
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr int32_t kYears = Mcp001Record::kYears;
 constexpr int32_t kFuels = 5;
 constexpr int32_t kElectricity = 1;
-constexpr float kKwhPerMj = 0.2777778f;
+constexpr float kKwhPerMj = 0.2777778f, kMjPerKwh = 3.6f;
 constexpr int32_t kCalculateOnly = 3;
 constexpr int32_t kReconciliationReport = 7, kPlainReport = 1;
 constexpr int32_t kPrintedPageLines = 888;
@@ -217,8 +218,10 @@ void collectConsumption(int32_t k) {
     for (int32_t d = 1; d <= std::min<int32_t>(fuels.NDEV, 16); ++d) {
         const int32_t type = fuels.DEVFUL(d);
         if (type < 1 || type > kFuels) continue;
-        // The calculation holds MJ of every fuel; electricity is compared in kWh.
-        const float factor = type == kElectricity ? kKwhPerMj : 1.0f;
+        // Electricity is compared in kWh, the other fuels in MJ; each device
+        // comes in the units the annual summary keeps it in.
+        const bool inKwh = deviceKeptInKwh(d);
+        const float factor = type == kElectricity ? (inKwh ? 1.0f : kKwhPerMj) : (inKwh ? kMjPerKwh : 1.0f);
         for (int32_t m = 1; m <= 12; ++m) t.CALFUE(k, type, m) += fuels.DEVMON(d, m) * factor;
         t.YRNFU(k, type) += 1;
     }

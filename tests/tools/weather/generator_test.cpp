@@ -108,6 +108,45 @@ TEST_F(WeatherLibraryGenerator, LibraryRadiationIsWhatTheCoreDerivesForTheStatio
     }
 }
 
+// A station without a diffuse series of its own keeps the one its vertical
+// radiation was made with, the series the core derives for a station
+// without one, to the hundredth a user weather file holds: the core
+// derives nothing for a library station, and a year saved from it (which
+// carries the series) calculates as the station. The report names it.
+TEST_F(WeatherLibraryGenerator, AStationWithoutDiffuseRadiationKeepsTheSeriesItsRadiationWasMadeWith) {
+    const std::vector<std::string> problems =
+        generateFrom(sourceWithRegions(sourceStation("A", "Ottawa", "ON", 45.32, -75.67, {"SOLDIF"}) +
+                                       sourceStation("B", "Gatineau", "QC", 45.48, -75.70)));
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(readDirectory(), 0);
+    RAWDAT.WTHRF = 1;
+    RAWDAT.WTHREG = int16_t(DIRWTH.LOCREG(1));
+    int32_t status = -1;
+    LODWTH(1, status);
+    ASSERT_EQ(status, 0);
+    const ParmRecord library = PARM;
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_GT(library.SOLDIF(m), 0.0f) << m;
+        EXPECT_EQ(library.SOLDIF(m), std::round(library.SOLDIF(m) * 100.0f) / 100.0f) << m;
+    }
+    int32_t region = 0, location = 1;
+    Chars<20> station = blanks<20>();
+    LODSTN(-2, kDataUnit, location, station, region, status);  // as for a year saved from it
+    ASSERT_EQ(status, 0);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(PARM.SOLDIF(m), library.SOLDIF(m)) << m;
+        for (int j = 1; j <= 8; ++j) EXPECT_EQ(PARM.SOLVRT(j, m), library.SOLVRT(j, m)) << j << " " << m;
+    }
+    for (int m = 1; m <= 12; ++m) PARM.SOLDIF(m) = 0.0f;
+    LODSTN(-2, kDataUnit, location, station, region, status);  // as for a station without one
+    ASSERT_EQ(status, 0);
+    for (int m = 1; m <= 12; ++m) EXPECT_NEAR(PARM.SOLDIF(m), library.SOLDIF(m), 0.005f) << m;
+    EXPECT_NE(report().find("Diffuse series worked out from the station's own global radiation (the core's SUNGEO):\n"
+                            "  Ottawa (A) SOLDIF\n\n"),
+              std::string::npos)
+        << report();
+}
+
 TEST_F(WeatherLibraryGenerator, TheReportListsSubstitutesFillsWorkedValuesAndStationsLeftOut) {
     const std::vector<std::string> problems = generateFrom(sourceWithRegions(
         sourceStation("A", "Ottawa", "ON", 45.32, -75.67) +

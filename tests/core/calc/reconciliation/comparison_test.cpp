@@ -1,6 +1,6 @@
 // The comparison of the metered months with the calculated ones: the units
-// conversion, the statistics, the meters refused for their units, and the
-// statistics of a window too short for them.
+// conversion, the statistics, the meters refused for their units (leaving
+// no result), and the statistics of a window too short for them.
 #include "core/calc/reconciliation/comparison.h"
 
 #include <gtest/gtest.h>
@@ -51,24 +51,34 @@ TEST_F(ComparisonTest, CalculatedMegajoulesBecomeTheMetersUnitsPerDay) {
     EXPECT_EQ(t.CMPMO, 4);
 }
 
+// A refused comparison leaves no result: the months, statistics and count
+// of an earlier comparison are cleared, not shown as its own. The box says
+// which meter is in which units, the right way round.
 TEST_F(ComparisonTest, MetersTheCalculationCannotBeTurnedIntoAreRefused) {
     struct Case {
         const char* what;
         int32_t fuel, units1, units2;
+        const char* words;
     };
-    for (const Case& c : {Case{"litres and imperial gallons", kOilFuel, kLitreUnits, kImperialGallonUnits},
-                          Case{"gas in kWh", kGasFuel, kKwhUnits, kKwhUnits},
-                          Case{"a units code past the table", kGasFuel, 12, 12},
-                          Case{"a units code of 0", kGasFuel, 0, 0}}) {
+    for (const Case& c :
+         {Case{"litres and imperial gallons", kOilFuel, kLitreUnits, kImperialGallonUnits,
+               "Meter 2 is in imp. gal, the meters before it in L: one comparison takes one unit."},
+          Case{"gas in kWh", kGasFuel, kKwhUnits, kKwhUnits, "Meter 1: Natural gas cannot be compared in kWh."},
+          Case{"a units code past the table", kGasFuel, 12, 12, "cannot be compared"},
+          Case{"a units code of 0", kGasFuel, 0, 0, "cannot be compared"}}) {
         MCP001 = Mcp001Record{};
         boxes.clear();
         window(3);
         MCP001.CMPNUM = 77;
+        MCP001.AVGMTR = 5.0f;
+        MCP001.CALMON(1) = 4.0f;
         meter(1, c.units1, 2.0f, 3);
         meter(2, c.units2, 1.0f, 3);
         compare(c.fuel);
-        EXPECT_TRUE(shownBox("cannot be compared")) << c.what;
-        EXPECT_EQ(MCP001.CMPNUM, 77) << c.what;
+        EXPECT_TRUE(shownBox(c.words)) << c.what;
+        EXPECT_EQ(MCP001.CMPNUM, 0) << c.what;
+        EXPECT_EQ(MCP001.AVGMTR, 0.0f) << c.what;
+        EXPECT_EQ(MCP001.CALMON(1), 0.0f) << c.what;
         EXPECT_EQ(MCP001.MTRMON(1), 0.0f) << c.what;
     }
 }
