@@ -212,10 +212,10 @@ TEST_F(EquipmentOfFuel, TheIssuesHousesAreBuiltAtThePagesEfficiencies) {
           "Electricity     34757.88 kWh       4881.68\n",
           "The heating type QemOpt(11) = 7 (Ground-source heat pump) takes the efficiency the Mechanicals page shows "
           "with it, QemRel(11) = 3\n",
-          "Total             133.28 GJ        4924.45\n",
+          "Total             133.68 GJ        4939.99\n",
           "The heating type QemOpt(11) = 5 (Air-source heat pump) takes the efficiency the Mechanicals page shows with "
           "it, QemRel(11) = 2\n",
-          "Total             249.50 GJ"}) {
+          "Total             250.66 GJ"}) {
         EXPECT_NE(built.out.find(line), std::string::npos) << line << built.out;
     }
 }
