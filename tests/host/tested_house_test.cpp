@@ -1,13 +1,23 @@
-// A house whose air tightness was measured with a blower door: its flues are
+// A house whose air tightness was measured with a blower door. Its flues are
 // part of the measured leakage, and a fireplace flue too large for it is
 // taken as operated, narrowed until the leakage splits between flues and
-// envelope, never left out as if the house had none.
+// envelope, never left out as if the house had none. Its upgrade case states
+// a new air change rate only: the leakage area follows from it and from the
+// volume the house is built with, typed or worked out.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/cases/memtran.h"
+#include "core/house/house_file_handler.h"
+#include "core/include/ovtcore.h"
+#include "core/records/device.h"
+#include "core/records/filnam.h"
+#include "core/records/qem001.h"
+#include "core/runs/startup/startup.h"
+#include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
@@ -86,6 +96,76 @@ TEST_F(TestedHouse, AnOpenFireplaceAddsAirThatRisesWithItsFlue) {
     EXPECT_EQ(opens[1].fireplaceFlue, 150.0);
     EXPECT_LT(opens[3].fireplaceFlue, 250.0);
     EXPECT_GT(opens[3].airChanges, opens[1].airChanges);
+}
+
+// The tested house saved, then given an upgrade case as Energy Upgrade gives
+// one: its flat ceiling one insulation level up and its air change rate at
+// 50 Pa lowered, nothing else stated.
+class TestedHouseUpgrade : public testing::CoreStateTest {
+protected:
+    TestedHouseUpgrade() {
+        testing::copyShippedData(home.path());
+        DEVICE.IODFLT(23) = kInteractiveProgram;
+        int32_t success = 0;
+        BOOTIT(success);
+        EXPECT_EQ(success, 1);
+    }
+
+    testing::HostRun host(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--home", homeFolder(), "--type", "2001"});
+        return testing::runHost(arguments, outputs.path());
+    }
+
+    // The house (with `extra` description lines) and its upgrade to
+    // `airChanges`; the path of the saved file.
+    std::string upgraded(const std::string& extra, float airChanges) {
+        const std::string plan = files.write("plan.txt", std::string(kTestedHouse) + extra).string();
+        const std::string base = (files.path() / "base.hdf").string();
+        const testing::HostRun built =
+            host({"quick", plan, "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save", base});
+        EXPECT_EQ(built.status, 0) << built.err;
+        int32_t status = 0;
+        FILNAM.HFILE1.assign(base);
+        HSEHND(HSEHND_LOAD, status);
+        EXPECT_EQ(status, 1);
+        QEM001.QemOpt(66) = 1;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        QEM001.QemOpt(16) += 1;
+        QEM001.QemRel(5) = airChanges;
+        MEMTRAN(MEMTRAN_SAVUPG, status);
+        MEMTRAN(MEMTRAN_FLAGS, status);
+        MEMTRAN(MEMTRAN_GETBASE, status);
+        const std::string file = (files.path() / "U.HDF").string();
+        FILNAM.HFILE1.assign(file);
+        HSEHND(HSEHND_SAVE, status);
+        EXPECT_EQ(status, 1);
+        return file;
+    }
+
+    // calc's total energy of a case, GJ; 0 when the run fails.
+    double energy(const std::string& file, const char* which) const {
+        const testing::HostRun run = host({"open", file, "case", which, "calc"});
+        EXPECT_EQ(run.status, 0) << which << "\n" << run.out << run.err;
+        const std::size_t total = run.out.find("\nTotal");
+        return total == std::string::npos ? 0.0 : std::atof(run.out.c_str() + total + 6);
+    }
+
+    testing::TemporaryFolder files, outputs;
+};
+
+TEST_F(TestedHouseUpgrade, BothCasesCalculateWhetherTheVolumeWasTypedOrNot) {
+    for (const char* volume : {"", "QemRel(4) = 565\n"}) {
+        SCOPED_TRACE(volume);
+        for (const float airChanges : {4.5f, 2.5f, 1.5f}) {
+            SCOPED_TRACE(airChanges);
+            const std::string file = upgraded(volume, airChanges);
+            const double base = energy(file, "base");
+            const double upgrade = energy(file, "upgrade");
+            EXPECT_GT(base, 100.0);
+            EXPECT_GT(upgrade, 100.0);
+            EXPECT_LT(upgrade, base);
+        }
+    }
 }
 
 }  // namespace
