@@ -60,6 +60,9 @@ std::string makeCaseWorking(std::string_view which) {
     if (which == "base") {
         op = LV8IMPORT_BASE;
     } else if (which == "upgrade") {
+        // A house without one (never given one, or reset) holds no upgrade
+        // image to generate.
+        if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case";
         op = LV8IMPORT_UPG;
     } else {
         return "case takes base or upgrade, not " + std::string(which);

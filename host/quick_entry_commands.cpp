@@ -126,6 +126,10 @@ std::string newQuickEntryHouse() {
     int32_t status = 0;
     QEMFUN(QEM_NEWHSE, status);
     QEMFUN(QEM_DEFHSE, status);
+    // The default house is the house's base case, as the house builder keeps
+    // it: its cases are made from that image (an empty one made no house, and
+    // savings-reset put it in place of the model).
+    MEMTRAN(MEMTRAN_SAVBASE, status);
     return {};
 }
 

@@ -28,6 +28,9 @@ struct CoreSeam {
     // CHECK_CEILING_HT: show flag, highest ceiling, two answers.
     std::function<void(int32_t show, float height, float& total, int32_t& ok)> ceilingCheck;
     std::function<void(int32_t op, int32_t& status)> caseRun;      // LV8IMPORT
+    // The leakage area a tested house's working case has at its air change
+    // rate, in the user's units.
+    std::function<void(float& area)> asOperatedArea;               // FIX_AS_OP
     std::function<void(int32_t op, int32_t& status)> houseRun;     // LVFUN
     std::function<void(int32_t op, int32_t& status)> homeReports;  // HOMRPT
     std::function<void(int32_t op, int32_t& status)> comparison;   // CMPHND

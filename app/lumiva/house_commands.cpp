@@ -186,22 +186,26 @@ void Calculations() {
     }
     // Each case's copy counts only when its run went through: the dialog
     // shows two cases that were both calculated, and the base case current.
-    bool allCalculated = true;
-    const auto run = [&allCalculated](const std::function<void(int32_t, int32_t&)>& routine, int32_t op) {
+    // A step that fails ends the runs with its own box: a case that was not
+    // generated is not calculated, and the base case, once made, is made
+    // current again.
+    const auto run = [](const std::function<void(int32_t, int32_t&)>& routine, int32_t op) {
         int32_t status = -1;
         routine(op, status);
-        allCalculated = allCalculated && status == 0;
+        return status == 0;
     };
     CaseResults& copies = caseResults();
+    bool allCalculated = false;
     {
         WaitCursor wait;
-        run(core().caseRun, LV8IMPORT_BASE);
-        run(core().houseRun, LVFUN_CALC);
+        if (!run(core().caseRun, LV8IMPORT_BASE)) return;
+        allCalculated = run(core().houseRun, LVFUN_CALC);
         copies.base = CalcResultSet::fromRecords();
-        run(core().caseRun, LV8IMPORT_UPG);
-        run(core().houseRun, LVFUN_CALC);
-        copies.upgrade = CalcResultSet::fromRecords();
-        run(core().caseRun, LV8IMPORT_BASE);
+        if (allCalculated) {
+            allCalculated = run(core().caseRun, LV8IMPORT_UPG) && run(core().houseRun, LVFUN_CALC);
+            copies.upgrade = CalcResultSet::fromRecords();
+        }
+        allCalculated = run(core().caseRun, LV8IMPORT_BASE) && allCalculated;
     }
     if (!allCalculated) return;
     if (ratingApplication()) CResultUpgVentDlg(copies).runModal();

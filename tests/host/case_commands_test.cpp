@@ -111,5 +111,21 @@ TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {
     EXPECT_TRUE(result.err.ends_with("ovthost: case takes base or upgrade, not other\n")) << result.err;
 }
 
+// The upgrade case of a house that has none is refused as such, not
+// generated from an empty image (a box about its flat ceilings' roof type),
+// also once savings-reset took it away and the house was saved and opened.
+TEST_F(CaseCommandsTest, TheUpgradeCaseOfAHouseWithoutOneIsRefused) {
+    const std::string file = (outputs.path() / "reset.hdf").string();
+    ASSERT_EQ(run({"--type", "2001", "new", "build", "savings-reset", "save", file}).status, 0);
+    for (const std::vector<std::string>& commands :
+         {std::vector<std::string>{"--type", "2001", "new", "build", "case", "upgrade"},
+          std::vector<std::string>{"--type", "2001", "open", file, "case", "upgrade"}}) {
+        const testing::HostRun refused = run(commands);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.err.ends_with("ovthost: the house has no upgrade case\n")) << refused.err;
+        EXPECT_EQ(run({"--type", "2001", "open", file, "case", "base", "calc"}).status, 0);
+    }
+}
+
 }  // namespace
 }  // namespace ovt

@@ -246,6 +246,25 @@ TEST_F(HouseCommands, CalculationsWithAnUpgradeShowTheCasesOnlyWhenEveryRunWent)
     EXPECT_EQ(driver.opened(), std::vector<int32_t>{kResultUpgTemplate});
 }
 
+// A case the core could not generate has said why in its box: it is not
+// calculated (which would add boxes about a house that was never made), and
+// the base case is made current again once it was made.
+TEST_F(HouseCommands, CalculationsStopAtACaseThatWasNotGenerated) {
+    QEM001.QemOpt(66) = 1;
+    DialogDriver driver;
+    scripted["LV8IMPORT 5"] = {1};
+    ASSERT_TRUE(run(kCalculations));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CHECK_CEILING_HT", "LV8IMPORT 4", "LVFUN 27", "LV8IMPORT 5",
+                                               "LV8IMPORT 4"}));
+    EXPECT_TRUE(driver.opened().empty());
+
+    calls.clear();
+    scripted["LV8IMPORT 4"] = {1};
+    ASSERT_TRUE(run(kCalculations));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CHECK_CEILING_HT", "LV8IMPORT 4"}));
+    EXPECT_TRUE(driver.opened().empty());
+}
+
 TEST_F(HouseCommands, CalculationsWithoutHouseDataSayWhatIsMissing) {
     DEVICE.NOHSE = 1;
     EXPECT_FALSE(enabled(kCalculations));

@@ -41,6 +41,7 @@ constexpr int32_t kDoorList = 267, kRoofList = 468, kFrameList = 572, kGlazingLi
 constexpr int32_t kGeometryCheck = 1, kEnvelopeWindow = 8, kExposedFloor = 12, kFlatCeiling = 16,
                   kSlopedCeiling = 17, kMainWallsOp = 18;        // QEMFUN
 constexpr int32_t kCeilingCodeKind = 13, kWallCodeKind = 12, kFloorCodeKind = 14;
+constexpr int32_t kBlowerDoorTest = 2;  // QemOpt(65): air tightness from a test
 constexpr std::size_t kRsiPerR = 7;  // CNVFAC
 constexpr int kValueKind = 1;        // FormatFieldValue
 
@@ -438,9 +439,24 @@ bool CQEMPG3::onSetActive() {
 bool CQEMPG3::onKillActive() {
     if (!CommitPage()) return false;
     unitsSeen_ = QEM001.QemOpt(6);
+    takeUpgradeLeakageArea();
     int32_t status = -1;
     coreSeam().quickEntry(kGeometryCheck, status);
     return status == 0;
+}
+
+// The upgrade of a house whose air tightness was tested states a new air
+// change rate only; the upgrade case is calculated with the leakage area that
+// rate gives (the base case's test taken as operated), and the geometry check
+// of the page takes that area too, rather than the base case's, which would
+// not fit the new rate.
+void CQEMPG3::takeUpgradeLeakageArea() {
+    const auto& area = coreSeam().asOperatedArea;
+    if (COVTWINApp::instance().values().SheetMode != shell::kUpgradeSheetKind || !area) return;
+    if (QEM001.QemOpt(65) != kBlowerDoorTest) return;
+    float corrected = 0.0f;
+    area(corrected);
+    QEM001.QemRel(6) = corrected;
 }
 
 void CQEMPG3::enableCeilingCode(bool flat) {

@@ -56,6 +56,7 @@ private:
     void updateWindowValue();
     void enableWindowControls();
     void enableCeilingCode(bool flat);
+    void takeUpgradeLeakageArea();
 
     void onRoofType(bool flat);
     void onCeilingInsulation(bool flat);

@@ -1,8 +1,11 @@
 // Adjust_As_OP_BlowerDoor: a quick blower-door house whose envelope exponent
-// is out of range once its flues are taken out of the measured leakage is
-// taken as operated with smaller flue openings: FP1, FP2, the hot-water flues
-// and FF are closed 10 mm at a time until the set-up passes with an exponent
-// of at most 0.9. The reduced diameters stay in the house record.
+// is out of range once its flues are taken out of the measured leakage, or
+// whose flues would take nearly all of that leakage, is taken as operated
+// with smaller flue openings: FP1, FP2, the hot-water flues and FF are closed
+// 10 mm at a time until the set-up passes with an exponent of at most 0.9.
+// The reduced diameters stay in the house record, so the report gives the
+// flues the calculation used. Without the second condition an open fireplace
+// too large for the measured leakage would be calculated as no flue at all.
 #include <algorithm>
 
 #include "core/calc/air/aim2.h"
@@ -31,8 +34,12 @@ public:
 
     bool passes() {
         AIM2SET(1, aim_, status_);
-        return status_ == 0 && aim_.FlowExp <= kHighestExponent;
+        splitDropped_ = aim2DroppedAFlueSplit();
+        return acceptable() && aim_.FlowExp <= kHighestExponent;
     }
+
+    // The set-up ran and split every flue case, whatever its exponent.
+    bool acceptable() const { return status_ == 0 && !splitDropped_; }
 
     // Closes one opening step by step; true once the set-up passes.
     bool reduce(const char* label, R4& diameter) {
@@ -51,16 +58,17 @@ public:
 private:
     Aim2Record aim_{};
     int32_t status_ = 0;
+    bool splitDropped_ = false;
 };
 
 bool adjustOpenings(Adjustment& a) {
     RawdatRecord& r = RAWDAT;
-    if (a.reduce(" Adjust FP1", r.FP1()) || a.status() == 0) return true;
-    if (a.reduce(" Adjust FP2", r.FP2()) || a.status() == 0) return true;
+    if (a.reduce(" Adjust FP1", r.FP1()) || a.acceptable()) return true;
+    if (a.reduce(" Adjust FP2", r.FP2()) || a.acceptable()) return true;
     const int32_t systems = std::clamp<int32_t>(r.NDHW(), 0, 2);
     for (int32_t i = 1; i <= systems; ++i) {
         if (r.GenDes(112 + i) == 1 && r.FF() >= 0.1f) continue;
-        if (a.reduce(" Adjust DHW", r.DHWFLU(i)) || a.status() == 0) return true;
+        if (a.reduce(" Adjust DHW", r.DHWFLU(i)) || a.acceptable()) return true;
     }
     return a.reduce(" Adjust FF", r.FF());
 }
@@ -72,7 +80,7 @@ void Adjust_As_OP_BlowerDoor(int32_t& status) {
     a.passes();
     trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
     status = a.status();
-    if (a.status() == 0) return;
+    if (a.acceptable()) return;
     adjustOpenings(a);
     status = a.status();
     if (status != 0) COREMB(composeLine(messageText(kExponentMessage), {a.exponent()}));

@@ -64,9 +64,15 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status);
 void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float fullDiameter, bool& hasFlue,
              Aim2Record& aim, float& np1, int32_t& status);
 
+// Whether the last AIM2SET of a quick blower-door house found flues taking
+// more than 90 % of the measured leakage in a flue case, and so calculated
+// that case as if the house had no flue.
+bool aim2DroppedAFlueSplit();
+
 // Adjust_As_OP_BlowerDoor: reduces the house's flue openings in 10 mm steps
-// until the quick blower-door set-up passes with an exponent of at most 0.9;
-// status 0 when it passes. The reduced diameters stay in the house.
+// until the quick blower-door set-up passes, its flues split from the
+// envelope, with an exponent of at most 0.9; status 0 when it passes. The
+// reduced diameters stay in the house.
 void Adjust_As_OP_BlowerDoor(int32_t& status);
 
 // Aim2MN: the month's infiltration by bin, into the bin tables of ROOMDAT;

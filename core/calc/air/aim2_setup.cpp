@@ -27,6 +27,13 @@ constexpr float kDamperWeight = 0.258f;      // share of a dampered flue
 constexpr float kQuickAreaFactor = 2.5e-7f * 0.775f;
 constexpr float kTenPascalsFactor = 3.4673686f;
 constexpr float kReferenceHeight = 60.0f;    // m, of the undisturbed wind
+// The flues may take at most this share of a measured leakage before the
+// split between flues and envelope no longer holds.
+constexpr float kLeastEnvelopeShare = 0.1f;
+
+// Whether the last set-up of a quick blower-door house left a flue case
+// without its split; the house check then closes flues until it holds.
+bool lastSetUpDroppedASplit = false;
 
 void setExponent(Aim2Record& aim, float n) {
     aim.FlowExp = n;
@@ -193,8 +200,9 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
         const float c = CALDAT.C;
         const float flues = CONDAT.PI * sum * kQuickAreaFactor;
         const float envelope = c - flues;
-        if (c <= 0.0f || envelope / c < 0.1f) {
+        if (c <= 0.0f || envelope / c < kLeastEnvelopeShare) {
             hasFlue = false;
+            lastSetUpDroppedASplit = true;
         } else {
             const float n = float(std::log10((double(c) * std::pow(10.0, double(CALDAT.E1)) -
                                               double(flues) * kTenPascalsFactor) / envelope));
@@ -215,6 +223,7 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
 void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status) {
     RawdatRecord& r = RAWDAT;
     status = 0;
+    lastSetUpDroppedASplit = false;
     aim.Tmonth = PARM.TMON(std::clamp(month, 1, 12));
     aim.Tmain = r.TMAIN;
     setSchedule(aim);
@@ -250,5 +259,7 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status) {
                  (std::log(r.AIMHGT() / station) * std::log(kReferenceHeight / house));
     trace("(A,2F10.4)", {" Swind,Aim2.Cdaven", shieldingOfCase, aim.Cdaven});
 }
+
+bool aim2DroppedAFlueSplit() { return lastSetUpDroppedASplit; }
 
 }  // namespace ovt

@@ -34,6 +34,10 @@ constexpr int32_t kBlowerDoorOption = 65;
 constexpr int32_t kUpgradeOption = 66;
 constexpr int32_t kCorrectionOption = 152;
 constexpr int32_t kVolume = 4;
+constexpr int32_t kWorkedOutVolume = 114;
+// A typed volume at most this (m3) is not taken: the house is built with the
+// volume worked out from its dimensions.
+constexpr float kLargestUntypedVolume = 10.0f;
 constexpr int32_t kAirChanges = 5;
 constexpr int32_t kLeakageArea = 6;
 constexpr int32_t kExponent = 243;
@@ -46,9 +50,14 @@ bool metric() { return QEM001.QemOpt(kUnitsOption) <= 1; }
 
 float referencePressure() { return QEM001.QemOpt(kReferenceOption) == 2 ? 4.0f : 10.0f; }
 
+float toMetric(float volume) { return metric() ? volume : volume / ovt::kCubicFeetPerCubicMetre; }
+
+// The volume the house is built with: the one typed with the test, else the
+// one the last geometry check worked out (a "Quick test" left at 0 has no
+// volume of its own, and a leakage area worked out from it would be 0).
 float metricVolume() {
-    const float v = QEM001.QemRel(kVolume);
-    return metric() ? v : v / ovt::kCubicFeetPerCubicMetre;
+    const float typed = toMetric(QEM001.QemRel(kVolume));
+    return typed > kLargestUntypedVolume ? typed : toMetric(QEM001.QemRel(kWorkedOutVolume));
 }
 
 }  // namespace

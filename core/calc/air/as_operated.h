@@ -3,8 +3,10 @@
 // law Q = C dP^n with the leakage area defined at 10 Pa or 4 Pa.
 //
 // Both routines read the quick-entry model in the user's units (QemOpt(6)
-// 1 or less metric): volume QemRel(4), air changes at 50 Pa QemRel(5),
-// leakage area QemRel(6) in cm2 or in2, exponent QemRel(243).
+// 1 or less metric): volume QemRel(4) (when at most 10 m3, the volume the
+// geometry check worked out, QemRel(114), as the house is built), air
+// changes at 50 Pa QemRel(5), leakage area QemRel(6) in cm2 or in2,
+// exponent QemRel(243).
 #pragma once
 
 #include "core/export.h"

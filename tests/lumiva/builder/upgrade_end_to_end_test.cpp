@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -19,8 +20,10 @@
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/upgrade_sheet.h"
 #include "app/lumiva/house_commands.h"
+#include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/result_dialogs.h"
+#include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/new_house_place.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/lumiva_fixture.h"
@@ -125,8 +128,9 @@ protected:
         if (french()) app->frame()->SwitchToFrench();
     }
     // Open through the menu; the house builder it ends in is cancelled.
-    void openSample() {
-        app->answers = {folder / "USER/SAMPLE.HDF"};
+    void openSample() { openHouse(folder / "USER/SAMPLE.HDF"); }
+    void openHouse(const std::filesystem::path& file) {
+        app->answers = {file};
         DialogDriver driver;
         driver.whenSheetOpens([](ui::PropertySheet& s) {
             EXPECT_NE(dynamic_cast<lumiva::CQEMSHT*>(&s), nullptr);
@@ -357,6 +361,50 @@ TEST_P(UpgradeEndToEnd, TheHouseSavedAfterTheSheetIsTheBaseCaseWhole) {
         const HostRun rated = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"), sample,
                                        QStringLiteral("rate")});
         EXPECT_EQ(rated.exit, 0) << e.name << "\n" << rated.out << rated.err;
+    }
+}
+
+// A house whose air tightness was tested ("Quick test", its volume left at
+// 0), upgraded with its ceiling insulation raised and, in Blower Door
+// Input, a lower air change rate alone: the sheet takes it, and both cases
+// calculate, the upgrade using less energy.
+TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
+    constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
+    const std::filesystem::path text = folder / "USER/TESTED.txt", file = folder / "USER/TESTED.HDF";
+    std::ofstream(text) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
+                           "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
+                           "QemRel(11) = 80\nQemOpt(23) = 1\nQemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\n"
+                           "QemOpt(65) = 2\n";
+    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                                  QString::fromStdString(text.string()), QStringLiteral("build"),
+                                  QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
+                                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("save"),
+                                  QString::fromStdString(file.string())});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    for (const char* airChanges : {"2.5", "1.5"}) {
+        SCOPED_TRACE(airChanges);
+        startProgram();
+        openHouse(file);
+        boxes.clear();
+        energyUpgrade([&](CUPGRDSHT& sheet) {
+            QComboBox* choice = insulation(sheet);
+            choice->setCurrentIndex(choice->count() - 1);
+            DialogDriver driver;
+            driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&](ui::Dialog& d) {
+                d.setControlText(kAirChangesAt50Pa, QString::fromLatin1(airChanges));
+                d.controlAs<QPushButton>(ui::kIdOk)->click();
+            });
+            sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+            const bool accepted = sheet.pressOK();
+            EXPECT_TRUE(accepted) << (boxes.shown().empty() ? std::string() : boxes.shown().back().text);
+            if (!accepted) sheet.pressCancel();
+        });
+        ASSERT_EQ(QEM001.QemOpt(66), 1) << "the sheet took the new rate";
+        std::map<int, QString> shown = calculateBothCases();
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+        EXPECT_GT(number(shown[kUpgradeEnergy]), 0.0);
+        EXPECT_LT(number(shown[kUpgradeEnergy]), number(shown[kBaseEnergy]));
+        finish();
     }
 }
 

@@ -63,6 +63,18 @@ TEST_F(AdjustBlowerDoorTest, StopsAtTheFirstOpeningThatPasses) {
     EXPECT_FLOAT_EQ(RAWDAT.FF(), 100.0f);
 }
 
+// An open fireplace whose flue would take more than 90 % of the measured
+// leakage (above 243 mm here) is narrowed until flues and envelope split,
+// not calculated as if the house had no flue.
+TEST_F(AdjustBlowerDoorTest, AFlueTakingNearlyAllTheLeakageIsNarrowedUntilItSplits) {
+    CALDAT.E1 = 0.65f;
+    openings(300.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(adjust(), 0);
+    // 240 mm splits with n' = 1.06, 230 mm with 0.93; 220 mm gives 0.86.
+    EXPECT_FLOAT_EQ(RAWDAT.FP1(), 220.0f);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(AdjustBlowerDoorTest, KindOneHotWaterFlueIsSkippedBesideAnApplianceFlue) {
     CALDAT.E1 = 0.8f;
     RAWDAT.GenDes(113) = 1;
