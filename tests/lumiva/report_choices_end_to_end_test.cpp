@@ -392,7 +392,7 @@ TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCal
     EXPECT_EQ(marked, QStringList{QStringLiteral("flat ceiling")}) << "the house has no sloped ceiling";
     EXPECT_NE(printed.find("\nMeasures in which the cases differ: flat ceiling\n"), std::string::npos) << printed;
     expectGridShowsHostRows(grid, dataLines(printed), {"Base Case", "All Measures"});
-    EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("1244.7")) << "MJ saved";
+    EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("2038.4")) << "MJ saved";
 }
 
 TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {

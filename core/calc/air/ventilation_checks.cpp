@@ -32,6 +32,7 @@ constexpr int32_t kSetPointMessage = 1632;
 constexpr int32_t kRatingPointAlert = 98;
 constexpr float kLitresPerSecondPerRoom = 5.0f;
 constexpr float kSecondsPerHourInLitres = 3.6f;  // m3/h per L/s
+constexpr int16_t kNoCentralVentilation = 1;
 constexpr int32_t kHeatRecovery = 2;
 
 float roomSum() {
@@ -67,9 +68,13 @@ CheckError ventilationRates() {
     HrvdatRecord& h = HRVDAT;
     const UnitConstants u = unitConstants();
     const float f = u.VCON * kSecondsPerHourInLitres / (CALDAT.VolHse * u.FLOFAC);
+    // The supply and exhaust fields of a house without central ventilation
+    // are no central fans: the infiltration model and the design loads take
+    // their continuous flows from these rates.
+    const bool central = r.VNTTYP > kNoCentralVentilation;
     r.VNTACH = r.VNTFLO * f;
-    h.HRVACS = h.HRVSUP * f;
-    h.HRVACE = h.HRVEXH * f;
+    h.HRVACS = central ? h.HRVSUP * f : 0.0f;
+    h.HRVACE = central ? h.HRVEXH * f : 0.0f;
     const float supplementary = h.HRVSUP2 * f;
     const float second = r.GenDat(63) * f;
     if (r.NROOMS() <= 0 || h.HRVF326 == 0 || DEVICE.IODFLT(47) == 0) return 0;
@@ -148,7 +153,10 @@ CheckError lowTemperatureTerm() {
 void centralVentilationFlows() {
     RawdatRecord& r = RAWDAT;
     HrvdatRecord& h = HRVDAT;
-    r.VNTFLO = std::max<float>(h.HRVSUP, h.HRVEXH);
+    // Without central ventilation there is no central flow, whatever the
+    // flow fields hold: an exhaust-only house keeps its exhaust fan there,
+    // which the scheduled fan already counts, and a supply the page greys.
+    r.VNTFLO = r.VNTTYP > kNoCentralVentilation ? std::max<float>(h.HRVSUP, h.HRVEXH) : 0.0f;
     if (r.VNTTYP == kHeatRecovery) {
         RAWCHR.HRVFLG(1) = 'Y';
         h.HRVSUP = r.VNTFLO;

@@ -31,6 +31,7 @@ constexpr float kLeastFlow = 25.0f;       // L/s at the reference rate
 constexpr float kMostFlow = 100.0f;       // L/s at the reference rate
 constexpr float kAirSpecificHeat = 1005.0f;
 constexpr float kAirDensity = 1.177f;
+constexpr int16_t kNoCentralVentilation = 1;
 
 std::array<int, 7> seasonMonths(float degreeDays, int& count) {
     if (degreeDays >= kColdClimate) {
@@ -68,6 +69,25 @@ struct SupplementaryVentilation {
 // The ventilator values the pre-heater scaling starts from.
 struct Ventilator {
     float T2 = HRVDAT.HRVT2, PW1 = HRVDAT.HRVPW1, PW2 = HRVDAT.HRVPW2, PRE = HRVDAT.HRVPRE, SUP = HRVDAT.HRVSUP;
+};
+
+// The ventilator's own entries, which the base case clears: it runs the
+// house without central ventilation, and the calculation clears the
+// efficiencies, pre-heater and heat-exchanger value of a house without a
+// heat-recovery ventilator. Put back when the base case stands, so that a
+// ventilator house leaves the run as it came (a re-run loads the whole house
+// back instead).
+struct VentilatorEntries {
+    float EF1 = HRVDAT.HRVEF1, EF2 = HRVDAT.HRVEF2, PRE = HRVDAT.HRVPRE, exchanger = HRVDAT.heatExchangerValue;
+    char flag = RAWCHR.HRVFLG(1);
+
+    void putBack() const {
+        HRVDAT.HRVEF1 = EF1;
+        HRVDAT.HRVEF2 = EF2;
+        HRVDAT.HRVPRE = PRE;
+        HRVDAT.heatExchangerValue = exchanger;
+        RAWCHR.HRVFLG(1) = flag;
+    }
 };
 
 int32_t calculate() {
@@ -172,10 +192,11 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     DEVICE.IODFLT(10) = 0;
     RAWDAT.resultsFlag() = 0;
     const Ventilator kept;
+    const VentilatorEntries entries;
     const HouseSnapshot house;
 
     const int16_t ownType = RAWDAT.VNTTYP;
-    RAWDAT.VNTTYP = 1;
+    RAWDAT.VNTTYP = kNoCentralVentilation;
     const SupplementaryVentilation supplementary = SupplementaryVentilation::keep();
     SupplementaryVentilation::clear();
     CaseResult result;
@@ -214,8 +235,12 @@ void CALRAT(const Chars<256>& savedHouse, int32_t savedCalculated, int32_t saved
     const float extraRate = target.rate - critical.rate;
     float extraFlow = extraRate * volume / 3.6f;
     const bool rerun = critical.rate < target.rate;
-    if (rerun) house.restore();
-    else RAWDAT.VNTTYP = ownType;
+    if (rerun) {
+        house.restore();
+    } else {
+        RAWDAT.VNTTYP = ownType;
+        if (ownType > kNoCentralVentilation) entries.putBack();
+    }
     SupplementaryVentilation::clear();
 
     if (!rerun) {

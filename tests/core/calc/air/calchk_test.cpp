@@ -339,6 +339,7 @@ TEST_F(CalchkTest, VentilationRatesAndTheirCapacityCheck) {
     r.NROOMS() = 8;
     CALDAT.F326AC = 55.0f * 3.6f / 400.0f;
     CALDAT.F326FL = 55.0f;
+    r.VNTTYP = 3;
     r.VNTFLO = 40.0f;
     h.HRVSUP = 40.0f;
     h.HRVEXH = 40.0f;
@@ -356,6 +357,16 @@ TEST_F(CalchkTest, VentilationRatesAndTheirCapacityCheck) {
     EXPECT_EQ(a.ok, 1);
     EXPECT_EQ(h.HRVPASS, 1);
     EXPECT_TRUE(boxes.shown().empty());
+
+    // Without central ventilation the flow fields are no central fans: no
+    // continuous flows for the infiltration model, and only the
+    // supplementary flow counts against the requirement.
+    r.VNTTYP = 1;
+    a = run(4);
+    EXPECT_FLOAT_EQ(h.HRVACS, 0.0f);
+    EXPECT_FLOAT_EQ(h.HRVACE, 0.0f);
+    EXPECT_EQ(a.ok, 0);
+    EXPECT_TRUE(shownBox("Required   55.0"));
 }
 
 TEST_F(CalchkTest, CentralFlowsAndTheLowTemperatureTerm) {
@@ -386,9 +397,13 @@ TEST_F(CalchkTest, CentralFlowsAndTheLowTemperatureTerm) {
     EXPECT_EQ(a.ok, 0);
     EXPECT_TRUE(shownBox("test data"));
 
+    // Without central ventilation there is no central flow, whatever the
+    // fields hold (an exhaust-only house's exhaust, a greyed supply).
     RAWDAT.VNTTYP = 1;
     h.HRVEF1 = 60.0f;
     EXPECT_EQ(run(7).ok, 1);
+    EXPECT_FLOAT_EQ(RAWDAT.VNTFLO, 0.0f);
+    EXPECT_FLOAT_EQ(h.HRVSUP, 45.0f) << "the house keeps its flows";
     EXPECT_EQ(RAWCHR.HRVFLG(1), 'N');
     EXPECT_FLOAT_EQ(h.HRVEF1, 0.0f);
     EXPECT_FLOAT_EQ(h.heatExchangerValue, 0.0f);
