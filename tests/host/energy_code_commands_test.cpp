@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,86 @@ TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
     EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;
     EXPECT_NE(text.find(verdict), std::string::npos) << text;
     EXPECT_NE(text.find("End of report."), std::string::npos) << text;
+}
+
+// The line of `text` that begins with `start` (after blanks), and the
+// line after it; empty when there is none.
+std::string lineAndNext(const std::string& text, const std::string& start) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos || line.compare(first, start.size(), start) != 0) continue;
+        std::string next;
+        std::getline(lines, next);
+        for (std::string* l : {&line, &next})
+            if (!l->empty() && l->back() == '\r') l->pop_back();
+        return line + "\n" + next;
+    }
+    return {};
+}
+
+std::string exampleCodeHouse() {
+    return testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt");
+}
+
+// The example house with a heat-recovery ventilator, or a balanced one
+// without recovery, of 60 L/s each way, saved by a host that keeps the
+// quick-entry model, with and without the Ventilation Targets' F-326 result
+// of 8 habitable rooms over a basement (45 L/s). The house holds no room
+// counts: both houses of the run are ventilated at the required flow the
+// house gives by what it holds, the Targets' result or the rule's least
+// counts (40 L/s with a basement), half each way, and the report says which
+// it took. Both houses are calculated alike (the reference house's
+// ventilation is that of fans without recovery), so the ventilator's
+// recovery counts in the design house only.
+TEST_F(EnergyCodeCommands, AHouseWithACentralVentilatorRunsTheComparison) {
+    struct Result {
+        float reference = 0.0f, design = 0.0f;
+    };
+    const std::string targets = "QemOpt(98) = 2\nQemOpt(99) = 8\nQemOpt(100) = 1\nQemRel(113) = 45\n";
+    const std::string flows = "QemRel(102) = 60\nQemRel(103) = 60\n";
+    Result results[2][2];  // [ventilator: recovery, balanced][targets: without, with]
+    for (int v = 0; v < 2; ++v) {
+        for (int t = 0; t < 2; ++t) {
+            const std::string ventilator = (v == 0 ? "QemOpt(14) = 2\n" : "QemOpt(14) = 3\n") + flows;
+            SCOPED_TRACE(ventilator + (t == 1 ? targets : ""));
+            const std::string description =
+                files.write("v.txt", exampleCodeHouse() + ventilator + (t == 1 ? targets : "")).string();
+            const std::string house = file("v.hdf"), report = file("ec.txt");
+            ASSERT_EQ(run({"--type", "2001", "quick", description, "build", "save", house}).status, 0);
+            const testing::HostRun ran =
+                run({"--type", "2001", "open", house, "code-mode", "energy-code", report, "house-mode"});
+            ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+            results[v][t] = {std::stof(printedNumber(ran.out, "EnergyReference")),
+                             std::stof(printedNumber(ran.out, "EnergyDesign"))};
+            const std::string text = testing::readWhole(report);
+            EXPECT_EQ(lineAndNext(text, "Required ventilation flow"),
+                      t == 1 ? "Required ventilation flow                       45.0 L/s\n"
+                               "  from the Ventilation Targets (F-326)"
+                             : "Required ventilation flow                       40.0 L/s\n"
+                               "  from the least room counts: the house holds none")
+                << text;
+            EXPECT_NE(text.find(t == 1 ? "Ventilation flow (Balanced)                     22.5 L/s"
+                                       : "Ventilation flow (Balanced)                     20.0 L/s"),
+                      std::string::npos)
+                << text;
+        }
+    }
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_FLOAT_EQ(results[0][t].reference, results[1][t].reference) << "one reference house";
+        EXPECT_LT(results[0][t].design, results[1][t].design) << "the recovery counts";
+    }
+    EXPECT_GT(results[0][1].reference, results[0][0].reference) << "more air, more heat";
+    EXPECT_GT(results[0][1].design, results[0][0].design);
+
+    // Saved without the quick-entry model, the house holds no Targets: the
+    // least counts, as above.
+    const std::string description =
+        files.write("v.txt", exampleCodeHouse() + "QemOpt(14) = 2\n" + flows + targets).string();
+    const testing::HostRun plain = run({"quick", description, "build", "save", file("p.hdf"), "open",
+                                        file("p.hdf"), "code-mode", "energy-code", "house-mode"});
+    ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
+    EXPECT_FLOAT_EQ(std::stof(printedNumber(plain.out, "EnergyDesign")), results[0][0].design);
 }
 
 TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {

@@ -7,6 +7,7 @@
 
 #include "core/calc/air/air_common.h"
 #include "core/calc/air/calchk_steps.h"
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"
@@ -30,16 +31,9 @@ constexpr int32_t kFanPowerMessage = 1164;
 constexpr int32_t kSetPointWarning = 1631;
 constexpr int32_t kSetPointMessage = 1632;
 constexpr int32_t kRatingPointAlert = 98;
-constexpr float kLitresPerSecondPerRoom = 5.0f;
 constexpr float kSecondsPerHourInLitres = 3.6f;  // m3/h per L/s
 constexpr int16_t kNoCentralVentilation = 1;
 constexpr int32_t kHeatRecovery = 2;
-
-float roomSum() {
-    float sum = 0.0f;
-    for (std::size_t k = 1; k <= 5; ++k) sum += RAWDAT.ROOMCT(k);
-    return sum;
-}
 
 void showMessage(int32_t number, std::initializer_list<format::Value> items) {
     COREMB(composeLine(messageText(number), items));
@@ -49,18 +43,14 @@ void showMessage(int32_t number, std::initializer_list<format::Value> items) {
 
 void requiredVentilation() {
     RawdatRecord& r = RAWDAT;
-    if (HRVDAT.HRVF326 == 0 && roomSum() <= 0.0f) return;
-    r.ROOMCT(1) = std::max<int16_t>(r.ROOMCT(1), 3);
-    r.ROOMCT(3) = std::max<int16_t>(r.ROOMCT(3), 1);
-    r.ROOMCT(4) = std::max<int16_t>(r.ROOMCT(4), 1);
-    if (CALDAT.BSMTFL != 1) {
-        r.BSMRM() = 1;
-    } else if (r.BSMRM() < 1) {
-        r.BSMRM() = 3;
-    }
-    CALDAT.F326FL = kLitresPerSecondPerRoom * (roomSum() + r.BSMRM());
+    const RoomCounts held = heldRoomCounts();
+    if (HRVDAT.HRVF326 == 0 && roomSum(held) <= 0) return;
+    const RoomCounts raised = raisedRoomCounts(held, CALDAT.BSMTFL == 1);
+    for (std::size_t k = 1; k <= 5; ++k) r.ROOMCT(k) = raised.rooms[k - 1];
+    r.BSMRM() = raised.basement;
+    CALDAT.F326FL = roomCountFlow(raised);
     CALDAT.F326AC = CALDAT.F326FL * unitConstants().VCON * kSecondsPerHourInLitres / CALDAT.VolHse;
-    r.NROOMS() = static_cast<int16_t>(roomSum());
+    r.NROOMS() = static_cast<int16_t>(roomSum(raised));
 }
 
 CheckError ventilationRates() {

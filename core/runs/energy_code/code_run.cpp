@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/calc/air/required_flow.h"
 #include "core/calc/calzer.h"
 #include "core/codes/energy_code/location_column.h"
 #include "core/house/house_snapshot.h"
@@ -49,6 +50,7 @@ constexpr int32_t kWeightRows = 6;
 constexpr float kLeastWeight = 0.001f;
 constexpr float kNoHeatPump = 0.00001f;   // kW
 constexpr float kFiveTwelfths = 0.416667f;
+constexpr float kLitresPerSecondToCubicMetresPerHour = 3.6f;
 constexpr float kNoRoofAbsorptance = 0.0002f;
 constexpr std::string_view kDebugReference = "KOLMARDB  ";
 
@@ -102,12 +104,14 @@ FuelWeights fuelWeights() {
     return w;
 }
 
-void standardVentilation(bool imperial) {
+void standardVentilation(bool imperial, float requiredFlow) {
     RawdatRecord& r = RAWDAT;
     r.ABSVL2() = kNoRoofAbsorptance;
     r.ABSOP2() = 1;
     r.ATCSW() = 1;
     for (std::size_t j = 1; j <= maxEntries; ++j) r.RoofSlp(j) = kFiveTwelfths;
+    CALDAT.F326FL = requiredFlow;
+    CALDAT.F326AC = CALDAT.VolHse > 0.0f ? requiredFlow * kLitresPerSecondToCubicMetresPerHour / CALDAT.VolHse : 0.0f;
     const float flow = 0.5f * CALDAT.F326FL * (imperial ? CONDAT.CNVFAC(kFlowFactor).get() : 1.0f);
     HRVDAT.HRVSUP = flow;
     HRVDAT.HRVEXH = flow;
@@ -165,6 +169,10 @@ private:
 
     // The house check, then with the code's ventilation the house check and
     // the energy-code check; the design house kept as the first check left it.
+    // The code's ventilation is the house's required flow, which a house
+    // that holds no room counts gives by what it does hold (its Ventilation
+    // Targets, else the least counts): a central ventilator without a flow
+    // would stop the run.
     bool houseCheckedForTheCode() {
         RAWDAT.NDHW() = 0;
         HRVDAT.DCTLOC(1) = HRVDAT.DCTLOC(2) = CALDAT.BSMTFL != 0 ? 1 : 4;
@@ -176,7 +184,8 @@ private:
             return false;
         }
         design_.emplace();
-        standardVentilation(imperial_);
+        required_ = air::requiredFlowOfHouse();
+        standardVentilation(imperial_, required_.litresPerSecond);
         weights_ = fuelWeights();
         status = checkHouseInMetric(codeCheck);
         ROUTSTR(composeLine("(a,i5)", {status == 0 ? " Done ECheck " : " Failed ECheck ", status}));
@@ -209,7 +218,7 @@ private:
     void designCalculated() {
         if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
         restoreDesignKeepingReference(*design_);
-        standardVentilation(imperial_);
+        standardVentilation(imperial_, required_.litresPerSecond);
         CALZER();
         RAWDAT.SHCAP() = keptCapacity_;
         int32_t pass = kDesignPass;
@@ -246,6 +255,7 @@ private:
     const HostFields host_{FILNAM.ECFILE()};
     std::optional<HouseSnapshot> design_;
     FuelWeights weights_;
+    air::RequiredFlow required_;
     float keptCapacity_ = 0.0f;
     float reference_energy_ = 0.0f, design_energy_ = 0.0f, difference_ = 0.0f;
     int32_t status_ = op_;

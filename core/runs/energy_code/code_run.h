@@ -34,9 +34,10 @@ struct FuelWeights {
 FuelWeights fuelWeights();
 
 // The ventilation and operating settings both houses are calculated under:
-// the flows from the house's required ventilation (in the imperial flow
-// unit for an imperial house), the standard roof slope.
-void standardVentilation(bool imperial);
+// the required flow (L/s) and its air-change rate, supply and exhaust each
+// half of it (in the imperial flow unit for an imperial house), the
+// standard roof slope.
+void standardVentilation(bool imperial, float requiredFlow);
 
 }  // namespace ovt::energy_code
 

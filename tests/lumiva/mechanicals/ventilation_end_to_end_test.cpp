@@ -1,6 +1,7 @@
 // Ventilation chosen on the Mechanicals page of the house builder, down to
 // the figures: an exhaust-only house whatever the supply field the page
-// greys holds.
+// greys holds, and a house with a central ventilator and its Ventilation
+// Targets through the energy-code run of the plain host.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
+#include "app/lumiva/mechanicals/ventilation_dialogs.h"
 #include "app/lumiva/result_dialogs.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/host_costs.h"
@@ -29,7 +32,13 @@ namespace fs = std::filesystem;
 using namespace lumiva::mech;
 
 constexpr int kMechanicalsTab = 4;
-constexpr int kBalanced = 2, kExhaustOnly = 3;  // ventilation types
+constexpr int kBalanced = 2, kHeatRecoveryVentilator = 1, kExhaustOnly = 3;  // ventilation types
+constexpr int kNoTarget = 1521, kF326 = 1000, kRooms = 1534, kFirstBasementChoice = 1518;  // Ventilation Targets
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class VentilationEndToEnd : public BuilderPages {
 protected:
@@ -117,6 +126,68 @@ TEST_F(VentilationEndToEnd, AnExhaustOnlyHouseIsCalculatedAlikeWhateverTheGreyed
     EXPECT_EQ(greyed, without);
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
     EXPECT_NEAR(hostCosts(house)[5], without.second.toFloat(), 0.006f);
+}
+
+// The example code house given a heat-recovery ventilator of 60 L/s each
+// way on the Mechanicals page, with the F-326 target of 8 habitable rooms
+// over a basement set in Ventilation Targets, then with no target: saved,
+// the energy-code run takes the Targets' 45 L/s, then the rule's least
+// counts, and gives what it gives for the same house described to the host.
+TEST_F(VentilationEndToEnd, TheEnergyCodeRunTakesTheRequiredFlowThePagesSet) {
+    // The example with the year its pages ask for, its library record taken
+    // as applied (it is the default house, which the record would replace).
+    const std::string example = contents(fs::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt") +
+                                "QemOpt(2) = 2000\nQemOpt(63) = 1\n";
+    const fs::path house = made("CODE", example);
+    ASSERT_NE(app->openDocumentFile(house), nullptr);
+    const auto energyCode = [](const fs::path& file) {
+        const fs::path report = file.parent_path() / "EC.TXT";
+        const HostRun ran = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                     QString::fromStdString(file.string()), QStringLiteral("code-mode"),
+                                     QStringLiteral("energy-code"), QString::fromStdString(report.string()),
+                                     QStringLiteral("house-mode")});
+        EXPECT_EQ(ran.exit, 0) << ran.out << ran.err;
+        // "EnergyReference ... MJ\nEnergyDesign ... MJ"
+        const std::size_t from = ran.out.find("EnergyReference"), to = ran.out.find("GenDat(57)");
+        return std::make_pair(from == std::string::npos || to == std::string::npos ? std::string()
+                                                                                   : ran.out.substr(from, to - from),
+                              contents(report));
+    };
+    const std::string flows = "QemOpt(14) = 2\nQemRel(102) = 60\nQemRel(103) = 60\n";
+    struct Target {
+        int button;
+        std::string lines;  // the same in a description
+        std::string source;
+    };
+    const Target targets[] = {
+        {kF326, "QemOpt(98) = 2\nQemOpt(99) = 8\nQemOpt(100) = 1\nQemRel(113) = 45\n", "from the Ventilation Targets (F-326)"},
+        {kNoTarget, "", "from the least room counts: the house holds none"},
+    };
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.source);
+        onMechanicals([&](ui::Dialog* page) {
+            select(page, kVentilationType, kHeatRecoveryVentilator);
+            typeOver(page, kSupply, QStringLiteral("60"));
+            typeOver(page, kExhaust, QStringLiteral("60"));
+            driver.whenOpens(shownTemplate(lumiva::kVentTargetsTemplate), [&](ui::Dialog& d) {
+                click(&d, t.button);
+                if (t.button == kF326) {
+                    click(&d, kFirstBasementChoice);
+                    typeOver(&d, kRooms, QStringLiteral("8"));
+                    leaveControl(&d, kRooms);
+                }
+                d.controlAs<QPushButton>(ui::kIdOk)->click();
+            });
+            click(page, kTargetButton);
+        });
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+        const auto fromPages = energyCode(house);
+
+        const auto fromDescription = energyCode(made("DESCRIBED", example + flows + t.lines));
+        EXPECT_FALSE(fromPages.first.empty());
+        EXPECT_EQ(fromPages.first, fromDescription.first);
+        EXPECT_NE(fromPages.second.find(t.source), std::string::npos) << fromPages.second;
+    }
 }
 
 }  // namespace ventilation_end_to_end

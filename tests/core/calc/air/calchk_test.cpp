@@ -8,6 +8,7 @@
 
 #include "../calc_fixture.h"
 #include "core/calc/air/calchk_steps.h"
+#include "core/calc/air/required_flow.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
@@ -367,6 +368,45 @@ TEST_F(CalchkTest, VentilationRatesAndTheirCapacityCheck) {
     EXPECT_FLOAT_EQ(h.HRVACE, 0.0f);
     EXPECT_EQ(a.ok, 0);
     EXPECT_TRUE(shownBox("Required   55.0"));
+}
+
+// The required flow a run takes whatever the house holds: its room counts
+// as the rule raises them; else the result of its Ventilation Targets of the
+// F-326 kind (in L/s, whatever the model's units); else the rule's least
+// counts. The house's counts stay as they were.
+TEST_F(CalchkTest, TheRequiredFlowOfAHouseIsTakenFromWhatItHolds) {
+    using air::RequiredFlowSource;
+    struct Case {
+        const char* name;
+        int16_t firstRooms;       // ROOMCT(1), the others 0
+        int16_t basement;         // BSMTFL
+        int32_t targetKind, units;
+        float target;             // QemRel(113)
+        float flow;
+        RequiredFlowSource source;
+    };
+    const Case cases[] = {
+        {"room counts", 4, 1, 2, 1, 45.0f, 5.0f * (4 + 1 + 1 + 3), RequiredFlowSource::RoomCounts},
+        {"F-326 target", 0, 1, 2, 1, 45.0f, 45.0f, RequiredFlowSource::VentilationTargets},
+        {"F-326 target in cfm", 0, 1, 2, 2, 95.3496f, 45.0f, RequiredFlowSource::VentilationTargets},
+        {"a capacity target is no F-326 target", 0, 1, 4, 1, 45.0f, 40.0f, RequiredFlowSource::LeastRoomCounts},
+        {"an F-326 target of nothing", 0, 1, 2, 1, 0.0f, 40.0f, RequiredFlowSource::LeastRoomCounts},
+        {"no target, no basement", 0, 0, 1, 1, 0.0f, 30.0f, RequiredFlowSource::LeastRoomCounts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t k = 1; k <= 5; ++k) RAWDAT.ROOMCT(k) = k == 1 ? c.firstRooms : 0;
+        RAWDAT.BSMRM() = 0;
+        CALDAT.BSMTFL = c.basement;
+        QEM001.QemOpt(98) = c.targetKind;
+        QEM001.QemOpt(6) = c.units;
+        QEM001.QemRel(113) = c.target;
+        const air::RequiredFlow required = air::requiredFlowOfHouse();
+        EXPECT_NEAR(required.litresPerSecond, c.flow, 1e-3f);
+        EXPECT_EQ(required.source, c.source);
+        EXPECT_EQ(RAWDAT.ROOMCT(1), c.firstRooms);
+        EXPECT_EQ(RAWDAT.BSMRM(), 0);
+    }
 }
 
 TEST_F(CalchkTest, CentralFlowsAndTheLowTemperatureTerm) {

@@ -215,9 +215,10 @@ TEST_F(CodeRun, AFuelOutsideOneToFiveIsCorrectedToElectricity) {
 TEST_F(CodeRun, StandardVentilationInTheHousesFlowUnit) {
     for (const bool imperial : {false, true}) {
         SCOPED_TRACE(imperial);
-        CALDAT.F326FL = 30.0f;
-        CALDAT.F326AC = 0.3f;
-        energy_code::standardVentilation(imperial);
+        CALDAT.VolHse = 360.0f;
+        energy_code::standardVentilation(imperial, 30.0f);
+        EXPECT_FLOAT_EQ(CALDAT.F326FL, 30.0f);
+        EXPECT_FLOAT_EQ(CALDAT.F326AC, 0.3f);
         const float flow = imperial ? 15.0f * 2.11888f : 15.0f;
         EXPECT_NEAR(HRVDAT.HRVSUP, flow, 1e-4f);
         EXPECT_NEAR(HRVDAT.HRVEXH, flow, 1e-4f);
