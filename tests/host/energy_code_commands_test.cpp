@@ -203,6 +203,40 @@ TEST_F(EnergyCodeCommands, AHouseWithACentralVentilatorRunsTheComparison) {
     EXPECT_FLOAT_EQ(std::stof(printedNumber(plain.out, "EnergyDesign")), results[0][0].design);
 }
 
+// Ceilings of trusses, the attic ceilings of the generated houses, are held
+// to the code's requirement for ceilings below attics: at Kamloops (zone
+// 5) the example's ceiling is compared with 8.67, and its reference house
+// has that ceiling; at Yellowknife (zone 8) the example's ceiling falls
+// short of the check's share of 10.43 and the run stops there, and with
+// more insulation it runs, compared with 10.43.
+TEST_F(EnergyCodeCommands, AnAtticCeilingIsHeldToTheAtticCeilingRequirement) {
+    struct Case {
+        const char* name;
+        std::string lines;
+        std::string ceiling;  // the report's line, or the check's refusal
+    };
+    const Case cases[] = {
+        {"Kamloops", "", " C1  RSI                6.08     8.67"},
+        {"Yellowknife", "QemOpt(36) = 117\n", "Ceiling  1: RSI   6.08 is below the required    6.26"},
+        {"Yellowknife, better insulated", "QemOpt(36) = 117\nQemOpt(16) = 10\n", " C1  RSI                6.68    10.43"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string description = files.write("c.txt", exampleCodeHouse() + c.lines).string();
+        const std::string house = file("c.hdf"), report = file("ec.txt");
+        std::filesystem::remove(report);
+        ASSERT_EQ(run({"quick", description, "build", "save", house}).status, 0);
+        const testing::HostRun ran = run({"open", house, "code-mode", "energy-code", report, "house-mode"});
+        if (c.ceiling.find("is below") != std::string::npos) {
+            EXPECT_EQ(ran.status, 1);
+            EXPECT_NE((ran.out + ran.err).find(c.ceiling), std::string::npos) << ran.out << ran.err;
+            continue;
+        }
+        ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+        EXPECT_NE(testing::readWhole(report).find(c.ceiling), std::string::npos) << testing::readWhole(report);
+    }
+}
+
 TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {
     const std::string house = file("h.ECD");
     const testing::HostRun saved = run({"new", "build", "code-save", house});

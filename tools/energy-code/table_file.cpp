@@ -10,8 +10,10 @@ namespace ovt::energy_code_tool {
 namespace {
 
 // Component kinds of the requirement table that a routine reads; the others
-// (4, 5, 10, 12, 13) stay zero.
-enum Kind { kCathedralCeiling = 1, kAtticCeiling = 2, kMainWall = 3, kExposedFloor = 6,
+// (4, 5, 10, 12, 13) stay zero. The compliance check makes a ceiling of
+// trusses or an attic-roof code kind 1 and every other ceiling (cathedral,
+// flat roof) kind 2.
+enum Kind { kAtticCeiling = 1, kCathedralCeiling = 2, kMainWall = 3, kExposedFloor = 6,
             kExposedFloorOther = 7, kWindow = 8, kWindowSpecial = 9, kCrawlWall = 11 };
 constexpr int kColumns = 4;
 constexpr int kFuelCases = 6;
@@ -39,8 +41,8 @@ void fillRequirements(const TableSources& s, Tables& t) {
     for (int city = 1; city <= kCities; ++city) {
         const float windowU = zone("window_maximum_u", city);
         for (int col = 1; col <= kColumns; ++col) {
-            t.a.ecRSI(col, kCathedralCeiling, city) = zone("cathedral_ceiling", city);
             t.a.ecRSI(col, kAtticCeiling, city) = zone("attic_ceiling", city);
+            t.a.ecRSI(col, kCathedralCeiling, city) = zone("cathedral_ceiling", city);
             t.a.ecRSI(col, kMainWall, city) = zone("wall", city);
             t.a.ecRSI(col, kExposedFloor, city) = zone("floor_over_unheated_space", city);
             t.a.ecRSI(col, kExposedFloorOther, city) = zone("floor_over_unheated_space", city);

@@ -67,12 +67,15 @@ TEST_F(ShippedTables, TheShippedFileIsWhatTheSourcesMakeAndStartUpLoadsIt) {
     for (float v : ECODEA.ecEff.v) EXPECT_GT(v, 0.0f);
     struct Zone {
         int city;
-        float attic, wall, foundationWall, window;
+        float attic, cathedral, wall, foundationWall, window;
     };
-    for (const Zone& z : {Zone{1, 6.91f, 2.78f, 1.99f, 1.84f}, Zone{7, 10.43f, 3.08f, 3.46f, 1.61f},
-                          Zone{34, 10.43f, 3.85f, 3.97f, 1.44f}}) {
+    // Kind 1 the ceilings below attics (trusses), kind 2 cathedral ceilings
+    // and flat roofs, as the compliance check kinds them.
+    for (const Zone& z : {Zone{1, 6.91f, 4.67f, 2.78f, 1.99f, 1.84f}, Zone{7, 10.43f, 5.02f, 3.08f, 3.46f, 1.61f},
+                          Zone{34, 10.43f, 5.02f, 3.85f, 3.97f, 1.44f}}) {
         for (int col = 1; col <= 4; ++col) {
-            EXPECT_FLOAT_EQ(ECODEA.ecRSI(col, 2, z.city), z.attic) << z.city;
+            EXPECT_FLOAT_EQ(ECODEA.ecRSI(col, 1, z.city), z.attic) << z.city;
+            EXPECT_FLOAT_EQ(ECODEA.ecRSI(col, 2, z.city), z.cathedral) << z.city;
             EXPECT_FLOAT_EQ(ECODEA.ecRSI(col, 3, z.city), z.wall) << z.city;
             EXPECT_FLOAT_EQ(ECODEA.ecRSI(col, 11, z.city), z.foundationWall) << z.city;
             EXPECT_NEAR(1.45f - ECODEA.ecRSI(col, 8, z.city) / 22.0f, z.window, 1e-5f) << z.city;

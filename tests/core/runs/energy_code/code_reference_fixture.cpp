@@ -10,8 +10,8 @@ void CodeReferenceHouse::setTables() {
     EcodeaRecord& a = ECODEA;
     for (int city = 1; city <= kCodeCities; ++city) {
         for (int col = 1; col <= 4; ++col) {
-            a.ecRSI(col, 1, city) = kCathedral;
-            a.ecRSI(col, 2, city) = kAttic;
+            a.ecRSI(col, 1, city) = kAttic;
+            a.ecRSI(col, 2, city) = kCathedral;
             a.ecRSI(col, 3, city) = kWall;
             a.ecRSI(col, 6, city) = kFloor;
             a.ecRSI(col, 7, city) = kOtherFloor;
@@ -55,7 +55,7 @@ void CodeReferenceHouse::codeHouse(int16_t city) {
 void CodeReferenceHouse::checkedCodeHouse(int16_t city) {
     codeHouse(city);
     ASSERT_EQ(checkHouse(), 0);
-    ECODEA.ECRES(1, 1) = 2;  // an attic ceiling
+    ECODEA.ECRES(1, 1) = 2;  // a cathedral ceiling
     ECODEA.ECRES(2, 1) = 1;  // a framed wall
     for (int row = 5; row <= 10; ++row) {
         for (int j = 1; j <= 64; ++j) ECODEA.ECRES(row, j) = 0;

@@ -22,7 +22,7 @@ namespace ovt::testing {
 namespace code_reference {
 
 inline constexpr int16_t kCity = 5;    // a code city
-inline constexpr float kAttic = 4.0f, kCathedral = 2.0f, kWall = 3.0f, kFloor = 5.0f, kOtherFloor = 5.5f;
+inline constexpr float kAttic = 2.0f, kCathedral = 4.0f, kWall = 3.0f, kFloor = 5.0f, kOtherFloor = 5.5f;
 inline constexpr float kCrawlWall = 2.0f;              // kind 11
 inline constexpr float kOrdinaryRating = 11.0f;        // kind 8, a window rating
 inline constexpr float kBetterRating = -3.0f;          // kind 9

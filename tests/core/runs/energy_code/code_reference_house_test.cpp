@@ -92,13 +92,13 @@ TEST_F(CodeReferenceHouse, ReferenceEnvelopeAtTheRequirementOfEachKind) {
         std::function<void()> expect;
     };
     const Case cases[] = {
-        {"attic ceiling and framed wall", [] {},
+        {"cathedral ceiling and framed wall", [] {},
          [] {
-             EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), kAttic);
+             EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), kCathedral);
              EXPECT_FLOAT_EQ(CALDAT.ELANET(2, 1), kWall);
          }},
-        {"radiant cathedral ceiling", [] { ECODEA.ECRES(1, 1) = 1; ECODEA.ECRES(3, 1) = 1; },
-         [] { EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), kCathedral * 1.2f); }},
+        {"radiant attic ceiling", [] { ECODEA.ECRES(1, 1) = 1; ECODEA.ECRES(3, 1) = 1; },
+         [] { EXPECT_FLOAT_EQ(CALDAT.ELANET(1, 1), kAttic * 1.2f); }},
         {"massive wall keeps its design value", [] { ECODEA.ECRES(2, 1) = 0; },
          [] { EXPECT_FLOAT_EQ(CALDAT.ELANET(2, 1), 3.0f); }},
         {"exposed floor of kind 7",

@@ -10,8 +10,8 @@ void setTables() {
     EcodeaRecord& a = ECODEA;
     for (int city = 1; city <= kCodeCities; ++city) {
         for (int col = 1; col <= 4; ++col) {
-            a.ecRSI(col, 1, city) = kCathedralRequirement;
-            a.ecRSI(col, 2, city) = kAtticRequirement;
+            a.ecRSI(col, 1, city) = kAtticRequirement;
+            a.ecRSI(col, 2, city) = kCathedralRequirement;
             a.ecRSI(col, 3, city) = kWallRequirement;
             a.ecRSI(col, 6, city) = kFloorRequirement;
             a.ecRSI(col, 7, city) = kOtherFloorRequirement;
@@ -92,7 +92,7 @@ void EnergyCodeTest::compliantHouse() {
     RAWDAT.HTGSUB = 1;
     RAWCHR.HTPUMP.assign("N");
     RAWDAT.GenDes(62) = 1;
-    component(1, "2221230000", kAtticRequirement);
+    component(1, "2221230000", kCathedralRequirement);
     component(2, "1231020000", kWallRequirement);
     component(4, "4231020000", kFloorRequirement);
     CALDAT.Sarea = 400.0f;

@@ -20,8 +20,8 @@
 namespace ovt::testing {
 
 // The requirements of the fixture tables (RSI).
-inline constexpr float kCathedralRequirement = 2.0f;   // kind 1
-inline constexpr float kAtticRequirement = 4.0f;       // kind 2
+inline constexpr float kAtticRequirement = 2.0f;      // kind 1, ceilings below attics
+inline constexpr float kCathedralRequirement = 4.0f;  // kind 2, cathedral ceilings and flat roofs
 inline constexpr float kWallRequirement = 3.0f;        // kind 3
 inline constexpr float kFloorRequirement = 5.0f;       // kind 6
 inline constexpr float kOtherFloorRequirement = 5.5f;  // kind 7
