@@ -189,12 +189,12 @@ TEST_F(EquipmentOfFuel, AHotWaterFuelChosenTakesTheWaterHeaterAndEnergyFactorThe
     EXPECT_EQ(totals[0], "Total             141.20 GJ        no rate");
 }
 
-// The houses the issue tried, built as the page builds them: St. John's in
+// Houses as a user tried them, built as the page builds them: St. John's in
 // 1960 from the library record of an oil furnace at 71 %, its baseboards at
 // 100 % (at 71 %, 43,164.19 kWh and $6,016.53); at Halifax in 1970 over
 // a full basement, a water-source heat pump at the page's COP of 3 and an
 // air-source one at 2 (at the record's 71, 58.75 and 229.41 GJ).
-TEST_F(EquipmentOfFuel, TheIssuesHousesAreBuiltAtThePagesEfficiencies) {
+TEST_F(EquipmentOfFuel, TheHousesTriedAreBuiltAtThePagesEfficiencies) {
     const std::string stJohns =
         "Library = \"LVSTD.SLB\"\nQemOpt(36) = 67\nQemOpt(2) = 1960\nQemOpt(6) = 2\nQemOpt(3) = 2\n"
         "QemRel(1) = 30\nQemRel(2) = 24\nQemOpt(7) = 8\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\n";
