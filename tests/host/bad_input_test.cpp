@@ -38,7 +38,7 @@ protected:
         return house;
     }
 
-    // The house file with one value replaced, as the one-line
+    // The house file with one value replaced, as one-line
     // reproductions do.
     template <typename T>
     std::string patched(const std::string& house, std::size_t at, T value, const char* name = "m.hdf") const {

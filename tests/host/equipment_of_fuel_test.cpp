@@ -149,7 +149,7 @@ TEST_F(EquipmentOfFuel, AHotWaterFuelChosenTakesTheWaterHeaterAndEnergyFactorThe
         {"QemOpt(12) = 4", "QemOpt(12) = 4 (Propane)", 7, "Induced draft fan", "0.57",
          "Primary system: Propane, Induced draft fan", "0.570"},
     };
-    // The house: Montreal Trudeau, 1995, on a ventilated crawl space,
+    // The house tried: Montreal Trudeau, 1995, on a ventilated crawl space,
     // with electric baseboards.
     const std::string house = "QemOpt(36) = 81\nQemOpt(2) = 1995\nQemOpt(7) = 8\nQemOpt(10) = 1\nQemOpt(11) = 1\n";
     std::vector<std::string> commands;

@@ -101,7 +101,7 @@ protected:
         return shown_;
     }
 
-    // The house: File New, Saskatchewan, Regina, 1960, two storeys,
+    // The house tried: File New, Saskatchewan, Regina, 1960, two storeys,
     // OK in edition 10, its Alt+C the rating's form, saved as USER/R10.HDF;
     // then Lumiva started again as the general edition (the customisation
     // file and the configuration file removed).
