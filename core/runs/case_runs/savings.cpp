@@ -12,6 +12,7 @@
 #include "core/records/summr1.h"
 #include "core/runs/case_runs/case_steps.h"
 #include "core/runs/case_runs/quick_entry_steps.h"
+#include "core/runs/case_runs/side_windows.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
@@ -25,11 +26,9 @@ constexpr int32_t kRows = 32;
 // Columns of a row.
 enum Column : int32_t { kEnergy = 1, kCost, kEnergySaving, kCostSaving, kUpgradeCost, kPayback, kRating };
 
-// The data check and the generation, then the calculation when the
-// generation went well.
+// The generation, then the calculation when the generation went well.
 void calculateWorkingCase(int32_t& s) {
-    QEMFUN(QEM_DATFIX, s);
-    QEMFUN(QEM_BUILD, s);
+    generateWorkingCase(s);
     if (s == 0) QEMFUN(QEM_CALC, s);
 }
 
@@ -50,13 +49,19 @@ void startFromBase() {
     MEMTRAN(MEMTRAN_GETBASE, ignored);
 }
 
-// Each selected measure alone on the base case; false when a run failed.
+// Each selected measure alone on the base case (a side of standard windows
+// given only its own windows of the upgrade case); false when a run failed.
 bool measuresAlone(float factor, int32_t& r, int32_t& s) {
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (!selected(m)) continue;
         startFromBase();
-        applyMeasure(m);
-        calculateWorkingCase(s);
+        if (sideOfStandardWindows(m)) {
+            generateBaseWithUpgradedSide(m, s);
+        } else {
+            applyMeasure(m);
+            generateWorkingCase(s);
+        }
+        if (s == 0) QEMFUN(QEM_CALC, s);
         if (s != 0) return false;
         ++r;
         writeRow(r, m, factor, QEM001.ECMopt2(m));
@@ -112,6 +117,11 @@ struct KeptTable {
 };
 
 }  // namespace
+
+void generateWorkingCase(int32_t& s) {
+    QEMFUN(QEM_DATFIX, s);
+    QEMFUN(QEM_BUILD, s);
+}
 
 float energyFactor() { return RAWCHR.IUNITS(1) == 'M' ? 1000.0f : 1.0f; }
 

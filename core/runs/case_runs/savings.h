@@ -12,6 +12,10 @@ namespace ovt::savings {
 // Payback shown when the cost saving is too small to divide by.
 inline constexpr float kNoPayback = 999.0f;
 
+// The data check and the generation of the detailed house from the working
+// case; s the generation's status.
+void generateWorkingCase(int32_t& s);
+
 // The factor from GenDat(77) to the table's energy: 1000 for a metric
 // house (GJ to MJ), 1 otherwise.
 float energyFactor();
