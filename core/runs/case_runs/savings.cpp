@@ -16,6 +16,7 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
+#include "core/services/alerts/message_boxes.h"
 
 namespace ovt::savings {
 namespace {
@@ -162,6 +163,10 @@ bool selected(int32_t m) {
 void run(int32_t& s) {
     Qem001Record& q = QEM001;
     const ModeRefusalWatch sinceSave;
+    // A house whose program mode the edition refused is set to the general
+    // mode and not calculated: the refusal's box says so, and the boxes of
+    // the run cut short after it are not the user's news.
+    const MutedCoreBoxes afterRefusal([&sinceSave] { return sinceSave.refused(); });
     int32_t t = 0;
     QEMFUN(QEM_TMPSAVE, t);
     const bool saved = t == 0;

@@ -7,8 +7,8 @@ namespace ovt {
 void calculateAgainAfterModeRefusal(const std::function<void()>& calculation) {
     const ModeRefusalWatch watch;
     {
-        // After the refusal the run only ends without results (a savings
-        // run says so), and it is done again below.
+        // After the refusal the run only ends without results, and it is
+        // done again below.
         const MutedCoreBoxes afterRefusal([&watch] { return watch.refused(); });
         calculation();
     }

@@ -157,6 +157,8 @@ protected:
 constexpr float kGeneralTotal = 7625.05f;
 const std::string kRefusal = "The program mode \"New-house rating\" is not available in this edition of the program.\r"
                              "The house was set to the mode \"General\" and was not calculated.";
+// The core's boxes speak Windows-1252.
+const std::string kFrenchRefusal = "n'est pas offert dans cette \xE9" "dition du programme.";
 
 // The costs `ovthost --type 2001 ... calc` prints, in the form's order.
 constexpr std::array<const char*, 6> kCostRows{"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
@@ -287,37 +289,43 @@ TEST_F(RatingEdition, EachComparisonInTheGeneralEditionListsTheRatingAsAGeneralH
 // With an upgrade case the program calculates each case, and the savings
 // calculator its cases, on a copy of the house that it puts back
 // afterwards: the general mode a refusal set outlives that, so both do as
-// Alt+C without an upgrade case does: the first press says so, shows no
-// results and leaves the tree showing the house made for general use; the
-// next shows the General figures without a word.
-TEST_F(RatingEdition, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGeneralHouse) {
+// Alt+C without an upgrade case does: the first press says so, in the one
+// box, shows no results and leaves the tree showing the house made for
+// general use; the next shows the General figures without a word. In
+// English and in French.
+class RatingEditionInEitherLanguage : public RatingEdition, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RatingEditionInEitherLanguage, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGeneralHouse) {
+    const bool french = GetParam();
     ASSERT_NO_FATAL_FAILURE(saveReginaRatingThenStartAsTheGeneralEdition());
+    if (french) app->frame()->SwitchToFrench();
     const std::filesystem::path upgraded = folder / "USER/R10U.HDF";
     constexpr float kCondensingFurnace = 95.0f;  // QemRel(11) of the upgrade case, %
     ASSERT_NO_FATAL_FAILURE(saveWithUpgradeCase(reginaRating, upgraded, kCondensingFurnace));
     struct Press {
         int command;
-        int32_t form;
+        int32_t form, frenchForm;
         float (*baseTotal)(ui::Dialog&);
     };
     const Press presses[] = {
-        {lumiva::kCalculationsKey, lumiva::kResultUpgTemplate,
+        {lumiva::kCalculationsKey, lumiva::kResultUpgTemplate, 20093,
          [](ui::Dialog& d) { return d.controlText(kResultCostIds[5]).toFloat(); }},
-        {lumiva::kSavingsCalculate, lumiva::kSavingsResultsTemplate,
+        {lumiva::kSavingsCalculate, lumiva::kSavingsResultsTemplate, 20091,
          [](ui::Dialog& d) {
              constexpr int kBaseRow = 1, kCostColumn = 2;
              return dynamic_cast<ui::GridControl*>(d.control(lumiva::kSavingsGrid))->cellText(kBaseRow, kCostColumn).toFloat();
          }},
     };
-    const auto refusals = [this] {
+    const std::string refusal = french ? kFrenchRefusal : kRefusal;
+    const auto refusals = [this, &refusal] {
         return std::count_if(boxes.shown().begin(), boxes.shown().end(),
-                             [](const auto& box) { return box.text.find(kRefusal) != std::string::npos; });
+                             [&refusal](const auto& box) { return box.text.find(refusal) != std::string::npos; });
     };
     for (const Press& press : presses) {
         app->closeAllDocuments(true);
         ASSERT_NO_FATAL_FAILURE(openLeftWithOK(upgraded));
         std::optional<float> total;
-        driver.whenOpens(press.form, [&total, &press](ui::Dialog& d) {
+        driver.whenOpens(french ? press.frenchForm : press.form, [&total, &press](ui::Dialog& d) {
             total = press.baseTotal(d);
             static_cast<QDialog&>(d).reject();
         });
@@ -325,15 +333,18 @@ TEST_F(RatingEdition, WithAnUpgradeCaseTheSecondPressCalculatesTheRatingAsAGener
         ASSERT_TRUE(app->frame()->runCommand(press.command));
         EXPECT_FALSE(total) << press.command;
         EXPECT_EQ(refusals(), 1) << press.command;
-        EXPECT_EQ(applicationLine(), QStringLiteral("Application :  General")) << press.command;
+        EXPECT_EQ(boxes.shown().size(), 1u) << press.command << ": the refusal's box alone";
+        EXPECT_TRUE(applicationLine().endsWith(QStringLiteral(":  General"))) << press.command;
 
         boxes.clear();
         ASSERT_TRUE(app->frame()->runCommand(press.command));
         ASSERT_TRUE(total) << press.command;
         EXPECT_FLOAT_EQ(*total, kGeneralTotal) << press.command;
-        EXPECT_EQ(refusals(), 0) << press.command;
+        EXPECT_TRUE(boxes.shown().empty()) << press.command;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RatingEditionInEitherLanguage, ::testing::Bool());
 
 }  // namespace
 }  // namespace ovt::testing
