@@ -19,6 +19,8 @@ namespace {
 constexpr double kReferenceDpi = 600.0;
 constexpr int kSideMarginDots = 120;
 constexpr int kTopMarginDots = 80;
+// The title line of a printed page and the gap below it.
+constexpr int kTitleLines = 2;
 constexpr int kFailedDeleteBeeps = 3;
 
 PrinterChoice& printerChoice() {
@@ -131,6 +133,7 @@ void CUserDoc::takePageBreaks(const PagbrkRecord& breaks, bool print) {
 ReportPageText composeReportPage(const CUserDoc& document, const QStringList& lines, const PrintedPage& page,
                                  int pageNumber) {
     ReportPageText shown;
+    shown.title = document.title();
     if (pageNumber > 1) {
         shown.header.push_back(runningHeader(document.HeaderLines[0], pageNumber));
         if (document.ReportLayout == 1)
@@ -176,7 +179,7 @@ void CUserView::onBeginPrinting(QPainter& painter, ui::PrintInfo& info) {
     lineHeight_ = std::max(1, metrics.lineSpacing());
     const double dots = painter.device()->logicalDpiY() / kReferenceDpi;
     margin_ = int(kTopMarginDots * dots);
-    const int usable = info.pageRect.height() - margin_ - (2 * lineHeight_ + margin_);
+    const int usable = info.pageRect.height() - margin_ - (2 * lineHeight_ + margin_) - kTitleLines * lineHeight_;
     const int headerLines = doc_.ReportLayout == 1 ? int(kHeaderLineCount) : 0;
     const int firstPageLines = usable / lineHeight_;
     const int laterPageLines = (usable - (headerLines + 2) * lineHeight_) / lineHeight_;
@@ -196,6 +199,8 @@ void CUserView::onPrint(QPainter& painter, ui::PrintInfo& info) {
     const QFontMetrics metrics(painter.font(), painter.device());
     const int x = info.pageRect.left() + int(kSideMarginDots * painter.device()->logicalDpiX() / kReferenceDpi);
     int y = info.pageRect.top() + margin_;
+    painter.drawText(x, y + metrics.ascent(), shown.title);
+    y += kTitleLines * lineHeight_;
     for (const QString& line : shown.header) {
         painter.drawText(x, y + metrics.ascent(), line);
         y += lineHeight_;

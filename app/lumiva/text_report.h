@@ -4,7 +4,8 @@
 // savings report (template 138). A printed report keeps whole core pages
 // together as long as they fit a printed page; later pages repeat the
 // report's first line (and, with the report layout on, its first seven)
-// as a running header.
+// as a running header. Every printed page is headed by the title of the
+// report's window, which names the house and the case.
 #pragma once
 
 #include <array>
@@ -75,9 +76,11 @@ public:
     int32_t ReportLayout = 0;
 };
 
-// What one printed page shows: the running header lines, then the body
-// (lines of the report) below a gap of two lines.
+// What one printed page shows: the title of the report's window, then,
+// below a gap of a line, the running header lines and the body (lines of
+// the report) below a gap of two lines.
 struct ReportPageText {
+    QString title;
     QStringList header;
     QStringList body;
 };

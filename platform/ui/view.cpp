@@ -36,6 +36,8 @@ bool printView(View& view, QPrinter& printer, bool preview) {
     info.preview = preview;
     if (!view.onPreparePrinting(info)) return false;
     printer.setPageOrientation(info.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The print job, and a PDF file's title, name the document as its window does.
+    if (printer.docName().isEmpty()) printer.setDocName(view.document().title());
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     info.pageRect = printer.pageLayout().paintRectPixels(printer.resolution());

@@ -318,9 +318,12 @@ TEST_F(EndToEnd, APrintedTechnicalReportNumbersItsPages) {
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     ASSERT_GE(pages.size(), 5) << "a report of five pages at least";
     for (qsizetype page = 1; page < pages.size(); ++page) {
-        const QString first = pages[page].trimmed().section(QChar('\n'), 0, 0);
-        EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Page\\s+%1$").arg(page + 1))))
-            << "page " << page + 1 << ": " << first.toStdString();
+        // Below the title of the report's window, the report's own heading.
+        const QStringList lines = pages[page].trimmed().split(QChar('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << "page " << page + 1;
+        EXPECT_EQ(lines[0].trimmed(), QStringLiteral("SAMPLE.HDF")) << "page " << page + 1;
+        EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral("Page\\s+%1$").arg(page + 1))))
+            << "page " << page + 1 << ": " << lines[1].toStdString();
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -684,6 +685,54 @@ TEST_P(FirstComparison, ListsInTheHousesUnitsAndLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstComparison, ::testing::Bool());
+
+// Technical Report, Print..., both cases: each case's PDF is titled, and
+// each of its pages headed, as the window View shows that case in: the
+// house's file, then for the upgrade case the file with "(upgrade)".
+class PrintedCases : public ReportChoicesEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintedCases, EachCaseIsTitledAsItsWindow) {
+    const bool french = GetParam();
+    if (french) app->frame()->SwitchToFrench();
+    openHouse(upgraded);
+    std::vector<fs::path> pdfs;
+    setReportPrinterChoice([&pdfs, this](QPrinter& printer) {
+        pdfs.push_back(folder / ("case" + std::to_string(pdfs.size() + 1) + ".pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdfs.back().string()));
+        return true;
+    });
+    driver.whenOpens(french ? 20089 : kPrintTechReportTemplate, [](ui::Dialog& d) {
+        d.controlAs<QRadioButton>(kFirstPrintChoice + 2)->setChecked(true);
+        press(d, ui::kIdOk);
+    });
+    boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
+    trigger(kTechReportPrint);
+    setReportPrinterChoice(nullptr);
+    ASSERT_EQ(pdfs.size(), 2u);
+    const QStringList titles{QStringLiteral("UPGRADED.HDF"), french ? QString::fromUtf8("UPGRADED.HDF (améliorations)")
+                                                                      : QStringLiteral("UPGRADED.HDF (upgrade)")};
+    for (std::size_t k = 0; k < pdfs.size(); ++k) {
+        const QString title = titles[qsizetype(k)];
+        SCOPED_TRACE(title.toStdString());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdfs[k].string())});
+        ASSERT_TRUE(info.waitForFinished(20000));
+        const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\n)Title:\\s+") +
+                                                      QRegularExpression::escape(title) + QStringLiteral("\\n"))))
+            << shown.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdfs[k].string()), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(20000));
+        QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'));
+        pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+        ASSERT_GE(pages.size(), 2);
+        for (const QString& page : pages) EXPECT_EQ(page.section(QChar('\n'), 0, 0), title);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PrintedCases, ::testing::Bool());
 
 TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
     openHouse(upgraded);

@@ -129,8 +129,9 @@ TEST_F(TextReports, AViewedReportCannotBePrintedNorSaved) {
     saveScreenshot(report->views().front(), QStringLiteral("lumiva-text-report"));
 }
 
-// The report printed to a PDF file: page 2 starts with the report's seven
-// header lines when the layout repeats them, and with its first line only otherwise.
+// The report printed to a PDF file titled as its window: every page starts
+// with that title; below it, page 2 with the report's seven header lines
+// when the layout repeats them, and with its first line only otherwise.
 TEST_F(TextReports, APagedReportPrintedToPdfRepeatsItsHeader) {
     std::string text;
     for (int k = 1; k <= 7; ++k) text += "HEAD" + std::to_string(k) + (k == 1 ? "   Page  1" : "") + "\r\n";
@@ -155,14 +156,20 @@ TEST_F(TextReports, APagedReportPrintedToPdfRepeatsItsHeader) {
         ASSERT_TRUE(pdftotext.waitForFinished(20000));
         const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
         ASSERT_GE(pages.size(), 3) << "two printed pages at least";
+        EXPECT_TRUE(pages[0].trimmed().startsWith(QStringLiteral("HOUSE\n"))) << pages[0].left(80).toStdString();
         const QString second = pages[1].trimmed();
         // The PDF's text keeps the words, not the number of blanks between them.
-        EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("^HEAD1\\s+Page 2\\b"))))
+        EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("^HOUSE\\s+HEAD1\\s+Page 2\\b"))))
             << second.left(80).toStdString();
         EXPECT_EQ(second.contains(QStringLiteral("HEAD7")), layout == 1) << layout;
         EXPECT_TRUE(pages[0].contains(QStringLiteral("LINE40")) && !pages[0].contains(QStringLiteral("LINE41")))
             << "the core's page 1 ends page 1";
         EXPECT_TRUE(second.contains(QStringLiteral("LINE41")));
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+        ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+        EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                        .contains(QRegularExpression(QStringLiteral("(^|\\n)Title:\\s+HOUSE\\n"))));
     }
 }
 
