@@ -26,6 +26,7 @@ constexpr int32_t kInteriorOp = 10, kHeaderOp = 11, kSlabOp = 13, kExteriorOp = 
 constexpr int32_t kConcreteInteriorCoverages = 651, kWallCoverages = 656;
 constexpr int32_t kConcreteInteriorInsulation = 652, kWoodInteriorInsulation = 654, kExteriorInsulationList = 657;
 constexpr int32_t kHeaderInsulationList = 635;
+constexpr int kHeaderTypedValue = 2;  // the header entry whose value is typed
 constexpr int32_t kFirstSlabCoverages = 631, kResetSlabCoverages = 639;
 constexpr int32_t kNoSlabInsulation = 1038, kFramedSlabInsulation = 685, kSlabInsulationList = 684;
 
@@ -86,6 +87,12 @@ bool BasementEditor::concrete() const { return checked(d_, kStructureFirst); }
 
 bool BasementEditor::composite(int row) const {
     return page() && QEM001.QemRelFlg(kRows[std::size_t(row)].valueElement) != 0;
+}
+
+// The header's value is the model's own (QemRel(72)) for the typed entry
+// and a composite; for the other entries it is the RSI of the header's code.
+bool BasementEditor::headerValueTyped() const {
+    return v_.headerInsulation == kHeaderTypedValue || composite(kHeaderRowN);
 }
 
 void BasementEditor::enableDetails(int id, bool on) {
@@ -182,7 +189,7 @@ void BasementEditor::StoreToModel() {
     rel(90) = v_.ponyValue;
     storeCode(cod(11), buttonText(d_, kPonyCode));
     opt(54) = v_.headerInsulation + 1;
-    rel(72) = v_.headerValue;
+    if (headerValueTyped()) rel(72) = v_.headerValue;
     storeCode(cod(27), buttonText(d_, kHeaderCode));
     v_.slabCoverageCode = coverageCode(d_, kSlabCoverage, selected(d_, kSlabCoverage));
     opt(52) = v_.slabCoverageCode;
@@ -322,6 +329,18 @@ void BasementEditor::headerOperation(int index) {
         v_.headerValue = rel(72);
         setButtonText(d_, kHeaderCode, v_.headerCode = codeText(cod(27), 10));
     }
+}
+
+// The header as the model holds it: for a choice other than the typed
+// value, its code and that code's RSI, which is what the house is built
+// with, worked out as choosing the entry does. The typed value (QemRel(72))
+// is left as the model holds it: the page shows, and changes nothing.
+void BasementEditor::showStoredHeader() {
+    if (v_.headerInsulation == kHeaderTypedValue) return;
+    const float typed = rel(72);
+    headerOperation(v_.headerInsulation);
+    v_.headerValue = rel(94);
+    rel(72) = typed;
 }
 
 void BasementEditor::slabOperation(int index, int code) {
@@ -534,9 +553,9 @@ void BasementEditor::onHeaderInsulation() {
         select(d_, kHeaderInsulation, previous);
         return;
     }
-    enable(kHeaderValue, n == 2);
+    enable(kHeaderValue, n == kHeaderTypedValue);
     enable(kHeaderCode, n == 1);
-    if (n == 2) {
+    if (n == kHeaderTypedValue) {
         setButtonText(d_, kHeaderCode, v_.headerCode = kNoCode10);
         return;
     }
@@ -688,7 +707,7 @@ void BasementEditor::onDetails(int row) {
                 break;
             case kHeaderRowN:
                 opt(54) = v_.headerInsulation + 1;
-                rel(72) = v_.headerValue;
+                if (headerValueTyped()) rel(72) = v_.headerValue;
                 storeCode(cod(27), buttonText(d_, kHeaderCode));
                 opt(143) = opt(54);
                 rel(173) = defaultOf(v_.headerValue);
@@ -773,7 +792,7 @@ void BasementEditor::onDetails(int row) {
                 setButtonText(d_, kHeaderCode, v_.headerCode = codeText(cod(27), 10));
                 enable(kHeaderInsulation, true);
                 enable(kHeaderCode, v_.headerInsulation == 1);
-                enable(kHeaderValue, v_.headerInsulation == 2);
+                enable(kHeaderValue, v_.headerInsulation == kHeaderTypedValue);
                 break;
             case kSlabRowN: {
                 opt(51) = opt(142);
@@ -849,11 +868,11 @@ void BasementEditor::initialisePage() {
     fillPonyStructures();
     fill(d_, kHeaderInsulation, unitList(kHeaderInsulationList, metric()));
     enable(kEdge, opt(7) >= kFirstWalkout);
-    enable(kHeaderValue, v_.headerInsulation == 2);
+    enable(kHeaderValue, v_.headerInsulation == kHeaderTypedValue);
     enable(kHeaderCode, v_.headerInsulation == 1);
     setButtonText(d_, kHeaderCode, v_.headerCode);
-    if (v_.headerInsulation == 2) setButtonText(d_, kHeaderCode, v_.headerCode = kNoCode10);
-    else headerOperation(v_.headerInsulation);
+    if (v_.headerInsulation == kHeaderTypedValue) setButtonText(d_, kHeaderCode, v_.headerCode = kNoCode10);
+    else showStoredHeader();
     fill(d_, kSlabCoverage, kFirstSlabCoverages);
     fillSlabInsulationByCode(v_.slabCoverageCode);
     d_.showControl(kEdge, false);
@@ -872,7 +891,8 @@ void BasementEditor::activateHeader() {
     select(d_, kHeaderInsulation, v_.headerInsulation);
     enable(kHeaderInsulation, true);
     enable(kHeaderCode, v_.headerInsulation == 1);
-    enable(kHeaderValue, v_.headerInsulation == 2);
+    enable(kHeaderValue, v_.headerInsulation == kHeaderTypedValue);
+    if (page()) showStoredHeader();
 }
 
 void BasementEditor::activatePony() {
@@ -1060,10 +1080,10 @@ void BasementEditor::initialiseDialog(int basementKind) {
     fillPonyStructures();
     fill(d_, kHeaderInsulation, unitList(kHeaderInsulationList, metric()));
     enable(kEdge, basementKind == kWalkoutKind);
-    enable(kHeaderValue, v_.headerInsulation == 2);
+    enable(kHeaderValue, v_.headerInsulation == kHeaderTypedValue);
     enable(kHeaderCode, v_.headerInsulation == 1);
     push();
-    if (v_.headerInsulation == 2) setButtonText(d_, kHeaderCode, v_.headerCode = kNoCode10);
+    if (v_.headerInsulation == kHeaderTypedValue) setButtonText(d_, kHeaderCode, v_.headerCode = kNoCode10);
     else headerOperation(v_.headerInsulation);
     push();
     fill(d_, kSlabCoverage, kFirstSlabCoverages);

@@ -97,6 +97,8 @@ private:
     void interiorOperation();
     void exteriorOperation();
     void headerOperation(int index);
+    void showStoredHeader();
+    bool headerValueTyped() const;
     void slabOperation(int index, int code);
 
     // Handlers.

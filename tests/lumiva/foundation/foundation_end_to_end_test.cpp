@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/foundation/basement_page.h"
@@ -21,6 +23,7 @@
 #include "lumiva/host_costs.h"
 #include "lumiva/selector_actions.h"
 #include "platform/ui/property_sheet.h"
+#include "screenshots.h"
 
 namespace ovt::testing {
 namespace {
@@ -110,6 +113,58 @@ TEST_F(FoundationEndToEnd, ExteriorInsulationAndAHeaderCodeFromTheBasementPage) 
     for (std::size_t k = 0; k < 7; ++k) EXPECT_NEAR(RAWDAT.GenDat(71 + k), host[k], 0.06f) << 71 + k;
     EXPECT_NEAR(host[6], after, 0.06f);
 }
+
+// A Thunder Bay house of 1965 from the standard library: its basement
+// floor header is "Same as the main walls", and the page shows its code with
+// the RSI the calculation takes for it, each time the page is shown; OK
+// leaves the model as it was. In English and in French.
+class LibraryHeader : public FoundationEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LibraryHeader, ThePageShowsTheRsiOfTheCodeItShows) {
+    const std::filesystem::path description = folder / "b65.txt", house = folder / "USER/B65.HDF";
+    {
+        std::ofstream(description) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 62\nQemOpt(2) = 1965\nQemOpt(7) = 1\n";
+    }
+    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                                  QString::fromStdString(description.string()), QStringLiteral("build"),
+                                  QStringLiteral("save"), QString::fromStdString(house.string()), QStringLiteral("check")});
+    ASSERT_EQ(made.exit, 0) << made.out << made.err;
+    // The floor headers' RSI of the house check (component type 14).
+    std::istringstream check(made.out.substr(made.out.find("type count")));
+    float calculated = 0;
+    for (std::string line; std::getline(check, line);) {
+        std::istringstream row(line);
+        int type = 0, count = 0;
+        float gross = 0, net = 0, rsi = 0;
+        if (row >> type >> count >> gross >> net >> rsi && type == 14) calculated = rsi;
+    }
+    ASSERT_GT(calculated, 1.0f) << made.out;
+
+    ASSERT_TRUE(start());
+    if (GetParam()) app->frame()->SwitchToFrench();
+    app->answers = {house};
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    ASSERT_EQ(QEM001.QemOpt(54), 5) << "the header as the main walls";
+    const Qem001Record model = QEM001;
+    const Qem002Record codes = QEM002;
+    lumiva::COVTWINApp::instance().values().SheetMode = shell::kBuilderSheetKind;
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "shown again" : "shown");
+        ui::PropertySheet sheet(QStringLiteral("House Builder"));
+        auto* page = sheet.addPage(std::make_unique<lumiva::CBSMTPg>());
+        sheet.start();
+        EXPECT_EQ(selectedIndex(*page, kHeaderInsulation), 4);
+        EXPECT_EQ(page->controlText(kHeaderCode).toStdString(), std::string(codes.QemCod(27).view()));
+        EXPECT_NEAR(page->controlText(kHeaderValue).toFloat(), calculated, 0.005f);
+        if (again) saveScreenshot(&sheet, QStringLiteral("lumiva-basement-header-") + (GetParam() ? "fr" : "en"));
+        ASSERT_TRUE(sheet.pressOK());
+        EXPECT_FLOAT_EQ(QEM001.QemRel(72), model.QemRel(72)) << "the header's typed value as it was";
+        EXPECT_EQ(QEM001.QemOpt(54), model.QemOpt(54));
+        EXPECT_EQ(QEM002.QemCod(27).view(), codes.QemCod(27).view());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LibraryHeader, ::testing::Bool());
 
 }  // namespace
 }  // namespace ovt::testing
