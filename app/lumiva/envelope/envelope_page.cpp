@@ -57,6 +57,20 @@ const std::string kNoWindowCodeText(kWindowCodeLength, '0');
 
 int32_t unitsOffset() { return metricHouse() ? 0 : 1; }
 
+// A house of one and a half or two and a half storeys (QemOpt(135) 2, 3, 5
+// or 6) holds the ceiling type "all sloped", yet has a flat ceiling over its
+// half storey as well.
+bool halfStorey() {
+    const int32_t floors = QEM001.QemOpt(135);
+    return floors == 2 || floors == 3 || floors == 5 || floors == 6;
+}
+
+// Whether the house has ceilings of the row's kind, flat or sloped.
+bool hasCeilings(bool flat) {
+    const int32_t ceilings = QEM001.QemOpt(27);
+    return flat ? ceilings != kAllSloped || halfStorey() : ceilings != kAllFlat;
+}
+
 // Roof types of list 468 by combo position: the flat ceiling offers N/A,
 // attic/gable, attic/hip and flat; the sloped one N/A, cathedral, scissor.
 int32_t flatRoofType(int position) { return position >= 3 ? position + 2 : position + 1; }
@@ -321,12 +335,11 @@ bool CQEMPG3::onSetActive() {
             fillUnitLists();
             unitsSeen_ = m.QemOpt(6);
         }
-        const int32_t ceilings = m.QemOpt(27);
         for (int id : {kSlopedRoof, kSlopedInsulation, kSlopedCode, kSlopedValue, kSlopedDetails})
-            enableControl(id, ceilings != kAllFlat);
+            enableControl(id, hasCeilings(false));
         for (int id : {kFlatRoof, kFlatInsulation, kFlatCode, kFlatValue, kFlatDetails})
-            enableControl(id, ceilings != kAllSloped);
-        if (const int32_t f = m.QemOpt(135); f == 2 || f == 3 || f == 5 || f == 6)
+            enableControl(id, hasCeilings(true));
+        if (halfStorey())
             for (int id : {kFlatRoof, kSlopedRoof, kFlatInsulation, kSlopedInsulation}) enableControl(id, true);
 
         SetCodeButton(kFlatCode, std::string(QEM002.QemCod(1).view()), kCodeLength);
@@ -340,8 +353,8 @@ bool CQEMPG3::onSetActive() {
 
         enableCeilingCode(true);
         enableCeilingCode(false);
-        enableControl(kFlatDetails, flatRoof_ != 0 && ceilings != kAllSloped);
-        enableControl(kSlopedDetails, slopedRoof_ != 0 && ceilings != kAllFlat);
+        enableControl(kFlatDetails, flatRoof_ != 0 && hasCeilings(true));
+        enableControl(kSlopedDetails, slopedRoof_ != 0 && hasCeilings(false));
 
         // Composite values lock their rows.
         for (bool flat : {true, false}) {
@@ -460,12 +473,11 @@ void CQEMPG3::takeUpgradeLeakageArea() {
 }
 
 void CQEMPG3::enableCeilingCode(bool flat) {
-    const int32_t ceilings = QEM001.QemOpt(27);
     if (flat)
-        enableControl(kFlatCode, selection(kFlatRoof) > 0 && ceilings != kAllSloped &&
+        enableControl(kFlatCode, selection(kFlatRoof) > 0 && hasCeilings(true) &&
                                      selection(kFlatInsulation) == kCodeEntry && QEM001.QemRelFlg(104) != 1);
     else
-        enableControl(kSlopedCode, selection(kSlopedRoof) > 0 && ceilings != kAllFlat &&
+        enableControl(kSlopedCode, selection(kSlopedRoof) > 0 && hasCeilings(false) &&
                                        selection(kSlopedInsulation) == kCodeEntry && QEM001.QemRelFlg(105) != 1);
 }
 
@@ -584,8 +596,7 @@ void CQEMPG3::onCeilingInsulation(bool flat) {
     const int insulation = selection(flat ? kFlatInsulation : kSlopedInsulation);
     (flat ? flatInsulation_ : slopedInsulation_) = insulation;
     enableCeilingCode(flat);
-    const bool allowed = QEM001.QemRelFlg(flat ? 104 : 105) != 1 &&
-                         QEM001.QemOpt(27) != (flat ? kAllSloped : kAllFlat);
+    const bool allowed = QEM001.QemRelFlg(flat ? 104 : 105) != 1 && hasCeilings(flat);
     const int valueId = flat ? kFlatValue : kSlopedValue;
     if (insulation == kTypedValue && allowed) {
         enableControl(valueId, true);
