@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/include/ovtcore.h"
@@ -52,16 +53,22 @@ void printSlotLayers(std::string_view code, int32_t slot) {
     }
 }
 
-std::string listLayers(const Arguments& arguments) {
-    std::string code = codeOf(arguments.word(0));
-    int32_t slot = kWorkingSlot;
+std::optional<int32_t> layersOf(std::string_view word) {
+    std::string code = codeOf(word);
     if (code[1] == '1') {
-        slot = userSlot(code);
-        if (slot == 0) return "the open house has no user code " + code;
-    } else {
-        GENLAY(&slot, code.data());
+        const int32_t slot = userSlot(code);
+        return slot == 0 ? std::nullopt : std::optional<int32_t>(slot);
     }
-    printSlotLayers(code, slot);
+    int32_t slot = kWorkingSlot;
+    GENLAY(&slot, code.data());
+    return slot;
+}
+
+std::string listLayers(const Arguments& arguments) {
+    const std::string code = codeOf(arguments.word(0));
+    const std::optional<int32_t> slot = layersOf(code);
+    if (!slot) return "the open house has no user code " + code;
+    printSlotLayers(code, *slot);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ namespace ovt::host {
 
 // Prints the layers of a code slot under the code.
 void printSlotLayers(std::string_view code, int32_t slot);
+// The slot holding the layers of a library code (expanded into the working
+// slot) or of a user code of the open house; none when the house has no
+// such user code.
+std::optional<int32_t> layersOf(std::string_view code);
 
 // Empty when they succeeded, else the message of the failure.
 std::string listLayers(const Arguments& arguments);

@@ -5,6 +5,7 @@
 
 #include "core/include/ovtcore.h"
 #include "host/construction_commands.h"
+#include "host/house_data_check_command.h"
 
 namespace ovt::host {
 namespace {
@@ -12,11 +13,58 @@ namespace {
 constexpr float kRPerRsi = 5.678263f;
 constexpr float kVertical = 90.0f;  // degrees from horizontal
 constexpr int32_t kLibraryStation = 1, kUserWeatherFile = 2;  // station loading ops
-// Foundation types of crawl spaces; their components are 5 (wall) and 6
-// (floor), those of basements 11 and 12.
-constexpr int32_t kFirstCrawlSpace = 4, kLastCrawlSpace = 5;
+// Foundation types: a slab on grade has no wall; crawl spaces have their
+// walls in component type 5, basements theirs in 10 (above grade) and 11
+// (below grade, the whole wall's resistance).
+constexpr int32_t kSlabOnGrade = 3, kFirstCrawlSpace = 4, kLastCrawlSpace = 6;
+constexpr int32_t kCrawlWalls = 5, kWallsAbove = 10, kWallsBelow = 11;
+// The component types of the floors: slabs, crawl-space floors, basement floors.
+constexpr int32_t kSlabs = 8, kCrawlFloors = 7, kBasementFloors = 12;
 // A foundation slot holds a foundation when its type is one of these.
 constexpr int32_t kFirstFoundationType = 2, kLastFoundationType = 7;
+
+// Foundation F's wall and floor as the house data check left them (in
+// metric units): the layers of their codes, their areas and the effective
+// resistances the report and the calculation take. A crawl space's wall
+// has its own construction code; a basement's wall is its interior
+// insulation code and its exterior insulation, whose layers the
+// foundation resistance routine assembles.
+std::string listFoundation(int32_t F) {
+    const auto r = [F](int32_t k) { return BSMT96.rFndatn(F, k).get(); };
+    const int32_t type = BSMT96.iFndatn(F, 1), e = BSMT96.iFndatn(F, 10);
+    const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
+    const bool entry = e >= 1 && e <= int32_t(maxEntries);
+    std::printf("foundation %d (%s), type %d\n", F, std::string(BSMT96C.FndNam(F, 1).view()).c_str(), type);
+    if (type != kSlabOnGrade && entry) {
+        float wallArea = 0.0f, wall = 0.0f;
+        if (crawl) {
+            const std::string code(BSMT96C.FndCrwCode(F).view());
+            const std::optional<int32_t> slot = layersOf(code);
+            if (!slot) return "the house has no user code " + code + ", the code of the walls of foundation " +
+                              std::to_string(F);
+            printSlotLayers("wall " + code, *slot);
+            wallArea = CALDAT.ARENT(kCrawlWalls, e);
+            wall = r(15);
+        } else {
+            int32_t component = kWallsBelow, kind = 2, openings = 0;
+            float gross = r(1) * r(3), net = gross, rsi = 0.0f;
+            ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &rsi);
+            printSlotLayers("wall " + std::string(BSMT96C.cFnd7(F).view()) + " " +
+                                std::string(BSMT96C.cFnd2(F, 2).view()),
+                            kWorkingSlot);
+            wallArea = CALDAT.ARENT(kWallsAbove, e) + CALDAT.ARENT(kWallsBelow, e);
+            wall = CALDAT.ELANET(kWallsBelow, e);
+        }
+        std::printf("wall: %.2f m2, RSI %.3f (R %.2f)\n", wallArea, wall, wall * kRPerRsi);
+    }
+    const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? r(5) : r(18) * r(4);
+    int32_t component = type == kSlabOnGrade ? kSlabs : crawl ? kCrawlFloors : kBasementFloors, kind = 3, openings = 0;
+    float gross = floorArea, net = floorArea, rsi = 0.0f;
+    ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &rsi);
+    printSlotLayers("floor " + std::string(BSMT96C.cFnd5(F).view()), kWorkingSlot);
+    std::printf("floor: %.2f m2, RSI %.3f (R %.2f)\n", floorArea, r(14), r(14) * kRPerRsi);
+    return {};
+}
 
 }  // namespace
 
@@ -62,25 +110,9 @@ std::string foundationLayers(const Arguments& a) {
         return "the house has no foundation " + std::to_string(F) +
                (those.empty() ? " (a new house has none until build)" : "; its foundations are " + those);
     }
-    const int32_t type = BSMT96.iFndatn(F, 1);
-    const bool crawl = type >= kFirstCrawlSpace && type <= kLastCrawlSpace;
-    const float wallArea = BSMT96.rFndatn(F, 1) * BSMT96.rFndatn(F, 3);
-    const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? BSMT96.rFndatn(F, 5).get()
-                                                       : BSMT96.rFndatn(F, 18) * BSMT96.rFndatn(F, 4);
-    std::printf("foundation %d (%s), type %d\n", F, std::string(BSMT96C.FndNam(F, 1).view()).c_str(), type);
-    int32_t component = crawl ? 5 : 11, kind = 2, openings = 0;
-    float gross = wallArea, net = wallArea, wall = 0.0f, floor = 0.0f;
-    ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &wall);
-    printSlotLayers("wall " + std::string(BSMT96C.cFnd7(F).view()) + " " + std::string(BSMT96C.cFnd2(F, 2).view()),
-                    kWorkingSlot);
-    std::printf("wall: %.2f m2, RSI %.3f (R %.2f)\n", wallArea, wall, wall * kRPerRsi);
-    component = crawl ? 6 : 12;
-    kind = 3;
-    gross = net = floorArea;
-    ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &floor);
-    printSlotLayers("floor " + std::string(BSMT96C.cFnd5(F).view()), kWorkingSlot);
-    std::printf("floor: %.2f m2, RSI %.3f (R %.2f)\n", floorArea, floor, floor * kRPerRsi);
-    return "";
+    std::string failure;
+    inMetricAfterHouseDataCheck([F, &failure](int32_t) { failure = listFoundation(F); });
+    return failure;
 }
 
 }  // namespace ovt::host

@@ -6,6 +6,9 @@
 //                                    test at the house's weather station
 //   foundation F                     the layers and RSI of the wall and the
 //                                    floor of foundation F of the open house
+//                                    (none of a slab's wall), in metric
+//                                    units, as the house data check works
+//                                    them out
 #pragma once
 
 #include <string>

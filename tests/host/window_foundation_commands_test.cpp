@@ -1,6 +1,8 @@
 // ovthost's window and foundation commands, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,105 @@ TEST_F(WindowFoundationCommandsTest, FoundationLayersAndResistances) {
     EXPECT_EQ(second.err, "ovthost: the house has no foundation 2; its foundations are 1\n") << "built, it has one";
     EXPECT_EQ(run({"foundation", "25"}).status, 1);
     EXPECT_EQ(run({"foundation"}).status, 1);
+}
+
+// The listings of foundation 1 in an output, from its heading to its floor's
+// resistance, in order.
+std::vector<std::string> listings(const std::string& out) {
+    std::vector<std::string> found;
+    const std::string heading = "foundation 1 (";
+    for (std::size_t at = out.find(heading); at != std::string::npos; at = out.find(heading, at + 1)) {
+        const std::size_t floor = out.find("floor: ", at);
+        found.push_back(out.substr(at, out.find('\n', floor) - at));
+    }
+    return found;
+}
+
+// The resistance `check` gives component type `type`, as printed.
+std::string checkedRsi(const std::string& out, int type) {
+    std::istringstream lines(out.substr(out.find("type count")));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int t = 0, count = 0;
+        std::string gross, net, rsi;
+        if (words >> t >> count >> gross >> net >> rsi && t == type) return rsi;
+    }
+    return "none";
+}
+
+// The walkout of a description in metres, or in feet for an imperial one:
+// 40 by 30 ft, the walkout 14 ft deep on both sides, 9 ft high, 4 ft below
+// grade at its ends.
+std::string walkoutLines(bool imperial) {
+    const double unit = imperial ? 1.0 : 0.3048;
+    std::ostringstream lines;
+    lines << "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\n";
+    const std::pair<int, double> feet[] = {{230, 40}, {231, 30}, {232, 14}, {233, 14}, {234, 9}, {235, 4}, {238, 4}};
+    for (const auto& [element, length] : feet) lines << "QemRel(" << element << ") = " << length * unit << "\n";
+    return lines.str();
+}
+
+// Each foundation kind of a Thunder Bay 1985 house from the standard
+// library, metric and imperial, built and calculated: the listing gives the
+// figures of the metric twin under its metric labels, the same before and
+// after the calculation (the exterior insulation of a basement's wall is the
+// house check's, not what a calculation left), and the wall's resistance is
+// the one `check` and the report give it: a crawl space's wall by its own
+// code, as the report names it; a slab has no wall.
+TEST_F(WindowFoundationCommandsTest, EachFoundationKindListsItsMetricFiguresBeforeAndAfterACalculation) {
+    struct Kind {
+        const char* name;
+        std::string lines;
+        bool crawl, slab;
+        int checkedType;  // the component type `check` gives the wall's resistance under; 0 none
+    };
+    const Kind kinds[] = {
+        {"full basement", "QemOpt(7) = 1\n", false, false, 11},
+        {"walkout", "", false, false, 11},
+        {"open crawl space", "QemOpt(7) = 7\n", true, false, 0},
+        {"vented crawl space", "QemOpt(7) = 8\n", true, false, 5},
+        {"closed crawl space", "QemOpt(7) = 9\nQemOpt(71) = 4\nQemOpt(21) = 6\nQemOpt(22) = 4\n", true, false, 5},
+        {"slab on grade", "QemOpt(7) = 10\n", false, true, 0},
+    };
+    const std::string library = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 62\nQemOpt(2) = 1985\n";
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const bool walkout = k.lines.empty();
+        const std::string metric =
+            outputs.write("metric.txt", library + (walkout ? walkoutLines(false) : k.lines)).string();
+        const std::string imperial =
+            outputs.write("imperial.txt", library + "QemOpt(6) = 2\n" + (walkout ? walkoutLines(true) : k.lines))
+                .string();
+        const std::string report = (outputs.path() / "house.txt").string();
+        const testing::HostRun m = run({"quick", metric, "build", "foundation", "1", "calc", "foundation", "1", "check",
+                                        "report", report});
+        ASSERT_EQ(m.status, 0) << m.err;
+        const testing::HostRun i = run({"quick", imperial, "build", "foundation", "1", "calc", "foundation", "1"});
+        ASSERT_EQ(i.status, 0) << i.err;
+        const std::vector<std::string> twin = listings(m.out), own = listings(i.out);
+        ASSERT_EQ(twin.size(), 2u) << m.out;
+        ASSERT_EQ(own.size(), 2u) << i.out;
+        EXPECT_EQ(twin[1], twin[0]) << "before and after the calculation";
+        EXPECT_EQ(own[0], twin[0]) << "imperial before the calculation";
+        EXPECT_EQ(own[1], twin[0]) << "imperial after it";
+        const std::string& listing = twin[0];
+        if (k.slab) {
+            EXPECT_EQ(listing.find("wall"), std::string::npos) << listing;
+            continue;
+        }
+        const std::size_t at = listing.find("wall: ");
+        ASSERT_NE(at, std::string::npos) << listing;
+        const std::string rsi = listing.substr(listing.find("RSI ", at) + 4, 5);
+        if (k.checkedType != 0) EXPECT_EQ(rsi, checkedRsi(m.out, k.checkedType)) << listing;
+        if (k.crawl) {
+            const std::string code = listing.substr(listing.find("\nwall ") + 6, 10);
+            EXPECT_NE(code, "0000000000") << listing;
+            const std::string bytes = testing::readWhole(report);
+            const std::size_t line = bytes.find("Wall: " + code);
+            ASSERT_NE(line, std::string::npos) << code;
+            EXPECT_NE(bytes.substr(line, bytes.find('\n', line) - line).find(rsi + " RSI"), std::string::npos) << rsi;
+        }
+    }
 }
 
 }  // namespace
