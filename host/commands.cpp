@@ -86,8 +86,8 @@ constexpr std::array kCommands{
             "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
     Command{"foundation-loss", {}, 0,
-            "calculates the house as calc does and prints each foundation's kind, conductances, exposed shares and "
-            "areas, and design loss and gain",
+            "calculates the house as calc does and prints each foundation's kind, conductances (and those of a "
+            "walkout's slab part), exposed shares and areas, and design loss and gain",
             [](const Arguments&) { return foundationLoss(); },
             ReportsOnly},
     Command{"pv", {}, 0, "runs the photovoltaic model on the house and prints its months and year",

@@ -48,6 +48,11 @@ std::string exposure(int i, int kind) {
     }
 }
 
+// A walkout whose slab is at grade (walkout types 2 and 4) has a slab part,
+// correlated on its own.
+constexpr int kWalkoutKind = 7;
+bool hasSlabPart(int walkoutType) { return walkoutType == 2 || walkoutType == 4; }
+
 bool hasFoundations() {
     for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
         if (BSMT96.iFndatn(i, 1) > 1) return true;
@@ -65,6 +70,10 @@ std::string foundationLossReport() {
         auto r = [i](int k) { return static_cast<double>(BSMT96.rFndatn(i, k).get()); };
         report += line("Foundation %d: %s (kind %d)\n", i, kindName(kind), kind);
         report += line("  Sag %.3f W/K  SbgAvg %.3f W/K  SbgVar %.3f W/K  Phase %.4f\n", r(10), r(11), r(12), r(13));
+        if (kind == kWalkoutKind && hasSlabPart(BSMT96.iFndatn(i, 4))) {
+            report += line("  slab part: Sag %.3f W/K  SbgAvg %.3f W/K  SbgVar %.3f W/K  Phase %.4f\n", r(20), r(21),
+                           r(22), r(23));
+        }
         report += exposure(i, kind);
     }
     return report.empty() ? "The house has no foundations\n" : report;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/calc/foundation/basement_envelope.h"
 #include "core/cases/constant_tables.h"
 #include "core/include/cost_without_rate.h"
 #include "core/records/caldat.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t kGroups = 3;
 constexpr int32_t kDoors = 3, kFirstWindow = 18, kLastWindow = 25;
-constexpr float kSmallest = 0.01f;
 // The first item of each group's members and its sum item.
 constexpr std::array<int32_t, kGroups> kFirstItem{1, 16, 35};
 constexpr std::array<int32_t, kGroups> kSumItem{14, 34, 46};
@@ -65,21 +65,14 @@ void heatLosses(Column& v) {
     v(47) = CALDAT.HTLOSS(27);
 }
 
-// HTLOSS(10) over the basement floor (10), floor headers (14) and pony
-// walls (15) in the proportions of their areas over their resistances. The
-// resistances are read as copies: a resistance below 0.01 counts as 0.01
-// without changing the calculation's record.
+// HTLOSS(10), the basements' loss above grade, shared among their opaque
+// walls (17), floor headers (116) and pony walls (117) as the house
+// report's heat-loss summary shares it.
 void foundationShares(Column& v) {
-    CaldatRecord& c = CALDAT;
-    const float a = std::max(c.ARNET(10) + c.ARNET(14) + c.ARNET(15), kSmallest);
-    const auto share = [&](int32_t t) { return c.ARNET(t) / std::max(float(c.CmpA(t, 0)), kSmallest); };
-    const float r1 = share(10), r2 = share(14), r3 = share(15);
-    const float t = std::max(r1 + r2 + r3, kSmallest);
-    const float p = std::max(a / t, kSmallest);
-    const float f = c.HTLOSS(10) / (a / p);
-    v(17) = f * r1;
-    v(116) = f * r2;
-    v(117) = f * r3;
+    const foundation::AboveGradeShares shares = foundation::basementAboveGradeShares(CALDAT.HTLOSS(10));
+    v(17) = shares.walls;
+    v(116) = shares.headers;
+    v(117) = shares.ponyWalls;
 }
 
 float conditionedVolume() {

@@ -3,13 +3,16 @@
 // line with the house volume and the total heat loss.
 //
 // The basement zone shares the loss of the basement walls above grade among
-// those walls, the floor headers and the pony walls by conductance; the
-// resistances it uses, with their floors, are the report's own copies, so
-// the calculation's results stay as the calculation left them.
+// those walls, the floor headers and the pony walls by the conductances the
+// calculation gave them (a wall's code resistance counts insulation below
+// grade, which the wall above grade may not have); the resistances it
+// prints, with their floors, are the report's own copies, so the
+// calculation's results stay as the calculation left them.
 #include <array>
 #include <string>
 #include <utility>
 
+#include "core/calc/foundation/basement_envelope.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/energy_code.h"
@@ -115,7 +118,7 @@ void resistanceLine(const ResistanceGroup& g, int32_t j, std::string_view label,
 // --- heat-loss summary ------------------------------------------------
 
 // The zone tables' working values: the resistances of types 10..15 with
-// their floors, and the apportioned losses of types 10, 14 and 15.
+// their floors, and the shares of the loss above grade of types 10, 14 and 15.
 struct ZoneValues {
     std::array<float, 6> rsi{};        // types 10..15
     std::array<float, 3> shares{};     // types 10, 14, 15
@@ -135,19 +138,8 @@ ZoneValues zoneValues() {
         const float r = CALDAT.CmpA(k, 0);
         v.rsi[std::size_t(k - 10)] = r >= 0.01f ? r : k == 10 ? 0.346f : 0.01f;
     }
-    const std::array<int32_t, 3> kinds{10, 14, 15};
-    std::array<float, 3> ua{};
-    float area = 0.0f, conductance = 0.0f;
-    for (std::size_t n = 0; n < kinds.size(); ++n) {
-        ua[n] = CALDAT.ARNET(kinds[n]) / v.resistance(kinds[n]);
-        area += CALDAT.ARNET(kinds[n]);
-        conductance += ua[n];
-    }
-    float effective = conductance > 0.0f ? area / conductance : 0.0f;
-    if (effective < 0.01f) effective = 0.01f;
-    const float spread = area / effective;
-    const float q = spread > 0.0f ? CALDAT.HTLOSS(10) / spread : 0.0f;
-    for (std::size_t n = 0; n < kinds.size(); ++n) v.shares[n] = q * ua[n];
+    const foundation::AboveGradeShares shares = foundation::basementAboveGradeShares(CALDAT.HTLOSS(10));
+    v.shares = {shares.walls, shares.headers, shares.ponyWalls};
     return v;
 }
 

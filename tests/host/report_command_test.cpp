@@ -224,5 +224,62 @@ TEST_F(ReportCommandTest, ASecondCalculationReportsTheSameFigures) {
     EXPECT_EQ(once, figures(testing::readWhole(outputs.path() / "twice.txt")));
 }
 
+// A Sudbury 1980 one-storey house, 12 x 9 m, gas furnace at 80 %, over a
+// full basement.
+constexpr const char* kSudburyBasement =
+    "QemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\n"
+    "QemOpt(11) = 1\nQemRel(11) = 80\nQemOpt(7) = 1\n";
+
+// The loss printed on the heat-loss summary's line of `label`, or -1.
+float lossOfLine(const std::string& report, const std::string& label) {
+    const std::size_t at = report.find("\n" + label);
+    if (at == std::string::npos) return -1.0f;
+    std::istringstream words(report.substr(at + 1 + label.size(), report.find('\n', at + 1) - at - 1 - label.size()));
+    std::vector<float> figures;
+    for (float f = 0; words >> f;) figures.push_back(f);
+    return figures.size() >= 2 ? figures[figures.size() - 2] : -1.0f;
+}
+
+// The basement's loss above grade is shared among its walls and its floor
+// headers by the conductances the calculation gave them: the same header
+// loses about as much whether the wall's exterior insulation goes full
+// height or below grade only (the wall above grade is then bare, though
+// its code's resistance counts the insulation), and the shares add to the
+// loss they share.
+TEST_F(ReportCommandTest, TheFloorHeadersShareOfTheLossAboveGradeFollowsTheConductances) {
+    std::vector<float> headers, sums;
+    for (const char* exterior : {"2", "4"}) {
+        SCOPED_TRACE(exterior);
+        const std::filesystem::path plan = outputs.path() / "plan.txt";
+        std::ofstream(plan, std::ios::binary) << kSudburyBasement
+                                              << "QemOpt(21) = 1\nQemOpt(22) = 3\nQemOpt(74) = 8\nQemOpt(73) = "
+                                              << exterior << "\n";
+        const testing::HostRun result = run({"quick", plan.string(), "build", "report", output("h.txt")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string report = testing::readWhole(outputs.path() / "h.txt");
+        headers.push_back(lossOfLine(report, "Floor headers"));
+        sums.push_back(headers.back() + lossOfLine(report, "Basement walls above grade"));
+    }
+    ASSERT_GT(headers[0], 0.0f);
+    EXPECT_NEAR(headers[1] / headers[0], 1.0f, 0.1f) << headers[0] << " and " << headers[1] << " MJ";
+    EXPECT_GT(sums[1], sums[0]) << "the bare wall above grade loses more";
+}
+
+// The energy rating of the poorest windows fills its field: a single-glazed
+// aluminium slider rates -124.4, in both languages.
+TEST_F(ReportCommandTest, ThePoorestWindowsEnergyRatingIsPrinted) {
+    const std::filesystem::path plan = outputs.path() / "plan.txt";
+    std::ofstream(plan, std::ios::binary) << kSudburyBasement << "QemOpt(19) = 6\nQemOpt(20) = 2\n";
+    const testing::HostRun result = run({"quick", plan.string(), "build", "report", output("en.txt"), "language",
+                                         "fr", "report", output("fr.txt"), "language", "en"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string english = testing::readWhole(outputs.path() / "en.txt");
+    EXPECT_NE(english.find("ER-124.4, RSI 0.128"), std::string::npos);
+    EXPECT_EQ(english.find("ER*"), std::string::npos);
+    const std::string french = testing::readWhole(outputs.path() / "fr.txt");
+    EXPECT_NE(french.find("\xC9-124.4, RSI 0.128"), std::string::npos) << "CÉ in Windows-1252";
+    EXPECT_EQ(french.find("\xC9*"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ovt

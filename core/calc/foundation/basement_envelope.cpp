@@ -7,6 +7,7 @@
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
+#include "core/records/foundation_kinds.h"
 #include "core/records/parameter_set.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
@@ -122,14 +123,14 @@ void addFloorHeaders(int i, bool on, BasementEnvelope& e) {
     }
 }
 
-void addPonyWalls(int i, EnvelopeUse use, BasementEnvelope& e) {
+void addPonyWalls(int i, EnvelopeUse use, Warnings warnings, BasementEnvelope& e) {
     for (int p = 1; p <= entries(kPonyWalls); ++p) {
         if (RAWDAT.LinRef(p) != i) continue;
         const float gross = CALDAT.SectArea(kPonyWalls, p), R = CALDAT.SectRSI(kPonyWalls, p);
         const float openings = gross - CALDAT.ARNETH(6, p);
         float net = BSMT96.rFndatn(i, 56) - openings;
         if (net < 0.0f) {
-            ponyWarning(p, i, openings, use);
+            if (warnings == Warnings::Shown) ponyWarning(p, i, openings, use);
             net = 0.0f;
         }
         e.uPony += conductance(net, R);
@@ -137,10 +138,11 @@ void addPonyWalls(int i, EnvelopeUse use, BasementEnvelope& e) {
     }
 }
 
-// The opaque above-grade wall. The monthly balance adds the walkout's own
-// conductance and shares the wall net of the walkout part; the design day
-// shares the whole wall.
-void addWall(int i, EnvelopeUse use, bool on, BasementEnvelope& e) {
+// The opaque above-grade wall: the correlation's above-grade conductance
+// Sag shared by the part of the whole above-grade wall (the walls of a
+// walkout's slab part among it) that is neither opening nor attached. The
+// monthly balance adds the conductance of a walkout's slab part.
+void addWall(int i, EnvelopeUse use, bool on, Warnings warnings, BasementEnvelope& e) {
     auto r = [i](int k) { return BSMT96.rFndatn(i, k).get(); };
     const float Sag = r(10), FAG = r(24), AG = r(33), attached = AG - r(54);
     const bool monthly = use == EnvelopeUse::Monthly;
@@ -149,11 +151,10 @@ void addWall(int i, EnvelopeUse use, bool on, BasementEnvelope& e) {
     if (e.uPony <= 0.01f) {
         a = AG - e.openings - attached;
         if (a < 0.0f) {
-            wallWarning(i, AG, e.openings, attached, use);
+            if (warnings == Warnings::Shown) wallWarning(i, AG, e.openings, attached, use);
             a = 0.0f;
         } else {
-            const float Awo = BSMT96.iFndatn(i, 4) == 2 ? r(1) * (2.0f * r(30) + r(28)) : 0.0f;
-            a /= monthly ? std::max(1.0f, AG - Awo) : std::max(0.1f, AG);
+            a /= std::max(monthly ? 1.0f : 0.1f, AG);
         }
     }
     e.uWall = Sag * a + walkout;
@@ -194,16 +195,31 @@ float radiantAddedResistance(int configuration, int flag) {
     return known && PARM.PRMFLG(configuration, flag) == 1 ? 0.006f : 0.346f;
 }
 
-BasementEnvelope basementEnvelope(int i, EnvelopeUse use, bool on) {
+BasementEnvelope basementEnvelope(int i, EnvelopeUse use, bool on, Warnings warnings) {
     BasementEnvelope e;
     addWindows(i, use, on, e);
     addDoors(i, e);
     addFloorHeaders(i, on, e);
-    addPonyWalls(i, use, e);
-    addWall(i, use, on, e);
+    addPonyWalls(i, use, warnings, e);
+    addWall(i, use, on, warnings, e);
     addFloorAbove(i, e);
     addGround(i, use, on, e);
     return e;
+}
+
+AboveGradeShares basementAboveGradeShares(float loss) {
+    AboveGradeShares u;
+    for (int i = 1; i <= static_cast<int>(maxFoundations); ++i) {
+        if (!isBasement(BSMT96.iFndatn(i, 1))) continue;
+        const BasementEnvelope e = basementEnvelope(i, EnvelopeUse::Monthly, false, Warnings::Quiet);
+        u.walls += e.uWall;
+        u.headers += e.uHdr;
+        u.ponyWalls += e.uPony;
+    }
+    const float total = u.walls + u.headers + u.ponyWalls;
+    if (total <= 0.0f) return {};
+    const float perConductance = loss / total;
+    return {u.walls * perConductance, u.headers * perConductance, u.ponyWalls * perConductance};
 }
 
 }  // namespace ovt::foundation

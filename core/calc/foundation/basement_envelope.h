@@ -28,7 +28,19 @@ struct BasementEnvelope {
     float aboveGrade() const { return uPony + uDoor + uWin + uDoorWin + uHdr + uWall; }
 };
 
-BasementEnvelope basementEnvelope(int i, EnvelopeUse use, bool trace);
+// Warnings of openings or attachments larger than a wall: shown by the
+// calculation, left out when a figure of it is worked out again.
+enum class Warnings { Shown, Quiet };
+
+BasementEnvelope basementEnvelope(int i, EnvelopeUse use, bool trace, Warnings warnings = Warnings::Shown);
+
+// The basements' loss above grade through their opaque walls, floor headers
+// and pony walls (the calculation's HTLOSS(10)) shared among the three in
+// the proportions of the conductances the monthly balance gave them.
+struct AboveGradeShares {
+    float walls = 0, headers = 0, ponyWalls = 0;
+};
+AboveGradeShares basementAboveGradeShares(float loss);
 
 // The resistance added to a radiant floor's wall or floor for a feature code
 // of the configuration (1 = 0.006, anything else = 0.346 m2K/W).

@@ -176,7 +176,7 @@ TEST_F(EnergyCodeEnvelopeTest, EqualCodeNamesAreDescribedOnceAndEachCodeIsRatedA
         const WindowValues values = WINPAR(s.code, s.width, s.height, false);
         ASSERT_GT(values.rsi, 0.0f) << s.code;
         const float rating = 72.2f * values.shgc - 21.9f / values.rsi - 0.54f * 1.5f / (s.width * s.height);
-        const std::string text = composeLine("('ER',F5.1)", {rating});
+        const std::string text = composeLine("('ER',F6.1)", {rating});
         EXPECT_TRUE(std::any_of(described.begin(), described.end(),
                                 [&](const std::string& line) { return line.find(text) != std::string::npos; }))
             << s.code << ": " << text << " in " << ::testing::PrintToString(described);
@@ -189,7 +189,7 @@ TEST_F(EnergyCodeEnvelopeTest, ACodeWithoutResistanceIsRatedAtZero) {
     ASSERT_LE(WINPAR("224094", 1.22f, 1.22f, false).rsi, 0.0f);
     const std::vector<std::string> described = codeLines(describe());
     EXPECT_TRUE(std::any_of(described.begin(), described.end(),
-                            [](const std::string& line) { return line.find(" ER  0.0,") != std::string::npos; }))
+                            [](const std::string& line) { return line.find("ER   0.0,") != std::string::npos; }))
         << ::testing::PrintToString(described);
 }
 

@@ -19,6 +19,7 @@
 #include "core/records/rawdat.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
+#include "../calc/foundation/basement_fixture.h"
 #include "house_report_fixture.h"
 
 namespace ovt::testing {
@@ -209,13 +210,22 @@ TEST_F(HouseDescriptionTest, ConfigurationCodesShowTheirNameOrTheirOnePart) {
     EXPECT_EQ(items(lines, 1501, 0), std::vector<std::string>{"Named set       "});
 }
 
-TEST_F(HouseDescriptionTest, TheBasementZoneSharesItsWallLossAndLeavesTheCalculationsResistances) {
+// The basement's loss above grade goes to its walls, floor header and pony
+// wall by the conductances the calculation gave them: beside a pony wall
+// the wall's Sag (20 W/K), the header's 3 m2 at RSI 2 and the pony wall's
+// 10 m2 at 0.5, whatever resistance the wall's code has. The resistances
+// printed are the report's copies, floored, the calculation's left as they
+// are.
+TEST_F(HouseDescriptionTest, TheBasementZoneSharesItsWallLossByTheCalculationsConductances) {
+    fillBasement();
+    addPonyWall(1, 1, 10.0f, 10.0f, 0.5f);
+    BSMT96.rFndatn(1, 56) = 10.0f;  // the exposed pony wall
     CALDAT.ZONFLG() = 1;
-    for (const int32_t kind : {10, 14, 15}) RAWDAT.NCOMP(kind) = 1;
+    RAWDAT.NCOMP(10) = 1;
     CALDAT.ARNET(10) = 20.0f;
-    CALDAT.ARNET(14) = 5.0f;
+    CALDAT.ARNET(14) = 3.0f;
     CALDAT.ARNET(15) = 10.0f;
-    CALDAT.CmpA(10, 0) = 0.0f;  // taken as 0.346 for the sharing
+    CALDAT.CmpA(10, 0) = 0.0f;  // taken as 0.346 for printing
     CALDAT.CmpA(14, 0) = 2.0f;
     CALDAT.CmpA(15, 0) = 0.005f;  // taken as 0.01
     CALDAT.HTLOSS(10) = 1000.0f;
@@ -224,11 +234,11 @@ TEST_F(HouseDescriptionTest, TheBasementZoneSharesItsWallLossAndLeavesTheCalcula
     const std::vector<RecordedLine> parts = linesOf(lines, 2038);
     ASSERT_GE(walls.size(), 1u);
     ASSERT_EQ(parts.size(), 2u);
-    const float ua[] = {20.0f / 0.346f, 5.0f / 2.0f, 10.0f / 0.01f};
-    const float total = ua[0] + ua[1] + ua[2];
+    const float u[] = {20.0f, 3.0f / 2.0f, 10.0f / 0.5f};
+    const float total = u[0] + u[1] + u[2];
     const float shares[] = {std::stof(walls[0].items.at(3)), std::stof(parts[0].items.at(4)),
                             std::stof(parts[1].items.at(4))};
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(shares[k], 1000.0f * ua[k] / total, 0.06f) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(shares[k], 1000.0f * u[k] / total, 0.06f) << k;
     EXPECT_NEAR(shares[0] + shares[1] + shares[2], 1000.0f, 0.1f);
     EXPECT_EQ(parts[1].items.at(3), "0.01");
     EXPECT_EQ(CALDAT.CmpA(10, 0), 0.0f);

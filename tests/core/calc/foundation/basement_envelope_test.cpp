@@ -67,15 +67,15 @@ TEST_F(BasementEnvelopeTest, MonthlyConductances) {
     EXPECT_FLOAT_EQ(c.uFloor, 800.0f);  // floor above without RSI: 0.1
     EXPECT_FLOAT_EQ(c.gWall, 60.0f);
     EXPECT_FLOAT_EQ(c.gFloor, 0.0f);
-    // The walkout's own conductance joins the wall; its part of the wall is
-    // left out of the share.
+    // The conductance of the walkout's slab part joins the wall, which is
+    // shared as a whole (the walkout's own walls are part of it).
     BSMT96.iFndatn(1, 4) = 2;
     BSMT96.rFndatn(1, 20) = 3.0f;
     BSMT96.rFndatn(1, 28) = 2.0f;
     BSMT96.rFndatn(1, 30) = 1.0f;
     BSMT96.rFndatn(1, 18) = 5.0f;
     const Conductances walkout = monthly();
-    EXPECT_NEAR(walkout.uAll, uAbove - uWall + 20.0f * 17.6f / (21.6f - 2.4f * 4.0f) + 3.0f, 1e-4f);
+    EXPECT_NEAR(walkout.uAll, uAbove + 3.0f, 1e-4f);
     EXPECT_FLOAT_EQ(walkout.uFloor, 5.0f * 2.0f / 0.1f);
 }
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/calc/calc_fixture.h"
+#include "../../calc/foundation/basement_fixture.h"
 #include "core/cases/comparison_table.h"
 #include "core/house/house_snapshot.h"
+#include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/comparison.h"
 #include "core/records/condat.h"
@@ -178,20 +180,25 @@ TEST_F(HouseComparisonTest, UnitsOutsideTheirRangeAreReportedAndTakenAsMetric) {
     EXPECT_EQ(DEVICE.IODFLT(4), 1);
 }
 
-TEST_F(HouseComparisonTest, FoundationLossIsSharedByAreaOverResistanceOnCopies) {
+// The basement's loss above grade is shared as the house report shares it:
+// by the conductances the calculation gave the wall (its Sag of 20 W/K
+// beside a pony wall), the header (3 m2 at RSI 2) and the pony wall (10 m2
+// at 0.5), not by the resistances of their codes.
+TEST_F(HouseComparisonTest, FoundationLossIsSharedByTheCalculationsConductances) {
     CaldatRecord& c = CALDAT;
     RAWCHR.IUNITS.assign("M");
-    c.ARNET(10) = 10.0f;
+    BSMT96 = Bsmt96Record{};
+    for (int k : {3, 14, 15, 18, 19, 20, 21, 22, 23, 24, 25}) RAWDAT.NCOMP(k) = 0;
+    fillBasement();
+    addPonyWall(1, 1, 10.0f, 10.0f, 0.5f);
+    BSMT96.rFndatn(1, 56) = 10.0f;
     c.CmpA(10, 0) = 2.0f;
-    c.ARNET(14) = 5.0f;
-    c.CmpA(14, 0) = 1.0f;
-    c.ARNET(15) = 0.0f;
     c.CmpA(15, 0) = 0.0f;
-    c.HTLOSS(10) = 300.0f;
+    c.HTLOSS(10) = 415.0f;
     fillComparisonColumn(1);
-    EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 17), 150.0f);
-    EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 116), 150.0f);
-    EXPECT_FLOAT_EQ(CMPDAT.CmpVal(1, 117), 0.0f);
+    EXPECT_NEAR(CMPDAT.CmpVal(1, 17), 200.0f, 0.01f);
+    EXPECT_NEAR(CMPDAT.CmpVal(1, 116), 15.0f, 0.01f);
+    EXPECT_NEAR(CMPDAT.CmpVal(1, 117), 200.0f, 0.01f);
     EXPECT_EQ(c.CmpA(15, 0), 0.0f) << "the calculation's resistance is left as it is";
 }
 
