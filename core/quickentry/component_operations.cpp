@@ -41,8 +41,12 @@ constexpr std::array<float, 10> kInsulationRsi = {1.285f, 1.0526f, 2.1052f, 0.65
                                                   2.2208f, 0.7625f, 0.7771f, 1.5f, 1.4035f};
 
 // Interior basement insulation codes of choices 4 and above, by section.
+// Wood walls (the first section) are batts of rising resistance between
+// 38 x 184 mm studs; the RSI 3.87 batt of choice 8 sits between the RSI
+// 3.50 and the RSI 4.91 batts, so each choice insulates at least as well as
+// the one before it.
 constexpr std::array<std::string_view, 6> kInteriorInsulationFirst = {"411101", "411K01", "411201",
-                                                                      "411301", "411221", "411501"};
+                                                                      "411301", "411401", "411501"};
 constexpr std::array<std::string_view, 10> kInteriorInsulationOther = {
     "210101", "210K01", "210201", "210211", "210221", "210291", "2102C1", "210271", "210261", "210281"};
 // Basement floor header codes of choices 4 and 6 to 10.

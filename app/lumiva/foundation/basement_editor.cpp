@@ -23,7 +23,7 @@ using namespace foundation;
 constexpr int32_t kInteriorOp = 10, kHeaderOp = 11, kSlabOp = 13, kExteriorOp = 15, kPonyOp = 39;
 
 // Lists (metric numbers; the next number serves the other units).
-constexpr int32_t kConcreteInteriorCoverages = 651, kWallCoverages = 656;
+constexpr int32_t kConcreteInteriorCoverages = 651, kWallCoverages = 656, kWoodWallCoverages = 659;
 constexpr int32_t kConcreteInteriorInsulation = 652, kWoodInteriorInsulation = 654, kExteriorInsulationList = 657;
 constexpr int32_t kHeaderInsulationList = 635;
 constexpr int kHeaderTypedValue = 2;  // the header entry whose value is typed
@@ -84,6 +84,15 @@ std::optional<int> coverageTaken(ui::Dialog& d, int combo, CoverageAnswer answer
 
 bool BasementEditor::metric() const { return opt(6) == 1; }
 bool BasementEditor::concrete() const { return checked(d_, kStructureFirst); }
+
+// The coverages the walls take: wood walls have no configuration insulated
+// below grade only, inside, or outside over a concrete floor.
+int BasementEditor::interiorCoverageList() const {
+    return concrete() ? kConcreteInteriorCoverages : kWoodWallCoverages;
+}
+int BasementEditor::exteriorCoverageList() const {
+    return concrete() || v_.woodFloor != 0 ? kWallCoverages : kWoodWallCoverages;
+}
 
 bool BasementEditor::composite(int row) const {
     return page() && QEM001.QemRelFlg(kRows[std::size_t(row)].valueElement) != 0;
@@ -379,7 +388,7 @@ void BasementEditor::onStructure(int type) {
 
 void BasementEditor::ApplyStructureType() {
     const int interiorSelection = selected(d_, kInteriorInsulation);
-    fill(d_, kInteriorCoverage, concrete() ? kConcreteInteriorCoverages : kWallCoverages);
+    fill(d_, kInteriorCoverage, interiorCoverageList());
     select(d_, kInteriorCoverage, v_.interiorCoverage);
     if (page()) QEM001.QemRelFlg(107) = 0;
     fillInteriorInsulation();
@@ -394,7 +403,7 @@ void BasementEditor::ApplyStructureType() {
     enable(kInteriorCoverage, true);
     for (int id : {kInteriorInsulation, kWallCode, kInteriorValue, kInteriorDetails}) enable(id, false);
 
-    fill(d_, kExteriorCoverage, kWallCoverages);
+    fill(d_, kExteriorCoverage, exteriorCoverageList());
     v_.exteriorCoverage = 0;
     v_.exteriorInsulation = 1;
     v_.exteriorValue = 0;
@@ -1049,7 +1058,8 @@ void BasementEditor::activatePage() {
     // The structure buttons decide the lists; they show the model's type first.
     ui::DataExchange radio(d_, false);
     ui::exchangeRadio(radio, kStructureFirst, v_.structure);
-    fill(d_, kInteriorCoverage, concrete() ? kConcreteInteriorCoverages : kWallCoverages);
+    fill(d_, kInteriorCoverage, interiorCoverageList());
+    fill(d_, kExteriorCoverage, exteriorCoverageList());
     runRule();
     if (!composite(kSlabRowN)) v_.slabCoverageIndex = shell::FindComboCode(combo(d_, kSlabCoverage), v_.slabCoverageCode);
     push();
@@ -1096,7 +1106,8 @@ void BasementEditor::initialiseDialog(int basementKind) {
     lastRow_ = kNoRow;
     ui::DataExchange radio(d_, false);
     ui::exchangeRadio(radio, kStructureFirst, v_.structure);
-    fill(d_, kInteriorCoverage, concrete() ? kConcreteInteriorCoverages : kWallCoverages);
+    fill(d_, kInteriorCoverage, interiorCoverageList());
+    fill(d_, kExteriorCoverage, exteriorCoverageList());
     runRule();
     v_.slabCoverageIndex = shell::FindComboCode(combo(d_, kSlabCoverage), v_.slabCoverageCode);
     push();

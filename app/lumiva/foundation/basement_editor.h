@@ -73,6 +73,8 @@ private:
     bool page() const { return form_ == BasementForm::Page; }
     bool metric() const;
     bool concrete() const;
+    int interiorCoverageList() const;
+    int exteriorCoverageList() const;
     bool composite(int row) const;
     bool read() { return d_.updateData(true); }
     void push() { d_.updateData(false); }

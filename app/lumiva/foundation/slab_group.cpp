@@ -26,6 +26,10 @@ constexpr float kSmallestDefault = 0.01f;
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
 R4& rel(int32_t n) { return QEM001.QemRel(n); }
 
+// The coverages on top of the slab (codes 2 and 3) take a floor framing code
+// first; those under it start with none.
+bool framedCoverage(int code) { return code == 2 || code == 3; }
+
 }  // namespace
 
 void SlabGroup::connect() {
@@ -55,14 +59,11 @@ void SlabGroup::OnEdge() { excludeEdgeAndSkirt(d_, kEdge, kSkirt); }
 int SlabGroup::chosenCode() const { return coverageCode(d_, kCoverage, selected(d_, kCoverage)); }
 int SlabGroup::lastItem() const { return itemCount(d_, kInsulation) - 1; }
 
-void SlabGroup::fillByCoverageIndex() {
-    fill(d_, kInsulation, m_.m_nCoverage <= 0 ? kNoSlabInsulation
-                          : m_.m_nCoverage == 1 ? kFramedSlabInsulation
-                                                : kSlabInsulationList);
-}
-
+// The insulations a coverage takes, by its code wherever its item stands in
+// the coverage list.
 void SlabGroup::fillByCoverageCode(int code) {
-    fill(d_, kInsulation, code <= 1 ? kNoSlabInsulation : code <= 3 ? kFramedSlabInsulation : kSlabInsulationList);
+    fill(d_, kInsulation,
+         code <= 1 ? kNoSlabInsulation : framedCoverage(code) ? kFramedSlabInsulation : kSlabInsulationList);
 }
 
 void SlabGroup::runOperation(int code) {
@@ -113,7 +114,7 @@ void SlabGroup::StoreToModel() {
 void SlabGroup::initialise() {
     fill(d_, kCoverage, kCoverages);
     m_.m_nCoverage = shell::FindComboCode(combo(d_, kCoverage), m_.m_nCoverageCode);
-    fillByCoverageIndex();
+    fillByCoverageCode(m_.m_nCoverageCode);
 }
 
 void SlabGroup::activate() {
@@ -152,7 +153,7 @@ void SlabGroup::activate() {
     enableDetails(true);
     enable(kValue, m_.m_nSlabInsul == lastItem());
     enable(kEdge, !checked(d_, kSkirt));
-    codeButtonFor((code == 2 || code == 3) && m_.m_nSlabInsul == 0);
+    codeButtonFor(framedCoverage(code) && m_.m_nSlabInsul == 0);
     if (m_.m_nSlabInsul != 0 && m_.m_nSlabInsul != lastItem()) runOperation(code);
     push();
 }
@@ -174,8 +175,9 @@ void SlabGroup::onCoverage() {
     enable(kInsulation, true);
     enable(kSkirt, true);
     enableDetails(true);
-    fill(d_, kInsulation, index == 1 ? kFramedSlabInsulation : kSlabInsulationList);
-    if (index == 1) {
+    const int code = chosenCode();
+    fillByCoverageCode(code);
+    if (framedCoverage(code)) {
         m_.m_nSlabInsul = 1;
     } else {
         m_.m_nSlabInsul = 0;
@@ -188,10 +190,10 @@ void SlabGroup::onCoverage() {
         m_.m_bEdge = 0;
     }
     enable(kEdge, !checked(d_, kSkirt));
-    codeButtonFor(index == 1 && m_.m_nSlabInsul == 0);
+    codeButtonFor(framedCoverage(code) && m_.m_nSlabInsul == 0);
     push();
     if (m_.m_nSlabInsul != 0 && m_.m_nSlabInsul != lastItem()) {
-        runOperation(chosenCode());
+        runOperation(code);
         push();
     }
 }
@@ -209,7 +211,7 @@ void SlabGroup::onInsulation() {
     if (last && host_ == SlabHost::SlabPage) enable(kDetails, true);
     const int code = chosenCode();
     m_.m_nCoverageCode = code;
-    if (n == 0 && code != 2 && code != 3) {
+    if (n == 0 && !framedCoverage(code)) {
         m_.m_fSlabValue = 0;
         setButtonText(d_, kCode, m_.m_strSlabCode = kNoSlabCode);
     }
@@ -219,7 +221,7 @@ void SlabGroup::onInsulation() {
         runOperation(code);
         push();
     }
-    codeButtonFor(n == 0 && selected(d_, kCoverage) == 1);
+    codeButtonFor(n == 0 && framedCoverage(code));
     push();
 }
 
@@ -271,7 +273,7 @@ void SlabGroup::onDetails() {
         enable(kCoverage, true);
         enable(kInsulation, true);
         enable(kValue, m_.m_nSlabInsul == lastItem());
-        enable(kCode, (code == 2 || code == 3) && m_.m_nSlabInsul == 0);
+        enable(kCode, framedCoverage(code) && m_.m_nSlabInsul == 0);
         enable(kDetails, code != 1);
     }
     showValue(d_, kValue, m_.m_fSlabValue);

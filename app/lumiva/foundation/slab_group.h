@@ -57,7 +57,6 @@ private:
     }
     int chosenCode() const;
     int lastItem() const;
-    void fillByCoverageIndex();
     void fillByCoverageCode(int code);
     void runOperation(int code);
     void codeButtonFor(bool framed);

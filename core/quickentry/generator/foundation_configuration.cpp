@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/quickentry/insulation_placement.h"
+#include "core/records/bsmt96.h"
+#include "core/records/parameter_set.h"
+#include "core/records/parm.h"
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
+#include "core/services/texts/text_store.h"
 
 namespace ovt::generator {
 namespace {
@@ -21,40 +26,59 @@ constexpr float kOverlapOfPartCoverage = 0.6f;    // m
 constexpr float kInteriorPartShortening = 0.2f;   // m
 
 // Notes on the substitutions, kept in the words the foundation specialists
-// know them by.
-constexpr std::array<std::string_view, 14> kNotes = {
-    "Basement wall Interior only Insulated Above Grade, Slab Selection = Full or Perimeter NOT allowed.  "
-    "Uninsulated slab assumed.",
-    "Basement wall Exterior only Insulated Below Grade, Slab Selection = Perimeter is NOT allowed.  "
-    "Uninsulated slab assumed.",
-    "Basement wall Int. + Ext., Int. Full, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  "
-    "Uninsulated slab assumed.",
-    "Basement wall Int. + Ext., Int. Part, Exterior Full, Slab Selection = Perimeter is NOT allowed.  "
-    "Uninsulated slab assumed.",
-    "Basement wall Int. + Ext., Int. Part, Exterior Part is NOT allowed. Using same logic as Exterior Below "
-    "grade only.",
-    "Basement wall Int. + Ext., Int. Part, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  "
-    "Uninsulated slab assumed.",
-    "Basement wall Int. + Ext., Int. Above Grade only, so ONLY Exterior Below grade only. is allowed.  BCCN_2 "
-    "assumed",
-    "Basement wall Int. + Ext., Int. Above Grade only, Exterior Below Grade, ONLY Uninsulated Slabs allowed.",
-    "PWF Basement wall Int. Only Bot of Slab Full or Peri ONLY allowed. PWF uninsulated assumed.",
-    "PWF Basement wall Int. + Ent. NOT allowed. PWF uninsulated assumed.",
-    "Basement wall Interior only Insulated Part Height, Slab Selection =2,3,4 is NOT allowed.  PWF Uninsulated "
-    "slab assumed.",
-    "Basement wall Interior only Insulated Above Grade, NOT  allowed.  PWF Uninsulated slab assumed.",
-    "Basement wall Exterior only Insulated Part Height, Slab Selection = Perimeter is NOT allowed.  Uninsulated "
-    "slab assumed.",
-    "Basement wall Enterior only Insulated Below Grade, This Selection is NOT allowed.  PWF uninsulated assumed.",
+// know them by, by their marks. They go to the diagnostics, and to a box
+// while the diagnostics are on.
+struct Note {
+    int32_t mark;
+    std::string_view text;
 };
-constexpr int32_t kNoteOnlyLogged = 14;
+constexpr std::array<Note, 12> kNotes = {{
+    {1, "Basement wall Interior only Insulated Above Grade, Slab Selection = Full or Perimeter NOT allowed.  "
+        "Uninsulated slab assumed."},
+    {2, "Basement wall Exterior only Insulated Below Grade, Slab Selection = Perimeter is NOT allowed.  "
+        "Uninsulated slab assumed."},
+    {3, "Basement wall Int. + Ext., Int. Full, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  "
+        "Uninsulated slab assumed."},
+    {4, "Basement wall Int. + Ext., Int. Part, Exterior Full, Slab Selection = Perimeter is NOT allowed.  "
+        "Uninsulated slab assumed."},
+    {5, "Basement wall Int. + Ext., Int. Part, Exterior Part is NOT allowed. Using same logic as Exterior Below "
+        "grade only."},
+    {6, "Basement wall Int. + Ext., Int. Part, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  "
+        "Uninsulated slab assumed."},
+    {7, "Basement wall Int. + Ext., Int. Above Grade only, so ONLY Exterior Below grade only. is allowed.  BCCN_2 "
+        "assumed"},
+    {8, "Basement wall Int. + Ext., Int. Above Grade only, Exterior Below Grade, ONLY Uninsulated Slabs allowed."},
+    {9, "PWF Basement wall Int. Only Bot of Slab Full or Peri ONLY allowed. PWF uninsulated assumed."},
+    {10, "PWF Basement wall Int. + Ent. NOT allowed. PWF uninsulated assumed."},
+    {11, "Basement wall Interior only Insulated Part Height, Slab Selection =2,3,4 is NOT allowed.  PWF Uninsulated "
+         "slab assumed."},
+    {13, "Basement wall Exterior only Insulated Part Height, Slab Selection = Perimeter is NOT allowed.  Uninsulated "
+         "slab assumed."},
+}};
 
-// Note m goes to the diagnostics, and to a box while they are on (all but
-// the last note, which is only logged).
 void note(int32_t m) {
-    const std::string_view text = kNotes[static_cast<std::size_t>(m - 1)];
+    for (const Note& n : kNotes) {
+        if (n.mark != m) continue;
+        ROUTSTR(n.text);
+        if (diagnosticsOn()) COREMB(n.text);
+    }
+}
+
+// A coverage of wood walls that no configuration of wood walls stands for
+// (insulation inside below grade only; outside below grade only over a
+// concrete floor) is calculated as insulated full height on that side, as
+// the basement page turns it when it is shown. The user is told so, with
+// the configuration that stands for the walls.
+enum CoverageMessage : int32_t { kWoodInteriorCoverageMessage = 3028, kWoodExteriorCoverageMessage = 3029 };
+
+int32_t insulatedFullHeightInstead(CoverageMessage message, int32_t config, Substitution substitution) {
+    const bool known = config >= 1 && config <= static_cast<int32_t>(maxParameterSets);
+    const std::string name = known ? std::string(trimmed(PARMCH.PRMNAM(static_cast<std::size_t>(config)).view()))
+                                   : std::to_string(config);
+    const std::string text = composeLine(messageText(message), {name});
     ROUTSTR(text);
-    if (diagnosticsOn() && m != kNoteOnlyLogged) COREMB(text);
+    if (substitution == Substitution::Shown) COREMB(text);
+    return config;
 }
 
 // A number with and without the variant flag.
@@ -78,9 +102,15 @@ int32_t pick(const SlabRow& row, int32_t col, bool v) {
     return v ? p.variant : p.plain;
 }
 
+// The choices the configuration follows: wall insulation placement P,
+// interior, exterior and slab coverage, the variant flag, the slab's skirt
+// and QemOpt(53) options and the wall material.
 struct Choices {
     int32_t P, I, E, S;
     bool v;
+    int32_t skirt, option53;
+    bool wood, woodFloor;
+    Substitution substitution = Substitution::Logged;
 };
 
 int32_t concreteInterior(const Choices& c) {
@@ -164,99 +194,136 @@ int32_t uninsulatedWood(int32_t m) {
     return 13;
 }
 
-// Permanent wood foundation of the first kind.
+// Permanent wood foundation of the first kind (wood floor), insulated
+// inside full height, by slab coverage.
+int32_t woodFloorFullHeight(int32_t S) {
+    if (S < 2) return 14;
+    if (S == 2 || S == 4) return 102;
+    if (S == 3 || S == 5) return 103;
+    return uninsulatedWood(9);
+}
+
 int32_t woodFirstKind(const Choices& c) {
     switch (c.P) {
         case kNoWallInsulation: return 13;
         case kInteriorOnly:
-            if (c.I == 2) {
-                if (c.S < 2) return 14;
-                if (c.S == 2 || c.S == 4) return 102;
-                if (c.S == 3 || c.S == 5) return 103;
-                return uninsulatedWood(9);
-            }
-            return c.I == 3 ? 16 : kUnchosen;
+            if (c.I == 2) return woodFloorFullHeight(c.S);
+            if (c.I == 3) return 16;
+            return insulatedFullHeightInstead(kWoodInteriorCoverageMessage, woodFloorFullHeight(c.S), c.substitution);
         case kExteriorOnly: return c.E == 2 ? 17 : 18;
         case kInteriorAndExterior: return uninsulatedWood(10);
         default: return kUnchosen;
     }
 }
 
-// Permanent wood foundation of any other kind.
+// Permanent wood foundation of any other kind (concrete floor), insulated
+// full height inside, or outside, by slab coverage.
+int32_t woodOnConcreteInside(int32_t S) {
+    if (S < 2) return 108;
+    static constexpr std::array<int32_t, 3> bySlab = {111, 90, 112};  // S = 2, 3, 4
+    return S <= 4 ? bySlab[static_cast<std::size_t>(S - 2)] : 113;
+}
+
+int32_t woodOnConcreteOutside(const Choices& c) {
+    if (c.S < 2) return c.v ? 5 : 88;
+    return c.S == 2 ? 26 : 25;
+}
+
 int32_t woodOtherKind(const Choices& c) {
     switch (c.P) {
         case kNoWallInsulation: return 13;
         case kInteriorOnly:
-            if (c.I == 2) {
-                if (c.S < 2) return 108;
-                static constexpr std::array<int32_t, 3> bySlab = {111, 90, 112};  // S = 2, 3, 4
-                return c.S <= 4 ? bySlab[static_cast<std::size_t>(c.S - 2)] : 113;
-            }
+            if (c.I == 2) return woodOnConcreteInside(c.S);
             if (c.I == 3) {
-                if (c.S < 2) return 91;
                 if (c.S == 3 || c.S == 5) return 80;
-                return uninsulatedWood(11);
+                // The perimeter slabs have no set with part-height walls:
+                // the slab is taken as uninsulated, as the note says.
+                if (c.S >= 2) note(11);
+                return 91;
             }
-            return uninsulatedWood(12);
+            return insulatedFullHeightInstead(kWoodInteriorCoverageMessage, woodOnConcreteInside(c.S), c.substitution);
         case kExteriorOnly:
-            if (c.E == 2) {
-                if (c.S < 2) return c.v ? 5 : 88;
-                return c.S == 2 ? 26 : 25;
-            }
+            if (c.E == 2) return woodOnConcreteOutside(c);
             if (c.E == 3) {
                 if (c.S >= 3) return 120;
                 if (c.S == 2) note(13);
                 return 89;
             }
-            return uninsulatedWood(14);
+            return insulatedFullHeightInstead(kWoodExteriorCoverageMessage, woodOnConcreteOutside(c), c.substitution);
         case kInteriorAndExterior: return uninsulatedWood(10);
         default: return kUnchosen;
     }
 }
 
-int32_t wallsAndFloor(int32_t placement, float start, float& overlap) {
+int32_t wallsAndFloor(const Choices& c, float start, float& overlap) {
     const Qem001Record& m = QEM001;
     static constexpr std::array<int32_t, 8> shown = {72, 69, 21, 22, 73, 74, 52, 51};
     if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,8i5)", {" QemOpt", shown[0], shown[1], shown[2], shown[3], shown[4], shown[5],
                                         shown[6], shown[7]}));
         ROUTSTR(composeLine("(9i5)", {m.QemOpt(72), m.QemOpt(69), m.QemOpt(21), m.QemOpt(22), m.QemOpt(73),
-                                      m.QemOpt(74), m.QemOpt(52), m.QemOpt(51), placement}));
+                                      m.QemOpt(74), m.QemOpt(52), m.QemOpt(51), c.P}));
     }
-    const Choices c{placement, m.QemOpt(21), m.QemOpt(73), m.QemOpt(52), m.QemOpt(70) > 0};
-    constexpr int32_t kPermanentWood = 1;
-    if (m.QemOpt(72) != kPermanentWood) return concreteWalls(c, start, overlap);
-    return m.QemOpt(69) == 1 ? woodFirstKind(c) : woodOtherKind(c);
+    if (!c.wood) return concreteWalls(c, start, overlap);
+    return c.woodFloor ? woodFirstKind(c) : woodOtherKind(c);
 }
 
-int32_t floorOnly() {
-    const Qem001Record& m = QEM001;
+int32_t floorOnly(const Choices& c) {
     // Columns: skirt insulation; else QemOpt(53) = 1; else.
     struct Row { int32_t skirt, option53, other; };
     static constexpr Row uninsulated = {32, 30, 28};
     static constexpr Row coverage4 = {40, 38, 34};
     static constexpr Row coverage5 = {56, 54, 52};
     static constexpr Row otherCoverage = {64, 62, 60};
-    const int32_t S = m.QemOpt(52);
-    const Row& row = S == 1 ? uninsulated : S == 4 ? coverage4 : S == 5 ? coverage5 : otherCoverage;
-    const int32_t n = m.QemOpt(68) == 1 ? row.skirt : m.QemOpt(53) == 1 ? row.option53 : row.other;
-    return m.QemOpt(70) > 0 ? n + 1 : n;
+    const Row& row = c.S == 1 ? uninsulated : c.S == 4 ? coverage4 : c.S == 5 ? coverage5 : otherCoverage;
+    const int32_t n = c.skirt == 1 ? row.skirt : c.option53 == 1 ? row.option53 : row.other;
+    return c.v ? n + 1 : n;
+}
+
+Choices modelChoices(int32_t placement) {
+    const Qem001Record& m = QEM001;
+    constexpr int32_t kPermanentWood = 1, kWoodFloor = 1;
+    return {placement,        m.QemOpt(21),         m.QemOpt(73), m.QemOpt(52),
+            m.QemOpt(70) > 0, m.QemOpt(68),         m.QemOpt(53), m.QemOpt(72) == kPermanentWood,
+            m.QemOpt(69) == kWoodFloor};
+}
+
+void configuration(int32_t mode, const Choices& c, int32_t& config, float& overlap) {
+    if (mode != kWallsAndFloor && mode != kFloorOnly) return;
+    const float start = overlap;
+    overlap = 0.0f;
+    config = mode == kFloorOnly ? floorOnly(c) : wallsAndFloor(c, start, overlap);
+}
+
+// The generator's slab step has left a slab insulation coverage with
+// nothing in it (no insulation, a framing code of nothing or a value of 0):
+// its slab code names no layer and its resistance is nought.
+bool slabHoldsNothing() {
+    const int32_t coverage = QEM001.QemOpt(52);
+    constexpr float kLeastResistance = 0.01f;  // m2K/W: the correlation's smallest
+    return coverage >= 2 && coverage <= 5 && BSMT96C.cFnd5(1).view() == "00000" &&
+           BSMT96.rFndatn(1, 14) < kLeastResistance;
 }
 
 }  // namespace
 
 void foundationConfiguration(int32_t mode, int32_t placement, int32_t& config, float& overlap) {
-    if (mode != kWallsAndFloor && mode != kFloorOnly) return;
-    const float start = overlap;
-    overlap = 0.0f;
-    config = mode == kFloorOnly ? floorOnly() : wallsAndFloor(placement, start, overlap);
+    configuration(mode, modelChoices(placement), config, overlap);
 }
 
-void FdnConfig(const int32_t& mode, int32_t& config, float& overlap) {
+void FdnConfig(const int32_t& mode, int32_t& config, float& overlap, Substitution substitution) {
     // A placement LVUTIL leaves unknown picks no table row: the default set.
     int32_t placement = kPlacementUnknown;
     if (mode == kWallsAndFloor) LVUTIL(kInsulationPlacement, placement);
-    foundationConfiguration(mode, placement, config, overlap);
+    Choices c = modelChoices(placement);
+    c.substitution = substitution;
+    // A coverage with nothing in it is an uninsulated slab: the insulated
+    // slab's sets, taken at no resistance, lose far more than no insulation.
+    if (slabHoldsNothing()) {
+        c.S = 1;
+        c.skirt = c.option53 = 2;
+    }
+    configuration(mode, c, config, overlap);
 }
 
 }  // namespace ovt::generator

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/quickentry/generator/build_run.h"
+
 namespace ovt::generator {
 
 inline constexpr int32_t kWallsAndFloor = 1;  // basement and walkout walls with their floor
@@ -25,7 +27,18 @@ enum WallInsulation : int32_t {
 // 1, 0 in mode 2); out, the overlap. Any other mode changes nothing.
 void foundationConfiguration(int32_t mode, int32_t placement, int32_t& config, float& overlap);
 
-// The same with the placement asked of LVUTIL.
-void FdnConfig(const int32_t& mode, int32_t& config, float& overlap);
+// Whether a calculation's substitution is shown to the user or only logged:
+// a generation shows it once, in its full build, not in the check that runs
+// before it.
+enum class Substitution { Shown, Logged };
+
+inline Substitution substitutionOf(int32_t generationMode) {
+    return generationMode == kFullBuild ? Substitution::Shown : Substitution::Logged;
+}
+
+// The same with the placement asked of LVUTIL, for the model's choices as
+// the calculation takes them.
+void FdnConfig(const int32_t& mode, int32_t& config, float& overlap,
+               Substitution substitution = Substitution::Logged);
 
 }  // namespace ovt::generator

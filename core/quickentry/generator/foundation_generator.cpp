@@ -205,7 +205,7 @@ void slab(const Plan& plan, WorkResults& rQemRel) {
     rQemRel(53) = plan.P;
 }
 
-bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, WorkResults& rQemRel) {
+bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, Substitution substitution, WorkResults& rQemRel) {
     Qem001Record& m = QEM001;
     Bsmt96Record& fdn = BSMT96;
     float ponyHeight = 0;
@@ -227,7 +227,7 @@ bool basement(const Plan& plan, int32_t Cnr, bool garageOverlap, WorkResults& rQ
     if (parts == 0) return false;
     int32_t config = 0;
     float overlap = fdn.rFndatn(1, 2);
-    FdnConfig(kWallsAndFloor, config, overlap);
+    FdnConfig(kWallsAndFloor, config, overlap, substitution);
     fdn.iFndatn(1, 11) = config;
     fdn.rFndatn(1, 17) = overlap;
     writeFoundationTexts(false);
@@ -389,7 +389,7 @@ void BuildFdn(const int32_t& mode, const float& W0, const float& D0, const Heigh
             crawlSpace(plan, type, Cnr, rQemRel);
         } else if (kind == qem::kSlabKind) {
             slab(plan, rQemRel);
-        } else if (!basement(plan, Cnr, overlap, rQemRel)) {
+        } else if (!basement(plan, Cnr, overlap, substitutionOf(mode), rQemRel)) {
             return;
         }
         BSMT96.iSpecExposed(1) = 1;

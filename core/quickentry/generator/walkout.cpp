@@ -296,7 +296,7 @@ void BuildWalkout(const int32_t& mode, const HeightsAbove& above, const float& w
     if (parts == 0) return;
     int32_t config = 0;
     float overlap = s.d1;
-    FdnConfig(kWallsAndFloor, config, overlap);
+    FdnConfig(kWallsAndFloor, config, overlap, substitutionOf(mode));
     BSMT96.iFndatn(1, 11) = config;
     BSMT96.rFndatn(1, 17) = overlap;
     writeFoundationTexts(false);

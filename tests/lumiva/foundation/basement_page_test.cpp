@@ -16,6 +16,7 @@
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
 #include "app/lumiva/foundation/foundation_controls.h"
+#include "app/lumiva/main_frame.h"
 #include "foundation_fixture.h"
 #include "platform/ui/property_sheet.h"
 #include "screenshots.h"
@@ -158,6 +159,45 @@ TEST_F(BasementPage, RefusedCoveragesBeepAndRestore) {
     choose(page, kExteriorCoverage, 2);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(selectedIndex(page, kExteriorCoverage), 0);
+}
+
+// Wood walls are offered the coverages their foundation sets take: inside
+// none, full or part height; outside over a concrete floor the same, over
+// their own wood floor below grade only too. A house stored with wood walls
+// insulated inside below grade only shows full height, as it is calculated.
+TEST_F(BasementPage, WoodWallsAreOfferedTheCoveragesTheirSetsTake) {
+    QEM001.QemOpt(72) = 1;
+    QEM001.QemOpt(69) = 2;
+    QEM001.QemOpt(21) = 4;
+    QEM001.QemOpt(22) = 9;
+    CBSMTPg& page = open();
+    EXPECT_TRUE(page.controlAs<QAbstractButton>(kStructureSecond)->isChecked());
+    EXPECT_EQ(items(page, kInteriorCoverage), (QStringList{"0 - None", "1 - Full height", "2 - Part height"}));
+    EXPECT_EQ(items(page, kExteriorCoverage).size(), 3);
+    EXPECT_EQ(selectedIndex(page, kInteriorCoverage), 1);
+    EXPECT_EQ(selectedIndex(page, kInteriorInsulation), 8);
+    EXPECT_EQ(items(page, kInteriorInsulation).at(8), "RSI 4.91 batts cut to 184 mm");
+    page.resize(page.sizeHint());
+    saveScreenshot(&page, QStringLiteral("lumiva-416-wood-en"));
+    page.controlAs<QAbstractButton>(kStructureThird)->click();
+    EXPECT_EQ(items(page, kInteriorCoverage).size(), 3);
+    EXPECT_EQ(items(page, kExteriorCoverage).size(), 4);
+    page.controlAs<QAbstractButton>(kStructureFirst)->click();
+    EXPECT_EQ(items(page, kInteriorCoverage).size(), 4);
+    EXPECT_EQ(items(page, kExteriorCoverage).size(), 4);
+    ASSERT_TRUE(sheet.pressOK());
+
+    app->frame()->SwitchToFrench();
+    QEM001.QemOpt(72) = 1;
+    QEM001.QemOpt(21) = 2;
+    QEM001.QemOpt(22) = 9;
+    FlagRecordingSheet french;
+    auto* second = french.addPage(std::make_unique<CBSMTPg>());
+    french.start();
+    EXPECT_EQ(items(*second, kInteriorCoverage).size(), 3);
+    EXPECT_EQ(items(*second, kInteriorInsulation).at(8), QString::fromUtf8("RSI 4,91 nattes coupées à 184 mm"));
+    second->resize(second->sizeHint());
+    saveScreenshot(second, QStringLiteral("lumiva-416-wood-fr"));
 }
 
 TEST_F(BasementPage, ExteriorNoneRunsTheOperationAndANonzeroStatusKeepsTheValue) {

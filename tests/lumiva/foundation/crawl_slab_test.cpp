@@ -115,6 +115,37 @@ TEST_F(CrawlSpace, SlabGroupCoverageSkirtAndEdge) {
     EXPECT_EQ(QEM001.QemOpt(53), 2);
 }
 
+// The slab insulations follow the coverage's code wherever its item stands:
+// on top of the slab ("1 - " and "2 - ", the second of them last in the
+// list) the floor framing code comes first; under it, none. Both pages,
+// when the coverage is chosen and when the page is opened again.
+TEST_F(CrawlSpace, TheSlabInsulationsFollowTheCoveragesCode) {
+    for (bool slabPage : {false, true}) {
+        SCOPED_TRACE(slabPage ? "slab page" : "crawl-space page");
+        QEM001.QemOpt(52) = 1;
+        ui::PropertySheet own{QStringLiteral("Sheet")};
+        ui::PropertyPage* page = slabPage ? own.addPage(std::make_unique<lumiva::CFdtnSlab>())
+                                          : own.addPage(std::make_unique<lumiva::CFdtnCraw>());
+        own.start();
+        const QStringList coverages = items(*page, kCoverage);
+        for (int index = 1; index < coverages.size(); ++index) {
+            const bool onTop = coverages.at(index).startsWith("1 - ") || coverages.at(index).startsWith("2 - ");
+            SCOPED_TRACE(coverages.at(index).toStdString());
+            choose(*page, kCoverage, index);
+            EXPECT_EQ(items(*page, kInsulation).at(0), onTop ? "Framing code" : "None");
+            EXPECT_EQ(selectedIndex(*page, kInsulation), onTop ? 1 : 0);
+        }
+        choose(*page, kCoverage, int(coverages.size()) - 1);
+        ASSERT_TRUE(own.pressOK());
+        EXPECT_EQ(QEM001.QemOpt(52), 3) << "on top of the whole slab";
+        ui::PropertySheet again{QStringLiteral("Sheet")};
+        ui::PropertyPage* reopened = slabPage ? again.addPage(std::make_unique<lumiva::CFdtnSlab>())
+                                              : again.addPage(std::make_unique<lumiva::CFdtnCraw>());
+        again.start();
+        EXPECT_EQ(items(*reopened, kInsulation).at(0), "Framing code");
+    }
+}
+
 TEST_F(CrawlSpace, LeavingWithAValuePastTheRangeIsRefusedInBothLanguages) {
     struct Case {
         bool slabPage;

@@ -319,12 +319,13 @@ TEST_F(DefaultHouseRunTest, AttachedHouseGlazesNoPartyWall) {
 TEST_F(DefaultHouseRunTest, BasementConfigurationFromItsInsulation) {
     struct Case {
         const char* what;
-        int32_t interior, exterior, slab;
+        int32_t interior, exterior, slab, slabInsulation;
         int32_t config;
     };
     const Case cases[] = {
-        {"interior above grade only", 4, 0, 0, 4},
-        {"exterior full height, perimeter slab", 1, 2, 2, 129},
+        {"interior above grade only", 4, 0, 0, 1, 4},
+        {"exterior full height, perimeter slab", 1, 2, 2, 4, 129},
+        {"exterior full height, perimeter slab with nothing in it", 1, 2, 2, 12, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,6 +334,8 @@ TEST_F(DefaultHouseRunTest, BasementConfigurationFromItsInsulation) {
         QEM001.QemOpt(73) = c.exterior;
         QEM001.QemOpt(74) = 4;
         QEM001.QemOpt(52) = c.slab;
+        QEM001.QemOpt(51) = c.slabInsulation;
+        QEM001.QemRel(71) = 0.0f;
         ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
         EXPECT_EQ(BSMT96.iFndatn(1, 11), c.config);
     }
@@ -349,6 +352,7 @@ TEST_F(DefaultHouseRunTest, SwitchFileNamesASetBeyondTheFirst128) {
     QEM001.QemOpt(73) = 2;
     QEM001.QemOpt(74) = 4;
     QEM001.QemOpt(52) = 2;
+    QEM001.QemOpt(51) = 4;  // a board on the slab's perimeter
     ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
     generator::forgetParameterSetSwitch();
     EXPECT_TRUE(boxHolds("Quessel: Lumiva Parameter set #  129  BCEB_9  "));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../../platform/temporary_folder.h"
+#include "core/quickentry/generator/build_run.h"
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/records/dirwth.h"
@@ -248,7 +249,8 @@ TEST_F(FoundationGeneratorTest, SlabStepByCoverage) {
     const Case cases[] = {
         {"coverage out of range", 7, 5, 1, 1, 1, "     ", 28},
         {"full coverage, choice 3", 4, 3, 2, 4, 3, "00700", 34},
-        {"full coverage, choice 1", 5, 1, 2, 5, 1, "00000", 52},
+        // No insulation under the whole slab: the slab is uninsulated.
+        {"full coverage, choice 1", 5, 1, 2, 5, 1, "00000", 28},
         {"full coverage, choice 15", 4, 15, 2, 4, 12, "00000", 34},
         {"perimeter, first choice", 2, 1, 1, 2, 1, "ABCDE", 64},
         {"perimeter, last choice", 3, 12, 2, 3, 12, "00000", 60},
@@ -386,6 +388,92 @@ TEST_F(FoundationGeneratorTest, ExteriorInsulationCodeAndResistance) {
             EXPECT_EQ(BSMT96.rFndatn(1, 19), c.rsi);
         }
         EXPECT_EQ(QEM001.QemOpt(42), c.coverage);
+    }
+}
+
+// A slab coverage with nothing in it (no insulation, a framing code of
+// nothing, a value of 0) is the uninsulated slab's set, for a basement's
+// floor too; one with insulation keeps its coverage's set.
+TEST_F(FoundationGeneratorTest, ASlabCoverageWithNothingInItIsAnUninsulatedSlab) {
+    struct Case {
+        const char* what;
+        int32_t type, coverage, choice;
+        float value;
+        int32_t config;
+    };
+    const Case cases[] = {
+        {"slab, perimeter on top, framing code of nothing", 10, 2, 1, 0.0f, 28},
+        {"slab, whole on top, entered 0", 10, 3, 12, 0.0f, 28},
+        {"slab, perimeter under, none", 10, 4, 1, 0.0f, 28},
+        {"slab, whole under, entered 0", 10, 5, 12, 0.0f, 28},
+        {"slab, whole under, entered 1.76", 10, 5, 12, 1.76f, 52},
+        {"crawl space, whole under, none", 9, 5, 1, 0.0f, 28},
+        {"basement insulated inside full height, whole under, none", 1, 5, 1, 0.0f, 1},
+        {"basement insulated inside full height, whole under, entered 1.76", 1, 5, 12, 1.76f, 19},
+    };
+    QEM002.QemCod(10).assign("00000");
+    QEM001.QemOpt(72) = 2;
+    QEM001.QemOpt(21) = 2;
+    QEM001.QemOpt(22) = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QEM001.QemOpt(7) = c.type;
+        QEM001.QemOpt(52) = c.coverage;
+        QEM001.QemOpt(51) = c.choice;
+        QEM001.QemRel(71) = c.value;
+        QEM001.QemOpt(53) = 2;
+        QEM001.QemOpt(68) = 2;
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(BSMT96.iFndatn(1, 11), c.config);
+        EXPECT_EQ(QEM001.QemOpt(52), c.coverage) << "the model keeps its choice";
+    }
+}
+
+// Wood walls insulated below grade only, inside, or outside over a concrete
+// floor (a house stored before the basement page stopped offering it): the
+// walls are calculated as insulated full height on that side, with a wood
+// walls' set, and the user is told which, once a generation: by its full
+// build, not by the check before it.
+TEST_F(FoundationGeneratorTest, WoodWallsBelowGradeOnlyAreCalculatedInsulatedFullHeight) {
+    struct Case {
+        const char* what;
+        int32_t woodFloor, interior, interiorInsulation, exterior, exteriorInsulation;
+        int32_t config;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"wood floor, inside below grade", 1, 4, 6, 1, 2, 14, "BWIN_1"},
+        {"concrete floor, inside below grade", 2, 4, 6, 1, 2, 108, "BBIN_1"},
+        {"concrete floor, outside below grade", 2, 1, 3, 4, 5, 88, "BBEN_1"},
+    };
+    DIRWTH.NPARM = 131;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PARMCH.PRMNAM(c.config).assign(c.name);
+        QEM001.QemOpt(72) = 1;
+        QEM001.QemOpt(69) = c.woodFloor;
+        QEM001.QemOpt(21) = c.interior;
+        QEM001.QemOpt(22) = c.interiorInsulation;
+        QEM001.QemOpt(73) = c.exterior;
+        QEM001.QemOpt(74) = c.exteriorInsulation;
+        QEM001.QemOpt(52) = 1;
+        const auto told = [&] {
+            int count = 0;
+            for (const std::string& text : boxTexts())
+                count += text.find(std::string("full height (configuration ") + c.name + ").") != std::string::npos;
+            return count;
+        };
+        boxes.clear();
+        mode = kGeometryCheck;
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(BSMT96.iFndatn(1, 11), c.config);
+        EXPECT_EQ(told(), 0);
+        mode = kFullBuild;
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(BSMT96.iFndatn(1, 11), c.config);
+        EXPECT_EQ(told(), 1);
+        EXPECT_EQ(QEM001.QemOpt(21), c.interior) << "the model keeps its choice";
+        EXPECT_EQ(QEM001.QemOpt(73), c.exterior);
     }
 }
 

@@ -1,0 +1,200 @@
+// Foundations described to the plain host as the builder's pages describe
+// them, calculated: a slab insulation coverage with nothing in it, the
+// coverages and insulations of wood basement walls, and the walls above
+// grade of the four walkout kinds on every side.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "platform/temporary_folder.h"
+
+namespace ovt {
+namespace {
+
+// A Sudbury 1980 one-storey house, 12 x 9 m, gas furnace at 80 %.
+constexpr const char* kSudbury =
+    "QemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\n"
+    "QemOpt(11) = 1\nQemRel(11) = 80\n";
+
+// A walkout of 9 x 12 m under it, its walkout 4 m deep, of the kind the two
+// selectors give, facing the side QemOpt(7) gives (3 to 6).
+std::string walkout(int side, int slabSelector, int ponySelector) {
+    std::ostringstream lines;
+    lines << "QemOpt(7) = " << side << "\nQemOpt(82) = " << slabSelector << "\nQemOpt(81) = " << ponySelector
+          << "\nQemRel(230) = 9\nQemRel(231) = 12\nQemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\n"
+             "QemRel(235) = 1.3\nQemRel(236) = 0.3\nQemRel(237) = 0.3\nQemRel(238) = 1.3\nQemRel(239) = 0.3\n";
+    // Pony walls built of a main wall's code.
+    if (ponySelector == 2) lines << "QemOpt(75) = 4\nQemOpt(76) = 3\nQemCod(11) = \"1221301120\"\n";
+    return lines.str();
+}
+
+class FoundationInsulationTest : public ::testing::Test {
+protected:
+    FoundationInsulationTest() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun run(const std::string& description, std::vector<std::string> commands) {
+        const std::string plan = files.write("plan.txt", std::string(kSudbury) + description).string();
+        commands.insert(commands.begin(), {"--home", home.path().string(), "quick", plan, "build"});
+        return testing::runHost(commands, outputs.path());
+    }
+    // The calculation's annual figures: energy, fuels and rating.
+    std::string annualFigures(const std::string& description) {
+        const testing::HostRun result = run(description, {"calc"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::size_t at = result.out.find("Annual space heat");
+        return at == std::string::npos ? result.out : result.out.substr(at);
+    }
+    std::string report() const { return testing::readWhole(outputs.path() / "house.txt"); }
+    std::string reportFile() const { return (outputs.path() / "house.txt").string(); }
+
+    testing::TemporaryFolder home;
+    testing::TemporaryFolder files;
+    testing::TemporaryFolder outputs;
+};
+
+// The figure after `label` in `text`, or -1.
+float figureAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? -1.0f : std::strtof(text.c_str() + at + label.size(), nullptr);
+}
+
+// The numbers of the line that begins with `label`.
+std::vector<float> lineFigures(const std::string& text, const std::string& label) {
+    std::vector<float> figures;
+    const std::size_t at = text.find("\n" + label);
+    if (at == std::string::npos) return figures;
+    std::istringstream words(text.substr(at + 1 + label.size(), text.find('\n', at + 1) - at - 1 - label.size()));
+    for (float f = 0; words >> f;) figures.push_back(f);
+    return figures;
+}
+
+// Each foundation kind with each slab insulation coverage left with nothing
+// in it (no insulation, a framing code of nothing, a value of 0) is the same
+// house as with no slab insulation, to the last figure.
+TEST_F(FoundationInsulationTest, ASlabCoverageWithNothingInItIsTheUninsulatedSlab) {
+    struct Kind {
+        const char* name;
+        std::string lines;
+    };
+    const std::string insideFullHeight = "QemOpt(21) = 2\nQemOpt(22) = 6\n";
+    const Kind kinds[] = {
+        {"slab on grade", "QemOpt(7) = 10\n"},
+        {"closed crawl space", "QemOpt(7) = 9\n"},
+        {"full basement", "QemOpt(7) = 1\n" + insideFullHeight},
+        {"walkout with its slab at grade", walkout(3, 2, 1) + insideFullHeight},
+    };
+    const struct {
+        const char* name;
+        const char* lines;
+    } nothings[] = {
+        {"perimeter on top, framing code of nothing", "QemOpt(52) = 2\nQemOpt(51) = 1\nQemCod(10) = \"00000\"\n"},
+        {"whole slab on top, entered 0", "QemOpt(52) = 3\nQemOpt(51) = 12\nQemRel(71) = 0\n"},
+        {"perimeter under, none", "QemOpt(52) = 4\nQemOpt(51) = 1\n"},
+        {"whole slab under, none", "QemOpt(52) = 5\nQemOpt(51) = 1\n"},
+        {"whole slab under, entered 0", "QemOpt(52) = 5\nQemOpt(51) = 12\nQemRel(71) = 0\n"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string uninsulated = annualFigures(k.lines + "QemOpt(52) = 1\n");
+        for (const auto& n : nothings) {
+            SCOPED_TRACE(n.name);
+            EXPECT_EQ(annualFigures(k.lines + n.lines), uninsulated);
+        }
+        // Insulation in the coverage counts.
+        EXPECT_NE(annualFigures(k.lines + "QemOpt(52) = 5\nQemOpt(51) = 4\n"), uninsulated);
+    }
+}
+
+// Wood basement walls, on their own wood floor and on a concrete floor:
+// every coverage the basement page offers them is calculated with a set of
+// wood walls, and each insulation of the list insulates at least as well as
+// the one before it; the coverages no set of wood walls covers are refused
+// as the page does not offer them.
+TEST_F(FoundationInsulationTest, WoodWallsTakeTheSetsOfWoodWallsAndTheirInsulationsRise) {
+    for (const int woodFloor : {1, 2}) {
+        SCOPED_TRACE(woodFloor == 1 ? "wood floor" : "concrete floor");
+        const std::string walls = "QemOpt(7) = 1\nQemOpt(72) = 1\nQemOpt(69) = " + std::to_string(woodFloor) + "\n";
+        const std::string woodSets = woodFloor == 1 ? "BW" : "BB";
+        // Inside full and part height, outside full height and the other
+        // coverage the floor takes.
+        const std::vector<std::string> coverages = {
+            "QemOpt(21) = 2\nQemOpt(22) = 6\n",
+            "QemOpt(21) = 3\nQemOpt(22) = 6\n",
+            "QemOpt(21) = 1\nQemOpt(73) = 2\nQemOpt(74) = 5\n",
+            woodFloor == 1 ? "QemOpt(21) = 1\nQemOpt(73) = 4\nQemOpt(74) = 5\n"
+                           : "QemOpt(21) = 1\nQemOpt(73) = 3\nQemOpt(74) = 5\n",
+        };
+        for (const std::string& coverage : coverages) {
+            SCOPED_TRACE(coverage);
+            const testing::HostRun result = run(walls + coverage, {"report", reportFile()});
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_NE(report().find("Foundation configuration " + woodSets), std::string::npos)
+                << report().substr(report().find("Foundation configuration"), 40);
+        }
+        float previous = 0.0f;
+        for (int level = 4; level <= 9; ++level) {
+            SCOPED_TRACE(level);
+            const testing::HostRun result =
+                run(walls + "QemOpt(21) = 2\nQemOpt(22) = " + std::to_string(level) + "\n", {"foundation", "1"});
+            ASSERT_EQ(result.status, 0) << result.err;
+            const float rsi = figureAfter(result.out, "m2, RSI ");  // the wall's, listed first
+            EXPECT_GT(rsi, previous);
+            previous = rsi;
+        }
+        const testing::HostRun inside = run(walls + "QemOpt(21) = 4\nQemOpt(22) = 6\n", {});
+        EXPECT_EQ(inside.status, 1);
+        EXPECT_NE(inside.err.find("line 12: Foundation interior insulation coverage (QemOpt(21)) = 4 is not offered"),
+                  std::string::npos)
+            << inside.err;
+        const testing::HostRun outside = run(walls + "QemOpt(21) = 1\nQemOpt(73) = 4\nQemOpt(74) = 5\n", {});
+        EXPECT_EQ(outside.status, woodFloor == 1 ? 0 : 1) << outside.err;
+        // Wood walls given alone keep the default house's coverage inside
+        // below grade only: the line that made the walls wood is named.
+        const testing::HostRun alone = run(walls, {});
+        EXPECT_EQ(alone.status, 1);
+        EXPECT_NE(alone.err.find("line 10: Foundation interior insulation coverage (QemOpt(21)) = 4"), std::string::npos)
+            << alone.err;
+    }
+}
+
+// The four walkout kinds on every side: the loss the monthly balance gives
+// the walls above grade, over the conductance the calculation gives them
+// (the correlation's Sag shared by the wall's part that is no opening, or by
+// its exposed share beside pony walls, with a walkout's slab part at grade),
+// is about the same for every kind, as their basements are held at the same
+// temperature in the same weather. A walkout with its slab at grade counted
+// its wall about 2.6 times.
+TEST_F(FoundationInsulationTest, EveryWalkoutKindLosesAboveGradeAsItsConductancesSay) {
+    const struct {
+        const char* name;
+        int slabSelector, ponySelector;
+    } kinds[] = {{"kind 1", 1, 1}, {"kind 2, slab at grade", 2, 1}, {"kind 3, pony walls", 1, 2},
+                 {"kind 4, slab at grade and pony walls", 2, 2}};
+    float first = 0.0f;
+    for (const auto& k : kinds) {
+        for (int side = 3; side <= 6; ++side) {
+            SCOPED_TRACE(std::string(k.name) + ", side " + std::to_string(side));
+            const testing::HostRun result =
+                run(walkout(side, k.slabSelector, k.ponySelector) + "QemOpt(21) = 2\nQemOpt(22) = 3\n",
+                    {"foundation-loss", "report", reportFile()});
+            ASSERT_EQ(result.status, 0) << result.err;
+            const std::vector<float> wall = lineFigures(report(), "Basement walls above grade");
+            ASSERT_EQ(wall.size(), 4u) << report();  // gross, net m2, loss MJ, share
+            const float Sag = figureAfter(result.out, "\n  Sag ");
+            const float slabPart = k.slabSelector == 2 ? figureAfter(result.out, "slab part: Sag ") : 0.0f;
+            const float share = k.ponySelector == 2 ? figureAfter(result.out, "exposed shares: above grade ")
+                                                    : wall[1] / wall[0];
+            const float perConductance = wall[2] / (Sag * share + slabPart);
+            if (first == 0.0f) first = perConductance;
+            EXPECT_NEAR(perConductance / first, 1.0f, 0.05f) << wall[2] << " MJ over " << Sag * share + slabPart;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovt
