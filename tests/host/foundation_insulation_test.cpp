@@ -28,8 +28,8 @@ std::string walkout(int side, int slabSelector, int ponySelector) {
     lines << "QemOpt(7) = " << side << "\nQemOpt(82) = " << slabSelector << "\nQemOpt(81) = " << ponySelector
           << "\nQemRel(230) = 9\nQemRel(231) = 12\nQemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\n"
              "QemRel(235) = 1.3\nQemRel(236) = 0.3\nQemRel(237) = 0.3\nQemRel(238) = 1.3\nQemRel(239) = 0.3\n";
-    // Pony walls built of a main wall's code.
-    if (ponySelector == 2) lines << "QemOpt(75) = 4\nQemOpt(76) = 3\nQemCod(11) = \"1221301120\"\n";
+    // Wood-frame pony walls.
+    if (ponySelector == 2) lines << "QemOpt(75) = 4\nQemOpt(76) = 3\n";
     return lines.str();
 }
 
