@@ -56,6 +56,10 @@ protected:
     static std::string example(const char* name = "gas.txt") {
         return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples" / name).string();
     }
+    // Whether the output holds a reconciliation's result, in either language.
+    static bool printsAResult(const std::string& out) {
+        return out.find("Compared ") != std::string::npos || out.find(" mois compar\u00e9s") != std::string::npos;
+    }
     // The report without its page header lines, which carry the time.
     static std::string withoutHeaders(const std::string& text) {
         std::istringstream lines(text);
@@ -516,7 +520,7 @@ TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
                 run({"language", language, "open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
             EXPECT_EQ(result.status, 1);
             EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
-            EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+            EXPECT_FALSE(printsAResult(result.out)) << result.out;
         }
     }
 }
@@ -560,7 +564,7 @@ TEST_F(ReconciliationCommandsTest, AYearWhoseFileHoldsNoWeatherIsNamed) {
         EXPECT_NE(refused.err.find(words), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find(first), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("status 563"), std::string::npos) << refused.err;
-        EXPECT_EQ(refused.out.find("Compared"), std::string::npos) << refused.out;
+        EXPECT_FALSE(printsAResult(refused.out)) << refused.out;
     }
 }
 
