@@ -17,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -638,11 +639,13 @@ TEST_F(ReconciliationCommandsTest, AComparisonRefusedForItsUnitsLeavesNoResult) 
     struct Words {
         const char* language;
         const char* box;
+        const char* compared;  // the result's first line
     };
     for (const Words& w :
-         {Words{"en", "Meter 2 is in L, the meters before it in imp. gal: one comparison takes one unit."},
+         {Words{"en", "Meter 2 is in L, the meters before it in imp. gal: one comparison takes one unit.",
+                "Compared 12 months"},
           Words{"fr", "Le compteur 2 est en L, les compteurs avant lui en gal imp. : une comparaison prend une "
-                      "seule unit\u00e9."}}) {
+                      "seule unit\u00e9.", "12 mois compar\u00e9s"}}) {
         SCOPED_TRACE(w.language);
         const testing::HostRun result =
             run({"language", w.language, "open", output("o.hdf"), "meters", oneMeter, "save", output("f1.hdf"),
@@ -651,13 +654,13 @@ TEST_F(ReconciliationCommandsTest, AComparisonRefusedForItsUnitsLeavesNoResult) 
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find(w.box), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("the reconciliation failed with status 1"), std::string::npos) << result.err;
-        const std::size_t first = result.out.find("Compared 12 months");
+        const std::size_t first = result.out.find(w.compared);
         ASSERT_NE(first, std::string::npos) << result.out;
-        EXPECT_EQ(result.out.find("Compared", first + 1), std::string::npos) << result.out;
+        EXPECT_FALSE(printsAResult(result.out.substr(first + std::string_view(w.compared).size()))) << result.out;
         const testing::HostRun alone =
             run({"language", w.language, "open", output("f1.hdf"), "reconcile", output("HFX2022.WTH"), "1"});
         EXPECT_EQ(alone.status, 1);
-        EXPECT_EQ(alone.out.find("Compared"), std::string::npos) << alone.out;
+        EXPECT_FALSE(printsAResult(alone.out)) << alone.out;
     }
     run({"language", "en"});
 }
