@@ -25,6 +25,7 @@
 #include "host/console_message_boxes.h"
 #include "host/file_reasons.h"
 #include "host/fuel_library_commands.h"
+#include "host/report_commands.h"
 #include "host/startup_report.h"
 #include "platform/cp1252.h"
 #include "platform/write_permission.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
                     " (start-up looks in the folder and in its Dat and User folders)");
     }
     if (type == ovt::kInteractiveProgram) takeInteractiveProgramEdition(home);
+    ovt::host::takeRememberedLanguage();
 
     if (next == argc) {
         ovt::host::printStartupReport(stdout);

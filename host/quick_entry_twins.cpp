@@ -15,7 +15,8 @@ constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquip
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
 // The lines that give each element of QemOpt, QemCod, QemRel and QemRelFlg
-// (the last of several, which wins; 0 for none).
+// (the last of several, which wins; 0 for none). Lines of other fields,
+// texts without an index among them, name none of these elements.
 struct Lines {
     std::array<int32_t, 256> options{}, reals{}, realFlags{};
     std::array<int32_t, 32> codes{};
@@ -24,12 +25,12 @@ struct Lines {
 Lines linesOf(const QuickDescription& description) {
     Lines lines;
     for (const QuickAssignment& line : description.lines) {
-        const auto at = std::size_t(line.index.front() - 1);
-        const auto number = int32_t(line.line);
-        if (line.name == "QemOpt") lines.options[at] = number;
-        if (line.name == "QemRel") lines.reals[at] = number;
-        if (line.name == "QemCod") lines.codes[at] = number;
-        if (line.name == "QemRelFlg") lines.realFlags[at] = number;
+        int32_t* const elements = line.name == "QemOpt"      ? lines.options.data()
+                                  : line.name == "QemRel"    ? lines.reals.data()
+                                  : line.name == "QemCod"    ? lines.codes.data()
+                                  : line.name == "QemRelFlg" ? lines.realFlags.data()
+                                                             : nullptr;
+        if (elements != nullptr) elements[line.index.front() - 1] = int32_t(line.line);
     }
     return lines;
 }

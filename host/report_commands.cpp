@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t kFirstOption = 1, kLastOption = 7;
 constexpr int32_t kReportOptionWhenUnset = 1;
+constexpr int32_t kWriteConfiguration = 1;
 
 // The position of `word` among the choices, 1-based; 0 when it is none.
 template <std::size_t N>
@@ -22,6 +23,17 @@ int32_t choice(std::string_view word, const std::array<std::string_view, N>& cho
         if (word == choices[k]) return int32_t(k + 1);
     }
     return 0;
+}
+
+// The core's texts in `language`, which the home folder remembers in its
+// language file and its configuration, as the interactive program's language
+// switch leaves them (a configuration of the interactive program that this
+// type of host does not read stays as it is).
+void switchLanguage(int32_t language) {
+    DEVICE.IODFLT(6) = language;
+    PREFER();
+    int32_t status = 0;
+    CONFIG(kWriteConfiguration, status);
 }
 
 }  // namespace
@@ -61,9 +73,14 @@ std::string setReportUnits(std::string_view word) {
 std::string setLanguage(std::string_view word) {
     const int32_t language = choice(word, std::array<std::string_view, 2>{"en", "fr"});
     if (language == 0) return "language needs en or fr, not " + std::string(word);
-    DEVICE.IODFLT(6) = language - 1;
-    PREFER();
+    switchLanguage(language - 1);
     return {};
+}
+
+void takeRememberedLanguage() {
+    int32_t remembered = 0;
+    OVTHOST_REMEMBERED_LANGUAGE(remembered);
+    if (DEVICE.IODFLT(6) != remembered) switchLanguage(remembered);
 }
 
 }  // namespace ovt::host

@@ -12,7 +12,8 @@
 //   units M|I|U|house  the report's units: metric, imperial, US, or the
 //                      house's own (IODFLT(4)).
 //   language en|fr     the language of the core's texts (IODFLT(6)); the
-//                      texts are loaded again and the language file records it.
+//                      texts are loaded again and the home folder remembers
+//                      it, in the language file and the configuration.
 #pragma once
 
 #include <filesystem>
@@ -25,5 +26,10 @@ std::string writeReport(const std::filesystem::path& file);
 std::string setReportOption(std::string_view word);
 std::string setReportUnits(std::string_view word);
 std::string setLanguage(std::string_view word);
+
+// Once the core has started: the core's language is the one the home
+// folder's language file remembers, whatever the type. A configuration read
+// at start-up (type 2001) may hold another, which it is then given.
+void takeRememberedLanguage();
 
 }  // namespace ovt::host

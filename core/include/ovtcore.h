@@ -403,9 +403,13 @@ OVT_API void YRCOPY(const int32_t& k);
 OVT_API void RECRPT();
 OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
 
-// For the plain host alone: the house data check as the calculation run
-// makes it, the house text report of the calculated house into a file, and
-// the text of the report a run wrote last into a file.
+// For the plain host alone: the language the home folder's language file
+// names (0 English, 1 French), which a configuration read at start-up may
+// have replaced.
+OVT_API void OVTHOST_REMEMBERED_LANGUAGE(int32_t& language);
+// The house data check as the calculation run makes it, the house text
+// report of the calculated house into a file, and the text of the report a
+// run wrote last into a file.
 OVT_API void OVTHOST_HSECHK(int32_t& mode, int32_t& units_status);
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 OVT_API void OVTHOST_REPORT_TEXT(const char* path, int32_t& status);

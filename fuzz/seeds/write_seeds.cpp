@@ -122,6 +122,22 @@ constexpr std::string_view kWizardAnswers =
     "iWizard(22) = 2\niWizard(23) = 1990\niWizard(24) = 1\niWizard(25) = 2\n"
     "rWizard(1) = 10\nrWizard(2) = 8\nrWizard(10) = 1.2\nrWizard(11) = 2.44\nrWizard(12) = 1.83\n";
 
+// A description that names every element the reader takes but the wizard's
+// answers (a text naming those is read as wizard answers), texts without an
+// index among them, over a library record, with values a Winnipeg house of
+// 1975 holds: it builds and calculates.
+constexpr std::string_view kEveryName =
+    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 41\nQemOpt(2) = 1975\nQemRel(1) = 10\nDFLTD01(3,4) = 1\n"
+    "QemOptFlg(107) = 0\nQemRelFlg(107) = 0\nQemLst(1,1) = 11\nWinOpt(1,1,1) = 0\nWinRel(1,1,1) = 0\n"
+    "ECMflags(1) = 0\nECMopt2(1) = 0\nECMval(1,1) = 0\nECMopt3(1) = 0\n"
+    "QemCod(1) = \"2311200000\"\nQemCodTbA(1,1) = \"0000000000\"\nQemCodTbB(1,1) = \"0000000000\"\n"
+    "QemCodTbC(1,1) = \"0000000000\"\nQemCodTbD(1,1) = \"0000000000\"\nWinCod(1,1) = \"000000\"\nQemInfo(1) = \"Lot 7\"\n"
+    "BldrName = \"Example Homes\"\nPrjCod10 = \"P-2024-07\"\nTaxRoll = \"Roll 114-220\"\n"
+    "QemInfo5 = \"Basement finished in 2019\"\nQemInfo6 = \"PV\"\nHtgModel = \"Furnace model 9\"\n"
+    "LibOpt(1) = 1977\nLibRel(1) = 21\nLibFnd(1,1) = 2\nLibFndRel(1,1) = 1.4\nLIBSTR(1) = \"2401301000\"\n"
+    "LibTtl = \"Winnipeg houses of 1975\"\nEcoOn(1) = 1\nEcoPct(1) = 3\nEcoAmt(1,1) = 0\nItmAmt(1,1,1) = 0\n"
+    "EcoOpt(1) = 0\nEcoYrs(1) = 25\nItmYr(1,1) = 0\nEcoFlg(1) = 0\nEcoNam(1) = \"Base case\"\n";
+
 bool writeUserWeather(const fs::path& file) {
     std::array<char, kWeatherFileNameSize> name{};
     name.fill(' ');
@@ -176,6 +192,7 @@ int main(int argc, char** argv) {
     ok = writeText(seeds / "quick_description/slab.txt", kDescription) && ok;
     ok = writeText(seeds / "quick_description/ratio.txt", kHugeStoreyRatio) && ok;
     ok = writeText(seeds / "quick_description/wizard.txt", kWizardAnswers) && ok;
+    ok = writeText(seeds / "quick_description/every_name.txt", kEveryName) && ok;
     ok = writeFuelCostLibrary(home / "Dat/FUELRATE.CST", seeds / "fuel_cost_library/rates.FLC") && ok;
     if (!ok) std::fprintf(stderr, "write_seeds: a seed could not be written\n");
     return ok ? 0 : 1;

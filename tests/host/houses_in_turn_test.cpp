@@ -195,6 +195,25 @@ protected:
         return described("e.txt", "QemOpt(36) = 2\nQemOpt(10) = 1\nQemOpt(11) = 1\nQemOpt(12) = 1\nQemOpt(13) = 1\n");
     }
 
+    // Two walkout basements under electric radiant floors, whose panels warm
+    // by the heating system's operating fraction in each bin, which each
+    // month takes from the month before: a 1968 bungalow at Winnipeg, and a
+    // Halifax two-storey of 1920 over the library's defaults.
+    static constexpr const char* kWalkoutUnderRadiantFloors =
+        "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\nQemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\n"
+        "QemRel(235) = 1.3\nQemRel(238) = 1.3\nQemOpt(10) = 1\nQemOpt(11) = 3\n";
+    std::string bungalowWalkout() const {
+        return described("q062.txt", std::string("QemOpt(36) = 41\nQemOpt(2) = 1968\nQemOpt(3) = 5\nQemRel(1) = 9.0\n"
+                                                 "QemRel(2) = 16.1\nQemRel(230) = 16.1\nQemRel(231) = 9.0\n") +
+                                         kWalkoutUnderRadiantFloors);
+    }
+    std::string halifaxWalkout() const {
+        return described("h1920.txt", std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 99\nQemOpt(2) = 1920\n"
+                                                  "QemOpt(3) = 3\nQemRel(1) = 14.7\nQemRel(2) = 10.4\n"
+                                                  "QemRel(230) = 14.7\nQemRel(231) = 10.4\n") +
+                                          kWalkoutUnderRadiantFloors);
+    }
+
     testing::TemporaryFolder files;
     testing::TemporaryFolder outputs;
 };
@@ -220,6 +239,7 @@ TEST_F(HousesInTurn, EachHouseIsCalculatedAsAlone) {
     const std::string wood = described("wood.txt",  // an air conditioner, a heat-recovery ventilator
                                        "QemOpt(36) = 55\nQemOpt(10) = 5\nQemOpt(11) = 1\nQemOpt(12) = 5\n"
                                        "QemOpt(13) = 2\nQemOpt(38) = 1\nQemOpt(14) = 2\n");
+    const std::string bungalow = bungalowWalkout(), halifax = halifaxWalkout();
     const std::string us = described("us.txt",  // US units, a slab, an exhaust fan, no hot water, no rates
                                      "QemOpt(6) = 3\nQemOpt(36) = 106\nQemOpt(7) = 10\nQemOpt(10) = 2\n"
                                      "QemOpt(11) = 3\nQemOpt(12) = 1\nQemOpt(13) = 1\nQemOpt(14) = 4\n"
@@ -268,12 +288,42 @@ TEST_F(HousesInTurn, EachHouseIsCalculatedAsAlone) {
         {"TWO", {"open", file("TWO.HDF")}},
         {"OIL", quick(oil)},
         {"PV", {"open", file("PV.HDF")}},
+        {"BUNGALOW", quick(bungalow)},
         {"WOOD", quick(wood)},
+        {"HALIFAX", quick(halifax)},
         {"UPGRADE", {"open", file("UPGRADE.HDF")}},
         {"US", {"quick", us, "build"}},
         {"WIZARD", {"wizard", (fs::path(OVT_SOURCE_DIR) / "data/examples/wizard.txt").string()}},
     };
     expectEachAsAlone(houses, home.path());
+}
+
+// A calculation starts from nothing an earlier one left: a house calculated
+// again gives what its first calculation gave, and its report, which
+// calculates it, is the same after a calculation and without one. Under
+// radiant floors the second calculation once took up the heating system's
+// operating fraction of the first one's last month (the Halifax walkout's
+// floors above the basement 30637.8 MJ, then 30637.9).
+TEST_F(HousesInTurn, ACalculationAgainGivesWhatTheFirstGave) {
+    for (const std::string& description : {halifaxWalkout(), bungalowWalkout()}) {
+        SCOPED_TRACE(description);
+        const std::string house = (outputs / "again.hdf").string();
+        std::vector<std::string> made = quick(description);
+        made.insert(made.end(), {"save", house, "calc", "calc", "calc"});
+        const testing::HostRun run = host(made, home.path());
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::size_t first = run.out.find("Annual space heat");
+        ASSERT_NE(first, std::string::npos) << run.out;
+        const std::string calculations = run.out.substr(first);
+        const std::size_t length = calculations.size() / 3;
+        EXPECT_EQ(calculations.substr(0, length), calculations.substr(length, length));
+        EXPECT_EQ(calculations.substr(0, length), calculations.substr(2 * length));
+
+        const std::string alone = (outputs / "alone.txt").string(), after = (outputs / "after.txt").string();
+        ASSERT_EQ(host({"open", house, "report", alone}, home.path()).status, 0);
+        ASSERT_EQ(host({"open", house, "calc", "calc", "report", after}, home.path()).status, 0);
+        EXPECT_EQ(withoutPageHeaders(testing::readWhole(after)), withoutPageHeaders(testing::readWhole(alone)));
+    }
 }
 
 // In the edition that rates houses a new house is a rating: its calculation

@@ -17,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,6 +56,10 @@ protected:
     }
     static std::string example(const char* name = "gas.txt") {
         return (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples" / name).string();
+    }
+    // Whether the output holds a reconciliation's result, in either language.
+    static bool printsAResult(const std::string& out) {
+        return out.find("Compared ") != std::string::npos || out.find(" mois compar\u00e9s") != std::string::npos;
     }
     // The report without its page header lines, which carry the time.
     static std::string withoutHeaders(const std::string& text) {
@@ -516,7 +521,7 @@ TEST_F(ReconciliationCommandsTest, AYearOfAnotherRegionIsRefusedNamingItsFile) {
                 run({"language", language, "open", output("h.hdf"), "reconcile", output("OTTAWA2019.WTH"), "2"});
             EXPECT_EQ(result.status, 1);
             EXPECT_NE(result.err.find(words), std::string::npos) << result.err;
-            EXPECT_EQ(result.out.find("Compared"), std::string::npos) << result.out;
+            EXPECT_FALSE(printsAResult(result.out)) << result.out;
         }
     }
 }
@@ -560,7 +565,7 @@ TEST_F(ReconciliationCommandsTest, AYearWhoseFileHoldsNoWeatherIsNamed) {
         EXPECT_NE(refused.err.find(words), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find(first), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("status 563"), std::string::npos) << refused.err;
-        EXPECT_EQ(refused.out.find("Compared"), std::string::npos) << refused.out;
+        EXPECT_FALSE(printsAResult(refused.out)) << refused.out;
     }
 }
 
@@ -634,11 +639,13 @@ TEST_F(ReconciliationCommandsTest, AComparisonRefusedForItsUnitsLeavesNoResult) 
     struct Words {
         const char* language;
         const char* box;
+        const char* compared;  // the result's first line
     };
     for (const Words& w :
-         {Words{"en", "Meter 2 is in L, the meters before it in imp. gal: one comparison takes one unit."},
+         {Words{"en", "Meter 2 is in L, the meters before it in imp. gal: one comparison takes one unit.",
+                "Compared 12 months"},
           Words{"fr", "Le compteur 2 est en L, les compteurs avant lui en gal imp. : une comparaison prend une "
-                      "seule unit\u00e9."}}) {
+                      "seule unit\u00e9.", "12 mois compar\u00e9s"}}) {
         SCOPED_TRACE(w.language);
         const testing::HostRun result =
             run({"language", w.language, "open", output("o.hdf"), "meters", oneMeter, "save", output("f1.hdf"),
@@ -647,13 +654,13 @@ TEST_F(ReconciliationCommandsTest, AComparisonRefusedForItsUnitsLeavesNoResult) 
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.err.find(w.box), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("the reconciliation failed with status 1"), std::string::npos) << result.err;
-        const std::size_t first = result.out.find("Compared 12 months");
+        const std::size_t first = result.out.find(w.compared);
         ASSERT_NE(first, std::string::npos) << result.out;
-        EXPECT_EQ(result.out.find("Compared", first + 1), std::string::npos) << result.out;
+        EXPECT_FALSE(printsAResult(result.out.substr(first + std::string_view(w.compared).size()))) << result.out;
         const testing::HostRun alone =
             run({"language", w.language, "open", output("f1.hdf"), "reconcile", output("HFX2022.WTH"), "1"});
         EXPECT_EQ(alone.status, 1);
-        EXPECT_EQ(alone.out.find("Compared"), std::string::npos) << alone.out;
+        EXPECT_FALSE(printsAResult(alone.out)) << alone.out;
     }
     run({"language", "en"});
 }

@@ -104,13 +104,15 @@ TEST_F(ResultsCommandTest, AsTheFirstCommandItSpeaksOfTheFileItLoadsAlone) {
 
 // A table or an export named as a file beside the house but for letter
 // case replaces that file (a description house.txt is lost), and the path
-// printed is the file's as it is spelled on disk.
+// printed, and named in the core's box of the export as Lumiva shows it, is
+// the file's as it is spelled on disk.
 TEST_F(ResultsCommandTest, ThePrintedPathsAreTheFilesAsTheyAreSpelledOnDisk) {
     std::ofstream(output("house.txt")) << "QemOpt(161) = 0\n";
     std::ofstream(output("house.tsv")) << "an earlier export\n";
-    const testing::HostRun r = run({"new", "quick", output("house.txt"), "build", "save", output("house.hdf"),
-                                    "results", output("house.hdf"), "export", output("house.hdf")});
+    const testing::HostRun r = run({"--type", "2001", "new", "quick", output("house.txt"), "build", "save",
+                                    output("house.hdf"), "results", output("house.hdf"), "export", output("house.hdf")});
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("[Database export]\nFile: " + output("house.tsv") + "\n"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("Results tables status 1\n 1 1 1 1\n" + output("house.txt") + "\n"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Upgrade export status 1\n" + output("house.tsv") + "\n"), std::string::npos) << r.out;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPrinter>
 #include <QProcess>
@@ -35,7 +36,9 @@
 #include "app/lumiva/graphics_device.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/main_frame.h"
 #include "app/lumiva/meter_data_dlg.h"
+#include "app/lumiva/preferences_dlg.h"
 #include "app/lumiva/recon_dialogs.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/lumiva/text_report.h"
@@ -59,13 +62,15 @@ using namespace lumiva;
 const std::filesystem::path kGasMeter =
     std::filesystem::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
 
-// What the plain core host prints for its commands, run in the folder.
-std::string host(const std::filesystem::path& folder, const QStringList& commands) {
+// What the plain core host prints for its commands, run in the folder as
+// the interactive program (or as the host of `type`).
+std::string host(const std::filesystem::path& folder, const QStringList& commands,
+                 const QString& type = QStringLiteral("2001")) {
     QProcess process;
     process.setWorkingDirectory(QString::fromStdString(folder.string()));
     process.start(QStringLiteral(OVT_HOST_PROGRAM),
                   QStringList{QStringLiteral("--home"), QString::fromStdString(folder.string()),
-                              QStringLiteral("--type"), QStringLiteral("2001")} +
+                              QStringLiteral("--type"), type} +
                       commands);
     EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -236,10 +241,15 @@ protected:
         EXPECT_EQ(driver.opened(), std::vector<int32_t>{kReconSetupTemplate});
         return shownBox(words);
     }
-    // The result dialog's texts as the plain host prints them.
-    static std::string printedResult(const std::map<int, QString>& texts) {
-        return QStringLiteral("Compared %1 months: %2 %3 to %4 %5\nMetered %6 %7, calculated %8 %7\n"
-                              "Difference %9 %, root-mean-square %10 %7 (%11 %)\n")
+    // The result dialog's texts as the plain host prints them, in the
+    // dialog's language.
+    static std::string printedResult(const std::map<int, QString>& texts, bool french = false) {
+        const QString lines = french ? QStringLiteral("%1 mois compar\u00e9s : de %2 %3 \u00e0 %4 %5\n"
+                                                      "Mesur\u00e9 %6 %7, calcul\u00e9 %8 %7\n"
+                                                      "Diff\u00e9rence %9 %, \u00e9cart quadratique moyen %10 %7 (%11 %)\n")
+                                     : QStringLiteral("Compared %1 months: %2 %3 to %4 %5\nMetered %6 %7, calculated %8 %7\n"
+                                                      "Difference %9 %, root-mean-square %10 %7 (%11 %)\n");
+        return lines
             .arg(texts.at(1654), texts.at(1650), texts.at(1651), texts.at(1652), texts.at(1653), texts.at(1655),
                  texts.at(1659), texts.at(1656), texts.at(1657))
             .arg(texts.at(1658), texts.at(1662))
@@ -416,6 +426,44 @@ TEST_F(ReconcileEndToEnd, AMeterOfMoreThan64ReadingsStopsTheSetupWithTheCoresBox
         return box.text.find("KvmRec ran out of capacity @64 readings") != std::string::npos;
     }));
     EXPECT_EQ(house().Reconciled, 0);
+}
+
+// The language chosen in Preferences is the plain host's at its next runs,
+// of either type: calc's fuels, the report and the reconciliation's lines,
+// each line in that language.
+TEST_F(ReconcileEndToEnd, TheLanguageOfPreferencesIsTheHostsOfEitherType) {
+    for (const bool french : {true, false}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        DialogDriver driver;
+        const int32_t preferences = shell::AppLanguage() == shell::kFrench
+                                        ? shell::kFrenchTemplates[shell::dialogSlot("CPreferencesDlg")].french
+                                        : kPreferencesTemplate;
+        driver.whenOpens(preferences, [french](ui::Dialog& d) {
+            d.controlAs<QListWidget>(1033)->setCurrentRow(french ? 1 : 0);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        app->frame()->preferences();
+        ASSERT_EQ(driver.opened(), std::vector<int32_t>{preferences});
+        for (const QString& type : {QStringLiteral("2000"), QStringLiteral("2001")}) {
+            SCOPED_TRACE(type.toStdString());
+            const std::filesystem::path report = folder / "r.txt";
+            const std::string printed =
+                host(folder.path(),
+                     {QStringLiteral("open"), QStringLiteral("h.hdf"), QStringLiteral("reconcile"),
+                      QStringLiteral("OTTAWA2019.WTH"), QStringLiteral("2"), QStringLiteral("calc"),
+                      QStringLiteral("report"), QString::fromStdString(report.string())},
+                     type);
+            const std::string title = french ? "Analyse \xE9nerg\xE9tique de la maison" : "Energy analysis of the house";
+            std::ifstream in(report, std::ios::binary);
+            const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            EXPECT_NE(written.find(title), std::string::npos);
+            for (const char* said : french ? std::vector<const char*>{"\n\u00c9lectricit\u00e9 ", "22 mois compar\u00e9s : de ",
+                                                                      "Mesur\u00e9 ", "Diff\u00e9rence "}
+                                           : std::vector<const char*>{"\nElectricity ", "Compared 22 months: ",
+                                                                      "Metered ", "Difference "})
+                EXPECT_NE(printed.find(said), std::string::npos) << said << "\n" << printed;
+        }
+    }
 }
 
 // Every command again through the French menu; the dialogs and the graph
@@ -663,14 +711,19 @@ TEST_P(ReconcileLibraryYear, AYearOfTheHostAndTheNextOfLibraryWeatherReconcileTo
 
     QStringList reconcile{QStringLiteral("open"), QStringLiteral("y.hdf"), QStringLiteral("reconcile"),
                           QString::fromStdString(first), QStringLiteral("2")};
-    if (c.french) reconcile = QStringList{QStringLiteral("language"), QStringLiteral("fr")} + reconcile;
+    // The host's language is remembered in the shared program folder: back
+    // to English after the French run.
+    if (c.french) {
+        reconcile = QStringList{QStringLiteral("language"), QStringLiteral("fr")} + reconcile +
+                    QStringList{QStringLiteral("language"), QStringLiteral("en")};
+    }
     const std::string printed = host(folder.path(), reconcile);
-    ASSERT_NE(printed.find("Compared 22 months"), std::string::npos) << printed;
+    ASSERT_NE(printed.find(c.french ? "22 mois compar\u00e9s" : "Compared 22 months"), std::string::npos) << printed;
 
     boxes.clear();
     app->answers = {folder / "y.hdf"};
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
-    const std::string shown = printedResult(reconcileSetup(c.french, ui::kIdOk, 2, first.c_str()));
+    const std::string shown = printedResult(reconcileSetup(c.french, ui::kIdOk, 2, first.c_str()), c.french);
     EXPECT_NE(printed.find(shown), std::string::npos) << printed << "\n" << shown;
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(house().Reconciled, 1);

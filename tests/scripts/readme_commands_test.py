@@ -32,16 +32,24 @@ PROGRAM_FOLDER = Path(sys.argv.pop(1) if len(sys.argv) > 1 else CHECKOUT / "buil
 BUILD_SCRIPTS = ("bash tools/run.sh", "bash tools/test.sh")
 # The virtual X server's recipe around Lumiva: here Lumiva runs headless.
 X_SERVER_RECIPE = ("Xvfb ", "DISPLAY=:99 openbox", "DISPLAY=:99 import ", "kill ")
-# Commands the README says fail, with the status and the message it quotes.
+# Commands the README says fail, with the exit status and what the README
+# says they print: the message it quotes and the status of the core it gives.
+WALL_CODE_MISSING = "Foundation 1 (Basement): the basement wall code is missing."
 STATED_FAILURES = {
     "build/bin/ovthost open house.hdf code-mode code-check house-mode":
-        (1, "Main wall 2: RSI 1.76 is below the required 2.31"),
+        (1, ["Main wall 2: RSI 1.76 is below the required 2.31"]),
     "build/bin/ovthost open h.hdf code-mode energy-code ec.txt house-mode":
-        (1, "Main wall 2: RSI 1.76 is below the required 2.31"),
+        (1, ["Main wall 2: RSI 1.76 is below the required 2.31", "did not complete, status 4 "]),
+    "build/bin/ovthost quick wall.txt build code-mode code-check house-mode":
+        (1, [WALL_CODE_MISSING, "energy-code check: status 220"]),
+    "build/bin/ovthost quick wall.txt build code-mode energy-code house-mode":
+        (1, [WALL_CODE_MISSING, "did not complete, status 1 "]),
+    "build/bin/ovthost quick wall.txt build code-mode energy-code ec.txt house-mode":
+        (1, [WALL_CODE_MISSING, "did not complete, status 4 "]),
     # Run here on the house new build saved, which only Lumiva's Energy
     # Upgrade gives an upgrade case.
     "build/bin/ovthost --type 2001 open house.hdf savings":
-        (1, "the house has no upgrade case: there are no savings to calculate"),
+        (1, ["the house has no upgrade case: there are no savings to calculate"]),
 }
 # Files a command writes beyond those it names, as the README says.
 STATED_FILES = {
@@ -245,7 +253,8 @@ class ReadmeCommands(unittest.TestCase):
                 failure = STATED_FAILURES.get(command.text)
                 if failure:
                     self.assertEqual(status, failure[0], output)
-                    self.assertIn(failure[1], " ".join(output.split()))
+                    for said in failure[1]:
+                        self.assertIn(said, " ".join(output.split()))
                     continue
                 self.assertEqual(status, 0, output)
                 for path in files_named(command.text, self.root):

@@ -72,6 +72,12 @@ void setUp(BalanceRun& run) {
     clearRoomScratch();
     BINSET(run.bins, -1, 0.0f);
     run.heatPump = RAWCHR.HTPUMP(1) == 'Y';
+    // Each month's first pass takes up the bins' operating fraction of the
+    // heating system that the month before left (radiant panels over a
+    // basement or a crawl space warm by it): a year starts from none, as the
+    // first run of a freshly started core does, not from the last month of
+    // the run before.
+    for (int i = 1; i <= kMaxBins; ++i) ROOMDAT.PLRBIN(i) = 0.0f;
 }
 
 void houseCoefficients(BalanceRun& run) {

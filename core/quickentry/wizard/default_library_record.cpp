@@ -42,6 +42,11 @@ void writeOptions() {
 }  // namespace
 
 void fillDefaultLibraryRecord() {
+    // The record is the questionnaire's alone: what it does not set is as in
+    // a freshly started core, not what a library record of an earlier house
+    // left (its foundation defaults, its codes beyond those below).
+    LIBREC1 = Librec1Record{};
+    LIBREC2 = Librec2Record{};
     Librec1Record& lib = LIBREC1;
     LIBREC2.LibTtl.assign("OvtWizard March, 2001");
     writeOptions();

@@ -42,7 +42,7 @@ constexpr int32_t kExportUnit = 23;
 constexpr int16_t kRowProgramMode = 3;      // GenDes(87) while the row is built
 constexpr int32_t kFirstCase = 1;
 constexpr int32_t kStandardCheck = 3, kStandardRun = 2;  // iExtra(21), iExtra(22) of the checks
-enum Message : int32_t { kWrittenFile = 1000, kNameLength = 3030, kMissingFile = 3031, kEmptyRow = 10242 };
+enum Message : int32_t { kNameLength = 3030, kMissingFile = 3031, kEmptyRow = 10242 };
 constexpr std::size_t kShortestName = 2, kLongestName = 255;
 
 // The state of one export.
@@ -181,7 +181,7 @@ bool writeExportFile(BatchExport& run) {
 
 void announce(const BatchExport& run) {
     if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-        CAPMB(messageText(kEmptyRow), composeLine(messageText(kWrittenFile), {run.exportPath}));
+        CAPMB(messageText(kEmptyRow), writtenExportText(run.exportPath));
     } else {
         DBGMB("This should only appear for NOT-LV");
     }

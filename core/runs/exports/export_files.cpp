@@ -15,11 +15,13 @@
 #include "core/services/path_helpers.h"
 #include "core/services/startup/per_startup.h"
 #include "core/services/texts/text_store.h"
+#include "platform/paths.h"
 
 namespace ovt {
 namespace {
 
 constexpr int32_t kExportPathRefused = 10243;
+constexpr int32_t kWrittenFile = 1000;
 constexpr std::string_view kChecksOffMarker = "NoTSV_Check.Ovt";
 constexpr std::string_view kRoundingOffMarker = "NoRound.Ovt";
 constexpr int32_t kEnglish = 0;
@@ -39,6 +41,11 @@ bool inHomeFolder(std::string_view name) {
 }
 
 }  // namespace
+
+std::string writtenExportText(std::string_view path) {
+    const std::string written = platform::spelledAsOnDisk(path);
+    return composeLine(messageText(kWrittenFile), {std::string_view(written)});
+}
 
 std::string exportPathBeside(std::string_view house, std::string_view extension) {
     const std::string path = std::string(house.substr(0, house.size() - 3)) + std::string(extension);

@@ -16,6 +16,10 @@ namespace ovt {
 // `house` holds at least three characters.
 std::string exportPathBeside(std::string_view house, std::string_view extension);
 
+// The text of the box that says an export wrote its file, naming the file as
+// it is spelled on disk: a file replaced keeps its own letter case.
+std::string writtenExportText(std::string_view path);
+
 // Writes the export line (ExpRow up to RowLen) to the open `unit`; false
 // after reporting a failed write of the file `path`.
 bool writeExportLine(int32_t unit, std::string_view path);

@@ -27,7 +27,6 @@ namespace {
 constexpr int32_t kSelectionList = 118;
 constexpr std::size_t kLongestCaseFile = 255, kPathField = 256;
 enum Message : int32_t {
-    kWrittenFile = 1000,
     kNameLength = 3030,
     kNoSuchFile = 3031,
     kExportCaption = 10242,
@@ -111,7 +110,7 @@ int32_t writeExportFile(const std::string& path, std::span<int32_t> iExtra, std:
         return 0;
     }
     if (DEVICE.IODFLT(23) == kInteractiveProgram) {
-        CAPMB(messageText(kExportCaption), composeLine(messageText(kWrittenFile), {std::string_view(path)}));
+        CAPMB(messageText(kExportCaption), writtenExportText(path));
     } else {
         COREMB("This should only appear for NOT-LV");
     }

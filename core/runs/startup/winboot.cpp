@@ -31,10 +31,8 @@ namespace ovt {
 namespace {
 
 constexpr std::size_t kDeepestHome = 250;
-constexpr std::size_t kLongestLanguageHome = 244;
 constexpr int32_t kDefaultNamesMessage = 10018;  // three 12-character file names
 constexpr int32_t kDataFilesAlert = 1049;
-constexpr int kWorkChannel = 4;  // LUNTAB(4)
 
 // Kept for the process: the number of successful start-ups, and whether the
 // next run derives its folders from HOMDIR (the first run, and every run that
@@ -62,29 +60,6 @@ void fixProgramName() {
     } else {
         name.assign("Orvanta for Windows");
     }
-}
-
-// The language the language file names, the current folder's
-// first, else the home folder's; English when there is none.
-int32_t languageOfLanguageFile() {
-    const int32_t unit = DEVICE.LUNTAB(kWorkChannel);
-    const FileOpen reading{.status = OpenStatus::Old, .access = FileAccess::Read};
-    int32_t status = openUnit(unit, kLanguageFileName, reading);
-    if (status != kIoOk) {
-        FIXPATH(FILNAM.HOMDIR.c);
-        const std::string_view home = trimmed(FILNAM.HOMDIR.view());
-        if (home.size() >= 2 && home.size() <= kLongestLanguageHome) {
-            status = openUnit(unit, std::string(home) + std::string(kLanguageFileName), reading);
-        }
-    }
-    int32_t language = 0;
-    Chars<16> firstLine;
-    firstLine.blank();
-    if (status == kIoOk && readFormatted(unit, "(a)", {firstLine}) == kIoOk) {
-        language = languageNamedBy(firstLine.view());
-    }
-    closeUnit(unit);
-    return language;
 }
 
 // On the first run: the home folder from HOMDIR and the alternate

@@ -20,6 +20,7 @@ constexpr std::size_t kComparedCharacters = 16;  // of which the first 7 decide
 constexpr int32_t kKeptLines = 127;
 constexpr int32_t kLanguageNames = 205;  // list: name of language word + 1
 constexpr int kPreferChannel = 4;        // LUNTAB(4)
+constexpr std::size_t kLongestLanguageHome = 244;
 
 // Reads up to 127 lines of 64 characters into FILTXT; the number kept, at
 // least 1 (an empty file keeps one blank line).
@@ -48,6 +49,27 @@ void writeKeptLines(int32_t unit, int32_t kept) {
 
 }  // namespace
 
+int32_t languageOfLanguageFile() {
+    const int32_t unit = DEVICE.LUNTAB(kPreferChannel);
+    const FileOpen reading{.status = OpenStatus::Old, .access = FileAccess::Read};
+    int32_t status = openUnit(unit, kLanguageFileName, reading);
+    if (status != kIoOk) {
+        FIXPATH(FILNAM.HOMDIR.c);
+        const std::string_view home = trimmed(FILNAM.HOMDIR.view());
+        if (home.size() >= 2 && home.size() <= kLongestLanguageHome) {
+            status = openUnit(unit, std::string(home) + std::string(kLanguageFileName), reading);
+        }
+    }
+    int32_t language = 0;
+    Chars<kComparedCharacters> firstLine;
+    firstLine.blank();
+    if (status == kIoOk && readFormatted(unit, "(a)", {firstLine}) == kIoOk) {
+        language = languageNamedBy(firstLine.view());
+    }
+    closeUnit(unit);
+    return language;
+}
+
 Chars<36> textFileTemplate() { return chars<36>(kTextFileTemplate); }
 
 int32_t languageNamedBy(std::string_view firstLine) {
@@ -58,6 +80,8 @@ int32_t languageNamedBy(std::string_view firstLine) {
 }
 
 }  // namespace ovt
+
+void OVTHOST_REMEMBERED_LANGUAGE(int32_t& language) { language = ovt::languageOfLanguageFile(); }
 
 void PREFER() {
     using namespace ovt;

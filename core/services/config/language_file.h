@@ -26,6 +26,14 @@ Chars<36> textFileTemplate();
 // The language word IODFLT(6) that a first line names: 0 English, 1 French.
 int32_t languageNamedBy(std::string_view firstLine);
 
+// The language the language file names, the current folder's first, else
+// the home folder's; English when there is none.
+int32_t languageOfLanguageFile();
+
 }  // namespace ovt
 
 OVT_API void PREFER();
+
+// For the plain host: the language the language file names, as start-up
+// takes it before a configuration file is read.
+OVT_API void OVTHOST_REMEMBERED_LANGUAGE(int32_t& language);

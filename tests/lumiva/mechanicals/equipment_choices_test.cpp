@@ -195,6 +195,8 @@ protected:
                       << QStringLiteral("build") << QStringLiteral("report")
                       << QString::fromStdString((files / ("report" + std::to_string(k) + ".txt")).string());
         }
+        // The host home remembers the language: the next hosts speak English.
+        arguments << QStringLiteral("language") << QStringLiteral("en");
         const HostRun run = runHost(arguments);
         EXPECT_EQ(run.exit, 0) << run.err;
         return run.out;
