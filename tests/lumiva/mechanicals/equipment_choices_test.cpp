@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -187,16 +188,22 @@ protected:
     // The host's quick on each description, building and reporting the
     // house into report<k>.txt; what it printed.
     std::string quickReports(const std::vector<std::string>& descriptions, const char* language) {
-        QStringList arguments{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("language"),
-                              QString::fromLatin1(language)};
+        // A home of its own: writing the language writes the whole
+        // configuration, the last weather station with it, which the next
+        // hosts' new houses would take.
+        if (!std::filesystem::exists(files / "home")) {
+            std::filesystem::create_directory(files / "home");
+            copyShippedData(files / "home");
+        }
+        QStringList arguments{QStringLiteral("--home"), QString::fromStdString((files / "home").string()),
+                              QStringLiteral("--type"),  QStringLiteral("2001"),
+                              QStringLiteral("language"), QString::fromLatin1(language)};
         for (std::size_t k = 0; k < descriptions.size(); ++k) {
             const std::string name = "d" + std::to_string(k) + ".txt";
             arguments << QStringLiteral("quick") << QString::fromStdString(files.write(name, descriptions[k]).string())
                       << QStringLiteral("build") << QStringLiteral("report")
                       << QString::fromStdString((files / ("report" + std::to_string(k) + ".txt")).string());
         }
-        // The host home remembers the language: the next hosts speak English.
-        arguments << QStringLiteral("language") << QStringLiteral("en");
         const HostRun run = runHost(arguments);
         EXPECT_EQ(run.exit, 0) << run.err;
         return run.out;
