@@ -157,12 +157,23 @@ bool validType(int32_t k, int32_t t, int32_t tableTypes, const Chars<10>& entere
 
 bool validInsulation(int32_t k, int32_t t, int32_t i) { return i >= 1 && i <= QEM001.QemLst(k, t + 1) && i <= 12; }
 
+// The ceiling code of roof type `roof` at insulation level `choice` (3 to
+// 15): the attic truss codes, or the joist codes of flat and cathedral roofs.
+// A scissor roof takes the joist codes: under a half storey its sloped
+// ceiling is built as a cathedral one, whose check refuses trusses of an
+// attic, and elsewhere as an attic, whose check takes the joist codes too.
+const Chars<10>& ceilingLevelCode(int32_t roof, int32_t choice) {
+    constexpr int32_t kAtticTrusses = 1, kJoists = 2;
+    const bool joists = roof == 4 || roof == 5 || roof == 6;
+    return QEM002.QemCodTbD(joists ? kJoists : kAtticTrusses, choice);
+}
+
 // The ceiling code of roof type `roof` and insulation choice `choice`.
 void pickCeilingCode(int32_t roof, int32_t choice, Chars<10>& code) {
     if (choice == 2 || choice < 1 || choice > 15) {
         code.assign(qem::kNoCode);
     } else if (choice >= 3) {
-        code = QEM002.QemCodTbD(roof == 4 || roof == 5 ? 2 : 1, choice);
+        code = ceilingLevelCode(roof, choice);
     }
 }
 
@@ -399,7 +410,7 @@ void ceiling(int32_t op) {
         return;
     }
     Chars<10>& code = cod(flat ? 1 : 2);
-    if (choice >= 3) code = QEM002.QemCodTbD(roof == 4 || roof == 5 ? 2 : 1, choice);
+    if (choice >= 3) code = ceilingLevelCode(roof, choice);
     float rsi = 0.0f;
     if (!blank(code.view()) && !noCode(code.view())) {
         const Footprint fp = nominalFootprint();
@@ -457,7 +468,7 @@ void libraryCeiling(int32_t op, int32_t units) {
         return;
     }
     Chars<10>& code = LIBREC2.LIBSTR(flat ? 1 : 2);
-    if (choice >= 3) code = QEM002.QemCodTbD(roof == 4 || roof == 5 ? 2 : 1, choice);
+    if (choice >= 3) code = ceilingLevelCode(roof, choice);
     float rsi = 0.0f;
     if (!blank(code.view()) && !noCode(code.view())) {
         std::array<float, 10>& g = geometry();

@@ -128,13 +128,15 @@ std::optional<ModelRefusal> choiceRefusal(int32_t element) {
     return firstRefusal(formHolds().choices(), &QEM001.QemOpt(element));
 }
 
-std::string heldChoiceNamed(int32_t element) {
+std::string heldChoiceNamed(int32_t element) { return heldChoiceNamed(element, QEM001.QemOpt(element)); }
+
+std::string heldChoiceNamed(int32_t element, int32_t value) {
     const I4& choice = QEM001.QemOpt(element);
-    const std::string slot = modelSlot("QemOpt", element), value = std::to_string(choice.get());
+    const std::string slot = modelSlot("QemOpt", element), shown = std::to_string(value);
     const ModelHolds holds = formHolds();
     for (const HeldChoice& held : holds.choices())
-        if (held.value == &choice) return named(held.namesList, held.nameItem, slot, value);
-    return slot + " = " + value;
+        if (held.value == &choice) return named(held.namesList, held.nameItem, slot, shown);
+    return slot + " = " + shown;
 }
 
 std::optional<ModelRefusal> measuresOutsideForm() { return outsideHolds(measureHolds()); }

@@ -83,9 +83,10 @@ std::optional<ModelRefusal> valueRefusal(int32_t element, ranges::Range within =
 std::optional<ModelRefusal> choiceRefusal(int32_t element);
 
 // The choice QemOpt(element) as the form that holds it names it, with its
-// value: "Hot water system type (QemOpt(13)) = 7"; the model's name alone
-// when no form holds it.
+// value (or `value`): "Hot water system type (QemOpt(13)) = 7"; the model's
+// name alone when no form holds it.
 std::string heldChoiceNamed(int32_t element);
+std::string heldChoiceNamed(int32_t element, int32_t value);
 
 // What the savings calculator's set-up holds the upgrade measures to (their
 // flags and costs). A house file carries them after the rest of the model,

@@ -200,7 +200,8 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
 // the one that holds); a side of the footprint given as 0, which passes the
 // range as the model's "not given", is refused as typed when the footprint
 // is given by its sides, never as the -1.22 m its storeys would be inside
-// their walls; given by its area and perimeter, the sides are theirs.
+// their walls; given by its area and perimeter, the sides are theirs. A
+// sloped ceiling's roof type is one of those its page offers.
 TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
     struct Case {
         const char* text;
@@ -217,6 +218,12 @@ TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
         {"QemRel(2) = 0  # no depth\n",
          "is refused, line 1: the footprint's depth (QemRel(2)) = 0 means not given"},
         {"QemOpt(80) = 1\nQemRel(92) = 150\nQemRel(93) = 50\nQemRel(1) = 0\nQemRel(2) = 0\n", ""},
+        // The sloped ceiling offers no attic or flat roof.
+        {"QemOpt(27) = 11\nQemOpt(39) = 2\n",
+         "is refused, line 2: Sloped ceiling roof type (QemOpt(39)) = 2 is not a roof type the sloped ceiling "
+         "offers: 1 None, 4 Cathedral, 6 Scissor"},
+        {"QemOpt(39) = 3\n", "is refused, line 1: Sloped ceiling roof type (QemOpt(39)) = 3 is not a roof type"},
+        {"QemOpt(39) = 5\n", "is refused, line 1: Sloped ceiling roof type (QemOpt(39)) = 5 is not a roof type"},
     };
     const std::string house = (outputs.path() / "house.hdf").string();
     for (const Case& c : cases) {

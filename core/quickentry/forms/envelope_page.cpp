@@ -18,7 +18,7 @@ struct PageChoice {
     int32_t item, element, high;
 };
 constexpr std::array<PageChoice, 4> kChoices{{
-    {6, 39, 6},                         // sloped roof type, a position in the full roof-type list
+    {6, 39, kRoofTypes},                // sloped roof type, a position in the full roof-type list
     {7, 40, optionRange(16)->high},     // sloped ceiling insulation, from the flat ceiling's lists
     {8, 41, 8},                         // doors: seven types with a fixed RSI and the typed one
     {9, 77, 12},                        // exposed floor: library floor, code, typed value, nine levels
