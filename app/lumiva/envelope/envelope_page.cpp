@@ -37,7 +37,7 @@ constexpr int kAirTightness = 1059, kBlowerDoor = 1249;
 
 constexpr int32_t kDoorList = 267, kRoofList = 468, kFrameList = 572, kGlazingList = 573, kCodeGlazingList = 1034,
                   kAirTightnessList = 576, kNoRoofInsulationList = 1038, kCeilingInsulationList = 1039,
-                  kFloorList = 633;
+                  kFloorList = 647;
 constexpr int32_t kGeometryCheck = 1, kEnvelopeWindow = 8, kExposedFloor = 12, kFlatCeiling = 16,
                   kSlopedCeiling = 17, kMainWallsOp = 18;        // QEMFUN
 constexpr int32_t kCeilingCodeKind = 13, kWallCodeKind = 12, kFloorCodeKind = 14;

@@ -41,7 +41,8 @@ constexpr std::array<Item, 3> kItems{{
 
 constexpr int32_t kFoundationTypeNames = 545;
 constexpr int32_t kBasementCoverages = 951, kShallowCoverages = 952, kCrawlCoverages = 953;
-constexpr int32_t kSlabFloorList = 628, kCrawlFloorList = 632, kHeaderList = 634, kExposedList = 632;
+// Each list here is the one before its metric list, which the units follow.
+constexpr int32_t kSlabFloorList = 628, kCrawlFloorList = 632, kHeaderList = 634, kExposedList = 646;
 constexpr int32_t kSlabPlacements = 631, kCrawlPlacements = 632;
 constexpr int32_t kDiagnosticDefaults = 4;  // QEMDFLT
 constexpr int kLastComponent = 9;           // its default, QemRel(174), ends the composite blocks

@@ -3,6 +3,8 @@
 // change cleared for each test and put back afterwards.
 #pragma once
 
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "core/house/shipped_texts.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
+#include "core/records/filnam.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/rawdat.h"
+#include "core/services/texts/text_store.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 namespace ovt::testing {
@@ -27,6 +31,22 @@ protected:
         std::vector<std::string> out;
         for (const ShownBox& box : boxes.shown()) out.push_back(box.text);
         return out;
+    }
+
+    // Loads the program's own texts in English (0) or French (1), as the
+    // core's language switch does.
+    static void loadLanguage(int32_t language) {
+        const std::string programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+        const FilnamRecord kept = FILNAM;
+        FILNAM.HOMDIR.assign(programFolder);
+        FILNAM.AltPath(3).assign(programFolder);
+        DEVICE.IODFLT(6) = language;
+        resetTextStore();
+        Chars<36> names = chars<36>("<EOVTNDX8.DAT    ><EOVTres8.DAT    >");
+        int32_t ok = 0;
+        LODLANG(std::span<char, 36>(names.c, 36), ok);
+        FILNAM = kept;
+        ASSERT_EQ(ok, 1);
     }
 
     Kept<DeviceRecord> device{DEVICE};

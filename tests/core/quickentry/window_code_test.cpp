@@ -9,6 +9,7 @@
 #include "core/records/qem001.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_files_fixture.h"
+#include "core/services/texts/text_store.h"
 #include "quick_entry_fixture.h"
 
 namespace ovt::testing {
@@ -69,6 +70,33 @@ TEST_F(WindowCodeTest, NothingIsBuiltForAnUnknownOperationOrAChoiceOutsideTheMod
     QEM001.QemOpt(255) = 4;
     QEM001.QemOpt(256) = 8;
     EXPECT_EQ(build(2, -255), "200004    ");
+}
+
+// The envelope page's glazings (list 573) that name a kind of window name
+// the one their windows are built as (character 5 of the first pass's
+// code, list 133): "Double, sashless sliders" built windows of two sashes
+// and "Double, semi-sash sliders" sashless ones.
+TEST_F(WindowCodeTest, TheGlazingsNameTheSlidersTheyBuild) {
+    constexpr int32_t kGlazings = 573, kWindowTypes = 133;
+    QEM001.QemOpt(19) = 2;
+    for (int32_t language : {0, 1}) {
+        loadLanguage(language);
+        const std::string sashless = listItemText(kWindowTypes, 4), twoSashes = listItemText(kWindowTypes, 3);
+        for (int32_t glazing = 2; glazing <= 13; ++glazing) {
+            QEM001.QemOpt(20) = glazing;
+            const char type = build(1, 19)[4];
+            const std::string label = listItemText(kGlazings, glazing);
+            SCOPED_TRACE(label + " / " + std::string(1, type) + " " + sashless + " / " + twoSashes);
+            const bool slider = label.find("slider") != std::string::npos || label.find("coulissante") != std::string::npos;
+            if (!slider) continue;
+            const bool namedSashless = label.find("sashless") != std::string::npos ||
+                                       label.find("sans ch") != std::string::npos;
+            const bool namedTwoSashes = label.find("two-sash") != std::string::npos ||
+                                        label.find("deux ch") != std::string::npos;
+            EXPECT_EQ(namedSashless, type == '3');
+            EXPECT_EQ(namedTwoSashes, type == '2');
+        }
+    }
 }
 
 class WindowCodeDiagnosticsTest : public TextStoreTest {
