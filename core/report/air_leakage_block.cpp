@@ -44,7 +44,7 @@ enum List : int32_t {
     kHouseTypeLeakages = 16,
     kTerrains = 35,
     kShieldings = 39,
-    kBlowerDoorKinds = 49,
+    kLeakagePressures = 49,
     kExhaustDeviceKinds = 502,
     kTestKinds = 1047,
 };
@@ -62,12 +62,14 @@ constexpr int32_t kFlowFactor = 24;  // L/s to cfm
 
 int32_t nearest(float value) { return int32_t(std::lround(value)); }
 
-std::string cut(std::string text, std::size_t length) {
-    text.resize(length, ' ');
-    return text;
-}
-
 }  // namespace
+
+std::string leakagePressureWord() {
+    constexpr std::size_t kWordLength = 6;
+    std::string word = listItemText(kLeakagePressures, RAWDAT.GenDes(58)).substr(0, kWordLength);
+    word.erase(word.find_last_not_of(' ') + 1);
+    return word;
+}
 
 int32_t houseTypePosition() {
     for (int32_t k = 1; k <= kHouseTypeLetters; ++k) {
@@ -109,9 +111,9 @@ void writeAirLeakage(const SystemsSection& s) {
     const int32_t houseType = houseTypePosition();
     float leakage = c.LEAKCA();
     float factor = kHouseTypeFactor;
-    const std::string blowerDoor = cut(listItemText(kBlowerDoorKinds, r.GenDes(58)), 6);
+    const std::string areaPressure = leakagePressureWord();
     if (houseType == 0) {
-        writeNumbered(kMeasuredLeakage, {r.AIR50P, blowerDoor, r.LEAKAR, s.label(19, 3)});
+        writeNumbered(kMeasuredLeakage, {r.AIR50P, areaPressure, r.LEAKAR, s.label(19, 3)});
         leakage = r.LEAKAR;
         factor = 1.0f;
         writeNumbered(kBlowerDoorTest, {listItemText(kTestKinds, r.GenDes(103) == 1 ? 2 : 1), c.CALV10(), c.CALV03()});
@@ -124,8 +126,8 @@ void writeAirLeakage(const SystemsSection& s) {
     writeNumbered(kShieldingAtHouse, {listItemText(kShieldings, r.RAWV01(4))});
     if (diagnosticsOn()) writeFormat("(a,a1,i3)", {" QuickBlowerDoor=", RAWCHR.HSETYP, r.GenDes(103)});
     writeNumbered(kLeakageShares, {r.RAWV02(4), r.RAWV02(5), r.RAWV02(6)});
-    if (houseType >= 1) writeNumbered(kHouseTypeLeakageValue, {blowerDoor, leakage, s.label(19, 3)});
-    writeNumbered(kLeakagePerArea, {s.M, blowerDoor, leakage / (c.Sarea + 0.01f), std::string(trimmed(s.label(22)))});
+    if (houseType >= 1) writeNumbered(kHouseTypeLeakageValue, {areaPressure, leakage, s.label(19, 3)});
+    writeNumbered(kLeakagePerArea, {s.M, areaPressure, leakage / (c.Sarea + 0.01f), std::string(trimmed(s.label(22)))});
 
     const float q10 = ECODEA.FLOWCF * leakage * factor * kLeakageToFlow / ECODEA.AREACF;
     const std::string flow = s.flowLabel();

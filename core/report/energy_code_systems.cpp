@@ -25,7 +25,6 @@ enum Text : int32_t {
 };
 enum List : int32_t {
     kHouseTypeTightnesses = 16,
-    kLeakageSources = 49,
 };
 constexpr int32_t kFanKinds = 5;
 constexpr float kFanUnitMetric = 5.0f;     // L/s
@@ -47,8 +46,7 @@ void writeAirTightness(const EnergyCodeSystems& e) {
     RawdatRecord& r = RAWDAT;
     writeNumbered(kEnvelopeArea, {s.S, CALDAT.Sarea, s.label(2)});
     const int32_t houseType = houseTypePosition();
-    std::string source = listItemText(kLeakageSources, r.GenDes(58));
-    source.resize(6, ' ');
+    const std::string source = leakagePressureWord();
     if (houseType >= 1) {
         writeNumbered(kHouseTypeTightness, {listItemText(kHouseTypeTightnesses, houseType + 1)});
         writeNumbered(kHouseTypeLeakage, {source, r.LEAKAR, s.label(19, 3)});

@@ -52,6 +52,9 @@ void writeSpaceHeating(const SystemsSection& s);
 // The parts that the energy-code report's systems sections write as the
 // house report does.
 
+// The reference pressure of the house's equivalent leakage area (list 49,
+// item GenDes(58)), cut to 6 characters and trimmed.
+std::string leakagePressureWord();
 // Position of the house-type letter among the first four letters of the
 // house-type table, 0 when it is not there.
 int32_t houseTypePosition();

@@ -170,6 +170,39 @@ TEST_F(ReportCommandTest, TheBasementFloorHeaderIsNamedWhateverTheBasement) {
     }
 }
 
+// The air-leakage lines name the reference pressure of the leakage area
+// (GenDes(58)), where they read "(Tested)" for a test at 4 Pa and "(Guess)"
+// for one at 10 Pa, and a preset air tightness by the envelope page's name
+// of it, where "Tight" read "Present".
+TEST_F(ReportCommandTest, TheAirLeakageLinesNameTheAreasPressureAndThePresetsName) {
+    struct Case {
+        const char* language;
+        const char* description;
+        std::vector<std::string> lines;  // Windows-1252
+    };
+    const char* const tested = "QemOpt(23) = 1\nQemRel(5) = 4.5\nQemOpt(28) = ";
+    const Case cases[] = {
+        {"en", "1\n", {"Equivalent leakage area (10 Pa) ", "Leakage area per envelope area (10 Pa) "}},
+        {"en", "2\n", {"Equivalent leakage area (4 Pa) ", "Leakage area per envelope area (4 Pa) "}},
+        {"fr", "2\n", {"Surface de fuite \xE9quivalente (4 Pa) ", "Fuite par surface d'enveloppe (4 Pa) "}},
+        {"en", nullptr, {"Air tightness: Tight (3.57 ACH @50 Pa.)\r\n", "Equivalent leakage area (10 Pa) "}},
+        {"fr", nullptr, {"\xC9tanch\xE9it\xE9 \xE0 l'air : \xC9tanche (3,57 RAH \xE0 50 Pa)\r\n"}},
+    };
+    for (const Case& c : cases) {
+        const std::string description = c.description ? tested + std::string(c.description) : "QemOpt(23) = 6\n";
+        SCOPED_TRACE(std::string(c.language) + " " + description);
+        const std::filesystem::path plan = outputs.path() / "plan.txt";
+        std::ofstream(plan, std::ios::binary) << description;
+        const testing::HostRun result =
+            run({"language", c.language, "quick", plan.string(), "build", "calc", "report", output("h.txt")});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string bytes = testing::readWhole(outputs.path() / "h.txt");
+        for (const std::string& line : c.lines) EXPECT_NE(bytes.find(line), std::string::npos) << line;
+        for (const char* old : {"(Tested", "(Guess", "(Mesur", "(Estim", "Present", "Actuelle"})
+            EXPECT_EQ(bytes.find(old), std::string::npos) << old;
+    }
+}
+
 TEST_F(ReportCommandTest, AReportNeedsTheResultsOfACalculation) {
     const testing::HostRun result = run({"new", "report", output("h.txt")});
     EXPECT_EQ(result.status, 1);
