@@ -209,13 +209,13 @@ TEST_F(EquipmentOfFuel, TheHousesTriedAreBuiltAtThePagesEfficiencies) {
     for (const char* line :
          {"The heating type QemOpt(11) = 1 (Baseboards) takes the efficiency the Mechanicals page shows with it, "
           "QemRel(11) = 100\n",
-          "Electricity     34757.88 kWh       4881.68\n",
+          "Electricity     34930.85 kWh       4905.03\n",
           "The heating type QemOpt(11) = 7 (Ground-source heat pump) takes the efficiency the Mechanicals page shows "
           "with it, QemRel(11) = 3\n",
-          "Total             133.68 GJ        4939.99\n",
+          "Total             134.14 GJ        4958.20\n",
           "The heating type QemOpt(11) = 5 (Air-source heat pump) takes the efficiency the Mechanicals page shows with "
           "it, QemRel(11) = 2\n",
-          "Total             250.66 GJ"}) {
+          "Total             252.04 GJ"}) {
         EXPECT_NE(built.out.find(line), std::string::npos) << line << built.out;
     }
 }

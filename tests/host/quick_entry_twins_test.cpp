@@ -80,7 +80,7 @@ TEST_F(QuickTwins, ThePlaceIsTheStationOrItsRegionAndCity) {
     const testing::HostRun fromRegion = quick(regionAndCity, {"build", "calc"});
     EXPECT_NE(fromRegion.out.find("House generated: station 99 Halifax Airport\n"), std::string::npos) << fromRegion.out;
     EXPECT_EQ(total(fromRegion), total(fromStation));
-    EXPECT_EQ(total(fromStation), "Total             343.16 GJ        no rate");
+    EXPECT_EQ(total(fromStation), "Total             344.99 GJ        no rate");
     // A region alone is at its first location, as the page lists it.
     EXPECT_EQ(reportedPlace(std::string(kHalifaxPlan) + "QemOpt(1) = 8\n"),
               "Weather location: Greenwood NS  Nova Scotia\r");

@@ -1,6 +1,7 @@
 // The generator of the standard library: zones and locations must match the
 // weather directory one to one, and every zone gets its eras newest first,
-// with the resistances the core works out from the record's choices.
+// with the resistances the core works out from the record's choices and the
+// storey header of its main wall.
 #include "tools/libraries/library_generator.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST(LibraryGenerator, RefusesLocationsAndZonesThatDoNotMatchTheDirectory) {
         {"zone \"A\" group ALL climate 4\n  location \"Victoria Airport\"\n  location \"Iqaluit\"\n"
          "era 1945\n  HeatingType = heat-pump\n",
          "\"heat-pump\" is no choice of HeatingType"},
+        {"zone \"A\" group ALL climate 4\n  location \"Victoria Airport\"\n  location \"Iqaluit\"\n"
+         "era 1945\n  MainFloorHeaderCode = \"1800550330\"\n",
+         "the storey header is made from the main wall"},
     };
     for (const Case& c : cases) {
         structlib::StructureLibrary library;
@@ -91,6 +95,9 @@ TEST(LibraryGenerator, GivesEachZoneItsErasNewestFirstWithTheirResistances) {
     EXPECT_EQ(oldest.HeatingFuel, 2);
     EXPECT_EQ(newest.MainWallCode, "1221401120") << "38 x 140 mm with the 3.9 batt, from the code table";
     EXPECT_EQ(oldest.MainWallCode, "1211001120");
+    // The storey header takes the insulation and cladding of the main wall.
+    EXPECT_EQ(newest.MainFloorHeaderCode, "1800400120");
+    EXPECT_EQ(oldest.MainFloorHeaderCode, "1800000120");
     EXPECT_GT(newest.MainWallRsi, 2.5f * oldest.MainWallRsi);
     EXPECT_GT(newest.FlatCeilingRsi, 2.0f * oldest.FlatCeilingRsi);
     EXPECT_GT(oldest.FlatCeilingRsi, 1.5f);

@@ -35,8 +35,12 @@ struct Outcome {
     float spaceHeating = 0.0f;  // MJ
 };
 
-// A quick-entry house at `city` built in `year`, with the library's defaults.
-Outcome houseFromLibrary(const StructureLibrary& library, const std::string& city, int32_t year) {
+constexpr int32_t kDefaultStoreys = 0, kTwoStoreyHouse = 3;  // QemOpt(3)
+
+// A quick-entry house at `city` built in `year`, with the library's defaults
+// (and `storeys`, unless the default house's).
+Outcome houseFromLibrary(const StructureLibrary& library, const std::string& city, int32_t year,
+                         int32_t storeys = kDefaultStoreys) {
     Outcome out;
     NEWHSE();
     const int32_t station = stationOf(city);
@@ -45,6 +49,7 @@ Outcome houseFromLibrary(const StructureLibrary& library, const std::string& cit
     QEMFUN(QEM_NEWHSE, status);
     QEMFUN(QEM_DEFHSE, status);
     QEM001.QemOpt(2) = year;
+    if (storeys != kDefaultStoreys) QEM001.QemOpt(3) = storeys;
     AppliedRecord applied;
     if (TransferRecord(library, city, year, testing::kMessages, applied) != 1) return out;
     out.chosenYear = applied.AppliedRecordYear;
@@ -113,6 +118,26 @@ TEST_F(ShippedLibrary, EveryRecordAppliesGeneratesAndCalculatesAndEachEraBuildsB
         }
         previous = &r;
         previousHeating = house.spaceHeating;
+    }
+    for (const testing::ShownBox& box : boxes.shown()) ADD_FAILURE() << "a message: " << box.text;
+}
+
+// The header between the storeys of a house from the library is insulated
+// as the walls of its era: it was RSI 6.68 in every era, beside walls of
+// 0.66 in 1945.
+TEST_F(ShippedLibrary, TheStoreyHeaderOfEachEraIsInsulatedAsItsWalls) {
+    constexpr int32_t kMainWalls = 2, kFirstStorey = 1, kHeader = 2;
+    for (const int32_t year : {1920, 1965, 2010}) {
+        SCOPED_TRACE(year);
+        const Outcome house = houseFromLibrary(library, "Quebec City", year, kTwoStoreyHouse);
+        ASSERT_EQ(house.built, 0);
+        EXPECT_EQ(std::string(RAWCHR.SectLbl(kMainWalls, kHeader).view().substr(0, 8)), "MWhdr-02");
+        const float wall = CALDAT.SectRSI(kMainWalls, kFirstStorey), header = CALDAT.SectRSI(kMainWalls, kHeader);
+        EXPECT_GT(header, 0.9f * wall);
+        EXPECT_LT(header, 1.6f * wall);
+        const std::string wallCode(RAWCHR.SectCod()(kMainWalls, kFirstStorey).view());
+        const std::string headerCode(RAWCHR.SectCod()(kMainWalls, kHeader).view());
+        EXPECT_EQ(headerCode.substr(4, 2), wallCode.substr(4, 2)) << "the wall's insulation, " << headerCode;
     }
     for (const testing::ShownBox& box : boxes.shown()) ADD_FAILURE() << "a message: " << box.text;
 }

@@ -17,9 +17,17 @@ const structlib::LibraryMessages kMessages{"Library generator", ""};
 // sloped ceiling, main and second wall; the argument is the record's units.
 constexpr int32_t kLibraryResistances[] = {28, 29, 30, 31};
 constexpr int32_t kMetricUnits = 1;
+// The floor header QEMFUN derives from the main wall (the header lists'
+// "As main walls"), from the library record's wall while the caller context
+// IODFLT(24) says a library record's form asks.
+constexpr int32_t kFloorHeaderOp = 11, kHeaderAsMainWalls = 5;
+constexpr std::size_t kCallerContext = 24;
+constexpr int32_t kLibraryCaller = 1;
 
 std::string apply(structlib::CLibRecord& record, const Block& block) {
     for (const Assignment& a : block.values) {
+        if (a.member == "MainFloorHeaderCode")
+            return "line " + std::to_string(a.line) + ": the storey header is made from the main wall";
         if (std::string why = assign(record, a); !why.empty()) return "line " + std::to_string(a.line) + ": " + why;
     }
     return {};
@@ -30,8 +38,23 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-// The resistances and codes the library form shows for the record's choices.
-void completeResistances(structlib::CLibRecord& record) {
+// The header between storeys of the record: insulated as its main wall (the
+// wall's insulation, sheathing and cladding characters), as the header lists'
+// "As main walls" makes a header of a wall; empty when the wall makes none.
+std::string storeyHeaderOfMainWall() {
+    DEVICE.IODFLT(kCallerContext) = kLibraryCaller;
+    QEM001.QemRelFlg(72) = 0;
+    QEM001.QemOpt(50) = kHeaderAsMainWalls;
+    int32_t status = 0;
+    QEMFUN(kFloorHeaderOp, status);
+    DEVICE.IODFLT(kCallerContext) = 0;
+    const std::string code = trimmed(QEM002.QemCod(27).view());
+    return status == 0 && code != "0000000000" ? code : std::string();
+}
+
+// The resistances and codes the library form shows for the record's choices,
+// and the storey header of its main wall.
+std::string completeRecord(structlib::CLibRecord& record) {
     structlib::StructureLibrary one;
     one.Records = {record};
     one.RecordCount = 1;
@@ -50,6 +73,11 @@ void completeResistances(structlib::CLibRecord& record) {
     record.SlopedCeilingCode = trimmed(LIBREC2.LIBSTR(2).view());
     record.MainWallCode = trimmed(LIBREC2.LIBSTR(3).view());
     record.SecondWallCode = trimmed(LIBREC2.LIBSTR(7).view());
+    record.MainFloorHeaderCode = storeyHeaderOfMainWall();
+    if (record.MainFloorHeaderCode.empty())
+        return "the main wall " + record.MainWallCode + " of " + platform::cp1252ToUtf8(record.ZoneKey) + " " +
+               std::to_string(record.YearLimit) + " makes no storey header";
+    return {};
 }
 
 // Each location's zone key; the reason when a location has none, two, or a
@@ -87,6 +115,11 @@ std::string generateLibrary(const LibrarySource& source, const std::vector<struc
     library.buildLocations(directory);
     if (std::string why = zonesOfLocations(source, library.Locations); !why.empty()) return why;
     library.Records.clear();
+    // The default house, over whose footprint the quick-entry routines work
+    // out the resistance of the storey header they make.
+    int32_t status = 0;
+    QEMFUN(QEM_NEWHSE, status);
+    QEMFUN(QEM_DEFHSE, status);
     for (const Zone& zone : source.zones) {
         for (const int32_t era : source.eras) {
             const auto eraBlock = source.eraBlocks.find(era);
@@ -105,7 +138,7 @@ std::string generateLibrary(const LibrarySource& source, const std::vector<struc
                 if (std::string why = apply(record, climate->second); !why.empty()) return why;
             }
             if (std::string why = apply(record, group->second); !why.empty()) return why;
-            completeResistances(record);
+            if (std::string why = completeRecord(record); !why.empty()) return why;
             library.Records.push_back(std::move(record));
         }
     }

@@ -115,7 +115,7 @@ protected:
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
         const Shown rating = calculate();
         EXPECT_TRUE(rating.ratingForm);
-        EXPECT_FLOAT_EQ(rating.costs[5], 7655.93f);
+        EXPECT_FLOAT_EQ(rating.costs[5], 7671.04f);
         app->answers = {reginaRating};
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
 
@@ -154,7 +154,7 @@ protected:
 
 // What the rating's General figures are, in the second Alt+C of the
 // program and in every run that calculates the file where no user can.
-constexpr float kGeneralTotal = 7625.05f;
+constexpr float kGeneralTotal = 7640.16f;
 const std::string kRefusal = "The program mode \"New-house rating\" is not available in this edition of the program.\r"
                              "The house was set to the mode \"General\" and was not calculated.";
 // The core's boxes speak Windows-1252.
