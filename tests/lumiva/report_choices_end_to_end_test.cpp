@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "app/lumiva/case_dialogs.h"
 #include "app/lumiva/compare_files_dlg.h"
 #include "app/lumiva/core_fields.h"
+#include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/lumiva/foundation/basement_editor.h"
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
@@ -394,6 +396,88 @@ TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCal
     EXPECT_NE(printed.find("\nMeasures in which the cases differ: flat ceiling\n"), std::string::npos) << printed;
     expectGridShowsHostRows(grid, dataLines(printed), {"Base Case", "All Measures"});
     EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("2038.4")) << "MJ saved";
+}
+
+// A Kelowna 1990 two-storey walkout built by the plain host; in Energy
+// Upgrade, Window Details gives each window row of the right side a vinyl
+// frame and "Double low e argon" glazing, Enter after each, OK, and the
+// sheet's OK; saved. The base case's window table was never filled, so
+// Setup marks the four sides; Calculate's grid shows the rows the plain
+// host gives: the right side saves what the whole upgrade saves, and the
+// front, back and left sides, whose windows the upgrade left as they were,
+// save nothing.
+TEST_F(ReportChoicesEndToEnd, WindowsOfOneSideUpgradedInWindowDetailsSaveOnTheirOwnRow) {
+    constexpr int kWindowDetailsButton = 1369, kRightFacade = 1703, kWindowRows = 1698, kEnter = 1699,
+                  kFrame = 1693, kGlazing = 1694;
+    constexpr int kVinyl = 3, kDoubleLowEArgon = 9;  // positions in the frame and glazing lists
+    const fs::path home = hostHome({});
+    const fs::path house = home / "USER/KELOWNA.HDF", description = home / "kelowna.txt";
+    std::ofstream(description) << "QemOpt(36) = 8\nQemOpt(2) = 1990\nQemOpt(3) = 3\nQemRel(1) = 10\nQemRel(2) = 8\n"
+                                  "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\nQemRel(230) = 10\nQemRel(231) = 8\n"
+                                  "QemRel(232) = 4\nQemRel(233) = 4\nQemRel(234) = 2.6\nQemRel(235) = 1.3\n"
+                                  "QemRel(238) = 1.3\nQemOpt(19) = 2\nQemOpt(20) = 6\n";
+    hostOutput(home, {QStringLiteral("quick"), QString::fromStdString(description.string()), QStringLiteral("build"),
+                      QStringLiteral("rates"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                      QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("save"),
+                      QString::fromStdString(house.string())});
+
+    openHouse(house);
+    int replaced = 0;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto* sheet = dynamic_cast<CUPGRDSHT*>(&s);
+        if (sheet == nullptr) return s.pressCancel();  // the house builder, which an opened house may show
+        ASSERT_TRUE(sheet->setActivePage(CUPGRDSHT::kEnvelopeTab));
+        driver.whenOpens(kWindowDetailsTemplate, [&replaced](ui::Dialog& d) {
+            press(d, kRightFacade);
+            auto* rows = d.controlAs<QTreeWidget>(kWindowRows);
+            while (replaced < 10 && !rows->topLevelItem(replaced)->text(0).isEmpty()) {
+                d.controlAs<QComboBox>(kFrame)->setCurrentIndex(kVinyl);
+                d.controlAs<QComboBox>(kGlazing)->setCurrentIndex(kDoubleLowEArgon);
+                press(d, kEnter);
+                ++replaced;
+            }
+            press(d, ui::kIdOk);
+        });
+        sheet->page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kWindowDetailsButton)->click();
+        EXPECT_TRUE(sheet->pressOK());
+    });
+    trigger(kEnergyUpgrade);
+    ASSERT_GT(replaced, 0);
+    ASSERT_EQ(ECODAT.CaseOptFlg(2, 1), 1) << "the upgrade case's window table customised";
+    ASSERT_EQ(ECODAT.CaseOptFlg(1, 1), 0) << "the base case's window table as generated";
+    ASSERT_TRUE(app->frame()->runCommand(57603));  // Save
+    finish();
+    ASSERT_TRUE(start());
+
+    const std::string printed = hostOutput(home, {QStringLiteral("open"), QString::fromStdString(house.string()),
+                                                  QStringLiteral("savings")});
+
+    openHouse(house);
+    QStringList marked, grid;
+    driver.whenOpens(kSavingsSetupTemplate, [&marked](ui::Dialog& d) {
+        for (const auto& [box, name] : kMeasureBoxes)
+            if (d.controlAs<QCheckBox>(box)->isChecked()) marked << QString::fromLatin1(name);
+        press(d, kSavingsCalculateButton);
+    });
+    driver.whenOpens(kSavingsResultsTemplate, [&grid](ui::Dialog& d) {
+        auto* cells = dynamic_cast<ui::GridControl*>(d.control(kSavingsGrid));
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 0; c < 7; ++c) grid << cells->cellText(r, c);
+        static_cast<QDialog&>(d).reject();
+    });
+    trigger(kSavingsSetup);
+    EXPECT_EQ(marked, (QStringList{QStringLiteral("front windows"), QStringLiteral("right windows"),
+                                   QStringLiteral("back windows"), QStringLiteral("left windows")}));
+    ASSERT_EQ(grid.size(), 6 * 7);
+    QStringList labels;
+    for (int r = 0; r < 6; ++r) labels << grid[r * 7];
+    expectGridShowsHostRows(grid, dataLines(printed), labels);
+    constexpr int kEnergySaved = 3;
+    const QString right = grid[2 * 7 + kEnergySaved], all = grid[5 * 7 + kEnergySaved];
+    EXPECT_EQ(right, all) << "the right side's saving is the upgrade's";
+    EXPECT_NE(right.trimmed(), QStringLiteral("0.0"));
+    for (const int side : {1, 3, 4})
+        EXPECT_EQ(grid[side * 7 + kEnergySaved].trimmed(), QStringLiteral("0.0")) << "unchanged side " << side;
 }
 
 TEST_F(ReportChoicesEndToEnd, CompareThreeCasesAsTheHostDoes) {

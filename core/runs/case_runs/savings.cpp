@@ -50,13 +50,13 @@ void startFromBase() {
     MEMTRAN(MEMTRAN_GETBASE, ignored);
 }
 
-// Each selected measure alone on the base case (a side of standard windows
-// given only its own windows of the upgrade case); false when a run failed.
+// Each selected measure alone on the base case (a side's windows given to
+// that side alone); false when a run failed.
 bool measuresAlone(float factor, int32_t& r, int32_t& s) {
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (!selected(m)) continue;
         startFromBase();
-        if (sideOfStandardWindows(m)) {
+        if (windowSide(m)) {
             generateBaseWithUpgradedSide(m, s);
         } else {
             applyMeasure(m);

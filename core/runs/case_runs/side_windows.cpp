@@ -1,11 +1,10 @@
 #include "core/runs/case_runs/side_windows.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/generator/windows.h"
-#include "core/records/economics.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/runs/case_runs/savings.h"
@@ -13,52 +12,76 @@
 namespace ovt::savings {
 namespace {
 
-constexpr int32_t kBaseSlot = 1, kUpgradeSlot = 2;
-constexpr int32_t kCustomisedTableFlag = 1;  // QemOptFlg(1)
-constexpr int32_t kFirstWindowSection = 17;  // the windows of orientation o are section 17 + o
+constexpr int32_t kTotalArea = 2;   // ARNET(t, 2): the section's total
+constexpr int32_t kEntryAreas = 3;  // ARNET(t, 3 + n): the area of entry n
+constexpr int32_t kWindowValues = 8;  // WinDim(o, 1..8, n)
 
-// The codes of the generated windows of one orientation, entry by entry.
-struct SideCodes {
+// The section of the windows of orientation o.
+int32_t section(int32_t o) { return generator::kFirstWindowSection - 1 + o; }
+
+// One generated window entry as the house record holds it.
+struct WindowEntry {
+    std::array<R4, kWindowValues> values{};
+    I2 count{};
+    R4 area{};
+    Chars<3> storey{};
+    Chars<6> code{};
+    Chars<16> label{}, codeName{};
+};
+
+// Every window entry the generator wrote for one orientation. The two
+// generations of a side may place different windows there (a customised
+// table's rows against standard windows), so entries travel whole: sizes,
+// counts, storeys, codes, names and areas.
+struct SideWindows {
     int32_t orientation = 0;
-    int32_t entries = 0;
-    std::array<Chars<6>, generator::kWindowEntries> codes{};
+    I2 entries{};
+    R4 totalArea{};
+    std::array<WindowEntry, generator::kWindowEntries> windows{};
 
-    static SideCodes ofGeneratedHouse(int32_t orientation) {
-        SideCodes side;
-        side.orientation = orientation;
-        side.entries = RAWDAT.SectNum()(kFirstWindowSection + orientation);
-        for (int32_t n = 1; n <= side.entries && n <= generator::kWindowEntries; ++n)
-            side.codes[std::size_t(n - 1)] = RAWCHR.WndCod(orientation, n);
+    static SideWindows ofGeneratedHouse(int32_t o) {
+        SideWindows side;
+        side.orientation = o;
+        eachSlot(side, [](const auto& house, auto& kept) { kept = house; });
         return side;
     }
 
-    // Both cases place the same windows, the house's geometry being shared;
-    // only their codes differ.
     void putIntoGeneratedHouse() const {
-        const int32_t shared = std::min<int32_t>(entries, RAWDAT.SectNum()(kFirstWindowSection + orientation));
-        for (int32_t n = 1; n <= shared && n <= generator::kWindowEntries; ++n) {
-            const Chars<6>& code = codes[std::size_t(n - 1)];
-            RAWCHR.WndCod(orientation, n) = code;
-            RAWCHR.windowCodeName(std::size_t(orientation), std::size_t(n)).assign(code.view());
+        eachSlot(*this, [](auto& house, const auto& kept) { house = kept; });
+    }
+
+private:
+    // visit(slot of the house record, its copy in `side`) for every slot
+    // holding the windows of the side's orientation.
+    template <typename Side, typename Visit>
+    static void eachSlot(Side& side, Visit visit) {
+        const int32_t o = side.orientation;
+        visit(RAWDAT.SectNum()(section(o)), side.entries);
+        visit(generator::ARNET(section(o), kTotalArea), side.totalArea);
+        for (int32_t n = 1; n <= generator::kWindowEntries; ++n) {
+            auto& e = side.windows[std::size_t(n - 1)];
+            for (int32_t f = 1; f <= kWindowValues; ++f) visit(RAWDAT.WinDim()(o, f, n), e.values[std::size_t(f - 1)]);
+            visit(RAWDAT.WinNum()(o, n), e.count);
+            visit(generator::ARNET(section(o), kEntryAreas + n), e.area);
+            visit(RAWCHR.LvlCod()(o, n), e.storey);
+            visit(RAWCHR.WinCodH()(o, n), e.code);
+            visit(RAWCHR.windowLabel(std::size_t(o), std::size_t(n)), e.label);
+            visit(RAWCHR.windowCodeName(std::size_t(o), std::size_t(n)), e.codeName);
         }
     }
 };
 
 }  // namespace
 
-bool sideOfStandardWindows(int32_t m) {
-    return m >= kFirstWindowMeasure && m <= kLastWindowMeasure &&
-           ECODAT.CaseOptFlg(kBaseSlot, kCustomisedTableFlag) == 0 &&
-           ECODAT.CaseOptFlg(kUpgradeSlot, kCustomisedTableFlag) == 0;
-}
+bool windowSide(int32_t m) { return m >= kFirstWindowMeasure && m <= kLastWindowMeasure; }
 
 void generateBaseWithUpgradedSide(int32_t m, int32_t& s) {
     int32_t ignored = 0;
     MEMTRAN(m + kMeasureOperationOffset, ignored);
     generateWorkingCase(s);
     if (s != 0) return;
-    const SideCodes upgraded =
-        SideCodes::ofGeneratedHouse(generator::facadeOrientation(m - kFirstWindowMeasure + 1));
+    const SideWindows upgraded =
+        SideWindows::ofGeneratedHouse(generator::facadeOrientation(m - kFirstWindowMeasure + 1));
     MEMTRAN(MEMTRAN_GETBASE, ignored);
     generateWorkingCase(s);
     if (s == 0) upgraded.putIntoGeneratedHouse();
