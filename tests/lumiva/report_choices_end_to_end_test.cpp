@@ -402,11 +402,12 @@ TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCal
 // Upgrade, Window Details gives each window row of the right side a vinyl
 // frame and "Double low e argon" glazing, Enter after each, OK, and the
 // sheet's OK; saved. The base case's window table was never filled, so
-// Setup marks the four sides; Calculate's grid shows the rows the plain
-// host gives: the right side saves what the whole upgrade saves, and the
+// Setup marks the four sides; with "Individually" ticked, Calculate's grid
+// shows the rows the plain host gives for the house saved after it: the right side saves what the whole upgrade saves, and the
 // front, back and left sides, whose windows the upgrade left as they were,
 // save nothing.
 TEST_F(ReportChoicesEndToEnd, WindowsOfOneSideUpgradedInWindowDetailsSaveOnTheirOwnRow) {
+    constexpr int kIndividuallyBox = 1804;  // "Calculate Upgrade $avings Individually"
     constexpr int kWindowDetailsButton = 1369, kRightFacade = 1703, kWindowRows = 1698, kEnter = 1699,
                   kFrame = 1693, kGlazing = 1694;
     constexpr int kVinyl = 3, kDoubleLowEArgon = 9;  // positions in the frame and glazing lists
@@ -449,14 +450,12 @@ TEST_F(ReportChoicesEndToEnd, WindowsOfOneSideUpgradedInWindowDetailsSaveOnTheir
     finish();
     ASSERT_TRUE(start());
 
-    const std::string printed = hostOutput(home, {QStringLiteral("open"), QString::fromStdString(house.string()),
-                                                  QStringLiteral("savings")});
-
     openHouse(house);
     QStringList marked, grid;
     driver.whenOpens(kSavingsSetupTemplate, [&marked](ui::Dialog& d) {
         for (const auto& [box, name] : kMeasureBoxes)
             if (d.controlAs<QCheckBox>(box)->isChecked()) marked << QString::fromLatin1(name);
+        d.controlAs<QCheckBox>(kIndividuallyBox)->setChecked(true);
         press(d, kSavingsCalculateButton);
     });
     driver.whenOpens(kSavingsResultsTemplate, [&grid](ui::Dialog& d) {
@@ -466,6 +465,9 @@ TEST_F(ReportChoicesEndToEnd, WindowsOfOneSideUpgradedInWindowDetailsSaveOnTheir
         static_cast<QDialog&>(d).reject();
     });
     trigger(kSavingsSetup);
+    ASSERT_TRUE(app->frame()->runCommand(57603));  // Save: the measures kept in the file
+    const std::string printed = hostOutput(home, {QStringLiteral("open"), QString::fromStdString(house.string()),
+                                                  QStringLiteral("savings")});
     EXPECT_EQ(marked, (QStringList{QStringLiteral("front windows"), QStringLiteral("right windows"),
                                    QStringLiteral("back windows"), QStringLiteral("left windows")}));
     ASSERT_EQ(grid.size(), 6 * 7);
