@@ -40,10 +40,7 @@ protected:
     // The reference house, built by the core started in this process as the
     // plain host starts it, saved as `name` in the outputs.
     std::string savedReferenceHouse(const char* name) {
-        DEVICE.IODFLT(23) = 2000;
-        int32_t started = 0;
-        BOOTIT(started);
-        EXPECT_EQ(started, 1);
+        EXPECT_TRUE(startCore(2000));
         testing::buildReferenceHouse();
         const std::string file = (outputs.path() / name).string();
         EXPECT_TRUE(testing::saveHouse(file));
@@ -115,10 +112,7 @@ TEST_F(CalculationCommandTest, ACeilingCodeHoldingAByteNoCodeHasRefusesTheHouse)
 }
 
 TEST_F(CalculationCommandTest, AGarageProjectCalculatesWithTheBuildingHeatBalance) {
-    DEVICE.IODFLT(23) = 2000;
-    int32_t started = 0;
-    BOOTIT(started);
-    ASSERT_EQ(started, 1);
+    ASSERT_TRUE(startCore(2000));
     testing::buildReferenceHouse();
     QEM005.QemInfo5.assign("Garage reference house");
     const std::string file = (outputs.path() / "garage.hdf").string();

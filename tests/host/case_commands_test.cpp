@@ -51,10 +51,7 @@ TEST_F(CaseCommandsTest, SavingsMarkTheMeasuresInWhichTheCasesDifferAsSetupDoes)
                                 chosen = outputs.path() / "chosen.hdf", same = outputs.path() / "same.hdf",
                                 kept = outputs.path() / "kept.hdf";
     ASSERT_EQ(run({"--type", "2001", "new", "build", "save", base.string()}).status, 0);
-    DEVICE.IODFLT(23) = kInteractiveProgram;
-    int32_t started = 0;
-    BOOTIT(started);
-    ASSERT_EQ(started, 1);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
     constexpr float kUpgradedFurnace = 97.0f;
     testing::saveWithUpgradeCase(base, unchosen, kUpgradedFurnace, false);
     testing::saveWithUpgradeCase(base, chosen, kUpgradedFurnace);

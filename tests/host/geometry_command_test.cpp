@@ -30,10 +30,7 @@ protected:
     // The default quick-entry house, given `attachment` QemOpt(4) and `shape`
     // QemOpt(5) and saved.
     std::string saveDescribedHouse(int32_t attachment, int32_t shape) {
-        DEVICE.IODFLT(23) = 2000;
-        int32_t ok = 0;
-        BOOTIT(ok);
-        EXPECT_EQ(ok, 1);
+        EXPECT_TRUE(startCore(2000));
         NEWHSE();
         int32_t status = -1;
         QEMFUN(QEM_NEWHSE, status);

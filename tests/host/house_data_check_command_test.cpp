@@ -41,10 +41,7 @@ class CheckedHouse : public testing::CoreStateTest {
 protected:
     CheckedHouse() {
         testing::copyShippedData(home.path());
-        DEVICE.IODFLT(23) = 2000;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(2000));
         describeHouse();
         save(file());
     }

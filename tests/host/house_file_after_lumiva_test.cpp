@@ -34,10 +34,7 @@ protected:
         testing::copyShippedData(home.path());
         const testing::HostRun built = host({"new", "build", "save", opened});
         EXPECT_EQ(built.status, 0) << built.err;
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
         FILNAM.LSTHSE.assign(homeFolder() + "WPG50.HDF");
         DEVICE.weatherStation() = kWinnipeg;
         int32_t status = -1;

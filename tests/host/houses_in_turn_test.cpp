@@ -57,10 +57,7 @@ class HousesInTurn : public testing::CoreStateTest {
 protected:
     HousesInTurn() {
         testing::copyShippedData(home.path());
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
     }
 
     testing::HostRun host(std::vector<std::string> arguments, const fs::path& in) const {

@@ -56,10 +56,7 @@ class OlderHouseImport : public testing::CoreStateTest {
 protected:
     OlderHouseImport() {
         testing::copyShippedData(home.path());
-        DEVICE.IODFLT(23) = 2000;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(2000));
         NEWHSE();
         RAWDAT.WTHRF = 1;
         RAWDAT.WTHREG = static_cast<int16_t>(DIRWTH.LOCREG(1));

@@ -51,10 +51,7 @@ protected:
         testing::copyShippedData(home.path());
         const testing::HostRun built = host({"new", "build", "save", built_});
         EXPECT_EQ(built.status, 0) << built.err;
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
     }
 
     testing::HostRun host(std::vector<std::string> arguments) const {

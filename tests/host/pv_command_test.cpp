@@ -27,10 +27,7 @@ protected:
 
     // A new house with an array of polycrystalline modules facing south-west.
     std::string savePvHouse(bool metric = true) {
-        DEVICE.IODFLT(23) = 2000;
-        int32_t ok = 0;
-        BOOTIT(ok);
-        EXPECT_EQ(ok, 1);
+        EXPECT_TRUE(startCore(2000));
         NEWHSE();
         if (metric) {
             ::CVUNIT(RAWCHR.IUNITS.data(), 1, "M", 1);

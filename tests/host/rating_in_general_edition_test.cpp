@@ -71,10 +71,7 @@ protected:
             fs::remove(home.path() / "CUSTMDES.DAT");
             fs::remove(home.path() / "CONFIG.OVT");
         }
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t started = 0;
-        BOOTIT(started);
-        EXPECT_EQ(started, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
         for (const fs::path& folder : {rating, general})
             testing::saveWithUpgradeCase(folder / "H.HDF", folder / "U.HDF", kFurnaceOfTheUpgrade);
     }

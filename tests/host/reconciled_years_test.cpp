@@ -95,10 +95,8 @@ protected:
     ReconciledYears() { testing::copyShippedData(home.path()); }
 
     static void addSupplementaryHeater(const std::string& file) {
-        DEVICE.IODFLT(23) = 2001;
+        ASSERT_TRUE(startCore(kInteractiveProgram));
         int32_t success = 0;
-        BOOTIT(success);
-        ASSERT_EQ(success, 1);
         FILNAM.HFILE1.assign(file);
         HSEHND(HSEHND_LOAD, success);
         ASSERT_EQ(success, 1);

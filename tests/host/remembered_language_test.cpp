@@ -93,10 +93,7 @@ TEST_F(RememberedLanguage, TheLanguageCommandOfEitherTypeCarriesToTheNextRunOfEa
 // Lumiva's Preferences set the core's language word, reload its texts and
 // write the configuration; the next runs of the host speak that language.
 TEST_F(RememberedLanguage, ALanguageChosenInLumivasPreferencesCarriesToEachType) {
-    DEVICE.IODFLT(23) = kInteractiveProgram;
-    int32_t success = 0;
-    BOOTIT(success);
-    ASSERT_EQ(success, 1);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
     for (const WordsOfALanguage* words : {&kFrenchWords, &kEnglishWords}) {
         SCOPED_TRACE(words->language);
         DEVICE.IODFLT(6) = words == &kFrenchWords ? 1 : 0;

@@ -91,10 +91,7 @@ protected:
         const testing::HostRun made = run({"quick", file("kelowna.txt").string(), "build", "rates", "1", "1", "1",
                                            "1", "1", "save", base.string()});
         ASSERT_EQ(made.status, 0) << made.out << made.err;
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t started = 0;
-        BOOTIT(started);
-        ASSERT_EQ(started, 1);
+        ASSERT_TRUE(startCore(kInteractiveProgram));
 
         ASSERT_NO_FATAL_FAILURE(load(base));
         int32_t status = 0;

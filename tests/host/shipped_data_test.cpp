@@ -30,10 +30,7 @@ protected:
 };
 
 TEST_F(ShippedDataTest, StartUpLoadsThePublishedConfigurations) {
-    DEVICE.IODFLT(23) = 2000;
-    int32_t success = 0;
-    BOOTIT(success);
-    ASSERT_EQ(success, 1);
+    ASSERT_TRUE(startCore(2000));
     ASSERT_EQ(DIRWTH.NPARM, 145);
     EXPECT_EQ(std::string(PARMCH.PRMNAM(1).view()), "BCIN_1  ");
     EXPECT_EQ(std::string(PARMCH.PRMNAM(145).view()), "BBEA_2  ");

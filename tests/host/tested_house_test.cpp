@@ -105,10 +105,7 @@ class TestedHouseUpgrade : public testing::CoreStateTest {
 protected:
     TestedHouseUpgrade() {
         testing::copyShippedData(home.path());
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
     }
 
     testing::HostRun host(std::vector<std::string> arguments) const {

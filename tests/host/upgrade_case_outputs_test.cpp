@@ -63,10 +63,7 @@ protected:
         const testing::HostRun built =
             host({"quick", fredericton, "build", "rates", "NB-EL23", "NB-NG23", "0", "0", "0", "save", base_});
         EXPECT_EQ(built.status, 0) << built.err;
-        DEVICE.IODFLT(23) = kInteractiveProgram;
-        int32_t success = 0;
-        BOOTIT(success);
-        EXPECT_EQ(success, 1);
+        EXPECT_TRUE(startCore(kInteractiveProgram));
         saveWithUpgrade();
     }
 

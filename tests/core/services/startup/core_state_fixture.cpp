@@ -113,6 +113,13 @@ CoreStateTest::~CoreStateTest() {
 
 std::string CoreStateTest::homeFolder() const { return home.path().string() + "/"; }
 
+bool CoreStateTest::startCore(int32_t programType) {
+    DEVICE.IODFLT(23) = programType;
+    int32_t success = 0;
+    BOOTIT(success);
+    return success == 1;
+}
+
 std::vector<std::string> CoreStateTest::boxTexts() const {
     std::vector<std::string> texts;
     // A core box shows an empty first line before its text.

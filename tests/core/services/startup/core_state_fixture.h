@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ protected:
 
     // The home folder as the core stores it: a native path ending in "/".
     std::string homeFolder() const;
+
+    // Starts the core in this process as a program of `programType`
+    // (IODFLT(23)) does; whether it started.
+    static bool startCore(int32_t programType);
 
     std::vector<std::string> boxTexts() const;
     // Whether a box was shown whose text contains `text`.
