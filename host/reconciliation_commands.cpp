@@ -214,40 +214,41 @@ void printFuelCompared() {
     }
 }
 
+// The words of the result's lines in each of the core's languages.
+struct ResultWords {
+    const char* compared;      // months, first month and year, last month and year
+    const char* metered;       // metered and calculated rates with their label
+    const char* difference;    // percentage, root-mean-square with its label and percentage
+    const char* noPercentage;  // root-mean-square with its label
+};
+constexpr ResultWords kEnglishWords{
+    "Compared %d months: %s %d to %s %d\n", "Metered %.3f %s, calculated %.3f %s\n",
+    "Difference %.1f %%, root-mean-square %.3f %s (%.1f %%)\n",
+    "Difference: no percentage, nothing was metered; root-mean-square %.3f %s\n"};
+constexpr ResultWords kFrenchWords{
+    "%d mois comparés : de %s %d à %s %d\n", "Mesuré %.3f %s, calculé %.3f %s\n",
+    "Différence %.1f %%, écart quadratique moyen %.3f %s (%.1f %%)\n",
+    "Différence : aucun pourcentage, rien n'a été mesuré ; écart quadratique moyen %.3f %s\n"};
+
 // The result of the reconciliation, each line in the core's language, which
 // gives the month names and the units in it.
 void printResult() {
+    const ResultWords& words = DEVICE.IODFLT(6) == kFrench ? kFrenchWords : kEnglishWords;
     // The month names are the core's, in Windows-1252 ("F\xE9v" in French).
     const auto month = [](const char* name) { return platform::cp1252ToUtf8(std::string(name, 3)); };
-    const std::string first = month(recdat.BEGMON.c), last = month(recdat.ENDMON.c);
-    const int months = recdat.NMONTH, firstYear = recdat.BEGYR, lastYear = recdat.ENDYR;
     const std::string label = platform::cp1252ToUtf8(std::string(recdat.RATLAB.view().substr(
         0, recdat.RATLAB.view().find_last_not_of(' ') + 1)));
-    const double metered = recdat.MTRRAT, calculated = recdat.CALRAT, difference = recdat.AVGPCT;
-    const double rms = recdat.RMSABS, rmsPercent = recdat.RMSPCT;
+    std::printf(words.compared, int(recdat.NMONTH.get()), month(recdat.BEGMON.c).c_str(), int(recdat.BEGYR.get()),
+                month(recdat.ENDMON.c).c_str(), int(recdat.ENDYR.get()));
+    std::printf(words.metered, double(recdat.MTRRAT.get()), label.c_str(), double(recdat.CALRAT.get()),
+                label.c_str());
     // The core answers 0 for a percentage of a metered rate of (nearly)
     // nothing, as a register that never moves gives: no percentage is shown.
-    const bool percentage = std::abs(recdat.MTRRAT.get()) > kLeastMeteredRate;
-    if (DEVICE.IODFLT(6) == kFrench) {
-        std::printf("%d mois comparés : de %s %d à %s %d\n", months, first.c_str(), firstYear, last.c_str(), lastYear);
-        std::printf("Mesuré %.3f %s, calculé %.3f %s\n", metered, label.c_str(), calculated, label.c_str());
-        if (percentage) {
-            std::printf("Différence %.1f %%, écart quadratique moyen %.3f %s (%.1f %%)\n", difference, rms,
-                        label.c_str(), rmsPercent);
-        } else {
-            std::printf("Différence : aucun pourcentage, rien n'a été mesuré ; écart quadratique moyen %.3f %s\n",
-                        rms, label.c_str());
-        }
-        return;
-    }
-    std::printf("Compared %d months: %s %d to %s %d\n", months, first.c_str(), firstYear, last.c_str(), lastYear);
-    std::printf("Metered %.3f %s, calculated %.3f %s\n", metered, label.c_str(), calculated, label.c_str());
-    if (percentage) {
-        std::printf("Difference %.1f %%, root-mean-square %.3f %s (%.1f %%)\n", difference, rms, label.c_str(),
-                    rmsPercent);
+    if (std::abs(recdat.MTRRAT.get()) > kLeastMeteredRate) {
+        std::printf(words.difference, double(recdat.AVGPCT.get()), double(recdat.RMSABS.get()), label.c_str(),
+                    double(recdat.RMSPCT.get()));
     } else {
-        std::printf("Difference: no percentage, nothing was metered; root-mean-square %.3f %s\n", rms,
-                    label.c_str());
+        std::printf(words.noPercentage, double(recdat.RMSABS.get()), label.c_str());
     }
 }
 
