@@ -89,17 +89,17 @@ std::string modelOutsideForms() {
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
-// Wood basement walls given, or given a coverage, that the basement page
-// does not offer them: the reason, or empty. A coverage that comes from the
+// Basement walls given a coverage, or wood walls given, that the basement
+// page does not offer them: the reason, or empty. A coverage that comes from the
 // default house or the library record and not from the description is
 // left to the calculation, which takes the nearest one and says so.
-std::string woodWallsOutsideForms(const QuickDescription& description) {
+std::string basementWallsOutsideForms(const QuickDescription& description) {
     const bool givesTheWalls = std::any_of(description.lines.begin(), description.lines.end(), [](const auto& line) {
         return line.record == QuickRecord::Model && line.name == "QemOpt" &&
                (line.index[0] == 21 || line.index[0] == 69 || line.index[0] == 72 || line.index[0] == 73);
     });
     std::array<char, kModelRefusalSize> text{};
-    if (!givesTheWalls || OvtQuickWoodWallRefusal(text.data()) == 0) return {};
+    if (!givesTheWalls || OvtQuickBasementCoverageRefusal(text.data()) == 0) return {};
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
@@ -188,7 +188,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const EquipmentMatch equipment = matchEquipment(description, held, library);
     if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
-    if (std::string why = woodWallsOutsideForms(description); !why.empty()) {
+    if (std::string why = basementWallsOutsideForms(description); !why.empty()) {
         return refused(file, namingItsLine(description, why));
     }
     sidesFromAreaAndPerimeter();

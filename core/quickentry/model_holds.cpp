@@ -157,8 +157,8 @@ int32_t OvtQuickModelRefusal(char* text) {
     return refusal || code ? 1 : 0;
 }
 
-int32_t OvtQuickWoodWallRefusal(char* text) {
-    std::string reason = ovt::qem::woodWallCoverageRefusal().value_or(std::string());
+int32_t OvtQuickBasementCoverageRefusal(char* text) {
+    std::string reason = ovt::qem::basementCoverageRefusal().value_or(std::string());
     const bool refused = !reason.empty();
     reason.resize(kModelRefusalSize, ' ');
     std::copy(reason.begin(), reason.end(), text);

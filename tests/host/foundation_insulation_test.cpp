@@ -162,6 +162,35 @@ TEST_F(FoundationInsulationTest, WoodWallsTakeTheSetsOfWoodWallsAndTheirInsulati
     }
 }
 
+// A basement's interior coverage beyond the basement page's list (the
+// model's range runs on to the crawl space's wall types) is refused, naming
+// its line, where the walls were built uninsulated without a word.
+TEST_F(FoundationInsulationTest, ABasementCoverageBeyondThePagesListIsRefused) {
+    const struct {
+        int walls, coverage;
+        const char* reason;
+    } cases[] = {
+        {2, 5, "concrete walls' interior coverages, 1 to 4"},
+        {2, 8, "concrete walls' interior coverages, 1 to 4"},
+        {1, 7, "wood walls' interior coverages, 1 to 3"},
+    };
+    for (const auto& c : cases) {
+        const std::string lines = "QemOpt(7) = 1\nQemOpt(72) = " + std::to_string(c.walls) + "\nQemOpt(69) = 2\n" +
+                                  "QemOpt(21) = " + std::to_string(c.coverage) + "\nQemOpt(22) = 6\n";
+        SCOPED_TRACE(lines);
+        const testing::HostRun result = run(lines, {});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("line 12: Foundation interior insulation coverage (QemOpt(21)) = " +
+                                  std::to_string(c.coverage) + " is not an entry of the basement page's list of " +
+                                  c.reason),
+                  std::string::npos)
+            << result.err;
+    }
+    // The page's own coverages build.
+    EXPECT_EQ(run("QemOpt(7) = 1\nQemOpt(72) = 2\nQemOpt(21) = 4\nQemOpt(22) = 6\n", {}).status, 0);
+    EXPECT_EQ(run("QemOpt(7) = 1\nQemOpt(72) = 1\nQemOpt(21) = 3\nQemOpt(22) = 6\n", {}).status, 0);
+}
+
 // The four walkout kinds on every side: the loss the monthly balance gives
 // the walls above grade, over the conductance the calculation gives them
 // (the correlation's Sag shared by the wall's part that is no opening, or by
