@@ -246,8 +246,11 @@ void TechReportPrint(COVTWINDoc& document) {
     const bool upgradeCase = hasUpgradeCase();
     int32_t choice = 0;
     if (upgradeCase && core().printTechReportChoice(choice) != ui::kIdOk) return;
+    // Either case's report is written for the printer, the upgrade case's
+    // alone too: a report written for the screen carries the screen's page
+    // headings inside the printed pages.
+    prepareTechnicalReport(kReportToPrinter);
     if (choice == 0 || choice == 2) {
-        prepareTechnicalReport(kReportToPrinter);
         if (writeBaseReport(document) < 0) return;
         if (OpenReportText(reportPath(kBrowseReportName), true, document.title()) != ReportOpening::Done) return;
     }

@@ -818,6 +818,46 @@ TEST_P(PrintedCases, EachCaseIsTitledAsItsWindow) {
     }
 }
 
+// Technical Report, View, then Print..., the upgrade case alone: the report
+// is laid out for the printer as when both cases are printed, each printed
+// page headed once, by its own number, and no heading of the screen's pages
+// left inside a page.
+TEST_P(PrintedCases, TheUpgradeCaseAloneIsLaidOutForThePrinter) {
+    const bool french = GetParam();
+    if (french) app->frame()->SwitchToFrench();
+    openHouse(upgraded);
+    trigger(kTechReportView);
+    CloseTextDocuments(kTextReportTemplate);
+    const fs::path pdf = folder / "upgrade.pdf";
+    setReportPrinterChoice([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    driver.whenOpens(french ? 20089 : kPrintTechReportTemplate, [](ui::Dialog& d) {
+        d.controlAs<QRadioButton>(kFirstPrintChoice + 1)->setChecked(true);
+        press(d, ui::kIdOk);
+    });
+    boxes.script({platform::kButtonYes});  // "Print Upgrade Case Report?"
+    trigger(kTechReportPrint);
+    setReportPrinterChoice(nullptr);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'));
+    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+    ASSERT_GE(pages.size(), 2);
+    const QRegularExpression heading(QStringLiteral("Page\\s+(\\d+)\\s*$"));
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        QStringList numbers;
+        for (const QString& line : pages[k].split(QChar('\n')))
+            if (const QRegularExpressionMatch found = heading.match(line); found.hasMatch())
+                numbers.push_back(found.captured(1));
+        EXPECT_EQ(numbers, QStringList{QString::number(k + 1)}) << "printed page " << k + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PrintedCases, ::testing::Bool());
 
 TEST_F(ReportChoicesEndToEnd, UpgradeReportAndDatabaseExportAsTheHostWrites) {
