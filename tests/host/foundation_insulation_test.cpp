@@ -154,7 +154,7 @@ TEST_F(FoundationInsulationTest, WoodWallsTakeTheSetsOfWoodWallsAndTheirInsulati
         const testing::HostRun outside = run(walls + "QemOpt(21) = 1\nQemOpt(73) = 4\nQemOpt(74) = 5\n", {});
         EXPECT_EQ(outside.status, woodFloor == 1 ? 0 : 1) << outside.err;
         // Wood walls given alone keep the default house's coverage inside
-        // below grade only: the line that made the walls wood is named.
+        // above grade only: the line that made the walls wood is named.
         const testing::HostRun alone = run(walls, {});
         EXPECT_EQ(alone.status, 1);
         EXPECT_NE(alone.err.find("line 10: Foundation interior insulation coverage (QemOpt(21)) = 4"), std::string::npos)

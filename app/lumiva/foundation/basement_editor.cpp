@@ -86,7 +86,7 @@ bool BasementEditor::metric() const { return opt(6) == 1; }
 bool BasementEditor::concrete() const { return checked(d_, kStructureFirst); }
 
 // The coverages the walls take: wood walls have no configuration insulated
-// below grade only, inside, or outside over a concrete floor.
+// inside above grade only, or outside below grade only over a concrete floor.
 int BasementEditor::interiorCoverageList() const {
     return concrete() ? kConcreteInteriorCoverages : kWoodWallCoverages;
 }

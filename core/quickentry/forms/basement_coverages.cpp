@@ -32,7 +32,7 @@ std::optional<std::string> basementCoverageRefusal() {
     const std::string offered = " is not offered with " + heldChoiceNamed(72);
     if (m.QemOpt(21) == kFourthCoverage) {
         return namedChoice(21, m.QemOpt(21)) + offered +
-               ", wood walls: no configuration of wood walls is insulated inside below grade only";
+               ", wood walls: no configuration of wood walls is insulated inside above grade only";
     }
     if (m.QemOpt(69) != kWoodFloor && m.QemOpt(73) == kFourthCoverage) {
         return heldChoiceNamed(73) + offered + " and " + heldChoiceNamed(69) +

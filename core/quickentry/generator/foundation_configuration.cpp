@@ -65,7 +65,7 @@ void note(int32_t m) {
 }
 
 // A coverage of wood walls that no configuration of wood walls stands for
-// (insulation inside below grade only; outside below grade only over a
+// (insulation inside above grade only; outside below grade only over a
 // concrete floor) is calculated as insulated full height on that side, as
 // the basement page turns it when it is shown. The user is told so, with
 // the configuration that stands for the walls.

@@ -164,7 +164,7 @@ TEST_F(BasementPage, RefusedCoveragesBeepAndRestore) {
 // Wood walls are offered the coverages their foundation sets take: inside
 // none, full or part height; outside over a concrete floor the same, over
 // their own wood floor below grade only too. A house stored with wood walls
-// insulated inside below grade only shows full height, as it is calculated.
+// insulated inside above grade only shows full height, as it is calculated.
 TEST_F(BasementPage, WoodWallsAreOfferedTheCoveragesTheirSetsTake) {
     QEM001.QemOpt(72) = 1;
     QEM001.QemOpt(69) = 2;

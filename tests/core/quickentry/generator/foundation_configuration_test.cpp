@@ -143,7 +143,7 @@ TEST_F(FoundationConfigurationTest, PermanentWoodFoundations) {
         {1, 1, 1, 2, 0, 5, 0, 1, 103, 0, {}},
         {1, 1, 1, 2, 0, 6, 0, 1, 13, 0, {9}},
         {1, 1, 1, 3, 0, 4, 0, 1, 16, 0, {}},
-        {1, 1, 1, 4, 0, 4, 0, 1, 102, 0, {}},  // below grade only: as full height (with a box of its own)
+        {1, 1, 1, 4, 0, 4, 0, 1, 102, 0, {}},  // above grade only: as full height (with a box of its own)
         {1, 1, 2, 0, 2, 4, 0, 1, 17, 0, {}},
         {1, 1, 2, 0, 3, 4, 0, 1, 18, 0, {}},
         {1, 1, 3, 2, 2, 4, 0, 1, 13, 0, {10}},
@@ -158,7 +158,7 @@ TEST_F(FoundationConfigurationTest, PermanentWoodFoundations) {
         {1, 2, 1, 3, 0, 3, 0, 1, 80, 0, {}},
         {1, 2, 1, 3, 0, 5, 0, 1, 80, 0, {}},
         {1, 2, 1, 3, 0, 2, 0, 1, 91, 0, {11}},  // the slab uninsulated, as the note says
-        {1, 2, 1, 4, 0, 1, 0, 1, 108, 0, {}},  // below grade only: as full height
+        {1, 2, 1, 4, 0, 1, 0, 1, 108, 0, {}},  // above grade only: as full height
         {1, 2, 2, 0, 2, 1, 0, 1, 88, 0, {}},
         {1, 2, 2, 0, 2, 1, 1, 1, 5, 0, {}},
         {1, 2, 2, 0, 2, 2, 0, 1, 26, 0, {}},

@@ -429,8 +429,8 @@ TEST_F(FoundationGeneratorTest, ASlabCoverageWithNothingInItIsAnUninsulatedSlab)
     }
 }
 
-// Wood walls insulated below grade only, inside, or outside over a concrete
-// floor (a house stored before the basement page stopped offering it): the
+// Wood walls insulated inside above grade only, or outside below grade only
+// over a concrete floor (a house stored before the basement page stopped offering it): the
 // walls are calculated as insulated full height on that side, with a wood
 // walls' set, and the user is told which, once a generation: by its full
 // build, not by the check before it.
@@ -442,8 +442,8 @@ TEST_F(FoundationGeneratorTest, WoodWallsBelowGradeOnlyAreCalculatedInsulatedFul
         const char* name;
     };
     const Case cases[] = {
-        {"wood floor, inside below grade", 1, 4, 6, 1, 2, 14, "BWIN_1"},
-        {"concrete floor, inside below grade", 2, 4, 6, 1, 2, 108, "BBIN_1"},
+        {"wood floor, inside above grade", 1, 4, 6, 1, 2, 14, "BWIN_1"},
+        {"concrete floor, inside above grade", 2, 4, 6, 1, 2, 108, "BBIN_1"},
         {"concrete floor, outside below grade", 2, 1, 3, 4, 5, 88, "BBEN_1"},
     };
     DIRWTH.NPARM = 131;
