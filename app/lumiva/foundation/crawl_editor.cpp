@@ -81,8 +81,11 @@ void CrawlEditor::EditCodeButton(int button) {
 
 void CrawlEditor::fillWallTypes() { fill(d_, kWallType, unitList(QEM001.QemLst(5, 1), metric())); }
 
+// The insulation list of a wall type. The composite marker, shown after the
+// wall types while the walls carry a composite value, has none: its page
+// shows the marker's own list.
 void CrawlEditor::fillWallInsulation(int typeIndex) {
-    if (typeIndex < 0 || typeIndex + 2 > 16) {
+    if (typeIndex < 0 || typeIndex >= kWallTypes) {
         combo(d_, kWallInsulation)->clear();
         return;
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/calc/air/duct_locations.h"
 #include "core/calc/air/required_flow.h"
 #include "core/calc/calzer.h"
 #include "core/codes/energy_code/location_column.h"
@@ -175,7 +176,7 @@ private:
     // would stop the run.
     bool houseCheckedForTheCode() {
         RAWDAT.NDHW() = 0;
-        HRVDAT.DCTLOC(1) = HRVDAT.DCTLOC(2) = CALDAT.BSMTFL != 0 ? 1 : 4;
+        HRVDAT.DCTLOC(1) = HRVDAT.DCTLOC(2) = ducts::locationOfFoundation(CALDAT.BSMTFL != 0);
         RAWDAT.ABSVL2() = kNoRoofAbsorptance;
         RAWDAT.ABSOP2() = 1;
         int32_t status = checkHouseInMetric(houseCheckAlone);

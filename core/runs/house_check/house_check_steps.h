@@ -49,9 +49,10 @@ struct Spaces {
 
 // The attic and flat-ceiling terms; true when the house has attic ceilings.
 bool sumCeilings();
-// Balanced-ventilation duct locations and defaults: 5 when a duct runs
-// through a space the house lacks, else 0.
-int32_t checkDucts(const Spaces& spaces);
+// Balanced-ventilation duct locations and defaults: a duct placed in a
+// space the house lacks is named in an alert and taken where the house's
+// foundation places a generated house's ducts.
+void checkDucts(const Spaces& spaces);
 
 // Supplementary heater shares of capacity by location (status: the sum of
 // the problem codes 595 and 596, 0 when placed).

@@ -432,7 +432,7 @@ int32_t runChecks(int32_t mode, int32_t units) {
     sumSurface();
     if (const int32_t s = checkVentilationFlows(); s != 0) return s;
     if (const int32_t s = prepareCalculationInputs(); s != 0) return s;
-    if (const int32_t s = checkDucts(spaces); s != 0) status = s;
+    checkDucts(spaces);
     defaultFloorsAbove();
     if (const int32_t s = checkVolume(units); s != 0) return s;
     status += placeSupplementaryHeaters(spaces, CALDAT.VolHse, RAWDAT.GenDat(2) + RAWDAT.GenDat(3));

@@ -5,6 +5,7 @@
 // hot-water locations, which follow the basement.
 #include <algorithm>
 
+#include "core/calc/air/duct_locations.h"
 #include "core/quickentry/generator/systems/systems_steps.h"
 #include "core/records/caldat.h"
 #include "core/records/hrvdat.h"
@@ -139,8 +140,7 @@ void writeVentilation() {
     const bool basement = CALDAT.BSMTFL != 0;
     r.nDHWtyp(7) = basement ? int16_t{2} : int16_t{1};
     r.nDHWtyp(8) = basement ? int16_t{2} : int16_t{1};
-    h.DCTLOC(1) = basement ? int16_t{1} : int16_t{4};
-    h.DCTLOC(2) = basement ? int16_t{1} : int16_t{4};
+    h.DCTLOC(1) = h.DCTLOC(2) = ducts::locationOfFoundation(basement);
     if (basement) r.BSMFRC = 0.16525f;
 }
 

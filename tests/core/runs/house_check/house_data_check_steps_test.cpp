@@ -115,18 +115,33 @@ TEST_F(HouseCheckSteps, AtticAndFlatCeilings) {
     EXPECT_FLOAT_EQ(RAWDAT.CATRSI(), 0.0f);
 }
 
+// A duct placed in a space the house lacks (1 basement, 2 crawl space,
+// 3 attic, 4 other) runs where the foundation puts a generated house's
+// ducts: one alert names each such duct, and the check goes on without a
+// problem; checked again, the house passes silently.
 TEST_F(HouseCheckSteps, BalancedVentilationDucts) {
     struct Case {
         int16_t supply, exhaust;
         bool withBasement;
-        int32_t status;
-        int alerts;
-        const char* line;
+        int16_t supplyTaken, exhaustTaken;
+        const char* supplyLine;
+        const char* exhaustLine;
     };
+    constexpr const char* kSupplyBasement =
+        " The supply duct runs through the space: Basement; the calculation places it in: Other.";
+    constexpr const char* kExhaustBasement =
+        " The exhaust duct runs through the space: Basement; the calculation places it in: Other.";
     // Attic ceilings: the one ceiling is of shape 2.
-    for (const Case c : {Case{3, 3, false, 0, 0, nullptr}, Case{1, 3, false, 5, 1, "supply duct runs through the space: Basement"},
-                         Case{3, 2, false, 5, 1, "exhaust duct runs through the space: Crawl space"},
-                         Case{1, 4, true, 0, 0, nullptr}}) {
+    for (const Case c : {Case{3, 3, false, 3, 3, nullptr, nullptr},
+                         Case{1, 3, false, 4, 3, kSupplyBasement, nullptr},
+                         Case{3, 2, false, 3, 4, nullptr,
+                              " The exhaust duct runs through the space: Crawl space; the calculation places it in: Other."},
+                         Case{1, 1, false, 4, 4, kSupplyBasement, kExhaustBasement},
+                         Case{2, 4, true, 1, 4,
+                              " The supply duct runs through the space: Crawl space; the calculation places it in: "
+                              "Basement.",
+                              nullptr},
+                         Case{1, 4, true, 1, 4, nullptr, nullptr}}) {
         SCOPED_TRACE(c.supply * 10 + c.exhaust);
         boxes.clear();
         for (int f = 1; f <= 24; ++f) BSMT96.iFndatn(f, 1) = 0;
@@ -142,20 +157,24 @@ TEST_F(HouseCheckSteps, BalancedVentilationDucts) {
         HRVDAT.DCTDIA(1) = 40.0f;
         HRVDAT.DCTRSI(1) = 0.05f;
         HRVDAT.DCTDIA(2) = 100.0f;
-        const int32_t status = check();
-        if (c.status == 0) {
-            EXPECT_EQ(shownWith("A duct of the balanced"), 0);
-        } else {
-            EXPECT_EQ(status, c.status);
-            EXPECT_EQ(shownWith("A duct of the balanced"), c.alerts);
-            EXPECT_EQ(shownWith(c.line), 1);
+        EXPECT_EQ(check(), 0);
+        const bool moved = c.supplyLine != nullptr || c.exhaustLine != nullptr;
+        EXPECT_EQ(shownWith("A duct of the balanced"), moved ? 1 : 0);
+        for (const char* line : {c.supplyLine, c.exhaustLine}) {
+            if (line != nullptr) EXPECT_EQ(shownWith(line), 1) << line;
         }
+        EXPECT_EQ(HRVDAT.DCTLOC(1), c.supplyTaken);
+        EXPECT_EQ(HRVDAT.DCTLOC(2), c.exhaustTaken);
         EXPECT_EQ(HRVDAT.DCTKND(1), 1);
         EXPECT_EQ(HRVDAT.DCTSEAL(1), 2);
         EXPECT_FLOAT_EQ(HRVDAT.DCTLEN(1), 3.0f);
         EXPECT_FLOAT_EQ(HRVDAT.DCTDIA(1), 152.4f);
         EXPECT_FLOAT_EQ(HRVDAT.DCTRSI(1), 0.7f);
         EXPECT_FLOAT_EQ(HRVDAT.DCTDIA(2), 100.0f);
+
+        boxes.clear();
+        EXPECT_EQ(check(), 0);
+        EXPECT_EQ(shownWith("A duct of the balanced"), 0);
     }
 }
 
