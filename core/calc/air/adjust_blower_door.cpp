@@ -33,7 +33,7 @@ constexpr float kOpen = 0.1f;  // mm; an opening no wider is taken as closed
 // mm; a narrowed flue the house still carries, after the house went to its
 // own units and back.
 constexpr float kSameDiameter = 0.001f;
-constexpr int16_t kSharedHotWaterFlue = 1;  // a hot-water flue into the appliance's
+constexpr int16_t kSharedHotWaterFlue = 1;  // hot-water flue kind
 
 class Adjustment {
 public:
@@ -88,8 +88,9 @@ const char* traceLabel(FlueOpening o) {
     return " Adjust FF";
 }
 
-// A hot-water system the house lacks has no flue to narrow, and a flue that
-// joins the heating appliance's is narrowed with it.
+// A hot-water system the house lacks has no flue to narrow, and a flue of
+// kind 1 beside a heating appliance's flue is not counted in the leakage
+// (it vents with the appliance).
 bool narrowedApart(FlueOpening o) {
     RawdatRecord& r = RAWDAT;
     const int32_t system = o == FlueOpening::HotWater1 ? 1 : o == FlueOpening::HotWater2 ? 2 : 0;
