@@ -88,9 +88,8 @@ const char* traceLabel(FlueOpening o) {
     return " Adjust FF";
 }
 
-// A hot-water system the house lacks has no flue to narrow, and a flue of
-// kind 1 beside a heating appliance's flue is not counted in the leakage
-// (it vents with the appliance).
+// A hot-water system the house lacks has no flue to narrow, and one of
+// kind 1 beside a heating appliance's flue is not counted in the leakage.
 bool narrowedApart(FlueOpening o) {
     RawdatRecord& r = RAWDAT;
     const int32_t system = o == FlueOpening::HotWater1 ? 1 : o == FlueOpening::HotWater2 ? 2 : 0;
