@@ -1,5 +1,6 @@
 // The air-leakage block of the systems section: envelope area, the
-// blower-door or house-type leakage, the terrain and shielding classes, the
+// blower-door or house-type leakage (with the flues the check of a tested
+// house narrowed to fit it), the terrain and shielding classes, the
 // leakage shares, the leakage flows at 5 and 10 Pa and at the test
 // pressure, and the exhaust devices with their design flows.
 #include <cmath>
@@ -117,6 +118,7 @@ void writeAirLeakage(const SystemsSection& s) {
         leakage = r.LEAKAR;
         factor = 1.0f;
         writeNumbered(kBlowerDoorTest, {listItemText(kTestKinds, r.GenDes(103) == 1 ? 2 : 1), c.CALV10(), c.CALV03()});
+        writeNarrowedFlues(s);
     } else {
         writeNumbered(kHouseTypeLeakage, {listItemText(kHouseTypeLeakages, houseType + 1)});
     }

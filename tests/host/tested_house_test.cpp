@@ -63,7 +63,9 @@ protected:
             return air;
         }
         air.airChanges = std::atof(text2.c_str() + changes + 11);
-        const std::size_t fireplace = text2.find("1. Fireplace");
+        // The heating block's appliance, after any narrowing the air-leakage
+        // block names.
+        const std::size_t fireplace = text2.find("1. Fireplace", text2.find("Other heating appliances"));
         if (fireplace != std::string::npos) air.fireplaceFlue = std::atof(text2.c_str() + fireplace + 12);
         return air;
     }

@@ -1,16 +1,23 @@
-// Adjust_As_OP_BlowerDoor: a quick blower-door house whose envelope exponent
-// is out of range once its flues are taken out of the measured leakage, or
-// whose flues would take nearly all of that leakage, is taken as operated
-// with smaller flue openings: FP1, FP2, the hot-water flues and FF are closed
-// 10 mm at a time until the set-up passes with an exponent of at most 0.9.
-// The reduced diameters stay in the house record, so the report gives the
-// flues the calculation used. Without the second condition an open fireplace
-// too large for the measured leakage would be calculated as no flue at all.
+// Adjust_As_OP_BlowerDoor: a quick blower-door house whose set-up fails as
+// entered (the envelope's exponent outside 0.5 to 1.0 once the flues are
+// taken out of the measured leakage, or flues taking nearly all of it) is
+// taken as operated with narrower flues: FP1, FP2, the hot-water flues and
+// FF in turn, each narrowed only until the set-up passes as an entered
+// house must, or closed when even that is not enough.
+//
+// The set-up passes for every flow area of the flues up to a limit, so the
+// widest diameter that passes is found by halving: a flue entered wider
+// never ends narrower than a narrower flue that passes as entered, and an
+// open fireplace never takes less of the leakage than the same one with its
+// damper closed. The narrowed diameters stay in the house record, and
+// NARROWED_FLUES keeps each with the diameter it had, for the report.
 #include <algorithm>
+#include <cmath>
 
 #include "core/calc/air/aim2.h"
 #include "core/calc/air/air_common.h"
 #include "core/records/heatpm.h"
+#include "core/records/narrowed_flues.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostics.h"
@@ -22,66 +29,111 @@ namespace ovt {
 namespace {
 
 constexpr int32_t kExponentMessage = 1088;
-constexpr float kStep = 10.0f;         // mm
-// mm; an opening of 10.1 mm entered in single precision is closed by one
-// step, as the step list intends.
-constexpr float kClosed = 0.1001f;
-constexpr float kHighestExponent = 0.9f;
+constexpr float kOpen = 0.1f;  // mm; an opening no wider is taken as closed
+// mm; a narrowed flue the house still carries, after the house went to its
+// own units and back.
+constexpr float kSameDiameter = 0.001f;
+constexpr int16_t kSharedHotWaterFlue = 1;  // hot-water flue kind
 
 class Adjustment {
 public:
     Adjustment() { aim_.FurnaceCapacity = HEATPM.FURCAP; }
 
+    // Whether the set-up passes as an entered house's must: it ran, and
+    // split every flue case between the flues and the envelope.
     bool passes() {
         AIM2SET(1, aim_, status_);
-        splitDropped_ = aim2DroppedAFlueSplit();
-        return acceptable() && aim_.FlowExp <= kHighestExponent;
+        return status_ == 0 && !aim2DroppedAFlueSplit();
     }
 
-    // The set-up ran and split every flue case, whatever its exponent.
-    bool acceptable() const { return status_ == 0 && !splitDropped_; }
-
-    // Closes one opening step by step; true once the set-up passes.
-    bool reduce(const char* label, R4& diameter) {
+    // Narrows one opening to the widest diameter with which the set-up
+    // passes, or closes it when none does; true once the set-up passes.
+    bool narrow(const char* label, R4& diameter) {
+        const float entered = diameter;
+        if (entered <= kOpen) return false;
+        if (!passesWith(label, diameter, 0.0f)) return false;
+        float passing = 0.0f;
+        float failing = entered;
         while (true) {
-            diameter = std::max(diameter - kStep, 0.0f);
-            if (diameter <= kClosed) return false;
-            const bool ok = passes();
-            trace("(A,I6,2F10.3)", {label, status_, diameter, aim_.FlowExp});
-            if (ok) return true;
+            const float middle = passing + (failing - passing) / 2.0f;
+            if (middle <= passing || middle >= failing) break;
+            (passesWith(label, diameter, middle) ? passing : failing) = middle;
         }
+        return passesWith(label, diameter, passing);
     }
 
     int32_t status() const { return status_; }
     float exponent() const { return aim_.FlowExp; }
 
 private:
+    bool passesWith(const char* label, R4& diameter, float tried) {
+        diameter = tried;
+        const bool ok = passes();
+        trace("(A,I6,2F10.3)", {label, status_, tried, aim_.FlowExp});
+        return ok;
+    }
+
     Aim2Record aim_{};
     int32_t status_ = 0;
-    bool splitDropped_ = false;
 };
 
-bool adjustOpenings(Adjustment& a) {
-    RawdatRecord& r = RAWDAT;
-    if (a.reduce(" Adjust FP1", r.FP1()) || a.acceptable()) return true;
-    if (a.reduce(" Adjust FP2", r.FP2()) || a.acceptable()) return true;
-    const int32_t systems = std::clamp<int32_t>(r.NDHW(), 0, 2);
-    for (int32_t i = 1; i <= systems; ++i) {
-        if (r.GenDes(112 + i) == 1 && r.FF() >= 0.1f) continue;
-        if (a.reduce(" Adjust DHW", r.DHWFLU(i)) || a.acceptable()) return true;
+const char* traceLabel(FlueOpening o) {
+    switch (o) {
+    case FlueOpening::Appliance1: return " Adjust FP1";
+    case FlueOpening::Appliance2: return " Adjust FP2";
+    case FlueOpening::HotWater1:
+    case FlueOpening::HotWater2: return " Adjust DHW";
+    case FlueOpening::Heating: break;
     }
-    return a.reduce(" Adjust FF", r.FF());
+    return " Adjust FF";
+}
+
+// A hot-water system the house lacks has no flue to narrow, and one of
+// kind 1 beside a heating appliance's flue is not counted in the leakage.
+bool narrowedApart(FlueOpening o) {
+    RawdatRecord& r = RAWDAT;
+    const int32_t system = o == FlueOpening::HotWater1 ? 1 : o == FlueOpening::HotWater2 ? 2 : 0;
+    if (system == 0) return true;
+    const int32_t systems = std::clamp<int32_t>(r.NDHW(), 0, 2);
+    return system <= systems && !(r.GenDes(112 + system) == kSharedHotWaterFlue && r.FF() >= kOpen);
+}
+
+// Entries of openings the house no longer carries at their narrowed
+// diameter (another flue was entered since) are forgotten.
+void forgetFluesNotCarried() {
+    for (const FlueOpening o : kFlueOpeningOrder) {
+        NarrowedFlue& flue = NARROWED_FLUES[o];
+        if (flue.narrowed != 0 && std::fabs(flueDiameter(o) - flue.used) > kSameDiameter) flue = {};
+    }
+}
+
+// A flue narrowed again keeps the diameter first entered.
+void remember(FlueOpening o, float entered, float used) {
+    NarrowedFlue& flue = NARROWED_FLUES[o];
+    if (flue.narrowed == 0) flue.entered = entered;
+    flue.narrowed = 1;
+    flue.used = used;
+}
+
+void narrowOpenings(Adjustment& a) {
+    for (const FlueOpening o : kFlueOpeningOrder) {
+        if (!narrowedApart(o)) continue;
+        R4& diameter = flueDiameter(o);
+        const float entered = diameter;
+        const bool passes = a.narrow(traceLabel(o), diameter);
+        if (diameter != entered) remember(o, entered, diameter);
+        if (passes) return;
+    }
 }
 
 }  // namespace
 
 void Adjust_As_OP_BlowerDoor(int32_t& status) {
+    forgetFluesNotCarried();
     Adjustment a;
-    a.passes();
+    const bool passes = a.passes();
     trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
-    status = a.status();
-    if (a.acceptable()) return;
-    adjustOpenings(a);
+    if (!passes) narrowOpenings(a);
     status = a.status();
     if (status != 0) COREMB(composeLine(messageText(kExponentMessage), {a.exponent()}));
 }

@@ -69,10 +69,11 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
 // that case as if the house had no flue.
 bool aim2DroppedAFlueSplit();
 
-// Adjust_As_OP_BlowerDoor: reduces the house's flue openings in 10 mm steps
-// until the quick blower-door set-up passes, its flues split from the
-// envelope, with an exponent of at most 0.9; status 0 when it passes. The
-// reduced diameters stay in the house.
+// Adjust_As_OP_BlowerDoor: narrows the house's flue openings in turn, each
+// to the widest diameter with which the quick blower-door set-up passes (its
+// flues split from the envelope, its exponent from 0.5 to 1.0) or closed
+// when none does; status 0 when it passes. The narrowed diameters stay in
+// the house, and NARROWED_FLUES names them with the diameters they had.
 void Adjust_As_OP_BlowerDoor(int32_t& status);
 
 // Aim2MN: the month's infiltration by bin, into the bin tables of ROOMDAT;

@@ -32,7 +32,7 @@ constexpr float kReferenceHeight = 60.0f;    // m, of the undisturbed wind
 constexpr float kLeastEnvelopeShare = 0.1f;
 
 // Whether the last set-up of a quick blower-door house left a flue case
-// without its split; the house check then closes flues until it holds.
+// without its split; the house check then narrows flues until it holds.
 bool lastSetUpDroppedASplit = false;
 
 void setExponent(Aim2Record& aim, float n) {

@@ -19,6 +19,7 @@
 #include "core/records/energy_code.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
+#include "core/records/narrowed_flues.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -401,10 +402,14 @@ int32_t checkMassFraction(int32_t status) {
 }
 
 // A quick blower-door house (no standard air-tightness type) has its flue
-// openings reduced until its leakage set-up passes. A failure is the
-// check's last problem; a pass keeps the problems found before.
+// openings narrowed until its leakage set-up passes; any other house
+// carries its flues as entered. A failure is the check's last problem; a
+// pass keeps the problems found before.
 int32_t adjustAsOperated(int32_t status) {
-    if (air::houseTypeRow() != 0 || RAWDAT.GenDes(103) != 1) return status;
+    if (air::houseTypeRow() != 0 || RAWDAT.GenDes(103) != 1) {
+        forgetNarrowedFlues();
+        return status;
+    }
     int32_t adjusted = 0;
     Adjust_As_OP_BlowerDoor(adjusted);
     return adjusted != 0 ? adjusted : status;

@@ -1,15 +1,39 @@
+// The house check's narrowing of the flues of a tested house whose set-up
+// fails as entered. The expected diameters are worked from the quick
+// blower-door split by hand: the flues take Cflue = kQuickArea x the sum of
+// their squared diameters (a dampered fireplace's weighted by 0.258) out of
+// the measured C, and the envelope keeps the measured flow at 10 Pa, so its
+// exponent n' = log10((C 10^n - 3.4673686 Cflue) / (C - Cflue)) reaches 1.0
+// at Cflue = C (10 - 10^n) / (10 - 3.4673686); the split holds while the
+// envelope keeps 10 % of C.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "aim2_fixture.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
+#include "core/records/narrowed_flues.h"
+#include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/diagnostic_router.h"
 
 namespace ovt {
 namespace {
+
+constexpr double kQuickArea = 3.14159265 * 2.5e-7 * 0.775;  // m3/(s Pa^n) per mm2
+constexpr float kDamperWeight = 0.258f;
+
+// The largest sum of squared flue diameters (mm2) with which a house of
+// measured C and n splits with an exponent of at most 1.0.
+double widestFlues(double c, double n) {
+    const double exponentOfOne = c * (10.0 - std::pow(10.0, n)) / (10.0 - 3.4673686);
+    return std::min(exponentOfOne, 0.9 * c) / kQuickArea;
+}
 
 class AdjustBlowerDoorTest : public testing::Aim2Test {
 protected:
@@ -36,43 +60,43 @@ protected:
     }
 };
 
-TEST_F(AdjustBlowerDoorTest, ClosesFP1ThenFP2ThenHotWaterThenFFIn10mmSteps) {
-    CALDAT.E1 = 0.8f;
-    openings(30.0f, 30.0f, 30.0f, 230.0f);
-    EXPECT_EQ(adjust(), 0);
-    EXPECT_EQ(RAWDAT.FP1(), 0.0f);
-    EXPECT_EQ(RAWDAT.FP2(), 0.0f);
-    EXPECT_EQ(RAWDAT.DHWFLU(1), 0.0f);
-    // 190 mm passes the range but not 0.9 (n' = 0.990); 150 mm gives 0.892.
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), 150.0f);
-    EXPECT_TRUE(boxes.shown().empty());
-}
-
-TEST_F(AdjustBlowerDoorTest, StopsAtTheFirstOpeningThatPasses) {
-    CALDAT.E1 = 0.8f;
-    openings(200.0f, 30.0f, 0.0f, 0.0f);
-    EXPECT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FP1(), 150.0f);
-    EXPECT_FLOAT_EQ(RAWDAT.FP2(), 30.0f);
-
-    // A house that passes is left as it is.
-    openings(30.0f, 30.0f, 30.0f, 100.0f);
-    CALDAT.E1 = 0.65f;
-    EXPECT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FP1(), 30.0f);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), 100.0f);
-}
-
-// An open fireplace whose flue would take more than 90 % of the measured
-// leakage (above 243 mm here) is narrowed until flues and envelope split,
-// not calculated as if the house had no flue.
-TEST_F(AdjustBlowerDoorTest, AFlueTakingNearlyAllTheLeakageIsNarrowedUntilItSplits) {
-    CALDAT.E1 = 0.65f;
-    openings(300.0f, 0.0f, 0.0f, 0.0f);
-    EXPECT_EQ(adjust(), 0);
-    // 240 mm splits with n' = 1.06, 230 mm with 0.93; 220 mm gives 0.86.
-    EXPECT_FLOAT_EQ(RAWDAT.FP1(), 220.0f);
-    EXPECT_TRUE(boxes.shown().empty());
+TEST_F(AdjustBlowerDoorTest, EachOpeningInTurnIsNarrowedOnlyUntilTheSetUpPasses) {
+    struct Case {
+        const char* what;
+        float exponent;
+        bool dampered;
+        std::array<float, 4> entered;  // FP1, FP2, hot water, FF
+        std::array<float, 4> used;     // a negative value: the widest the split allows
+    };
+    const float widest = -1.0f;
+    const Case cases[] = {
+        {"the appliance's flue, once the smaller ones are closed", 0.8f, false, {30, 30, 30, 230}, {0, 0, 0, widest}},
+        {"the first fireplace alone", 0.8f, false, {200, 30, 0, 0}, {widest, 30, 0, 0}},
+        {"a fireplace taking nearly all the leakage", 0.65f, false, {300, 0, 0, 0}, {widest, 0, 0, 0}},
+        {"up to the envelope's least share", 0.58f, false, {300, 0, 0, 0}, {widest, 0, 0, 0}},
+        {"a dampered fireplace, further than an open one", 0.65f, true, {500, 0, 0, 0}, {widest, 0, 0, 0}},
+        // 190 mm gives n' = 0.99: accepted as an entered house is.
+        {"a house that passes as entered", 0.8f, false, {0, 0, 0, 190}, {0, 0, 0, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CALDAT.E1 = c.exponent;
+        RAWDAT.GenDes(117) = c.dampered ? 1 : 0;
+        openings(c.entered[0], c.entered[1], c.entered[2], c.entered[3]);
+        EXPECT_EQ(adjust(), 0);
+        const std::array<float, 4> used{RAWDAT.FP1(), RAWDAT.FP2(), RAWDAT.DHWFLU(1), RAWDAT.FF()};
+        double others = 0.0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (c.used[k] >= 0.0f) others += double(used[k]) * used[k];
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            const double weight = k == 0 && c.dampered ? kDamperWeight : 1.0;
+            const double expected = c.used[k] >= 0.0f ? c.used[k]
+                                                      : std::sqrt((widestFlues(CALDAT.C, c.exponent) - others) / weight);
+            EXPECT_NEAR(used[k], expected, 0.01) << "opening " << k + 1;
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+    }
 }
 
 TEST_F(AdjustBlowerDoorTest, KindOneHotWaterFlueIsSkippedBesideAnApplianceFlue) {
@@ -81,7 +105,7 @@ TEST_F(AdjustBlowerDoorTest, KindOneHotWaterFlueIsSkippedBesideAnApplianceFlue) 
     openings(30.0f, 30.0f, 30.0f, 230.0f);
     EXPECT_EQ(adjust(), 0);
     EXPECT_FLOAT_EQ(RAWDAT.DHWFLU(1), 30.0f);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), 150.0f);
+    EXPECT_NEAR(RAWDAT.FF(), std::sqrt(widestFlues(CALDAT.C, 0.8)), 0.01);
 }
 
 TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
@@ -92,13 +116,151 @@ TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
     openings(10.1f, 0.0f, 0.0f, 30.0f);
     EXPECT_EQ(adjust(), kAim2ExponentOutOfRange);
     resetDiagnosticRouter();
-    EXPECT_NEAR(RAWDAT.FP1(), 0.1f, 1e-5f) << "reduced once";
+    EXPECT_EQ(RAWDAT.FP1(), 0.0f);
     EXPECT_EQ(RAWDAT.FF(), 0.0f);
     EXPECT_TRUE(shownBox("out of range (0.5 to 1.0): n =  1.20"));
     const std::string lines = home.read("ROutStr.Txt");
-    EXPECT_EQ(lines.find(" Adjust FP1"), std::string::npos) << "no set-up for an opening of 10.1 mm";
+    EXPECT_NE(lines.find(" Adjust FP1  1014     0.000"), std::string::npos) << "closing the fireplace was tried";
+    EXPECT_EQ(lines.find(" Adjust FP2"), std::string::npos) << "no opening to narrow";
     EXPECT_NE(lines.find(" Adjust FF"), std::string::npos);
     EXPECT_NE(lines.find(" QBD n"), std::string::npos);
+}
+
+// What the report names: each flue narrowed or closed, with the diameter
+// the house had, for as long as the house carries the narrowed one.
+TEST_F(AdjustBlowerDoorTest, NamesEachFlueItNarrowedWithTheDiameterEntered) {
+    CALDAT.E1 = 0.8f;
+    openings(30.0f, 30.0f, 30.0f, 230.0f);
+    ASSERT_EQ(adjust(), 0);
+    const float narrowed = RAWDAT.FF();
+    auto expectFlues = [](const std::array<float, 5>& entered, const std::array<float, 5>& used) {
+        for (std::size_t k = 0; k < kFlueOpenings; ++k) {
+            const NarrowedFlue& flue = NARROWED_FLUES[kFlueOpeningOrder[k]];
+            EXPECT_EQ(flue.narrowed, entered[k] > 0.0f ? 1 : 0) << "opening " << k + 1;
+            EXPECT_FLOAT_EQ(flue.entered, entered[k]) << "opening " << k + 1;
+            EXPECT_FLOAT_EQ(flue.used, used[k]) << "opening " << k + 1;
+        }
+    };
+    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+
+    // Calculated again as it now is: it passes, and the flues stay named.
+    ASSERT_EQ(adjust(), 0);
+    EXPECT_FLOAT_EQ(RAWDAT.FF(), narrowed);
+    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+
+    // A tighter test narrows the flue further; it was entered at 230 mm.
+    CALDAT.C = 0.035f;
+    ASSERT_EQ(adjust(), 0);
+    const float further = RAWDAT.FF();
+    EXPECT_LT(further, narrowed);
+    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, further});
+
+    // A flue entered again that fits is no narrowed one.
+    RAWDAT.FF() = 150.0f;
+    ASSERT_EQ(adjust(), 0);
+    EXPECT_FLOAT_EQ(RAWDAT.FF(), 150.0f);
+    expectFlues({30, 30, 30, 0, 0}, {0, 0, 0, 0, 0});
+}
+
+// The Thunder Bay 1985 two-storey house of the standard library (10 x 8 m,
+// a gas furnace at 90 % with a 152.4 mm flue, a gas water heater with a
+// 76.2 mm flue), tested at 3.5 air changes at 50 Pa and 700 cm2 at 10 Pa,
+// with a fireplace of 0 and 100 to 300 mm, open and dampered: the leakage
+// inputs its house check finds, and the AIM-2 air change of each month at
+// the month's mean outdoor temperature with the furnace idle.
+class ThunderBayFluesTest : public AdjustBlowerDoorTest {
+protected:
+    static constexpr int16_t kThunderBay = 62;
+    static constexpr float kFurnaceFlue = 152.4f, kWaterHeaterFlue = 76.2f;
+
+    void SetUp() override {
+        AdjustBlowerDoorTest::SetUp();
+        loadStation(kThunderBay);
+        CALDAT.C = 0.0337028f;
+        CALDAT.E1 = 0.7136588f;
+        CALDAT.VolHse = 565.44f;
+        RawdatRecord& r = RAWDAT;
+        r.FRCCEL() = 0.2f;
+        r.FRCWAL() = 0.65f;
+        r.FRCFLR() = 0.15f;
+        r.BLDGHT() = 5.95f;
+        r.FLUEHT() = 7.45f;
+        r.AIMSIT(3) = 3;
+        r.AIMSIT(4) = 2;
+        r.HTGTYP() = 2;
+        r.HTGSUB = 1;
+        r.FUREFF() = 90.0f;
+    }
+
+    struct Outcome {
+        float used = 0.0f;            // mm, the fireplace's flue
+        std::array<float, 13> air{};  // months 1..12, then their mean
+    };
+
+    Outcome withFireplace(float flue, bool dampered) {
+        RawdatRecord& r = RAWDAT;
+        openings(flue, 0.0f, kWaterHeaterFlue, kFurnaceFlue);
+        r.GenDes(117) = dampered ? 1 : 2;
+        EXPECT_EQ(adjust(), 0);
+        EXPECT_FLOAT_EQ(r.FF(), kFurnaceFlue);
+        EXPECT_FLOAT_EQ(r.DHWFLU(1), kWaterHeaterFlue);
+        Outcome o;
+        o.used = r.FP1();
+        Aim2Record aim{};
+        aim.FurnaceCapacity = 13.0f;
+        for (int32_t m = 1; m <= 12; ++m) {
+            int32_t setUp = 1, status = 0;
+            aim.Tout = PARM.TMON(std::size_t(m));
+            aim.Tin = r.TMAIN;
+            aim.FurnaceOnFrac = 0.0f;
+            aim.FanFactor = 1.0f;
+            AIM2CALC(m, setUp, aim, status);
+            EXPECT_EQ(status, 0);
+            o.air[std::size_t(m - 1)] = aim.Qtotal;
+            o.air[12] += aim.Qtotal / 12.0f;
+        }
+        return o;
+    }
+};
+
+TEST_F(ThunderBayFluesTest, NoFlueEndsBelowASmallerOneThatFitsNorAnOpenFireplaceBelowItDampered) {
+    // The flues the furnace's and water heater's leave: an open fireplace
+    // fits up to 109.05 mm, a dampered one up to 214.7 mm.
+    const double room = widestFlues(CALDAT.C, CALDAT.E1) - kFurnaceFlue * kFurnaceFlue -
+                        kWaterHeaterFlue * kWaterHeaterFlue;
+    constexpr float kSameAir = 1e-5f;  // air changes per hour
+    std::vector<Outcome> dampered;
+    for (const bool damper : {false, true}) {
+        const double weight = damper ? kDamperWeight : 1.0;
+        const float widest = float(std::sqrt(room / weight));
+        Outcome fitting = withFireplace(0.0f, damper);  // the widest flue so far that fits as entered
+        float fittingFlue = 0.0f;
+        for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f) {
+            SCOPED_TRACE(::testing::Message() << flue << (damper ? " mm dampered" : " mm open"));
+            const Outcome o = withFireplace(flue, damper);
+            if (flue <= widest) {
+                EXPECT_FLOAT_EQ(o.used, flue) << "fits as entered";
+            } else {
+                EXPECT_NEAR(o.used, widest, 0.01f) << "narrowed no further than it must";
+                EXPECT_GE(o.used, fittingFlue);
+            }
+            for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(o.air[m] + kSameAir, fitting.air[m]) << "month " << m + 1;
+            if (o.used == flue) {
+                fitting = o;
+                fittingFlue = flue;
+            }
+            if (damper) dampered.push_back(o);
+        }
+    }
+    std::size_t k = 0;
+    for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f, ++k) {
+        SCOPED_TRACE(::testing::Message() << flue << " mm");
+        const Outcome open = withFireplace(flue, false);
+        for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(open.air[m] + kSameAir, dampered[k].air[m]) << "month " << m + 1;
+    }
+    // Both narrowings happened: 150 mm open and 250 mm dampered do not fit.
+    EXPECT_LT(withFireplace(150.0f, false).used, 150.0f);
+    EXPECT_LT(withFireplace(250.0f, true).used, 250.0f);
 }
 
 }  // namespace

@@ -501,9 +501,10 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         int16_t quick;
         bool reduced;
     };
-    // Exponent 0.85 for 500 m3 at 3 ACH and 426.1 cm2. With a 120 mm furnace
-    // flue taken out of the leakage the envelope's exponent is 1.09; closed
-    // 10 mm at a time it first reaches 0.9 or less at 60 mm (0.886).
+    // Exponent 0.85 and C 0.0150 for 500 m3 at 3 ACH and 426.1 cm2. With a
+    // 120 mm furnace flue taken out of the leakage the envelope's exponent is
+    // 1.09; it reaches 1.0 with a flue of 104.97 mm, where the flues take
+    // C (10 - 10^0.85) / (10 - 3.4673686) of the leakage.
     const auto constants = std::make_unique<CondatRecord>(CONDAT);
     setStartupConstants();
     for (const Case c : {Case{'X', 1, true}, Case{'X', 2, false}}) {
@@ -521,7 +522,7 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         // A warning found earlier stays when the house passes as operated.
         CALDAT.EffMF = 0.0f;
         EXPECT_EQ(check(), 20000617);
-        EXPECT_FLOAT_EQ(RAWDAT.FF(), c.reduced ? 60.0f : 120.0f);
+        EXPECT_NEAR(RAWDAT.FF(), c.reduced ? 104.97f : 120.0f, 0.01f);
     }
     CONDAT = *constants;
 }

@@ -1,0 +1,60 @@
+// The flues the check of a tested house narrowed or closed to fit its
+// measured leakage, closing the air-leakage block: each with the diameter
+// entered and the one the calculation used, in the report's length unit.
+#include <string>
+
+#include "core/records/narrowed_flues.h"
+#include "core/records/rawdat.h"
+#include "core/report/report_lines.h"
+#include "core/report/systems_section.h"
+#include "core/services/alerts/compose.h"
+#include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
+
+namespace ovt::report {
+namespace {
+
+enum Text : int32_t { kHeading = 1924, kNarrowed = 1925, kClosed = 1926 };
+enum List : int32_t { kOtherAppliances = 65, kFlueNames = 66 };
+enum FlueName : int32_t { kApplianceOfNoKind = 1, kHeating = 2, kFirstHotWater = 3, kSecondHotWater = 4 };
+constexpr int16_t kFirstApplianceKind = 2;  // list 65 begins with no appliance
+
+// An other heating appliance by its number and kind, as the heating block
+// lists them; the other flues by what they serve.
+std::string flueName(FlueOpening o) {
+    switch (o) {
+    case FlueOpening::Appliance1:
+    case FlueOpening::Appliance2: {
+        const int32_t number = o == FlueOpening::Appliance1 ? 1 : 2;
+        const int32_t kind = RAWDAT.GenDes(std::size_t(7 + number));
+        const std::string name = kind >= kFirstApplianceKind ? listItemText(kOtherAppliances, kind)
+                                                             : listItemText(kFlueNames, kApplianceOfNoKind);
+        return composeLine("(I1,'. ',A)", {number, std::string(trimmed(name))});
+    }
+    case FlueOpening::HotWater1: return listItemText(kFlueNames, kFirstHotWater);
+    case FlueOpening::HotWater2: return listItemText(kFlueNames, kSecondHotWater);
+    case FlueOpening::Heating: break;
+    }
+    return listItemText(kFlueNames, kHeating);
+}
+
+}  // namespace
+
+void writeNarrowedFlues(const SystemsSection& s) {
+    const float perMillimetre = s.metric ? 1.0f : kInchesPerMillimetre;
+    bool headed = false;
+    for (const FlueOpening o : kFlueOpeningOrder) {
+        const NarrowedFlue& flue = NARROWED_FLUES[o];
+        if (flue.narrowed == 0) continue;
+        if (!headed) writeNumbered(kHeading, {s.M, std::string(trimmed(s.label(4)))});
+        headed = true;
+        const float entered = flue.entered * perMillimetre;
+        if (flue.used > 0.0f) {
+            writeNumbered(kNarrowed, {flueName(o), entered, flue.used * perMillimetre});
+        } else {
+            writeNumbered(kClosed, {flueName(o), entered});
+        }
+    }
+}
+
+}  // namespace ovt::report
