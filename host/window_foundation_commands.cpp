@@ -20,6 +20,8 @@ constexpr int32_t kSlabOnGrade = 3, kFirstCrawlSpace = 4, kLastCrawlSpace = 6;
 constexpr int32_t kCrawlWalls = 5, kWallsAbove = 10, kWallsBelow = 11;
 // The component types of the floors: slabs, crawl-space floors, basement floors.
 constexpr int32_t kSlabs = 8, kCrawlFloors = 7, kBasementFloors = 12;
+// The slot of rFndatn where the house data check leaves the floor area.
+constexpr int32_t kCheckedFloorArea = 36;
 // A foundation slot holds a foundation when its type is one of these.
 constexpr int32_t kFirstFoundationType = 2, kLastFoundationType = 7;
 
@@ -57,7 +59,10 @@ std::string listFoundation(int32_t F) {
         }
         std::printf("wall: %.2f m2, RSI %.3f (R %.2f)\n", wallArea, wall, wall * kRPerRsi);
     }
-    const float floorArea = BSMT96.iFndatn(F, 12) == 2 ? r(5) : r(18) * r(4);
+    // The floor area the house data check worked out, as check and the
+    // report give it: a walkout's is its basement floor, without the slab
+    // part a walkout at grade has.
+    const float floorArea = r(kCheckedFloorArea);
     int32_t component = type == kSlabOnGrade ? kSlabs : crawl ? kCrawlFloors : kBasementFloors, kind = 3, openings = 0;
     float gross = floorArea, net = floorArea, rsi = 0.0f;
     ::BSMLAY(&component, &F, &kind, &openings, &gross, &net, &rsi);

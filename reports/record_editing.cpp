@@ -1,6 +1,8 @@
 // The main dialog's record editing: a new upgrade or recommendation row of
 // the shown report, deleting the shown row or the whole shown report, and
-// finding a report by its File ID.
+// finding a report by its File ID. Add, Delete and Find write back what the
+// user typed first, as the moves do, since each shows the stored values
+// again afterwards.
 #include <QComboBox>
 #include <QSlider>
 
@@ -42,6 +44,7 @@ bool confirmDelete(int question) {
 void CTabuloDlg::OnAdd() {
     CUpgrades upgrades(m_strReportType, m_nLang, this);
     if (upgrades.runModal() != ui::kIdOk) return;
+    if (!tableEmpty()) SaveRecord();
     const bool recommendation = upgrades.m_nKind == 1;
     m_recUpgs.addNew();
     m_recUpgs.m_AuditID = m_strFileID;
@@ -66,6 +69,7 @@ void CTabuloDlg::OnAdd() {
 void CTabuloDlg::OnDelete() {
     if (!upgradeRowShown() || !m_recUpgs.canUpdate()) return;
     if (!confirmDelete(kDeleteUpgrade)) return;
+    SaveRecord();
     guarded([this] { m_recUpgs.deleteRow(); });
     guarded([this] { m_recUpgs.moveNext(); });
     if (m_recUpgs.isEOF()) guarded([this] { m_recUpgs.movePrev(); });
@@ -100,10 +104,11 @@ void CTabuloDlg::OnDel() {
     updateData(false);
 }
 
-// Find moves without saving the shown record and needs an exact File ID.
+// Find needs an exact File ID.
 void CTabuloDlg::OnFind() {
     CTabuloFind find(m_nLang, this);
     if (find.runModal() != ui::kIdOk) return;
+    if (!tableEmpty()) SaveRecord();
     const database::Bookmark shown = m_recData.bookmark();
     if (m_recData.seek("=", find.m_strSearch)) {
         UpdateRecordNumber();

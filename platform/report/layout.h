@@ -17,10 +17,10 @@ namespace ovt::report {
 enum class ColumnKind : uint8_t { Text, Integer, Real, Date };
 
 // What a number measures, which gives its decimals and unit symbol; the
-// units parameter converts volumes, areas, energies, hot-water use and
-// power (the stored values are metric). A leakage area and degree days are
-// stored in the house's own units, which the units parameter names; a
-// fraction prints as a percentage; emissions are stored in kilograms a year.
+// units parameter converts volumes, areas, energies, hot-water use, power
+// and leakage areas (the stored values are metric) and degree days (stored
+// in Celsius degree days); a fraction prints as a percentage; emissions are
+// stored in kilograms a year.
 enum class Quantity : uint8_t {
     Volume, Area, Energy, HotWater, Power, LeakageArea, DegreeDays, AirChanges, Percent, Fraction, Emissions,
     Plain, Cost, Rating

@@ -45,6 +45,7 @@ double convertedValue(double stored, Quantity quantity, int units) {
         case Quantity::Energy: return stored * kMillionBtuPerKilowattHour;
         case Quantity::HotWater: return stored / (units == kUsUnits ? kLitresPerUsGallon : kLitresPerImperialGallon);
         case Quantity::Power: return stored * kBtuPerHourPerWatt;
+        case Quantity::LeakageArea: return stored / kSquareCentimetresPerSquareInch;
         case Quantity::DegreeDays: return stored * kFahrenheitPerCelsiusDegree;
         default: return stored;
     }

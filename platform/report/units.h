@@ -1,7 +1,8 @@
 // The units parameter of a report: 1 prints the stored metric values, 2 and
-// 3 convert volumes, areas, energies, hot-water use, power and degree days
-// (stored in Celsius degree days) to imperial or US units. Other quantities
-// print as stored, with their unit symbol.
+// 3 convert volumes, areas, energies, hot-water use, power, leakage areas
+// (stored in square centimetres) and degree days (stored in Celsius degree
+// days) to imperial or US units. Other quantities print as stored, with
+// their unit symbol.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ namespace ovt::report {
 inline constexpr int kMetricUnits = 1;
 inline constexpr int kImperialUnits = 2;
 inline constexpr int kUsUnits = 3;
+
+inline constexpr double kSquareCentimetresPerSquareInch = 6.4516;
 
 // The stored (metric) value in the units of the parameter.
 double convertedValue(double stored, Quantity quantity, int units);

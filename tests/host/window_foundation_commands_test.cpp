@@ -78,26 +78,33 @@ std::vector<std::string> listings(const std::string& out) {
     return found;
 }
 
-// The resistance `check` gives component type `type`, as printed.
-std::string checkedRsi(const std::string& out, int type) {
+// The gross area and the resistance `check` gives component type `type`,
+// as printed.
+struct Checked {
+    std::string gross = "none", rsi = "none";
+};
+Checked checked(const std::string& out, int type) {
     std::istringstream lines(out.substr(out.find("type count")));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         int t = 0, count = 0;
         std::string gross, net, rsi;
-        if (words >> t >> count >> gross >> net >> rsi && t == type) return rsi;
+        if (words >> t >> count >> gross >> net >> rsi && t == type) return {gross, rsi};
     }
-    return "none";
+    return {};
 }
 
-// The walkout of a description in metres, or in feet for an imperial one:
-// 40 by 30 ft, the walkout 14 ft deep on both sides, 9 ft high, 4 ft below
-// grade at its ends.
-std::string walkoutLines(bool imperial) {
+// Walkout `type` (1 to 4) of a description in metres, or in feet for an
+// imperial one: 40 by 30 ft, the walkout 14 ft deep on both sides, 9 ft
+// high, 4 ft below grade at its ends. Types 2 and 4 are exposed on their
+// ends too, with a slab part at grade; types 3 and 4 have an upper wall.
+std::string walkoutLines(bool imperial, int type) {
     const double unit = imperial ? 1.0 : 0.3048;
     std::ostringstream lines;
-    lines << "QemOpt(7) = 3\nQemOpt(81) = 1\nQemOpt(82) = 2\n";
-    const std::pair<int, double> feet[] = {{230, 40}, {231, 30}, {232, 14}, {233, 14}, {234, 9}, {235, 4}, {238, 4}};
+    lines << "QemOpt(7) = 3\nQemOpt(81) = " << (type >= 3 ? 2 : 1) << "\nQemOpt(82) = " << (type % 2 == 0 ? 2 : 1)
+          << "\n";
+    std::vector<std::pair<int, double>> feet = {{230, 40}, {231, 30}, {232, 14}, {233, 14}, {234, 9}, {235, 4}, {238, 4}};
+    if (type != 2) feet.insert(feet.end(), {{236, 1}, {237, 1}, {239, 1}});
     for (const auto& [element, length] : feet) lines << "QemRel(" << element << ") = " << length * unit << "\n";
     return lines.str();
 }
@@ -108,30 +115,38 @@ std::string walkoutLines(bool imperial) {
 // after the calculation (the exterior insulation of a basement's wall is the
 // house check's, not what a calculation left), and the wall's resistance is
 // the one `check` and the report give it: a crawl space's wall by its own
-// code, as the report names it; a slab has no wall.
+// code, as the report names it; a slab has no wall. The floor's area is the
+// one `check` gives its floors, and for a basement or a walkout the report
+// too (a walkout's basement floor, without the slab part of one at grade).
 TEST_F(WindowFoundationCommandsTest, EachFoundationKindListsItsMetricFiguresBeforeAndAfterACalculation) {
     struct Kind {
         const char* name;
         std::string lines;
+        int walkoutType;  // 0 for the other kinds, which `lines` describe
         bool crawl, slab;
-        int checkedType;  // the component type `check` gives the wall's resistance under; 0 none
+        int checkedType;       // the component type `check` gives the wall's resistance under; 0 none
+        int checkedFloorType;  // the component type of the floor in `check`
     };
     const Kind kinds[] = {
-        {"full basement", "QemOpt(7) = 1\n", false, false, 11},
-        {"walkout", "", false, false, 11},
-        {"open crawl space", "QemOpt(7) = 7\n", true, false, 0},
-        {"vented crawl space", "QemOpt(7) = 8\n", true, false, 5},
-        {"closed crawl space", "QemOpt(7) = 9\nQemOpt(71) = 4\nQemOpt(21) = 6\nQemOpt(22) = 4\n", true, false, 5},
-        {"slab on grade", "QemOpt(7) = 10\n", false, true, 0},
+        {"full basement", "QemOpt(7) = 1\n", 0, false, false, 11, 12},
+        {"walkout exposed on its length", "", 1, false, false, 11, 12},
+        {"walkout with a slab part", "", 2, false, false, 11, 12},
+        {"walkout with an upper wall", "", 3, false, false, 11, 12},
+        {"walkout with an upper wall and a slab part", "", 4, false, false, 11, 12},
+        {"open crawl space", "QemOpt(7) = 7\n", 0, true, false, 0, 7},
+        {"vented crawl space", "QemOpt(7) = 8\n", 0, true, false, 5, 7},
+        {"closed crawl space", "QemOpt(7) = 9\nQemOpt(71) = 4\nQemOpt(21) = 6\nQemOpt(22) = 4\n", 0, true, false, 5, 7},
+        {"slab on grade", "QemOpt(7) = 10\n", 0, false, true, 0, 8},
     };
     const std::string library = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 62\nQemOpt(2) = 1985\n";
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
-        const bool walkout = k.lines.empty();
+        const bool walkout = k.walkoutType != 0;
         const std::string metric =
-            outputs.write("metric.txt", library + (walkout ? walkoutLines(false) : k.lines)).string();
+            outputs.write("metric.txt", library + (walkout ? walkoutLines(false, k.walkoutType) : k.lines)).string();
         const std::string imperial =
-            outputs.write("imperial.txt", library + "QemOpt(6) = 2\n" + (walkout ? walkoutLines(true) : k.lines))
+            outputs.write("imperial.txt",
+                          library + "QemOpt(6) = 2\n" + (walkout ? walkoutLines(true, k.walkoutType) : k.lines))
                 .string();
         const std::string report = (outputs.path() / "house.txt").string();
         const testing::HostRun m = run({"quick", metric, "build", "foundation", "1", "calc", "foundation", "1", "check",
@@ -146,6 +161,15 @@ TEST_F(WindowFoundationCommandsTest, EachFoundationKindListsItsMetricFiguresBefo
         EXPECT_EQ(own[0], twin[0]) << "imperial before the calculation";
         EXPECT_EQ(own[1], twin[0]) << "imperial after it";
         const std::string& listing = twin[0];
+        const std::size_t floorAt = listing.find("floor: ");
+        const std::string floorArea = listing.substr(floorAt + 7, listing.find(" m2", floorAt) - floorAt - 7);
+        EXPECT_EQ(floorArea, checked(m.out, k.checkedFloorType).gross) << listing;
+        EXPECT_GT(std::stod(floorArea), 10.0) << listing;
+        if (!k.crawl && !k.slab) {
+            EXPECT_NE(testing::readWhole(report).find("Floor area" + std::string(9 - floorArea.size(), ' ') + floorArea),
+                      std::string::npos)
+                << floorArea;
+        }
         if (k.slab) {
             EXPECT_EQ(listing.find("wall"), std::string::npos) << listing;
             continue;
@@ -153,7 +177,7 @@ TEST_F(WindowFoundationCommandsTest, EachFoundationKindListsItsMetricFiguresBefo
         const std::size_t at = listing.find("wall: ");
         ASSERT_NE(at, std::string::npos) << listing;
         const std::string rsi = listing.substr(listing.find("RSI ", at) + 4, 5);
-        if (k.checkedType != 0) EXPECT_EQ(rsi, checkedRsi(m.out, k.checkedType)) << listing;
+        if (k.checkedType != 0) EXPECT_EQ(rsi, checked(m.out, k.checkedType).rsi) << listing;
         if (k.crawl) {
             const std::string code = listing.substr(listing.find("\nwall ") + 6, 10);
             EXPECT_NE(code, "0000000000") << listing;

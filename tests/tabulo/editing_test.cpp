@@ -1,15 +1,18 @@
 // Record editing through the main dialog in both languages: a new upgrade
-// row with its dialog, deleting the shown row or report, and Find; the two
-// dialogs are filled by the dialog driver and pictured.
+// row with its dialog, deleting the shown row or report, and Find, each
+// keeping what the user typed before; the two dialogs are filled by the
+// dialog driver and pictured.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTimer>
 
 #include "browser_fixture.h"
+#include "pdf_pages.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/testing/dialog_driver.h"
 #include "reports/messages.h"
@@ -146,6 +149,71 @@ TEST_P(EditingTest, FindNeedsTextAndAnExactFileId) {
                        : "Audit ID not found - requires an exact match!");
     EXPECT_EQ(dialog_.m_strFileID, "C");
     EXPECT_EQ(dialog_.m_nRecordNumber, 3);
+}
+
+// What the user typed (the notes, the shown row's description and cost) is
+// written before Add, Delete and Find show the stored values again, and is
+// what the report prints.
+TEST_P(EditingTest, AddDeleteAndFindKeepWhatWasTypedForThePrintedReport) {
+    moveTo("B");
+    const std::string notes = "select RepComments, CommentExists from TabuloData where AuditID = 'B'";
+    const std::string rows = "select UpgTitle, UpgDesc, UpgCost from TabuloUpgs where AuditID = 'B' order by rowid";
+    dialog_.setControlText(1012, "Client wants a quote");
+    dialog_.setControlText(1028, "Attic to R-56");
+    dialog_.setControlText(1009, "2500");
+    driver_.whenOpens(132, [](ui::Dialog& d) {
+        d.setControlText(1008, "Basement insulation");
+        d.setControlText(1035, "3000");
+        press(d, ui::kIdOk);
+    });
+    press(dialog_, 1021);
+    EXPECT_EQ(text(1012), "Client wants a quote");
+    EXPECT_EQ(text(1027), "Basement insulation");
+    EXPECT_EQ(sql(notes), "Client wants a quote|1\n");
+    EXPECT_EQ(sql(rows), "Attic|Attic to R-56|2500.0\nAttic|Second attic|800.0\nWindows|Advice|0.0\n"
+                         "Basement insulation||3000.0\n");
+
+    // Delete, answered Yes, removes the shown row and keeps the notes typed since.
+    dialog_.setControlText(1012, "Quote by Friday");
+    boxes_.script({platform::kButtonYes});
+    press(dialog_, 1022);
+    EXPECT_EQ(text(1012), "Quote by Friday");
+    EXPECT_EQ(sql(notes), "Quote by Friday|1\n");
+    EXPECT_EQ(sql("select count(*) from TabuloUpgs where UpgTitle = 'Basement insulation'"), "0\n");
+
+    // Find leaves the report with its notes written, also when it finds none.
+    const auto find = [this](const char* id) {
+        driver_.whenOpens(150, [id](ui::Dialog& d) {
+            d.setControlText(1040, id);
+            press(d, ui::kIdOk);
+        });
+        press(dialog_, 1006);
+    };
+    dialog_.setControlText(1012, "Quote sent");
+    find("Nobody");
+    EXPECT_EQ(text(1012), "Quote sent");
+    EXPECT_EQ(sql(notes), "Quote sent|1\n");
+    dialog_.setControlText(1012, "Quote sent on Monday");
+    find("A");
+    EXPECT_EQ(dialog_.m_strFileID, "A");
+    EXPECT_EQ(sql(notes), "Quote sent on Monday|1\n");
+    find("B");
+    EXPECT_EQ(text(1012), "Quote sent on Monday");
+    EXPECT_EQ(text(1028), "Attic to R-56");
+    EXPECT_EQ(text(1009), "2500");
+
+    const std::filesystem::path pdf = folder_.path() / "typed.pdf";
+    dialog_.setPrintChooser([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    press(dialog_, 1001);
+    const std::string printed = testing::flat(testing::pdfText(pdf));
+    // The utility's report is bilingual, its dollars written as in English.
+    for (const char* typed : {"Quote sent on Monday", "Attic to R-56", "$2500.00"})
+        EXPECT_NE(printed.find(typed), std::string::npos) << typed << "\n" << printed;
+    EXPECT_EQ(printed.find("Basement insulation"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditingTest, ::testing::Values(1, 2),

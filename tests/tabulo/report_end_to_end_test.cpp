@@ -123,10 +123,11 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
 }
 
 // An imperial house at Halifax Airport, built in 1962: the results table
-// holds the station's Celsius degree days, and the basic report prints them
-// in Fahrenheit degree days, the unit it labels them with, in English and
-// in French.
-TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAgreeWithTheirUnit) {
+// holds the station's Celsius degree days and the house's leakage area in
+// square inches, and the basic report prints them in Fahrenheit degree days
+// and square inches, the units it labels them with, in English and in
+// French.
+TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAndLeakageAreaAgreeWithTheirUnits) {
     std::ofstream(home.path() / "halifax.txt")
         << "QemOpt(6) = 2\nQemOpt(36) = 99\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1962\n"
            "QemRel(1) = 34\nQemRel(2) = 26\n";
@@ -140,6 +141,8 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAgreeWithTheirUnit) {
     ASSERT_GT(stored, 3000.0) << "Halifax's Celsius degree days";
     char fahrenheit[32];
     std::snprintf(fahrenheit, sizeof fahrenheit, "%.0f", stored * 1.8);
+    const std::string squareInches = tableValue("LEAKAR");
+    ASSERT_GT(std::stod(squareInches), 10.0);
 
     ASSERT_EQ(tabulo({"1", "--pdf", "report.pdf"}).status, 0);
     testing::pdfPagesAsPng(home.path() / "report.pdf", "end-to-end-imperial-en");
@@ -147,6 +150,8 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAgreeWithTheirUnit) {
     EXPECT_NE(text.find("Heating degree days"), std::string::npos);
     EXPECT_NE(text.find(std::string(fahrenheit) + " °F·d"), std::string::npos) << fahrenheit << "\n" << text;
     EXPECT_NE(text.find(" ft³"), std::string::npos) << "an imperial report";
+    EXPECT_NE(text.find("Equivalent leakage area"), std::string::npos);
+    EXPECT_NE(text.find(squareInches + " in²"), std::string::npos) << squareInches << "\n" << text;
 
     passFileInFrench();
     ASSERT_EQ(tabulo({"1", "--pdf", "rapport.pdf", "--answer", "yes"}).status, 0);
@@ -155,6 +160,9 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAgreeWithTheirUnit) {
     EXPECT_NE(texte.find("Degrés-jours de chauffage"), std::string::npos);
     EXPECT_NE(texte.find(std::string(fahrenheit) + " °F·j"), std::string::npos) << fahrenheit << "\n" << texte;
     EXPECT_NE(texte.find(" pi3"), std::string::npos);
+    std::string frenchSquareInches = squareInches;
+    std::replace(frenchSquareInches.begin(), frenchSquareInches.end(), '.', ',');
+    EXPECT_NE(texte.find(frenchSquareInches + " po2"), std::string::npos) << frenchSquareInches << "\n" << texte;
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(ReportLayoutTest, TheUnitsParameterConvertsVolumesAreasEnergiesHotWaterAn
     };
     const Case cases[] = {
         {1, {"500.0 m³", "180.5 m²", "5000.0 kWh", "225.0 L/day", "$1397.91", "4500"}},
-        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "8100 °F·d", "650.0 in²",
+        {2, {"17657.3 ft³", "1942.9 ft²", "17.06 MBtu", "49.5 imp. gal/day", "$1397.91", "8100 °F·d", "100.8 in²",
              "40946 Btu/h"}},
         {3, {"17657.3 ft³", "59.4 US gal/day", "$1397.91"}},
     };
@@ -222,7 +222,7 @@ TEST_F(ReportLayoutTest, ValuesPrintWithTheirUnitsAndTheImportsStandInsAsNothing
          {"Envelope surface area", "180.5 m²", "Builder Bob 500.0 m³", "Furnace 77.0 % Electricity 58.1 %",
           "4.50 ac/h 650.0 cm² 12000 W", "OTTAWA 4500 °C·d", "8.23 t/year"},
          {"2003-03-01", "Heated floor area"}},
-        {"Basic5.crp", "A1", 2, {"650.0 in² 40946 Btu/h", "8100 °F·d", "77.0 %"}, {}},
+        {"Basic5.crp", "A1", 2, {"100.8 in² 40946 Btu/h", "8100 °F·d", "77.0 %"}, {}},
         {"Basicf5.crp", "A1", 1,
          {"Surface de l'enveloppe", "180,5 m²", "Furnace 77,0 % Electricity 58,1 %", "4,50 CAH 650,0 cm² 12000 W",
           "4500 °C·j", "8,23 t/an", "1397,91 $", "12,5"},
@@ -267,12 +267,12 @@ TEST_F(ReportLayoutTest, DegreeDaysPrintInTheUnitsTheyAreLabelledIn) {
 TEST_F(ReportLayoutTest, FrenchImperialUnitsAndNoNegativeZero) {
     sqlExec("update TabuloData set MainWallHL = 3000, MainWallUpgHL = 3000.4 where AuditID = 'A1'");
     const std::string french = flat(testing::pdfText(print("Upgradef5.crp", "A1", "units-fr-imperial", 2)));
-    for (const char* value : {"17657,3 pi3", "1942,9 pi2", "650,0 po2", "0,00 MBtu"})
+    for (const char* value : {"17657,3 pi3", "1942,9 pi2", "100,8 po2", "0,00 MBtu"})
         EXPECT_NE(french.find(value), std::string::npos) << value << "\n" << french;
     for (const char* value : {"ft³", "ft²", "in²", "-0,00"})
         EXPECT_EQ(french.find(value), std::string::npos) << value;
     const std::string english = flat(testing::pdfText(print("Upgrade5.crp", "A1", "units-en-imperial", 2)));
-    for (const char* value : {"17657.3 ft³", "1942.9 ft²", "650.0 in²", "0.00 MBtu"})
+    for (const char* value : {"17657.3 ft³", "1942.9 ft²", "100.8 in²", "0.00 MBtu"})
         EXPECT_NE(english.find(value), std::string::npos) << value << "\n" << english;
     EXPECT_EQ(english.find("-0.00"), std::string::npos);
     const std::string metric = flat(testing::pdfText(print("Upgradef5.crp", "A1", "units-fr-metric", 1)));
