@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/records/condat.h"
 
@@ -30,31 +31,54 @@ inline constexpr int32_t kFirstEfficiencyKind = 1;
 inline constexpr int32_t kFirstElectricHeatPump = 5, kWaterSourceHeatPump = 7;
 inline constexpr float kAirSourceCop = 2.0f, kWaterSourceCop = 3.0f;
 // The combination system of the gas, oil and propane lists (QemOpt(11) 11):
-// oil's is a unit of 87 %; gas and propane keep the efficiency shown.
+// oil's at the core's default efficiency of its type, gas and propane's
+// fuel-fired heat pump at the efficiency shown.
 inline constexpr int32_t kCombinationChoice = 11;
-inline constexpr float kOilCombinationEfficiency = 87.0f;
 
 struct HeatingTypeReaction {
     int32_t efficiencyKinds;          // the kinds offered, the first of them chosen
     std::optional<float> efficiency;  // none: the efficiency shown stays
 };
 
-// Choosing the heating type `type` (QemOpt(11), from 1) beside the heating
-// fuel shown at `position`. Gas, oil and propane list each kind of equipment
-// in two forms, both at the kind's default efficiency.
-inline HeatingTypeReaction heatingTypeReaction(int32_t position, int32_t type) {
-    const EquipmentList list = heatingEquipmentOf(position);
-    if (!list.holds(type)) return {kFuelEfficiencyKinds, std::nullopt};
-    if (position == 0 && type >= kFirstElectricHeatPump)
-        return {kHeatPumpEfficiencyKinds, type == kWaterSourceHeatPump ? kWaterSourceCop : kAirSourceCop};
-    const bool fired = position >= 1 && position <= 3;
-    if (fired && type == kCombinationChoice) {
-        const bool oil = position == 2;
-        return {kFuelEfficiencyKinds, oil ? std::optional<float>(kOilCombinationEfficiency) : std::nullopt};
-    }
+// The equipment type (GenDes(323)) the house generator builds for the
+// heating type `type` (QemOpt(11), from 1) beside the heating fuel shown at
+// `position`: gas, oil and propane list each type as a pair, its furnace
+// and its boiler, and a type beyond the fuel's equipment (gas and propane
+// fireplaces and space heaters) is built as the fuel's default type, the
+// direct-vent furnace or boiler; `type` itself beside any other fuel.
+inline int32_t heatingTypeBuilt(int32_t position, int32_t type) {
+    if (position < 1 || position > 3) return type;
+    const int32_t fuel = position + 1;
+    const int32_t built = (std::max(type, 1) + 1) / 2;
+    return built > CONDAT.highestHeatingType(fuel) ? int32_t(CONDAT.defaultHeatingType(fuel)) : built;
+}
+
+// The efficiency, or heat pump's COP, that goes with the heating type
+// `type` beside the heating fuel shown at `position`: an electric heat
+// pump's COP, else the core's default efficiency of the equipment type
+// built (gas and propane fireplaces and space heaters at the direct-vent
+// furnace's or boiler's, which the calculation uses); 0 for a type the
+// core's table has no row for.
+inline constexpr int32_t kHeatingEfficiencyRows = 11;
+inline float heatingEfficiencyOf(int32_t position, int32_t type) {
+    if (position == 0 && type >= kFirstElectricHeatPump && type <= kWaterSourceHeatPump)
+        return type == kWaterSourceHeatPump ? kWaterSourceCop : kAirSourceCop;
+    const int32_t built = heatingTypeBuilt(position, type);
+    if (built < 1 || built > kHeatingEfficiencyRows) return 0.0f;
     const int32_t fuel = position < kFirstWoodPosition ? position + 1 : kWoodFuel;
-    const int32_t kind = fired ? (type + 1) / 2 : type;
-    return {kFuelEfficiencyKinds, float(CONDAT.heatingEfficiency(kind, fuel))};
+    return float(CONDAT.heatingEfficiency(built, fuel));
+}
+
+// Choosing the heating type `type` (QemOpt(11), from 1) beside the heating
+// fuel shown at `position` sets the efficiency that goes with it and the
+// kinds of efficiency of a fuel or a heat pump; gas and propane's fuel-fired
+// heat pump (11) keeps the efficiency shown.
+inline HeatingTypeReaction heatingTypeReaction(int32_t position, int32_t type) {
+    if (!heatingEquipmentOf(position).holds(type)) return {kFuelEfficiencyKinds, std::nullopt};
+    if (position == 0 && type >= kFirstElectricHeatPump) return {kHeatPumpEfficiencyKinds, heatingEfficiencyOf(position, type)};
+    const bool gasOrPropane = position == 1 || position == 3;
+    if (gasOrPropane && type == kCombinationChoice) return {kFuelEfficiencyKinds, std::nullopt};
+    return {kFuelEfficiencyKinds, heatingEfficiencyOf(position, type)};
 }
 
 // Energy factors the page sets for a water heater, by hot-water fuel
@@ -81,6 +105,17 @@ inline std::optional<float> energyFactorOnChoice(int32_t position, int32_t water
     const auto& row = kEnergyFactors[std::size_t(std::clamp(position, 0, kFirstWoodPosition))];
     if (waterHeater < 1 || waterHeater > int32_t(row.size())) return 0.0f;
     return row[std::size_t(waterHeater - 1)];
+}
+
+// The range of the energy factor of the water heater `waterHeater`
+// (QemOpt(13), from 1) beside the hot-water fuel shown at `position`: an
+// electric heat pump's (the tankless heat pump and the heat pump water
+// heater, 5 and 6), or any other water heater's.
+inline constexpr int32_t kFirstHeatPumpWaterHeater = 5;
+inline ranges::Range energyFactorRange(int32_t position, int32_t waterHeater) {
+    const bool heatPump = position == 0 && waterHeater >= kFirstHeatPumpWaterHeater &&
+                          hotWaterEquipmentOf(position).holds(waterHeater);
+    return heatPump ? ranges::MechanicalsForm::heatPumpEnergyFactor : ranges::MechanicalsForm::energyFactor;
 }
 
 }  // namespace ovt::qem

@@ -66,7 +66,12 @@ struct MechanicalsForm {
     static constexpr Range mainHeating{0.0f, 100.0f};
     static constexpr Range basementHeating{15.0f, 100.0f};
     static constexpr Range mainCooling{0.0f, 100.0f};
+    // A water heater's energy factor; a heat pump water heater's is rated
+    // higher: 2.0 to about 4 for those sold (the North American energy-factor
+    // test), and no heat pump moves more than 5 times the power it uses at
+    // the test's temperatures.
     static constexpr Range energyFactor{0.0f, 2.0f};
+    static constexpr Range heatPumpEnergyFactor{0.0f, 5.0f};
     static constexpr Range efficiency{0.0f, 100.0f};
     static constexpr Range coolingEfficiency{0.0f, 20.0f};
     static constexpr Range recoveryEfficiency{0.0f, 100.0f};

@@ -45,13 +45,26 @@ struct EquipmentList {
     constexpr bool holds(int32_t type) const { return type >= 1 && type <= entries; }
 };
 
-// The heating types beside the heating fuel shown at `position`.
+// The heating types beside the heating fuel shown at `position`. Natural
+// gas, oil and propane list their equipment types (GenDes(323)) in pairs,
+// entry 2 x type - 1 the type's furnace and 2 x type its boiler
+// (GenDes(111) 1 and 2), each built as its name says:
+//   natural gas and propane (list 397): 1-2 continuous pilot (a pilot of
+//     25.3 MJ/d, 152.4 mm flue), 3-4 spark ignition (127.0 mm flue), 5-6
+//     induced-draft fan (101.6 mm flue), 7-8 direct vent (sealed, not
+//     condensing, no flue), 9-10 condensing, 11-12 the fuel-fired heat pump
+//     that heats the space and the water; 13-16, fireplaces and space
+//     heaters, are built as the direct-vent furnace or boiler (7-8);
+//   oil (list 395): 1-4 conventional (152.4 mm flue, then 127.0 mm), 5-6
+//     flame-retention head (mid-efficiency, 127.0 mm flue), 7-8 sealed
+//     mid-efficiency, 9-10 condensing, 11 the combination system, and 12, a
+//     space heater, built as that combination.
 constexpr EquipmentList heatingEquipmentOf(int32_t position) {
     switch (position) {
         case 0: return {393, 7, 1};  // electricity: baseboards
         case 1:
-        case 3: return {397, 16, 7};  // natural gas and propane: a boiler
-        case 2: return {395, 12, 5};  // oil: a condensing furnace
+        case 3: return {397, 16, 7};  // natural gas and propane: the direct-vent furnace
+        case 2: return {395, 12, 5};  // oil: the flame-retention (mid-efficiency) furnace
         default: return {84, 6, 1};   // wood: a stove
     }
 }

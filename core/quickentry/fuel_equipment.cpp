@@ -1,7 +1,7 @@
 #include "core/quickentry/fuel_equipment.h"
 
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/option_ranges.h"
-#include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
 
@@ -29,15 +29,13 @@ std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& sys
 }
 
 int32_t heatingEntryBuilt(int32_t position, int32_t type) {
-    constexpr int32_t kOilPosition = 2, kOilCombinationKind = 6, kOilCombinationEntry = 11;
+    constexpr int32_t kOilPosition = 2, kOilCombinationType = 6, kOilCombinationEntry = 11;
     const bool fired = position >= 1 && position <= 3;
     if (!fired || !heatingEquipmentOf(position).holds(type)) return type;
-    const int32_t fuel = position + 1;
-    int32_t kind = (type + 1) / 2;
-    if (kind > CONDAT.highestHeatingType(fuel)) kind = CONDAT.defaultHeatingType(fuel);
-    if (position == kOilPosition && kind == kOilCombinationKind) return kOilCombinationEntry;
+    const int32_t built = heatingTypeBuilt(position, type);
+    if (position == kOilPosition && built == kOilCombinationType) return kOilCombinationEntry;
     const int32_t form = type % 2 == 0 ? 2 : 1;
-    return 2 * kind + form - 2;
+    return 2 * built + form - 2;
 }
 
 std::string fuelShownAs(const MechanicalSystem& system) {

@@ -30,11 +30,10 @@ std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& sys
 
 // The entry of the heating list beside the fuel shown at `position` whose
 // equipment the house generator builds for the entry `type`, and the house
-// report names: gas, oil and propane list each kind of equipment in two
-// forms, and a kind beyond the fuel's equipment (gas and propane fireplaces
-// and space heaters) is built as the fuel's default kind; oil's space
-// heater is its combination system, one whatever the form. `type` itself
-// for any other entry.
+// report names: the entry of the furnace or boiler of the equipment type
+// built (heatingTypeBuilt: gas and propane fireplaces and space heaters are
+// the direct-vent furnace or boiler); oil's space heater is its combination
+// system, one whatever the form. `type` itself for any other entry.
 int32_t heatingEntryBuilt(int32_t position, int32_t type);
 
 // The name the page's list shows the model's fuel of `system` by, in the

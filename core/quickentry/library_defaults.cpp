@@ -8,12 +8,12 @@
 
 #include "core/calc/equipment/hot_water_table.h"
 #include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/library_record_map.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
-#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/librec.h"
 #include "core/records/qem001.h"
@@ -201,11 +201,14 @@ void applyFoundation(WorkingCopy& w) {
     }
 }
 
-// Default seasonal efficiency of heating system t burning fuel f, percent.
+// The efficiency of the record's heating system, the entry of the list the
+// Mechanicals page shows beside its fuel: the one the page shows with that
+// entry, which is the efficiency of the equipment the house generator
+// builds for it (gas, oil and propane entries come in pairs of one
+// equipment type, so entry t is type (t + 1) / 2, not type t).
 float heatingEfficiency(int32_t fuel, int32_t system) {
-    if (fuel == 1) return system == 5 || system == 6 ? 2.0f : (system == 7 ? 3.0f : 100.0f);
-    if (system < 1 || system > 11 || fuel < 1 || fuel > 5) return 0.0f;
-    return float(CONDAT.heatingEfficiency(system, fuel));
+    const int32_t position = qem::positionOfFuel({fuel, opt(156)});
+    return position < 0 ? 0.0f : qem::heatingEfficiencyOf(position, system);
 }
 
 // Energy factor of a water heater of system t burning fuel f, with the

@@ -15,7 +15,6 @@
 #include "core/quickentry/model_holds.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/storey_choices.h"
-#include "core/records/condat.h"
 #include "core/records/dirwth.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -305,8 +304,7 @@ void sayHeatingBuiltAs(std::string& taken) {
              std::to_string(built) + " of that list (" + listItemText(list.list, built) + ")";
     const float efficiency = QEM001.QemRel(kEfficiency);
     if (efficiency < 1.0f || efficiency > 100.0f) {
-        const int32_t fuel = position + 1, kind = (built + 1) / 2;
-        taken += ", at its default efficiency of " + shownNumber(CONDAT.heatingEfficiency(kind, fuel)) +
+        taken += ", at its default efficiency of " + shownNumber(heatingEfficiencyOf(position, built)) +
                  " % for the efficiency " + shownReal(kEfficiency);
     }
     taken += "\n";

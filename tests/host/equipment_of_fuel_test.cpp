@@ -289,11 +289,37 @@ TEST_F(EquipmentOfFuel, AHeatPumpWaterHeatersFactorIsReportedWithTheFactorCounte
     EXPECT_EQ(reportLine(2, "  Energy factor"), "  Energy factor                        0.820");
 }
 
+// A heat-pump water heater takes the energy factor it is rated at, 2.5 to
+// 4 for those sold, up to 5; the model counts it as 1, which the report
+// says. Any other water heater's factor is held to 2. Before, "Hot water
+// energy factor (QemRel(12)) = 2.5 is outside its range, 0 to 2" refused a
+// heat pump's too.
+TEST_F(EquipmentOfFuel, AHeatPumpWaterHeaterTakesItsRatedEnergyFactorOverSaveAndOpen) {
+    const std::string house = "QemOpt(36) = 41\nQemOpt(2) = 1975\nQemOpt(12) = 1\n";
+    const std::string saved = (outputs.path() / "pump.hdf").string();
+    const testing::HostRun built =
+        run({"quick", file("pump.txt", house + "QemOpt(13) = 6\nQemRel(12) = 3.5\n"), "build", "save", saved, "new",
+             "open", saved, "build", "report", report(0)});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(reportLine(0, "  Energy factor"), "  Energy factor                        3.500 (counted as 1.000)");
+    const struct {
+        const char* lines;
+        const char* refusal;
+    } refused[] = {
+        {"QemOpt(13) = 5\nQemRel(12) = 5.5\n", "QemRel(12)) = 5.5 is outside its range, 0 to 5"},
+        {"QemOpt(13) = 2\nQemRel(12) = 2.5\n", "QemRel(12)) = 2.5 is outside its range, 0 to 2"},
+    };
+    for (const auto& r : refused) {
+        const testing::HostRun described = run({"quick", file("refused.txt", house + r.lines)});
+        EXPECT_EQ(described.status, 1);
+        EXPECT_NE(described.err.find(r.refusal), std::string::npos) << described.err;
+    }
+}
+
 // The wizard clears the efficiency and the energy factor before it
 // generates, over a library record too: the equipment answered is built at
-// the efficiency the Mechanicals page sets with it (the tank's energy
-// factor to its rating's rounding), not at the record's oil furnace's 71 %
-// or gas water heater's factor.
+// the efficiency and energy factor the Mechanicals page sets with it, not
+// at the record's oil furnace's 71 % or gas water heater's factor.
 TEST_F(EquipmentOfFuel, TheWizardBuildsTheEquipmentAnsweredAtThePagesEfficiencyOverALibraryRecord) {
     // The record's oil furnace and gas water heater.
     const std::string library =
@@ -306,9 +332,7 @@ TEST_F(EquipmentOfFuel, TheWizardBuildsTheEquipmentAnsweredAtThePagesEfficiencyO
     EXPECT_NE(reportLine(0, "Primary Electricity Baseboards"), "");
     EXPECT_EQ(reportLine(0, "Steady-state efficiency"), "Steady-state efficiency                        100.0 %");
     EXPECT_NE(reportLine(0, "Primary system: Electricity, Conventional tank"), "");
-    const std::string factor = reportLine(0, "  Energy factor");
-    ASSERT_FALSE(factor.empty());
-    EXPECT_NEAR(std::stof(factor.substr(factor.find_last_of(' ') + 1)), 0.82f, 0.005f);
+    EXPECT_EQ(reportLine(0, "  Energy factor"), "  Energy factor                        0.820");
 }
 
 }  // namespace

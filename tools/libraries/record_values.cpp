@@ -37,9 +37,13 @@ const std::map<std::string, Words>& choiceWords() {
         {"AirTightness", {{"blower-door-test", 0}}},
         {"HeatingFuel", kFuels},
         {"WaterHeatingFuel", kFuels},
+        // The entries of the Mechanicals page's lists of the equipment the
+        // words name (gas and oil list each equipment type as a furnace, then
+        // a boiler): electric baseboards; gas and oil furnaces of types 1, 3,
+        // 4 and 5.
         {"HeatingType",
-         {{"baseboards", 0}, {"furnace", 0}, {"mid-efficiency-furnace", 2}, {"induced-draft-furnace", 3},
-          {"sealed-mid-efficiency-furnace", 3}, {"condensing-furnace", 4}}},
+         {{"baseboards", 0}, {"furnace", 0}, {"induced-draft-furnace", 4}, {"mid-efficiency-furnace", 4},
+          {"sealed-mid-efficiency-furnace", 6}, {"condensing-furnace", 8}}},
         {"WaterHeatingType", {{"tank", 1}, {"pilot-tank", 2}, {"induced-draft-tank", 6}}},
         {"Choice8", {{"code-entry", 0}, {"typed-value", 1}, {"none", 2}}},  // interior insulation of a basement
     };

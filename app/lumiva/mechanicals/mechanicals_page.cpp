@@ -169,7 +169,8 @@ void CQEMPG4::doDataExchange(ui::DataExchange& dx) {
     ui::exchangeCheck(dx, kGasStove, gasStove_);
     ui::exchangeCheck(dx, kGasDryer, gasDryer_);
     shell::DDX_TextLang(dx, kEnergyFactor, energyFactor_);
-    shell::DDV_MinMaxFloatLang(dx, energyFactor_, Ranges::energyFactor.low, Ranges::energyFactor.high);
+    const ranges::Range energyFactors = qem::energyFactorRange(hotWaterFuel_, hotWaterType_ + 1);
+    shell::DDV_MinMaxFloatLang(dx, energyFactor_, energyFactors.low, energyFactors.high);
     shell::DDX_TextLang(dx, kEfficiency, efficiency_);
     shell::DDV_MinMaxFloatLang(dx, efficiency_, Ranges::efficiency.low, Ranges::efficiency.high);
     ui::exchangeComboIndex(dx, kCoolingType, coolingType_);

@@ -20,8 +20,8 @@ struct Line {
     float b;
 };
 
-// Steady-state efficiency = a x AFUE + b, by ignition and venting e = 1..2,
-// equipment type d = 1..6, and fuel (gas, oil, propane).
+// Steady-state efficiency = a x AFUE + b, by kind e = 1..2 (furnace,
+// boiler), equipment type d = 1..6, and fuel (gas, oil, propane).
 constexpr Line kFurnaceLines[2][6][3] = {
     {{{1.0f, 0.0f}, {0.402f, 50.77f}, {1.0f, 0.0f}},
      {{0.548f, 38.31f}, {0.402f, 50.77f}, {0.547f, 38.43f}},
@@ -55,7 +55,7 @@ float convertRating(int32_t direction, float x, Line line) {
 }  // namespace
 
 // IntVal(1) the heating fuel (only gas, oil and propane furnaces convert),
-// IntVal(2) the equipment type, IntVal(3) the ignition and venting class;
+// IntVal(2) the equipment type, IntVal(3) the kind (1 furnace, 2 boiler);
 // RealVal(1) the efficiency in percent. A converted efficiency never exceeds
 // the one it came from on the annual side.
 void furnaceEfficiency(const Values& v) {

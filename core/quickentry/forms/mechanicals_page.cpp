@@ -7,11 +7,14 @@
 // beside their fuel (fuel_equipment.h).
 #include <utility>
 
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
+#include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/forms/form_holds.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_holds.h"
+#include "core/records/qem001.h"
 
 namespace ovt::qem {
 namespace {
@@ -70,7 +73,9 @@ void holdMechanicalsPage(ModelHolds& holds) {
     holds.value(kNames, 3, 8, F::basementHeating);
     holds.value(kNames, 4, 10, F::mainCooling);
     holds.value(kNames, 5, 11, F::efficiency);
-    holds.value(kNames, 6, 12, F::energyFactor);
+    // A heat pump water heater's factor is held to the range of its kind.
+    holds.value(kNames, 6, 12,
+                energyFactorRange(fuelPositionShown(kHotWaterSystem), QEM001.QemOpt(kHotWaterSystem.equipment)));
     holds.value(kNames, 7, 17, F::recoveryEfficiency);
     holds.value(kNames, 8, 19, F::coolingEfficiency);
     // The capacity is typed in kW or Btu/h and kept as both.

@@ -6,7 +6,9 @@
 #include <array>
 
 #include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/model_twins.h"
@@ -220,6 +222,16 @@ bool twinsRefused(int32_t& status) {
     return true;
 }
 
+// The water heater answered takes the energy factor the Mechanicals page
+// sets for it, as the same choice made on the page gives it; the generator's
+// own factor of the kind is its rating's (0.720 for a gas tankless coil,
+// where the page sets 0.48). "Not applicable" keeps none.
+void takeEnergyFactorOfPage() {
+    const int32_t position = qem::fuelPositionShown(qem::kHotWaterSystem);
+    if (const auto factor = qem::energyFactorOnChoice(position, opt(qem::kHotWaterSystem.equipment)))
+        rel(12) = *factor;
+}
+
 void traceAnswers(Entry entry) {
     if (!diagnosticsOn()) return;
     const int count = entry == Entry::Ovtwizard ? 28 : 26;
@@ -254,6 +266,9 @@ void build(Entry entry, int32_t& status) {
     writeFoundationOptions();
 
     QEMDFLT(1, status);
+    // The library record's efficiency and energy factor are not the answered
+    // equipment's: the generator gives the heating type its default, the
+    // page's, and the water heater takes the page's factor once answered.
     rel(11) = 0.0f;
     rel(12) = 0.0f;
     RAWDAT.GenDes(56) = 1;
@@ -275,6 +290,7 @@ void build(Entry entry, int32_t& status) {
     }
 
     if (answersRefused(entry, status) || twinsRefused(status)) return;
+    takeEnergyFactorOfPage();
     qem::operation(QEM_DATFIX, status);
     if (status == 0) qem::operation(QEM_BUILD, status);
     if (status == 0) saveModelValues();

@@ -175,6 +175,11 @@ TEST_F(LibraryDefaultsTest, TheFloorAboveACrawlSpaceIsTheOneItsChoiceGives) {
     }
 }
 
+// A record's heating system is the entry of the Mechanicals page's list
+// beside its fuel and takes the efficiency the page shows with it: gas, oil
+// and propane list each equipment type as a furnace and a boiler, so entry
+// 5 is type 3, not type 5 (a record of gas entry 5 took the condensing
+// type's 90 % on the induced-draft furnace built).
 TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {
     struct Case {
         int32_t heatingFuel, heatingSystem, waterFuel, waterSystem;
@@ -184,9 +189,14 @@ TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {
         {1, 1, 1, 2, 100.0f, 0.82f},  // an electric tank: 0.879 (1 - 189.3 x 0.0003443) = 0.822
         {1, 6, 2, 2, 2.0f, 0.55f},    // a gas tank: 0.63 (1 - 151.4 x 0.0007936) = 0.554
         {1, 7, 5, 1, 3.0f, 0.3f},     // wood: the fuel's default factor
-        {2, 5, 2, 4, 90.0f, 0.72f},   // a tankless heater
-        {3, 3, 3, 2, 83.0f, 0.53f},
-        {5, 8, 1, 9, 35.0f, 0.0f},    // a system the fuel does not offer
+        {2, 5, 2, 4, 78.0f, 0.72f},   // gas: the induced-draft furnace; a tankless heater
+        {2, 9, 2, 2, 90.0f, 0.55f},   // the condensing furnace
+        {2, 14, 2, 2, 80.0f, 0.55f},  // a fireplace, built as the direct-vent boiler
+        {4, 16, 2, 2, 82.0f, 0.55f},  // propane's space heater the same
+        {3, 3, 3, 2, 71.0f, 0.53f},   // oil: a conventional furnace
+        {3, 5, 3, 2, 83.0f, 0.53f},   // the flame-retention furnace
+        {3, 12, 3, 2, 87.0f, 0.53f},  // the space heater, built as the combination system
+        {5, 8, 1, 9, 35.0f, 0.0f},    // a system the fuel's list does not offer
     };
     for (const Case& c : cases) {
         LIBREC1.LibOpt(16) = c.heatingFuel;

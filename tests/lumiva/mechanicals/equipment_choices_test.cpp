@@ -25,6 +25,7 @@
 #include "lumiva/host_costs.h"
 #include "platform/cp1252.h"
 #include "platform/temporary_folder.h"
+#include "support/heating_entries.h"
 
 namespace ovt::testing {
 namespace {
@@ -129,10 +130,14 @@ void hold(const Held& held) {
 
 QString number(float value, int decimals) { return QString::number(double(value), 'f', decimals); }
 
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The lines of a report the host wrote, in Unicode.
 QStringList reportLines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = fileText(file);
     QStringList lines = QString::fromStdString(platform::cp1252ToUtf8(bytes)).split(QChar('\n'));
     for (QString& line : lines) line = line.trimmed();
     return lines;
@@ -185,9 +190,11 @@ Reported hotWaterReported(const QStringList& lines) {
 
 class EquipmentChoices : public BuilderPages {
 protected:
-    // The host's quick on each description, building and reporting the
-    // house into report<k>.txt; what it printed.
-    std::string quickReports(const std::vector<std::string>& descriptions, const char* language) {
+    // The host's quick on each description (or its wizard on each set of
+    // answers), building and reporting the house into report<k>.txt; what it
+    // printed.
+    std::string quickReports(const std::vector<std::string>& descriptions, const char* language,
+                             bool wizard = false) {
         // A home of its own: writing the language writes the whole
         // configuration, the last weather station with it, which the next
         // hosts' new houses would take.
@@ -200,8 +207,10 @@ protected:
                               QStringLiteral("language"), QString::fromLatin1(language)};
         for (std::size_t k = 0; k < descriptions.size(); ++k) {
             const std::string name = "d" + std::to_string(k) + ".txt";
-            arguments << QStringLiteral("quick") << QString::fromStdString(files.write(name, descriptions[k]).string())
-                      << QStringLiteral("build") << QStringLiteral("report")
+            arguments << QString::fromLatin1(wizard ? "wizard" : "quick")
+                      << QString::fromStdString(files.write(name, descriptions[k]).string());
+            if (!wizard) arguments << QStringLiteral("build");
+            arguments << QStringLiteral("report")
                       << QString::fromStdString((files / ("report" + std::to_string(k) + ".txt")).string());
         }
         const HostRun run = runHost(arguments);
@@ -291,6 +300,68 @@ TEST_F(EquipmentChoices, EveryHeatingTypeIsNamedAsTheReportNamesTheEquipmentBuil
         }
     });
     EXPECT_EQ(builtAsAnother, 9);  // gas and propane 13 to 16, oil 12
+}
+
+// Every water heater the wizard is answered (beside each fuel it answers:
+// electricity, natural gas, oil, propane, wood) is built at the energy
+// factor the page sets for the same choice. Before, the wizard built it at
+// the generator's factor of its kind: a gas tankless coil at 0.720 where
+// the page sets 0.48 (3,267.6 m3 of gas against 2,953.4 in the README's
+// example), an electric conserver tank at 0.897 for the page's 0.87.
+TEST_F(EquipmentChoices, TheWizardsWaterHeaterTakesTheEnergyFactorThePageSets) {
+    struct Answer {
+        int fuel, heater;
+    };
+    std::vector<Answer> answers;
+    std::vector<std::string> descriptions;
+    const std::string example = fileText(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/wizard.txt");
+    for (int fuel = 1; fuel <= qem::kWoodFuel; ++fuel) {
+        for (int heater = 2; heater <= qem::hotWaterEquipmentOf(fuel - 1).entries; ++heater) {
+            answers.push_back({fuel, heater});
+            descriptions.push_back(example + "iWizard(13) = " + std::to_string(fuel) + "\niWizard(14) = " +
+                                   std::to_string(heater) + "\n");
+        }
+    }
+    quickReports(descriptions, "en", true);
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+        const Answer& a = answers[k];
+        SCOPED_TRACE("iWizard(13) = " + std::to_string(a.fuel) + ", iWizard(14) = " + std::to_string(a.heater));
+        hold(kDefaultHouse);
+        CQEMPG4* page = host<CQEMPG4>();
+        select(page, kHotWaterFuel, a.fuel - 1);
+        select(page, kHotWaterType, 0);  // so that the heater is chosen, the one shown too
+        select(page, kHotWaterType, a.heater - 1);
+        ASSERT_TRUE(page->onKillActive());
+        const float factor = QEM001.QemRel(12);
+        QString shown = number(factor, 3);
+        if (factor > 1.0f) shown += QStringLiteral(" (counted as 1.000)");
+        EXPECT_EQ(hotWaterReported(report(k)).value, shown);
+    }
+}
+
+// Every natural gas, oil and propane heating type shows, and stores, the
+// efficiency of the equipment it is built as, under its name, in English
+// and in French: the fireplaces and space heaters of gas and propane (13 to
+// 16) the direct-vent furnace's or boiler's 80 % and 82 %, where they
+// showed 0 beside the boiler's efficiency the house was calculated at.
+TEST_F(EquipmentChoices, EachFiredHeatingTypeShowsTheEfficiencyItIsBuiltAt) {
+    const std::vector<HeatingEntry> entries = firedHeatingEntries();
+    inBothLanguages([&](const char* language) {
+        CQEMPG4* page = host<CQEMPG4>();
+        for (const HeatingEntry& e : entries) {
+            SCOPED_TRACE(std::string(language) + " fuel " + std::to_string(e.fuel) + " entry " + std::to_string(e.entry));
+            if (selected(page, kHeatingFuel) != e.fuel - 1) select(page, kHeatingFuel, e.fuel - 1);
+            select(page, kHeatingType, e.entry - 1);
+            if (std::string(language) == "en")
+                EXPECT_EQ(page->controlAs<QComboBox>(kHeatingType)->currentText().toStdString(), e.name);
+            if (e.efficiency == 0) continue;  // a fuel-fired heat pump keeps the COP shown
+            EXPECT_EQ(text(page, kEfficiency), number(e.efficiency, 0));
+            if (e.entry < 13) continue;
+            ASSERT_TRUE(page->onKillActive());
+            EXPECT_EQ(QEM001.QemOpt(11), e.entry);
+            EXPECT_EQ(QEM001.QemRel(11), e.efficiency);
+        }
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/shell/core_lists.h"
@@ -252,6 +253,27 @@ TEST_F(Mechanicals, AHotWaterFuelAndTypeSetTheEnergyFactor) {
     EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 0.57f);
 }
 
+// A heat-pump water heater (electric 5 and 6) takes the energy factor it is
+// rated at, up to 5, and the page shows it again when reopened; any other
+// water heater's factor stays within 2.
+TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
+    CQEMPG4* page = open();
+    select(page, kHotWaterFuel, 0);
+    select(page, kHotWaterType, 5);
+    type(page, kEnergyFactor, "5.5");
+    EXPECT_FALSE(page->onKillActive());
+    EXPECT_EQ(lastBox(), "Please enter a number between 0 and 5.");
+    type(page, kEnergyFactor, "3.5");
+    ASSERT_TRUE(page->onKillActive());
+    EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
+    page = open();
+    EXPECT_EQ(text(page, kEnergyFactor), "3.5");
+    select(page, kHotWaterType, 1);  // a conventional tank
+    type(page, kEnergyFactor, "2.5");
+    EXPECT_FALSE(page->onKillActive());
+    EXPECT_EQ(lastBox(), "Please enter a number between 0 and 2.");
+}
+
 TEST_F(Mechanicals, VentilationTypesSetTheFlowsAndTheRecoveryEfficiency) {
     for (const int units : {1, 2}) {
         SCOPED_TRACE(units);
@@ -346,10 +368,15 @@ TEST_F(Mechanicals, ThePageInBothLanguages) {
         CQEMPG4* page = open();
         EXPECT_EQ(page->templateId(), std::string(language) == "fr" ? 20043 : 205);
         shoot(sheet.get(), lumiva::kMechanicalsTemplate, language);
-        // The longest heating type, a gas space heater named by the boiler it is built as.
-        select(page, kHeatingFuel, 1);
-        select(page, kHeatingType, 15);
-        saveScreenshot(sheet.get(), QStringLiteral("lumiva-205-heating-16-%1").arg(QLatin1String(language)));
+        // The longest heating types: a gas space heater named by the
+        // direct-vent boiler it is built as, the fuel-fired heat pump, and
+        // oil's conventional and flame-retention furnaces.
+        for (const auto& [fuel, type] : {std::pair{1, 16}, std::pair{1, 11}, std::pair{2, 1}, std::pair{2, 5}}) {
+            select(page, kHeatingFuel, fuel);
+            select(page, kHeatingType, type - 1);
+            saveScreenshot(sheet.get(),
+                           QStringLiteral("lumiva-205-heating-%1-%2-%3").arg(fuel).arg(type).arg(QLatin1String(language)));
+        }
     });
 }
 

@@ -148,8 +148,8 @@ void writeElectricSystem(Heating& h) {
     }
 }
 
-// Gas, oil and propane choices come in pairs of one equipment type: the
-// second of a pair (an even choice) marks GenDes(111) = 2.
+// Gas, oil and propane choices come in pairs of one equipment type, its
+// furnace and its boiler: the boiler (an even choice) marks GenDes(111) = 2.
 void foldPairedChoice(Heating& h) {
     if (h.f < kNaturalGas || h.f > kPropane) return;
     if (h.t % 2 == 0) RAWDAT.GenDes(111) = 2;
