@@ -350,9 +350,8 @@ void resetVentilation() {
     fill(ventilation.DCTDIA, CONDAT.ventilatorDefaults(3));
     fill(ventilation.DCTRSI, CONDAT.ventilatorDefaults(5));
     fill(ventilation.annualVentilationEnergy, R4(0.0f));
-    constexpr float defaultFanPower = 125.0f;
-    ventilation.HRVPW1 = defaultFanPower;
-    ventilation.HRVPW2 = defaultFanPower;
+    ventilation.HRVPW1 = kDefaultVentilatorPower;
+    ventilation.HRVPW2 = kDefaultVentilatorPower;
     for (R4* value : {&ventilation.HRVSUP, &ventilation.HRVEXH, &ventilation.heatExchangerValue,
                       &ventilation.HRVPRE, &ventilation.ventilatorEffectiveness, &ventilation.HRVCLE,
                       &ventilation.HRVSUPP}) {

@@ -11,6 +11,10 @@
 
 namespace ovt {
 
+// The fan power of the ventilator a new house starts with, W at both rating
+// points; the house builder gives its ventilators the same.
+inline constexpr float kDefaultVentilatorPower = 125.0f;
+
 struct HrvdatRecord {
     R4 HRVT1;                             // first rating-point temperature, °C
     R4 HRVEF1;                            // sensible efficiency at the first rating point, percent

@@ -51,10 +51,11 @@ enum Text : int32_t {
     kWindowsHeading = 10015,
 };
 enum List : int32_t {
-    kAirTightnessTypes = 209,
+    kThermalMassLevels = 209,
     kUValueUnits = 210,
     kFoundationKinds = 644,
     kVerdicts = 768,
+    kFoundationParts = 769,
 };
 enum Case : std::size_t { kDesign = 1, kReference = 2 };
 enum Quantity : std::size_t { kResistance = 1, kArea = 2 };
@@ -170,10 +171,6 @@ void componentGroups(std::string_view lead, const Units& u, const Verdicts& verd
 }
 
 void foundations(const Units& u, const Verdicts& verdicts) {
-    struct Part {
-        FoundationPart part;
-        std::string_view name;
-    };
     for (int32_t i = 1; i <= kRecordedFoundations; ++i) {
         const std::size_t f = std::size_t(i);
         const int32_t type = BSMT96.iFndatn(f, 1);
@@ -181,16 +178,16 @@ void foundations(const Units& u, const Verdicts& verdicts) {
         writeFormat("(1x)", {});
         writeNumbered(kFoundationHeading,
                       {i, trimmed(BSMT96C.FndName(f).view()), listItemText(kFoundationKinds, type)});
-        std::array<Part, 3> parts{};
+        std::array<FoundationPart, 3> parts{};
         std::size_t n = 0;
-        parts[n++] = {kSlabFloor, "Slab Floor"};
-        if (type != kSlabOnGrade) parts[n++] = {kWalls, "Walls"};
-        if (type >= kClosedCrawlSpace && type <= kOpenCrawlSpace) parts[n++] = {kFloor, "Floor"};
+        parts[n++] = kSlabFloor;
+        if (type != kSlabOnGrade) parts[n++] = kWalls;
+        if (type >= kClosedCrawlSpace && type <= kOpenCrawlSpace) parts[n++] = kFloor;
         for (std::size_t p = 0; p < n; ++p) {
-            const Comparison c = compare(ECODEA.ecFndCmp(kDesign, f, parts[p].part) * u.rsi,
-                                         ECODEA.ecFndCmp(kReference, f, parts[p].part) * u.rsi, kHigherIsBetter,
+            const Comparison c = compare(ECODEA.ecFndCmp(kDesign, f, parts[p]) * u.rsi,
+                                         ECODEA.ecFndCmp(kReference, f, parts[p]) * u.rsi, kHigherIsBetter,
                                          verdicts);
-            std::string name(parts[p].name);
+            std::string name = listItemText(kFoundationParts, int32_t(parts[p]));
             name.resize(std::max<std::size_t>(name.size(), 5), ' ');
             writeNumbered(kFoundationRow, {name, u.rsiLabel, c.design, c.reference, c.percent, c.verdict});
         }
@@ -223,7 +220,7 @@ void airLeakage(std::string_view lead, const Units& u, const Verdicts& verdicts)
     const Comparison c = compare(CALDAT.ELACAL / CALDAT.Sarea, u.metric ? kAllowedLeakageMetric : kAllowedLeakageImperial,
                                  kLowerIsBetter, verdicts);
     writeNumbered(kLeakage, {lead, u.leakageLabel, c.design, c.reference, c.percent, c.verdict,
-                             listItemText(kAirTightnessTypes, RAWDAT.GenDes(4))});
+                             listItemText(kThermalMassLevels, RAWDAT.GenDes(4))});
 }
 
 }  // namespace

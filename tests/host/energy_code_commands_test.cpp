@@ -96,31 +96,61 @@ std::string printedNumber(const std::string& out, const std::string& label) {
     return out.substr(from, out.find(' ', from) - from);
 }
 
+std::string exampleCodeHouse() {
+    return testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt");
+}
+
 // The example house meets the code's requirements at its code city: the
 // run calculates both houses, prints their energies and the verdict, and
-// its report states the same margin and verdict.
+// its report states the same margin and verdict. Made in imperial or US
+// units, the house is compared alike, its energies and margin in MJ and
+// the verdict's tolerance in MJ; the report in French (here of the
+// imperial house) names its rows in French. The report's thermal mass line
+// gives the class of the house's wood-frame walls.
 TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
-    const std::string example = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt").string();
-    const std::string house = file("h.hdf"), report = file("ec.txt");
-    const testing::HostRun ran =
-        run({"quick", example, "build", "save", house, "open", house, "code-mode", "energy-code", report, "house-mode"});
-    ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
-    const std::string verdict = "The house complies with the energy code.";
-    EXPECT_NE(ran.out.find("\n " + verdict + "\n"), std::string::npos) << ran.out;
-    const std::string margin = printedNumber(ran.out, "GenDat(57)");
-    ASSERT_FALSE(margin.empty()) << ran.out;
-    const float reference = std::stof(printedNumber(ran.out, "EnergyReference"));
-    const float design = std::stof(printedNumber(ran.out, "EnergyDesign"));
-    EXPECT_GT(reference, 0.0f) << ran.out;
-    EXPECT_GT(design, 0.0f) << ran.out;
-    EXPECT_NEAR(std::stof(margin), design - reference, 0.11f) << ran.out;
-    EXPECT_NE(ran.out.find("WTH910.DIR: location " + generatedLocation(ran.out) + "\n"), std::string::npos)
-        << "back at the house's location" << ran.out;
+    struct Case {
+        const char* units;  // QemOpt(6): 1 metric, 2 imperial, 3 US
+        const char* language;
+        const char* verdict;
+        std::vector<std::string> rows;  // of the report: its thermal mass line and a foundation's rows
+    };
+    const Case cases[] = {
+        {"1", "en", "The house complies with the energy code.",
+         {"\nThermal mass level: Light\r\n", "\n  Slab Floor  RSI", "\n  Walls  RSI", "End of report."}},
+        {"2", "fr", "La maison est conforme au code",
+         {"\nNiveau de masse thermique : L", "\n  Dalle  R", "\n  Murs   R"}},
+        {"3", "en", "The house complies with the energy code.", {"\nThermal mass level: Light\r\n"}},
+    };
+    float metricReference = 0.0f, metricDesign = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("units ") + c.units);
+        const std::string description = files.write("u.txt", exampleCodeHouse() + "QemOpt(6) = " + c.units + "\n").string();
+        const std::string house = file("h.hdf"), report = file("ec.txt");
+        const testing::HostRun ran = run({"language", c.language, "quick", description, "build", "save", house, "open",
+                                          house, "code-mode", "energy-code", report, "house-mode"});
+        ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+        EXPECT_NE(ran.out.find("\n " + std::string(c.verdict)), std::string::npos) << ran.out;
+        const std::string margin = printedNumber(ran.out, "GenDat(57)");
+        ASSERT_FALSE(margin.empty()) << ran.out;
+        const float reference = std::stof(printedNumber(ran.out, "EnergyReference"));
+        const float design = std::stof(printedNumber(ran.out, "EnergyDesign"));
+        EXPECT_GT(reference, 1000.0f) << "MJ" << ran.out;
+        EXPECT_LT(design, reference) << ran.out;
+        EXPECT_NEAR(std::stof(margin), design - reference, 0.11f) << ran.out;
+        if (metricReference == 0.0f) {
+            metricReference = reference;
+            metricDesign = design;
+        }
+        EXPECT_NEAR(reference, metricReference, 0.2f) << "the metric house's figures" << ran.out;
+        EXPECT_NEAR(design, metricDesign, 0.2f) << ran.out;
+        EXPECT_NE(ran.out.find("WTH910.DIR: location " + generatedLocation(ran.out) + "\n"), std::string::npos)
+            << "back at the house's location" << ran.out;
 
-    const std::string text = testing::readWhole(report);
-    EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;
-    EXPECT_NE(text.find(verdict), std::string::npos) << text;
-    EXPECT_NE(text.find("End of report."), std::string::npos) << text;
+        const std::string text = testing::readWhole(report);
+        EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;
+        EXPECT_NE(text.find(c.verdict), std::string::npos) << text;
+        for (const std::string& row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+    }
 }
 
 // The line of `text` that begins with `start` (after blanks), and the
@@ -139,59 +169,86 @@ std::string lineAndNext(const std::string& text, const std::string& start) {
     return {};
 }
 
-std::string exampleCodeHouse() {
-    return testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt");
-}
-
-// The example house with a heat-recovery ventilator, or a balanced one
-// without recovery, of 60 L/s each way, saved by a host that keeps the
-// quick-entry model, with and without the Ventilation Targets' F-326 result
-// of 8 habitable rooms over a basement (45 L/s). The house holds no room
-// counts: both houses of the run are ventilated at the required flow the
-// house gives by what it holds, the Targets' result or the rule's least
-// counts (40 L/s with a basement), half each way, and the report says which
-// it took. Both houses are calculated alike (the reference house's
-// ventilation is that of fans without recovery), so the ventilator's
+// The example house with each kind of ventilation, saved by a host that
+// keeps the quick-entry model: none, a heat-recovery ventilator or fans
+// without recovery of 60 L/s each way, an exhaust fan of 20 L/s alone; the
+// two ventilators also with the Ventilation Targets' F-326 result of 8
+// habitable rooms over a basement (45 L/s). The house holds no room counts:
+// both houses of the run are ventilated at the required flow the house
+// gives by what it holds, the Targets' result or the rule's least counts
+// (40 L/s with a basement), half each way, and the report says which it
+// took and with what each house was ventilated. The reference house has the
+// code's fans whatever the design house has: one reference figure a flow.
+// A design house without a central ventilator is ventilated by the same
+// fans, its own exhaust fan counted on top; a heat-recovery ventilator's
 // recovery counts in the design house only.
-TEST_F(EnergyCodeCommands, AHouseWithACentralVentilatorRunsTheComparison) {
+TEST_F(EnergyCodeCommands, EachHouseIsVentilatedAtTheRequiredFlow) {
+    const std::string targets = "QemOpt(98) = 2\nQemOpt(99) = 8\nQemOpt(100) = 1\nQemRel(113) = 45\n";
+    const std::string flows = "QemRel(102) = 60\nQemRel(103) = 60\n";
+    enum Kind { kNone, kRecovery, kBalanced, kExhaust, kRecoveryByTargets, kBalancedByTargets };
+    struct Case {
+        Kind kind;
+        std::string lines;
+        const char* design;  // the report's design house ventilation
+    };
+    const std::string codeFans = "balanced fans without heat recovery\n"
+                                 "  in place of a central ventilator, which the house does not have";
+    const Case cases[] = {
+        {kNone, "QemOpt(14) = 1\n", codeFans.c_str()},
+        {kRecovery, "QemOpt(14) = 2\n" + flows, "its own heat-recovery ventilator"},
+        {kBalanced, "QemOpt(14) = 3\n" + flows, "its own central fans, without heat recovery"},
+        {kExhaust, "QemOpt(14) = 4\nQemRel(103) = 20\n", codeFans.c_str()},
+        {kRecoveryByTargets, "QemOpt(14) = 2\n" + flows + targets, "its own heat-recovery ventilator"},
+        {kBalancedByTargets, "QemOpt(14) = 3\n" + flows + targets, "its own central fans, without heat recovery"},
+    };
     struct Result {
         float reference = 0.0f, design = 0.0f;
     };
-    const std::string targets = "QemOpt(98) = 2\nQemOpt(99) = 8\nQemOpt(100) = 1\nQemRel(113) = 45\n";
-    const std::string flows = "QemRel(102) = 60\nQemRel(103) = 60\n";
-    Result results[2][2];  // [ventilator: recovery, balanced][targets: without, with]
-    for (int v = 0; v < 2; ++v) {
-        for (int t = 0; t < 2; ++t) {
-            const std::string ventilator = (v == 0 ? "QemOpt(14) = 2\n" : "QemOpt(14) = 3\n") + flows;
-            SCOPED_TRACE(ventilator + (t == 1 ? targets : ""));
-            const std::string description =
-                files.write("v.txt", exampleCodeHouse() + ventilator + (t == 1 ? targets : "")).string();
-            const std::string house = file("v.hdf"), report = file("ec.txt");
-            ASSERT_EQ(run({"--type", "2001", "quick", description, "build", "save", house}).status, 0);
-            const testing::HostRun ran =
-                run({"--type", "2001", "open", house, "code-mode", "energy-code", report, "house-mode"});
-            ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
-            results[v][t] = {std::stof(printedNumber(ran.out, "EnergyReference")),
-                             std::stof(printedNumber(ran.out, "EnergyDesign"))};
-            const std::string text = testing::readWhole(report);
-            EXPECT_EQ(lineAndNext(text, "Required ventilation flow"),
-                      t == 1 ? "Required ventilation flow                       45.0 L/s\n"
-                               "  from the Ventilation Targets (F-326)"
-                             : "Required ventilation flow                       40.0 L/s\n"
-                               "  from the least room counts: the house holds none")
-                << text;
-            EXPECT_NE(text.find(t == 1 ? "Ventilation flow (Balanced)                     22.5 L/s"
-                                       : "Ventilation flow (Balanced)                     20.0 L/s"),
-                      std::string::npos)
-                << text;
-        }
+    Result results[6];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const bool byTargets = c.kind >= kRecoveryByTargets;
+        const std::string description = files.write("v.txt", exampleCodeHouse() + c.lines).string();
+        const std::string house = file("v.hdf"), report = file("ec.txt");
+        ASSERT_EQ(run({"--type", "2001", "quick", description, "build", "save", house}).status, 0);
+        const testing::HostRun ran =
+            run({"--type", "2001", "open", house, "code-mode", "energy-code", report, "house-mode"});
+        ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+        results[c.kind] = {std::stof(printedNumber(ran.out, "EnergyReference")),
+                           std::stof(printedNumber(ran.out, "EnergyDesign"))};
+        std::string text = testing::readWhole(report);
+        std::erase(text, '\r');
+        EXPECT_EQ(lineAndNext(text, "Required ventilation flow"),
+                  byTargets ? "Required ventilation flow                       45.0 L/s\n"
+                              "  from the Ventilation Targets (F-326)"
+                            : "Required ventilation flow                       40.0 L/s\n"
+                              "  from the least room counts: the house holds none")
+            << text;
+        EXPECT_NE(text.find(byTargets ? "\nBoth houses ventilated with   22.5 L/s supplied and   22.5 L/s exhausted\n"
+                                      : "\nBoth houses ventilated with   20.0 L/s supplied and   20.0 L/s exhausted\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(std::string("\nDesign house ventilated by\n  ") + c.design + "\n"), std::string::npos)
+            << text;
+        EXPECT_EQ(lineAndNext(text, "Reference house ventilated by"),
+                  "Reference house ventilated by\n  balanced fans without heat recovery")
+            << text;
+        if (c.kind == kNone || c.kind == kExhaust) continue;
+        EXPECT_NE(text.find(byTargets ? "Ventilation flow (Balanced)                     22.5 L/s"
+                                      : "Ventilation flow (Balanced)                     20.0 L/s"),
+                  std::string::npos)
+            << text;
     }
-    for (int t = 0; t < 2; ++t) {
-        EXPECT_FLOAT_EQ(results[0][t].reference, results[1][t].reference) << "one reference house";
-        EXPECT_LT(results[0][t].design, results[1][t].design) << "the recovery counts";
+    for (const Kind k : {kRecovery, kBalanced, kExhaust}) {
+        EXPECT_FLOAT_EQ(results[k].reference, results[kNone].reference) << "one reference house, case " << k;
     }
-    EXPECT_GT(results[0][1].reference, results[0][0].reference) << "more air, more heat";
-    EXPECT_GT(results[0][1].design, results[0][0].design);
+    EXPECT_FLOAT_EQ(results[kRecoveryByTargets].reference, results[kBalancedByTargets].reference);
+    EXPECT_FLOAT_EQ(results[kNone].design, results[kBalanced].design) << "the code's fans";
+    EXPECT_GT(results[kExhaust].design, results[kNone].design) << "the exhaust fan counts as well";
+    EXPECT_LT(results[kRecovery].design, results[kBalanced].design) << "the recovery counts";
+    EXPECT_LT(results[kRecoveryByTargets].design, results[kBalancedByTargets].design);
+    EXPECT_GT(results[kRecoveryByTargets].reference, results[kRecovery].reference) << "more air, more heat";
+    EXPECT_GT(results[kRecoveryByTargets].design, results[kRecovery].design);
 
     // Saved without the quick-entry model, the house holds no Targets: the
     // least counts, as above.
@@ -200,7 +257,7 @@ TEST_F(EnergyCodeCommands, AHouseWithACentralVentilatorRunsTheComparison) {
     const testing::HostRun plain = run({"quick", description, "build", "save", file("p.hdf"), "open",
                                         file("p.hdf"), "code-mode", "energy-code", "house-mode"});
     ASSERT_EQ(plain.status, 0) << plain.out << plain.err;
-    EXPECT_FLOAT_EQ(std::stof(printedNumber(plain.out, "EnergyDesign")), results[0][0].design);
+    EXPECT_FLOAT_EQ(std::stof(printedNumber(plain.out, "EnergyDesign")), results[kRecovery].design);
 }
 
 // Ceilings of trusses, the attic ceilings of the generated houses, are held

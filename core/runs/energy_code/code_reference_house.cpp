@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codes/energy_code/code_ventilation.h"
 #include "core/codes/energy_code/location_column.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -13,7 +14,6 @@
 #include "core/records/energy_code.h"
 #include "core/records/foundation_kinds.h"
 #include "core/records/fuelc.h"
-#include "core/records/hrvdat.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -285,20 +285,6 @@ void setSystemDefaults() {
     COOLCM.ACTYPE = 4;
 }
 
-// Exhaust ventilation where the code asks for none, else a heat-recovery
-// ventilator of the code's efficiencies.
-void setCodeVentilation(const CodeHouse& house) {
-    if (!ECODEA.ecHRV(house.column.LocCol, house.iWth)) {
-        RAWDAT.VNTTYP = 3;
-        return;
-    }
-    HRVDAT.HRVT1 = 0.0f;
-    HRVDAT.HRVEF1 = 65.0f;
-    HRVDAT.HRVT2 = -25.0f;
-    HRVDAT.HRVEF2 = 55.0f;
-    RAWDAT.VNTTYP = 2;
-}
-
 // The reference envelope; false when a foundation could not be built.
 bool buildReferenceEnvelope(const CodeHouse& house, const WindowRatios& ratios) {
     cutWindowsToReference(ratios);
@@ -315,7 +301,7 @@ void setReferenceSystems(const CodeHouse& house) {
     RAWDAT.GenDes(4) = 1;
     RAWCHR.HSETYP.assign("x");
     setReferenceLeakage();
-    setCodeVentilation(house);
+    ventilateReferenceHouse(referenceVentilation(house.column.LocCol, house.iWth));
     setReferenceHeating();
 }
 

@@ -13,6 +13,7 @@
 #include "core/calc/air/duct_locations.h"
 #include "core/calc/air/required_flow.h"
 #include "core/calc/calzer.h"
+#include "core/codes/energy_code/code_ventilation.h"
 #include "core/codes/energy_code/location_column.h"
 #include "core/house/house_snapshot.h"
 #include "core/records/caldat.h"
@@ -45,7 +46,6 @@ constexpr int32_t kRunAndReport = 4;
 constexpr int32_t kEnergyCodeReport = 9;  // RPTTYP
 constexpr int32_t kReferenceRunMessage = 2087;
 constexpr int32_t kFlowFactor = 24;       // CNVFAC: L/s to the imperial flow unit
-constexpr int32_t kMegajouleFactor = 11;  // CNVFAC
 constexpr int32_t kKilowattFactor = 21;   // CNVFAC
 constexpr int32_t kWeightRows = 6;
 constexpr float kLeastWeight = 0.001f;
@@ -87,8 +87,11 @@ float FuelWeights::weight(int32_t row) const {
 }
 
 float FuelWeights::heatingEnergy() const {
-    if (HEATPM.HPcap <= kNoHeatPump) return SUMMR1.SPCPRI() * weight(RAWDAT.SpcFuel());
-    return SUMMR1.SPCHP() * weight(heatPumpRow) + SUMMR1.SPCBAK() * weight(HEATPM.BKTYPE);
+    // A pass leaves the results in the house's units: million BTU in an
+    // imperial or US house.
+    const float megajoules = RAWCHR.IUNITS(1) == 'M' ? 1.0f : CONDAT.CNVFAC(kBtuToJoules).get();
+    if (HEATPM.HPcap <= kNoHeatPump) return SUMMR1.SPCPRI() * weight(RAWDAT.SpcFuel()) * megajoules;
+    return (SUMMR1.SPCHP() * weight(heatPumpRow) + SUMMR1.SPCBAK() * weight(HEATPM.BKTYPE)) * megajoules;
 }
 
 FuelWeights fuelWeights() {
@@ -120,6 +123,7 @@ void standardVentilation(bool imperial, float requiredFlow) {
     HRVDAT.HRVACS = r.VNTACH;
     HRVDAT.HRVACE = r.VNTACH;
     HRVDAT.HRVF326 = 0;
+    if (designVentilation() == Ventilation::kCodeFans) ventilateByCodeFans();
 }
 
 namespace {
@@ -194,11 +198,10 @@ private:
     }
 
     void caseLine(std::string_view label, float energy) const {
-        const float megajoules = imperial_ ? CONDAT.CNVFAC(kMegajouleFactor).get() : 1.0f;
         const float kilowatts = imperial_ ? CONDAT.CNVFAC(kKilowattFactor).get() : 1.0f;
         routeAndMaybeShow(composeLine("(I4,2X,A,A,T30,F10.1,2F10.1,2I3,2F8.3)",
                                       {int32_t(RAWDAT.resultsFlag()), std::string(label), runCityName(),
-                                       SUMMR1.ASDHEC, energy * megajoules, RAWDAT.SHCAP() * kilowatts,
+                                       SUMMR1.ASDHEC, energy, RAWDAT.SHCAP() * kilowatts,
                                        int32_t(RAWDAT.VNTTYP), int32_t(RAWDAT.GenDes(58)), RAWDAT.ABSVL1.get(),
                                        RAWDAT.ABSVL2().get()}));
     }
@@ -219,11 +222,14 @@ private:
     void designCalculated() {
         if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
         restoreDesignKeepingReference(*design_);
+        const OwnVentilation own;
         standardVentilation(imperial_, required_.litresPerSecond);
         CALZER();
         RAWDAT.SHCAP() = keptCapacity_;
         int32_t pass = kDesignPass;
         ECCALRPT(pass);
+        // The house and its report keep the house's own ventilation.
+        own.putBack();
         design_energy_ = weights_.heatingEnergy();
         difference_ = design_energy_ - reference_energy_;
         // The report of the design house states the verdict on this

@@ -21,9 +21,9 @@ struct FuelWeights {
     // ecFuelOK(row, iWth); 1.0 for an entry below 0.001 and for a row (1..6)
     // or city the table does not hold.
     float weight(int32_t row) const;
-    // The weighted space-heating energy of the calculated house, MJ: the
-    // primary system's by the space-heating fuel, or a heat pump's by its
-    // row and its backup's by the backup fuel.
+    // The weighted space-heating energy of the calculated house, MJ
+    // whatever the house's units: the primary system's by the space-heating
+    // fuel, or a heat pump's by its row and its backup's by the backup fuel.
     float heatingEnergy() const;
 };
 
@@ -35,8 +35,9 @@ FuelWeights fuelWeights();
 
 // The ventilation and operating settings both houses are calculated under:
 // the required flow (L/s) and its air-change rate, supply and exhaust each
-// half of it (in the imperial flow unit for an imperial house), the
-// standard roof slope.
+// half of it (in the imperial flow unit for an imperial house), moved by
+// the house's central ventilation or, in a house without any, by the
+// code's balanced fans; the standard roof slope.
 void standardVentilation(bool imperial, float requiredFlow);
 
 }  // namespace ovt::energy_code

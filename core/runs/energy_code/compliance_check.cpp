@@ -241,7 +241,7 @@ int32_t codeCheck(int32_t op) {
         if (const int32_t status = checkFuel(fuel, run.iWth); status != 0) return status;
     }
     if (op != kAllChecks) return 0;
-    int32_t status = checkLeakage();
+    int32_t status = checkLeakage(kTooLeakyForTheCode);
     if (status == 0) status = checkCodesPresent();
     if (status == 0) status = checkFoundationCodes(kCheckedFoundations);
     if (status != 0) return status;

@@ -30,7 +30,7 @@ constexpr int32_t kFloorsAboveSlot = 18;
 constexpr int32_t kEntries = 64;
 constexpr int32_t kRsiLabel = 5;  // UNTLBL quantity
 
-enum Status : int32_t { kFuelNotCovered = 216, kTooLeaky = 211, kNoCode = 220, kRadiantCeiling = 221,
+enum Status : int32_t { kFuelNotCovered = 216, kNoCode = 220, kRadiantCeiling = 221,
                         kCeiling = 212, kMainWall = 213, kExposedFloor = 222 };
 enum Detail : int32_t { kLeakageDetail = 2122, kCeilingDetail = 2123, kWallDetail = 2124,
                         kMissingCodeDetail = 2125, kFuelDetail = 2130, kComponentDetail = 2138 };
@@ -177,9 +177,11 @@ int32_t checkFuel(int32_t fuel, int32_t city) {
     return 0;
 }
 
-int32_t checkLeakage() {
+int32_t checkLeakage(LeakageAlert alert) {
     const float ratio = CALDAT.ELACAL / (CALDAT.Sarea + 0.01f);
-    return ratio > kMostLeakageRatio ? fail(kTooLeaky, kLeakageDetail, {ratio}) : 0;
+    if (ratio <= kMostLeakageRatio) return 0;
+    fail(alert, kLeakageDetail, {ratio});
+    return kTooLeakyForTheCode;
 }
 
 int32_t checkCodesPresent() {

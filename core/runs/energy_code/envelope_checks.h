@@ -29,8 +29,12 @@ std::string rsiUnits();
 
 // 216 when fuel (2..5) is not covered in `city`; fuel 1 always is.
 int32_t checkFuel(int32_t fuel, int32_t city);
-// 211 when the leakage area per envelope area exceeds 2.0.
-int32_t checkLeakage();
+// The alerts of a house too leaky: the energy code's, whose number is also
+// the status of the two checks, and the rating's.
+enum LeakageAlert : int32_t { kTooLeakyForTheCode = 211, kTooLeakyToRate = 214 };
+// 211 when the leakage area per envelope area exceeds 2.0, shown with
+// `alert`.
+int32_t checkLeakage(LeakageAlert alert);
 // 220 when a ceiling, main wall, exposed floor or floor above a basement
 // has no construction code; rows 1..4 of ECRES are set to 1 first.
 int32_t checkCodesPresent();

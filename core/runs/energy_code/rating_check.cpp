@@ -43,7 +43,7 @@ int32_t ratingCheck(int32_t op) {
         if (const int32_t status = checkFuel(fuel, city); status != 0) return status;
     }
     if (op != kAllChecks) return 0;
-    int32_t status = checkLeakage();
+    int32_t status = checkLeakage(kTooLeakyToRate);
     if (status == 0) status = checkCodesPresent();
     if (status == 0) status = checkFoundationCodes(kFoundations);
     if (status != 0) return status;

@@ -160,7 +160,7 @@ TEST_F(EnergyCodeRequirementsTest, LeakageMarginAndClosingLinesEndTheTables) {
     const std::vector<report::RecordedLine> lines = tables();
     const std::vector<int32_t> written = numbers(lines);
     EXPECT_EQ(written, (std::vector<int32_t>{2107, 2108, 2110, 2121, 2117, 2119, 2120}));
-    EXPECT_EQ(lines[3].items, (Items{"s", "cm2/m2", "1.5", "2", "-25", "Passes", "Average"}));
+    EXPECT_EQ(lines[3].items, (Items{"s", "cm2/m2", "1.5", "2", "-25", "Passes", "Medium"}));
     EXPECT_EQ(lines[4].items, (Items{"s", "12.5", "3.4722223"}));
     EXPECT_EQ(lines[2].items, (Items{"p"}));
     EXPECT_EQ(lines[6].items, (Items{"p"}));

@@ -29,7 +29,6 @@ constexpr float kHeatRecoveryFlow = 50.0f;  // L/s when none is entered
 constexpr float kBalancedFlow = 50.0f;
 constexpr float kFanPowerPerFlow = 2.0f;    // W per L/s of the extra exhaust
 constexpr float kSmallestFanPower = 10.0f;  // W
-constexpr float kVentilatorPower = 125.0f;  // W at both rating points
 
 struct Flows {
     float a = 0;     // supply
@@ -70,8 +69,8 @@ void writeVentilator(const Flows& flows, int32_t v) {
         RAWCHR.letter54597.assign("N");
         return;
     }
-    h.HRVPW1 = kVentilatorPower;
-    h.HRVPW2 = kVentilatorPower;
+    h.HRVPW1 = kDefaultVentilatorPower;
+    h.HRVPW2 = kDefaultVentilatorPower;
     RAWCHR.letter54597.assign("Y");
     int32_t item = v;
     Chars<64> label{};

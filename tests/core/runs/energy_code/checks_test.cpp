@@ -96,6 +96,8 @@ TEST_F(EnergyCodeChecks, EachRequirementFailsWithItsStatusAndDetailAndEqualValue
              [] { RAWCHR.CmpCod(4, 1).assign("46A1020000"); CALDAT.ELANET(4, 1) = 3.2f; }, 222, "required    3.30"},
             {"leakage ratio 2", [] { CALDAT.ELACAL = 2.0f * (CALDAT.Sarea + 0.01f); }, 0, ""},
             {"leaky", [] { CALDAT.ELACAL = 2.01f * (CALDAT.Sarea + 0.01f); }, 211, "2.01 cm2/m2"},
+            {"leaky, as the code says", [] { CALDAT.ELACAL = 2.01f * (CALDAT.Sarea + 0.01f); }, 211,
+             "too leaky for the energy code"},
             {"propane not covered", [] { RAWDAT.SpcFuel() = 4; ECODEA.ecFuelOK(3, 5) = 0.0f; }, 216, "Propane"},
             {"electricity never screened",
              [] { RAWDAT.SpcFuel() = 1; for (int r = 1; r <= 6; ++r) ECODEA.ecFuelOK(r, 5) = 0.0f; }, 0, ""},
@@ -223,7 +225,7 @@ TEST_F(EnergyCodeChecks, TheRatingCheckTestsCodesButNoResistance) {
             {"a foundation past the sixth", [] { foundation(9, 3, 1); PARM.PRMFLG(1, 8) = 1;
                                                   BSMT96C.FndCfgCode(9).assign("00000"); }, 220,
              "Foundation  9 (Slab on grade)"},
-            {"leaky", [] { CALDAT.ELACAL = 2.01f * (CALDAT.Sarea + 0.01f); }, 211, "2.01 cm2/m2"},
+            {"leaky", [] { CALDAT.ELACAL = 2.01f * (CALDAT.Sarea + 0.01f); }, 211, "too leaky to be rated"},
             {"propane not covered", [] { RAWDAT.SpcFuel() = 4; ECODEA.ecFuelOK(3, 5) = 0.0f; }, 216, "Propane"},
             {"propane on the main library",
              [] { useLibrary("Dat/WTH910.DIR", 121); RAWDAT.SpcFuel() = 4; ECODEA.ecFuelOK(3, 5) = 0.0f; }, 0, ""},

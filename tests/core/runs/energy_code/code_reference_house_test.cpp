@@ -339,12 +339,22 @@ TEST_F(CodeReferenceHouse, LeakageTwiceTheEnvelopeArea) {
     EXPECT_FLOAT_EQ(RAWDAT.LEAKAR, 2.0f * CALDAT.Sarea);
 }
 
+// The reference house has the code's ventilation whatever the design
+// house's: its ventilator's ratings, fan power, pre-heater and schedule and
+// its supplementary exhaust fan do not reach the reference house.
 TEST_F(CodeReferenceHouse, VentilationByTheCodesHeatRecoveryColumn) {
     for (const bool hrv : {false, true}) {
         SCOPED_TRACE(hrv);
         checkedCodeHouse();
         ECODEA.ecHRV(1, kCity) = hrv ? 1 : 0;
         HRVDAT.HRVT1 = 5.0f;  // the design ventilator's first rating point
+        HRVDAT.HRVPW1 = 40.0f;
+        HRVDAT.HRVPW2 = 60.0f;
+        HRVDAT.HRVPRE = 500.0f;
+        RAWDAT.GenDes(42) = 3;  // between two outdoor temperatures
+        RAWDAT.GenDes(91) = 2;
+        HRVDAT.HRVSUP2 = 20.0f;
+        HRVDAT.HRVSUPP = 40.0f;
         SETECD(kReference);
         EXPECT_EQ(RAWDAT.VNTTYP, hrv ? 2 : 3);
         if (hrv) {
@@ -353,6 +363,14 @@ TEST_F(CodeReferenceHouse, VentilationByTheCodesHeatRecoveryColumn) {
             EXPECT_FLOAT_EQ(HRVDAT.HRVT2, -25.0f);
             EXPECT_FLOAT_EQ(HRVDAT.HRVEF2, 55.0f);
         }
+        EXPECT_FLOAT_EQ(HRVDAT.HRVPW1, 125.0f);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVPW2, 125.0f);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVPRE, 0.0f);
+        EXPECT_EQ(RAWDAT.GenDes(42), 1);
+        EXPECT_FLOAT_EQ(RAWDAT.GenDat(257), 100.0f) << "all the time";
+        EXPECT_EQ(RAWDAT.GenDes(91), 1);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVSUP2, 0.0f);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVSUPP, 0.0f);
     }
 }
 

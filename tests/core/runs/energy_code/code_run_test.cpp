@@ -66,8 +66,16 @@ TEST_F(CodeRun, TheDesignHouseAgainstTheCodesReferenceHouse) {
     codeHouse(kCityTwo);
     compliantHouse();
     FILNAM.ECFILE().assign("/home/j.smith/house.ECD");
+    // No central ventilation: the run ventilates the design house with the
+    // code's fans, and the house keeps its own ventilation.
+    RAWDAT.VNTTYP = 1;
+    RAWDAT.GenDes(42) = 7;
+    HRVDAT.HRVPW1 = 0.0f;
     const float designWall = CALDAT.ELANET(2, 1);
     ASSERT_EQ(runCode(1), 0);
+    EXPECT_EQ(RAWDAT.VNTTYP, 1);
+    EXPECT_EQ(RAWDAT.GenDes(42), 7);
+    EXPECT_FLOAT_EQ(HRVDAT.HRVPW1, 0.0f);
     EXPECT_GT(ECODEA.EnergyReference, 0.0f);
     EXPECT_GT(ECODEA.EnergyDesign, 0.0f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(57), ECODEA.EnergyDesign - ECODEA.EnergyReference);
@@ -226,6 +234,16 @@ TEST_F(CodeRun, StandardVentilationInTheHousesFlowUnit) {
         EXPECT_FLOAT_EQ(HRVDAT.HRVACS, 0.15f);
         EXPECT_FLOAT_EQ(RAWDAT.RoofSlp(1), 0.416667f);
         EXPECT_EQ(RAWDAT.ATCSW(), 1);
+    }
+    // The flows are moved by the house's central ventilation, or by the
+    // code's fans in a house without any.
+    for (const int16_t own : {1, 2, 3}) {
+        SCOPED_TRACE(own);
+        RAWDAT.VNTTYP = own;
+        HRVDAT.HRVPW1 = 40.0f;
+        energy_code::standardVentilation(false, 30.0f);
+        EXPECT_EQ(RAWDAT.VNTTYP, own == 1 ? 3 : own);
+        EXPECT_FLOAT_EQ(HRVDAT.HRVPW1, own == 1 ? 125.0f : 40.0f);
     }
 }
 
