@@ -101,6 +101,17 @@ void printBlocks(bool marks) {
     }
 }
 
+// A block written under another rate ID than the text file's: a rate ID
+// names one block of its fuel.
+void printRenamed(const std::filesystem::path& file, const fuelcost::RenamedBlock& block) {
+    std::printf("The rate block %d of %s (%s, \"%s\") has the rate ID %s of another block of its fuel: it is "
+                "written as %s\n",
+                block.record, file.string().c_str(),
+                platform::cp1252ToUtf8(trimmed(REPTCHC.RESC11(std::size_t(block.fuel + 1)).view())).c_str(),
+                platform::cp1252ToUtf8(trimmed(block.comment)).c_str(), platform::cp1252ToUtf8(trimmed(block.rateId)).c_str(),
+                platform::cp1252ToUtf8(block.renamed).c_str());
+}
+
 }  // namespace
 
 void registerFuelCostReceiver() { OvtRegisterFuelCostReceiver(receiveFuelCostFile); }
@@ -141,8 +152,9 @@ std::string convertFuelCosts(const std::filesystem::path& in, const std::filesys
         if (extension != ".CST" && extension != ".FLC")
             return "fuel-convert: a fuel cost library is a file ending in .CST or .FLC, not " + out.string();
         library.setFileTypeOf(out);
-        fuelcost::importRecords(*buffer, library);
+        const std::vector<fuelcost::RenamedBlock> renamed = fuelcost::importRecords(*buffer, library);
         if (std::string failed = writeLibrary(out, library); !failed.empty()) return failed;
+        for (const fuelcost::RenamedBlock& block : renamed) printRenamed(in, block);
         std::printf("%d rate blocks of %s written to the library %s\n", library.liveBlockCount(), in.string().c_str(),
                     out.string().c_str());
         return {};

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <iterator>
 #include <limits>
 #include <memory>
 
+#include "app/fuel_cost_library/rate_ids.h"
 #include "core/include/ovtcore.h"
 #include "core/services/fuel/fcstfun.h"
 #include "platform/cp1252.h"
@@ -224,11 +226,27 @@ void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages
     FCSTFUN(FCSTFUN_SETCORE, field.data(), *buffer, status);
 }
 
-void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const std::function<void(int32_t)>& progress) {
+std::vector<RenamedBlock> importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library,
+                                        const std::function<void(int32_t)>& progress) {
     const int32_t count = std::clamp<int32_t>(buffer.blockCount, 0, kCoreBlockCapacity);
+    std::vector<CFuelCostData> records;
+    for (int32_t g = 1; g <= count; ++g) records.push_back(recordBlock(buffer, g));
+    std::vector<RenamedBlock> renamed;
     for (int32_t g = 1; g <= count; ++g) {
         if (progress) progress(g);
-        const CFuelCostData record = recordBlock(buffer, g);
+        CFuelCostData record = records[std::size_t(g - 1)];
+        if (blockWithRateId(library.m_aBlocks, record.m_nFuel, record.m_strRateId) >= 0) {
+            const auto taken = [&](std::string_view id) {
+                const auto later = std::next(records.begin(), g);
+                return blockWithRateId(library.m_aBlocks, record.m_nFuel, id) >= 0 ||
+                       std::any_of(later, records.end(), [&](const CFuelCostData& r) {
+                           return r.m_nFuel == record.m_nFuel && sameRateId(r.m_strRateId, id);
+                       });
+            };
+            renamed.push_back({g, record.m_nFuel, record.m_strComment, record.m_strRateId,
+                               freeRateId(record.m_strRateId, taken)});
+            record.m_strRateId = renamed.back().renamed;
+        }
         const int index = library.AddBlock(record.m_strRateId, record.m_nFuel, library.m_nNextBlockId);
         library.m_nNextBlockId = static_cast<int16_t>(library.m_nNextBlockId + 1);
         CFuelCostData& block = library.m_aBlocks[std::size_t(index)];
@@ -236,6 +254,7 @@ void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library, const 
         block = record;
         block.m_nBlockId = id;
     }
+    return renamed;
 }
 
 bool hasBlockUnfitForText(const FuelCostLibrary& library, RefusedBlock& refused) {

@@ -84,10 +84,23 @@ private:
 // empty-name box.
 void loadFuelCostForCore(std::string_view name, const FuelCostMessages& messages, DefaultRateIds& defaultRateIds);
 
+// A record of a text file whose rate ID another block of its fuel holds
+// (one of the library's, or a record before it), imported under a new one.
+struct RenamedBlock {
+    int32_t record = 0;  // from 1
+    int32_t fuel = 0;    // 0-4
+    std::string comment;
+    std::string rateId;  // as the file has it
+    std::string renamed;
+};
+
 // The records of a text file into the library, each a new block with the
-// next block id; `progress` hears each record's number.
-void importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library,
-                   const std::function<void(int32_t)>& progress = {});
+// next block id; `progress` hears each record's number. A rate ID names one
+// block of its fuel: a record whose rate ID a block of its fuel already
+// holds is imported under the first free one (rate_ids.h) that no later
+// record of its fuel holds either. Answers those records.
+std::vector<RenamedBlock> importRecords(const FcstrecRecord& buffer, FuelCostLibrary& library,
+                                        const std::function<void(int32_t)>& progress = {});
 // Whether a live block's rate id or comment, as far as the text form keeps
 // them (8 and 30 characters), holds a line feed, which would end the form's
 // line: such a block cannot be exported. `refused` then names the first.

@@ -10,6 +10,7 @@
 #include "core/house/keep_user_codes.h"
 #include "core/house/stored_paths.h"
 #include "core/house/weather_mapping.h"
+#include "core/include/rate_picks_in_use.h"
 #include "core/quickentry/ceiling_height_check.h"
 #include "core/records/caldat.h"
 #include "core/records/codat.h"
@@ -30,6 +31,7 @@
 #include "core/services/format/format.h"
 #include "core/services/fuel/fuel_load.h"
 #include "core/services/fuel/rate_picks.h"
+#include "core/services/fuel/rate_setup.h"
 #include "core/services/path_helpers.h"
 #include "core/services/text_helpers.h"
 #include "core/services/texts/text_store.h"
@@ -124,6 +126,21 @@ bool costFileDropped(const Chars<256>& houseFile) {
            !findCostFile(FUELC02.FCFiln.view(), houseFile.view(), found);
 }
 
+// The picks of the fuel-cost table just loaded, from the ids the file kept.
+// A house priced from its quick-entry picks, one for the year, also kept
+// them as the blocks' places, which tell apart blocks of a fuel that share
+// an id: its picks follow their blocks from there. Answers the rate
+// periods, 0 when the rates were dropped.
+int32_t picksFromKeptIds(int32_t rows) {
+    if (RAWDAT.GenDes(86) <= 0 || rows != 1 || ratePicksInUse(houseRatePicks()) == FuelRatePicks{}) {
+        FRLOAD(kIdsToPicks, rows);
+        return rows;
+    }
+    PickedBlockIds kept;
+    for (int32_t k = 1; k <= kFuelTypes; ++k) kept[std::size_t(k - 1)] = FRSelID(k, 1);
+    return followPickedBlocks(kept) == 0 ? 0 : rows;
+}
+
 void reloadFuelRates(const Chars<256>& houseFile) {
     Fuelc01Record& fuel = FUELC01;
     Chars<256>& costFile = FUELC02.FCFiln;
@@ -146,7 +163,7 @@ void reloadFuelRates(const Chars<256>& houseFile) {
         if (loaded != 0 && rows > 0) {
             costFile = FILNAM.HFILE1;
             FILNAM.FCPTH = FILNAM.HFILE1;
-            if (DEVICE.IVERRD != kVersionWithPicks) FRLOAD(kIdsToPicks, rows);
+            if (DEVICE.IVERRD != kVersionWithPicks) rows = picksFromKeptIds(rows);
         } else {
             costFile.blank();
         }

@@ -256,6 +256,44 @@ TEST_F(CoreExchangeTest, ExportWritesTheLiveBlocksAndImportAddsThemWithNewIds) {
     EXPECT_EQ(target.m_aBlocks[3].m_strRateId.find("Block 123"), std::string::npos);
 }
 
+// A rate ID names one block of its fuel: a record whose rate ID a block of
+// its fuel already holds, in the library or before it in the file, is
+// imported under a new one that no block nor later record of the fuel
+// holds, within eight characters, its number set apart after a digit;
+// another fuel may hold the same ID.
+TEST_F(CoreExchangeTest, ImportRenamesARecordWhoseRateIdABlockOfItsFuelHolds) {
+    constexpr int32_t kGas = 1, kOil = 2;
+    const std::pair<const char*, int32_t> records[] = {
+        {"NG-A", kGas}, {"NG-A", kGas}, {"NG-A2", kGas}, {"NG-A", kOil}, {"NG-TIER1", kGas}, {"NG-TIER1 ", kGas},
+    };
+    std::vector<CFuelCostData> blocks;
+    for (const auto& [id, fuel] : records) {
+        CFuelCostData& block = blocks.emplace_back();
+        block.m_strRateId = id;
+        block.m_nFuel = fuel;
+    }
+    std::vector<const CFuelCostData*> handed;
+    for (const CFuelCostData& block : blocks) handed.push_back(&block);
+    auto buffer = std::make_unique<FcstrecRecord>();
+    fillBuffer(handed, *buffer);
+    FuelCostLibrary target;
+    target.OnNewDocument();
+    target.AddBlock("NG-A", kGas, 1);
+    target.m_nNextBlockId = 2;
+
+    const std::vector<RenamedBlock> renamed = importRecords(*buffer, target);
+    std::vector<std::string> ids;
+    for (std::size_t k = 1; k < target.m_aBlocks.size(); ++k) ids.push_back(target.m_aBlocks[k].m_strRateId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"NG-A3", "NG-A4", "NG-A2", "NG-A", "NG-TIER1", "NG-TIE-2"}));
+    ASSERT_EQ(renamed.size(), 3u);
+    EXPECT_EQ(renamed[0].record, 1);
+    EXPECT_EQ(renamed[0].rateId, "NG-A");
+    EXPECT_EQ(renamed[0].renamed, "NG-A3");
+    EXPECT_EQ(renamed[2].record, 6);
+    EXPECT_EQ(renamed[2].fuel, kGas);
+    EXPECT_EQ(renamed[2].renamed, "NG-TIE-2");
+}
+
 TEST_F(CoreExchangeTest, TheLibraryInUseIsComparedTrimmedAndWithoutCase) {
     FILNAM.FCPTH.assign("/data/Fuel.FLC");
     EXPECT_TRUE(isLibraryInUse("/DATA/fuel.flc   "));

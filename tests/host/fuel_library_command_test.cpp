@@ -27,7 +27,19 @@ protected:
         commands.insert(commands.begin(), {"--home", home.path().string(), "language", "en"});
         return testing::runHost(commands, outputs.path());
     }
+    // As run, by a host of application type `type`.
+    testing::HostRun runAs(const char* type, std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--home", home.path().string(), "--type", type, "language", "en"});
+        return testing::runHost(commands, outputs.path());
+    }
     std::string output(const char* name) const { return (outputs.path() / name).string(); }
+    // The shipped sample house, copied beside the outputs.
+    std::string sample() const {
+        const std::filesystem::path copy = outputs.path() / "SAMPLE.HDF";
+        if (!std::filesystem::exists(copy))
+            std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", copy);
+        return copy.string();
+    }
     std::string shipped() const { return (home.path() / "Dat/FUELRATE.CST").string(); }
 
     // The calculation's lines of calc, from "Electricity" on.
@@ -130,15 +142,11 @@ TEST_F(FuelLibraryCommandTest, APlaceholderRateGivesNoCost) {
     ASSERT_EQ(run({"fuel-library", output("gas.txt")}).status, 0) << gasText;
     const testing::HostRun converted = run({"fuel-convert", output("gas.txt"), output("gas.FLC")});
     ASSERT_EQ(converted.status, 0) << converted.err;
-    const std::string sample = (home.path() / "SAMPLE.HDF").string();
-    std::filesystem::copy_file(std::filesystem::path(OVT_PROGRAM_DIR) / "USER/SAMPLE.HDF", sample);
     for (const char* library : {"gas.txt", "gas.FLC"}) {
         SCOPED_TRACE(library);
         // As the interactive program: the type whose placeholder rates are told apart.
-        const testing::HostRun priced =
-            testing::runHost({"--home", home.path().string(), "--type", "2001", "language", "en", "open", sample,
-                              "fuel-library", output(library), "rates", "0", "1", "0", "0", "0", "calc"},
-                             outputs.path());
+        const testing::HostRun priced = runAs(
+            "2001", {"open", sample(), "fuel-library", output(library), "rates", "0", "1", "0", "0", "0", "calc"});
         ASSERT_EQ(priced.status, 0) << priced.err;
         const std::string lines = costLines(priced.out);
         ASSERT_FALSE(lines.empty()) << priced.out;
@@ -443,6 +451,98 @@ TEST_F(FuelLibraryCommandTest, APathTheCoreCannotStoreIsRefused) {
         EXPECT_NE(used.err.find("cannot be stored"), std::string::npos) << used.err;
         EXPECT_EQ(used.out.find("Fuel cost library " + path.string()), std::string::npos) << used.out;
     }
+}
+
+}  // namespace
+}  // namespace ovt
+
+namespace ovt {
+namespace {
+
+// A text fuel-cost file of the blocks, as a user keeps it: the header, the
+// format line and one line a block (id, comment, fuel, units, then the
+// minimum and one open step at `price`).
+struct TextBlock {
+    const char* id;
+    const char* comment;
+    int fuel;
+    float minimum, price;
+};
+std::string textCostFile(const std::vector<TextBlock>& blocks) {
+    std::string text = std::to_string(blocks.size());
+    text.insert(0, 5 - text.size(), ' ');
+    text += "     \"RATES.CST\"\n\"(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )~\"\n";
+    for (const TextBlock& b : blocks) {
+        char line[200];
+        std::snprintf(line, sizeof line, "\"%-8s\",\"%-30s\",%3d%3d%8.1f%10.3f%8.1f%10.3f%8.1f%10.3f%8.1f%10.3f%8.1f%10.3f\n",
+                      b.id, b.comment, b.fuel, 1, 0.0, double(b.minimum), 99999.0, double(b.price), 0.0, 0.0, 0.0, 0.0,
+                      0.0, 0.0);
+        text += line;
+    }
+    return text;
+}
+
+// Two natural-gas blocks under one rate ID, a tariff kept for two years and
+// told apart by the comment. The library made of the file renames the
+// second, saying so; the house saved at the second block of the text file
+// reopens at it, under either host type.
+TEST_F(FuelLibraryCommandTest, TwoBlocksOfAFuelUnderOneRateId) {
+    writeFile("DUP.CST", textCostFile({{"EL-A", "Elec", 1, 0, 0.1f},
+                                       {"NG-SAME", "Gas 2023", 2, 12.97f, 14.0f},
+                                       {"NG-SAME", "Gas 2024", 2, 12.97f, 10.0f}}));
+    const testing::HostRun converted = run({"fuel-convert", output("DUP.CST"), output("DUP.FLC")});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_NE(converted.out.find("The rate block 3 of " + output("DUP.CST") +
+                                 " (Natural gas, \"Gas 2024\") has the rate ID NG-SAME of another block of its fuel: "
+                                 "it is written as NG-SAME2"),
+              std::string::npos)
+        << converted.out;
+    const testing::HostRun listed = run({"fuel-library", output("DUP.FLC")});
+    EXPECT_NE(listed.out.find("    NG-SAME  Gas 2023\n    NG-SAME2 Gas 2024\n"), std::string::npos) << listed.out;
+
+    const testing::HostRun saved = runAs("2001", {"open", sample(), "fuel-library", output("DUP.CST"), "rates", "1", "2",
+                                                  "0", "0", "0", "save", output("DUP2.HDF"), "calc"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.out.find("Natural gas NG-SAME  Gas 2024"), std::string::npos) << saved.out;
+    const testing::HostRun atFirst =
+        runAs("2001", {"open", sample(), "fuel-library", output("DUP.CST"), "rates", "1", "1", "0", "0", "0", "calc"});
+    ASSERT_NE(costLines(atFirst.out), costLines(saved.out)) << "the two gas blocks price apart";
+    for (const char* type : {"2000", "2001"}) {
+        const testing::HostRun reopened = runAs(type, {"open", output("DUP2.HDF"), "calc"});
+        ASSERT_EQ(reopened.status, 0) << type << reopened.err;
+        EXPECT_EQ(costLines(reopened.out), costLines(saved.out)) << type;
+        EXPECT_EQ(reopened.err, "") << type;
+    }
+}
+
+// A house priced at the gas block NG-TIER of its library; the library
+// written again without it. Opened, the house names natural gas and the
+// block that now prices it, the fuel's first, and prices every fuel: as a
+// house that picks that block, with its electricity block kept.
+TEST_F(FuelLibraryCommandTest, AHouseWhosePickedBlockIsGoneNamesItsFuelAndPricesTheOthers) {
+    const std::vector<TextBlock> all{{"EL-MIN", "Elec minimum", 1, 12.0f, 0.1f},
+                                     {"NG-CCF", "Gas ccf", 2, 12.97f, 0.4f},
+                                     {"NG-TIER", "Gas tiered", 2, 12.97f, 0.5f},
+                                     {"NG-OTHR", "Gas other", 2, 12.97f, 0.45f}};
+    writeFile("X.CST", textCostFile(all));
+    writeFile("X3.CST", textCostFile({all[0], all[1], all[3]}));
+    ASSERT_EQ(run({"fuel-convert", output("X.CST"), output("X.FLC")}).status, 0);
+    const testing::HostRun saved = run({"open", sample(), "fuel-library", output("X.FLC"), "rates", "EL-MIN", "NG-TIER",
+                                        "0", "0", "0", "save", output("H3.HDF")});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    ASSERT_EQ(run({"fuel-convert", output("X3.CST"), output("X.FLC")}).status, 0);
+
+    const testing::HostRun reopened = run({"open", output("H3.HDF"), "calc"});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_NE(reopened.err.find("Natural gas: the house's rate block NG-TIER is not in the fuel-cost file "),
+              std::string::npos)
+        << reopened.err;
+    EXPECT_NE(reopened.err.find("; the fuel is priced at its first block, NG-CCF (Gas ccf)."), std::string::npos)
+        << reopened.err;
+    EXPECT_EQ(reopened.out.find("no rate"), std::string::npos) << reopened.out;
+    const testing::HostRun atFirst =
+        run({"open", sample(), "fuel-library", output("X.FLC"), "rates", "EL-MIN", "NG-CCF", "0", "0", "0", "calc"});
+    EXPECT_EQ(costLines(reopened.out), costLines(atFirst.out));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/document_templates.h"
+#include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/file_filters.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
@@ -66,6 +67,19 @@ std::span<const uint8_t> asBytes(const std::string& bytes) {
 // a file not in the text form or with a block of no fuel the core prices.
 bool readImportable(const std::filesystem::path& path, FcstrecRecord& buffer) {
     return fuelcost::CLegacyFuelCost::ReadTextFile(platform::utf8ToCp1252(path.string()).bytes, buffer) == 0;
+}
+
+QString shownText(const std::string& windowsText) { return QString::fromStdString(platform::cp1252ToUtf8(windowsText)); }
+
+// Import's box on the records it took under a new rate ID, one a line.
+void tellRenamed(const std::filesystem::path& file, const std::vector<fuelcost::RenamedBlock>& renamed) {
+    QStringList lines;
+    for (const fuelcost::RenamedBlock& block : renamed) {
+        lines << ui::loadText(kRenamedRecord)
+                     .arg(QString::number(block.record), fuelNameOf(block.fuel), shownText(block.comment).trimmed(),
+                          shownText(block.rateId).trimmed(), shownText(block.renamed));
+    }
+    tell(withValues(kRecordsRenamed, shownPath(file), lines.join(QLatin1Char('\n'))));
 }
 
 }  // namespace
@@ -212,15 +226,17 @@ void CFuelCostDoc::OnFileImport() {
         tell(QString::fromStdString(text));
         return;
     }
+    std::vector<fuelcost::RenamedBlock> renamed;
     {
         shell::CProgressDlg progress(ui::Application::instance()->mainFrame());
         progress.SetRange(0, static_cast<int16_t>(buffer->blockCount));
         progress.SetPos(0);
         progress.SetText(ui::loadText(kImportingBlocks));
-        fuelcost::importRecords(*buffer, library_, [&](int32_t g) { progress.SetPos(g); });
+        renamed = fuelcost::importRecords(*buffer, library_, [&](int32_t g) { progress.SetPos(g); });
     }
     SetModifiedFlag(true);
     updateAllViews(nullptr);
+    if (!renamed.empty()) tellRenamed(*chosen, renamed);
 }
 
 void CFuelCostDoc::OnFileExport() {

@@ -30,6 +30,13 @@ inline constexpr int32_t kExportFailed = 62525;     // "%1": the path, "%2": the
 inline constexpr int32_t kLibraryUnreadable = 62526;  // "%1": the path
 inline constexpr int32_t kBlockUnfitForText = 62528;  // "%1": the rate id
 inline constexpr int32_t kTextFileNotLibrary = 62529;  // "%1": the path
+// A rate ID the page refuses: "%1" the fuel, "%2" and "%3" the rate ID and
+// the comment of the block that holds it, "%4" the rate ID kept.
+inline constexpr int32_t kRateIdTaken = 62531;
+// Records imported under a new rate ID: "%1" the path, "%2" their lines,
+// each of kRenamedRecord ("%1" the record, "%2" the fuel, "%3" the
+// comment, "%4" the file's rate ID, "%5" the new one).
+inline constexpr int32_t kRecordsRenamed = 62532, kRenamedRecord = 62533;
 
 // The core's messages of these documents.
 inline constexpr int32_t kSaveAsStructureLibraryMessage = 10188;

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "app/fuel_cost_library/rate_ids.h"
 #include "app/lumiva/fuel_library/fuel_cost_doc.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/data_combo.h"
@@ -122,12 +123,16 @@ void CFuelCostTreeView::onUpdate(ui::View*, int) {
             addBlockItem(fuel, int(k));
 }
 
+QString fuelNameOf(int32_t fuel) {
+    std::string name;
+    shell::GetCoreListItem(kFuelNames, fuel + 1, name);
+    return QString::fromStdString(name);
+}
+
 void CFuelCostTreeView::nameFuels() {
     for (int f = 0; f < tree()->topLevelItemCount(); ++f) {
         QTreeWidgetItem* item = tree()->topLevelItem(f);
-        std::string name;
-        shell::GetCoreListItem(kFuelNames, dataOf(item) + 1, name);
-        item->setText(0, QString::fromStdString(name));
+        item->setText(0, fuelNameOf(dataOf(item)));
     }
 }
 
@@ -287,6 +292,7 @@ void CFuelCostPage::StoreToBlock() {
     std::vector<fuelcost::CFuelCostData>& blocks = doc_.library().m_aBlocks;
     if (doc_.m_nShownBlock < 0 || std::size_t(doc_.m_nShownBlock) >= blocks.size()) return;
     fuelcost::CFuelCostData& block = blocks[std::size_t(doc_.m_nShownBlock)];
+    keepRateIdOfAnotherBlock(block);
     block.m_strRateId = stored(m_strRateId);
     block.m_strComment = stored(m_strComment);
     block.m_fMinCharge = m_fMinCharge;
@@ -299,6 +305,23 @@ void CFuelCostPage::StoreToBlock() {
     block.m_nUnits = static_cast<int16_t>(list != nullptr && list->currentIndex() >= 0 ? list->currentData().toInt() : 0);
     block.SortRateBlocks();
     doc_.updateAllViews(nullptr);
+}
+
+void CFuelCostPage::keepRateIdOfAnotherBlock(const fuelcost::CFuelCostData& block) {
+    const std::string typed = stored(m_strRateId);
+    if (fuelcost::sameRateId(typed, block.m_strRateId)) return;
+    const std::vector<fuelcost::CFuelCostData>& blocks = doc_.library().m_aBlocks;
+    const int holder = fuelcost::blockWithRateId(blocks, block.m_nFuel, typed, doc_.m_nShownBlock);
+    if (holder < 0) return;
+    const fuelcost::CFuelCostData& other = blocks[std::size_t(holder)];
+    m_strRateId = platform::cp1252ToUtf8(block.m_strRateId);
+    loading_ = true;
+    setControlText(kRateId, QString::fromStdString(m_strRateId));
+    loading_ = false;
+    ui::showFrameworkMessage(ui::loadText(kRateIdTaken)
+                                 .arg(fuelNameOf(block.m_nFuel), shown(other.m_strRateId).trimmed(),
+                                      shown(other.m_strComment).trimmed(), shown(block.m_strRateId)),
+                             platform::kButtonsOk | ui::kIconExclamation);
 }
 
 bool CFuelCostPage::onApply() {

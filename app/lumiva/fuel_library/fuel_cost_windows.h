@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
+#include "app/fuel_cost_library/fuel_cost_data.h"
 #include "app/lumiva/tree_commands.h"
 #include "app/shell/property_sheet_view.h"
 #include "platform/ui/other_views.h"
@@ -36,6 +38,9 @@ inline constexpr int kMostBlocksPerFuel = 16;
 inline constexpr int32_t kDeleteQuestion = 20047;
 // A new block's name ("%1" its id) and comment, in the program's language.
 inline constexpr int32_t kNewBlockName = 20048, kNewBlockComment = 20049;
+
+// The name of fuel 0-4 in the program's language.
+QString fuelNameOf(int32_t fuel);
 
 // The frame's placement keys and their first values.
 inline constexpr const char* kFuelCostFramePrefix = "FuelCostWindow";
@@ -100,6 +105,9 @@ protected:
 
 private:
     void valuesToControls();
+    // A rate ID names one block of its fuel: a typed one another block of
+    // the fuel holds is refused, naming that block, and the block keeps its own.
+    void keepRateIdOfAnotherBlock(const fuelcost::CFuelCostData& block);
 
     CFuelCostDoc& doc_;
     bool loading_ = false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/records/rawdat.h"
+#include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
+#include "core/services/alerts/message_boxes.h"
+#include "core/services/texts/text_store.h"
 
 namespace ovt {
 
@@ -15,6 +18,12 @@ RatePickIds FRSelID = [] {
 }();
 
 namespace {
+
+// A pick whose block the table lacks, and one whose id blocks of the fuel
+// share: the fuel, the id, the house's fuel-cost file, the block taken (its
+// id and name).
+constexpr int32_t kBlockMissingMessage = 1135;
+constexpr int32_t kSharedIdMessage = 1136;
 
 bool picksVary() {
     for (int32_t k = 1; k <= kFuelTypes; ++k) {
@@ -55,12 +64,37 @@ void picksToIds(int32_t& n) {
     }
 }
 
-// The ordinal of the block with this id among the listed blocks, 0 if none.
-int32_t ordinalOf(const Chars<8>& id, const BlocksOfFuel& listed) {
+bool holdsId(const BlocksOfFuel& listed, int32_t j, const Chars<8>& id) {
+    return j >= 1 && j <= listed.count && FUELC02.FuelID(listed.block[j - 1]).view() == id.view();
+}
+
+// The ordinal of the block a pick names by its id among the listed blocks:
+// the pick's own block when it has the id (two blocks of a fuel may share
+// one), else the first that has it; 0 when none has.
+int32_t ordinalOf(const Chars<8>& id, int32_t pick, const BlocksOfFuel& listed) {
+    if (holdsId(listed, pick, id)) return pick;
     for (int32_t j = 1; j <= listed.count; ++j) {
-        if (FUELC02.FuelID(listed.block[j - 1]).view() == id.view()) return j;
+        if (holdsId(listed, j, id)) return j;
     }
     return 0;
+}
+
+bool sharedId(const Chars<8>& id, const BlocksOfFuel& listed) {
+    int32_t holders = 0;
+    for (int32_t j = 1; j <= listed.count; ++j) holders += holdsId(listed, j, id) ? 1 : 0;
+    return holders > 1;
+}
+
+std::string_view fuelName(int32_t k) { return trimmed(REPTCHC.RESC11(std::size_t(k)).view()); }
+
+// The user is told which block prices a fuel whose pick names no block of
+// the table, or a block whose id others share.
+void tellBlockTaken(int32_t message, int32_t k, const Chars<8>& id, int32_t g) {
+    const std::string line =
+        composeLine(messageText(message), {fuelName(k), trimmed(id.view()), trimmed(FUELC02.FCFiln.view()),
+                                           trimmed(FUELC02.FuelID(g).view()), trimmed(FUELC02.FUELNM(g).view())});
+    ROUTSTR(line);
+    COREMB(trimmed(line));
 }
 
 void idsToPicks(int32_t& n) {
@@ -68,13 +102,25 @@ void idsToPicks(int32_t& n) {
     const int32_t periods = std::clamp(n, 0, kRatePeriods);
     for (int32_t k = 1; k <= kFuelTypes; ++k) {
         const BlocksOfFuel listed = blocksOfFuel(k);
+        bool told = false;
         for (int32_t m = 1; m <= periods; ++m) {
-            const int32_t j = ordinalOf(FRSelID(k, m), listed);
+            const Chars<8>& id = FRSelID(k, m);
+            int32_t j = ordinalOf(id, RAWDAT.FRSel(k, m), listed);
             if (j == 0) {
-                ROUTSTR(composeLine("(3a,3i5)",
-                                    {" FRLOAD error:", "FuelId ?? = ", FRSelID(k, m), k, 0}));
-                dropRates(n);
-                return;
+                ROUTSTR(composeLine("(3a,3i5)", {" FRLOAD error:", "FuelId ?? = ", id, k, 0}));
+                if (listed.count == 0) {
+                    dropRates(n);
+                    return;
+                }
+                // The other fuels keep their blocks; this one is priced as
+                // a fuel without a pick, at its first block, which it now names.
+                j = 1;
+                if (!told) tellBlockTaken(kBlockMissingMessage, k, id, listed.block[0]);
+                told = true;
+                FRSelID(k, m) = FUELC02.FuelID(listed.block[0]);
+            } else if (j != RAWDAT.FRSel(k, m) && sharedId(id, listed)) {
+                if (!told) tellBlockTaken(kSharedIdMessage, k, id, listed.block[j - 1]);
+                told = true;
             }
             RAWDAT.FRSel(k, m) = int16_t(j);
             if (n < kRatePeriods) {

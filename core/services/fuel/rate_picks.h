@@ -26,8 +26,13 @@ extern RatePickIds FRSelID;
 // Mode 1: ids from the picks; n = the periods in use, 1 when every fuel has
 // one pick for the year (months without a pick follow month 1), else 12.
 // Other modes: picks from the ids of periods 1..n (one period fills all
-// twelve months). A fuel without blocks, or an id the table lacks, clears
-// FCFLdd and FRSet and gives n = 0.
+// twelve months). An id names the block at the pick's place when that block
+// has it (blocks of a fuel may share an id), else the first block with it;
+// when blocks share it and none is at the pick's place, the user is told
+// which block prices the fuel. An id the table lacks prices that fuel at its
+// first block, whose id it takes, the user told so; the other fuels keep
+// their blocks. In either mode a fuel without blocks clears FCFLdd and FRSet
+// and gives n = 0.
 void FRLOAD(int32_t mode, int32_t& n);
 
 // The block of the table that month m of fuel type k uses: the FRSel(k, m)-th

@@ -9,6 +9,7 @@
 
 #include "../services/fuel/fuel_fixture.h"
 #include "core/records/device.h"
+#include "core/records/economics.h"
 #include "core/records/filnam.h"
 #include "core/records/qem001.h"
 #include "core/services/alerts/compose.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         FuelTest::SetUp();
         keptQem_ = QEM001;
+        keptCases_ = ECODAT;
         keptDevice_ = DEVICE;
         keptFcpth_ = FILNAM.FCPTH;
         keptLibrary_ = FILNAM.CURFIL(3);
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override {
         QEM001 = keptQem_;
+        ECODAT = keptCases_;
         DEVICE = keptDevice_;
         FILNAM.FCPTH = keptFcpth_;
         FILNAM.CURFIL(3) = keptLibrary_;
@@ -52,6 +55,7 @@ protected:
 
 private:
     Qem001Record keptQem_;
+    EcodatRecord keptCases_;
     DeviceRecord keptDevice_;
     Chars<256> keptFcpth_;
     Chars<32> keptLibrary_;
@@ -127,6 +131,50 @@ TEST_F(FuelRatesTest, ABlankPathLoadsTheActiveLibraryWithoutAnAlert) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("missing.cst"), std::string::npos) << boxes.shown()[0].text;
     EXPECT_EQ(std::string(trimmed(FILNAM.FCPTH.view())), upper(pathOf("Rates.cst")));
+}
+
+// The house priced at the second oil block, OI-B; its file saved again
+// without OI-A, then without OI-B: loaded again, the oil pick follows OI-B
+// to its new place without a word, then, OI-B gone, takes the first oil
+// block, saying so. The case images' picks follow, and so does a pick the
+// user makes: from the block it names in the table it was made on.
+TEST_F(FuelRatesTest, APickFollowsItsBlockInTheFileLoadedAgainAndSaysWhenItIsGone) {
+    const auto writeOil = [this](const std::vector<Block>& oil) {
+        std::vector<std::string> lines{blockLine({"EL-A", "Electricity A", 1, 1, {0, 40, 99999, 0.1f}})};
+        for (const Block& block : oil) lines.push_back(blockLine(block));
+        home.write("Rates.cst", costFile(int32_t(lines.size()), kStandardFormatLine, lines));
+        FUELC01.FCFLdd = 0;
+    };
+    const Block oilA{"OI-A", "Oil A", 3, 2, {0, 0, 99999, 1.5f}}, oilB{"OI-B", "Oil B", 3, 2, {0, 0, 99999, 1.7f}},
+        oilC{"OI-C", "Oil C", 3, 2, {0, 0, 99999, 1.9f}};
+    FUELC02.FCFiln.assign(pathOf("Rates.cst"));
+    QEM001.QemOpt(105) = 2;
+    FuelRates();
+    ASSERT_EQ(std::string(trimmed(FRSelID(3, 1).view())), "OI-B");
+
+    writeOil({oilB, oilC});
+    FuelRates();
+    EXPECT_EQ(RAWDAT.FRSel(3, 12), 1);
+    EXPECT_EQ(QEM001.QemOpt(105), 1);
+    EXPECT_EQ(ECODAT.CaseOpt(1, 105), 1);
+    EXPECT_EQ(ECODAT.CaseOpt(2, 105), 1);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+
+    writeOil({oilC, oilA});
+    FuelRates();
+    EXPECT_EQ(RAWDAT.FRSel(3, 12), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\rOil: the house's rate block OI-B is not in the fuel-cost file " +
+                                         upper(pathOf("Rates.cst")) +
+                                         "; the fuel is priced at its first block, OI-C (Oil C).");
+    EXPECT_EQ(std::string(trimmed(FRSelID(3, 1).view())), "OI-C");
+
+    QEM001.QemOpt(105) = 2;  // OI-A
+    writeOil({oilA, oilB});
+    FuelRates();
+    EXPECT_EQ(RAWDAT.FRSel(3, 12), 1);
+    EXPECT_EQ(QEM001.QemOpt(105), 1);
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 TEST_F(FuelRatesTest, WithoutAFileNothingIsApplied) {

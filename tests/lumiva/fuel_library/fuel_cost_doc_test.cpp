@@ -86,16 +86,22 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
     ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileExport));
     ASSERT_TRUE(std::filesystem::exists(folder / "text.cst"));
 
+    // Imported into the library it came from, each block takes a rate ID
+    // of its own.
     doc->library().m_nNextBlockId = 12;
     app->answers.push_back(folder / "text.cst");
+    boxes.clear();
     ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
     ASSERT_EQ(doc->library().m_aBlocks.size(), 11u);
     EXPECT_EQ(doc->library().m_aBlocks[6].m_nBlockId, 12);
-    EXPECT_EQ(doc->library().m_aBlocks[6].m_strRateId, "E-1");
-    EXPECT_EQ(doc->library().m_aBlocks[10].m_strRateId, "W-1");
+    EXPECT_EQ(doc->library().m_aBlocks[6].m_strRateId, "E-1-2");
+    EXPECT_EQ(doc->library().m_aBlocks[10].m_strRateId, "W-1-2");
     EXPECT_EQ(doc->library().m_nNextBlockId, 17);
     EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(windowOf(*doc)->tree()->tree()->topLevelItem(4)->childCount(), 2);  // W-1 and the imported W-1
+    EXPECT_EQ(windowOf(*doc)->tree()->tree()->topLevelItem(4)->childCount(), 2);  // W-1 and the imported W-1-2
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("\nblock 5, Wood (W-1 tariff): W-1, imported as W-1-2"), std::string::npos)
+        << boxes.shown()[0].text;
 
     // A file that is not in the text form imports nothing.
     boxes.clear();
@@ -120,10 +126,53 @@ TEST_F(FuelCostDocument, ImportAddsTheTextFilesBlocksAndExportWritesTheLiveOnes)
         app->answers.push_back(folder / "cut.cst");
         ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
         EXPECT_EQ(doc->library().m_aBlocks.size(), before + imported);
-        ASSERT_EQ(boxes.shown().size(), imported == 0 ? 1u : 0u);
-        // The box says where the file was refused.
-        if (imported == 0) EXPECT_NE(boxes.shown()[0].text.find("refused: line "), std::string::npos) << boxes.shown()[0].text;
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        // The box says where the file was refused, or the rate IDs the blocks took.
+        EXPECT_NE(boxes.shown()[0].text.find(imported == 0 ? "refused: line " : "imported as W-1-3"), std::string::npos)
+            << boxes.shown()[0].text;
     }
+}
+
+// A text file holding two gas blocks under one rate ID, a tariff kept for
+// two years: Import takes the second under a rate ID of its own, saying
+// so. A library saved with two such blocks, as before a rate ID named one
+// block of its fuel, opens with both, and moving between them asks nothing.
+TEST_F(FuelCostDocument, ImportRenamesABlockSharingItsFuelsRateIdAndALibraryWithSuchBlocksOpens) {
+    std::ofstream(folder / "DUP.CST", std::ios::binary)
+        << "    3     \"DUP.CST\"\r\n\"(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )~\"\r\n"
+           "\"EL-A    \",\"Elec                          \",  1  1     0.0     0.000 99999.0     0.100     0.0     "
+           "0.000     0.0     0.000     0.0     0.000\r\n"
+           "\"NG-SAME \",\"Gas 2023                      \",  2  1     0.0    12.970 99999.0    14.000     0.0     "
+           "0.000     0.0     0.000     0.0     0.000\r\n"
+           "\"NG-SAME \",\"Gas 2024                      \",  2  1     0.0    12.970 99999.0    10.000     0.0     "
+           "0.000     0.0     0.000     0.0     0.000\r\n";
+    ASSERT_TRUE(app->frame()->runCommand(lumiva::kNewFuelCostLibrary));
+    CFuelCostDoc* doc = fuelDocuments().back();
+    app->answers.push_back(folder / "DUP.CST");
+    ASSERT_TRUE(ui::executeCommand({doc}, lumiva::kFileImport));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "A rate ID names one block of its fuel. These rate blocks of " + (folder / "DUP.CST").string() +
+                  " have the rate ID of another block of their fuel and were imported under a new one:\n"
+                  "block 3, Natural gas (Gas 2024): NG-SAME, imported as NG-SAME2");
+    QTreeWidgetItem* gas = windowOf(*doc)->tree()->tree()->topLevelItem(1);
+    ASSERT_EQ(gas->childCount(), 2);
+    EXPECT_EQ(gas->child(0)->text(0).trimmed(), QStringLiteral("NG-SAME"));  // as the file holds it
+    EXPECT_EQ(gas->child(1)->text(0), QStringLiteral("NG-SAME2"));
+
+    const std::filesystem::path shared =
+        writeLibrary("shared.FLC", {{"NG-SAME", 1, 500, 0.4f, "Gas 2023"}, {"NG-SAME", 1, 500, 0.3f, "Gas 2024"}});
+    CFuelCostDoc* opened = open(shared);
+    ASSERT_NE(opened, nullptr);
+    QTreeWidget* tree = windowOf(*opened)->tree()->tree();
+    gas = tree->topLevelItem(1);
+    ASSERT_EQ(gas->childCount(), 2);
+    boxes.clear();
+    tree->setCurrentItem(gas->child(1));
+    tree->setCurrentItem(gas->child(0));
+    tree->setCurrentItem(gas);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].text;
+    EXPECT_EQ(opened->library().m_aBlocks[1].m_strRateId, "NG-SAME");
 }
 
 // A new library is saved as its Save As saves it, however the save is asked

@@ -115,6 +115,47 @@ TEST_F(FuelLibraryWindow, ThePageStoresItsBlockWhenAnotherIsSelected) {
     EXPECT_NE(second, nullptr);
 }
 
+// A rate ID names one block of its fuel: typed for a gas block while
+// another gas block holds it, the page refuses it as it stores the block,
+// naming that block, and the block keeps its own, also when the library is
+// saved; another fuel's block may hold it.
+TEST_F(FuelLibraryWindow, ARateIdAnotherBlockOfItsFuelHoldsIsRefusedNamingThatBlock) {
+    add(1);
+    type(1165, QStringLiteral("NG-SAME"));
+    type(1066, QStringLiteral("Gas 2023"));
+    QTreeWidgetItem* second = add(1);
+    const std::string kept = second->text(0).toStdString();
+    type(1165, QStringLiteral("NG-SAME"));
+    type(1169, QStringLiteral("300"));
+    select(fuel(0));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Natural gas already has the rate block NG-SAME (Gas 2023): a rate ID names one "
+                                     "block of its fuel.\n\nThis block keeps its rate ID, " + kept + ".");
+    const fuelcost::CFuelCostData& block = doc->library().m_aBlocks[1];
+    EXPECT_EQ(block.m_strRateId, kept);
+    EXPECT_FLOAT_EQ(block.m_fUnits1, 300) << "the rest of the page is stored";
+    EXPECT_EQ(second->text(0).toStdString(), kept);
+
+    select(second);
+    type(1165, QStringLiteral("NG-SAME"));
+    boxes.clear();
+    const std::filesystem::path path = folder / "unique.FLC";
+    ASSERT_TRUE(doc->onSaveDocument(path));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(shown(1165).toStdString(), kept) << "the page shows the rate ID kept";
+    CFuelCostDoc reread;
+    reread.library().setFileTypeOf(path);
+    ASSERT_TRUE(reread.LoadFile(path));
+    EXPECT_EQ(reread.library().m_aBlocks[1].m_strRateId, kept);
+
+    add(0);
+    type(1165, QStringLiteral("NG-SAME"));
+    boxes.clear();
+    select(fuel(0));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].text;
+    EXPECT_EQ(doc->library().m_aBlocks[2].m_strRateId, "NG-SAME");
+}
+
 TEST_F(FuelLibraryWindow, AUnitsCodeOutsideTheFuelsListShowsAndStoresItsFirstItem) {
     add(0);
     QTreeWidgetItem* second = add(0);
@@ -319,6 +360,19 @@ TEST_F(FuelLibraryFixture, TheWindowSpeaksFrench) {
     ASSERT_TRUE(ui::executeCommand({childFrameOf(*doc)}, lumiva::kDeleteBlock));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Voulez-vous vraiment supprimer cet \xE9l\xE9ment ?");
+
+    // A second electricity block given the first one's rate ID keeps its own.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_TRUE(ui::executeCommand({childFrameOf(*doc)}, lumiva::kAddRateBlock));
+    sheet = dynamic_cast<lumiva::CFuelCostSheet*>(window->rightPane());
+    ui::setControlText(sheet->GetPage(0)->control(1165), QStringLiteral("Bloc 1"));
+    boxes.clear();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    // The fuel is named as the core names it, in the core's language.
+    EXPECT_NE(boxes.shown()[0].text.find(" a d\xE9j\xE0 la structure tarifaire Bloc 1 ("), std::string::npos)
+        << boxes.shown()[0].text;
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("Bloc 2"));
 }
 
 }  // namespace

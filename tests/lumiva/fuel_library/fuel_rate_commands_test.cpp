@@ -70,6 +70,7 @@ protected:
         lumiva::storePath(FILNAM.FCPTH, library);
         DEVICE.IODFLT(16) = 0;
         FUELC01.FCFLdd = 0;
+        FUELC01.NUMFUEL = 0;
     }
     // The core's QEMFUN, recording the operations.
     void recordQuickEntry() {

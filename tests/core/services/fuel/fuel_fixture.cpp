@@ -48,6 +48,10 @@ TextPairSource fuelTexts() {
         {1130, {"(' Fuel-cost file not found or unreadable: ',A)"}},
         {1131, {"(' Read error in the fuel-cost file ',A,'  Status=',I6,'  Lines read:',I4)"}},
         {1132, {"(1X,A,T18,'-',I4,' rate blocks')"}},
+        {1135, {"(A,': the house''s rate block ',A,' is not in the fuel-cost file ',A,'; the fuel is priced at its "
+                "first block, ',A,' (',A,').')"}},
+        {1136, {"(A,': more than one rate block has the id ',A,' in the fuel-cost file ',A,'; the fuel is priced at "
+                "the first, ',A,' (',A,').')"}},
         {10380, {"(' Fuel-cost file ',A,' refused: line ',A,' holds ',A,' of the ',A,' columns of its rate block')"}},
         {1138, {"(A1,'Rate block',I3,': ',A,2X,A,2X,A/1X,'Price unit: ',A,T34,"
                  "'Minimum charge unit: ',A/1X,'Minimum charge covers',F10.1,' units for $',F10.2)"}},

@@ -91,14 +91,48 @@ TEST_F(RatePicksTest, TwelvePeriodsRoundTripThroughTheIds) {
     for (int32_t m = 1; m <= kRatePeriods; ++m) EXPECT_EQ(RAWDAT.FRSel(1, m), 1 + m % 3) << m;
 }
 
-TEST_F(RatePicksTest, AnIdTheNewTableLacksDropsTheRates) {
+// The table no longer holds the block a fuel's pick names: that fuel is
+// priced at its first block, the user told which; the others keep theirs.
+TEST_F(RatePicksTest, AnIdTheNewTableLacksPricesThatFuelAtItsFirstBlock) {
     pickFirstBlocks();
+    pickAllYear(1, 3);
     int32_t n = periodsOfIds();
-    setTable({{"E-OTHER", "", 1}, {"GAS", "", 2}, {"OIL", "", 3}, {"PROPANE", "", 4}, {"WOOD", "", 5}});
+    ASSERT_EQ(id(1, 1), "E-HIGH");
+    setTable({{"E-LOW", "Low", 1}, {"GAS", "", 2}, {"E-MID", "", 1}, {"OIL", "", 3}, {"PROPANE", "", 4},
+              {"WOOD", "", 5}});
+    FUELC02.FCFiln.assign("X.FLC");
     FRLOAD(kIdsToPicks, n);
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(FUELC01.FRSet, 0);
-    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(FUELC01.FRSet, 1);
+    EXPECT_EQ(FUELC01.FCFLdd, 1);
+    for (int32_t m = 1; m <= kRatePeriods; ++m) EXPECT_EQ(RAWDAT.FRSel(1, m), 1) << m;
+    EXPECT_EQ(RAWDAT.FRSel(2, 1), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\rElectricity: the house's rate block E-HIGH is not in the fuel-cost file X.FLC; "
+                                     "the fuel is priced at its first block, E-LOW (Low).");
+}
+
+// Two blocks of a fuel under one id: the pick stays at its own place when
+// that block has the id; from another place it takes the first, and says so.
+TEST_F(RatePicksTest, AnIdTwoBlocksShareKeepsThePicksPlaceOrNamesTheBlockTaken) {
+    setTable({{"E-LOW", "", 1}, {"NG-SAME", "Gas 2023", 2}, {"NG-SAME", "Gas 2024", 2}, {"OIL", "", 3},
+              {"PROPANE", "", 4}, {"WOOD", "", 5}});
+    pickFirstBlocks();
+    pickAllYear(2, 2);
+    int32_t n = periodsOfIds();
+    ASSERT_EQ(id(2, 1), "NG-SAME");
+    FRLOAD(kIdsToPicks, n);
+    EXPECT_EQ(RAWDAT.FRSel(2, 12), 2);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    pickAllYear(2, 0);  // a house file keeps no place
+    FRLOAD(kIdsToPicks, n);
+    EXPECT_EQ(RAWDAT.FRSel(2, 12), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("Natural gas: more than one rate block has the id NG-SAME"), std::string::npos)
+        << boxes.shown()[0].text;
+    EXPECT_NE(boxes.shown()[0].text.find("priced at the first, NG-SAME (Gas 2023)."), std::string::npos)
+        << boxes.shown()[0].text;
 }
 
 TEST_F(RatePicksTest, APeriodCountBeyondTwelveReadsOnlyTheTwelvePeriods) {
