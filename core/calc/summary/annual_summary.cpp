@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calc/pv/photovoltaic.h"
+#include "core/calc/summary/counted_base_loads.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
@@ -308,6 +309,7 @@ void FULSUM(int32_t& status) {
     trace("(A,3F12.1)", {" Target, SPCTAR, DHWREF", SUMMR1.Z7KTAR.get(), SUMMR1.SPCTAR.get(), SUMMR1.DHWREF.get()});
 
     SUMMR1.BASANN = RAWDAT.BLDAY * 1314.0f;
+    countBaseLoads();
     SUMMR1.ENDUSE(1) = SUMMR1.BASANN;
     if (RETSCR.PVCNT >= 1) SUMMR1.ENDUSE(1) -= RAWDAT.GenDat(144) * 3.6f;
 
