@@ -3,8 +3,9 @@
 // device counted in its end-use category as the house report's fuel table
 // counts it (a ventilator's fans of the heating hours are space heating,
 // those of the cooling hours cooling), the base loads those the calculation
-// counted, with the fuel-burning appliances among the appliances and the
-// fans of the hours without heating or cooling among the other loads.
+// counted from the grid, with the fuel-burning appliances among the
+// appliances and the fans of the hours without heating or cooling among the
+// other loads.
 // Energies in the house's energy unit (MJ, or MBtu for a house in other
 // units) unless a name says kWh.
 #pragma once
@@ -24,7 +25,7 @@ float fuelApplianceEnergy();
 // The fans of the hours without heating or cooling.
 float fansOutsideHeatingAndCooling();
 
-// The base loads the calculation counted, kWh a year.
+// The base loads the calculation counted from the grid, kWh a year.
 struct BaseLoadEnergies {
     float lighting, appliances, other, exterior;
 };

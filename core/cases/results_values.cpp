@@ -215,8 +215,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 35: return real((SUMMR1.DORHL(1) + SUMMR1.DORHL(2) + SUMMR1.DORHL(3)) * u.k);
         case 36: return real(heatLossSum(5, 17) * u.k);
         case 37: return real(CALDAT.HTLOSS(27) * u.k);
-        // The end uses add to the fuels (less the photovoltaic credit
-        // PV_Credit, which the modules take from the electricity).
+        // The end uses add to the fuels.
         case 38: return real(endUseEnergy(kSpaceHeatingUse) * u.k);
         case 39: return real(endUseEnergy(kCoolingUse) * u.k);
         case 40: return real(endUseEnergy(kHotWaterUse) * u.k);

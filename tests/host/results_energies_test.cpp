@@ -64,25 +64,26 @@ protected:
     // The house the description makes, priced with ON-EL23 (and ON-WD23 for
     // wood) and saved as NAME.HDF.
     void build(const std::string& name, const std::string& description) {
-        std::ofstream(file(name + ".txt")) << description;
-        const testing::HostRun r = host({"quick", file(name + ".txt"), "build", "rates", "ON-EL23", "0", "0", "0",
+        std::ofstream(file(name + ".plan")) << description;
+        const testing::HostRun r = host({"quick", file(name + ".plan"), "build", "rates", "ON-EL23", "0", "0", "0",
                                          "ON-WD23", "save", file(name + ".HDF")});
         ASSERT_EQ(r.status, 0) << r.err << r.out;
     }
 
-    // The base and upgrade tables of NAME-U.HDF, by column name.
+    // A results table by column name.
+    std::map<std::string, std::string> table(const std::string& name) const {
+        const testing::ImportedTable read = testing::readImportedTable(files.path() / name);
+        EXPECT_EQ(read.problem, "") << name;
+        std::map<std::string, std::string> columns;
+        for (const std::string& column : read.names) columns[column] = read.value(column).value_or("");
+        return columns;
+    }
+
+    // The base and upgrade tables of NAME-U.HDF.
     std::vector<std::map<std::string, std::string>> tables(const std::string& name) {
         const testing::HostRun r = host({"results-upgrade", file(name + "-U.HDF")});
         EXPECT_EQ(r.status, 0) << r.err << r.out;
-        std::vector<std::map<std::string, std::string>> both;
-        for (const char* table : {"-U-B.Txt", "-U-U.Txt"}) {
-            const testing::ImportedTable read = testing::readImportedTable(files.path() / (name + table));
-            EXPECT_EQ(read.problem, "") << name << table;
-            std::map<std::string, std::string> columns;
-            for (const std::string& column : read.names) columns[column] = read.value(column).value_or("");
-            both.push_back(columns);
-        }
-        return both;
+        return {table(name + "-U-B.Txt"), table(name + "-U-U.Txt")};
     }
 
     template <std::size_t N>
@@ -186,6 +187,20 @@ TEST_F(ResultsEnergiesTest, TheEndUsesAddToTheFuelsBeforeAndAfterAVentilatorIsAd
         EXPECT_NEAR(values.at("SpaceHeatCons") / 3.6, std::stod(cases[0].at("AnHeatEn")), 0.1);
         EXPECT_NEAR(values.at("DhwEnergy") / 3.6, std::stod(cases[0].at("AnDHWEn")), 0.1);
     }
+}
+
+// Photovoltaic modules supply the base loads, each its share: the end uses
+// are what the house draws, so they still add to the fuels.
+TEST_F(ResultsEnergiesTest, PhotovoltaicModulesSupplyTheBaseLoadsTheirShare) {
+    ASSERT_NO_FATAL_FAILURE(build("SUNNY", "Library = \"LVSTD.SLB\"\n" + std::string(kRegina) + "QemInfo6 = \"PV\"\n"));
+    const testing::HostRun r = host({"open", file("SUNNY.HDF"), "calc", "pv", "results", file("SUNNY.HDF")});
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    ASSERT_NE(r.out.find("Photovoltaic array"), std::string::npos) << r.out;
+    const std::map<std::string, std::string> sunny = table("SUNNY.Txt");
+    EXPECT_NEAR(sum(sunny, kEndUses), sum(sunny, kFuels), 0.35);
+    const double lighting = std::stod(sunny.at("AnLiteEn")), exterior = std::stod(sunny.at("AnExteriorEn"));
+    EXPECT_LT(lighting, 1056.0) << "2.90 kWh a day, less the modules' share";
+    EXPECT_NEAR(lighting / exterior, 2.90 / 4.00, 0.003) << "share and share alike of 2.90 and 4.00 kWh a day";
 }
 
 }  // namespace

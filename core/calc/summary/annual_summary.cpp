@@ -309,9 +309,9 @@ void FULSUM(int32_t& status) {
     trace("(A,3F12.1)", {" Target, SPCTAR, DHWREF", SUMMR1.Z7KTAR.get(), SUMMR1.SPCTAR.get(), SUMMR1.DHWREF.get()});
 
     SUMMR1.BASANN = RAWDAT.BLDAY * 1314.0f;
-    countBaseLoads();
     SUMMR1.ENDUSE(1) = SUMMR1.BASANN;
     if (RETSCR.PVCNT >= 1) SUMMR1.ENDUSE(1) -= RAWDAT.GenDat(144) * 3.6f;
+    countBaseLoads(SUMMR1.BASANN > 0.0f ? SUMMR1.ENDUSE(1) / SUMMR1.BASANN : 1.0f);
 
     float Delec = 0.0f, Dfuel = 0.0f;
     for (int k = 3; k <= 4; ++k) {

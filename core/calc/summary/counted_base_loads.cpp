@@ -9,9 +9,9 @@ BaseLoads counted;
 
 }  // namespace
 
-void countBaseLoads() {
+void countBaseLoads(float fromGrid) {
     const RawdatRecord& r = RAWDAT;
-    counted = {r.GenDat(12), r.GenDat(13), r.GenDat(14), r.BLXTRA};
+    counted = {r.GenDat(12) * fromGrid, r.GenDat(13) * fromGrid, r.GenDat(14) * fromGrid, r.BLXTRA * fromGrid};
 }
 
 const BaseLoads& countedBaseLoads() { return counted; }

@@ -1,7 +1,8 @@
-// The base loads the last calculation counted, kWh a day, as the house held
-// them when the annual summary summed the year: the house's own in a general
-// run, the standard loads in a rating run (which puts the house's own back
-// when it ends). The end uses of the results tables are made of them.
+// The base loads the last calculation counted from the grid, kWh a day: the
+// loads the house held when the annual summary summed the year (its own in a
+// general run, the standard loads in a rating run, which puts the house's own
+// back when it ends), each less its share of what photovoltaic modules
+// supplied. The end uses of the results tables are made of them.
 #pragma once
 
 namespace ovt {
@@ -13,8 +14,9 @@ struct BaseLoads {
     float exterior = 0.0f;    // EXTUSE
 };
 
-// Kept by the annual summary from the house in the records.
-void countBaseLoads();
+// Kept by the annual summary from the house in the records; `fromGrid` is
+// the part of the base loads the modules left to the grid (1 without).
+void countBaseLoads(float fromGrid);
 const BaseLoads& countedBaseLoads();
 
 }  // namespace ovt

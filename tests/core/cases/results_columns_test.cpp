@@ -224,7 +224,7 @@ TEST_F(ResultsValueLineTest, TheEndUsesAddToTheFuels) {
     s.ENDUSE(1) = 24.0f * 1314.0f;
     RawdatRecord& r = RAWDAT;
     r.GenDat(12) = 3.0f, r.GenDat(13) = 14.0f, r.GenDat(14) = 3.0f, r.BLXTRA = 4.0f;
-    countBaseLoads();
+    countBaseLoads(1.0f);
     r.GenDat(12) = 2.9f, r.GenDat(13) = 13.5f, r.GenDat(14) = 2.9f, r.BLXTRA = 5.0f;
     const std::map<std::string, std::string> line = valueLine();
     const std::pair<const char*, const char*> columns[] = {
