@@ -151,9 +151,11 @@ std::string_view weatherPlace() {
     return RAWCHR.WTHCTY.view();
 }
 
-// The evaluating company of a rated house that asks for it: its answer on
-// vermiculite insulation, nothing for a question never answered (which the
-// list would otherwise give as its first answer, "No vermiculite seen").
+// Column AudCompany of a rated house that asks for it: its answer on
+// vermiculite insulation (which the report program prints as such and picks
+// its vermiculite recommendation by), nothing for a question never answered
+// (which the list would otherwise give as its first answer, "No vermiculite
+// seen").
 std::string auditCompany(const CaseValues& c, int32_t answer) {
     if (c.mode != 2 || c.flag == 1 || !vermiculiteAnswered(answer)) return "";
     return label(kVermiculiteList, answer + 1);
