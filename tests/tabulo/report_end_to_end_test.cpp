@@ -313,7 +313,8 @@ TEST_F(ReportEndToEndTest, AWoodHousesUpgradeReportIsItsMetricTwinsInEveryUnitSy
 // 40 L/s each way: the upgrade report's end uses add to its fuels in both
 // cases, the ventilator's fans counted, in English and French. So do those
 // of the basic report of the upgraded house as a rating edition makes it
-// (edition 10, whose base loads are the rating's).
+// (edition 10, whose base loads are the rating's), which prints the
+// rating's answer on vermiculite as what it is, not as a company.
 TEST_F(ReportEndToEndTest, TheEndUsesOfTheReportsAddToTheFuels) {
     const std::string regina = "QemOpt(36) = 34\nQemOpt(2) = 1975\nQemOpt(3) = 1\nQemRel(1) = 11\nQemRel(2) = 8.5\n"
                                "QemOpt(10) = 2\nQemOpt(11) = 1\nQemRel(11) = 80\nQemOpt(161) = 0\n";
@@ -333,6 +334,15 @@ TEST_F(ReportEndToEndTest, TheEndUsesOfTheReportsAddToTheFuels) {
     const std::string rated = printed("rated.pdf");
     EXPECT_EQ(tableValueOf("RATED.Txt", "PgmMode"), "2") << "a rating";
     expectTheEndUsesAddToTheFuels(rated, false);
+    EXPECT_TRUE(std::regex_search(rated, std::regex("\\nVermiculite insulation +No vermiculite seen\\n"))) << rated;
+    EXPECT_EQ(rated.find("Evaluating company"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(buildAndTable({{"RATED", ventilated}}, {"--type", "2001", "language", "fr"}));
+    passFile({"RATED"}, 2, 1);
+    const std::string evalue = printed("rated-fr.pdf");
+    expectTheEndUsesAddToTheFuels(evalue, true);
+    EXPECT_TRUE(std::regex_search(evalue, std::regex("\\nIsolant de vermiculite +Aucune vermiculite observée\\n")))
+        << evalue;
 }
 
 }  // namespace
