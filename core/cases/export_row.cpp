@@ -1,6 +1,8 @@
 #include "core/cases/export_row.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/cases/export_formats.h"
 #include "core/records/case_list.h"
@@ -68,18 +70,38 @@ void RowValues::emit(int32_t format) {
     pending_ = false;
 }
 
+namespace {
+
+// Variable v's values, through the row's writer.
+void writeVariable(RowValues& row, int32_t v, const OtherCase& other, std::string_view text,
+                   std::string_view windowCode) {
+    row.begin(v);
+    const bool listed = v >= 1 && v <= kCatalogueSize &&
+                        (houseInputValue(row, v) || resultValue(row, v) || descriptionValue(row, v) ||
+                         otherCaseValue(row, v, other, text, windowCode));
+    if (!listed) row.ownName(v);
+    row.finish();
+}
+
+int32_t countedValues = 0;
+void countValue(int32_t*, char*, float*, int32_t*, int32_t*) { ++countedValues; }
+
+}  // namespace
+
 void TSrow(OvtValueWriter writer, const OtherCase& other, std::string_view text, std::string_view windowCode) {
     RowValues row(writer, kRowTextSlot);
     const int32_t selected = std::clamp<int32_t>(PFILE1.NumSel, 0, Pfile1Record::kVariables);
-    for (int32_t i = 1; i <= selected; ++i) {
-        const int32_t v = PFILE1.SelVar(i);
-        row.begin(v);
-        const bool listed = v >= 1 && v <= kCatalogueSize &&
-                            (houseInputValue(row, v) || resultValue(row, v) || descriptionValue(row, v) ||
-                             otherCaseValue(row, v, other, text, windowCode));
-        if (!listed) row.ownName(v);
-        row.finish();
-    }
+    for (int32_t i = 1; i <= selected; ++i) writeVariable(row, PFILE1.SelVar(i), other, text, windowCode);
+}
+
+int32_t valueCount(int32_t v) {
+    const std::array<int32_t, kOtherCaseIntegers> iExtra{};
+    const std::array<float, kOtherCaseReals> rExtra{};
+    const std::string blanks(kRowTextSlot, ' ');
+    RowValues row(&countValue, kRowTextSlot);
+    countedValues = 0;
+    writeVariable(row, v, OtherCase{iExtra.data(), rExtra.data()}, blanks, std::string_view(blanks).substr(0, 6));
+    return countedValues;
 }
 
 }  // namespace ovt

@@ -34,6 +34,7 @@ inline constexpr float kUnkeptResult = 0.0f;
 
 // The values of the other case of a base and upgrade pair, as the caller
 // worked them out: iExtra(1..23), rExtra(1..75).
+inline constexpr std::size_t kOtherCaseIntegers = 23, kOtherCaseReals = 75;
 struct OtherCase {
     const int32_t* iExtra;
     const float* rExtra;
@@ -82,6 +83,10 @@ private:
 // `other`, `text` (512 characters) for variable 418 and `windowCode` (6)
 // for variable 455.
 void TSrow(OvtValueWriter writer, const OtherCase& other, std::string_view text, std::string_view windowCode);
+
+// How many values variable v adds to a row (its name alone for a number the
+// catalogue does not list): what a header names.
+int32_t valueCount(int32_t v);
 
 // The value rule of variable v of the catalogue, filling slots of `row` or
 // writing several values itself; false for a number the catalogue does not

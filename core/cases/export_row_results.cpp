@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cases/end_uses.h"
 #include "core/cases/export_row.h"
 #include "core/cases/export_texts.h"
 #include "core/records/caldat.h"
@@ -129,7 +130,10 @@ bool resultValue(RowValues& row, int32_t v) {
         case 147: row.real(s.SUMQ78()); break;
         case 148: row.real(s.DHWCON()); break;
         case 149: row.real(s.SUMV01()); break;
-        case 150: row.real(s.SPCON); break;
+        // Space heating as the end uses count it, the ventilator's fans of
+        // the heating hours with it, so that it and the hot water make the
+        // house's energy of variable 384 (ASDHEC).
+        case 150: row.real(endUseEnergy(kSpaceHeatingUse)); break;
         case 151: row.real(s.ASDHEC / kMegajoulesPerKilowattHour); break;
         case 152: row.real(s.Z7KTAR / kMegajoulesPerKilowattHour); break;
         case 153: row.real(s.SUMV02()); break;

@@ -1,14 +1,16 @@
 // TxtVal: the value of each column of the results table, as the column
-// table of the report program's import reads them. Energies are MJ in the
-// records: the heat losses and the fuel energies of electricity, gas, oil
-// and propane become kWh for a metric house (x 0.2777777) and take the
-// factor 293.07 for a house in other units; the annual energies of columns
-// 38, 40, 53 and 55-57 are divided by 3.6 whatever the units.
+// table of the report program's import reads them, every energy in kWh. The
+// heat losses and the energies of the devices are in the house's units in
+// the records (MJ, or MBtu for a house in other units): the heat losses, the
+// end uses and the fuel energies of all five fuels become kWh by x 0.2777777
+// for a metric house and x 293.07 for another; the annual energies of
+// columns 55 to 57, MJ whatever the units, are divided by 3.6.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/cases/constant_tables.h"
+#include "core/cases/end_uses.h"
 #include "core/cases/export_formats.h"
 #include "core/cases/results_columns.h"
 #include "core/cases/results_line.h"
@@ -43,7 +45,6 @@ constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 constexpr float kSquareFeetPerSquareMetre = 10.76391f;
 constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
-constexpr int32_t kDevices = 22;
 constexpr int32_t kNoHotWaterText = 10150;
 enum List : int32_t { kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67, kHotWaterFuels = 171 };
 
@@ -118,16 +119,6 @@ float firstEnergyFactor() {
     return f > 1 || t < 5 ? float(RAWDAT.DHWVAL(11)) : 0.0f;
 }
 
-// The annual energy of the devices burning fuel f, MJ.
-float fuelEnergy(int32_t f) {
-    float sum = 0.0f;
-    for (int32_t d = 1; d <= kDevices; ++d) {
-        const float energy = SUMMR1.ENDUSE(d);
-        if (energy > 0.00001f && SUMMR1.ENDFUL(d) == f) sum += energy;
-    }
-    return sum;
-}
-
 float windowLoss() {
     float sum = 0.0f;
     for (int z = 1; z <= 3; ++z) {
@@ -160,9 +151,11 @@ std::string_view weatherPlace() {
     return RAWCHR.WTHCTY.view();
 }
 
-// The evaluating company of a rated house that asks for it: its answer on
-// vermiculite insulation, nothing for a question never answered (which the
-// list would otherwise give as its first answer, "No vermiculite seen").
+// Column AudCompany of a rated house that asks for it: its answer on
+// vermiculite insulation (which the report program prints as such and picks
+// its vermiculite recommendation by), nothing for a question never answered
+// (which the list would otherwise give as its first answer, "No vermiculite
+// seen").
 std::string auditCompany(const CaseValues& c, int32_t answer) {
     if (c.mode != 2 || c.flag == 1 || !vermiculiteAnswered(answer)) return "";
     return label(kVermiculiteList, answer + 1);
@@ -224,18 +217,21 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 35: return real((SUMMR1.DORHL(1) + SUMMR1.DORHL(2) + SUMMR1.DORHL(3)) * u.k);
         case 36: return real(heatLossSum(5, 17) * u.k);
         case 37: return real(CALDAT.HTLOSS(27) * u.k);
-        case 38: return real(SUMMR1.SPCON / 3.6f);
-        case 39: return real(SUMMR1.FULCON(1, 2));  // the electricity of cooling, kWh
-        case 40: return real(SUMMR1.DHWCON() / 3.6f);
-        case 41: return real(r.GenDat(12) * 365.0f);
-        case 42: return real(r.GenDat(13) * 365.0f);
-        case 43: return real(r.GenDat(14) * 365.0f);
-        case 44: return real(r.EXTUSE() * 365.0f);
+        // The end uses add to the fuels.
+        case 38: return real(endUseEnergy(kSpaceHeatingUse) * u.k);
+        case 39: return real(endUseEnergy(kCoolingUse) * u.k);
+        case 40: return real(endUseEnergy(kHotWaterUse) * u.k);
+        case 41: return real(countedBaseLoadEnergies().lighting);
+        case 42: return real(countedBaseLoadEnergies().appliances + fuelApplianceEnergy() * u.k);
+        case 43: return real(countedBaseLoadEnergies().other + fansOutsideHeatingAndCooling() * u.k);
+        case 44: return real(countedBaseLoadEnergies().exterior);
         case 45: case 47: case 49: case 51: return real(fuelEnergy((column - 43) / 2) * u.k);
         case 53: {
+            // In kWh as the other fuels, whatever the units: the report
+            // program prices the wood per kWh of this column.
             const float wood = fuelEnergy(5);
             ROUTSTR(composeLine("(a,2f10.1)", {"WoodEn MJ=", wood}));
-            return real(wood / 3.6f);
+            return real(wood * u.k);
         }
         case 46: case 48: case 50: case 52: case 54: return real(FUELC01.FCTOT(std::size_t((column - 44) / 2)));
         case 55: return real(AUDECM.CASNRG / 3.6f);

@@ -18,7 +18,6 @@
 #include "core/records/librec.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
-#include "core/records/rawchr.h"
 #include "core/services/alerts/alert.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -245,8 +244,9 @@ void applyRecord(int32_t function) {
     const std::string_view title = trimmed(LIBREC2.LibTtl.view());
     std::string name(title);
     if (title.size() < 2 && LIBREC2.LibTtl(1) == ' ') name = "unNamed record";
+    // The title names the record, not who entered the house: the house's
+    // "Entered By" (BLDNAM) stays as the user left it, empty for a new house.
     if (function == 1) {
-        if (title.size() >= 3 && trimmed(RAWCHR.BLDNAM().view()).empty()) RAWCHR.BLDNAM().assign(title.substr(0, 30));
         ROUTSTR(composeLine("(I4,' Record =',A,'  Year Ending',I5)", {function, name, libOpt(1)}));
     }
     WorkingCopy w = workingCopy();

@@ -132,22 +132,26 @@ TEST_F(QuickCommandTest, RefusedFilesAndRefusedLibraryRecords) {
 // the tax roll, the notes, the heating equipment's model, the library
 // record's title) build the house and are kept in its file as written; the
 // notes' "PV" gives the house its photovoltaic array. Any one of them made
-// the host end with a segmentation fault before anything was built.
+// the host end with a segmentation fault before anything was built. The
+// record's title names the record, not who entered the house: the report's
+// "Builder" line stays empty, as for a house File New makes.
 TEST_F(QuickCommandTest, TextsWithoutAnIndexBuildTheHouseAndAreKept) {
     const char* const texts[][2] = {
         {"BldrName", "Example Homes"}, {"PrjCod10", "P-2024-07"},         {"TaxRoll", "Roll 114-220"},
         {"QemInfo5", "Basement finished in 2019"}, {"QemInfo6", "PV"}, {"HtgModel", "Furnace model 9"},
-        {"LibTtl", "Winnipeg houses of 1975"},
     };
-    std::string lines = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 41\n";
+    const std::string title = "Winnipeg houses of 1975";
+    std::string lines = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 41\nLibTtl = \"" + title + "\"\n";
     for (const auto& [name, text] : texts) lines += std::string(name) + " = \"" + text + "\"\n";
-    const std::string house = (outputs.path() / "T.HDF").string();
-    const testing::HostRun result =
-        run({"--type", "2001", "quick", description("texts.txt", lines), "build", "save", house, "calc", "pv"});
+    const std::string house = (outputs.path() / "T.HDF").string(), report = (outputs.path() / "T.txt").string();
+    const testing::HostRun result = run(
+        {"--type", "2001", "quick", description("texts.txt", lines), "build", "save", house, "calc", "pv", "report", report});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("Photovoltaic array: type 1, 10.0 m2"), std::string::npos) << result.out;
     const std::string saved = testing::readWhole(house);
     for (const auto& [name, text] : texts) EXPECT_NE(saved.find(text), std::string::npos) << name;
+    EXPECT_EQ(saved.find(title), std::string::npos) << "the title is no one who entered the house";
+    EXPECT_NE(testing::readWhole(report).find("\nBuilder:\r\n"), std::string::npos);
 }
 
 // A library record line over a library holds what the library record form

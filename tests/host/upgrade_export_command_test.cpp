@@ -57,27 +57,21 @@ protected:
         return from == std::string::npos ? std::string() : text.substr(from);
     }
 
-    // The export's columns, each name with its values: HouseDescr,
-    // DhwEquipType, FuelCosts and DeviceAnnual head several. `unclaimed`
-    // counts the values no name announces.
-    static std::map<std::string, std::vector<std::string>> columnsOf(const std::string& text,
-                                                                     std::size_t& unclaimed) {
+    // The export read back by its header: each name over the value under
+    // it, and how many names and values there are.
+    struct Columns {
+        std::size_t names = 0, values = 0;
+        std::map<std::string, std::string> byName;
+        const std::string& at(const std::string& name) const { return byName.at(name); }
+    };
+    static Columns columnsOf(const std::string& text) {
         const std::size_t first = text.find("\r\n");
         std::vector<std::string> names = split(text.substr(0, first), '|');
         const std::vector<std::string> values = split(text.substr(first + 2, text.size() - first - 4), '|');
         names.pop_back();  // the blank after the last separator
-        const std::map<std::string, std::size_t> several{
-            {"HouseDescr", 9}, {"DhwEquipType", 2}, {"FuelCosts", 6}, {"DeviceAnnual", 7}};
-        std::map<std::string, std::vector<std::string>> columns;
-        std::size_t at = 0;
-        for (std::string name : names) {
-            name = trimmedLeft(name);
-            const auto found = several.find(name);
-            const std::size_t count = found == several.end() ? 1 : found->second;
-            for (std::size_t k = 0; k < count && at < values.size(); ++k)
-                columns[name].push_back(trimmedLeft(values[at++]));
-        }
-        unclaimed = values.size() - at;
+        Columns columns{names.size(), values.size(), {}};
+        for (std::size_t k = 0; k < names.size() && k < values.size(); ++k)
+            columns.byName[trimmedLeft(names[k])] = trimmedLeft(values[k]);
         return columns;
     }
 
@@ -121,28 +115,59 @@ TEST_F(UpgradeExportCommandTest, ThePricedHousesExportCarriesTheCostsTheCalculat
     EXPECT_EQ(names.back(), " ");
 }
 
-// The header names each variable once (the four two-value identity fields
-// twice), while HouseDescr, DhwEquipType, FuelCosts and DeviceAnnual give
-// several values: with those counts, every name stands over its values.
-TEST_F(UpgradeExportCommandTest, EveryNameStandsOverItsValues) {
-    const testing::HostRun r = run({"new", "quick", output("answers.txt"), "build", "rates", "ON-EL23", "ON-NG23",
-                                    "0", "0", "0", "save", output("h.hdf"), "calc", "export", output("h.hdf")});
+// Read back by its header, as a spreadsheet reads it, the export holds a
+// name over each value (the nine values of HouseDescr named HouseDescr1 to
+// HouseDescr9, the six fuel costs FuelCosts1 to FuelCosts6), each value
+// what calc and the house report give under that name.
+TEST_F(UpgradeExportCommandTest, ReadBackByItsHeaderEachColumnIsWhatItsNameSays) {
+    const testing::HostRun r =
+        run({"new", "quick", output("answers.txt"), "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "save",
+             output("h.hdf"), "calc", "report", output("h-report.txt"), "export", output("h.hdf")});
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     const std::string text = testing::readWhole(output("h.TSV"));
     const std::size_t first = text.find("\r\n");
     ASSERT_NE(first, std::string::npos);
     ASSERT_EQ(split(text.substr(0, first), '|').back(), " ") << "the header ends after the separator and a blank";
-    std::size_t unclaimed = 0;
-    std::map<std::string, std::vector<std::string>> columns = columnsOf(text, unclaimed);
-    ASSERT_EQ(unclaimed, 0u) << "as many values as the names announce";
-    EXPECT_EQ(columns["FuelCostFile"], std::vector<std::string>{"FUELLIB.FLC"});
-    const std::vector<std::string>& costs = columns["FuelCosts"];
-    ASSERT_EQ(costs.size(), 6u);
-    EXPECT_EQ(costs[0], printedCost(r.out, "Electricity"));
-    EXPECT_EQ(costs[1], printedCost(r.out, "Natural gas"));
-    EXPECT_EQ(costs[5], printedCost(r.out, "Total"));
-    EXPECT_EQ(columns["ClientName"].size(), 1u);
-    EXPECT_EQ(columns["TempMain"].at(0), "21.0");
+    const Columns columns = columnsOf(text);
+    ASSERT_EQ(columns.names, columns.values) << "a name over each value";
+    ASSERT_EQ(columns.byName.size(), columns.names) << "each name once";
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(columns.byName.count("HouseDescr" + std::to_string(k)), 1u) << k;
+    EXPECT_EQ(columns.at("HouseDescr1"), "1") << "GenDes(1), the house type";
+
+    // Against calc: the costs, the total energy, the house's space heating
+    // and hot water and its target.
+    const char* const fuels[] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(columns.at("FuelCosts" + std::to_string(k)), printedCost(r.out, fuels[k - 1])) << fuels[k - 1];
+    EXPECT_EQ(columns.at("FuelCostFile"), "FUELLIB.FLC");
+    EXPECT_EQ(columns.at("TotalEnergy"), printedQuantity(r.out, "Total"));
+    const auto printedMJ = [&](const std::string& before) {
+        const std::size_t at = r.out.find(before);
+        return at == std::string::npos ? -1.0 : std::stod(r.out.substr(at + before.size()));
+    };
+    const double spaceAndHotWater = printedMJ("Annual space heat + DHW energy consumption = ");
+    EXPECT_NEAR(std::stod(columns.at("SpaceDhwMJ")), spaceAndHotWater, 0.1);
+    EXPECT_NEAR(std::stod(columns.at("SpaceDhwKwh")), spaceAndHotWater / 3.6, 0.1);
+    EXPECT_NEAR(std::stod(columns.at("TargetMJ")), printedMJ("Z-7700 target = "), 0.1);
+    // Space heating and hot water make that energy.
+    EXPECT_NEAR(std::stod(columns.at("SpaceHeatCons")) + std::stod(columns.at("DhwEnergy")), spaceAndHotWater, 0.2);
+
+    // Against the house report's annual summary, a figure to the line.
+    const std::string report = testing::readWhole(output("h-report.txt"));
+    const auto reported = [&](const std::string& line) {
+        const std::size_t at = report.find("\n" + line);
+        return at == std::string::npos ? -1.0 : std::stod(report.substr(at + 1 + line.size()));
+    };
+    const std::pair<const char*, const char*> annual[] = {
+        {"DesignHeatLoss", "Design heat loss  "},       {"GrossHeatLoss", "Gross heat loss  "},
+        {"GainsInternal", "Internal gains used  "},     {"GainsSolar", "Solar gains used  "},
+        {"AuxEnergy", "Auxiliary energy required  "},  {"DhwLoad", "Annual hot-water load  "},
+        {"DhwEnergy", "Primary system energy  "},       {"SpaceDhwMJ", "Space heating and hot water  "},
+    };
+    for (const auto& [name, line] : annual) EXPECT_NEAR(std::stod(columns.at(name)), reported(line), 1.0) << name;
+    EXPECT_EQ(columns.at("WeatherCity"), "Burnaby SFU");
+    EXPECT_EQ(columns.at("Vermiculite"), "No vermiculite seen");
+    EXPECT_EQ(columns.at("EnteredBy"), "") << "no one entered the house";
 }
 
 // The data line carries the house calculated under general conditions
@@ -157,7 +182,8 @@ TEST_F(UpgradeExportCommandTest, EachEditionsCalculationIsTheOneItsFieldsCarry) 
         const char* name;
         bool rating;
     };
-    std::map<std::string, std::vector<std::string>> general;
+    Columns general;
+    std::vector<std::string> generalCosts;
     for (const Edition edition : {Edition{"general", false}, Edition{"10", true}}) {
         SCOPED_TRACE(edition.name);
         if (edition.rating) {
@@ -168,31 +194,31 @@ TEST_F(UpgradeExportCommandTest, EachEditionsCalculationIsTheOneItsFieldsCarry) 
             run({"--type", "2001", "new", "quick", output("answers.txt"), "build", "rates", "ON-EL23", "ON-NG23", "0",
                  "0", "0", "save", output("h.hdf"), "calc", "export", output("h.hdf")});
         ASSERT_EQ(r.status, 0) << r.err << r.out;
-        std::size_t unclaimed = 0;
-        const auto columns = columnsOf(testing::readWhole(output("h.TSV")), unclaimed);
-        ASSERT_EQ(unclaimed, 0u);
-        const std::vector<std::string>& costs = columns.at("FuelCosts");
-        ASSERT_EQ(costs.size(), 6u);
+        const Columns columns = columnsOf(testing::readWhole(output("h.TSV")));
+        ASSERT_EQ(columns.names, columns.values);
+        std::vector<std::string> costs;
+        for (int k = 1; k <= 6; ++k) costs.push_back(columns.at("FuelCosts" + std::to_string(k)));
         const std::string electricity = printedCost(r.out, "Electricity"), total = printedCost(r.out, "Total");
         const std::string energy = printedQuantity(r.out, "Total");
-        const double ratingEnergy = std::stod(columns.at("RtgTotalEnergy").at(0)) / 1000;  // MJ to GJ
+        const double ratingEnergy = std::stod(columns.at("RtgTotalEnergy")) / 1000;  // MJ to GJ
         if (edition.rating) {
-            EXPECT_EQ(columns.at("RtgElecCost").at(0), electricity);
-            EXPECT_EQ(columns.at("RtgTotalCost").at(0), total);
+            EXPECT_EQ(columns.at("RtgElecCost"), electricity);
+            EXPECT_EQ(columns.at("RtgTotalCost"), total);
             EXPECT_NEAR(ratingEnergy, std::stod(energy), 0.005);
             EXPECT_NE(costs[5], total);
-            EXPECT_NE(columns.at("TotalEnergy").at(0), energy);
+            EXPECT_NE(columns.at("TotalEnergy"), energy);
             // The house under general conditions, as the general edition exports it.
-            EXPECT_EQ(costs, general.at("FuelCosts"));
+            EXPECT_EQ(costs, generalCosts);
             EXPECT_EQ(columns.at("TotalEnergy"), general.at("TotalEnergy"));
             EXPECT_EQ(columns.at("RtgTotalCost"), general.at("RtgTotalCost"));
         } else {
             EXPECT_EQ(costs[0], electricity);
             EXPECT_EQ(costs[5], total);
-            EXPECT_EQ(columns.at("TotalEnergy").at(0), energy);
-            EXPECT_NE(columns.at("RtgTotalCost").at(0), total);
+            EXPECT_EQ(columns.at("TotalEnergy"), energy);
+            EXPECT_NE(columns.at("RtgTotalCost"), total);
             EXPECT_GT(std::abs(ratingEnergy - std::stod(energy)), 1.0);
             general = columns;
+            generalCosts = costs;
         }
     }
 }

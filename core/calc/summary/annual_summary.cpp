@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calc/pv/photovoltaic.h"
+#include "core/calc/summary/counted_base_loads.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
@@ -310,6 +311,7 @@ void FULSUM(int32_t& status) {
     SUMMR1.BASANN = RAWDAT.BLDAY * 1314.0f;
     SUMMR1.ENDUSE(1) = SUMMR1.BASANN;
     if (RETSCR.PVCNT >= 1) SUMMR1.ENDUSE(1) -= RAWDAT.GenDat(144) * 3.6f;
+    countBaseLoads(SUMMR1.BASANN > 0.0f ? SUMMR1.ENDUSE(1) / SUMMR1.BASANN : 1.0f);
 
     float Delec = 0.0f, Dfuel = 0.0f;
     for (int k = 3; k <= 4; ++k) {

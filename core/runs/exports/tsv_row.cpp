@@ -5,6 +5,7 @@
 
 #include "core/cases/export_formats.h"
 #include "core/cases/export_line.h"
+#include "core/cases/export_row.h"
 #include "core/records/case_list.h"
 #include "core/records/device.h"
 #include "core/services/alerts/abnormal_end.h"
@@ -47,10 +48,13 @@ void TShdr() {
     const int32_t selected = std::clamp<int32_t>(p.NumSel, 0, Pfile1Record::kVariables);
     for (int32_t i = 1; i <= selected; ++i) {
         const int32_t v = p.SelVar(i);
-        const std::string_view name = v >= 1 && v <= Pfile1Record::kVariables ? trimmed(p.VarNam(v).view()) : "";
-        const std::string entry = std::string(name) + entryEnd;
-        line += entry;
-        if (v > 209 && v < 214) line += entry;
+        const std::string name(v >= 1 && v <= Pfile1Record::kVariables ? trimmed(p.VarNam(v).view()) : "");
+        const int32_t values = valueCount(v);
+        if (values == 1) {
+            line += name + entryEnd;
+            continue;
+        }
+        for (int32_t place = 1; place <= values; ++place) line += name + std::to_string(place) + entryEnd;
     }
     const std::string_view header = line.empty() ? kEmptySelection : std::string_view(line);
     // The last entry ends after the separator and its first blank.

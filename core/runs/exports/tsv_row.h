@@ -27,10 +27,12 @@ bool tsvLineExceeded();
 // TAB or "|", by IODFLT(45).
 char tsvSeparator();
 
-// TShdr: the header line of the current selection. Each variable gives its
-// trimmed name, the separator and two blanks, variables 210 to 213 (which
-// write two values) twice; the line ends after the separator and one blank
-// of the last entry. An empty selection gives the single character "?".
+// TShdr: the header line of the current selection, one entry over each
+// value of the row: the variable's trimmed name, the separator and two
+// blanks; a variable that writes several values names each by its place,
+// HouseDescr1 to HouseDescr9 over the nine values of HouseDescr. The line
+// ends after the separator and one blank of the last entry. An empty
+// selection gives the single character "?".
 void TShdr();
 
 // TSval2: appends one value of kind 1 (text), 2 (real) or 3 (integer),

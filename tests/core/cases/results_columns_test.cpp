@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calc/calc_fixture.h"
+#include "core/calc/summary/counted_base_loads.h"
 #include "core/cases/export_formats.h"
 #include "core/cases/results_line.h"
 #include "core/house/house_snapshot.h"
@@ -174,16 +175,20 @@ TEST_F(ResultsValueLineTest, AHouseWithoutHotWaterSaysSo) {
     EXPECT_EQ(line.at("pDHWEqp"), "\"" + none + "\"");
 }
 
+// The records hold energies in the house's units (MJ, or MBtu outside
+// metric): every energy column is kWh, wood's and the end uses' as the
+// other fuels'.
 TEST_F(ResultsValueLineTest, EnergiesAndSizesFollowTheHousesUnits) {
     RAWDAT.HSEVOL = 3531.467f;
     RAWDAT.DHWUSE = 10.0f;
     CALDAT.HTLOSS(1) = 3600.0f;
-    SUMMR1.SPCON = 36.0f;
-    struct Case { const char* units; const char* volume; const char* draw; const char* ceiling; };
+    SUMMR1.ENDFUL(2) = 5;  // a wood stove
+    SUMMR1.ENDUSE(2) = 36.0f;
+    struct Case { const char* units; const char* volume; const char* draw; const char* ceiling; const char* wood; };
     const Case cases[] = {
-        {"M", "3531.47", "  10.0", "  1000.0"},   // MJ to kWh
-        {"I", " 100.00", "  45.5", "********"},   // 3600 x 293.07 is too wide for F8.1
-        {"U", " 100.00", "  37.9", "********"},
+        {"M", "3531.47", "  10.0", "  1000.0", "    10.0"},  // MJ to kWh
+        {"I", " 100.00", "  45.5", "********", " 10550.5"},  // 3600 x 293.07 is too wide for F8.1
+        {"U", " 100.00", "  37.9", "********", " 10550.5"},
     };
     for (const Case& c : cases) {
         RAWCHR.IUNITS.assign(c.units);
@@ -191,10 +196,43 @@ TEST_F(ResultsValueLineTest, EnergiesAndSizesFollowTheHousesUnits) {
         EXPECT_EQ(line.at("Volume"), c.volume) << c.units;
         EXPECT_EQ(line.at("DHWconsump"), c.draw) << c.units;
         EXPECT_EQ(line.at("CeilHL"), c.ceiling) << c.units;
-        EXPECT_EQ(line.at("AnHeatEn"), "    10.0") << c.units << ": divided by 3.6 whatever the units";
+        EXPECT_EQ(line.at("WoodEn"), c.wood) << c.units;
+        EXPECT_EQ(line.at("AnHeatEn"), c.wood) << c.units;
     }
     CALDAT.HTLOSS(1) = 10.0f;
     EXPECT_EQ(valueLine()["CeilHL"], "  2930.7") << "x 293.07 outside metric";
+}
+
+// The end uses are made of the devices the fuels are made of, each in the
+// category of the house report's fuel table: a ventilator's fans of the
+// heating hours heat, those of the cooling hours cool, those of the other
+// hours are other loads with the base loads the calculation counted (not
+// the house's own, which a rating puts back), and a gas stove is an
+// appliance.
+TEST_F(ResultsValueLineTest, TheEndUsesAddToTheFuels) {
+    Summr1Record& s = SUMMR1;
+    s.ENDUSE = {};
+    s.ENDFUL(2) = 5;
+    s.ENDUSE(2) = 36000.0f;  // wood stove
+    s.ENDUSE(5) = 3600.0f;   // ventilator fans: heating hours,
+    s.ENDUSE(6) = 360.0f;    // neither heating nor cooling,
+    s.ENDUSE(10) = 720.0f;   // cooling hours
+    s.ENDUSE(9) = 1800.0f;   // air conditioner
+    s.ENDFUL(3) = 2;
+    s.ENDUSE(3) = 18000.0f;  // gas water heater
+    s.ENDUSE(17) = 3600.0f;  // gas stove
+    s.ENDUSE(1) = 24.0f * 1314.0f;
+    RawdatRecord& r = RAWDAT;
+    r.GenDat(12) = 3.0f, r.GenDat(13) = 14.0f, r.GenDat(14) = 3.0f, r.BLXTRA = 4.0f;
+    countBaseLoads(1.0f);
+    r.GenDat(12) = 2.9f, r.GenDat(13) = 13.5f, r.GenDat(14) = 2.9f, r.BLXTRA = 5.0f;
+    const std::map<std::string, std::string> line = valueLine();
+    const std::pair<const char*, const char*> columns[] = {
+        {"AnHeatEn", " 11000.0"}, {"AnCoolEn", "   700.0"}, {"AnDHWEn", "  5000.0"}, {"AnLiteEn", "  1095.0"},
+        {"AnApplEn", "  6110.0"}, {"AnOtherEn", "  1195.0"}, {"AnExteriorEn", "  1460.0"},
+        {"ElectricEn", " 10560.0"}, {"NatGasEn", "  6000.0"}, {"WoodEn", " 10000.0"},
+    };
+    for (const auto& [name, value] : columns) EXPECT_EQ(line.at(name), value) << name;
 }
 
 TEST_F(ResultsValueLineTest, TheAuditCompanyIsNamedOnlyForARatedHouseThatAsksForIt) {

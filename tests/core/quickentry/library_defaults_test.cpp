@@ -240,13 +240,17 @@ TEST_F(LibraryDefaultsTest, ABadRecordChangesNothing) {
     EXPECT_NE(boxes.shown()[1].text.find("Library failure - Load a good one"), std::string::npos);
 }
 
-TEST_F(LibraryDefaultsTest, TheRecordTitleNamesAnUnnamedHouse) {
-    RAWCHR.BLDNAM().blank();
-    EXPECT_EQ(apply(1), 0);
-    EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "Ottawa 1980");
-    RAWCHR.BLDNAM().assign("Kept");
-    apply(1);
-    EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "Kept");
+// The record's title is no one who entered the house: "Entered By" stays
+// as it was, empty for a new house, in both functions.
+TEST_F(LibraryDefaultsTest, TheRecordTitleIsNotWhoEnteredTheHouse) {
+    for (const int32_t function : {1, 2}) {
+        RAWCHR.BLDNAM().blank();
+        EXPECT_EQ(apply(function), 0);
+        EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "") << function;
+        RAWCHR.BLDNAM().assign("Kept");
+        apply(function);
+        EXPECT_EQ(trimmed(RAWCHR.BLDNAM().view()), "Kept") << function;
+    }
 }
 
 TEST_F(LibraryDefaultsTest, CeilingTypeOfAHouseWithoutHalfStorey) {

@@ -53,10 +53,19 @@ TEST_F(TsvRowTest, TheHeaderEndsEachNameWithTheSeparatorAndTwoBlanksTheLastWithO
         {false, {{1, "A"}, {2, "B"}}, "A|  B| "},
         {true, {{1, "A"}, {2, "B"}}, "A\t  B\t "},
         {false, {{5, "Name   "}}, "Name| "},
-        // 210 to 213 write two values each, so their name stands twice.
-        {false, {{3, "X"}, {211, "Pair"}, {4, "Y"}}, "X|  Pair|  Pair|  Y| "},
-        {true, {{210, "P210"}, {213, "P213"}, {209, "P209"}, {214, "P214"}},
-         "P210\t  P210\t  P213\t  P213\t  P209\t  P214\t "},
+        // A variable that writes several values names each by its place:
+        // 211 writes two, 3 (GenDes(1) to GenDes(9)) nine, 179 (the fuel
+        // costs and their total) six.
+        {false, {{4, "X"}, {211, "Pair"}, {12, "Y"}}, "X|  Pair1|  Pair2|  Y| "},
+        {true, {{210, "Pa"}, {213, "Pd"}, {209, "P209"}, {22, "ACH50"}},
+         "Pa1\t  Pa2\t  Pd1\t  Pd2\t  P209\t  ACH50\t "},
+        {false, {{3, "HouseDescr"}},
+         "HouseDescr1|  HouseDescr2|  HouseDescr3|  HouseDescr4|  HouseDescr5|  HouseDescr6|  HouseDescr7|  "
+         "HouseDescr8|  HouseDescr9| "},
+        {false, {{179, "FuelCosts"}, {1, "FileID"}},
+         "FuelCosts1|  FuelCosts2|  FuelCosts3|  FuelCosts4|  FuelCosts5|  FuelCosts6|  FileID| "},
+        // A number the catalogue does not list writes its own name, once.
+        {false, {{369, "Own"}}, "Own| "},
         {false, {}, "?"},
     };
     for (const Case& c : cases) {
@@ -133,13 +142,12 @@ TEST_F(TsvRowTest, AHeaderTooLongForTheLineIsReportedAndCutAtTheBuffer) {
     EXPECT_EQ(PFILE1.RowLen, int32_t(PFILE1.ExpRow.size()));
     EXPECT_TRUE(shownBox(" TShdr String length exceeded  9206"));
 
-    // 480 names, four of them twice (210 to 213), in entries of 19 characters fit.
-    all.resize(480);
-    select(all);
+    // 484 names of one value, in entries of 19 characters, fit.
+    select(std::vector<std::pair<int32_t, std::string_view>>(484, {1, "SixteenCharName_"}));
     boxes.clear();
     TShdr();
     EXPECT_FALSE(tsvLineExceeded());
-    EXPECT_EQ(PFILE1.RowLen, (480 + 4) * 19 - 1);
+    EXPECT_EQ(PFILE1.RowLen, 484 * 19 - 1);
     EXPECT_TRUE(boxes.shown().empty());
 }
 

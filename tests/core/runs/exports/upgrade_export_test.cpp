@@ -92,12 +92,14 @@ TEST_F(UpgradeExportTest, TheFileHoldsTheHeaderOfTheSelectionAndADataLineWithEit
         ASSERT_EQ(exportCases(path("REFHOUSE.HDF"), path("REFHOUSE.HDF")), 1);
         const std::vector<std::string> lines = linesOf(fileContents(folder() / "REFHOUSE.TSV"));
         ASSERT_EQ(lines.size(), 2u);
-        // Each name ends with the separator and two blanks, the last with one.
-        std::size_t names = 0;
-        for (int32_t k = 1; k <= PFILE1.NumSel; ++k) names += PFILE1.SelVar(k) >= 210 && PFILE1.SelVar(k) <= 213 ? 2 : 1;
-        EXPECT_EQ(fields(lines[0], separator), names + 1);
-        EXPECT_EQ(lines[0].substr(lines[0].size() - 2), std::string(1, separator) + " ");
+        // A name over each value, each ending with the separator and two
+        // blanks, the last with one; HouseDescr's nine values named by place.
         EXPECT_GT(fields(lines[1], separator), std::size_t(PFILE1.NumSel));
+        EXPECT_EQ(fields(lines[0], separator), fields(lines[1], separator) + 1);
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 2), std::string(1, separator) + " ");
+        const std::string s(1, separator);
+        EXPECT_NE(lines[0].find(s + "  HouseDescr1" + s + "  HouseDescr2" + s), std::string::npos);
+        EXPECT_NE(lines[0].find(s + "  HouseDescr9" + s + "  TempMain" + s), std::string::npos);
         EXPECT_EQ(lines[0].find(tabs ? '|' : '\t'), std::string::npos);
         EXPECT_NE(lines[1].find("REF-HOUSE"), std::string::npos);
     }
