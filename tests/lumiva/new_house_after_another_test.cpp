@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 // The region's place in the weather library, the city's in the region.
 constexpr int kSaskatchewan = 3, kRegina = 3;
 
-const fs::path kGasMeter = fs::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
+const fs::path kGasMeterExample = fs::path(OVT_GOLDEN_DIR).parent_path().parent_path() / "data/examples/gas.txt";
 
 // Where two files differ: the offsets of the first few differing runs of
 // bytes, with what each file holds there; empty when they are the same.
@@ -108,7 +108,7 @@ protected:
         const HostRun metered =
             runHost({QStringLiteral("--home"), QString::fromStdString(folder.path().string()), QStringLiteral("--type"),
                      QStringLiteral("2001"), QStringLiteral("open"), inFolder("USER/SAMPLE.HDF"), QStringLiteral("meters"),
-                     QString::fromStdString(kGasMeter.string()), QStringLiteral("calc"), QStringLiteral("save"),
+                     QString::fromStdString(kGasMeterExample.string()), QStringLiteral("calc"), QStringLiteral("save"),
                      inFolder("METERED.HDF")});
         ASSERT_EQ(metered.exit, 0) << metered.err;
         ASSERT_TRUE(storePath(FILNAM.HFILE1, folder / "METERED.HDF"));
