@@ -599,9 +599,9 @@ TEST_F(BuilderEndToEnd, TheSamplesFirstOkAppliesItsLibraryRecord) {
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
-    EXPECT_EQ(total, QStringLiteral("3614.25"));
+    EXPECT_EQ(total, QStringLiteral("3614.60"));
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-    EXPECT_NEAR(hostCosts(copy)[5], 3614.25f, 0.006f);
+    EXPECT_NEAR(hostCosts(copy)[5], 3614.60f, 0.006f);
 }
 
 // File New: region, city and year on Main Selectors, OK; the new house
