@@ -128,7 +128,7 @@ TEST_F(DescribedEnvelope, TheCodesBuiltAreThoseThePagesMakeOfTheSameChoices) {
 
 // A code given alone and the same code with its code entry build one
 // house: main walls over a library record (before, the record's wall
-// 1211201120 at 216.73 GJ; now 190.78), crawl-space walls (before, no wall
+// 1211201120 at 216.73 GJ; now 191.38), crawl-space walls (before, no wall
 // at all: "Wall: 0000000000 0.000 RSI", 234.06 GJ; now 109.66), a flat
 // ceiling (before, the default house's 24015A1000 at 275.06 GJ; now
 // 266.84).
@@ -139,9 +139,9 @@ TEST_F(DescribedEnvelope, ACodeGivenAloneIsItsElementsCodeEntry) {
     const std::string crawlSpace = std::string(kSudbury) + "QemOpt(7) = 9\nQemOpt(71) = 4\nQemOpt(21) = 1\n";
     const OneHouse houses[] = {
         {regina + "QemCod(3) = \"1221321120\"\n", regina + "QemOpt(17) = 1\nQemOpt(18) = 1\nQemCod(3) = \"1221321120\"\n",
-         "Total             190.78 GJ"},
+         "Total             191.38 GJ"},
         {regina + "QemOpt(17) = 1\nQemCod(3) = \"1221321120\"\n", regina + "QemCod(3) = \"1221321120\"\n",
-         "Total             190.78 GJ"},
+         "Total             191.38 GJ"},
         {crawlSpace + "QemCod(4) = \"1221321120\"\n", crawlSpace + "QemOpt(22) = 1\nQemCod(4) = \"1221321120\"\n",
          "Total             109.66 GJ"},
         {std::string(kDefaultHouse) + "QemCod(1) = \"2401J91000\"\n",

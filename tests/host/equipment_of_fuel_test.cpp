@@ -212,10 +212,10 @@ TEST_F(EquipmentOfFuel, TheHousesTriedAreBuiltAtThePagesEfficiencies) {
           "Electricity     34930.85 kWh       4905.03\n",
           "The heating type QemOpt(11) = 7 (Ground-source heat pump) takes the efficiency the Mechanicals page shows "
           "with it, QemRel(11) = 3\n",
-          "Total             134.14 GJ        4958.20\n",
+          "Total             134.34 GJ        4965.97\n",
           "The heating type QemOpt(11) = 5 (Air-source heat pump) takes the efficiency the Mechanicals page shows with "
           "it, QemRel(11) = 2\n",
-          "Total             252.04 GJ"}) {
+          "Total             252.51 GJ"}) {
         EXPECT_NE(built.out.find(line), std::string::npos) << line << built.out;
     }
 }

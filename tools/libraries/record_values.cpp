@@ -45,7 +45,22 @@ const std::map<std::string, Words>& choiceWords() {
          {{"baseboards", 0}, {"furnace", 0}, {"induced-draft-furnace", 4}, {"mid-efficiency-furnace", 4},
           {"sealed-mid-efficiency-furnace", 6}, {"condensing-furnace", 8}}},
         {"WaterHeatingType", {{"tank", 1}, {"pilot-tank", 2}, {"induced-draft-tank", 6}}},
-        {"Choice8", {{"code-entry", 0}, {"typed-value", 1}, {"none", 2}}},  // interior insulation of a basement
+        // Interior insulation of a basement's concrete walls: the basement
+        // page's list (the framing code, a typed RSI, none, its assemblies).
+        {"Choice8",
+         {{"code-entry", 0},
+          {"typed-value", 1},
+          {"none", 2},
+          {"rsi-1.41-65-batt", 3},
+          {"rsi-1.70-72-batt", 4},
+          {"rsi-2.10-89-batt", 5},
+          {"rsi-3.51-batt+65-batt", 6},
+          {"rsi-4.20-batt+89-batt", 7},
+          {"rsi-2.76-batt+19-xps", 8},
+          {"rsi-2.86-batt+25-fibre-board", 9},
+          {"rsi-3.15-batt+38-eps", 10},
+          {"rsi-3.39-batt+50-eps", 11},
+          {"rsi-4.21-batt+76-eps", 12}}},
     };
     return table;
 }

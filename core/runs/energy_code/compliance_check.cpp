@@ -55,6 +55,14 @@ constexpr std::initializer_list<int32_t> kFullWallFeatures = {2, 9};         // 
 constexpr std::initializer_list<int32_t> kCoverFeatures = {5, 36, 38};       // C
 constexpr std::initializer_list<int32_t> kDeepFeature = {4};                 // D
 constexpr std::initializer_list<int32_t> kOverlapFeature = {12};             // E
+// Interior wall insulation, and the codes that say where it stops short of
+// the full height: 0.6 m below grade, or overlapping exterior insulation
+// (whose own feature then says what the set covers). Feature 3, stopping
+// 0.2 m above the floor, covers as much as the full height does.
+constexpr std::initializer_list<int32_t> kInteriorFeature = {14};
+constexpr std::initializer_list<int32_t> kInteriorBelowGradeFeature = {23};
+constexpr std::initializer_list<int32_t> kInteriorOverlapFeature = {24};
+constexpr float kCoveredDepth = 0.8f;  // m below grade
 
 Features featuresOf(int32_t set) {
     Features f;
@@ -84,6 +92,17 @@ int32_t edgeRule(const CodeCheck& run, const Features& features, bool radiant) {
     if (features.any(kEdgeFeatures)) return 0;
     if (radiant) return failPlain(kRadiantNeedsEdgeFeature);
     return run.permission(15) < 1.0f ? failPlain(kNeedsEdgeFeature) : 0;
+}
+
+// An interior set is accepted as the exterior sets of its extent are: full
+// height and to 0.2 m above the floor as covering the wall, to 0.6 m below
+// grade by the depth rule of exterior insulation below grade. The feature
+// groups of the coverage rule name no interior set of our configuration
+// table, and giving one such a feature would change its calculation.
+bool interiorCovers(const Features& features, float depth) {
+    if (!features.any(kInteriorFeature) || features.any(kInteriorOverlapFeature)) return false;
+    if (features.any(kInteriorBelowGradeFeature)) return depth >= kCoveredDepth;
+    return true;
 }
 
 int32_t checkSlab(const CodeCheck& run, int32_t i, const FoundationCase& c, const Features& features,
@@ -129,8 +148,10 @@ int32_t checkBasement(const CodeCheck& run, int32_t i, const FoundationCase& c, 
     const auto [wallBase, wallDeduction] = base(kWalls, 4, 0.006f, 0.346f);
     const float depth = BSMT96.depthBelowGrade(i);
     const bool full = features.any(kFullWallFeatures);
-    const bool covered = features.any(kCoverFeatures) || full || (features.any(kDeepFeature) && depth >= 0.8f) ||
-                         (features.any(kOverlapFeature) && BSMT96.insulationDepth(i) >= 0.6f);
+    const bool covered = features.any(kCoverFeatures) || full ||
+                         (features.any(kDeepFeature) && depth >= kCoveredDepth) ||
+                         (features.any(kOverlapFeature) && BSMT96.insulationDepth(i) >= 0.6f) ||
+                         interiorCovers(features, depth);
     ROUTSTR(composeLine("(a,2i3,4L4,2f8.3)",
                         {" ECheckCov:LBW", run.column.LocCol + 7, int32_t(run.permission(7)), full,
                          features.any(kCoverFeatures), features.any(kDeepFeature), features.any(kOverlapFeature),

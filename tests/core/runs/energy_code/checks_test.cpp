@@ -192,7 +192,7 @@ TEST_F(EnergyCodeChecks, SlabsAndCrawlSpacesMeetTheirFloorAndEdgeRules) {
 
 TEST_F(EnergyCodeChecks, BasementsMeetTheirCoverageRulesAndCityTwoItsOwnTables) {
     const int32_t full = setWhere([](const auto& c) { return has(c, {2, 9}) && has(c, {15, 33, 35, 38}); });
-    const int32_t bare = setWhere([](const auto& c) { return !has(c, {2, 9, 5, 36, 38, 4, 12}); });
+    const int32_t bare = setWhere([](const auto& c) { return !has(c, {2, 9, 5, 36, 38, 4, 12, 14}); });
     auto basement = [](int32_t set) {
         foundation(1, 2, set);
         BSMT96.floorRsi(1) = 2.0f;
@@ -213,6 +213,61 @@ TEST_F(EnergyCodeChecks, BasementsMeetTheirCoverageRulesAndCityTwoItsOwnTables) 
              0, ""},
         },
         [] { return codeCheck(); });
+}
+
+// Each coverage a basement's walls can have, by the configuration set that
+// stands for it (the sets of the shipped parameter file, by number): inside
+// full height or to 0.2 m above the floor covers the wall as outside full
+// height does; inside or outside to 0.6 m below grade, and outside below
+// grade only, cover it from 0.8 m below grade down; interior insulation
+// overlapping exterior insulation below grade is taken by the exterior
+// part's rule; an uninsulated wall is never covered.
+TEST_F(EnergyCodeChecks, ABasementIsCoveredAsItsSetSaysItsInsulationCoversTheWall) {
+    enum Set : int32_t {
+        BCIN_1 = 1, BCIN_2 = 2, BCIN_4 = 4, BCEN_2 = 6, BCEN_4 = 8, BCNN_2 = 10, BCCN_2 = 12, BCIB_2 = 20,
+        BCEN_6 = 110, BCIB_10 = 125
+    };
+    struct Case {
+        const char* coverage;
+        int32_t set;
+        float depth;  // below grade, m
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"inside full height", BCIN_1, 2.0f, 0},
+        {"inside full height, shallow", BCIN_1, 0.5f, 0},
+        {"inside full height, a perimeter strip under the slab", BCIB_2, 0.5f, 0},
+        {"inside to 0.2 m above the floor", BCIN_2, 0.5f, 0},
+        {"inside to 0.6 m below grade, deep", BCIN_4, 0.8f, 0},
+        {"inside to 0.6 m below grade, shallow", BCIN_4, 0.79f, 228},
+        {"inside to 0.6 m below grade with a strip, deep", BCIB_10, 0.8f, 0},
+        {"inside to 0.6 m below grade with a strip, shallow", BCIB_10, 0.79f, 228},
+        {"outside full height", BCEN_2, 0.5f, 0},
+        {"outside below grade, deep", BCEN_4, 0.8f, 0},
+        {"outside below grade, shallow", BCEN_4, 0.79f, 228},
+        {"outside to 0.6 m below grade, deep", BCEN_6, 0.8f, 0},
+        {"inside overlapping outside below grade, deep", BCCN_2, 0.8f, 0},
+        {"inside overlapping outside below grade, shallow", BCCN_2, 0.79f, 228},
+        {"uninsulated", BCNN_2, 2.0f, 228},
+    };
+    for (const Case& c : cases) {
+        reset();
+        boxes.clear();
+        foundation(1, 2, c.set);
+        BSMT96.depthBelowGrade(1) = c.depth;
+        BSMT96.wallHeight(1) = c.depth + 0.4f;
+        BSMT96.floorRsi(1) = 2.0f;
+        BSMT96.wallInsulationRsi(1) = 2.0f;
+        EXPECT_EQ(codeCheck(), c.status) << c.coverage;
+        EXPECT_EQ(boxesWith("does not cover"), c.status == 228 ? 1 : 0) << c.coverage;
+    }
+    // A covered wall still has to meet its requirement.
+    reset();
+    foundation(1, 2, BCIN_1);
+    BSMT96.floorRsi(1) = 2.0f;
+    BSMT96.wallInsulationRsi(1) = 0.8f;
+    EXPECT_EQ(codeCheck(), 222);
+    EXPECT_EQ(boxesWith("Basement walls below grade  1"), 1);
 }
 
 TEST_F(EnergyCodeChecks, TheRatingCheckTestsCodesButNoResistance) {
