@@ -11,6 +11,7 @@
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
+#include "tests/support/text_occurrences.h"
 
 namespace ovt {
 namespace {
@@ -64,12 +65,6 @@ protected:
     testing::TemporaryFolder files;
     testing::TemporaryFolder outputs;
 };
-
-int countOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
 
 // Every era's record on every foundation type the check takes, and the
 // basements of the eras whose records follow the climate zone at a city of
@@ -141,7 +136,7 @@ TEST_F(LibraryHousesEnergyCode, SlabsAndHeatedCrawlSpaceFloorsAreHeldToTheFrostL
     }
     const testing::HostRun passed = testing::runHost(checks(passing), outputs.path());
     EXPECT_EQ(passed.status, 0) << passed.out << passed.err;
-    EXPECT_EQ(countOf(passed.out, "energy-code check: status 0\n"), int(passing.size())) << passed.out;
+    EXPECT_EQ(testing::occurrences(passed.out, "energy-code check: status 0\n"), passing.size()) << passed.out;
 }
 
 // The reference house's slab is the code's floor less the film, RSI 1.79,

@@ -15,6 +15,7 @@
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
+#include "tests/support/text_occurrences.h"
 
 namespace ovt {
 namespace {
@@ -22,12 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kPreviousRating = fs::path(OVT_SOURCE_DIR) / "tests/fixtures/WCRAWL-HRV-PREVIOUS.HDF";
-
-std::size_t countOf(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 class PreviousVersionRating : public ::testing::Test {
 protected:
@@ -58,11 +53,11 @@ TEST_F(PreviousVersionRating, CalculatesWithItsDuctsWhereItsFoundationPutsThem) 
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find("\nTotal             126.70 GJ"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("\nRating 69.0"), std::string::npos) << r.out;
-        EXPECT_EQ(countOf(r.out, "A duct of the balanced ventilation system is placed"), 1u) << r.out;
-        EXPECT_EQ(countOf(r.out, "The supply duct runs through the space: Basement; the calculation places it "
+        EXPECT_EQ(testing::occurrences(r.out, "A duct of the balanced ventilation system is placed"), 1u) << r.out;
+        EXPECT_EQ(testing::occurrences(r.out, "The supply duct runs through the space: Basement; the calculation places it "
                                      "in: Other."),
                   1u);
-        EXPECT_EQ(countOf(r.out, "The exhaust duct runs through the space: Basement; the calculation places "
+        EXPECT_EQ(testing::occurrences(r.out, "The exhaust duct runs through the space: Basement; the calculation places "
                                      "it in: Other."),
                   1u);
         EXPECT_EQ(testing::readWhole(house), before) << "the file as the previous version saved it";
@@ -79,7 +74,7 @@ TEST_F(PreviousVersionRating, SavedAgainHoldsTheSpaceTaken) {
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\nTotal             126.70 GJ"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nRating 69.0"), std::string::npos) << r.out;
-    EXPECT_EQ(countOf(r.out, "A duct of the balanced"), 0u) << r.out;
+    EXPECT_EQ(testing::occurrences(r.out, "A duct of the balanced"), 0u) << r.out;
 }
 
 }  // namespace

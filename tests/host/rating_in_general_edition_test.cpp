@@ -20,6 +20,7 @@
 #include "host/shipped_data.h"
 #include "host/upgrade_case.h"
 #include "platform/temporary_folder.h"
+#include "tests/support/text_occurrences.h"
 
 namespace ovt {
 namespace {
@@ -35,12 +36,6 @@ const std::string kRefusal = "The program mode \"New-house rating\" is not avail
 // vermiculite answer the upgrade export asks for.
 std::string housePlan() {
     return testing::readWhole(fs::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt") + "QemOpt(161) = 2\n";
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 // `text` with every mention of `folder` made "FOLDER", without the page
@@ -133,7 +128,7 @@ TEST_F(RatingInTheGeneralEdition, EachCommandGivesWhatItGivesForTheHouseMadeInTh
         const std::string name = command.words(rating)[command.words(rating)[0] == "open" ? 2 : 0];
         ASSERT_EQ(made.status, 0) << name << made.err;
         EXPECT_EQ(used.status, 0) << name << used.err;
-        EXPECT_EQ(occurrences(used.err, kRefusal), command.refused ? 1u : 0u) << name << used.err;
+        EXPECT_EQ(testing::occurrences(used.err, kRefusal), command.refused ? 1u : 0u) << name << used.err;
         EXPECT_EQ(used.err.find("could not be completed"), std::string::npos) << name << used.err;
         EXPECT_EQ(withoutFolder(used.out, rating), withoutFolder(made.out, general)) << name;
         for (const std::string& file : command.written) {
