@@ -98,12 +98,16 @@ void fillRequirements(const TableSources& s, Tables& t) {
     }
 }
 
+// Every region's column pair holds the same values: the furnaces' (and
+// the values of the slots without kinds) in its odd column, the boilers'
+// in the even one after it, which the reference house reads for a boiler.
 void fillEfficiencies(const TableSources& s, Tables& t) {
     for (int region = 1; region <= kRegions; ++region) t.a.ecRegion(region) = 0;
     for (int col = 1; col <= kEfficiencyColumns; ++col) {
+        const auto& kind = s.efficiency[std::size_t(col % 2 == 0 ? 1 : 0)];
         for (int type = 1; type <= 6; ++type) {
             for (int slot = 1; slot <= 5; ++slot) {
-                t.a.ecEff(col, type, slot) = s.efficiency[std::size_t(slot - 1)][std::size_t(type - 1)];
+                t.a.ecEff(col, type, slot) = kind[std::size_t(slot - 1)][std::size_t(type - 1)];
             }
         }
     }

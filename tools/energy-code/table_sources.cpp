@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace ovt::energy_code_tool {
 
@@ -102,23 +103,39 @@ void readRequirements(const std::filesystem::path& file, TableSources& s,
     }
 }
 
+// The kinds a row of the efficiencies gives: its furnace's, its boiler's, or
+// both ("any", a slot whose values do not depend on the kind).
+std::vector<std::size_t> kindsOfRow(const std::string& kind) {
+    if (kind == "furnace") return {0};
+    if (kind == "boiler") return {1};
+    if (kind == "any") return {0, 1};
+    return {};
+}
+
 void readEfficiencies(const std::filesystem::path& file, TableSources& s,
                       std::vector<std::string>& problems) {
-    std::set<int> slots;
-    for (const auto& row : readRows(file, "slot,fuel,type1,", problems)) {
+    std::set<std::pair<int, std::size_t>> given;
+    for (const auto& row : readRows(file, "slot,fuel,kind,type1,", problems)) {
         const int slot = std::atoi(row[0].c_str());
-        bool ok = row.size() == 9 && slot >= 1 && slot <= 5;
-        for (std::size_t t = 0; ok && t < 6; ++t) {
-            ok = number(row[t + 2], s.efficiency[std::size_t(slot - 1)][t]) &&
-                 s.efficiency[std::size_t(slot - 1)][t] > 0;
-        }
+        const std::vector<std::size_t> kinds = row.size() == 10 ? kindsOfRow(row[2]) : std::vector<std::size_t>{};
+        std::array<float, 6> values{};
+        bool ok = !kinds.empty() && slot >= 1 && slot <= 5;
+        for (std::size_t t = 0; ok && t < values.size(); ++t) ok = number(row[t + 3], values[t]) && values[t] > 0;
         if (!ok) {
-            problems.push_back(file.string() + ": slot " + row[0] + " needs six positive values and a source");
+            problems.push_back(file.string() + ": slot " + row[0] +
+                               " needs a kind (furnace, boiler or any), six positive values and a source");
             continue;
         }
-        slots.insert(slot);
+        for (const std::size_t kind : kinds) {
+            s.efficiency[kind][std::size_t(slot - 1)] = values;
+            if (!given.insert({slot, kind}).second) {
+                problems.push_back(file.string() + ": slot " + row[0] + " gives a kind twice");
+            }
+        }
     }
-    if (slots.size() != 5) problems.push_back(file.string() + ": the five fuel slots are not all given");
+    if (given.size() != 10) {
+        problems.push_back(file.string() + ": the furnace and boiler values of the five fuel slots are not all given");
+    }
 }
 
 std::set<std::string> configurationNames(const std::filesystem::path& file,

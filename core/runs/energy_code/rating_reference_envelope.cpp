@@ -1,7 +1,7 @@
 // The rating's reference house: windows cut to their reference share of the
 // floor and ceiling areas, reference glazing, the opaque envelope and the
-// foundations at the reference RSI, the leakage of the reference house and
-// the reference heating efficiency.
+// foundations at the reference RSI, and the leakage and the heating
+// (reference_heating.cpp) of the reference house.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,7 +14,6 @@
 #include "core/records/condat.h"
 #include "core/records/energy_code.h"
 #include "core/records/foundation_kinds.h"
-#include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
@@ -40,7 +39,6 @@ constexpr float kSkylightMostRsi = 0.29411f;
 constexpr float kRadiantCeilingFactor = 1.2f;
 constexpr float kDoorU = 0.2f;               // Btu/(h ft2 F)
 constexpr float kLeakagePerEnvelopeArea = 2.0f;
-constexpr float kElectricEfficiency = 100.0f;
 constexpr std::string_view kDebugReference = "KOLMARDB  ";
 
 int32_t entries(int32_t k) { return std::clamp<int32_t>(RAWDAT.NCOMP(k), 0, kEntries); }
@@ -153,49 +151,6 @@ void setReferenceLeakage() {
     RAWDAT.LEAKAR = leakage;
     int32_t op = 1, ok = 0, error = 0;
     CALCHK(op, ok, error);
-}
-
-namespace {
-
-// ecEff(column, system type, fuel slot), or nothing outside the table.
-bool referenceEfficiency(int32_t column, int32_t type, int32_t slot, float& value) {
-    if (type < 1 || type > 6 || slot < 1 || slot > 5) {
-        ROUTSTR(composeLine("(a,3i4)", {" SETHERS: no reference efficiency for column, type, fuel", column, type, slot}));
-        return false;
-    }
-    value = ECODEA.ecEff(column, type, slot);
-    return true;
-}
-
-// The column of ecEff by the region of the weather location; a region
-// outside the table takes column 1.
-int32_t efficiencyColumn() {
-    const int32_t region = RAWDAT.WTHREG;
-    if (region < 1 || region > 12) {
-        ROUTSTR(composeLine("(a,i5)", {" SETHERS: region outside 1..12, efficiency column 1 taken:", region}));
-        return 1;
-    }
-    return std::clamp<int32_t>(ECODEA.ecRegion(std::size_t(region)) + 1, 1, 8);
-}
-
-}  // namespace
-
-void setReferenceHeating() {
-    const int32_t fuel = RAWDAT.SpcFuel();
-    const int32_t type = RAWDAT.GenDes(323);
-    const int32_t column = efficiencyColumn();
-    float value = 0.0f;
-    if (type == 6 && fuel % 2 == 0) {
-        if (referenceEfficiency(column, 6, fuel - 1, value)) HEATPM.Cop = value;
-        if (referenceEfficiency(column, 4, 5, value)) HEATPM.GACOP = value;
-        return;
-    }
-    if (fuel < 2) {
-        RAWDAT.FUREFF() = kElectricEfficiency;
-    } else if (referenceEfficiency(column, type, fuel - 1, value)) {
-        RAWDAT.FUREFF() = value;
-    }
-    if (RAWCHR.HTPUMP(1) == 'Y' && referenceEfficiency(column, HEATPM.HPSRC + 1, 5, value)) HEATPM.Cop = value;
 }
 
 void cutWindowsToReference(const WindowRatios& ratios) {

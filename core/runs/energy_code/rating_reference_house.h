@@ -64,7 +64,9 @@ void sumAreasAndOpenings();
 void listReferenceComponents();
 // Leakage area twice the envelope area, the pressure test scaled with it.
 void setReferenceLeakage();
-// The reference heating efficiency by region, system type and fuel.
+// The reference heating: the efficiency by region, kind, system type and
+// fuel, a furnace or boiler built as the code's minimum equipment of its
+// fuel and kind.
 void setReferenceHeating();
 
 // The glazing U-values (W/(m2 K)) of the reference windows: class 9 for a

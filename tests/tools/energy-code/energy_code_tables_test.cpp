@@ -88,10 +88,27 @@ TEST_F(ShippedTables, TheShippedFileIsWhatTheSourcesMakeAndStartUpLoadsIt) {
             EXPECT_FLOAT_EQ(ECODEA.ecFuelOK(fuelCase, z.city), 1.0f);
         }
     }
-    EXPECT_FLOAT_EQ(ECODEA.ecEff(1, 1, 1), 95.0f) << "gas furnace";
-    EXPECT_FLOAT_EQ(ECODEA.ecEff(1, 4, 1), 90.0f) << "gas boiler";
-    EXPECT_FLOAT_EQ(ECODEA.ecEff(1, 1, 2), 85.0f) << "oil furnace";
-    EXPECT_NEAR(ECODEA.ecEff(1, 1, 5), 7.1f / 3.412f, 0.01f) << "air-source heat pump";
+    // Reference heating: a furnace's values in the odd columns, a boiler's in
+    // the even ones; every burner type of a gas, oil or propane kind at the
+    // code's minimum of that kind; the fuel-fired heat pump's COP and its
+    // gas-assisted unit's ratio the house generator's.
+    for (int col = 1; col <= 8; col += 2) {
+        for (int type = 1; type <= 5; ++type) {
+            SCOPED_TRACE("column " + std::to_string(col) + " type " + std::to_string(type));
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col, type, 1), 95.0f) << "gas furnace";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + 1, type, 1), 90.0f) << "gas boiler";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col, type, 2), 85.0f) << "oil furnace";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + 1, type, 2), 84.0f) << "oil boiler";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col, type, 3), 95.0f) << "propane furnace";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + 1, type, 3), 90.0f) << "propane boiler";
+        }
+        for (int kind = 0; kind <= 1; ++kind) {
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + kind, 6, 1), 1.95f) << "gas-fired heat pump";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + kind, 6, 3), 1.95f) << "propane-fired heat pump";
+            EXPECT_FLOAT_EQ(ECODEA.ecEff(col + kind, 4, 5), 0.931f) << "its gas-assisted unit";
+            EXPECT_NEAR(ECODEA.ecEff(col + kind, 1, 5), 7.1f / 3.412f, 0.01f) << "air-source heat pump";
+        }
+    }
     // City 2's alternatives are its own values.
     EXPECT_FLOAT_EQ(ECODEA.ecAltFnd1(3, 2, 1, 1), ECODEA.ecFnd1(2, 3, 2, 1, 1));
 }
@@ -125,7 +142,10 @@ TEST(EnergyCodeTableSources, BrokenSourcesAreRefusedWithTheirProblem) {
                           Case{"code-cities.csv", "34,IQALUIT,8", "", "33 code cities, not 34"},
                           Case{"code-cities.csv", ",8\n", ",7B\n", "zone 8 has no code city"},
                           Case{"requirements-by-zone.csv", "wall,2.78", "wall,nan", "wall needs six numbers"},
-                          Case{"heating-efficiencies.csv", "2,oil,85", "2,oil,0", "slot 2 needs six positive values"}}) {
+                          Case{"heating-efficiencies.csv", "2,oil,furnace,85", "2,oil,furnace,0", "slot 2 needs a kind"},
+                          Case{"heating-efficiencies.csv", "2,oil,boiler", "2,oil,stove", "slot 2 needs a kind"},
+                          Case{"heating-efficiencies.csv", "2,oil,boiler", "#", "boiler values of the five fuel slots"},
+                          Case{"heating-efficiencies.csv", "2,oil,boiler", "2,oil,any", "slot 2 gives a kind twice"}}) {
         SourceFiles files = shippedSources();
         std::string text = readWhole(source(c.file));
         for (std::size_t at = text.find(c.from); at != std::string::npos; at = text.find(c.from, at + 1)) {

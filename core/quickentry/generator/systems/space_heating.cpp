@@ -9,6 +9,7 @@
 #include "core/calc/equipment/equipment_functions.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/generator/systems/systems_steps.h"
+#include "core/quickentry/heating_venting.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/heatpm.h"
@@ -177,21 +178,6 @@ void writeFuelFiredHeatPump() {
     writeHeatPumpUnit(2, 0, 2, "GHPman", "GHPmod");
 }
 
-// Flue diameter of fuel-fired equipment, mm; `index` is the table entry
-// used, reported in the diagnostics.
-float flueDiameter(int32_t f, int32_t type, int32_t& index) {
-    index = 0;
-    if (f == kNaturalGas || f == kPropane) {
-        index = type;
-        return type >= 1 && type <= 3 ? CONDAT.gasFurnaceFlue(type).get() : 0.0f;
-    }
-    if (f == kOil || f == kWood) {
-        index = 2 * type + (f - 1) / 2;
-        return type >= 1 && type <= 3 ? CONDAT.fuelFlue(index).get() : 0.0f;
-    }
-    return 0.0f;
-}
-
 void writeEfficiency(const GeneratorState& state, Heating& h) {
     RawdatRecord& r = RAWDAT;
     const int32_t type = r.GenDes(323);
@@ -226,12 +212,11 @@ void writeOtherEquipment(const GeneratorState& state, Heating& h) {
     RawdatRecord& r = RAWDAT;
     writeEfficiency(state, h);
     const int32_t type = r.GenDes(323);
-    const bool pilot = (h.f == kNaturalGas || h.f == kPropane) && type == 1;
-    p.auxHeatingPower = pilot ? CONDAT.furnacePilot.get() : 0.0f;
-    int32_t index = 0;
-    r.FF() = flueDiameter(h.f, type, index);
+    const qem::HeatingVenting venting = qem::heatingVentingOf(h.f, type);
+    p.auxHeatingPower = venting.pilot;
+    r.FF() = venting.flue;
     if (diagnosticsOn()) {
-        ROUTSTR(composeLine("(a,3i4,f8.1)", {" LVbuild FdDflt Debug", h.f, index, type, r.FF()}));
+        ROUTSTR(composeLine("(a,3i4,f8.1)", {" LVbuild FdDflt Debug", h.f, venting.flueEntry, type, r.FF()}));
     }
     p.QFFAN = 0.0f;
     const bool noFan = (h.f == kElectricity && !h.hp && type != 2) || (h.f == kWood && type != 3);

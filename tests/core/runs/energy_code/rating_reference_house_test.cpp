@@ -245,39 +245,77 @@ TEST_F(RatingReferenceHouse, FoundationsOfEachKind) {
     EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(2), 0.5f) << "a walkout stays as entered";
 }
 
-TEST_F(RatingReferenceHouse, ReferenceHeatingEfficiencies) {
+// The reference's heating values come from the column of the region (a
+// boiler's from the next one), the design's type and its fuel. A gas, oil
+// or propane furnace or boiler becomes the code's minimum equipment of its
+// fuel, whatever its burner: the condensing gas or propane type, the
+// sealed mid-efficiency oil type, without a pilot or a flue. A fuel-fired
+// heat pump, electric heating and wood keep their equipment.
+TEST_F(RatingReferenceHouse, ReferenceHeating) {
+    struct Design {
+        int16_t fuel, type, kind;
+        float pilot, flue;
+    };
+    struct Reference {
+        int16_t type;
+        float pilot, flue;
+    };
     struct Case {
         std::string name;
+        Design design;
         std::function<void()> house;
         std::function<void()> expect;
+        Reference equipment;
     };
     const Case cases[] = {
-        {"gas furnace", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 3; },
-         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 3, 1)); }},
-        {"electric: 100 without the table", [] { RAWDAT.SpcFuel() = 1; RAWDAT.GenDes(323) = 3; },
-         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), 100.0f); }},
-        {"oil boiler in a region of column 2",
-         [] { RAWDAT.SpcFuel() = 3; RAWDAT.GenDes(323) = 4; ECODEA.ecRegion(std::size_t(RAWDAT.WTHREG)) = 1; },
-         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(2, 4, 2)); }},
-        {"gas-fired heat pump", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 6; },
+        {"gas furnace with a pilot", {2, 1, 1, 25.3f, 152.4f}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 1, 1)); }, {5, 0, 0}},
+        {"propane boiler, induced-draft fan", {4, 3, 2, 0, 101.6f}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(2, 3, 3)); }, {5, 0, 0}},
+        {"oil boiler in a region of column 2", {3, 2, 2, 0, 127.0f},
+         [] { ECODEA.ecRegion(std::size_t(RAWDAT.WTHREG)) = 1; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(3, 2, 2)); }, {4, 0, 0}},
+        {"oil combination system", {3, 6, 1, 0, 0}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 6, 2)); }, {4, 0, 0}},
+        {"electric: 100 without the table", {1, 3, 1, 0, 0}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), 100.0f); }, {3, 0, 0}},
+        {"wood stove", {5, 1, 1, 0, 127.0f}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 1, 4)); }, {1, 0, 127.0f}},
+        {"gas-fired heat pump", {2, 6, 2, 0, 101.6f}, [] {},
          [] {
-             EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 6, 1));
-             EXPECT_FLOAT_EQ(HEATPM.GACOP, fixtureEfficiency(1, 4, 5));
-         }},
-        {"ground-source heat pump",
-         [] { RAWDAT.SpcFuel() = 1; RAWDAT.GenDes(323) = 1; RAWCHR.HTPUMP.assign("Y"); HEATPM.HPSRC = 2; },
-         [] { EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 3, 5)); }},
-        {"region outside the table: column 1", [] { RAWDAT.SpcFuel() = 2; RAWDAT.GenDes(323) = 2; RAWDAT.WTHREG = 0; },
-         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 2, 1)); }},
+             EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(2, 6, 1));
+             EXPECT_FLOAT_EQ(HEATPM.GACOP, fixtureEfficiency(2, 4, 5));
+         },
+         {6, 0, 101.6f}},
+        {"ground-source heat pump", {1, 1, 1, 0, 0}, [] { RAWCHR.HTPUMP.assign("Y"); HEATPM.HPSRC = 2; },
+         [] { EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 3, 5)); }, {1, 0, 0}},
+        {"air-source heat pump with a gas furnace", {2, 2, 1, 0, 127.0f},
+         [] { RAWCHR.HTPUMP.assign("Y"); HEATPM.HPSRC = 0; },
+         [] {
+             EXPECT_FLOAT_EQ(HEATPM.Cop, fixtureEfficiency(1, 1, 5));
+             EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 2, 1));
+         },
+         {5, 0, 0}},
+        {"region outside the table: column 1", {2, 2, 1, 0, 127.0f}, [] { RAWDAT.WTHREG = 0; },
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 2, 1)); }, {5, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::buildReferenceHouse();
         ASSERT_EQ(checkHouse(), 0);
         ECODEA.ecRegion = {};
+        RAWDAT.SpcFuel() = c.design.fuel;
+        RAWDAT.GenDes(323) = c.design.type;
+        RAWDAT.GenDes(111) = c.design.kind;
+        HEATPM.auxHeatingPower = c.design.pilot;
+        RAWDAT.FF() = c.design.flue;
         c.house();
         energy_code::setReferenceEquipment();
         c.expect();
+        EXPECT_EQ(RAWDAT.GenDes(323), c.equipment.type);
+        EXPECT_EQ(RAWDAT.GenDes(111), c.design.kind);
+        EXPECT_FLOAT_EQ(HEATPM.auxHeatingPower, c.equipment.pilot);
+        EXPECT_FLOAT_EQ(RAWDAT.FF(), c.equipment.flue);
     }
 }
 
