@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/report/units.h"
-
 namespace ovt::tabulo {
 namespace {
 
@@ -78,10 +76,5 @@ std::string supplementaryName(std::string_view resultsName) {
 }
 
 double unitCost(float cost, float energy) { return energy == 0.0f ? 0.0 : static_cast<double>(cost) / energy; }
-
-float leakageAreaInSquareCentimetres(float leakageArea, int units) {
-    if (units != report::kImperialUnits && units != report::kUsUnits) return leakageArea;
-    return static_cast<float>(leakageArea * report::kSquareCentimetresPerSquareInch);
-}
 
 }  // namespace ovt::tabulo

@@ -1,6 +1,5 @@
 // The conversions of the results import: the dates of a results table, the
-// depressurisation text, the supplementary table's name, unit costs, the
-// leakage area in square centimetres.
+// depressurisation text, the supplementary table's name, unit costs.
 #pragma once
 
 #include <string>
@@ -33,11 +32,5 @@ std::string supplementaryName(std::string_view resultsName);
 
 // Cost per unit of energy; 0 for no consumption, so that nothing is priced with it.
 double unitCost(float cost, float energy);
-
-// LeakAR in square centimetres, as the reports database keeps it with the
-// table's other metric values: a results table gives the leakage area in
-// the units of its house (`units` 1 metric, 2 imperial or 3 US: square
-// inches for the last two).
-float leakageAreaInSquareCentimetres(float leakageArea, int units);
 
 }  // namespace ovt::tabulo

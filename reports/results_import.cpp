@@ -332,10 +332,9 @@ void ResultsImport::copyBaseColumns(CTabuloDaoText& base) {
     }
     OVT_SAME_COLUMN(PrefName) OVT_SAME_COLUMN(PrefAddr) OVT_SAME_COLUMN(PrefProv) OVT_SAME_COLUMN(PrefCity)
     OVT_SAME_COLUMN(PrefComp) OVT_SAME_COLUMN(PrefPostal) OVT_SAME_COLUMN(PrefTele) OVT_SAME_COLUMN(PrefEmail)
-    OVT_SAME_COLUMN(Air50P) OVT_SAME_COLUMN(pDHWEF) OVT_SAME_COLUMN(DesHtl)
+    OVT_SAME_COLUMN(Air50P) OVT_SAME_COLUMN(LeakAR) OVT_SAME_COLUMN(pDHWEF) OVT_SAME_COLUMN(DesHtl)
     OVT_SAME_COLUMN(ASF) OVT_SAME_COLUMN(BuilderName)
 #undef OVT_SAME_COLUMN
-    data.m_LeakAR = leakageAreaInSquareCentimetres(base.m_LeakAR, dialog_.m_nUnits);
     data.m_DateConstruct = constructionDate(base.m_DateConstruction.value(), currentYear());
     data.m_GHGBase = base.m_GreenHouseGas;
     data.m_GHGAt68 = base.m_GreenHouseGas68;

@@ -3,8 +3,10 @@
 // heat losses and the energies of the devices are in the house's units in
 // the records (MJ, or MBtu for a house in other units): the heat losses, the
 // end uses and the fuel energies of all five fuels become kWh by x 0.2777777
-// for a metric house and x 293.07 for another; the annual energies of
-// columns 55 to 57, MJ whatever the units, are divided by 3.6.
+// for a metric house and x 293.0711 for another; the annual energies of
+// columns 55 to 57, MJ whatever the units, are divided by 3.6. Sizes are
+// metric whatever the house's units: volume in m3, area in m2, hot water in
+// litres, the equivalent leakage area in cm2.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/cases/end_uses.h"
 #include "core/cases/export_formats.h"
 #include "core/cases/results_columns.h"
+#include "core/cases/results_energy_units.h"
 #include "core/cases/results_line.h"
 #include "core/cases/vermiculite_answer.h"
 #include "core/house/provinces.h"
@@ -39,10 +42,9 @@
 namespace ovt::results {
 namespace {
 
-constexpr float kMetricEnergyFactor = 0.2777777f;  // MJ to kWh
-constexpr float kOtherEnergyFactor = 293.07f;
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 constexpr float kSquareFeetPerSquareMetre = 10.76391f;
+constexpr float kSquareCentimetresPerSquareInch = 6.4516f;
 constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
 constexpr int32_t kNoHotWaterText = 10150;
@@ -169,7 +171,7 @@ float depressurisingExhaust() {
 
 struct Factors {
     bool metric = true;
-    float k = kMetricEnergyFactor;
+    float k = kKilowattHoursPerMegajoule;
 };
 
 Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
@@ -256,7 +258,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 74: return text(user.USRPHN.view());
         case 75: return text(user.USREML.view());
         case 76: return real(r.AIR50P);
-        case 77: return real(r.LEAKAR);
+        case 77: return real(u.metric ? float(r.LEAKAR) : r.LEAKAR * kSquareCentimetresPerSquareInch);
         case 78: return real(firstEnergyFactor());
         case 79: return real(CALDAT.DESHTL);
         case 80: return real(CALDAT.ASF);
@@ -274,7 +276,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
 void appendValues(TableLine& line, const CaseValues& values) {
     Factors units;
     units.metric = RAWCHR.IUNITS(1) == 'M';
-    units.k = units.metric ? kMetricEnergyFactor : kOtherEnergyFactor;
+    units.k = kilowattHoursPerRecordUnit(units.metric);
     const ColumnFormats& formats = columnFormats();
     for (int32_t n = 1; n <= kColumns; ++n) {
         const int32_t format = formats.index[std::size_t(n - 1)];

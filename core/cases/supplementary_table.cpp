@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/cases/results_energy_units.h"
 #include "core/cases/results_line.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
@@ -17,8 +18,6 @@ namespace ovt::results {
 namespace {
 
 constexpr int32_t kFuels = 5, kEndUses = 4, kDevices = 22;
-constexpr float kMetricEnergyFactor = 0.2777777f;
-constexpr float kOtherEnergyFactor = 293.07f;
 constexpr std::size_t kIdentifierWidth = 14;
 
 constexpr std::array<std::string_view, 21> kNames{
@@ -73,7 +72,7 @@ std::string supplementaryPath(std::string_view tablePath) {
 }
 
 int32_t writeSupplementaryTable(std::string_view tablePath) {
-    const float factor = RAWCHR.IUNITS(1) == 'M' ? kMetricEnergyFactor : kOtherEnergyFactor;
+    const float factor = kilowattHoursPerRecordUnit(RAWCHR.IUNITS(1) == 'M');
     int32_t status = openUnit(kTableUnit, supplementaryPath(tablePath), {OpenStatus::New});
     if (status != kIoOk) return status;
     status = writeLine(kTableUnit, header());

@@ -111,7 +111,7 @@ TEST_F(HeatingEntries, TheLibrarysCondensingFurnaceIsTheEntryOfThatName) {
              "report", report(0), "quick",
              file("entry5.txt", burnaby + "LibOpt(17) = 5\n"), "build", "report", report(1)});
     ASSERT_EQ(built.status, 0) << built.err;
-    EXPECT_NE(built.out.find("\nTotal             143.81 GJ        2680.62\n"), std::string::npos) << built.out;
+    EXPECT_NE(built.out.find("\nTotal             144.53 GJ        2690.97\n"), std::string::npos) << built.out;
     const std::string condensing = testing::readWhole(report(0));
     EXPECT_EQ(valueOf(condensing, "Primary Natural gas"), "Condensing furnace");
     EXPECT_EQ(valueOf(condensing, "Steady-state efficiency"), "90.0 %");

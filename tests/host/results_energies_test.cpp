@@ -115,17 +115,16 @@ TEST_F(ResultsEnergiesTest, AWoodHousesTablesAreItsMetricTwinsInEveryUnitSystem)
         twins.push_back(tables(name));
     }
     const std::map<std::string, std::string>& metric = twins[0][0];
-    EXPECT_NEAR(std::stod(metric.at("WoodEn")), 27407.9, 0.15) << "the stove's wood, kWh";
-    EXPECT_EQ(std::stod(metric.at("WoodCst")), 1356.80);
+    EXPECT_NEAR(std::stod(metric.at("WoodEn")), 27445.6, 0.15) << "the stove's wood, kWh";
+    EXPECT_EQ(std::stod(metric.at("WoodCst")), 1358.67);
     EXPECT_LT(std::stod(twins[0][1].at("WoodEn")), std::stod(metric.at("WoodEn")) - 1000) << "the upgrade saves wood";
     // Column by column, within the rounding of a unit conversion, but the
-    // file names and the leakage area, which the tables keep in the
-    // house's units.
+    // file names.
     for (std::size_t twin = 1; twin < twins.size(); ++twin) {
         for (std::size_t c = 0; c < 2; ++c) {
             for (const results::Column& column : results::kResultsColumns) {
                 const std::string name(column.name);
-                if (name == "AuditID" || name == "HouseFile" || name == "LEAKAR") continue;
+                if (name == "AuditID" || name == "HouseFile") continue;
                 const std::string &value = twins[0][c].at(name), &other = twins[twin][c].at(name);
                 if (column.descriptor.front() == 'A') {
                     EXPECT_EQ(other, value) << names[twin] << " case " << c << " " << name;

@@ -1,7 +1,7 @@
 // The equivalent leakage area of a metric, an imperial and a US house in one
-// reports database: each results table gives it in its house's units (the
-// same house, 836.8 cm² or 129.7 in²), the import keeps it in square
-// centimetres, and every report prints it in the unit its label names,
+// reports database: each results table gives it in square centimetres
+// whatever its house's units (the same house, 836.8 cm²), the import keeps
+// it so, and every report prints it in the unit its label names,
 // whether the database is viewed in metric, imperial or US units (as
 // Lumiva's View Report Database does for the house open), in either
 // language, or by a Tabulo started by itself.
@@ -28,10 +28,10 @@ using testing::sql;
 struct House {
     const char* id;
     int units;  // of the house, as the pass file of its import gives them
-    const char* leakageArea;  // as its results table gives it
 };
 
-constexpr House kHouses[] = {{"METRIC", 1, "836.8"}, {"IMPERIAL", 2, "129.7"}, {"US", 3, "129.7"}};
+constexpr House kHouses[] = {{"METRIC", 1}, {"IMPERIAL", 2}, {"US", 3}};
+constexpr const char* kLeakageArea = "836.8";  // cm², as each results table gives it
 
 class LeakageAreaTest : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         std::filesystem::current_path(folder_.path());
         for (const House& house : kHouses) {
             testing::writeResultsTable(std::string(house.id) + ".Txt",
-                                       {{"AuditID", quoted(house.id)}, {"LeakAR", house.leakageArea}});
+                                       {{"AuditID", quoted(house.id)}, {"LeakAR", kLeakageArea}});
             testing::writePassFile(" 1 1 1 " + std::to_string(house.units) + "\r\n" + house.id + ".Txt\r\n");
             CTabuloDlg(StartupContext{CommandLine{.startedByLumiva = true, .batch = true, .answer = BatchAnswer::Default},
                                       testing::kProgramFolder})
@@ -96,13 +96,13 @@ TEST_F(LeakageAreaTest, EveryHouseOfTheDatabasePrintsItsLeakageAreaInTheUnitItsL
         EXPECT_EQ(printed(viewing), each(view.area));
     }
 
-    // Started by itself, Tabulo imports the metric house's table again and
+    // Started by itself, Tabulo imports the imperial house's table again and
     // shows every report in metric units.
     testing::DialogDriver driver;
     driver.whenOpens(151, [](ui::Dialog& d) {
         auto& selection = static_cast<CKstDiag&>(d);
         selection.m_nReportType = kBasicReport;
-        selection.m_strBaseCase = "METRIC.Txt";
+        selection.m_strBaseCase = "IMPERIAL.Txt";
         selection.updateData(false);
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });

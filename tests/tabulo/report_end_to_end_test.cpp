@@ -208,9 +208,9 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
 
 // An imperial house at Halifax Airport, built in 1962: the results table
 // holds the station's Celsius degree days and the house's leakage area in
-// square inches, and the basic report prints them in Fahrenheit degree days
-// and square inches, the units it labels them with, in English and in
-// French.
+// square centimetres, as a metric house's, and the basic report prints them
+// in Fahrenheit degree days and square inches, the units it labels them
+// with, in English and in French.
 TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAndLeakageAreaAgreeWithTheirUnits) {
     std::ofstream(home.path() / "halifax.txt")
         << "QemOpt(6) = 2\nQemOpt(36) = 99\nLibrary = \"LVSTD.SLB\"\nQemOpt(2) = 1962\n"
@@ -225,8 +225,10 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAndLeakageAreaAgreeWithThei
     ASSERT_GT(stored, 3000.0) << "Halifax's Celsius degree days";
     char fahrenheit[32];
     std::snprintf(fahrenheit, sizeof fahrenheit, "%.0f", stored * 1.8);
-    const std::string squareInches = tableValue("LEAKAR");
-    ASSERT_GT(std::stod(squareInches), 10.0);
+    const double squareCentimetres = std::stod(tableValue("LEAKAR"));
+    ASSERT_GT(squareCentimetres, 64.5);
+    char squareInches[32];
+    std::snprintf(squareInches, sizeof squareInches, "%.1f", squareCentimetres / 6.4516);
 
     ASSERT_EQ(tabulo({"1", "--pdf", "report.pdf"}).status, 0);
     testing::pdfPagesAsPng(home.path() / "report.pdf", "end-to-end-imperial-en");
@@ -235,7 +237,7 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAndLeakageAreaAgreeWithThei
     EXPECT_NE(text.find(std::string(fahrenheit) + " °F·d"), std::string::npos) << fahrenheit << "\n" << text;
     EXPECT_NE(text.find(" ft³"), std::string::npos) << "an imperial report";
     EXPECT_NE(text.find("Equivalent leakage area"), std::string::npos);
-    EXPECT_NE(text.find(squareInches + " in²"), std::string::npos) << squareInches << "\n" << text;
+    EXPECT_NE(text.find(std::string(squareInches) + " in²"), std::string::npos) << squareInches << "\n" << text;
 
     passFileInFrench();
     ASSERT_EQ(tabulo({"1", "--pdf", "rapport.pdf", "--answer", "yes"}).status, 0);

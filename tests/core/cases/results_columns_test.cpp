@@ -175,32 +175,41 @@ TEST_F(ResultsValueLineTest, AHouseWithoutHotWaterSaysSo) {
     EXPECT_EQ(line.at("pDHWEqp"), "\"" + none + "\"");
 }
 
-// The records hold energies in the house's units (MJ, or MBtu outside
-// metric): every energy column is kWh, wood's and the end uses' as the
-// other fuels'.
+// The records hold energies and sizes in the house's units (MJ, or MBtu
+// outside metric; cm2 or in2 of leakage area): every energy column is kWh,
+// wood's and the end uses' as the other fuels', and every size metric.
 TEST_F(ResultsValueLineTest, EnergiesAndSizesFollowTheHousesUnits) {
     RAWDAT.HSEVOL = 3531.467f;
     RAWDAT.DHWUSE = 10.0f;
+    RAWDAT.LEAKAR = 100.0f;
     CALDAT.HTLOSS(1) = 3600.0f;
     SUMMR1.ENDFUL(2) = 5;  // a wood stove
     SUMMR1.ENDUSE(2) = 36.0f;
-    struct Case { const char* units; const char* volume; const char* draw; const char* ceiling; const char* wood; };
+    struct Case {
+        const char* units;
+        const char* volume;
+        const char* draw;
+        const char* leakage;
+        const char* ceiling;
+        const char* wood;
+    };
     const Case cases[] = {
-        {"M", "3531.47", "  10.0", "  1000.0", "    10.0"},  // MJ to kWh
-        {"I", " 100.00", "  45.5", "********", " 10550.5"},  // 3600 x 293.07 is too wide for F8.1
-        {"U", " 100.00", "  37.9", "********", " 10550.5"},
+        {"M", "3531.47", "  10.0", "   100.0", "  1000.0", "    10.0"},  // MJ to kWh, in2 to cm2
+        {"I", " 100.00", "  45.5", "   645.2", "********", " 10550.6"},  // 3600 x 293.0711 is too wide for F8.1
+        {"U", " 100.00", "  37.9", "   645.2", "********", " 10550.6"},
     };
     for (const Case& c : cases) {
         RAWCHR.IUNITS.assign(c.units);
         const std::map<std::string, std::string> line = valueLine();
         EXPECT_EQ(line.at("Volume"), c.volume) << c.units;
         EXPECT_EQ(line.at("DHWconsump"), c.draw) << c.units;
+        EXPECT_EQ(line.at("LEAKAR"), c.leakage) << c.units;
         EXPECT_EQ(line.at("CeilHL"), c.ceiling) << c.units;
         EXPECT_EQ(line.at("WoodEn"), c.wood) << c.units;
         EXPECT_EQ(line.at("AnHeatEn"), c.wood) << c.units;
     }
     CALDAT.HTLOSS(1) = 10.0f;
-    EXPECT_EQ(valueLine()["CeilHL"], "  2930.7") << "x 293.07 outside metric";
+    EXPECT_EQ(valueLine()["CeilHL"], "  2930.7") << "x 293.0711 outside metric";
 }
 
 // The end uses are made of the devices the fuels are made of, each in the

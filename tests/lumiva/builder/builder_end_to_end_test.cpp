@@ -599,9 +599,9 @@ TEST_F(BuilderEndToEnd, TheSamplesFirstOkAppliesItsLibraryRecord) {
         d.controlAs<QPushButton>(ui::kIdOk)->click();
     });
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
-    EXPECT_EQ(total, QStringLiteral("3633.20"));
+    EXPECT_EQ(total, QStringLiteral("3633.55"));
     ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-    EXPECT_NEAR(hostCosts(copy)[5], 3633.20f, 0.006f);
+    EXPECT_NEAR(hostCosts(copy)[5], 3633.55f, 0.006f);
 }
 
 // File New: region, city and year on Main Selectors, OK; the new house
