@@ -34,6 +34,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/records/retscr.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -163,6 +164,12 @@ std::string auditCompany(const CaseValues& c, int32_t answer) {
     return label(kVermiculiteList, answer + 1);
 }
 
+// Whether the house has photovoltaic modules, as the calculation set them up
+// (their count, or the production it credited). GenDes(164) is only the
+// count a save found: none in a case rebuilt from the quick-entry model, or
+// in a house saved before its first calculation.
+bool photovoltaicArray() { return RETSCR.PVCNT >= 1 || RAWDAT.GenDat(144) > 0.0f; }
+
 float depressurisingExhaust() {
     if (RAWDAT.GenDes(151) == 1) return -999.0f;
     if (RAWDAT.GenDes(151) == 2) return -888.0f;
@@ -207,7 +214,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 24: return text(h.BLDNAM().view());
         case 25:
             return text(composeLine("(i2.2,1h/,i2.2,1h/,i4)", {r.GenDes(67), r.GenDes(66), r.GenDes(65)}));
-        case 26: return real(r.GenDes(164) > 0 ? float(r.GenDat(144)) : float(r.GenDat(131)));
+        case 26: return real(photovoltaicArray() ? float(r.GenDat(144)) : float(r.GenDat(131)));
         case 27: return real(r.GenDat(132));
         case 28: return text("");
         case 29: return text(auditCompany(c, r.GenDes(165)));
