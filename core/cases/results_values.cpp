@@ -39,13 +39,14 @@
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_store.h"
+#include "platform/unit_factors.h"
 
 namespace ovt::results {
 namespace {
 
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 constexpr float kSquareFeetPerSquareMetre = 10.76391f;
-constexpr float kSquareCentimetresPerSquareInch = 6.4516f;
+constexpr float kSquareCentimetresPerSquareInch = float(unit_factors::kSquareCentimetresPerSquareInch);
 constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
 constexpr int32_t kNoHotWaterText = 10150;
