@@ -2,6 +2,7 @@
 
 #include "core/cases/constant_tables.h"
 #include "core/records/condat.h"
+#include "core/records/heating_entries.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int32_t kCombinedHeatingLists[] = {42, 43};  // gas and propane, oil: combined heating and hot water
 constexpr int32_t kGasFurnaceTypes = 394;
 constexpr int32_t kOilFurnaceTypes = 395;
-constexpr int32_t kOilCombinationItem = 11;
 constexpr int32_t kWoodEquipment = 50;
 constexpr int32_t kCombinationBoilerItem = 5;
 constexpr int32_t kWood = 5;
@@ -39,12 +39,10 @@ HotWaterSystem hotWaterSystem(int32_t fuel, int32_t type) {
 
 std::string heatingEquipmentName(int32_t fuel, int32_t type, int32_t gd111, int32_t gd132) {
     const int32_t f = fuel < 2 ? 1 : fuel;
-    const int32_t L = gd111 == 2 ? 2 : 1;
-    const bool gasOrPropane = f == 2 || f == 4;
-    if (gd132 != 0 && (gasOrPropane || f == 3)) return label(kCombinedHeatingLists[f == 3 ? 1 : 0], type);
-    if (gd132 == 0 && gasOrPropane) return label(kGasFurnaceTypes, 2 * type + L - 2);
-    if (gd132 == 0 && f == 3) return label(kOilFurnaceTypes, type == 6 ? kOilCombinationItem : 2 * type + L - 2);
-    return label(listOfFuel(HTLIST, f), type);
+    if (!hasPairedHeatingEntries(f)) return label(listOfFuel(HTLIST, f), type);
+    const bool oil = f == kOilFuel;
+    if (gd132 != 0) return label(kCombinedHeatingLists[oil ? 1 : 0], type);
+    return label(oil ? kOilFurnaceTypes : kGasFurnaceTypes, heatingEntryOfType(f, type, gd111));
 }
 
 std::string separateHotWaterName(const HotWaterSystem& s) {

@@ -3,12 +3,12 @@
 // US one (MJ x 0.000947817).
 #pragma once
 
+#include "platform/unit_factors.h"
+
 namespace ovt::results {
 
 inline constexpr float kKilowattHoursPerMegajoule = 0.2777777f;
-// 1 / (0.000947817 x 3.6): the exact inverse of the records' conversion, so
-// the tables of an imperial or US house are those of its metric twin.
-inline constexpr float kKilowattHoursPerMillionBtu = 293.0711f;
+inline constexpr float kKilowattHoursPerMillionBtu = float(unit_factors::kKilowattHoursPerMillionBtu);
 
 inline constexpr float kilowattHoursPerRecordUnit(bool metric) {
     return metric ? kKilowattHoursPerMegajoule : kKilowattHoursPerMillionBtu;

@@ -34,17 +34,19 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/records/reptch.h"
+#include "core/records/retscr.h"
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/texts/text_store.h"
+#include "platform/unit_factors.h"
 
 namespace ovt::results {
 namespace {
 
 constexpr float kCubicFeetPerCubicMetre = 35.31467f;
 constexpr float kSquareFeetPerSquareMetre = 10.76391f;
-constexpr float kSquareCentimetresPerSquareInch = 6.4516f;
+constexpr float kSquareCentimetresPerSquareInch = float(unit_factors::kSquareCentimetresPerSquareInch);
 constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
 constexpr int32_t kNoHotWaterText = 10150;
@@ -163,6 +165,12 @@ std::string auditCompany(const CaseValues& c, int32_t answer) {
     return label(kVermiculiteList, answer + 1);
 }
 
+// Whether the house has photovoltaic modules, as the calculation set them up
+// (their count, or the production it credited). GenDes(164) is only the
+// count a save found: none in a case rebuilt from the quick-entry model, or
+// in a house saved before its first calculation.
+bool photovoltaicArray() { return RETSCR.PVCNT >= 1 || RAWDAT.GenDat(144) > 0.0f; }
+
 float depressurisingExhaust() {
     if (RAWDAT.GenDes(151) == 1) return -999.0f;
     if (RAWDAT.GenDes(151) == 2) return -888.0f;
@@ -207,7 +215,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 24: return text(h.BLDNAM().view());
         case 25:
             return text(composeLine("(i2.2,1h/,i2.2,1h/,i4)", {r.GenDes(67), r.GenDes(66), r.GenDes(65)}));
-        case 26: return real(r.GenDes(164) > 0 ? float(r.GenDat(144)) : float(r.GenDat(131)));
+        case 26: return real(photovoltaicArray() ? float(r.GenDat(144)) : float(r.GenDat(131)));
         case 27: return real(r.GenDat(132));
         case 28: return text("");
         case 29: return text(auditCompany(c, r.GenDes(165)));

@@ -14,6 +14,7 @@
 #include "core/records/coolcm.h"
 #include "core/records/device.h"
 #include "core/records/filnam.h"
+#include "core/records/heating_entries.h"
 #include "core/records/hrvdat.h"
 #include "core/records/qem001.h"
 #include "core/records/rawchr.h"
@@ -80,10 +81,11 @@ void prepareSwitches() {
             HRVDAT.HRVEXH = 0.0f;
         }
         const int heating = r.heatingSettings(1);
-        if (heating >= 2 && heating <= 4) {
+        if (hasPairedHeatingEntries(heating)) {
+            // The model's heating entry, built as the house generator builds it.
             const int x = QEM001.QemOpt(11);
-            r.HTGSUB = static_cast<int16_t>((std::max(x, 1) + 1) / 2);
-            r.GenDes(111) = static_cast<int16_t>(x % 2 == 0 ? 2 : 1);
+            r.HTGSUB = static_cast<int16_t>(heatingTypeOfEntry(heating, x));
+            r.GenDes(111) = heatingFormOfEntry(x);
             ROUTSTR(composeLine("(a,3i5)", {" LV Furnace/Boiler", x, r.HTGSUB, r.GenDes(111)}));
             if (r.ceilingBlockC(7) < 0.01f || r.ceilingBlockD(7) < 1) {
                 if (r.ceilingBlockD(7) < 1) r.ceilingBlockD(7) = int16_t{4};

@@ -16,6 +16,7 @@
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/records/condat.h"
+#include "core/records/heating_entries.h"
 
 namespace ovt::qem {
 
@@ -47,10 +48,8 @@ struct HeatingTypeReaction {
 // fireplaces and space heaters) is built as the fuel's default type, the
 // direct-vent furnace or boiler; `type` itself beside any other fuel.
 inline int32_t heatingTypeBuilt(int32_t position, int32_t type) {
-    if (position < 1 || position > 3) return type;
     const int32_t fuel = position + 1;
-    const int32_t built = (std::max(type, 1) + 1) / 2;
-    return built > CONDAT.highestHeatingType(fuel) ? int32_t(CONDAT.defaultHeatingType(fuel)) : built;
+    return hasPairedHeatingEntries(fuel) ? heatingTypeOfEntry(fuel, type) : type;
 }
 
 // The efficiency, or heat pump's COP, that goes with the heating type

@@ -2,6 +2,7 @@
 
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/option_ranges.h"
+#include "core/records/heating_entries.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
 
@@ -29,13 +30,9 @@ std::optional<EquipmentList> equipmentOutsideItsList(const MechanicalSystem& sys
 }
 
 int32_t heatingEntryBuilt(int32_t position, int32_t type) {
-    constexpr int32_t kOilPosition = 2, kOilCombinationType = 6, kOilCombinationEntry = 11;
-    const bool fired = position >= 1 && position <= 3;
-    if (!fired || !heatingEquipmentOf(position).holds(type)) return type;
-    const int32_t built = heatingTypeBuilt(position, type);
-    if (position == kOilPosition && built == kOilCombinationType) return kOilCombinationEntry;
-    const int32_t form = type % 2 == 0 ? 2 : 1;
-    return 2 * built + form - 2;
+    const int32_t fuel = position + 1;
+    if (!hasPairedHeatingEntries(fuel) || !heatingEquipmentOf(position).holds(type)) return type;
+    return heatingEntryOfType(fuel, heatingTypeOfEntry(fuel, type), heatingFormOfEntry(type));
 }
 
 std::string fuelShownAs(const MechanicalSystem& system) {

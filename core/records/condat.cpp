@@ -4,6 +4,7 @@
 #include "core/records/condat.h"
 
 #include "core/records/layer_selection_table.h"
+#include "platform/unit_factors.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr ovt::CondatRecord shippedCondat() {
         0.272557f,     3.66892f,      // radiation, Btu/(h ft2) and MJ/(m2 day)
         1.60934f,      0.621371f,     // distance, mile and km
         0.555556f,     1.8f,          // temperature difference, F and C
-        6.4516f,       0.155f,        // small area, in2 and cm2
+        float(ovt::unit_factors::kSquareCentimetresPerSquareInch), 0.155f,  // small area, in2 and cm2
         0.00693347f,   144.228f,      // kind 18
     };
     condat.ETRMON = {38.45f, 38.12f, 37.60f, 36.97f, 36.41f, 36.09f,

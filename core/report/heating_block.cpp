@@ -8,6 +8,7 @@
 
 #include "core/records/caldat.h"
 #include "core/records/energy_code.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -216,10 +217,9 @@ std::string equipmentLabel() {
     RawdatRecord& r = RAWDAT;
     const int32_t fuel = r.HTFUEL();
     const int32_t type = r.GenDes(323);
-    const int32_t form = r.GenDes(111) == 2 ? 2 : 1;
-    if (fuel == 2 || fuel == 4) return listItemText(kGasEquipmentByForm, 2 * type + form - 2);
-    if (fuel == kOil) return listItemText(kOilEquipmentByForm, type == kCombinationType ? 11 : 2 * type + form - 2);
-    return listItemText(equipmentList(fuel), type);
+    if (!hasPairedHeatingEntries(fuel)) return listItemText(equipmentList(fuel), type);
+    const int32_t entry = heatingEntryOfType(fuel, type, r.GenDes(111));
+    return listItemText(fuel == kOil ? kOilEquipmentByForm : kGasEquipmentByForm, entry);
 }
 
 void writeFurnace(const SystemsSection& s, const FurnaceParts& parts, bool headingWritten) {

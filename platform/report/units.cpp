@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/unit_factors.h"
+
 namespace ovt::report {
 namespace {
 
@@ -45,7 +47,7 @@ double convertedValue(double stored, Quantity quantity, int units) {
         case Quantity::Energy: return stored * kMillionBtuPerKilowattHour;
         case Quantity::HotWater: return stored / (units == kUsUnits ? kLitresPerUsGallon : kLitresPerImperialGallon);
         case Quantity::Power: return stored * kBtuPerHourPerWatt;
-        case Quantity::LeakageArea: return stored / kSquareCentimetresPerSquareInch;
+        case Quantity::LeakageArea: return stored / unit_factors::kSquareCentimetresPerSquareInch;
         case Quantity::DegreeDays: return stored * kFahrenheitPerCelsiusDegree;
         default: return stored;
     }

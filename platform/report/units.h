@@ -15,8 +15,6 @@ inline constexpr int kMetricUnits = 1;
 inline constexpr int kImperialUnits = 2;
 inline constexpr int kUsUnits = 3;
 
-inline constexpr double kSquareCentimetresPerSquareInch = 6.4516;
-
 // The stored (metric) value in the units of the parameter.
 double convertedValue(double stored, Quantity quantity, int units);
 

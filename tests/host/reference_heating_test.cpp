@@ -84,19 +84,27 @@ std::string heated(int fuel, int entry, const std::string& more = "") {
 
 bool fuelFiredHeatPump(const HeatingEntry& e) { return e.fuel != 3 && (e.entry == 11 || e.entry == 12); }
 
+// The kind of an entry's reference: the fuel-fired heat pump 0, furnace 1,
+// boiler 2, as its name says. Oil's space heater (12), listed as the boiler
+// of the combination system's pair, is built as that system and referenced
+// as it is, as a furnace.
+int referenceKind(const HeatingEntry& e) {
+    if (fuelFiredHeatPump(e)) return 0;
+    if (e.fuel == 3 && e.entry >= 11) return 1;
+    return 2 - e.entry % 2;
+}
+
 TEST_F(ReferenceHeating, EveryBurnerOfAFuelAndKindHasOneReference) {
     const std::vector<HeatingEntry> entries = testing::firedHeatingEntries();
     std::vector<std::string> houses;
     for (const HeatingEntry& e : entries) houses.push_back(heated(e.fuel, e.entry));
     const std::vector<Energies> energies = compareAndRate(houses);
 
-    // The references of each fuel and kind (furnace 1, boiler 2, the
-    // fuel-fired heat pump 0), and the first house of each.
+    // The references of each fuel and kind, and the first house of each.
     std::map<std::pair<int, int>, std::size_t> first;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const HeatingEntry& e = entries[k];
-        const int kind = fuelFiredHeatPump(e) ? 0 : 2 - e.entry % 2;
-        const auto [at, added] = first.insert({{e.fuel, kind}, k});
+        const auto [at, added] = first.insert({{e.fuel, referenceKind(e)}, k});
         if (added) continue;
         SCOPED_TRACE(std::string(e.name) + " of fuel " + std::to_string(e.fuel) + " beside " + entries[at->second].name);
         EXPECT_EQ(energies[k].codeReference, energies[at->second].codeReference);

@@ -66,6 +66,36 @@ TEST_F(ResultsCommandTest, ThePricedHousesTableCarriesTheCostsTheCalculationPrin
     EXPECT_TRUE(std::filesystem::exists(output("SCHEMA.INI")));
 }
 
+// The photovoltaic credit of the Windsor 2010 house with the standard array
+// is the production the calculation credited, as `pv` prints it, whether
+// the house was saved before its calculation or after it, in either
+// edition and in imperial units. It was 0.0 but in the general edition's
+// file saved after its calculation.
+TEST_F(ResultsCommandTest, ThePhotovoltaicCreditIsTheArraysProductionWheneverTheHouseWasSaved) {
+    const std::string windsor = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 69\nQemOpt(2) = 2010\nQemInfo6 = \"PV\"\n";
+    const struct {
+        const char* type;
+        const char* units;
+    } cases[] = {{"2000", ""}, {"2001", ""}, {"2001", "QemOpt(6) = 2\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (*c.units ? ", imperial" : ""));
+        std::ofstream(output("pv.plan")) << windsor << c.units;
+        const testing::HostRun r =
+            run({"--type", c.type, "quick", output("pv.plan"), "build", "rates", "1", "1", "0", "0", "0", "save",
+                 output("before.hdf"), "calc", "pv", "save", output("after.hdf"), "results", output("before.hdf"),
+                 "results", output("after.hdf")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::smatch printed;
+        ASSERT_TRUE(std::regex_search(r.out, printed, std::regex("mean power [0-9.]+ W, energy ([0-9.]+) kWh")))
+            << r.out;
+        EXPECT_EQ(printed[1], "1623.2");
+        for (const char* table : {"before.Txt", "after.Txt"}) {
+            const std::string credit = testing::readImportedTable(output(table)).value("PV_Credit").value_or(" ");
+            EXPECT_EQ(trimmedLeft(credit), printed[1]) << table;
+        }
+    }
+}
+
 // The weather place in the language of the report: the weather library's
 // French name in French, the house's own in
 // English.

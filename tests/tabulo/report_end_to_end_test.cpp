@@ -206,6 +206,28 @@ TEST_F(ReportEndToEndTest, ThePrintedReportHoldsTheFileIdAndTheCostsTheCalculati
     EXPECT_FALSE(std::filesystem::exists(home.path() / "missing.pdf"));
 }
 
+// The Windsor 2010 house with the standard photovoltaic array, calculated
+// and saved as Lumiva saves it: its report prints the array's production,
+// which the calculation credited, as its photovoltaic credit, in English
+// and in French; it printed 0.0.
+TEST_F(ReportEndToEndTest, TheReportPrintsTheArraysProductionAsItsPhotovoltaicCredit) {
+    std::ofstream(home.path() / "pv.plan")
+        << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 69\nQemOpt(2) = 2010\nQemInfo6 = \"PV\"\n";
+    const std::string h = (home.path() / "h.hdf").string();
+    const testing::HostRun host =
+        testing::runHost({"--home", home.path().string(), "--type", "2001", "quick", (home.path() / "pv.plan").string(),
+                          "build", "rates", "1", "1", "0", "0", "0", "calc", "save", h, "results", h},
+                         home.path());
+    ASSERT_EQ(host.status, 0) << host.err;
+    ASSERT_EQ(tableValue("PV_Credit"), "1623.2");
+
+    const std::string text = printed("pv-en.pdf");
+    EXPECT_EQ(amounts(text, "Photovoltaic credit"), std::vector<double>{1623.2}) << text;
+    passFileInFrench();
+    const std::string texte = printed("pv-fr.pdf");
+    EXPECT_EQ(amounts(texte, "Crédit photovoltaïque"), std::vector<double>{1623.2}) << texte;
+}
+
 // An imperial house at Halifax Airport, built in 1962: the results table
 // holds the station's Celsius degree days and the house's leakage area in
 // square centimetres, as a metric house's, and the basic report prints them

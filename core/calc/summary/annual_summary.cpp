@@ -24,6 +24,7 @@
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/texts/text_store.h"
+#include "platform/unit_factors.h"
 
 namespace ovt {
 
@@ -261,7 +262,7 @@ void fuelTables() {
 float creditKilowattHours(int k) {
     const float value = RAWDAT.GenDat(127 + k);
     switch (creditUnits(k)) {
-        case 1: return value * 293.0711f;  // kWh per million BTU
+        case 1: return value * float(unit_factors::kKilowattHoursPerMillionBtu);
         case 3: return value * 277.778f;   // kWh per GJ
         default: return value;
     }

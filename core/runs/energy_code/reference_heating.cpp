@@ -12,6 +12,7 @@
 
 #include "core/quickentry/heating_venting.h"
 #include "core/records/energy_code.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -24,11 +25,10 @@ namespace ovt::energy_code {
 namespace {
 
 constexpr float kElectricEfficiency = 100.0f;
-constexpr int32_t kElectricity = 1, kNaturalGas = 2, kOil = 3, kPropane = 4;
+constexpr int32_t kElectricity = 1, kNaturalGas = 2, kPropane = 4;
 constexpr int32_t kFuelFiredHeatPump = 6;  // the gas and propane type
 constexpr int32_t kHeatPumpSlot = 5;       // of ecEff
 constexpr int32_t kGasAssistedRatio = 4;   // the heat-pump slot's row of the gas-assisted unit
-constexpr int16_t kBoiler = 2;             // GenDes(111)
 constexpr int32_t kEfficiencyColumns = 8;
 
 // The equipment type of the code's minimum furnace or boiler of a fuel:
@@ -39,7 +39,7 @@ int32_t minimumEquipmentType(int32_t fuel) {
     switch (fuel) {
         case kNaturalGas:
         case kPropane: return 5;
-        case kOil: return 4;
+        case kOilFuel: return 4;
         default: return 0;
     }
 }
@@ -52,6 +52,13 @@ bool referenceEfficiency(int32_t column, int32_t type, int32_t slot, float& valu
     }
     value = ECODEA.ecEff(column, type, slot);
     return true;
+}
+
+// Whether the reference takes a boiler's values. Oil's combination system
+// never does: its space heater, listed as the boiler of the pair, is built
+// as the combination system, so the two have one reference.
+bool referencedAsBoiler(int32_t fuel, int32_t type) {
+    return RAWDAT.GenDes(111) == kBoilerForm && !(fuel == kOilFuel && type == kOilCombinationType);
 }
 
 // The column of ecEff by the region of the weather location (a region
@@ -84,7 +91,7 @@ void buildMinimumEquipment(int32_t fuel) {
 void setReferenceHeating() {
     const int32_t fuel = RAWDAT.SpcFuel();
     const int32_t type = RAWDAT.GenDes(323);
-    const int32_t column = efficiencyColumn(RAWDAT.GenDes(111) == kBoiler);
+    const int32_t column = efficiencyColumn(referencedAsBoiler(fuel, type));
     float value = 0.0f;
     if (type == kFuelFiredHeatPump && fuel % 2 == 0) {
         if (referenceEfficiency(column, kFuelFiredHeatPump, fuel - 1, value)) HEATPM.Cop = value;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/house/house_file_format.h"
+#include "core/house/older_house_conversion.h"
 #include "core/house/older_readers.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
@@ -566,6 +567,34 @@ TEST_F(OlderEditionReaderTest, Edition2BasementWallCoverage3BecomesTheCurrent4) 
         EXPECT_EQ(caseOption(kUpgradeCase, 21), c.upgradeAfter) << what;
         EXPECT_EQ(countShown(baseWords), c.baseMessages) << what;
         EXPECT_EQ(countShown(upgradeWords), c.upgradeMessages) << what;
+    }
+}
+
+// An older file's quick-entry heating of gas, oil or propane, converted for
+// a host: the equipment type and form the house generator builds for the
+// model's entry, the gas and propane fireplaces and space heaters (13 to
+// 16) their direct-vent furnace or boiler, oil's space heater (12) its
+// combination system.
+TEST_F(OlderEditionReaderTest, ConvertedHeatingIsTheEquipmentItsEntryBuilds) {
+    struct Case {
+        int16_t fuel;
+        int32_t entry;
+        int16_t type, form;
+    };
+    const Case cases[] = {{2, 1, 1, 1}, {2, 10, 5, 2}, {2, 13, 4, 1}, {2, 14, 4, 2},
+                          {4, 15, 4, 1}, {4, 16, 4, 2}, {3, 12, 6, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fuel " << c.fuel << ", entry " << c.entry);
+        newHouseAtLevel(3);
+        RAWDAT.GenDes(86) = 1;
+        RAWDAT.heatingSettings(1) = c.fuel;
+        QEM001.QemOpt(10) = c.fuel;
+        QEM001.QemOpt(11) = c.entry;
+        write(Edition::Release87x);
+        ASSERT_EQ(loadFile(), 0);
+        ASSERT_TRUE(convertOlderHouse(false));
+        EXPECT_EQ(RAWDAT.HTGSUB, c.type);
+        EXPECT_EQ(RAWDAT.GenDes(111), c.form);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/quickentry/heating_venting.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
@@ -149,14 +150,6 @@ void writeElectricSystem(Heating& h) {
     }
 }
 
-// Gas, oil and propane choices come in pairs of one equipment type, its
-// furnace and its boiler: the boiler (an even choice) marks GenDes(111) = 2.
-void foldPairedChoice(Heating& h) {
-    if (h.f < kNaturalGas || h.f > kPropane) return;
-    if (h.t % 2 == 0) RAWDAT.GenDes(111) = 2;
-    h.t = (std::max(h.t, 1) + 1) / 2;
-}
-
 void writeFuelFiredHeatPump() {
     HeatpmRecord& p = HEATPM;
     if (p.Cop < 1.0f || p.Cop > 3.5f) {
@@ -186,7 +179,7 @@ void writeEfficiency(const GeneratorState& state, Heating& h) {
     int32_t integers[4] = {h.f, type, r.GenDes(111), kFromAnnual};
     if (state.notNH == 0) {
         integers[1] = CONDAT.highestHeatingType(h.f);
-        integers[2] = opt(11) % 2 == 0 ? 2 : 1;
+        integers[2] = heatingFormOfEntry(opt(11));
     }
     if (e < 1.0f || e > 100.0f) {
         if (!h.hp) rel(11) = d;
@@ -241,12 +234,13 @@ void writeSpaceHeating(const GeneratorState& state) {
         opt(11) = 1;
     }
     if (h.f == kElectricity) writeElectricSystem(h);
-    foldPairedChoice(h);
+    // Gas, oil and propane choices come in pairs of one equipment type, its
+    // furnace and its boiler.
+    if (hasPairedHeatingEntries(h.f)) r.GenDes(111) = heatingFormOfEntry(h.t);
 
     RAWCHR.letter54591(1) = CTLCHR.fuelLetters(h.f);
     r.HTGTYP() = int16_t(h.f);  // the fuel of the main heating
-    const int32_t highest = CONDAT.highestHeatingType(h.f);
-    r.GenDes(323) = int16_t(h.t < 1 || h.t > highest ? CONDAT.defaultHeatingType(h.f).get() : h.t);
+    r.GenDes(323) = int16_t(heatingTypeOfEntry(h.f, h.t));
     p.BKTYPE = int16_t(h.f);
     RAWCHR.HseId0(7).assign("SPHMan");
     RAWCHR.HseId0(8).assign(QEM005.HtgModel.view());

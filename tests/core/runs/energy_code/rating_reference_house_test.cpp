@@ -246,7 +246,8 @@ TEST_F(RatingReferenceHouse, FoundationsOfEachKind) {
 }
 
 // The reference's heating values come from the column of the region (a
-// boiler's from the next one), the design's type and its fuel. A gas, oil
+// boiler's from the next one, but for oil's combination system), the
+// design's type and its fuel. A gas, oil
 // or propane furnace or boiler becomes the code's minimum equipment of its
 // fuel, whatever its burner: the condensing gas or propane type, the
 // sealed mid-efficiency oil type, without a pilot or a flue. A fuel-fired
@@ -276,6 +277,8 @@ TEST_F(RatingReferenceHouse, ReferenceHeating) {
          [] { ECODEA.ecRegion(std::size_t(RAWDAT.WTHREG)) = 1; },
          [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(3, 2, 2)); }, {4, 0, 0}},
         {"oil combination system", {3, 6, 1, 0, 0}, [] {},
+         [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 6, 2)); }, {4, 0, 0}},
+        {"oil space heater: the combination system, though the boiler of its pair", {3, 6, 2, 0, 0}, [] {},
          [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), fixtureEfficiency(1, 6, 2)); }, {4, 0, 0}},
         {"electric: 100 without the table", {1, 3, 1, 0, 0}, [] {},
          [] { EXPECT_FLOAT_EQ(RAWDAT.FUREFF(), 100.0f); }, {3, 0, 0}},
