@@ -165,5 +165,41 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
     }
 }
 
+// A row unit over the library shares the foundation wall of the depth
+// described, not of the library's default house: its exposed share is the
+// one the generator reckons from the unit's own plan when the description
+// gives the shared wall as 0, for a middle and an end unit on each
+// foundation, in metric and in imperial units.
+TEST_F(QuickTwins, ARowUnitSharesTheFoundationWallOfItsOwnDepth) {
+    struct Case {
+        const char* unit;
+        const char* foundation;
+        const char* footprint;  // 7 x 10 m, or 23 x 33 ft
+    };
+    const char* const metric = "QemRel(1) = 7\nQemRel(2) = 10\n";
+    const char* const imperial = "QemOpt(6) = 2\nQemRel(1) = 23\nQemRel(2) = 33\n";
+    const Case cases[] = {
+        {"QemOpt(4) = 4\n", "QemOpt(7) = 1\n", metric},   {"QemOpt(4) = 4\n", "QemOpt(7) = 10\n", imperial},
+        {"QemOpt(4) = 4\n", "QemOpt(7) = 9\n", metric},   {"QemOpt(4) = 2\n", "QemOpt(7) = 1\n", imperial},
+        {"QemOpt(4) = 3\n", "QemOpt(7) = 10\n", metric},  {"QemOpt(4) = 2\n", "QemOpt(7) = 9\n", imperial},
+    };
+    // "exposed shares: above grade 0.4074 ...", "exposed share of the perimeter 0.4074".
+    const auto exposedShare = [](const testing::HostRun& run) {
+        const auto from = run.out.find("exposed share");
+        return from == std::string::npos ? std::string() : run.out.substr(from, run.out.find('\n', from) - from);
+    };
+    for (const Case& c : cases) {
+        const std::string plan = std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 58\nQemOpt(2) = 1990\nQemOpt(3) = 3\n") +
+                                 c.footprint + c.unit + c.foundation;
+        SCOPED_TRACE(plan);
+        const testing::HostRun described = quick(plan, {"build", "foundation-loss"});
+        const testing::HostRun ownPlan = quick(plan + "QemRel(240) = 0\n", {"build", "foundation-loss"});
+        ASSERT_EQ(described.status, 0) << described.err;
+        ASSERT_EQ(ownPlan.status, 0) << ownPlan.err;
+        EXPECT_NE(exposedShare(described), "");
+        EXPECT_EQ(exposedShare(described), exposedShare(ownPlan));
+    }
+}
+
 }  // namespace
 }  // namespace ovt
