@@ -111,6 +111,29 @@ TEST_F(QuickTwins, TheFuelsAndTheCrawlSpaceFloorAreAsTheirPagesShowThem) {
     expectOneHouse("Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 41\nQemOpt(7) = 8\n", forms);
 }
 
+// A front walkout at Sudbury, 1980, of the standard library: its heights
+// and L3, L4 as the walkout dialog takes them, without pony walls or slab.
+constexpr const char* kWalkoutPlan =
+    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemOpt(161) = 0\nQemOpt(7) = 3\n";
+constexpr const char* kWalkoutHeights =
+    "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(232) = 4\nQemRel(233) = 3\nQemRel(234) = 2.6\nQemRel(235) = 2\n"
+    "QemRel(236) = 0.9\nQemRel(237) = 0.9\nQemRel(238) = 2\nQemRel(239) = 0\n";
+
+// A walkout's plan is its L1 and L2 or its measured perimeter and area,
+// from which the walkout dialog's OK makes L1 the shorter side: 36 m and
+// 80 m2 are L1 8 m and L2 10 m. A walkout given by its kind alone takes the
+// dimensions Main Selectors gives a new walkout.
+TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
+    const std::string measured = std::string(kWalkoutHeights) + "QemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n";
+    const std::string sides = std::string(kWalkoutHeights) + "QemRel(230) = 8\nQemRel(231) = 10\n";
+    const std::string defaults =
+        "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(230) = 18\nQemRel(231) = 12\nQemRel(232) = 2\nQemRel(233) = 2\n"
+        "QemRel(234) = 2.24\nQemRel(235) = 1\nQemRel(236) = 0.3\nQemRel(237) = 0.3\nQemRel(238) = 1\n"
+        "QemRel(239) = 0.3\n";
+    const Forms forms[] = {{measured.c_str(), sides.c_str()}, {"", defaults.c_str()}};
+    expectOneHouse(kWalkoutPlan, forms);
+}
+
 // Forms that disagree refuse the description, naming their lines; nothing
 // is saved.
 TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
@@ -154,6 +177,22 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         {"QemOpt(7) = 9\nQemCod(8) = \"3231100600\"\nQemRel(88) = 3\n",
          "lines 2 and 3: the floor above the crawl space of QemOpt(71) = 2 takes its resistance from its code, not an "
          "entered QemRel(88)"},
+        {"QemOpt(7) = 3\nQemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\nQemRel(230) = 12\nQemRel(231) = 9\n",
+         "lines 2, 3, 4, 5 and 6: the walkout's measured perimeter QemRel(93) = 36 and area QemRel(92) = 80 "
+         "(QemOpt(84) = 1) make L1 8 and L2 10, not QemRel(230) = 12 and QemRel(231) = 9"},
+        {"QemOpt(7) = 4\nQemRel(230) = 12\nQemRel(231) = 9\nQemRel(93) = 36\n",
+         "lines 2, 3 and 4: the walkout's QemRel(230) = 12 and QemRel(231) = 9 make the perimeter 42 and the area 108, "
+         "not QemRel(93) = 36 (a measured plan takes QemOpt(84) = 1)"},
+        {"QemOpt(7) = 5\nQemOpt(80) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n",
+         "lines 2, 3 and 4: QemOpt(80) = 1, the footprint's area and perimeter, would build the walkout of QemRel(92) "
+         "and QemRel(93) turned round (L1 the longer side); a walkout's plan is its L1 and L2 (QemRel(230), "
+         "QemRel(231)) or the measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemOpt(7) = 6\nQemRel(234) = 2.6\nQemRel(230) = 8\n",
+         "lines 2 and 3: a walkout given its dimensions needs its plan, L1 and L2 (QemRel(230), QemRel(231)) or the "
+         "measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemOpt(7) = 3\nQemOpt(84) = 1\nQemRel(93) = 10\nQemRel(92) = 80\n",
+         "lines 2, 3 and 4: the walkout's measured perimeter QemRel(93) = 10 and area QemRel(92) = 80 make no "
+         "rectangle whose sides are at least 1 m (3.28 ft)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
