@@ -12,6 +12,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/sudbury_walkout.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -111,27 +112,20 @@ TEST_F(QuickTwins, TheFuelsAndTheCrawlSpaceFloorAreAsTheirPagesShowThem) {
     expectOneHouse("Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 41\nQemOpt(7) = 8\n", forms);
 }
 
-// A front walkout at Sudbury, 1980, of the standard library: its heights
-// and L3, L4 as the walkout dialog takes them, without pony walls or slab.
-constexpr const char* kWalkoutPlan =
-    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemOpt(161) = 0\nQemOpt(7) = 3\n";
-constexpr const char* kWalkoutHeights =
-    "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(232) = 4\nQemRel(233) = 3\nQemRel(234) = 2.6\nQemRel(235) = 2\n"
-    "QemRel(236) = 0.9\nQemRel(237) = 0.9\nQemRel(238) = 2\nQemRel(239) = 0\n";
-
-// A walkout's plan is its L1 and L2 or its measured perimeter and area,
-// from which the walkout dialog's OK makes L1 the shorter side: 36 m and
-// 80 m2 are L1 8 m and L2 10 m. A walkout given by its kind alone takes the
-// dimensions Main Selectors gives a new walkout.
+// A front walkout at Sudbury: its plan is its L1 and L2 or its measured
+// perimeter and area, from which the walkout dialog's OK makes L1 the
+// shorter side: 36 m and 80 m2 are L1 8 m and L2 10 m. A walkout given by
+// its kind alone takes the dimensions Main Selectors gives a new walkout.
 TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
-    const std::string measured = std::string(kWalkoutHeights) + "QemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n";
-    const std::string sides = std::string(kWalkoutHeights) + "QemRel(230) = 8\nQemRel(231) = 10\n";
+    const std::string shape = testing::kSudburyWalkoutShape;
+    const std::string measured = shape + "QemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n";
+    const std::string sides = shape + "QemRel(230) = 8\nQemRel(231) = 10\n";
     const std::string defaults =
         "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(230) = 18\nQemRel(231) = 12\nQemRel(232) = 2\nQemRel(233) = 2\n"
         "QemRel(234) = 2.24\nQemRel(235) = 1\nQemRel(236) = 0.3\nQemRel(237) = 0.3\nQemRel(238) = 1\n"
         "QemRel(239) = 0.3\n";
     const Forms forms[] = {{measured.c_str(), sides.c_str()}, {"", defaults.c_str()}};
-    expectOneHouse(kWalkoutPlan, forms);
+    expectOneHouse(testing::kSudburyWalkout, forms);
 }
 
 // Forms that disagree refuse the description, naming their lines; nothing
@@ -228,8 +222,8 @@ TEST_F(QuickTwins, ARowUnitSharesTheFoundationWallOfItsOwnDepth) {
         return from == std::string::npos ? std::string() : run.out.substr(from, run.out.find('\n', from) - from);
     };
     for (const Case& c : cases) {
-        const std::string plan = std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 58\nQemOpt(2) = 1990\nQemOpt(3) = 3\n") +
-                                 c.footprint + c.unit + c.foundation;
+        const std::string plan = std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 58\nQemOpt(2) = 1990\n") +
+                                 "QemOpt(3) = 3\n" + c.footprint + c.unit + c.foundation;
         SCOPED_TRACE(plan);
         const testing::HostRun described = quick(plan, {"build", "foundation-loss"});
         const testing::HostRun ownPlan = quick(plan + "QemRel(240) = 0\n", {"build", "foundation-loss"});
