@@ -115,13 +115,17 @@ std::string namingItsLine(const QuickDescription& description, const std::string
     return given == nullptr ? why : "line " + std::to_string(given->line) + ": " + why;
 }
 
+// A walkout's plan is its own (L1 and L2, or its measured perimeter and
+// area), not the footprint's sides.
+bool isWalkout(int32_t foundation) { return foundation >= 3 && foundation <= 6; }
+
 // A footprint given by its sides (not by its area and perimeter) needs both.
 // A side of 0 passes the forms' ranges, as the model's "not given", but the
 // house would be generated with its storeys' inside width or depth the
 // walls' thickness below 0 (-1.22 m for a side of 0): the side is refused
 // as the user gave it, naming its line.
 std::string footprintSideMissing(const QuickDescription& description) {
-    if (QEM001.QemOpt(80) == 1) return {};
+    if (QEM001.QemOpt(80) == 1 || isWalkout(QEM001.QemOpt(7))) return {};
     for (const auto& [element, side] : {std::pair{1, "width"}, std::pair{2, "depth"}}) {
         if (QEM001.QemRel(element) != 0.0f) continue;
         return namingItsLine(description, std::string("the footprint's ") + side + " (QemRel(" +

@@ -10,6 +10,7 @@ namespace ovt::host {
 namespace {
 
 constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins fills
+constexpr std::size_t kWalkoutRefusalSize = 512;  // the text OvtQuickMatchWalkout fills
 constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages fills
 constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquipment fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
@@ -41,9 +42,14 @@ std::string matchTwins(const QuickDescription& description, Twins twins) {
     const Lines lines = linesOf(description);
     std::array<char, kTwinsRefusalSize> text{};
     const int32_t stage = twins == Twins::All ? kAllTwins : kSelectorTwins;
-    if (OvtQuickMatchTwins(stage, lines.options.data(), lines.codes.data(), lines.reals.data(), text.data()) == 0)
-        return {};
-    return consoleText(std::string_view(text.data(), text.size()));
+    if (OvtQuickMatchTwins(stage, lines.options.data(), lines.codes.data(), lines.reals.data(), text.data()) != 0)
+        return consoleText(std::string_view(text.data(), text.size()));
+    if (twins != Twins::All) return {};
+    // A walkout's plan, as its dialog takes it, once its kind and every
+    // dimension are in the model.
+    std::array<char, kWalkoutRefusalSize> walkout{};
+    if (OvtQuickMatchWalkout(lines.options.data(), lines.reals.data(), walkout.data()) == 0) return {};
+    return consoleText(std::string_view(walkout.data(), walkout.size()));
 }
 
 HeldEquipment heldEquipment() {

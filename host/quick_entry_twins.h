@@ -20,8 +20,9 @@ namespace ovt::host {
 enum class Twins { OfTheSelectors, All };
 
 // Makes the forms of each twin that the description's lines, already in
-// the model, leave out from those they give; the reason, naming the lines,
-// when the forms they give disagree, or empty.
+// the model, leave out from those they give (with all of them, a walkout's
+// plan as its dialog takes it); the reason, naming the lines, when the
+// forms they give disagree, or empty.
 std::string matchTwins(const QuickDescription& description, Twins twins);
 
 // The heating and hot-water equipment the model holds before the

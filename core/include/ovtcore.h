@@ -232,6 +232,7 @@ OVT_API int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLi
 OVT_API void OvtQuickHeldEquipment(int32_t* held);
 OVT_API int32_t OvtQuickMatchEquipment(const int32_t* held, const int32_t& library, const int32_t* optionLines,
                                        const int32_t* realLines, char* text);
+OVT_API int32_t OvtQuickMatchWalkout(const int32_t* optionLines, const int32_t* realLines, char* text);
 OVT_API int32_t OvtQuickMatchPages(const int32_t* optionLines, const int32_t* codeLines, const int32_t* realLines,
                                    const int32_t* flagLines, const int32_t* recordOptions, char* text);
 OVT_API void CHKLIBSTR(int32_t& bad);

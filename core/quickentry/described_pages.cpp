@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/quickentry/forms/builder_ranges.h"
+#include "core/quickentry/foundation_kinds.h"
 #include "core/records/qem001.h"
 
 namespace ovt::qem {
@@ -21,6 +22,8 @@ int32_t OvtQuickMatchPages(const int32_t* optionLines, const int32_t* codeLines,
     using namespace ovt::qem;
     const DescribedLines lines{optionLines, codeLines, realLines, flagLines};
     markEnteredValues(lines);
+    constexpr int32_t kSharedLength = 240;
+    if (realLines[kSharedLength - 1] == 0) takeSharedFoundationLength();
     std::string reason = matchEnvelopeElements(lines, recordOptions);
     if (reason.empty()) reason = matchGarage(lines);
     const bool refused = !reason.empty();

@@ -16,7 +16,10 @@
 // - the garage's size and attachment, which the garage page makes of its
 //   size and location choices;
 // - a value the geometry details take, which the dialog marks as the
-//   user's when it is typed.
+//   user's when it is typed;
+// - the foundation wall a row unit shares with its neighbours, which Main
+//   Selectors makes of the footprint's depth when it applies the library
+//   record, the footprint stored first.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +49,9 @@ void markEnteredValues(const DescribedLines& lines);
 }  // namespace ovt::qem
 
 // For a host's quick-entry description whose lines are in the model and
-// whose twins match: the envelope elements, the garage and the geometry
-// details' marks as above. The line arrays are those of DescribedLines
+// whose twins match: the envelope elements, the garage, the geometry
+// details' marks and, unless the description gives it, the shared
+// foundation wall of the footprint described, as above. The line arrays are those of DescribedLines
 // (`flagLines` for QemRelFlg(1..256)); `recordOptions` holds QemOpt(1..256)
 // before the description's own lines. 1 when the description is refused,
 // with the reason naming its lines in the 256 characters of `text`; 0, with

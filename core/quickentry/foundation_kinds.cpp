@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::qem {
 namespace {
@@ -36,6 +38,20 @@ void FdnWallThick(int32_t type, float& thickness) {
         row = kind - 1;
     }
     thickness = QEM001.DFLTD01(2, row);
+}
+
+float sharedFoundationLength(int32_t attachment, float depth, float thickness) {
+    if (attachment == 2 || attachment == 3) return depth - 2.0f * thickness;
+    if (attachment == 4) return 2.0f * depth - 4.0f * thickness;
+    return 0.0f;
+}
+
+void takeSharedFoundationLength() {
+    Qem001Record& m = QEM001;
+    float thickness = 0.0f;
+    FdnWallThick(m.QemOpt(7), thickness);  // DFLTD01 holds metres whatever the model's units
+    if (!metricModel()) thickness /= kMetresPerFoot;
+    m.QemRel(240) = sharedFoundationLength(m.QemOpt(4), m.QemRel(2), thickness);
 }
 
 }  // namespace ovt::qem

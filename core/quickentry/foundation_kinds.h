@@ -1,6 +1,7 @@
 // The storey count of a storey model and the foundation kind of a
-// foundation type, as the quick-entry checks read them, and the default
-// foundation wall thickness of a foundation type.
+// foundation type, as the quick-entry checks read them, the default
+// foundation wall thickness of a foundation type and the foundation wall a
+// row unit shares with its neighbours.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,17 @@ int32_t foundationKind(int32_t type);
 // from DFLTD01(2, row): the crawl-space row, the slab row (first storey),
 // the shallow or full basement row, or the full-basement row for walkouts.
 void FdnWallThick(int32_t type, float& thickness);
+
+// The length of foundation wall a unit of attachment QemOpt(4) shares with
+// its neighbours, from the foundation's outside depth, less the walls at
+// its ends (`depth` and `thickness` in the same units): one side for an end
+// unit (2, 3), both for a middle unit (4), none for a detached house.
+float sharedFoundationLength(int32_t attachment, float depth, float thickness);
+
+// QemRel(240) := the shared length of the model's attachment and footprint
+// depth QemRel(2), in the model's units: the generator takes it off the
+// foundation's exposed perimeter, so it must follow the depth the house is
+// built with.
+void takeSharedFoundationLength();
 
 }  // namespace ovt::qem

@@ -307,11 +307,7 @@ void applyRecord(int32_t function) {
         if (m == kFloorAboveCode && crawlSpace(opt(7))) continue;
         if (m != 0) QEM002.QemCod(m) = libCode(k);
     }
-    float w0 = 0.0f;
-    qem::FdnWallThick(opt(7), w0);
-    const int32_t attachment = opt(4);
-    rel(240) = attachment == 2 || attachment == 3 ? rel(2) - 2.0f * w0
-                                                  : (attachment == 4 ? 2.0f * rel(2) - 4.0f * w0 : 0.0f);
+    qem::takeSharedFoundationLength();
     applySystems(w);
     std::fill(QEM001.QemRelFlg.begin(), QEM001.QemRelFlg.end(), I4(0));
     std::fill(QEM001.QemOptFlg.begin(), QEM001.QemOptFlg.end(), I4(0));

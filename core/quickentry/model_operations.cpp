@@ -202,14 +202,7 @@ void qem::geometryDefaults(int32_t& status) {
     halfStoreyDefaults();
     float w = 0.0f;
     FdnWallThick(opt(7), w);
-    const int32_t attachment = opt(4);
-    if (attachment == 2 || attachment == 3) {
-        rel(240) = rel(98) - 2.0f * w;
-    } else if (attachment == 4) {
-        rel(240) = 2.0f * rel(98) - 4.0f * w;
-    } else {
-        rel(240) = 0.0f;
-    }
+    rel(240) = sharedFoundationLength(opt(4), rel(98), w);
     status = 0;
 }
 

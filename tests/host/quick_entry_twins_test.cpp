@@ -12,6 +12,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/sudbury_walkout.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -111,6 +112,22 @@ TEST_F(QuickTwins, TheFuelsAndTheCrawlSpaceFloorAreAsTheirPagesShowThem) {
     expectOneHouse("Library = \"LVSTD.SLB\"\nQemOpt(2) = 1975\nQemOpt(36) = 41\nQemOpt(7) = 8\n", forms);
 }
 
+// A front walkout at Sudbury: its plan is its L1 and L2 or its measured
+// perimeter and area, from which the walkout dialog's OK makes L1 the
+// shorter side: 36 m and 80 m2 are L1 8 m and L2 10 m. A walkout given by
+// its kind alone takes the dimensions Main Selectors gives a new walkout.
+TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
+    const std::string shape = testing::kSudburyWalkoutShape;
+    const std::string measured = shape + "QemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n";
+    const std::string sides = shape + "QemRel(230) = 8\nQemRel(231) = 10\n";
+    const std::string defaults =
+        "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(230) = 18\nQemRel(231) = 12\nQemRel(232) = 2\nQemRel(233) = 2\n"
+        "QemRel(234) = 2.24\nQemRel(235) = 1\nQemRel(236) = 0.3\nQemRel(237) = 0.3\nQemRel(238) = 1\n"
+        "QemRel(239) = 0.3\n";
+    const Forms forms[] = {{measured.c_str(), sides.c_str()}, {"", defaults.c_str()}};
+    expectOneHouse(testing::kSudburyWalkout, forms);
+}
+
 // Forms that disagree refuse the description, naming their lines; nothing
 // is saved.
 TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
@@ -154,6 +171,22 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         {"QemOpt(7) = 9\nQemCod(8) = \"3231100600\"\nQemRel(88) = 3\n",
          "lines 2 and 3: the floor above the crawl space of QemOpt(71) = 2 takes its resistance from its code, not an "
          "entered QemRel(88)"},
+        {"QemOpt(7) = 3\nQemOpt(84) = 1\nQemRel(93) = 36\nQemRel(92) = 80\nQemRel(230) = 12\nQemRel(231) = 9\n",
+         "lines 2, 3, 4, 5 and 6: the walkout's measured perimeter QemRel(93) = 36 and area QemRel(92) = 80 "
+         "(QemOpt(84) = 1) make L1 8 and L2 10, not QemRel(230) = 12 and QemRel(231) = 9"},
+        {"QemOpt(7) = 4\nQemRel(230) = 12\nQemRel(231) = 9\nQemRel(93) = 36\n",
+         "lines 2, 3 and 4: the walkout's QemRel(230) = 12 and QemRel(231) = 9 make the perimeter 42 and the area 108, "
+         "not QemRel(93) = 36 (a measured plan takes QemOpt(84) = 1)"},
+        {"QemOpt(7) = 5\nQemOpt(80) = 1\nQemRel(93) = 36\nQemRel(92) = 80\n",
+         "lines 2, 3 and 4: QemOpt(80) = 1, the footprint's area and perimeter, would build the walkout of QemRel(92) "
+         "and QemRel(93) turned round (L1 the longer side); a walkout's plan is its L1 and L2 (QemRel(230), "
+         "QemRel(231)) or the measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemOpt(7) = 6\nQemRel(234) = 2.6\nQemRel(230) = 8\n",
+         "lines 2 and 3: a walkout given its dimensions needs its plan, L1 and L2 (QemRel(230), QemRel(231)) or the "
+         "measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemOpt(7) = 3\nQemOpt(84) = 1\nQemRel(93) = 10\nQemRel(92) = 80\n",
+         "lines 2, 3 and 4: the walkout's measured perimeter QemRel(93) = 10 and area QemRel(92) = 80 make no "
+         "rectangle whose sides are at least 1 m (3.28 ft)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -162,6 +195,42 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("is refused, " + std::string(c.refusal) + "\n"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+}
+
+// A row unit over the library shares the foundation wall of the depth
+// described, not of the library's default house: its exposed share is the
+// one the generator reckons from the unit's own plan when the description
+// gives the shared wall as 0, for a middle and an end unit on each
+// foundation, in metric and in imperial units.
+TEST_F(QuickTwins, ARowUnitSharesTheFoundationWallOfItsOwnDepth) {
+    struct Case {
+        const char* unit;
+        const char* foundation;
+        const char* footprint;  // 7 x 10 m, or 23 x 33 ft
+    };
+    const char* const metric = "QemRel(1) = 7\nQemRel(2) = 10\n";
+    const char* const imperial = "QemOpt(6) = 2\nQemRel(1) = 23\nQemRel(2) = 33\n";
+    const Case cases[] = {
+        {"QemOpt(4) = 4\n", "QemOpt(7) = 1\n", metric},   {"QemOpt(4) = 4\n", "QemOpt(7) = 10\n", imperial},
+        {"QemOpt(4) = 4\n", "QemOpt(7) = 9\n", metric},   {"QemOpt(4) = 2\n", "QemOpt(7) = 1\n", imperial},
+        {"QemOpt(4) = 3\n", "QemOpt(7) = 10\n", metric},  {"QemOpt(4) = 2\n", "QemOpt(7) = 9\n", imperial},
+    };
+    // "exposed shares: above grade 0.4074 ...", "exposed share of the perimeter 0.4074".
+    const auto exposedShare = [](const testing::HostRun& run) {
+        const auto from = run.out.find("exposed share");
+        return from == std::string::npos ? std::string() : run.out.substr(from, run.out.find('\n', from) - from);
+    };
+    for (const Case& c : cases) {
+        const std::string plan = std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 58\nQemOpt(2) = 1990\n") +
+                                 "QemOpt(3) = 3\n" + c.footprint + c.unit + c.foundation;
+        SCOPED_TRACE(plan);
+        const testing::HostRun described = quick(plan, {"build", "foundation-loss"});
+        const testing::HostRun ownPlan = quick(plan + "QemRel(240) = 0\n", {"build", "foundation-loss"});
+        ASSERT_EQ(described.status, 0) << described.err;
+        ASSERT_EQ(ownPlan.status, 0) << ownPlan.err;
+        EXPECT_NE(exposedShare(described), "");
+        EXPECT_EQ(exposedShare(described), exposedShare(ownPlan));
     }
 }
 

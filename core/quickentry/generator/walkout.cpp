@@ -66,10 +66,12 @@ Shape shapeOfModel() {
     return s;
 }
 
-// The facade of each walkout class (QemOpt(7) 3..6) that stays below grade
-// and gets no basement windows.
+// The facade of each walkout class (QemOpt(7) 3..6: a front, back, left or
+// right walkout, as the side check of Main Selectors reads them) that stays
+// below grade and gets no basement windows: the wall opposite the walkout
+// side (facades 1 front, 2 right, 3 back, 4 left).
 int32_t facadeWithoutWindows(int32_t foundationType) {
-    constexpr int32_t facades[4] = {3, 2, 1, 4};
+    constexpr int32_t facades[4] = {3, 1, 2, 4};
     return facades[foundationType - 3];
 }
 

@@ -8,6 +8,7 @@
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/fuel_equipment.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
@@ -279,6 +280,9 @@ void build(Entry entry, int32_t& status) {
     writeAnswers();
     writeFootprint(ovtwizard ? " OVTWIZARD Dimensions" : " OvtWiz Dimensions");
     writeFoundationHeights();
+    // The library record's shared foundation wall came of the default
+    // footprint: a row unit shares the depth it is built with.
+    qem::takeSharedFoundationLength();
     // The floor above a crawl space, worked out again over the footprint of
     // the answers, as the crawl-space page shows it.
     if (opt(7) >= 7 && opt(7) <= 9) qem::takeCrawlSpaceFloorOfChoice();

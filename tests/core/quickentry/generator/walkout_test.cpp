@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/quickentry/generator/house_sections.h"
+#include "core/quickentry/generator/storeys.h"
 #include "core/quickentry/generator/walkout.h"
 #include "core/quickentry/window_code.h"
 #include "core/records/reptch.h"
@@ -258,14 +259,50 @@ TEST_F(WalkoutGeneratorTest, BasementWindowsInTwoPasses) {
     EXPECT_FLOAT_EQ(state.rQemRel(31), 0.0f);
 }
 
+// The front, back, left and right walkouts (QemOpt(7) 3 to 6) leave the
+// wall opposite their walkout side below grade: back, front, right, left.
 TEST_F(WalkoutGeneratorTest, WindowlessFacadeByFoundationType) {
     for (const int32_t type : {3, 4, 5, 6}) {
         SCOPED_TRACE(type);
         QEM001.QemOpt(7) = type;
         ratios = {0.1f, 0.1f, 0.1f, 0.1f};
         ASSERT_EQ(run(), 1);
-        const int32_t facade = type == 3 ? 3 : type == 4 ? 2 : type == 5 ? 1 : 4;
+        const int32_t facade = type == 3 ? 3 : type == 4 ? 1 : type == 5 ? 2 : 4;
         for (int32_t i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(ratios(i), i == facade ? 0.0f : 0.1f) << i;
+    }
+}
+
+// Each walkout kind at a detached house and at the row end units whose side
+// check on Main Selectors allows it, with the window shares the generator
+// gives the attachment: basement windows on every wall above grade, none on
+// the wall opposite the walkout side nor on a shared wall.
+TEST_F(WalkoutGeneratorTest, BasementWindowsOnTheWallsAboveGrade) {
+    struct Case {
+        int32_t foundation, attachment;
+        const char* windowed;  // front, right, back, left: the wall's letter when it has basement windows
+    };
+    constexpr int32_t kDetached = 1, kLeftEnd = 2, kRightEnd = 3;  // a left end unit shares its right wall
+    const Case cases[] = {
+        {3, kDetached, "FR-L"}, {4, kDetached, "-RBL"}, {5, kDetached, "F-BL"}, {6, kDetached, "FRB-"},
+        {3, kLeftEnd, "F--L"},  {4, kLeftEnd, "--BL"},  {5, kLeftEnd, "F-BL"},  {3, kRightEnd, "FR--"},
+        {4, kRightEnd, "-RB-"}, {6, kRightEnd, "FRB-"},
+    };
+    Qem001Record& m = QEM001;
+    m.QemOpt(37) = 7;  // the window shares typed: 10 m2 of the 80 m2 floor on each wall
+    for (const int32_t n : {127, 128, 129}) m.QemRel(n) = 0.125f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.foundation) + " at attachment " + std::to_string(c.attachment));
+        m.QemOpt(7) = c.foundation;
+        m.QemOpt(4) = c.attachment;
+        generator::setStoreyRowsAndFractions(state);
+        for (int32_t g = 18; g <= 25; ++g) RAWDAT.SectNum()(g) = 0;
+        for (int32_t i = 1; i <= 4; ++i) state.rQemRel(28 + i) = 0.0f;
+        ratios = state.G;
+        ASSERT_EQ(run(), 1);
+        std::string windowed = "----";
+        for (int32_t i = 1; i <= 4; ++i)
+            if (state.rQemRel(28 + i) > 0.0f) windowed[std::size_t(i - 1)] = "FRBL"[i - 1];
+        EXPECT_EQ(windowed, c.windowed);
     }
 }
 
