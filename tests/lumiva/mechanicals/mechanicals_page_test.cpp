@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
+#include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/shell/core_lists.h"
 #include "lumiva/builder/builder_fixture.h"
@@ -272,6 +274,37 @@ TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
     type(page, kEnergyFactor, "2.5");
     EXPECT_FALSE(page->onKillActive());
     EXPECT_EQ(lastBox(), "Please enter a number between 0 and 2.");
+}
+
+// A heat-pump water heater entered at its rated factor, 3.5, and the house
+// saved, closed and opened again: the page opens without a box (the factor
+// is checked against the heat pump's range, not the electric tank's the
+// fuel's list starts from) and shows the heater and 3.5, in either
+// language; left, it keeps them.
+TEST_F(Mechanicals, ASavedHeatPumpWaterHeaterOpensAtItsRatedFactorWithoutABox) {
+    CQEMPG4* page = open();
+    select(page, kHotWaterFuel, 0);
+    select(page, kHotWaterType, 5);
+    type(page, kEnergyFactor, "3.5");
+    ASSERT_TRUE(page->onKillActive());
+    sheet.reset();
+    const std::filesystem::path saved = folder / "USER/HPWH.HDF";
+    ASSERT_TRUE(lumiva::houseDocuments().front()->onSaveDocument(saved));
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+        boxes.clear();
+        page = open();
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+        EXPECT_EQ(selected(page, kHotWaterFuel), 0);
+        EXPECT_EQ(selected(page, kHotWaterType), 5);
+        EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 3.5f) << text(page, kEnergyFactor).toStdString();
+        ASSERT_TRUE(page->onKillActive());
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+        EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
+        sheet.reset();
+    });
 }
 
 TEST_F(Mechanicals, VentilationTypesSetTheFlowsAndTheRecoveryEfficiency) {
