@@ -300,6 +300,7 @@ TEST_F(Mechanicals, ASavedHeatPumpWaterHeaterOpensAtItsRatedFactorWithoutABox) {
         EXPECT_EQ(selected(page, kHotWaterFuel), 0);
         EXPECT_EQ(selected(page, kHotWaterType), 5);
         EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 3.5f) << text(page, kEnergyFactor).toStdString();
+        saveScreenshot(sheet.get(), QStringLiteral("lumiva-205-heat-pump-water-heater-%1").arg(QLatin1String(language)));
         ASSERT_TRUE(page->onKillActive());
         EXPECT_TRUE(boxes.shown().empty()) << lastBox();
         EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
