@@ -57,6 +57,14 @@ protected:
         return costs;
     }
 
+    // Ctrl+S to `saved`, every window closed, the house opened again.
+    void saveAndReopen(const fs::path& saved) {
+        ASSERT_TRUE(house()->onSaveDocument(saved));
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        boxes.clear();
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+    }
+
     std::string shownText() const {
         std::string all;
         for (const auto& box : boxes.shown()) all += box.text + "\n";
@@ -82,10 +90,7 @@ TEST_F(PickedBlocks, AHouseSavedAtTheSecondOfTwoBlocksSharingARateIdReopensAtIt)
     ASSERT_NE(priced[kGas], atFirst) << "the two blocks price apart";
 
     const fs::path saved = folder / "DUP2.HDF";
-    ASSERT_TRUE(house()->onSaveDocument(saved));
-    ASSERT_TRUE(app->closeAllDocuments(true));
-    boxes.clear();
-    ASSERT_NE(app->openDocumentFile(saved), nullptr);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(saved));
     EXPECT_EQ(calculate(), priced);
     EXPECT_TRUE(boxes.shown().empty()) << shownText();
     EXPECT_NEAR(hostCosts(saved)[kTotal], priced[kTotal], kCent);
@@ -179,11 +184,7 @@ TEST_F(PickedBlocks, AHouseWhosePickedBlockIsRenamedSaysWhichBlockPricesItsFuel)
     EXPECT_EQ(calculate(), at2023);
     EXPECT_TRUE(boxes.shown().empty()) << shownText();
 
-    const fs::path saved = folder / "DUPR2.HDF";
-    ASSERT_TRUE(house()->onSaveDocument(saved));
-    ASSERT_TRUE(app->closeAllDocuments(true));
-    boxes.clear();
-    ASSERT_NE(app->openDocumentFile(saved), nullptr);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "DUPR2.HDF"));
     EXPECT_EQ(calculate(), at2023);
     EXPECT_TRUE(boxes.shown().empty()) << shownText();
 }

@@ -256,8 +256,11 @@ TEST_F(Mechanicals, AHotWaterFuelAndTypeSetTheEnergyFactor) {
 }
 
 // A heat-pump water heater (electric 5 and 6) takes the energy factor it is
-// rated at, up to 5, and the page shows it again when reopened; any other
-// water heater's factor stays within 2.
+// rated at, up to 5; any other water heater's factor stays within 2. Entered
+// at 3.5 and the house saved, closed and opened again, the page opens
+// without a box (the factor is checked against the heat pump's range, not
+// the electric tank's the fuel's list starts from) and shows the heater
+// and 3.5, in either language; left, it keeps them.
 TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
     CQEMPG4* page = open();
     select(page, kHotWaterFuel, 0);
@@ -268,25 +271,6 @@ TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
     type(page, kEnergyFactor, "3.5");
     ASSERT_TRUE(page->onKillActive());
     EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
-    page = open();
-    EXPECT_EQ(text(page, kEnergyFactor), "3.5");
-    select(page, kHotWaterType, 1);  // a conventional tank
-    type(page, kEnergyFactor, "2.5");
-    EXPECT_FALSE(page->onKillActive());
-    EXPECT_EQ(lastBox(), "Please enter a number between 0 and 2.");
-}
-
-// A heat-pump water heater entered at its rated factor, 3.5, and the house
-// saved, closed and opened again: the page opens without a box (the factor
-// is checked against the heat pump's range, not the electric tank's the
-// fuel's list starts from) and shows the heater and 3.5, in either
-// language; left, it keeps them.
-TEST_F(Mechanicals, ASavedHeatPumpWaterHeaterOpensAtItsRatedFactorWithoutABox) {
-    CQEMPG4* page = open();
-    select(page, kHotWaterFuel, 0);
-    select(page, kHotWaterType, 5);
-    type(page, kEnergyFactor, "3.5");
-    ASSERT_TRUE(page->onKillActive());
     sheet.reset();
     const std::filesystem::path saved = folder / "USER/HPWH.HDF";
     ASSERT_TRUE(lumiva::houseDocuments().front()->onSaveDocument(saved));
@@ -304,8 +288,11 @@ TEST_F(Mechanicals, ASavedHeatPumpWaterHeaterOpensAtItsRatedFactorWithoutABox) {
         ASSERT_TRUE(page->onKillActive());
         EXPECT_TRUE(boxes.shown().empty()) << lastBox();
         EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
-        sheet.reset();
     });
+    select(page, kHotWaterType, 1);  // a conventional tank
+    type(page, kEnergyFactor, "2.5");
+    EXPECT_FALSE(page->onKillActive());
+    EXPECT_EQ(lastBox(), "Please enter a number between 0 and 2.");
 }
 
 TEST_F(Mechanicals, VentilationTypesSetTheFlowsAndTheRecoveryEfficiency) {
