@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/equipment/hot_water_table.h"
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/foundation_kinds.h"
@@ -210,16 +209,14 @@ float heatingEfficiency(int32_t fuel, int32_t system) {
     return position < 0 ? 0.0f : qem::heatingEfficiencyOf(position, system);
 }
 
-// Energy factor of a water heater of system t burning fuel f, with the
-// tank the rating assumes (none for a tankless system); 0 for a system the
-// fuel does not offer.
+// The energy factor of the record's water heater, the one the Mechanicals
+// page sets for that entry beside its fuel, as the wizard takes it; the
+// generator's own factor of the kind is its rating's (0.72 for a gas
+// tankless coil, where the page sets 0.48). 0 for a fuel the page does not
+// list.
 float hotWaterFactor(int32_t fuel, int32_t system) {
-    if (fuel > 4) return fuel <= equipment::kLastHotWaterFuel ? equipment::defaultEnergyFactor(fuel) : 0.0f;
-    equipment::TableEntry entry{};
-    if (!equipment::tableEntry(fuel, system, entry)) return 0.0f;
-    const float tank = fuel == equipment::kElectricity ? 189.3f : 151.4f;
-    const float litres = entry.tankCode == equipment::kNoTank ? 0.0f : tank;
-    return equipment::pairEnergyFactor(entry.pair, litres);
+    const int32_t position = qem::positionOfFuel({fuel, opt(157)});
+    return position < 0 ? 0.0f : qem::energyFactorOnChoice(position, system).value_or(0.0f);
 }
 
 void applySystems(const WorkingCopy& w) {
@@ -233,7 +230,7 @@ void applySystems(const WorkingCopy& w) {
     opt(23) = a;
     for (int32_t k = 0; k < 4; ++k) opt(10 + k) = libOpt(16 + k);
     rel(11) = heatingEfficiency(opt(10), opt(11));
-    rel(12) = std::trunc(hotWaterFactor(opt(12), opt(13)) * 100.0f + 0.5f) * 0.01f;
+    rel(12) = hotWaterFactor(opt(12), opt(13));
 }
 
 void applyHalfStorey(const WorkingCopy& w) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,76 @@ TEST_F(CaseCommandsTest, SavingsMarkTheMeasuresInWhichTheCasesDifferAsSetupDoes)
                                    : "ovthost: the upgrade case differs from the base case in no measure: there are "
                                      "no savings to calculate\n");
         EXPECT_EQ(savingsTable(refused.out), "");
+    }
+}
+
+// A savings row's figures after its case's name: energy, cost, energy
+// saved, cost saved (the columns' texts).
+std::vector<std::string> savingsRow(const std::string& table, const std::string& name) {
+    const std::size_t at = table.find("  " + name + "  ");
+    if (at == std::string::npos) return {};
+    std::istringstream row(table.substr(at + name.size() + 2, table.find('\n', at) - at - name.size() - 2));
+    std::vector<std::string> figures(4);
+    for (std::string& figure : figures) row >> figure;
+    return figures;
+}
+
+// A Lethbridge 1975 bungalow tested at 6.5 ACH, its upgrade case sealed to
+// 3.0 ACH (the leakage area Blower Door Input works out, 539.16 cm2), each
+// measure alone calculated: the air sealing alone saves what the upgrade
+// case saves, to the cent, taken as operated as the upgrade case is; with
+// the flat ceiling at RSI 9.0 as well, the two measures alone save a
+// little more than both together, each saving less once the other is made.
+TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
+    const std::filesystem::path h1 = outputs.path() / "H1.HDF", sealed = outputs.path() / "SEALED.HDF",
+                                both = outputs.path() / "BOTH.HDF", description = outputs.path() / "h1.txt";
+    std::ofstream(description) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 27\nQemOpt(2) = 1975\nQemOpt(3) = 1\n"
+                                  "QemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemRel(11) = 78\n"
+                                  "QemOpt(23) = 1\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemRel(5) = 6.5\nQemRel(6) = 1372\n"
+                                  "QemOpt(161) = 0\n";
+    const testing::HostRun made = run({"--type", "2001", "quick", description.string(), "build", "rates", "AB-EL23",
+                                       "AB-NG23", "0", "0", "0", "save", h1.string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    const auto seal = [] {
+        QEM001.QemRel(5) = 3.0f;
+        QEM001.QemRel(6) = 539.159f;
+        QEM001.ECMflags(32) = 1;  // each measure alone
+    };
+    testing::saveWithUpgrade(h1, sealed, seal);
+    testing::saveWithUpgrade(h1, both, [&seal] {
+        seal();
+        QEM001.QemOpt(16) = 2;  // the value typed
+        QEM001.QemRel(104) = 9.0f;
+        int32_t status = 16;
+        QEMFUN(16, status);
+        ASSERT_EQ(status, 0);
+    });
+
+    const testing::HostRun alone =
+        run({"--type", "2001", "open", sealed.string(), "savings", "case", "upgrade", "calc"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::string table = savingsTable(alone.out);
+    const std::vector<std::string> sealing = savingsRow(table, "air tightness"), all = savingsRow(table, "all measures");
+    ASSERT_FALSE(sealing.empty()) << table;
+    EXPECT_EQ(sealing, all) << table;
+    const std::size_t total = alone.out.rfind("\nTotal ");
+    ASSERT_NE(total, std::string::npos) << alone.out;
+    const std::string upgradeTotal = alone.out.substr(total, alone.out.find('\n', total + 1) - total);
+    EXPECT_EQ(upgradeTotal.substr(upgradeTotal.rfind(' ') + 1), all[1]) << "the upgrade case calculated: " << alone.out;
+
+    const testing::HostRun withCeiling = run({"--type", "2001", "open", both.string(), "savings"});
+    ASSERT_EQ(withCeiling.status, 0) << withCeiling.err;
+    const std::string twoMeasures = savingsTable(withCeiling.out);
+    const std::vector<std::string> ceiling = savingsRow(twoMeasures, "flat ceiling"),
+                                   air = savingsRow(twoMeasures, "air tightness"),
+                                   together = savingsRow(twoMeasures, "all measures");
+    ASSERT_FALSE(ceiling.empty() || air.empty() || together.empty()) << twoMeasures;
+    EXPECT_EQ(air, sealing) << twoMeasures;
+    for (const std::size_t saved : {2u, 3u}) {
+        const double sum = std::stod(ceiling[saved]) + std::stod(air[saved]), combined = std::stod(together[saved]);
+        EXPECT_GE(sum, combined) << twoMeasures;
+        EXPECT_LE(sum, combined * 1.02) << twoMeasures;
     }
 }
 

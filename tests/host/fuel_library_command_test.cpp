@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -543,6 +544,77 @@ TEST_F(FuelLibraryCommandTest, AHouseWhosePickedBlockIsGoneNamesItsFuelAndPrices
     const testing::HostRun atFirst =
         run({"open", sample(), "fuel-library", output("X.FLC"), "rates", "EL-MIN", "NG-CCF", "0", "0", "0", "calc"});
     EXPECT_EQ(costLines(reopened.out), costLines(atFirst.out));
+}
+
+// A Charlottetown oil house of the standard library priced at the second
+// of two oil blocks under one rate ID, OIL-PE (winter 2024), of a text
+// file. The user then tells the two apart: renames the 2024 block in the
+// text file, converts the file into a library in its place (the block
+// written as OIL-PE2), or deletes the block. Opened, the house names oil
+// and the block that now prices it, the 2023 one, once, and prices it
+// there; saved so, it opens without a word.
+TEST_F(FuelLibraryCommandTest, AHouseWhosePickedBlockNoLongerHoldsItsIdNamesTheBlockThatPricesIt) {
+    const std::string header = "    4     \"DUPX.CST\"\n\"(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )~\"\n";
+    const auto line = [](const char* idAndName, const char* fuelUnitsAndMinimum, const char* price) {
+        return std::string(idAndName) + fuelUnitsAndMinimum + " 99999.0" + price +
+               "     0.0     0.000     0.0     0.000     0.0     0.000\n";
+    };
+    const std::string electricity =
+        line("\"PE-EL   \",\"PEI electricity 2024          \",", "  1  1     0.0    24.000", "     0.175");
+    const std::string oil2023 =
+        line("\"OIL-PE  \",\"Heating oil winter 2023       \",", "  3  2     0.0     0.000", "     1.450");
+    const std::string oil2024 =
+        line("\"OIL-PE  \",\"Heating oil winter 2024       \",", "  3  2     0.0     0.000", "     1.650");
+    const std::string wood =
+        line("\"WOOD-PE \",\"Firewood                      \",", "  5  4     0.0     0.000", "   290.000");
+    const std::string both = header + electricity + oil2023 + oil2024 + wood;
+    writeFile("DUPX.CST", both);
+    writeFile("ch.txt", "Library = \"LVSTD.SLB\"\nQemOpt(36) = 106\nQemOpt(2) = 1990\nQemOpt(3) = 3\nQemOpt(10) = 3\n");
+    const auto pricedAt = [this](const char* oil, const char* saved) {
+        return runAs("2001", {"quick", output("ch.txt"), "build", "fuel-library", output("DUPX.CST"), "rates", "1",
+                              "0", oil, "0", "0", "save", output(saved), "calc"});
+    };
+    const testing::HostRun at2024 = pricedAt("2", "CHX.HDF");
+    ASSERT_EQ(at2024.status, 0) << at2024.err;
+    ASSERT_NE(at2024.out.find("Oil         OIL-PE   Heating oil winter 2024"), std::string::npos) << at2024.out;
+    const std::string at2023 = costLines(pricedAt("1", "CH23.HDF").out);
+    ASSERT_NE(at2023, costLines(at2024.out)) << "the two oil blocks price apart";
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    std::string renamed = both;
+    renamed.replace(renamed.find(oil2024), 10, "\"OIL-24  \"");
+    std::string deleted = header + electricity + oil2023 + wood;
+    deleted[4] = '3';
+    const Case cases[] = {
+        {"renamed in the text file", [&] { writeFile("DUPX.CST", renamed); }},
+        {"renamed by fuel-convert",
+         [&] { ASSERT_EQ(run({"fuel-convert", output("DUPX.CST"), output("DUPX.CST")}).status, 0); }},
+        {"deleted", [&] { writeFile("DUPX.CST", deleted); }},
+    };
+    const std::string said = "Oil: the house's rate block OIL-PE is no longer at its place in the fuel-cost file ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        writeFile("DUPX.CST", both);
+        c.make();
+        const testing::HostRun opened =
+            runAs("2001", {"open", output("CHX.HDF"), "calc", "save", output("CHY.HDF"), "calc"});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        const std::size_t at = opened.err.find(said);
+        ASSERT_NE(at, std::string::npos) << opened.err;
+        EXPECT_NE(opened.err.find("; the fuel is priced at the block with that rate ID, OIL-PE (Heating oil winter "
+                                  "2023).",
+                                  at),
+                  std::string::npos)
+            << opened.err;
+        EXPECT_EQ(opened.err.find(said, at + 1), std::string::npos) << "said once: " << opened.err;
+        EXPECT_EQ(costLines(opened.out.substr(0, opened.out.find("Saved"))), at2023);
+        const testing::HostRun saved = runAs("2001", {"open", output("CHY.HDF"), "calc"});
+        EXPECT_EQ(saved.err, "");
+        EXPECT_EQ(costLines(saved.out), at2023);
+    }
 }
 
 }  // namespace

@@ -109,7 +109,12 @@ bool CQEMPG4::onInitDialog() {
     baseLoad_ = QEM001.QemRel(3);
     show();
     fillHeatingTypes(heatingFuel_);
-    onHotWaterFuel();
+    // The house's own water heater stays chosen while its fuel's list is
+    // filled, so that its energy factor is checked against that heater's
+    // range (a heat pump's rated factor is above a tank's).
+    lastHotWaterFuel_ = controlAs<QComboBox>(kHotWaterFuel)->currentIndex();
+    fillHotWaterTypes(lastHotWaterFuel_);
+    show();
     onHotWaterType();
     onVentilationType();
     onBasementHeated();

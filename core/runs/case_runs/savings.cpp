@@ -51,7 +51,9 @@ void startFromBase() {
 }
 
 // Each selected measure alone on the base case (a side's windows given to
-// that side alone); false when a run failed.
+// that side alone); false when a run failed. The air-tightness measure's
+// leakage area is taken as operated, as in the upgrade case and the
+// measures together, so that the measure alone saves what it saves there.
 bool measuresAlone(float factor, int32_t& r, int32_t& s) {
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (!selected(m)) continue;
@@ -60,6 +62,7 @@ bool measuresAlone(float factor, int32_t& r, int32_t& s) {
             generateBaseWithUpgradedSide(m, s);
         } else {
             applyMeasure(m);
+            case_runs::correctLeakageArea();
             generateWorkingCase(s);
         }
         if (s == 0) QEMFUN(QEM_CALC, s);

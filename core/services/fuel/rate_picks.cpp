@@ -19,11 +19,12 @@ RatePickIds FRSelID = [] {
 
 namespace {
 
-// A pick whose block the table lacks, and one whose id blocks of the fuel
-// share: the fuel, the id, the house's fuel-cost file, the block taken (its
-// id and name).
+// A pick whose block the table lacks, one whose id blocks of the fuel
+// share, and one whose place now holds another block: the fuel, the id, the
+// house's fuel-cost file, the block taken (its id and name).
 constexpr int32_t kBlockMissingMessage = 1135;
 constexpr int32_t kSharedIdMessage = 1136;
+constexpr int32_t kBlockMovedMessage = 1137;
 
 bool picksVary() {
     for (int32_t k = 1; k <= kFuelTypes; ++k) {
@@ -88,7 +89,7 @@ bool sharedId(const Chars<8>& id, const BlocksOfFuel& listed) {
 std::string_view fuelName(int32_t k) { return trimmed(REPTCHC.RESC11(std::size_t(k)).view()); }
 
 // The user is told which block prices a fuel whose pick names no block of
-// the table, or a block whose id others share.
+// the table, or a block found elsewhere than the pick's place.
 void tellBlockTaken(int32_t message, int32_t k, const Chars<8>& id, int32_t g) {
     const std::string line =
         composeLine(messageText(message), {fuelName(k), trimmed(id.view()), trimmed(FUELC02.FCFiln.view()),
@@ -105,7 +106,8 @@ void idsToPicks(int32_t& n) {
         bool told = false;
         for (int32_t m = 1; m <= periods; ++m) {
             const Chars<8>& id = FRSelID(k, m);
-            int32_t j = ordinalOf(id, RAWDAT.FRSel(k, m), listed);
+            const int32_t place = RAWDAT.FRSel(k, m);
+            int32_t j = ordinalOf(id, place, listed);
             if (j == 0) {
                 ROUTSTR(composeLine("(3a,3i5)", {" FRLOAD error:", "FuelId ?? = ", id, k, 0}));
                 if (listed.count == 0) {
@@ -118,8 +120,15 @@ void idsToPicks(int32_t& n) {
                 if (!told) tellBlockTaken(kBlockMissingMessage, k, id, listed.block[0]);
                 told = true;
                 FRSelID(k, m) = FUELC02.FuelID(listed.block[0]);
-            } else if (j != RAWDAT.FRSel(k, m) && sharedId(id, listed)) {
-                if (!told) tellBlockTaken(kSharedIdMessage, k, id, listed.block[j - 1]);
+            } else if (j != place && (place >= 1 || sharedId(id, listed))) {
+                // The block at the pick's place no longer has the id (renamed,
+                // deleted, or blocks added above it), or a pick without a
+                // place (a house saved without its quick-entry picks) names
+                // an id blocks share: the fuel is priced at another block.
+                if (!told) {
+                    const int32_t message = sharedId(id, listed) ? kSharedIdMessage : kBlockMovedMessage;
+                    tellBlockTaken(message, k, id, listed.block[j - 1]);
+                }
                 told = true;
             }
             RAWDAT.FRSel(k, m) = int16_t(j);

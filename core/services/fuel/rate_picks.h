@@ -28,11 +28,12 @@ extern RatePickIds FRSelID;
 // Other modes: picks from the ids of periods 1..n (one period fills all
 // twelve months). An id names the block at the pick's place when that block
 // has it (blocks of a fuel may share an id), else the first block with it;
-// when blocks share it and none is at the pick's place, the user is told
-// which block prices the fuel. An id the table lacks prices that fuel at its
-// first block, whose id it takes, the user told so; the other fuels keep
-// their blocks. In either mode a fuel without blocks clears FCFLdd and FRSet
-// and gives n = 0.
+// when the block at the pick's place no longer has the id, or blocks share
+// it and a pick without a place (0) names it, the user is told which block
+// prices the fuel, once: the pick then holds that block's place. An id the
+// table lacks prices that fuel at its first block, whose id it takes, the
+// user told so; the other fuels keep their blocks. In either mode a fuel
+// without blocks clears FCFLdd and FRSet and gives n = 0.
 void FRLOAD(int32_t mode, int32_t& n);
 
 // The block of the table that month m of fuel type k uses: the FRSel(k, m)-th

@@ -135,9 +135,9 @@ TEST_F(FuelRatesTest, ABlankPathLoadsTheActiveLibraryWithoutAnAlert) {
 
 // The house priced at the second oil block, OI-B; its file saved again
 // without OI-A, then without OI-B: loaded again, the oil pick follows OI-B
-// to its new place without a word, then, OI-B gone, takes the first oil
-// block, saying so. The case images' picks follow, and so does a pick the
-// user makes: from the block it names in the table it was made on.
+// to its new place, naming it, then, OI-B gone, takes the first oil block,
+// saying so. The case images' picks follow, and so does a pick the user
+// makes: from the block it names in the table it was made on.
 TEST_F(FuelRatesTest, APickFollowsItsBlockInTheFileLoadedAgainAndSaysWhenItIsGone) {
     const auto writeOil = [this](const std::vector<Block>& oil) {
         std::vector<std::string> lines{blockLine({"EL-A", "Electricity A", 1, 1, {0, 40, 99999, 0.1f}})};
@@ -158,7 +158,13 @@ TEST_F(FuelRatesTest, APickFollowsItsBlockInTheFileLoadedAgainAndSaysWhenItIsGon
     EXPECT_EQ(QEM001.QemOpt(105), 1);
     EXPECT_EQ(ECODAT.CaseOpt(1, 105), 1);
     EXPECT_EQ(ECODAT.CaseOpt(2, 105), 1);
-    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "\rOil: the house's rate block OI-B is no longer at its place in the fuel-cost "
+                                     "file " + upper(pathOf("Rates.cst")) +
+                                         "; the fuel is priced at the block with that rate ID, OI-B (Oil B).");
+    boxes.clear();
+    FuelRates();
+    EXPECT_TRUE(boxes.shown().empty()) << "said once: " << boxes.shown().front().text;
 
     writeOil({oilC, oilA});
     FuelRates();
@@ -170,11 +176,13 @@ TEST_F(FuelRatesTest, APickFollowsItsBlockInTheFileLoadedAgainAndSaysWhenItIsGon
     EXPECT_EQ(std::string(trimmed(FRSelID(3, 1).view())), "OI-C");
 
     QEM001.QemOpt(105) = 2;  // OI-A
+    boxes.clear();
     writeOil({oilA, oilB});
     FuelRates();
     EXPECT_EQ(RAWDAT.FRSel(3, 12), 1);
     EXPECT_EQ(QEM001.QemOpt(105), 1);
-    EXPECT_EQ(boxes.shown().size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("OI-A (Oil A)."), std::string::npos) << boxes.shown()[0].text;
 }
 
 TEST_F(FuelRatesTest, WithoutAFileNothingIsApplied) {

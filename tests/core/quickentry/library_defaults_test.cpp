@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/house/house_snapshot.h"
 #include "core/quickentry/library_defaults.h"
@@ -186,10 +187,10 @@ TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {
         float efficiency, energyFactor;
     };
     const Case cases[] = {
-        {1, 1, 1, 2, 100.0f, 0.82f},  // an electric tank: 0.879 (1 - 189.3 x 0.0003443) = 0.822
-        {1, 6, 2, 2, 2.0f, 0.55f},    // a gas tank: 0.63 (1 - 151.4 x 0.0007936) = 0.554
-        {1, 7, 5, 1, 3.0f, 0.3f},     // wood: the fuel's default factor
-        {2, 5, 2, 4, 78.0f, 0.72f},   // gas: the induced-draft furnace; a tankless heater
+        {1, 1, 1, 2, 100.0f, 0.82f},  // an electric tank
+        {1, 6, 2, 2, 2.0f, 0.55f},    // a gas tank
+        {1, 7, 5, 2, 3.0f, 0.3f},     // wood: a fireplace
+        {2, 5, 2, 4, 78.0f, 0.48f},   // gas: the induced-draft furnace; a tankless coil
         {2, 9, 2, 2, 90.0f, 0.55f},   // the condensing furnace
         {2, 14, 2, 2, 80.0f, 0.55f},  // a fireplace, built as the direct-vent boiler
         {4, 16, 2, 2, 82.0f, 0.55f},  // propane's space heater the same
@@ -206,6 +207,32 @@ TEST_F(LibraryDefaultsTest, SystemsTakeTheirDefaultEfficiencies) {
         apply(2);
         EXPECT_EQ(QEM001.QemRel(11), c.efficiency) << c.heatingFuel << " " << c.heatingSystem;
         EXPECT_NEAR(QEM001.QemRel(12), c.energyFactor, 1e-4f) << c.waterFuel << " " << c.waterSystem;
+    }
+}
+
+// Every water heater a record can hold, beside each fuel, takes the energy
+// factor the Mechanicals page sets when the same entry is chosen there, not
+// the factor of its rating (a gas tankless coil's 0.72, an electric
+// conserver tank's 0.90); "Not applicable" none.
+TEST_F(LibraryDefaultsTest, AWaterHeaterTakesTheEnergyFactorThePageSets) {
+    struct Case {
+        int32_t fuel;
+        std::vector<float> factors;  // by water heater, from 1
+    };
+    const Case cases[] = {
+        {1, {0, 0.82f, 0.87f, 0.94f, 1.9f, 1.9f}},
+        {2, {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f}},
+        {3, {0, 0.53f, 0.4f}},
+        {4, {0, 0.55f, 0.55f, 0.48f, 0.83f, 0.8f, 0.57f, 0.58f, 0.58f, 0.58f, 0.86f}},
+        {5, {0, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t t = 1; t <= c.factors.size(); ++t) {
+            LIBREC1.LibOpt(18) = c.fuel;
+            LIBREC1.LibOpt(19) = int32_t(t);
+            apply(2);
+            EXPECT_FLOAT_EQ(QEM001.QemRel(12), c.factors[t - 1]) << "fuel " << c.fuel << " water heater " << t;
+        }
     }
 }
 

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kGas = 1, kTotal = 5;
 constexpr float kCent = 0.006f;
+constexpr int kRateIdEdit = 1165;  // the rate ID of the library window's block page
 
 class PickedBlocks : public FuelLibraryFixture {
 protected:
@@ -56,6 +57,14 @@ protected:
         return costs;
     }
 
+    // Ctrl+S to `saved`, every window closed, the house opened again.
+    void saveAndReopen(const fs::path& saved) {
+        ASSERT_TRUE(house()->onSaveDocument(saved));
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        boxes.clear();
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+    }
+
     std::string shownText() const {
         std::string all;
         for (const auto& box : boxes.shown()) all += box.text + "\n";
@@ -81,10 +90,7 @@ TEST_F(PickedBlocks, AHouseSavedAtTheSecondOfTwoBlocksSharingARateIdReopensAtIt)
     ASSERT_NE(priced[kGas], atFirst) << "the two blocks price apart";
 
     const fs::path saved = folder / "DUP2.HDF";
-    ASSERT_TRUE(house()->onSaveDocument(saved));
-    ASSERT_TRUE(app->closeAllDocuments(true));
-    boxes.clear();
-    ASSERT_NE(app->openDocumentFile(saved), nullptr);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(saved));
     EXPECT_EQ(calculate(), priced);
     EXPECT_TRUE(boxes.shown().empty()) << shownText();
     EXPECT_NEAR(hostCosts(saved)[kTotal], priced[kTotal], kCent);
@@ -132,6 +138,55 @@ TEST_F(PickedBlocks, AHouseWhosePickedBlockIsDeletedSaysWhichBlockPricesItsFuel)
     const fs::path saved = folder / "H3.HDF";
     ASSERT_TRUE(house()->onSaveDocument(saved));
     EXPECT_NEAR(hostCosts(saved)[kGas], afterDelete[kGas], kCent);
+}
+
+// The house priced at the second of two gas blocks under NG-SAME, Gas 2024,
+// and saved; in the library window that block given its own rate ID,
+// NG-2024, and the library saved. Alt+C says that natural gas is priced at
+// the block that has NG-SAME, Gas 2023, and prices it there, once; the
+// house saved so opens and calculates without a word.
+TEST_F(PickedBlocks, AHouseWhosePickedBlockIsRenamedSaysWhichBlockPricesItsFuel) {
+    const fs::path library = writeLibrary("DUPR.FLC", {{"EL-A", 0, 99999, 0.1f},
+                                                       {"NG-SAME", 1, 99999, 14.0f, "Gas 2023"},
+                                                       {"NG-SAME", 1, 99999, 10.0f, "Gas 2024"}});
+    priceFrom(library, 0);
+    const std::array<float, 6> at2023 = calculate();
+    priceFrom(library, 1);
+    const std::array<float, 6> at2024 = calculate();
+    ASSERT_NE(at2024[kGas], at2023[kGas]) << "the two blocks price apart: " << shownText();
+    ASSERT_TRUE(house()->onSaveDocument(folder / "DUPR.HDF"));
+
+    auto* window = dynamic_cast<lumiva::CFuelCostDoc*>(app->openDocumentFile(library));
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* tree = windowOf(*window)->tree()->tree();
+    QTreeWidgetItem* gas2024 = tree->topLevelItem(int(kGas))->child(1);
+    tree->setCurrentItem(gas2024);
+    auto* sheet = dynamic_cast<lumiva::CFuelCostSheet*>(windowOf(*window)->rightPane());
+    ASSERT_NE(sheet, nullptr);
+    ui::setControlText(sheet->GetPage(0)->control(kRateIdEdit), QStringLiteral("NG-2024"));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_EQ(gas2024->text(0), QStringLiteral("NG-2024"));
+    boxes.clear();
+    ASSERT_TRUE(window->onSaveDocument(library));
+
+    boxes.clear();
+    app->frame()->mdiArea()->setActiveSubWindow(childFrameOf(*house()));
+    EXPECT_EQ(calculate(), at2023);
+    ASSERT_EQ(boxes.shown().size(), 1u) << shownText();
+    EXPECT_NE(boxes.shown()[0].text.find("Natural gas: the house's rate block NG-SAME is no longer at its place in the "
+                                         "fuel-cost file"),
+              std::string::npos)
+        << shownText();
+    EXPECT_NE(boxes.shown()[0].text.find("the fuel is priced at the block with that rate ID, NG-SAME (Gas 2023)."),
+              std::string::npos)
+        << shownText();
+    boxes.clear();
+    EXPECT_EQ(calculate(), at2023);
+    EXPECT_TRUE(boxes.shown().empty()) << shownText();
+
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "DUPR2.HDF"));
+    EXPECT_EQ(calculate(), at2023);
+    EXPECT_TRUE(boxes.shown().empty()) << shownText();
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
+#include "app/lumiva/house_document.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/shell/core_lists.h"
 #include "lumiva/builder/builder_fixture.h"
@@ -254,8 +256,11 @@ TEST_F(Mechanicals, AHotWaterFuelAndTypeSetTheEnergyFactor) {
 }
 
 // A heat-pump water heater (electric 5 and 6) takes the energy factor it is
-// rated at, up to 5, and the page shows it again when reopened; any other
-// water heater's factor stays within 2.
+// rated at, up to 5; any other water heater's factor stays within 2. Entered
+// at 3.5 and the house saved, closed and opened again, the page opens
+// without a box (the factor is checked against the heat pump's range, not
+// the electric tank's the fuel's list starts from) and shows the heater
+// and 3.5, in either language; left, it keeps them.
 TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
     CQEMPG4* page = open();
     select(page, kHotWaterFuel, 0);
@@ -266,8 +271,24 @@ TEST_F(Mechanicals, AHeatPumpWaterHeaterTakesItsRatedEnergyFactor) {
     type(page, kEnergyFactor, "3.5");
     ASSERT_TRUE(page->onKillActive());
     EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
-    page = open();
-    EXPECT_EQ(text(page, kEnergyFactor), "3.5");
+    sheet.reset();
+    const std::filesystem::path saved = folder / "USER/HPWH.HDF";
+    ASSERT_TRUE(lumiva::houseDocuments().front()->onSaveDocument(saved));
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(app->closeAllDocuments(true));
+        ASSERT_NE(app->openDocumentFile(saved), nullptr);
+        boxes.clear();
+        page = open();
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+        EXPECT_EQ(selected(page, kHotWaterFuel), 0);
+        EXPECT_EQ(selected(page, kHotWaterType), 5);
+        EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 3.5f) << text(page, kEnergyFactor).toStdString();
+        saveScreenshot(sheet.get(), QStringLiteral("lumiva-205-heat-pump-water-heater-%1").arg(QLatin1String(language)));
+        ASSERT_TRUE(page->onKillActive());
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+        EXPECT_FLOAT_EQ(QEM001.QemRel(12), 3.5f);
+    });
     select(page, kHotWaterType, 1);  // a conventional tank
     type(page, kEnergyFactor, "2.5");
     EXPECT_FALSE(page->onKillActive());

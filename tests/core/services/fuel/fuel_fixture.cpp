@@ -52,6 +52,8 @@ TextPairSource fuelTexts() {
                 "first block, ',A,' (',A,').')"}},
         {1136, {"(A,': more than one rate block has the id ',A,' in the fuel-cost file ',A,'; the fuel is priced at "
                 "the first, ',A,' (',A,').')"}},
+        {1137, {"(A,': the house''s rate block ',A,' is no longer at its place in the fuel-cost file ',A,'; the "
+                "fuel is priced at the block with that rate ID, ',A,' (',A,').')"}},
         {10380, {"(' Fuel-cost file ',A,' refused: line ',A,' holds ',A,' of the ',A,' columns of its rate block')"}},
         {1138, {"(A1,'Rate block',I3,': ',A,2X,A,2X,A/1X,'Price unit: ',A,T34,"
                  "'Minimum charge unit: ',A/1X,'Minimum charge covers',F10.1,' units for $',F10.2)"}},
