@@ -5,7 +5,9 @@
 // the fuel's equipment (the gas and propane fireplaces and space heaters)
 // is built as the fuel's default type; oil's space heater (12) is its
 // combination system (type 6), which its lists name by entry 11 whatever
-// the form.
+// the form. Type 6 is a heat pump only with natural gas and propane: their
+// fuel-fired heat pump, which heats the space and the water; oil's
+// combination system is a burner.
 #pragma once
 
 #include <algorithm>
@@ -16,10 +18,16 @@
 namespace ovt {
 
 inline constexpr int16_t kFurnaceForm = 1, kBoilerForm = 2;
-inline constexpr int32_t kOilFuel = 3;
+inline constexpr int32_t kNaturalGasFuel = 2, kOilFuel = 3, kPropaneFuel = 4;
 inline constexpr int32_t kOilCombinationType = 6, kOilCombinationEntry = 11;
+inline constexpr int32_t kFuelFiredHeatPumpType = 6;
 
 constexpr bool hasPairedHeatingEntries(int32_t fuel) { return fuel >= 2 && fuel <= 4; }
+
+// Equipment type `type` of fuel `fuel` is the fuel-fired heat pump.
+constexpr bool isFuelFiredHeatPump(int32_t fuel, int32_t type) {
+    return (fuel == kNaturalGasFuel || fuel == kPropaneFuel) && type == kFuelFiredHeatPumpType;
+}
 
 // The form of a paired entry: the odd one a furnace, the even one a boiler.
 constexpr int16_t heatingFormOfEntry(int32_t entry) { return entry % 2 == 0 ? kBoilerForm : kFurnaceForm; }

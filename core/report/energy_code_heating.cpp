@@ -1,10 +1,12 @@
-// The heating system of the energy-code report: the heat pump, which with
-// the code's heat-pump system type is the whole heating system, and
+// The heating system of the energy-code report: the heat pump, which as a
+// gas or propane fuel-fired heat pump is the whole heating system, and
 // otherwise the combustion (or electric) heating with its capacity, the
-// undersizing warning, its efficiencies and fan.
+// undersizing warning, its efficiencies and fan; oil's combination system
+// is a burner, named by its fuel's equipment list.
 #include <string>
 
 #include "core/records/caldat.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -31,12 +33,12 @@ enum Text : int32_t {
     kUndersized = 10076,
 };
 enum List : int32_t { kFanTypes = 14, kHeatPumpTypes = 17 };
-constexpr int16_t kHeatPumpSystem = 6;  // GenDes(323): the heat pump is the heating system
 constexpr float kFiringRateGap = -0.1f;
 constexpr float kNoAuxiliaryPower = 0.1f;
 constexpr float kNoFlue = 0.05f;
 
-bool heatPumpSystem() { return RAWDAT.GenDes(323) == kHeatPumpSystem; }
+// The heat pump is the heating system.
+bool heatPumpSystem() { return isFuelFiredHeatPump(RAWDAT.SpcFuel(), RAWDAT.GenDes(323)); }
 
 // Returns whether it wrote the heating heading.
 bool writeHeatPump(const SystemsSection& s) {

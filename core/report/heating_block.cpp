@@ -96,7 +96,6 @@ enum List : int32_t {
 };
 // Heating equipment list of each heating fuel 1..5.
 constexpr int32_t kEquipmentList[5] = {81, 82, 83, 82, 84};
-constexpr int16_t kCombinationType = 6;
 constexpr int16_t kOil = 3, kWood = 5;
 constexpr int32_t kFanWithOwnPower = 4;
 constexpr float kSizingTolerance = 0.005f;
@@ -104,7 +103,7 @@ constexpr float kSizingTolerance = 0.005f;
 std::string scale() { return SystemsSection::scale(); }
 std::string trimmedText(const std::string& text) { return std::string(trimmed(text)); }
 
-bool combinationSystem() { return RAWDAT.HTFUEL() % 2 == 0 && RAWDAT.GenDes(323) == kCombinationType; }
+bool combinationSystem() { return isFuelFiredHeatPump(RAWDAT.HTFUEL(), RAWDAT.GenDes(323)); }
 
 // Returns whether it wrote the heating heading.
 bool writeHeatPump(const SystemsSection& s) {

@@ -9,6 +9,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "platform/cp1252.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -106,25 +107,39 @@ std::string exampleCodeHouse() {
 // units, the house is compared alike, its energies and margin in MJ and
 // the verdict's tolerance in MJ; the report in French (here of the
 // imperial house) names its rows in French. The report's thermal mass line
-// gives the class of the house's wood-frame walls.
+// gives the class of the house's wood-frame walls. Its heating line names
+// the equipment built, as the house report does: the house's condensing
+// gas furnace, or oil's combination system and its space heater (built as
+// that system), which before were named an air-source heat pump with the
+// burner's efficiency as the COP.
 TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
     struct Case {
         const char* units;  // QemOpt(6): 1 metric, 2 imperial, 3 US
         const char* language;
+        const char* heating;  // oil's heating entry QemOpt(11); none: the example's condensing gas furnace
         const char* verdict;
-        std::vector<std::string> rows;  // of the report: its thermal mass line and a foundation's rows
+        std::vector<std::string> rows;  // of the report: its thermal mass line, a foundation's rows, the heating line
     };
+    const std::string oilCombination = "QemOpt(10) = 3\nQemOpt(11) = ";
     const Case cases[] = {
-        {"1", "en", "The house complies with the energy code.",
-         {"\nThermal mass level: Light\r\n", "\n  Slab Floor  RSI", "\n  Walls  RSI", "End of report."}},
-        {"2", "fr", "La maison est conforme au code",
-         {"\nNiveau de masse thermique : L", "\n  Dalle  R", "\n  Murs   R"}},
-        {"3", "en", "The house complies with the energy code.", {"\nThermal mass level: Light\r\n"}},
+        {"1", "en", "", "The house complies with the energy code.",
+         {"\nThermal mass level: Light\r\n", "\n  Slab Floor  RSI", "\n  Walls  RSI", "End of report.",
+          "\nPrimary Natural gas Condensing furnace or boiler\r\n"}},
+        {"2", "fr", "", "La maison est conforme au code",
+         {"\nNiveau de masse thermique : L", "\n  Dalle  R", "\n  Murs   R",
+          "\nPrimaire Gaz naturel Fournaise ou chaudière à condensation\r\n"}},
+        {"3", "en", "", "The house complies with the energy code.", {"\nThermal mass level: Light\r\n"}},
+        {"1", "en", "11", "The house complies with the energy code.",
+         {"\nPrimary Oil         Combination system\r\n", "\nSteady-state efficiency "}},
+        {"1", "fr", "12", "La maison est conforme au code",
+         {"\nPrimaire Mazout      Système combiné\r\n", "\nEfficacité en régime permanent "}},
     };
     float metricReference = 0.0f, metricDesign = 0.0f;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("units ") + c.units);
-        const std::string description = files.write("u.txt", exampleCodeHouse() + "QemOpt(6) = " + c.units + "\n").string();
+        SCOPED_TRACE(std::string("units ") + c.units + " heating " + c.heating);
+        const std::string heating = *c.heating ? oilCombination + c.heating + "\n" : "";
+        const std::string description =
+            files.write("u.txt", exampleCodeHouse() + "QemOpt(6) = " + c.units + "\n" + heating).string();
         const std::string house = file("h.hdf"), report = file("ec.txt");
         const testing::HostRun ran = run({"language", c.language, "quick", description, "build", "save", house, "open",
                                           house, "code-mode", "energy-code", report, "house-mode"});
@@ -137,19 +152,22 @@ TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
         EXPECT_GT(reference, 1000.0f) << "MJ" << ran.out;
         EXPECT_LT(design, reference) << ran.out;
         EXPECT_NEAR(std::stof(margin), design - reference, 0.11f) << ran.out;
-        if (metricReference == 0.0f) {
-            metricReference = reference;
-            metricDesign = design;
+        if (heating.empty()) {
+            if (metricReference == 0.0f) {
+                metricReference = reference;
+                metricDesign = design;
+            }
+            EXPECT_NEAR(reference, metricReference, 0.2f) << "the metric house's figures" << ran.out;
+            EXPECT_NEAR(design, metricDesign, 0.2f) << ran.out;
         }
-        EXPECT_NEAR(reference, metricReference, 0.2f) << "the metric house's figures" << ran.out;
-        EXPECT_NEAR(design, metricDesign, 0.2f) << ran.out;
         EXPECT_NE(ran.out.find("WTH910.DIR: location " + generatedLocation(ran.out) + "\n"), std::string::npos)
             << "back at the house's location" << ran.out;
 
-        const std::string text = testing::readWhole(report);
+        const std::string text = platform::cp1252ToUtf8(testing::readWhole(report));
         EXPECT_NE(text.find(" " + margin + " MJ"), std::string::npos) << "the run's margin" << text;
         EXPECT_NE(text.find(c.verdict), std::string::npos) << text;
         for (const std::string& row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+        EXPECT_EQ(text.find("COP "), std::string::npos) << "no heat pump" << text;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/records/energy_code.h"
 #include "core/records/filnam.h"
 #include "core/records/foundation_kinds.h"
+#include "core/records/heating_entries.h"
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -25,7 +26,6 @@ constexpr int32_t kRadiantSwitchOn = 2;
 constexpr float kRadiantThreshold = 0.001f;
 constexpr std::array<int32_t, 5> kRadiantValue = {319, 323, 327, 331, 339};  // GenDat by place
 constexpr int32_t kSystemType = 323;                                          // GenDes
-constexpr int32_t kFuelFiredHeatPump = 6;
 constexpr std::string_view kCodeLibrary = "WTHECOD.DIR";
 constexpr int32_t kParameterSlots = 256;  // sets of PARM.PRMFLG
 
@@ -103,7 +103,7 @@ int32_t correctedFuel() {
 }
 
 int32_t fuelCase(int32_t fuel) {
-    if (RAWDAT.GenDes(kSystemType) == kFuelFiredHeatPump && fuel % 2 == 0) return kHeatPumpFuelCase;
+    if (isFuelFiredHeatPump(fuel, RAWDAT.GenDes(kSystemType))) return kHeatPumpFuelCase;
     if (RAWCHR.HTPUMP(1) == 'Y') return kHeatPumpFuelCase;
     return fuel;
 }

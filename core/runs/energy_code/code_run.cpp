@@ -21,6 +21,7 @@
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
 #include "core/records/filnam.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
@@ -99,7 +100,7 @@ FuelWeights fuelWeights() {
     w.iWth = std::max<int32_t>(RAWDAT.WTHRF, 1);
     const int32_t fuel = correctedFuel();
     int32_t fuelCase = fuel;
-    if (RAWDAT.GenDes(323) == 6 && fuel % 2 == 0) {
+    if (isFuelFiredHeatPump(fuel, RAWDAT.GenDes(323))) {
         fuelCase = kHeatPumpFuelCase;
     } else if (RAWCHR.HTPUMP(1) == 'Y') {
         fuelCase = HEATPM.HPSRC > 0 ? kHeatPumpFuelCase + 1 : kHeatPumpFuelCase;

@@ -25,8 +25,7 @@ namespace ovt::energy_code {
 namespace {
 
 constexpr float kElectricEfficiency = 100.0f;
-constexpr int32_t kElectricity = 1, kNaturalGas = 2, kPropane = 4;
-constexpr int32_t kFuelFiredHeatPump = 6;  // the gas and propane type
+constexpr int32_t kElectricity = 1;
 constexpr int32_t kHeatPumpSlot = 5;       // of ecEff
 constexpr int32_t kGasAssistedRatio = 4;   // the heat-pump slot's row of the gas-assisted unit
 constexpr int32_t kEfficiencyColumns = 8;
@@ -37,8 +36,8 @@ constexpr int32_t kEfficiencyColumns = 8;
 // none for electricity and wood, whose equipment stays the design's.
 int32_t minimumEquipmentType(int32_t fuel) {
     switch (fuel) {
-        case kNaturalGas:
-        case kPropane: return 5;
+        case kNaturalGasFuel:
+        case kPropaneFuel: return 5;
         case kOilFuel: return 4;
         default: return 0;
     }
@@ -93,8 +92,8 @@ void setReferenceHeating() {
     const int32_t type = RAWDAT.GenDes(323);
     const int32_t column = efficiencyColumn(referencedAsBoiler(fuel, type));
     float value = 0.0f;
-    if (type == kFuelFiredHeatPump && fuel % 2 == 0) {
-        if (referenceEfficiency(column, kFuelFiredHeatPump, fuel - 1, value)) HEATPM.Cop = value;
+    if (isFuelFiredHeatPump(fuel, type)) {
+        if (referenceEfficiency(column, kFuelFiredHeatPumpType, fuel - 1, value)) HEATPM.Cop = value;
         if (referenceEfficiency(column, kGasAssistedRatio, kHeatPumpSlot, value)) HEATPM.GACOP = value;
         return;
     }

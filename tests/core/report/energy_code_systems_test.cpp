@@ -182,15 +182,35 @@ TEST_F(EnergyCodeSystemsTest, AHeatRecoveryVentilatorStopsAtItsHeatExchangerValu
 
 // --- Heating ----------------------------------------------------------------
 
-TEST_F(EnergyCodeSystemsTest, TheHeatPumpSystemIsTheWholeHeatingSystem) {
+// Equipment type 6 is the whole heating system as the fuel-fired heat pump
+// of natural gas and propane; oil's type 6, its combination system, is a
+// burner named from oil's equipment list, as the house report names it.
+// Before, the combination system was written as an air-source heat pump
+// with its steady-state efficiency as the COP.
+TEST_F(EnergyCodeSystemsTest, TheFuelFiredHeatPumpIsTheWholeHeatingSystem) {
+    const std::vector<int32_t> heatPump{1281, 1285, 1289, 1286, 2021, 1288, 1284};
+    const std::vector<int32_t> burner{1281, 1282, 1283, 1284};
+    const struct {
+        int16_t fuel;
+        const std::vector<int32_t>& lines;
+    } cases[] = {{2, heatPump}, {4, heatPump}, {3, burner}};
     RAWDAT.GenDes(323) = 6;
     HEATPM.QHPFAN = 150.0f;
     HEATPM.HPFAN() = 1;
-    const auto lines = systems({11});
-    EXPECT_EQ(numbers(lines), (std::vector<int32_t>{1281, 1285, 1289, 1286, 2021, 1288, 1284}));
-    EXPECT_EQ(itemsOf(lines, 1285).at(1), std::string(REPTCHC.FUELNM(2).view()));
-    EXPECT_EQ(itemsOf(lines, 1285).at(3), std::string(trimmed(messageText(10080))));
-    EXPECT_EQ(itemsOf(lines, 1284).at(1), "150");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fuel);
+        RAWDAT.SpcFuel() = c.fuel;
+        const auto lines = systems({11});
+        EXPECT_EQ(numbers(lines), c.lines);
+        if (c.lines == burner) {
+            EXPECT_EQ(itemsOf(lines, 1282).at(1), std::string(REPTCHC.FUELNM(3).view()));
+            EXPECT_EQ(itemsOf(lines, 1282).at(2), listItemText(83, 6));
+            continue;
+        }
+        EXPECT_EQ(itemsOf(lines, 1285).at(1), std::string(REPTCHC.FUELNM(std::size_t(c.fuel)).view()));
+        EXPECT_EQ(itemsOf(lines, 1285).at(3), std::string(trimmed(messageText(10080))));
+        EXPECT_EQ(itemsOf(lines, 1284).at(1), "150");
+    }
 }
 
 TEST_F(EnergyCodeSystemsTest, AHeatPumpWithAFurnaceShowsBothUnderOneHeading) {

@@ -33,8 +33,6 @@ constexpr int32_t kAirSourceHeatPumpGasBackup = 6;
 constexpr int32_t kWaterSourceHeatPump = 7;
 constexpr int32_t kRadiantFloor = 3;
 constexpr int32_t kRadiantCeiling = 4;
-// The fuel-fired heat pump is gas or propane equipment type 6.
-constexpr int32_t kFuelFiredHeatPump = 6;
 
 constexpr float kHeatPumpCapacity = 7.5f;      // kW
 constexpr float kFanWattsPerKw = 46.7f;
@@ -245,8 +243,7 @@ void writeSpaceHeating(const GeneratorState& state) {
     RAWCHR.HseId0(7).assign("SPHMan");
     RAWCHR.HseId0(8).assign(QEM005.HtgModel.view());
 
-    const bool fuelFiredHeatPump = (h.f == kNaturalGas || h.f == kPropane) && r.GenDes(323) == kFuelFiredHeatPump;
-    if (fuelFiredHeatPump) {
+    if (isFuelFiredHeatPump(h.f, r.GenDes(323))) {
         writeFuelFiredHeatPump();
     } else {
         writeOtherEquipment(state, h);
