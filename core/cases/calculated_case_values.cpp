@@ -4,6 +4,7 @@
 
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
+#include "core/records/component_types.h"
 #include "core/records/foundation_kinds.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
@@ -22,7 +23,6 @@ constexpr int kFirstEnvelopeLoss = 5, kLastEnvelopeLoss = 17;  // HTLOSS of the 
 constexpr int kZones = 3, kWindowRows = 8;
 constexpr int kFloorArea = 5;                                  // rFndatn(i, 5)
 constexpr int kWalkoutSlabAreas[] = {36, 37};                  // rFndatn(i, 36), (i, 37)
-constexpr int kCrawlSpaceFloor = 15;                           // component type of floors over crawl spaces
 constexpr int16_t kSupplementaryVentilation = 2;               // GenDes(91)
 constexpr int16_t kCreditEntered = 1;                          // GenDes(143), GenDes(144)
 
@@ -94,7 +94,7 @@ void takeCalculatedCase(std::span<float> rExtra) {
 void takeCaseHouse(std::span<int32_t> iExtra, std::span<float> rExtra) {
     RawdatRecord& r = RAWDAT;
     auto x = [&](int k) -> float& { return at(rExtra, k); };
-    at(iExtra, 20) = r.NumComp(kCrawlSpaceFloor) > 0 ? 1 : 0;
+    at(iExtra, 20) = r.NumComp(kPonyWalls) > 0 ? 1 : 0;
 
     float basements = 0.0f, walkoutSlabs = 0.0f, others = 0.0f, slabs = 0.0f;
     for (std::size_t i = 1; i <= maxFoundations; ++i) {

@@ -99,19 +99,10 @@ std::string houseFileName() {
     return name;
 }
 
-// The base loads of GenDat(127 + k), used only when switched on, in kWh as
-// the calculation counts them.
-float baseLoad(int32_t k) {
+// Other energy credit k (GenDat(127 + k)) in kWh as the calculation counts
+// it, when its switch GenDes(139 + k) is on; else 0.
+float energyCredit(int32_t k) {
     return RAWDAT.GenDes(139 + k) == 1 ? creditKilowattHours(k) : 0.0f;
-}
-
-// The other energy credits 6 and 7, in kWh, those switched on.
-float extraLoads() {
-    float sum = 0.0f;
-    for (int32_t k = 6; k <= 7; ++k) {
-        if (RAWDAT.GenDes(138 + k) == 1) sum += creditKilowattHours(k);
-    }
-    return sum;
 }
 
 int32_t within(int32_t value, int32_t last) { return value < 1 || value > last ? 1 : value; }
@@ -307,10 +298,10 @@ bool otherCaseValue(RowValues& row, int32_t v, const OtherCase& o, std::string_v
         case 440: row.integer(r.GenDes(71) == 1 ? 1 : 2); break;
         case 449:
         case 450:
-        case 451: row.real(baseLoad(v - 448)); break;
+        case 451: row.real(energyCredit(v - 448)); break;
         case 452: row.real(r.GenDes(49) == 1 ? float(r.GenDat(48)) : 0.0f); break;
         case 453: row.real(r.GenDes(156) == 1 ? r.GenDat(127) / 3.6f : 0.0f); break;
-        case 454: row.real(extraLoads()); break;
+        case 454: row.real(energyCredit(6) + energyCredit(7)); break;  // the credits the user names
         case 455: row.text(windowCode); break;
         case 456: row.text(label(kYesNo, r.GenDes(152) == 1 ? 1 : 2)); break;
         case 457:

@@ -51,7 +51,7 @@ TEST_F(BatchExportCommandTest, ThePricedHouseIsExportedBesideItsFileAndTheWorkin
     const std::vector<std::string> lines = crlfLines(content);
     ASSERT_EQ(lines.size(), 2u) << content;
     EXPECT_EQ(lines[0].rfind("FileID|  ClientName|  StreetAddress|", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("|  ExtraLoads| "), std::string::npos) << "the last name ends the header";
+    EXPECT_NE(lines[0].find("|  OtherCredits| "), std::string::npos) << "the last name ends the header";
     EXPECT_EQ(fields(lines[0]), fields(lines[1]) + 1) << "one value a name, the header ending in a separator";
 
     // The calculation after the export prints what the one before it did.

@@ -42,6 +42,11 @@ constexpr int kEnergyLabel = 7;       // "MJ" or "MBtu"
 constexpr float kLeastTarget = 0.01f; // ACH; a target below it becomes 0.3
 constexpr float kDefaultTarget = 0.3f;
 
+// The project line's run markers: a new-house rating of a house in any
+// mode, or the rating run of the customised editions.
+bool newHouseRatingMarked() { return QEM005.QemInfo6.view().substr(0, 4) == "VKNH"; }
+bool customisedRatingMarked() { return QEM005.QemInfo6.view().substr(0, 5) == "GenVR"; }
+
 void traceLines(const std::vector<std::string>& lines) {
     if (!diagnosticsOn()) return;
     for (const std::string& line : lines) ROUTSTR(line);
@@ -198,20 +203,29 @@ void run(int32_t& op, int32_t runMode, const CallerState& caller, const Ventilat
 
 }  // namespace
 
+namespace ovt {
+
+bool calculatesOnStandardInputs() {
+    if (newHouseRatingMarked() || customisedRatingMarked()) return true;
+    const int32_t mode = RAWDAT.programMode();
+    return mode > kGeneralMode && mode <= kCustomisedRating;
+}
+
+}  // namespace ovt
+
 void CALRPT(int32_t& op) {
     RawdatRecord& r = RAWDAT;
     std::array<int32_t, kFuelTypes> found{};
     int32_t fuelsOk = 0;
     FUELDF(found, fuelsOk);
 
-    const std::string_view markers = QEM005.QemInfo6.view();
-    const bool newHouseRating = markers.substr(0, 4) == "VKNH";
+    const bool newHouseRating = newHouseRatingMarked();
     int remembered = 0;
     if (newHouseRating) {
         remembered = r.programMode();
         r.programMode() = kNewHouseRating;
         r.GenDes(166) = 1;
-    } else if (markers.substr(0, 5) == "GenVR" || r.programMode() == kCustomisedRating) {
+    } else if (customisedRatingMarked() || r.programMode() == kCustomisedRating) {
         r.programMode() = kCustomisedRating;
     }
     if (r.GenDat(145) < kLeastTarget) r.GenDat(145) = kDefaultTarget;

@@ -18,3 +18,13 @@
 #include "core/export.h"
 
 OVT_API void CALRPT(int32_t& op);
+
+namespace ovt {
+
+// Whether CALRPT calculates the house on standard inputs that it puts back
+// after the run (a rating or another run on standard inputs), as the
+// project line's run markers or the house's program mode ask (after a run
+// that found the mode refused by the edition, the general mode: false).
+bool calculatesOnStandardInputs();
+
+}  // namespace ovt

@@ -6,6 +6,7 @@
 #include "core/records/filnam.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/runs/calculation/calculation_run.h"
 #include "core/runs/report/house_report.h"
 #include "core/services/reports/report_driver.h"
 #include "core/services/units/units.h"
@@ -14,6 +15,8 @@ namespace ovt {
 namespace {
 
 constexpr int32_t kHouseReport = 1;
+constexpr int32_t kReportPass = 2;  // CALRPT: check the house and write its report, no calculation
+constexpr int32_t kLastResult = 0;  // RPTDRV: answers the result of its last operation
 
 void convert(char from, char to) {
     if (from != to) CVUNIT(std::string_view(&from, 1), std::string_view(&to, 1));
@@ -68,10 +71,22 @@ bool reportCurrentResults() {
     return opened;
 }
 
+bool reportByTheRunsReportPass() {
+    int32_t op = kReportPass;
+    CALRPT(op);
+    if (op != kReportPass || RAWDAT.resultsFlag() <= 0) return false;
+    Chars<256> unused;
+    int32_t written = 0;
+    RPTDRV(kLastResult, unused, written);
+    return written == 1;
+}
+
 }  // namespace ovt
 
 void OVTHOST_REPORT(const char* path, int32_t& status) {
-    status = ovt::reportCurrentResults() ? ovt::copyReportText(path) : 1;
+    const bool written =
+        ovt::calculatesOnStandardInputs() ? ovt::reportByTheRunsReportPass() : ovt::reportCurrentResults();
+    status = written ? ovt::copyReportText(path) : 1;
 }
 
 void OVTHOST_REPORT_TEXT(const char* path, int32_t& status) { status = ovt::copyReportText(path); }

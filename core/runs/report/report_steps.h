@@ -33,12 +33,23 @@ void writeHouseReport(char heldIn, char backTo);
 // units: false when the report file could not be opened.
 bool reportCurrentResults();
 
+// The report of the calculated house as the interactive program's Technical
+// Report has it written: by the report pass of the calculation run, which
+// checks the house again on the inputs its run calculates with (a rating's
+// standard occupancy, temperatures, hot water and base loads, the flows
+// derived from them by the check) and writes the report before it puts the
+// entered inputs back. False when the check refused the house or the
+// report file could not be written.
+bool reportByTheRunsReportPass();
+
 }  // namespace ovt
 
-// The plain host's report: the report of the current results, then its text
-// into `path` (a NUL-terminated stored path) as the interactive program's
-// copy is made. status 0 when both were written, 1 when the report file
-// could not be opened, otherwise the I/O status of the text.
+// The plain host's report, then its text into `path` (a NUL-terminated
+// stored path) as the interactive program's copy is made. A house
+// calculated on standard inputs (a rating) is reported by the run's report
+// pass, its lines those of the run's inputs; any other house by the report
+// of the current results. status 0 when both were written, 1 when the
+// report could not be written, otherwise the I/O status of the text.
 OVT_API void OVTHOST_REPORT(const char* path, int32_t& status);
 
 // The plain host's copy of the report last written (by a run that writes

@@ -48,7 +48,7 @@ protected:
         m.QemOpt(6) = 1;
         m.QemOpt(7) = 1;
         m.QemOpt(72) = 2;
-        m.QemOpt(21) = 2;
+        m.QemOpt(21) = 3;  // the page shows its longest coverage, the dialog another
         m.QemOpt(22) = 4;
         m.QemOpt(73) = 2;
         m.QemOpt(74) = 4;
@@ -63,7 +63,7 @@ protected:
         showDialog(composite);
         showPage<lumiva::CBSMTPg>();
         lumiva::CBSMTDlg basement;
-        basement.values.interiorCoverage = 1;
+        basement.values.interiorCoverage = 3;
         basement.values.interiorInsulation = 4;
         showDialog(basement);
         m.QemOpt(7) = 8;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,47 @@ TEST_F(UpgradeExportTest, TheFileHoldsTheHeaderOfTheSelectionAndADataLineWithEit
         EXPECT_EQ(lines[0].find(tabs ? '|' : '\t'), std::string::npos);
         EXPECT_NE(lines[1].find("REF-HOUSE"), std::string::npos);
     }
+}
+
+// The export read back by its header, as a spreadsheet reads it: a house
+// with a basement whose rooms are counted for its required ventilation
+// (five kinds and the basement's, as the house report lists them, none
+// raised by the calculation's least counts) and an energy credit the user
+// named, the sixth, with the wind credit before it off.
+TEST_F(UpgradeExportTest, ReadByItsHeaderTheRoomCountsAndCreditsAreWhatTheirNamesSay) {
+    RawdatRecord& r = RAWDAT;
+    const int16_t rooms[] = {4, 3, 3, 3, 5};  // living and dining, kitchen and baths, bedrooms, utility, other
+    for (std::size_t k = 1; k <= 5; ++k) r.ROOMCT(k) = rooms[k - 1];
+    r.BSMRM() = 4;
+    r.GenDes(144) = 2;
+    r.GenDes(145) = 1;
+    r.GenDes(148) = 2;  // kWh
+    r.GenDat(133) = 1234.0f;
+    ASSERT_TRUE(saveHouse(path("ROOMS.HDF")));
+    ASSERT_EQ(exportCases(path("ROOMS.HDF"), path("ROOMS.HDF")), 1);
+    const std::vector<std::string> lines = linesOf(fileContents(folder() / "ROOMS.TSV"));
+    ASSERT_EQ(lines.size(), 2u);
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> trimmedCells;
+        std::istringstream in(line);
+        for (std::string cell; std::getline(in, cell, '|');) {
+            const std::size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            trimmedCells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+        }
+        return trimmedCells;
+    };
+    const std::vector<std::string> names = cells(lines[0]), values = cells(lines[1]);
+    ASSERT_EQ(names.size(), values.size() + 1);  // the header ends with a blank
+    std::map<std::string, std::string> byName;
+    for (std::size_t k = 0; k < values.size(); ++k) byName[names[k]] = values[k];
+    const std::pair<const char*, const char*> expected[] = {
+        {"HasMainBedroom", "1"},   // the first bedroom counts at 10 L/s
+        {"OtherBedrooms", "2"},    {"LivingUtilRooms", "7"},  // living and dining, and utility rooms
+        {"OtherRooms", "5"},       {"KitchenBathRms", "3"},
+        {"HasBasement", "1"},      {"BsmtRoomFlowLps", "15"},  // 5 L/s for each basement room after the first
+        {"OtherCredits", "1234.00"}, {"ElecCredit", "0.00"},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(byName[name], value) << name;
 }
 
 TEST_F(UpgradeExportTest, TheExportNameReplacesTheLastThreeCharacters) {
