@@ -1,6 +1,7 @@
 // The flues of the house in memory that the check of its tested leakage
 // narrowed or closed: for each opening, the diameter the house had before
-// the check and the one it carries since (mm). No house file holds it (the
+// the check and the one it carries since (mm); or the share of the leakage
+// the check held them at. No house file holds it (the
 // house record keeps only the diameters used); it belongs to the house as a
 // record does, forgotten when a house is made or opened, and an opening's
 // entry stands only while the house still carries the diameter it names.
@@ -30,8 +31,17 @@ struct NarrowedFlue {
     float used = 0.0f;     // mm; 0 when closed
 };
 
+// The flues taken at the most of the measured leakage they can take: the
+// shares of it they take as entered and as held.
+struct FlueShareBound {
+    int32_t taken = 0;
+    float entered = 0.0f;
+    float held = 0.0f;
+};
+
 struct NarrowedFluesRecord {
     std::array<NarrowedFlue, kFlueOpenings> openings{};
+    FlueShareBound bound{};
 
     NarrowedFlue& operator[](FlueOpening o) noexcept { return openings[std::size_t(o)]; }
     const NarrowedFlue& operator[](FlueOpening o) const noexcept { return openings[std::size_t(o)]; }

@@ -1,6 +1,8 @@
 // The flues the check of a tested house narrowed or closed to fit its
 // measured leakage, closing the air-leakage block: each with the diameter
-// entered and the one the calculation used, in the report's length unit.
+// entered and the one the calculation used, in the report's length unit;
+// or, for flues taken at the most of the leakage they can take, their
+// share of it as entered and as held.
 #include <string>
 
 #include "core/records/narrowed_flues.h"
@@ -14,7 +16,8 @@
 namespace ovt::report {
 namespace {
 
-enum Text : int32_t { kHeading = 1924, kNarrowed = 1925, kClosed = 1926 };
+enum Text : int32_t { kHeading = 1924, kNarrowed = 1925, kClosed = 1926, kShareBound = 1927 };
+constexpr float kPercent = 100.0f;
 enum List : int32_t { kOtherAppliances = 65, kFlueNames = 66 };
 enum FlueName : int32_t { kApplianceOfNoKind = 1, kHeating = 2, kFirstHotWater = 3, kSecondHotWater = 4 };
 constexpr int16_t kFirstApplianceKind = 2;  // list 65 begins with no appliance
@@ -55,6 +58,8 @@ void writeNarrowedFlues(const SystemsSection& s) {
             writeNumbered(kClosed, {flueName(o), entered});
         }
     }
+    const FlueShareBound& bound = NARROWED_FLUES.bound;
+    if (bound.taken != 0) writeNumbered(kShareBound, {bound.entered * kPercent, bound.held * kPercent});
 }
 
 }  // namespace ovt::report

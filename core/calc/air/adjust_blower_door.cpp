@@ -43,7 +43,7 @@ public:
     // split every flue case between the flues and the envelope.
     bool passes() {
         AIM2SET(1, aim_, status_);
-        return status_ == 0 && !aim2DroppedAFlueSplit();
+        return status_ == 0 && !aim2LastSplit().dropped;
     }
 
     // Narrows one opening to the widest diameter with which the set-up
@@ -135,6 +135,9 @@ void Adjust_As_OP_BlowerDoor(int32_t& status) {
     trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
     if (!passes) narrowOpenings(a);
     status = a.status();
+    const Aim2Split& split = aim2LastSplit();
+    NARROWED_FLUES.bound = status == 0 && split.bounded ? FlueShareBound{1, split.entered, split.bound}
+                                                        : FlueShareBound{};
     if (status != 0) COREMB(composeLine(messageText(kExponentMessage), {a.exponent()}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace ovt {
 
@@ -60,14 +61,25 @@ void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status);
 // AIM2QBD: the flue step of one case of a quick blower-door house, where the
 // flues are part of the measured leakage. `diameter` is replaced by its
 // square; Cenv comes in as C and leaves as the envelope's share; with the
-// split the case's exponent goes into `aim` and np1.
-void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float fullDiameter, bool& hasFlue,
-             Aim2Record& aim, float& np1, int32_t& status);
+// split the case's exponent goes into `aim` and np1. The flues take at most
+// the share `bound` of the measured leakage, when the house has one.
+void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float fullDiameter,
+             const std::optional<float>& bound, bool& hasFlue, Aim2Record& aim, float& np1, int32_t& status);
 
-// Whether the last AIM2SET of a quick blower-door house found flues taking
-// more than 90 % of the measured leakage in a flue case, and so calculated
-// that case as if the house had no flue.
-bool aim2DroppedAFlueSplit();
+// How the last AIM2SET of a quick blower-door house split its measured
+// leakage between flues and envelope.
+struct Aim2Split {
+    // A flue case's flues took more than 90 % of it: that case was
+    // calculated as if the house had no flue.
+    bool dropped = false;
+    // The flues were taken at the bound on their share (`bound`), below the
+    // largest share they take as entered (`entered`).
+    bool bounded = false;
+    float bound = 0.0f;
+    float entered = 0.0f;
+};
+
+const Aim2Split& aim2LastSplit();
 
 // Adjust_As_OP_BlowerDoor: narrows the house's flue openings in turn, each
 // to the widest diameter with which the quick blower-door set-up passes (its

@@ -16,6 +16,7 @@
 
 #include "aim2_fixture.h"
 #include "core/records/caldat.h"
+#include "core/records/condat.h"
 #include "core/records/device.h"
 #include "core/records/narrowed_flues.h"
 #include "core/records/parm.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         Aim2Test::SetUp();
         makeQuickBlowerDoor();
+        makeTallChimney();
         RawdatRecord& r = RAWDAT;
         r.NDHW() = 1;
         r.GenDes(113) = 2;  // a hot-water flue of its own
@@ -163,20 +165,24 @@ TEST_F(AdjustBlowerDoorTest, NamesEachFlueItNarrowedWithTheDiameterEntered) {
 }
 
 // The Thunder Bay 1985 two-storey house of the standard library (10 x 8 m,
-// a gas furnace at 90 % with a 152.4 mm flue, a gas water heater with a
-// 76.2 mm flue), tested at 3.5 air changes at 50 Pa and 700 cm2 at 10 Pa,
-// with a fireplace of 0 and 100 to 300 mm, open and dampered: the leakage
-// inputs its house check finds, and the AIM-2 air change of each month at
-// the month's mean outdoor temperature with the furnace idle.
+// a gas furnace at 90 % with a 152.4 mm flue), tested at 3.5 air changes at
+// 50 Pa and 700 cm2 at 10 Pa: the leakage inputs its house check finds, and
+// the AIM-2 air change of each month at the month's mean outdoor
+// temperature with the furnace idle.
 class ThunderBayFluesTest : public AdjustBlowerDoorTest {
 protected:
     static constexpr int16_t kThunderBay = 62;
-    static constexpr float kFurnaceFlue = 152.4f, kWaterHeaterFlue = 76.2f;
+    static constexpr float kFurnaceFlue = 152.4f;
+    static constexpr float kTestedC = 0.0337028f;
+    // October to April and the year's mean: a flue's share of the leakage
+    // raises the envelope's exponent, which gives less air at the small
+    // differences of summer.
+    static constexpr std::array<std::size_t, 8> kHeatingMonthsAndYear = {0, 1, 2, 3, 9, 10, 11, 12};
 
     void SetUp() override {
         AdjustBlowerDoorTest::SetUp();
         loadStation(kThunderBay);
-        CALDAT.C = 0.0337028f;
+        CALDAT.C = kTestedC;
         CALDAT.E1 = 0.7136588f;
         CALDAT.VolHse = 565.44f;
         RawdatRecord& r = RAWDAT;
@@ -193,19 +199,20 @@ protected:
     }
 
     struct Outcome {
-        float used = 0.0f;            // mm, the fireplace's flue
+        std::array<float, 4> used{};  // mm: FP1, FP2, hot water, FF after the check
+        bool bounded = false;         // the check took the flues at their bound
         std::array<float, 13> air{};  // months 1..12, then their mean
     };
 
-    Outcome withFireplace(float flue, bool dampered) {
+    // The house checked with these flues, and its air changes.
+    Outcome withFlues(float fireplace, bool dampered, float hotWater, float furnace) {
         RawdatRecord& r = RAWDAT;
-        openings(flue, 0.0f, kWaterHeaterFlue, kFurnaceFlue);
+        openings(fireplace, 0.0f, hotWater, furnace);
         r.GenDes(117) = dampered ? 1 : 2;
         EXPECT_EQ(adjust(), 0);
-        EXPECT_FLOAT_EQ(r.FF(), kFurnaceFlue);
-        EXPECT_FLOAT_EQ(r.DHWFLU(1), kWaterHeaterFlue);
         Outcome o;
-        o.used = r.FP1();
+        o.used = {r.FP1(), r.FP2(), r.DHWFLU(1), r.FF()};
+        o.bounded = NARROWED_FLUES.bound.taken != 0;
         Aim2Record aim{};
         aim.FurnaceCapacity = 13.0f;
         for (int32_t m = 1; m <= 12; ++m) {
@@ -223,44 +230,66 @@ protected:
     }
 };
 
-TEST_F(ThunderBayFluesTest, NoFlueEndsBelowASmallerOneThatFitsNorAnOpenFireplaceBelowItDampered) {
-    // The flues the furnace's and water heater's leave: an open fireplace
-    // fits up to 109.05 mm, a dampered one up to 214.7 mm.
-    const double room = widestFlues(CALDAT.C, CALDAT.E1) - kFurnaceFlue * kFurnaceFlue -
-                        kWaterHeaterFlue * kWaterHeaterFlue;
+// The furnace's flue alone takes 42 % of the leakage, below the bound on
+// the flues' share: a fireplace adds air up to the bound, none past it, and
+// no flue is narrowed.
+TEST_F(ThunderBayFluesTest, AFireplaceAddsAirUpToTheBoundAndNoFlueIsNarrowed) {
     constexpr float kSameAir = 1e-5f;  // air changes per hour
-    std::vector<Outcome> dampered;
-    for (const bool damper : {false, true}) {
-        const double weight = damper ? kDamperWeight : 1.0;
-        const float widest = float(std::sqrt(room / weight));
-        Outcome fitting = withFireplace(0.0f, damper);  // the widest flue so far that fits as entered
-        float fittingFlue = 0.0f;
-        for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f) {
+    std::array<Outcome, 2> smaller{withFlues(0.0f, false, 0.0f, kFurnaceFlue), withFlues(0.0f, true, 0.0f, kFurnaceFlue)};
+    EXPECT_FALSE(smaller[0].bounded);
+    int bounded = 0;
+    for (float flue = 50.0f; flue <= 300.0f; flue += 50.0f) {
+        std::array<Outcome, 2> outcomes{};
+        for (const bool damper : {false, true}) {
             SCOPED_TRACE(::testing::Message() << flue << (damper ? " mm dampered" : " mm open"));
-            const Outcome o = withFireplace(flue, damper);
-            if (flue <= widest) {
-                EXPECT_FLOAT_EQ(o.used, flue) << "fits as entered";
-            } else {
-                EXPECT_NEAR(o.used, widest, 0.01f) << "narrowed no further than it must";
-                EXPECT_GE(o.used, fittingFlue);
+            const Outcome o = withFlues(flue, damper, 0.0f, kFurnaceFlue);
+            EXPECT_EQ(o.used, (std::array<float, 4>{flue, 0.0f, 0.0f, kFurnaceFlue})) << "kept as entered";
+            const Outcome& before = smaller[damper ? 1 : 0];
+            for (const std::size_t m : kHeatingMonthsAndYear) {
+                EXPECT_GE(o.air[m] + kSameAir, before.air[m]) << "month " << m + 1;
             }
-            for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(o.air[m] + kSameAir, fitting.air[m]) << "month " << m + 1;
-            if (o.used == flue) {
-                fitting = o;
-                fittingFlue = flue;
+            for (std::size_t m = 0; m < 13 && before.bounded; ++m) {
+                EXPECT_NEAR(o.air[m], before.air[m], kSameAir) << "month " << m + 1;
             }
-            if (damper) dampered.push_back(o);
+            bounded += o.bounded ? 1 : 0;
+            outcomes[damper ? 1 : 0] = o;
+        }
+        for (const std::size_t m : kHeatingMonthsAndYear) {
+            EXPECT_GE(outcomes[0].air[m] + kSameAir, outcomes[1].air[m]) << "month " << m + 1;
+        }
+        smaller = outcomes;
+    }
+    // Open from 150 mm, dampered from 250 mm, the flues reach the bound.
+    EXPECT_GE(bounded, 4);
+    EXPECT_GT(smaller[0].air[12], withFlues(0.0f, false, 0.0f, kFurnaceFlue).air[12]);
+}
+
+// A tighter test of the same house gives no more air, with the flues of
+// gas and of oil equipment, for measured exponents from 0.6 to 0.7, whether
+// the flues are held at their bound or, without one, narrowed.
+TEST_F(ThunderBayFluesTest, ATighterTestGivesNoMoreAir) {
+    struct Flues {
+        const char* what;
+        float furnace, hotWater;
+    };
+    const float oilHotWater = CONDAT.oilHotWaterFlue;
+    for (const bool tallChimney : {false, true}) {
+        if (tallChimney) makeTallChimney();
+        for (const Flues f : {Flues{"gas", 127.0f, 76.2f}, Flues{"oil", 152.4f, oilHotWater}}) {
+            for (const float exponent : {0.6f, 0.7f}) {
+                SCOPED_TRACE(::testing::Message() << f.what << ", n " << exponent << (tallChimney ? ", tall chimney" : ""));
+                CALDAT.E1 = exponent;
+                float looser = 0.0f;
+                for (int step = 0; step <= 10; ++step) {
+                    const float c = 0.06f - 0.005f * float(step);
+                    CALDAT.C = c;
+                    const float air = withFlues(0.0f, false, f.hotWater, f.furnace).air[12];
+                    if (looser > 0.0f) EXPECT_LE(air, looser * 1.005f) << "C " << c;
+                    looser = air;
+                }
+            }
         }
     }
-    std::size_t k = 0;
-    for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f, ++k) {
-        SCOPED_TRACE(::testing::Message() << flue << " mm");
-        const Outcome open = withFireplace(flue, false);
-        for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(open.air[m] + kSameAir, dampered[k].air[m]) << "month " << m + 1;
-    }
-    // Both narrowings happened: 150 mm open and 250 mm dampered do not fit.
-    EXPECT_LT(withFireplace(150.0f, false).used, 150.0f);
-    EXPECT_LT(withFireplace(250.0f, true).used, 250.0f);
 }
 
 }  // namespace
