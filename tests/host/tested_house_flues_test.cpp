@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/report_lines.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/temporary_folder.h"
@@ -70,49 +71,18 @@ std::string fireplace(int flue, bool dampered) {
     return "QemOpt(56) = 1\nQemRel(80) = " + std::to_string(flue) + "\nQemOpt(138) = " + (dampered ? "1" : "2") + "\n";
 }
 
-// The lines of the report after the one beginning with `heading` up to the
-// one beginning with `end`, empty lines and page headings left out.
-std::vector<std::string> block(const std::string& report, const std::string& heading, const std::string& end) {
-    std::vector<std::string> lines;
-    std::istringstream in(report);
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!inside) {
-            inside = line.rfind(heading, 0) == 0;
-            continue;
-        }
-        if (line.rfind(end, 0) == 0) break;
-        if (!line.empty() && line.find("     Page ") == std::string::npos) lines.push_back(line);
-    }
-    return lines;
-}
-
-// The lines of a block with the blanks of each squeezed.
-std::vector<std::string> squeezed(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::istringstream words(line);
-        std::string word, text;
-        while (words >> word) text += (text.empty() ? "" : " ") + word;
-        out.push_back(text);
-    }
-    return out;
-}
-
 // The narrowed flues the report names under `heading`, before the heights
 // of the site (`end`), as "name entered used".
 std::vector<std::string> narrowedFlues(const std::string& report, const std::string& heading = kHeading,
                                        const std::string& end = "Heights") {
-    return squeezed(block(report, heading, end));
+    return testing::reportLines(report, heading, end);
 }
 
 // What the air-leakage block says after the flow exponent, up to the
 // heights: the narrowed flues or the flues' share held.
 std::vector<std::string> afterExponent(const std::string& report, const std::string& exponent = "Flow exponent",
                                        const std::string& end = "Heights") {
-    return squeezed(block(report, exponent, end));
+    return testing::reportLines(report, exponent, end);
 }
 
 // The report's natural air change of the house, per hour.
