@@ -55,7 +55,8 @@ static_assert(offsetof(Aim2Record, IqFon) == 132);
 inline constexpr int32_t kAim2ExponentOutOfRange = 1014;
 
 // AIM2SET: fills `aim` for month 1..12; status 0 or kAim2ExponentOutOfRange
-// (the record then only partly filled).
+// (the record then only partly filled). The flues are the house's as
+// operated (AS_OPERATED_FLUES).
 void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status);
 
 // AIM2QBD: the flue step of one case of a quick blower-door house, where the
@@ -84,8 +85,9 @@ const Aim2Split& aim2LastSplit();
 // Adjust_As_OP_BlowerDoor: narrows the house's flue openings in turn, each
 // to the widest diameter with which the quick blower-door set-up passes (its
 // flues split from the envelope, its exponent from 0.5 to 1.0) or closed
-// when none does; status 0 when it passes. The narrowed diameters stay in
-// the house, and NARROWED_FLUES names them with the diameters they had.
+// when none does; status 0 when it passes. The house keeps the diameters
+// entered: AS_OPERATED_FLUES takes the narrowed ones, which the set-up
+// reads, and the share the set-up held the flues at, if it did.
 void Adjust_As_OP_BlowerDoor(int32_t& status);
 
 // Aim2MN: the month's infiltration by bin, into the bin tables of ROOMDAT;

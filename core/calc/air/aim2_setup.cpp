@@ -11,6 +11,7 @@
 #include "core/calc/air/aim2.h"
 #include "core/calc/air/aim2_factors.h"
 #include "core/calc/air/air_common.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
@@ -41,6 +42,10 @@ void setExponent(Aim2Record& aim, float n) {
 
 int32_t hotWaterSystems() { return std::clamp<int32_t>(RAWDAT.NDHW(), 0, 2); }
 
+float hotWaterFlue(int32_t system) {
+    return flueInUse(system == 1 ? FlueOpening::HotWater1 : FlueOpening::HotWater2);
+}
+
 // Squares of the present supplementary heaters' flues.
 float supplementaryFlues() {
     RawdatRecord& r = RAWDAT;
@@ -61,7 +66,8 @@ struct Diameters {
 // The flue flow while the appliance fires, and its flue's idle diameter.
 Diameters firingFlow(Aim2Record& aim) {
     RawdatRecord& r = RAWDAT;
-    Diameters d{r.FF(), r.FF()};
+    const float flue = flueInUse(FlueOpening::Heating);
+    Diameters d{flue, flue};
     aim.IqFon = 0.0f;
     const int32_t type = r.HTGTYP();
     const int32_t sub = r.HTGSUB;
@@ -94,9 +100,11 @@ Diameters firingFlow(Aim2Record& aim) {
 // Flue coefficient of a case whose flues leak beside the measured envelope.
 float separateFlues(float diameter, float n, bool& hasFlue) {
     RawdatRecord& r = RAWDAT;
-    float sum = diameter * diameter + r.FP2() * r.FP2() + r.FP1() * r.FP1();
+    const float fp1 = flueInUse(FlueOpening::Appliance1), fp2 = flueInUse(FlueOpening::Appliance2);
+    float sum = diameter * diameter + fp2 * fp2 + fp1 * fp1;
     for (int32_t i = 1; i <= hotWaterSystems(); ++i) {
-        if (r.GenDes(112 + i) != 1) sum += r.DHWFLU(i) * r.DHWFLU(i);
+        const float flue = hotWaterFlue(i);
+        if (r.GenDes(112 + i) != 1) sum += flue * flue;
     }
     sum += supplementaryFlues();
     hasFlue = sum > kNoFlue;
@@ -132,9 +140,11 @@ void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float
     diameter = diameter * diameter;
     const float f1 = r.GenDes(117) == 1 ? kDamperWeight : 1.0f;
     const float f2 = r.GenDes(169) == 1 ? kDamperWeight : 1.0f;
-    float sum = diameter + r.FP1() * r.FP1() * f1 + r.FP2() * r.FP2() * f2;
+    const float fp1 = flueInUse(FlueOpening::Appliance1), fp2 = flueInUse(FlueOpening::Appliance2);
+    float sum = diameter + fp1 * fp1 * f1 + fp2 * fp2 * f2;
     for (int32_t i = 1; i <= hotWaterSystems(); ++i) {
-        if (r.GenDes(112 + i) != 1 || fullDiameter < 0.1f) sum += r.DHWFLU(i) * r.DHWFLU(i);
+        const float flue = hotWaterFlue(i);
+        if (r.GenDes(112 + i) != 1 || fullDiameter < 0.1f) sum += flue * flue;
     }
     sum += supplementaryFlues();
     hasFlue = sum > kNoFlue;

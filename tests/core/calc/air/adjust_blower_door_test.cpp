@@ -18,7 +18,7 @@
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/device.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -60,6 +60,14 @@ protected:
         Adjust_As_OP_BlowerDoor(status);
         return status;
     }
+
+    static std::array<float, 4> entered() { return {RAWDAT.FP1(), RAWDAT.FP2(), RAWDAT.DHWFLU(1), RAWDAT.FF()}; }
+
+    // The openings as the set-up takes them: FP1, FP2, hot water, FF.
+    static std::array<float, 4> used() {
+        return {flueInUse(FlueOpening::Appliance1), flueInUse(FlueOpening::Appliance2),
+                flueInUse(FlueOpening::HotWater1), flueInUse(FlueOpening::Heating)};
+    }
 };
 
 TEST_F(AdjustBlowerDoorTest, EachOpeningInTurnIsNarrowedOnlyUntilTheSetUpPasses) {
@@ -86,7 +94,8 @@ TEST_F(AdjustBlowerDoorTest, EachOpeningInTurnIsNarrowedOnlyUntilTheSetUpPasses)
         RAWDAT.GenDes(117) = c.dampered ? 1 : 0;
         openings(c.entered[0], c.entered[1], c.entered[2], c.entered[3]);
         EXPECT_EQ(adjust(), 0);
-        const std::array<float, 4> used{RAWDAT.FP1(), RAWDAT.FP2(), RAWDAT.DHWFLU(1), RAWDAT.FF()};
+        EXPECT_EQ(entered(), c.entered) << "the house keeps the flues entered";
+        const std::array<float, 4> used = this->used();
         double others = 0.0;
         for (std::size_t k = 0; k < 4; ++k) {
             if (c.used[k] >= 0.0f) others += double(used[k]) * used[k];
@@ -106,8 +115,8 @@ TEST_F(AdjustBlowerDoorTest, KindOneHotWaterFlueIsSkippedBesideAnApplianceFlue) 
     RAWDAT.GenDes(113) = 1;
     openings(30.0f, 30.0f, 30.0f, 230.0f);
     EXPECT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.DHWFLU(1), 30.0f);
-    EXPECT_NEAR(RAWDAT.FF(), std::sqrt(widestFlues(CALDAT.C, 0.8)), 0.01);
+    EXPECT_FLOAT_EQ(used()[2], 30.0f);
+    EXPECT_NEAR(used()[3], std::sqrt(widestFlues(CALDAT.C, 0.8)), 0.01);
 }
 
 TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
@@ -118,8 +127,8 @@ TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
     openings(10.1f, 0.0f, 0.0f, 30.0f);
     EXPECT_EQ(adjust(), kAim2ExponentOutOfRange);
     resetDiagnosticRouter();
-    EXPECT_EQ(RAWDAT.FP1(), 0.0f);
-    EXPECT_EQ(RAWDAT.FF(), 0.0f);
+    EXPECT_EQ(used(), (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(entered(), (std::array<float, 4>{10.1f, 0, 0, 30}));
     EXPECT_TRUE(shownBox("out of range (0.5 to 1.0): n =  1.20"));
     const std::string lines = home.read("ROutStr.Txt");
     EXPECT_NE(lines.find(" Adjust FP1  1014     0.000"), std::string::npos) << "closing the fireplace was tried";
@@ -128,40 +137,39 @@ TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
     EXPECT_NE(lines.find(" QBD n"), std::string::npos);
 }
 
-// What the report names: each flue narrowed or closed, with the diameter
-// the house had, for as long as the house carries the narrowed one.
-TEST_F(AdjustBlowerDoorTest, NamesEachFlueItNarrowedWithTheDiameterEntered) {
+// Each check narrows from the flues entered, which the house keeps: the
+// same flues again give the same narrowing, a tighter test narrows further
+// from the entered ones, and a flue entered that fits is used as entered.
+TEST_F(AdjustBlowerDoorTest, EachCheckNarrowsFromTheFluesEntered) {
     CALDAT.E1 = 0.8f;
     openings(30.0f, 30.0f, 30.0f, 230.0f);
     ASSERT_EQ(adjust(), 0);
-    const float narrowed = RAWDAT.FF();
-    auto expectFlues = [](const std::array<float, 5>& entered, const std::array<float, 5>& used) {
-        for (std::size_t k = 0; k < kFlueOpenings; ++k) {
-            const NarrowedFlue& flue = NARROWED_FLUES[kFlueOpeningOrder[k]];
-            EXPECT_EQ(flue.narrowed, entered[k] > 0.0f ? 1 : 0) << "opening " << k + 1;
-            EXPECT_FLOAT_EQ(flue.entered, entered[k]) << "opening " << k + 1;
-            EXPECT_FLOAT_EQ(flue.used, used[k]) << "opening " << k + 1;
+    const float narrowed = used()[3];
+    EXPECT_LT(narrowed, 230.0f);
+    auto expectFlues = [this](const std::array<float, 4>& entered, const std::array<float, 4>& used) {
+        EXPECT_EQ(this->entered(), entered);
+        EXPECT_EQ(this->used(), used);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const FlueOpening o = kFlueOpeningOrder[k < 3 ? k : 4];
+            EXPECT_EQ(AS_OPERATED_FLUES[o].narrowed, used[k] != entered[k] ? 1 : 0) << "opening " << k + 1;
         }
     };
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, narrowed});
 
-    // Calculated again as it now is: it passes, and the flues stay named.
     ASSERT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), narrowed);
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, narrowed});
 
-    // A tighter test narrows the flue further; it was entered at 230 mm.
     CALDAT.C = 0.035f;
     ASSERT_EQ(adjust(), 0);
-    const float further = RAWDAT.FF();
+    const float further = used()[3];
     EXPECT_LT(further, narrowed);
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, further});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, further});
 
-    // A flue entered again that fits is no narrowed one.
+    CALDAT.C = 0.04f;
+    RAWDAT.FP1() = RAWDAT.FP2() = RAWDAT.DHWFLU(1) = 0.0f;
     RAWDAT.FF() = 150.0f;
     ASSERT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), 150.0f);
-    expectFlues({30, 30, 30, 0, 0}, {0, 0, 0, 0, 0});
+    expectFlues({0, 0, 0, 150}, {0, 0, 0, 150});
 }
 
 // The Thunder Bay 1985 two-storey house of the standard library (10 x 8 m,
@@ -211,8 +219,8 @@ protected:
         r.GenDes(117) = dampered ? 1 : 2;
         EXPECT_EQ(adjust(), 0);
         Outcome o;
-        o.used = {r.FP1(), r.FP2(), r.DHWFLU(1), r.FF()};
-        o.bounded = NARROWED_FLUES.bound.taken != 0;
+        o.used = used();
+        o.bounded = AS_OPERATED_FLUES.bound.taken != 0;
         Aim2Record aim{};
         aim.FurnaceCapacity = 13.0f;
         for (int32_t m = 1; m <= 12; ++m) {

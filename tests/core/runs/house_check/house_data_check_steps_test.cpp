@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/calc/air/aim2.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
@@ -523,7 +524,8 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         // A warning found earlier stays when the house passes as operated.
         CALDAT.EffMF = 0.0f;
         EXPECT_EQ(check(), 20000617);
-        EXPECT_NEAR(RAWDAT.FF(), c.reduced ? 69.93f : 120.0f, 0.01f);
+        EXPECT_NEAR(flueInUse(FlueOpening::Heating), c.reduced ? 69.93f : 120.0f, 0.01f);
+        EXPECT_EQ(RAWDAT.FF(), 120.0f) << "the house keeps the flue entered";
     }
     CONDAT = *constants;
 }
