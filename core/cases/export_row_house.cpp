@@ -8,6 +8,7 @@
 #include "core/records/hrvdat.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt {
 namespace {
@@ -60,7 +61,12 @@ bool houseInputValue(RowValues& row, int32_t v) {
             break;
         case 21: {
             int32_t place = 0;
-            for (const std::size_t k : {1, 2, 4, 5, 6, 7, 8}) row.writeRealInPlace(r.RAWV02(k), ++place);
+            for (const std::size_t k : {1, 2, 4, 5, 6}) row.writeRealInPlace(r.RAWV02(k), ++place);
+            // The flues of the heating appliance and the first other one, as
+            // the calculation used them.
+            const bool metric = h.IUNITS(1) == 'M';
+            row.writeRealInPlace(flueUsed(FlueOpening::Heating, metric), ++place);
+            row.writeRealInPlace(flueUsed(FlueOpening::Appliance1, metric), ++place);
             break;
         }
         case 22: row.real(r.AIR50P); break;

@@ -26,6 +26,7 @@
 #include "core/records/summr1.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/text_helpers.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt {
 namespace {
@@ -40,6 +41,12 @@ constexpr std::size_t kHouseFileNameLimit = 128;
 bool tightnessTypeHouse() {
     const char type = RAWCHR.HSETYP(1);
     return std::string_view(CTLCHR.HSELET.view().substr(0, 4)).find(type) != std::string_view::npos;
+}
+
+// An other heating appliance's fireplace as the calculation took it: 2
+// none (no flue, or its flue closed), 0 dampered, 1 open.
+int32_t fireplaceKind(FlueOpening o, int16_t damper) {
+    return flueUsed(o, RAWCHR.IUNITS(1) == 'M') <= 1.0f ? 2 : damper == 1 ? 0 : 1;
 }
 
 // Supplementary heater s: the heater's label from the list of its fuel.
@@ -293,8 +300,8 @@ bool otherCaseValue(RowValues& row, int32_t v, const OtherCase& o, std::string_v
         case 431: row.text(r.GenDes(162) == 1 ? h.JSTTXT.view() : std::string_view(" ")); break;
         case 432: row.integer(o.i(20)); break;
         case 437: row.text(tightnessTypeHouse() ? label(280, 1) : label(1047, r.GenDes(103) == 1 ? 2 : 1)); break;
-        case 438: row.integer(r.RAWV02(8) <= 1.0f ? 2 : r.GenDes(117) == 1 ? 0 : 1); break;
-        case 439: row.integer(r.GenDat(23) <= 1.0f ? 2 : r.GenDes(169) == 1 ? 0 : 1); break;
+        case 438: row.integer(fireplaceKind(FlueOpening::Appliance1, r.GenDes(117))); break;
+        case 439: row.integer(fireplaceKind(FlueOpening::Appliance2, r.GenDes(169))); break;
         case 440: row.integer(r.GenDes(71) == 1 ? 1 : 2); break;
         case 449:
         case 450:

@@ -21,7 +21,7 @@
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
 #include "core/records/meters.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/parm.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -64,7 +64,7 @@ std::vector<std::span<std::byte>> houseOwnedRecords() {
             whole(ECODEC),        whole(METER01),      whole(METER02),     whole(MCP002),
             whole(names.HFILE1),  whole(names.LSTHSE), whole(names.HOMPTH), whole(names.HFILN),
             whole(names.WTHPTH),  whole(names.FCPTH),  whole(names.IMPPTH), whole(names.USECTY),
-            whole(names.USEPRV),  whole(names.OSNAME), whole(DEVICE.IVERRD), whole(NARROWED_FLUES)};
+            whole(names.USEPRV),  whole(names.OSNAME), whole(DEVICE.IVERRD), whole(AS_OPERATED_FLUES)};
 }
 
 void populateHouseRecords() {

@@ -23,7 +23,7 @@
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
 #include "core/records/justifydlg.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "core/records/qem005.h"
@@ -552,7 +552,7 @@ void NEWHSE() {
     resetPhotovoltaics();
     resetEnergyCodeValues();
     CALZER();
-    forgetNarrowedFlues();
+    forgetAsOperatedFlues();
     clearHeaderResults();
     clearPartialResults();
     resetEnergyCodeTexts();

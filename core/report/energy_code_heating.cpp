@@ -14,6 +14,7 @@
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt::report {
 namespace {
@@ -86,7 +87,7 @@ void writeCombustionHeating(const SystemsSection& s, bool headingWritten) {
     writeNumbered(kEfficiency, {r.FUREFF()});
     const int32_t fan = h.HPFAN() + 1;
     if (fan > 1) writeNumbered(kFan, {listItemText(kFanTypes, fan), h.QFFAN});
-    const float flue = r.RAWV02(7);
+    const float flue = flueUsed(FlueOpening::Heating, s.metric);
     if (flue > kNoFlue) writeNumbered(kFlue, {flue, s.label(4)});
 }
 

@@ -15,6 +15,7 @@
 #include "core/report/report_lines.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt::energy_results {
 namespace {
@@ -109,8 +110,9 @@ void writeSystemValues(const EnergySection& s, int32_t i, bool solarRating) {
                                       listItemText(kLocations, r.RAWV03(std::size_t(2 + i)))});
     }
     if (fuel >= 2 && fuel <= 4) {
+        const FlueOpening flue = i == 1 ? FlueOpening::HotWater1 : FlueOpening::HotWater2;
         report::writeNumbered(kPilotAndFlue, {r.DHWVAL(std::size_t(4 + i)), s.label(kPilot),
-                                              r.DHWVAL(std::size_t(6 + i)), s.label(kFlue, 2)});
+                                              flueUsed(flue, s.metric), s.label(kFlue, 2)});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/report/systems_section.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt::report {
 namespace {
@@ -180,7 +181,8 @@ void writeEfficiencyGroup(const SystemsSection& s, const FurnaceParts& parts) {
 }
 
 void writeFlue(const SystemsSection& s) {
-    if (RAWDAT.RAWV02(7) > 0.05f) writeNumbered(kFlue, {RAWDAT.RAWV02(7), s.label(4)});
+    const float flue = flueUsed(FlueOpening::Heating, s.metric);
+    if (flue > 0.05f) writeNumbered(kFlue, {flue, s.label(4)});
 }
 
 void writeCombinedSystem(const SystemsSection& s, const FurnaceParts& parts) {
@@ -363,8 +365,14 @@ void writeOtherAppliances(const SystemsSection& s) {
     RawdatRecord& r = RAWDAT;
     if (r.GenDes(8) < 2 && r.GenDes(9) < 2) return;
     writeNumbered(kOtherAppliancesHeading, {s.M, trimmedText(s.label(4))});
-    if (r.GenDes(8) >= 2) writeNumbered(kOtherAppliance, {1, listItemText(kOtherAppliances, r.GenDes(8)), r.RAWV02(8)});
-    if (r.GenDes(9) >= 2) writeNumbered(kOtherAppliance, {2, listItemText(kOtherAppliances, r.GenDes(9)), r.GenDat(23)});
+    if (r.GenDes(8) >= 2) {
+        writeNumbered(kOtherAppliance, {1, listItemText(kOtherAppliances, r.GenDes(8)),
+                                        flueUsed(FlueOpening::Appliance1, s.metric)});
+    }
+    if (r.GenDes(9) >= 2) {
+        writeNumbered(kOtherAppliance, {2, listItemText(kOtherAppliances, r.GenDes(9)),
+                                        flueUsed(FlueOpening::Appliance2, s.metric)});
+    }
 }
 
 void writeSupplementaryHeaters(const SystemsSection& s) {

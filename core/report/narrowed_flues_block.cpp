@@ -1,20 +1,23 @@
 // The flues the check of a tested house narrowed or closed to fit its
 // measured leakage, closing the air-leakage block: each with the diameter
-// entered and the one the calculation used, in the report's length unit.
+// entered (the house's, in the report's length unit) and the one the
+// calculation used; or, for flues held at the most of the leakage they can
+// take, their share of it as entered and as held.
 #include <string>
 
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/rawdat.h"
 #include "core/report/report_lines.h"
 #include "core/report/systems_section.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
-#include "core/services/units/length_constants.h"
+#include "core/services/units/flue_used.h"
 
 namespace ovt::report {
 namespace {
 
-enum Text : int32_t { kHeading = 1924, kNarrowed = 1925, kClosed = 1926 };
+enum Text : int32_t { kHeading = 1924, kNarrowed = 1925, kClosed = 1926, kShareBound = 1927 };
+constexpr float kPercent = 100.0f;
 enum List : int32_t { kOtherAppliances = 65, kFlueNames = 66 };
 enum FlueName : int32_t { kApplianceOfNoKind = 1, kHeating = 2, kFirstHotWater = 3, kSecondHotWater = 4 };
 constexpr int16_t kFirstApplianceKind = 2;  // list 65 begins with no appliance
@@ -41,20 +44,21 @@ std::string flueName(FlueOpening o) {
 }  // namespace
 
 void writeNarrowedFlues(const SystemsSection& s) {
-    const float perMillimetre = s.metric ? 1.0f : kInchesPerMillimetre;
     bool headed = false;
     for (const FlueOpening o : kFlueOpeningOrder) {
-        const NarrowedFlue& flue = NARROWED_FLUES[o];
+        const AsOperatedFlue& flue = AS_OPERATED_FLUES[o];
         if (flue.narrowed == 0) continue;
         if (!headed) writeNumbered(kHeading, {s.M, std::string(trimmed(s.label(4)))});
         headed = true;
-        const float entered = flue.entered * perMillimetre;
+        const float entered = flueDiameter(o);
         if (flue.used > 0.0f) {
-            writeNumbered(kNarrowed, {flueName(o), entered, flue.used * perMillimetre});
+            writeNumbered(kNarrowed, {flueName(o), entered, flueUsed(o, s.metric)});
         } else {
             writeNumbered(kClosed, {flueName(o), entered});
         }
     }
+    const FlueShareBound& bound = AS_OPERATED_FLUES.bound;
+    if (bound.taken != 0) writeNumbered(kShareBound, {bound.entered * kPercent, bound.held * kPercent});
 }
 
 }  // namespace ovt::report

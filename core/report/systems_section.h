@@ -44,8 +44,8 @@ std::string messageWord(int32_t number, std::size_t length);
 
 // Air leakage and the exhaust devices (flag 9).
 void writeAirLeakage(const SystemsSection& s);
-// The flues a tested house's check narrowed or closed, in the air-leakage
-// block.
+// The flues a tested house's check narrowed or closed, or held at the most
+// of the leakage they can take, in the air-leakage block.
 void writeNarrowedFlues(const SystemsSection& s);
 // The ventilation system, its schedule, the requirements and rates (flag 10).
 void writeVentilation(const SystemsSection& s);

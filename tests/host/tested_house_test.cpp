@@ -1,7 +1,7 @@
 // A house whose air tightness was measured with a blower door. Its flues are
-// part of the measured leakage, and a fireplace flue too large for it is
-// taken as operated, narrowed until the leakage splits between flues and
-// envelope, never left out as if the house had none. Its upgrade case states
+// part of the measured leakage and take at most a bounded share of it: a
+// fireplace flue past the bound adds no air, and none is left out as if
+// the house had no flue. Its upgrade case states
 // a new air change rate only: the leakage area follows from it and from the
 // volume the house is built with, typed or worked out.
 #include <gtest/gtest.h>
@@ -84,20 +84,17 @@ TEST_F(TestedHouse, AnOpenFireplaceAddsAirThatRisesWithItsFlue) {
         EXPECT_GE(open.airChanges, previousOpen);
         EXPECT_GT(open.airChanges, none);
         EXPECT_GE(open.airChanges, dampered.airChanges);
-        // The report gives the flue the calculation used: the one entered,
-        // or the narrower one the measured leakage allows.
-        EXPECT_GT(open.fireplaceFlue, 0.0);
-        EXPECT_LE(open.fireplaceFlue, flue);
+        // The report gives the flue the calculation used, here the one entered.
+        EXPECT_EQ(open.fireplaceFlue, flue);
         EXPECT_EQ(dampered.fireplaceFlue, flue);
         previousOpen = open.airChanges;
         opens.push_back(open);
     }
-    // 150 mm open fits the measured leakage as entered; 250 mm does not and
-    // is narrowed rather than dropped.
+    // From 150 mm open the flues are held at their bound: a wider one adds
+    // no air.
     ASSERT_EQ(opens.size(), 5u);
-    EXPECT_EQ(opens[1].fireplaceFlue, 150.0);
-    EXPECT_LT(opens[3].fireplaceFlue, 250.0);
-    EXPECT_GT(opens[3].airChanges, opens[1].airChanges);
+    EXPECT_GT(opens[1].airChanges, opens[0].airChanges);
+    EXPECT_EQ(opens[3].airChanges, opens[1].airChanges);
 }
 
 // The tested house saved, then given an upgrade case as Energy Upgrade gives

@@ -9,15 +9,14 @@
 // widest diameter that passes is found by halving: a flue entered wider
 // never ends narrower than a narrower flue that passes as entered, and an
 // open fireplace never takes less of the leakage than the same one with its
-// damper closed. The narrowed diameters stay in the house record, and
-// NARROWED_FLUES keeps each with the diameter it had, for the report.
+// damper closed. The house keeps the diameters entered: the narrowed ones go
+// into AS_OPERATED_FLUES, worked out afresh from the entered ones each time,
+// with the share of the leakage the set-up held the flues at, if it did.
 #include <algorithm>
-#include <cmath>
 
 #include "core/calc/air/aim2.h"
-#include "core/calc/air/air_common.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/heatpm.h"
-#include "core/records/narrowed_flues.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostics.h"
@@ -30,9 +29,6 @@ namespace {
 
 constexpr int32_t kExponentMessage = 1088;
 constexpr float kOpen = 0.1f;  // mm; an opening no wider is taken as closed
-// mm; a narrowed flue the house still carries, after the house went to its
-// own units and back.
-constexpr float kSameDiameter = 0.001f;
 constexpr int16_t kSharedHotWaterFlue = 1;  // hot-water flue kind
 
 class Adjustment {
@@ -43,31 +39,31 @@ public:
     // split every flue case between the flues and the envelope.
     bool passes() {
         AIM2SET(1, aim_, status_);
-        return status_ == 0 && !aim2DroppedAFlueSplit();
+        return status_ == 0 && !aim2LastSplit().dropped;
     }
 
     // Narrows one opening to the widest diameter with which the set-up
     // passes, or closes it when none does; true once the set-up passes.
-    bool narrow(const char* label, R4& diameter) {
-        const float entered = diameter;
+    bool narrow(FlueOpening o, const char* label) {
+        const float entered = flueDiameter(o);
         if (entered <= kOpen) return false;
-        if (!passesWith(label, diameter, 0.0f)) return false;
+        if (!passesWith(o, label, 0.0f)) return false;
         float passing = 0.0f;
         float failing = entered;
         while (true) {
             const float middle = passing + (failing - passing) / 2.0f;
             if (middle <= passing || middle >= failing) break;
-            (passesWith(label, diameter, middle) ? passing : failing) = middle;
+            (passesWith(o, label, middle) ? passing : failing) = middle;
         }
-        return passesWith(label, diameter, passing);
+        return passesWith(o, label, passing);
     }
 
     int32_t status() const { return status_; }
     float exponent() const { return aim_.FlowExp; }
 
 private:
-    bool passesWith(const char* label, R4& diameter, float tried) {
-        diameter = tried;
+    bool passesWith(FlueOpening o, const char* label, float tried) {
+        AS_OPERATED_FLUES[o] = {1, tried};
         const bool ok = passes();
         trace("(A,I6,2F10.3)", {label, status_, tried, aim_.FlowExp});
         return ok;
@@ -98,43 +94,23 @@ bool narrowedApart(FlueOpening o) {
     return system <= systems && !(r.GenDes(112 + system) == kSharedHotWaterFlue && r.FF() >= kOpen);
 }
 
-// Entries of openings the house no longer carries at their narrowed
-// diameter (another flue was entered since) are forgotten.
-void forgetFluesNotCarried() {
-    for (const FlueOpening o : kFlueOpeningOrder) {
-        NarrowedFlue& flue = NARROWED_FLUES[o];
-        if (flue.narrowed != 0 && std::fabs(flueDiameter(o) - flue.used) > kSameDiameter) flue = {};
-    }
-}
-
-// A flue narrowed again keeps the diameter first entered.
-void remember(FlueOpening o, float entered, float used) {
-    NarrowedFlue& flue = NARROWED_FLUES[o];
-    if (flue.narrowed == 0) flue.entered = entered;
-    flue.narrowed = 1;
-    flue.used = used;
-}
-
 void narrowOpenings(Adjustment& a) {
     for (const FlueOpening o : kFlueOpeningOrder) {
-        if (!narrowedApart(o)) continue;
-        R4& diameter = flueDiameter(o);
-        const float entered = diameter;
-        const bool passes = a.narrow(traceLabel(o), diameter);
-        if (diameter != entered) remember(o, entered, diameter);
-        if (passes) return;
+        if (narrowedApart(o) && a.narrow(o, traceLabel(o))) return;
     }
 }
 
 }  // namespace
 
 void Adjust_As_OP_BlowerDoor(int32_t& status) {
-    forgetFluesNotCarried();
+    forgetAsOperatedFlues();
     Adjustment a;
     const bool passes = a.passes();
     trace("(A,I6,F10.3)", {" Adjust_As_OP_BlowerDoor", a.status(), a.exponent()});
     if (!passes) narrowOpenings(a);
     status = a.status();
+    const Aim2Split& split = aim2LastSplit();
+    if (status == 0 && split.bounded) AS_OPERATED_FLUES.bound = {1, split.entered, split.bound};
     if (status != 0) COREMB(composeLine(messageText(kExponentMessage), {a.exponent()}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace ovt {
 
@@ -54,26 +55,39 @@ static_assert(offsetof(Aim2Record, IqFon) == 132);
 inline constexpr int32_t kAim2ExponentOutOfRange = 1014;
 
 // AIM2SET: fills `aim` for month 1..12; status 0 or kAim2ExponentOutOfRange
-// (the record then only partly filled).
+// (the record then only partly filled). The flues are the house's as
+// operated (AS_OPERATED_FLUES).
 void AIM2SET(int32_t month, Aim2Record& aim, int32_t& status);
 
 // AIM2QBD: the flue step of one case of a quick blower-door house, where the
 // flues are part of the measured leakage. `diameter` is replaced by its
 // square; Cenv comes in as C and leaves as the envelope's share; with the
-// split the case's exponent goes into `aim` and np1.
-void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float fullDiameter, bool& hasFlue,
-             Aim2Record& aim, float& np1, int32_t& status);
+// split the case's exponent goes into `aim` and np1. The flues take at most
+// the share `bound` of the measured leakage, when the house has one.
+void AIM2QBD(int32_t flueCase, float& diameter, float& Cflue, float& Cenv, float fullDiameter,
+             const std::optional<float>& bound, bool& hasFlue, Aim2Record& aim, float& np1, int32_t& status);
 
-// Whether the last AIM2SET of a quick blower-door house found flues taking
-// more than 90 % of the measured leakage in a flue case, and so calculated
-// that case as if the house had no flue.
-bool aim2DroppedAFlueSplit();
+// How the last AIM2SET of a quick blower-door house split its measured
+// leakage between flues and envelope.
+struct Aim2Split {
+    // A flue case's flues took more than 90 % of it: that case was
+    // calculated as if the house had no flue.
+    bool dropped = false;
+    // The flues were taken at the bound on their share (`bound`), below the
+    // largest share they take as entered (`entered`).
+    bool bounded = false;
+    float bound = 0.0f;
+    float entered = 0.0f;
+};
+
+const Aim2Split& aim2LastSplit();
 
 // Adjust_As_OP_BlowerDoor: narrows the house's flue openings in turn, each
 // to the widest diameter with which the quick blower-door set-up passes (its
 // flues split from the envelope, its exponent from 0.5 to 1.0) or closed
-// when none does; status 0 when it passes. The narrowed diameters stay in
-// the house, and NARROWED_FLUES names them with the diameters they had.
+// when none does; status 0 when it passes. The house keeps the diameters
+// entered: AS_OPERATED_FLUES takes the narrowed ones, which the set-up
+// reads, and the share the set-up held the flues at, if it did.
 void Adjust_As_OP_BlowerDoor(int32_t& status);
 
 // Aim2MN: the month's infiltration by bin, into the bin tables of ROOMDAT;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/quickentry/heating_venting.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/energy_code.h"
 #include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
@@ -83,6 +84,8 @@ void buildMinimumEquipment(int32_t fuel) {
     RAWDAT.GenDes(323) = int16_t(type);
     HEATPM.auxHeatingPower = venting.pilot;
     RAWDAT.FF() = venting.flue;
+    // Its own flue: the design's, as the check narrowed it, is no more.
+    AS_OPERATED_FLUES[FlueOpening::Heating] = {};
 }
 
 }  // namespace

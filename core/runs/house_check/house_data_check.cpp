@@ -19,7 +19,7 @@
 #include "core/records/energy_code.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/qem005.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -401,13 +401,14 @@ int32_t checkMassFraction(int32_t status) {
     return status;
 }
 
-// A quick blower-door house (no standard air-tightness type) has its flue
-// openings narrowed until its leakage set-up passes; any other house
-// carries its flues as entered. A failure is the check's last problem; a
-// pass keeps the problems found before.
+// A quick blower-door house (no standard air-tightness type) is calculated
+// with its flue openings as operated, narrowed from the ones entered until
+// its leakage set-up passes; any other house with its flues as entered. A
+// failure is the check's last problem; a pass keeps the problems found
+// before.
 int32_t adjustAsOperated(int32_t status) {
     if (air::houseTypeRow() != 0 || RAWDAT.GenDes(103) != 1) {
-        forgetNarrowedFlues();
+        forgetAsOperatedFlues();
         return status;
     }
     int32_t adjusted = 0;

@@ -11,7 +11,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/heatpm.h"
 #include "core/records/hrvdat.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/pagbrk.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
@@ -33,7 +33,7 @@ struct CalcTest::SavedRecords {
     Summr1Record summr1 = SUMMR1;
     Bsmt96Record bsmt96 = BSMT96;
     PagbrkRecord pagbrk = PAGBRK;
-    NarrowedFluesRecord narrowedFlues = NARROWED_FLUES;
+    AsOperatedFluesRecord asOperatedFlues = AS_OPERATED_FLUES;
 
     void restore() const {
         RAWDAT = rawdat;
@@ -46,7 +46,7 @@ struct CalcTest::SavedRecords {
         SUMMR1 = summr1;
         BSMT96 = bsmt96;
         PAGBRK = pagbrk;
-        NARROWED_FLUES = narrowedFlues;
+        AS_OPERATED_FLUES = asOperatedFlues;
     }
 };
 

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/cases/export_formats.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/case_list.h"
@@ -300,6 +301,37 @@ TEST_F(ExportRow, VariablesWithRulesOfTheirOwn) {
     EXPECT_EQ(value(457).text, listItemText(56, 2));
     JUSTIFYDLG.Justify(12) = 9;
     EXPECT_EQ(value(457).text, listItemText(56, 1));
+}
+
+// The flues as the calculation used them: the heating appliance's and the
+// first other one's in the house's unit (21, its last two values), and each
+// fireplace open, dampered or none (438, 439), a closed flue as none.
+TEST_F(ExportRow, TheFluesAreThoseTheCalculationUsed) {
+    RawdatRecord& r = RAWDAT;
+    RAWCHR.IUNITS.assign("M");
+    r.FF() = 152.4f;
+    r.FP1() = 150.0f;
+    r.FP2() = 120.0f;
+    r.GenDes(117) = 2;
+    r.GenDes(169) = 1;
+    AS_OPERATED_FLUES = {};
+    const std::vector<WrittenValue> entered = row({21});
+    ASSERT_EQ(entered.size(), 7u);
+    EXPECT_FLOAT_EQ(entered[5].real, 152.4f);
+    EXPECT_FLOAT_EQ(entered[6].real, 150.0f);
+    EXPECT_EQ(value(438).integer, 1) << "open";
+    EXPECT_EQ(value(439).integer, 0) << "dampered";
+
+    AS_OPERATED_FLUES[FlueOpening::Heating] = {1, 107.0f};
+    AS_OPERATED_FLUES[FlueOpening::Appliance1] = {1, 0.0f};
+    AS_OPERATED_FLUES[FlueOpening::Appliance2] = {1, 60.0f};
+    const std::vector<WrittenValue> used = row({21});
+    EXPECT_FLOAT_EQ(used[5].real, 107.0f);
+    EXPECT_FLOAT_EQ(used[6].real, 0.0f);
+    EXPECT_EQ(value(438).integer, 2) << "closed";
+    EXPECT_EQ(value(439).integer, 0);
+    RAWCHR.IUNITS.assign("I");
+    EXPECT_NEAR(row({21})[5].real, 107.0f / 25.4f, 1e-4f);
 }
 
 // The base loads: GenDat(128..130), the values their range checks and the

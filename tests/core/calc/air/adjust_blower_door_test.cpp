@@ -16,8 +16,9 @@
 
 #include "aim2_fixture.h"
 #include "core/records/caldat.h"
+#include "core/records/condat.h"
 #include "core/records/device.h"
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/parm.h"
 #include "core/records/rawdat.h"
 #include "core/services/alerts/diagnostic_router.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         Aim2Test::SetUp();
         makeQuickBlowerDoor();
+        makeTallChimney();
         RawdatRecord& r = RAWDAT;
         r.NDHW() = 1;
         r.GenDes(113) = 2;  // a hot-water flue of its own
@@ -57,6 +59,14 @@ protected:
         int32_t status = -1;
         Adjust_As_OP_BlowerDoor(status);
         return status;
+    }
+
+    static std::array<float, 4> entered() { return {RAWDAT.FP1(), RAWDAT.FP2(), RAWDAT.DHWFLU(1), RAWDAT.FF()}; }
+
+    // The openings as the set-up takes them: FP1, FP2, hot water, FF.
+    static std::array<float, 4> used() {
+        return {flueInUse(FlueOpening::Appliance1), flueInUse(FlueOpening::Appliance2),
+                flueInUse(FlueOpening::HotWater1), flueInUse(FlueOpening::Heating)};
     }
 };
 
@@ -84,7 +94,8 @@ TEST_F(AdjustBlowerDoorTest, EachOpeningInTurnIsNarrowedOnlyUntilTheSetUpPasses)
         RAWDAT.GenDes(117) = c.dampered ? 1 : 0;
         openings(c.entered[0], c.entered[1], c.entered[2], c.entered[3]);
         EXPECT_EQ(adjust(), 0);
-        const std::array<float, 4> used{RAWDAT.FP1(), RAWDAT.FP2(), RAWDAT.DHWFLU(1), RAWDAT.FF()};
+        EXPECT_EQ(entered(), c.entered) << "the house keeps the flues entered";
+        const std::array<float, 4> used = this->used();
         double others = 0.0;
         for (std::size_t k = 0; k < 4; ++k) {
             if (c.used[k] >= 0.0f) others += double(used[k]) * used[k];
@@ -104,8 +115,8 @@ TEST_F(AdjustBlowerDoorTest, KindOneHotWaterFlueIsSkippedBesideAnApplianceFlue) 
     RAWDAT.GenDes(113) = 1;
     openings(30.0f, 30.0f, 30.0f, 230.0f);
     EXPECT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.DHWFLU(1), 30.0f);
-    EXPECT_NEAR(RAWDAT.FF(), std::sqrt(widestFlues(CALDAT.C, 0.8)), 0.01);
+    EXPECT_FLOAT_EQ(used()[2], 30.0f);
+    EXPECT_NEAR(used()[3], std::sqrt(widestFlues(CALDAT.C, 0.8)), 0.01);
 }
 
 TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
@@ -116,8 +127,8 @@ TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
     openings(10.1f, 0.0f, 0.0f, 30.0f);
     EXPECT_EQ(adjust(), kAim2ExponentOutOfRange);
     resetDiagnosticRouter();
-    EXPECT_EQ(RAWDAT.FP1(), 0.0f);
-    EXPECT_EQ(RAWDAT.FF(), 0.0f);
+    EXPECT_EQ(used(), (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(entered(), (std::array<float, 4>{10.1f, 0, 0, 30}));
     EXPECT_TRUE(shownBox("out of range (0.5 to 1.0): n =  1.20"));
     const std::string lines = home.read("ROutStr.Txt");
     EXPECT_NE(lines.find(" Adjust FP1  1014     0.000"), std::string::npos) << "closing the fireplace was tried";
@@ -126,57 +137,60 @@ TEST_F(AdjustBlowerDoorTest, NothingPassesShowsTheExponent) {
     EXPECT_NE(lines.find(" QBD n"), std::string::npos);
 }
 
-// What the report names: each flue narrowed or closed, with the diameter
-// the house had, for as long as the house carries the narrowed one.
-TEST_F(AdjustBlowerDoorTest, NamesEachFlueItNarrowedWithTheDiameterEntered) {
+// Each check narrows from the flues entered, which the house keeps: the
+// same flues again give the same narrowing, a tighter test narrows further
+// from the entered ones, and a flue entered that fits is used as entered.
+TEST_F(AdjustBlowerDoorTest, EachCheckNarrowsFromTheFluesEntered) {
     CALDAT.E1 = 0.8f;
     openings(30.0f, 30.0f, 30.0f, 230.0f);
     ASSERT_EQ(adjust(), 0);
-    const float narrowed = RAWDAT.FF();
-    auto expectFlues = [](const std::array<float, 5>& entered, const std::array<float, 5>& used) {
-        for (std::size_t k = 0; k < kFlueOpenings; ++k) {
-            const NarrowedFlue& flue = NARROWED_FLUES[kFlueOpeningOrder[k]];
-            EXPECT_EQ(flue.narrowed, entered[k] > 0.0f ? 1 : 0) << "opening " << k + 1;
-            EXPECT_FLOAT_EQ(flue.entered, entered[k]) << "opening " << k + 1;
-            EXPECT_FLOAT_EQ(flue.used, used[k]) << "opening " << k + 1;
+    const float narrowed = used()[3];
+    EXPECT_LT(narrowed, 230.0f);
+    auto expectFlues = [this](const std::array<float, 4>& entered, const std::array<float, 4>& used) {
+        EXPECT_EQ(this->entered(), entered);
+        EXPECT_EQ(this->used(), used);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const FlueOpening o = kFlueOpeningOrder[k < 3 ? k : 4];
+            EXPECT_EQ(AS_OPERATED_FLUES[o].narrowed, used[k] != entered[k] ? 1 : 0) << "opening " << k + 1;
         }
     };
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, narrowed});
 
-    // Calculated again as it now is: it passes, and the flues stay named.
     ASSERT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), narrowed);
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, narrowed});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, narrowed});
 
-    // A tighter test narrows the flue further; it was entered at 230 mm.
     CALDAT.C = 0.035f;
     ASSERT_EQ(adjust(), 0);
-    const float further = RAWDAT.FF();
+    const float further = used()[3];
     EXPECT_LT(further, narrowed);
-    expectFlues({30, 30, 30, 0, 230}, {0, 0, 0, 0, further});
+    expectFlues({30, 30, 30, 230}, {0, 0, 0, further});
 
-    // A flue entered again that fits is no narrowed one.
+    CALDAT.C = 0.04f;
+    RAWDAT.FP1() = RAWDAT.FP2() = RAWDAT.DHWFLU(1) = 0.0f;
     RAWDAT.FF() = 150.0f;
     ASSERT_EQ(adjust(), 0);
-    EXPECT_FLOAT_EQ(RAWDAT.FF(), 150.0f);
-    expectFlues({30, 30, 30, 0, 0}, {0, 0, 0, 0, 0});
+    expectFlues({0, 0, 0, 150}, {0, 0, 0, 150});
 }
 
 // The Thunder Bay 1985 two-storey house of the standard library (10 x 8 m,
-// a gas furnace at 90 % with a 152.4 mm flue, a gas water heater with a
-// 76.2 mm flue), tested at 3.5 air changes at 50 Pa and 700 cm2 at 10 Pa,
-// with a fireplace of 0 and 100 to 300 mm, open and dampered: the leakage
-// inputs its house check finds, and the AIM-2 air change of each month at
-// the month's mean outdoor temperature with the furnace idle.
+// a gas furnace at 90 % with a 152.4 mm flue), tested at 3.5 air changes at
+// 50 Pa and 700 cm2 at 10 Pa: the leakage inputs its house check finds, and
+// the AIM-2 air change of each month at the month's mean outdoor
+// temperature with the furnace idle.
 class ThunderBayFluesTest : public AdjustBlowerDoorTest {
 protected:
     static constexpr int16_t kThunderBay = 62;
-    static constexpr float kFurnaceFlue = 152.4f, kWaterHeaterFlue = 76.2f;
+    static constexpr float kFurnaceFlue = 152.4f;
+    static constexpr float kTestedC = 0.0337028f;
+    // October to April and the year's mean: a flue's share of the leakage
+    // raises the envelope's exponent, which gives less air at the small
+    // differences of summer.
+    static constexpr std::array<std::size_t, 8> kHeatingMonthsAndYear = {0, 1, 2, 3, 9, 10, 11, 12};
 
     void SetUp() override {
         AdjustBlowerDoorTest::SetUp();
         loadStation(kThunderBay);
-        CALDAT.C = 0.0337028f;
+        CALDAT.C = kTestedC;
         CALDAT.E1 = 0.7136588f;
         CALDAT.VolHse = 565.44f;
         RawdatRecord& r = RAWDAT;
@@ -193,19 +207,20 @@ protected:
     }
 
     struct Outcome {
-        float used = 0.0f;            // mm, the fireplace's flue
+        std::array<float, 4> used{};  // mm: FP1, FP2, hot water, FF after the check
+        bool bounded = false;         // the check took the flues at their bound
         std::array<float, 13> air{};  // months 1..12, then their mean
     };
 
-    Outcome withFireplace(float flue, bool dampered) {
+    // The house checked with these flues, and its air changes.
+    Outcome withFlues(float fireplace, bool dampered, float hotWater, float furnace) {
         RawdatRecord& r = RAWDAT;
-        openings(flue, 0.0f, kWaterHeaterFlue, kFurnaceFlue);
+        openings(fireplace, 0.0f, hotWater, furnace);
         r.GenDes(117) = dampered ? 1 : 2;
         EXPECT_EQ(adjust(), 0);
-        EXPECT_FLOAT_EQ(r.FF(), kFurnaceFlue);
-        EXPECT_FLOAT_EQ(r.DHWFLU(1), kWaterHeaterFlue);
         Outcome o;
-        o.used = r.FP1();
+        o.used = used();
+        o.bounded = AS_OPERATED_FLUES.bound.taken != 0;
         Aim2Record aim{};
         aim.FurnaceCapacity = 13.0f;
         for (int32_t m = 1; m <= 12; ++m) {
@@ -223,44 +238,66 @@ protected:
     }
 };
 
-TEST_F(ThunderBayFluesTest, NoFlueEndsBelowASmallerOneThatFitsNorAnOpenFireplaceBelowItDampered) {
-    // The flues the furnace's and water heater's leave: an open fireplace
-    // fits up to 109.05 mm, a dampered one up to 214.7 mm.
-    const double room = widestFlues(CALDAT.C, CALDAT.E1) - kFurnaceFlue * kFurnaceFlue -
-                        kWaterHeaterFlue * kWaterHeaterFlue;
+// The furnace's flue alone takes 42 % of the leakage, below the bound on
+// the flues' share: a fireplace adds air up to the bound, none past it, and
+// no flue is narrowed.
+TEST_F(ThunderBayFluesTest, AFireplaceAddsAirUpToTheBoundAndNoFlueIsNarrowed) {
     constexpr float kSameAir = 1e-5f;  // air changes per hour
-    std::vector<Outcome> dampered;
-    for (const bool damper : {false, true}) {
-        const double weight = damper ? kDamperWeight : 1.0;
-        const float widest = float(std::sqrt(room / weight));
-        Outcome fitting = withFireplace(0.0f, damper);  // the widest flue so far that fits as entered
-        float fittingFlue = 0.0f;
-        for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f) {
+    std::array<Outcome, 2> smaller{withFlues(0.0f, false, 0.0f, kFurnaceFlue), withFlues(0.0f, true, 0.0f, kFurnaceFlue)};
+    EXPECT_FALSE(smaller[0].bounded);
+    int bounded = 0;
+    for (float flue = 50.0f; flue <= 300.0f; flue += 50.0f) {
+        std::array<Outcome, 2> outcomes{};
+        for (const bool damper : {false, true}) {
             SCOPED_TRACE(::testing::Message() << flue << (damper ? " mm dampered" : " mm open"));
-            const Outcome o = withFireplace(flue, damper);
-            if (flue <= widest) {
-                EXPECT_FLOAT_EQ(o.used, flue) << "fits as entered";
-            } else {
-                EXPECT_NEAR(o.used, widest, 0.01f) << "narrowed no further than it must";
-                EXPECT_GE(o.used, fittingFlue);
+            const Outcome o = withFlues(flue, damper, 0.0f, kFurnaceFlue);
+            EXPECT_EQ(o.used, (std::array<float, 4>{flue, 0.0f, 0.0f, kFurnaceFlue})) << "kept as entered";
+            const Outcome& before = smaller[damper ? 1 : 0];
+            for (const std::size_t m : kHeatingMonthsAndYear) {
+                EXPECT_GE(o.air[m] + kSameAir, before.air[m]) << "month " << m + 1;
             }
-            for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(o.air[m] + kSameAir, fitting.air[m]) << "month " << m + 1;
-            if (o.used == flue) {
-                fitting = o;
-                fittingFlue = flue;
+            for (std::size_t m = 0; m < 13 && before.bounded; ++m) {
+                EXPECT_NEAR(o.air[m], before.air[m], kSameAir) << "month " << m + 1;
             }
-            if (damper) dampered.push_back(o);
+            bounded += o.bounded ? 1 : 0;
+            outcomes[damper ? 1 : 0] = o;
+        }
+        for (const std::size_t m : kHeatingMonthsAndYear) {
+            EXPECT_GE(outcomes[0].air[m] + kSameAir, outcomes[1].air[m]) << "month " << m + 1;
+        }
+        smaller = outcomes;
+    }
+    // Open from 150 mm, dampered from 250 mm, the flues reach the bound.
+    EXPECT_GE(bounded, 4);
+    EXPECT_GT(smaller[0].air[12], withFlues(0.0f, false, 0.0f, kFurnaceFlue).air[12]);
+}
+
+// A tighter test of the same house gives no more air, with the flues of
+// gas and of oil equipment, for measured exponents from 0.6 to 0.7, whether
+// the flues are held at their bound or, without one, narrowed.
+TEST_F(ThunderBayFluesTest, ATighterTestGivesNoMoreAir) {
+    struct Flues {
+        const char* what;
+        float furnace, hotWater;
+    };
+    const float oilHotWater = CONDAT.oilHotWaterFlue;
+    for (const bool tallChimney : {false, true}) {
+        if (tallChimney) makeTallChimney();
+        for (const Flues f : {Flues{"gas", 127.0f, 76.2f}, Flues{"oil", 152.4f, oilHotWater}}) {
+            for (const float exponent : {0.6f, 0.7f}) {
+                SCOPED_TRACE(::testing::Message() << f.what << ", n " << exponent << (tallChimney ? ", tall chimney" : ""));
+                CALDAT.E1 = exponent;
+                float looser = 0.0f;
+                for (int step = 0; step <= 10; ++step) {
+                    const float c = 0.06f - 0.005f * float(step);
+                    CALDAT.C = c;
+                    const float air = withFlues(0.0f, false, f.hotWater, f.furnace).air[12];
+                    if (looser > 0.0f) EXPECT_LE(air, looser * 1.005f) << "C " << c;
+                    looser = air;
+                }
+            }
         }
     }
-    std::size_t k = 0;
-    for (float flue = 100.0f; flue <= 300.0f; flue += 50.0f, ++k) {
-        SCOPED_TRACE(::testing::Message() << flue << " mm");
-        const Outcome open = withFireplace(flue, false);
-        for (std::size_t m = 0; m < 13; ++m) EXPECT_GE(open.air[m] + kSameAir, dampered[k].air[m]) << "month " << m + 1;
-    }
-    // Both narrowings happened: 150 mm open and 250 mm dampered do not fit.
-    EXPECT_LT(withFireplace(150.0f, false).used, 150.0f);
-    EXPECT_LT(withFireplace(250.0f, true).used, 250.0f);
 }
 
 }  // namespace

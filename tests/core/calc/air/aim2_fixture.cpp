@@ -52,6 +52,12 @@ void Aim2Test::makeQuickBlowerDoor() {
     RAWDAT.GenDes(103) = 1;
 }
 
+void Aim2Test::makeTallChimney() {
+    RAWDAT.FLUEHT() = 12.0f;
+    RAWDAT.AIMSIT(3) = 1;
+    RAWDAT.AIMSIT(4) = 5;
+}
+
 Aim2Record Aim2Test::setUp(int32_t month, int32_t& status, float capacity) {
     Aim2Record aim{};
     aim.FurnaceCapacity = capacity;

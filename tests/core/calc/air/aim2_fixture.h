@@ -16,6 +16,12 @@ protected:
     // The house as a quick blower-door house (its type letter not standard).
     void makeQuickBlowerDoor();
 
+    // A 12 m chimney on the unsheltered house, itself heavily shielded: the
+    // house's flow per unit of flue coefficient falls with every share of
+    // the leakage its flues take (for exponents from 0.57 up), so a tested
+    // house's flues have no bound on their share.
+    void makeTallChimney();
+
     Aim2Record setUp(int32_t month, int32_t& status, float capacity = 20.0f);
 };
 

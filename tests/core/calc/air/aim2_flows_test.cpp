@@ -117,6 +117,7 @@ TEST_F(Aim2FlowsTest, SetUpFlagRunsTheSetUpOnceAndFailureShowsTheExponent) {
     EXPECT_GT(aim.Qtotal, 0.0f);
 
     makeQuickBlowerDoor();
+    makeTallChimney();
     RAWDAT.FF() = 239.8f;
     RAWDAT.HTGTYP() = 1;
     flag = 1;
@@ -191,6 +192,7 @@ TEST_F(Aim2MonthTest, BinWithoutHoursIsSkippedAndSpreadZeroTakesTheLimit) {
 TEST_F(Aim2MonthTest, SetUpFailureStopsTheMonth) {
     threeBins();
     makeQuickBlowerDoor();
+    makeTallChimney();
     RAWDAT.FF() = 239.8f;
     RAWDAT.HTGTYP() = 1;
     int32_t status = -1;

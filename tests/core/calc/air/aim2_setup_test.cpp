@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "aim2_fixture.h"
 #include "core/records/caldat.h"
@@ -136,16 +137,48 @@ TEST_F(Aim2SetTest, QuickBlowerDoorSplitsTheFluesFromTheMeasuredLeakage) {
     // Cflue = pi x 10000 x 2.5e-7 x 0.775; n' = log10((C 10^0.65 - 3.4673686 Cflue) / (C - Cflue)).
     EXPECT_NEAR(aim.FlowExp, 0.6671001f, 1e-5f);
     EXPECT_FLOAT_EQ(aim.InvExp, 1.0f / aim.FlowExp);
+    EXPECT_FALSE(aim2LastSplit().bounded) << "15 % of the leakage";
 
-    RAWDAT.FF() = 300.0f;  // the flues would take more than 90 % of C
+    // Without a bound on the flues' share, flues taking more than 90 % of
+    // C leave the case without its split, and a little less gives an
+    // envelope exponent above 1.
+    makeTallChimney();
+    RAWDAT.FF() = 300.0f;
     aim = setUp(1, status);
     EXPECT_EQ(status, 0);
     EXPECT_FLOAT_EQ(aim.FlowExp, 0.65f);
     EXPECT_NEAR(aim.Cs[1], 0.0918266f, 1e-6f) << "the split is dropped: no flue";
-
+    EXPECT_TRUE(aim2LastSplit().dropped);
     RAWDAT.FF() = 239.8f;  // n' = 1.059
     aim = setUp(1, status);
     EXPECT_EQ(status, kAim2ExponentOutOfRange);
+}
+
+TEST_F(Aim2SetTest, FluesPastTheirBoundAreTakenAtItWhateverTheirSize) {
+    makeQuickBlowerDoor();
+    std::vector<Aim2Record> records;
+    for (const float flue : {239.8f, 300.0f}) {
+        SCOPED_TRACE(flue);
+        RAWDAT.FF() = flue;
+        int32_t status = -1;
+        records.push_back(setUp(1, status));
+        EXPECT_EQ(status, 0);
+        const Aim2Split split = aim2LastSplit();
+        EXPECT_TRUE(split.bounded);
+        EXPECT_FALSE(split.dropped);
+        // The flues' share as entered, pi x D^2 x 2.5e-7 x 0.775 / C.
+        EXPECT_NEAR(split.entered, 3.14159265 * flue * flue * 1.9375e-7 / 0.04, 1e-5);
+        EXPECT_GT(split.bound, 0.05f);
+        EXPECT_LT(split.bound, split.entered);
+        const double y = split.bound;
+        EXPECT_NEAR(records.back().FlowExp, std::log10((std::pow(10.0, 0.65) - 3.4673686 * y) / (1.0 - y)), 1e-5);
+    }
+    EXPECT_EQ(records[0].FlowExp, records[1].FlowExp);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(records[0].Cs[k], records[1].Cs[k]);
+        EXPECT_EQ(records[0].Cw[k], records[1].Cw[k]);
+    }
+    EXPECT_EQ(records[0].Cdaven, records[1].Cdaven);
 }
 
 TEST_F(Aim2SetTest, QuickBlowerDoorAcceptsExponentsOfExactlyHalfAndOne) {

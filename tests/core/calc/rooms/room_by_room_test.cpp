@@ -310,6 +310,7 @@ TEST_F(RoomByRoom, FailedRoomCheckEndsTheRoomLoopAndTablesComeBack) {
 
 TEST_F(RoomByRoom, FailedAirLeakageSetUpReturnsItsStatus) {
     makeQuickBlowerDoor();
+    makeTallChimney();
     RAWDAT.FF() = 239.8f;
     RAWDAT.HTGTYP() = 1;
     ROOMDAT.NROOM = 0;

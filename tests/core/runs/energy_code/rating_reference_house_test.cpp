@@ -9,6 +9,7 @@
 
 #include "rating_fixture.h"
 #include "core/codes/energy_code/rating_table.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
@@ -312,6 +313,8 @@ TEST_F(RatingReferenceHouse, ReferenceHeating) {
         RAWDAT.GenDes(111) = c.design.kind;
         HEATPM.auxHeatingPower = c.design.pilot;
         RAWDAT.FF() = c.design.flue;
+        // The design's flue as the check of its tested leakage narrowed it.
+        AS_OPERATED_FLUES[FlueOpening::Heating] = {1, c.design.flue / 2.0f};
         c.house();
         energy_code::setReferenceEquipment();
         c.expect();
@@ -319,6 +322,10 @@ TEST_F(RatingReferenceHouse, ReferenceHeating) {
         EXPECT_EQ(RAWDAT.GenDes(111), c.design.kind);
         EXPECT_FLOAT_EQ(HEATPM.auxHeatingPower, c.equipment.pilot);
         EXPECT_FLOAT_EQ(RAWDAT.FF(), c.equipment.flue);
+        // The minimum equipment's flue is its own; kept equipment keeps its
+        // flue as narrowed.
+        const bool replaced = c.equipment.type != c.design.type;
+        EXPECT_FLOAT_EQ(flueInUse(FlueOpening::Heating), replaced ? c.equipment.flue : c.design.flue / 2.0f);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/calc/air/aim2.h"
+#include "core/records/as_operated_flues.h"
 #include "core/records/condat.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
@@ -501,10 +502,11 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         int16_t quick;
         bool reduced;
     };
-    // Exponent 0.85 and C 0.0150 for 500 m3 at 3 ACH and 426.1 cm2. With a
-    // 120 mm furnace flue taken out of the leakage the envelope's exponent is
-    // 1.09; it reaches 1.0 with a flue of 104.97 mm, where the flues take
-    // C (10 - 10^0.85) / (10 - 3.4673686) of the leakage.
+    // Exponent 0.919 and C 0.0114 for 500 m3 at 3 ACH and 381.2 cm2: the
+    // house's flues have no bound on their share of the leakage. With a
+    // 120 mm furnace flue taken out of it the envelope's exponent is 1.38;
+    // it reaches 1.0 with a flue of 69.93 mm, where the flues take
+    // C (10 - 10^0.919) / (10 - 3.4673686) of the leakage.
     const auto constants = std::make_unique<CondatRecord>(CONDAT);
     setStartupConstants();
     for (const Case c : {Case{'X', 1, true}, Case{'X', 2, false}}) {
@@ -513,7 +515,7 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         RAWDAT.GenDes(103) = c.quick;
         RAWDAT.GenDes(58) = 1;
         RAWDAT.AIR50P = 3.0f;
-        RAWDAT.LEAKAR = 426.1f;
+        RAWDAT.LEAKAR = 381.2f;
         RAWDAT.HTGTYP() = 2;  // a gas furnace with its own flue
         RAWDAT.HTGSUB = 1;
         RAWDAT.FP1() = RAWDAT.FP2() = 0.0f;
@@ -522,7 +524,8 @@ TEST_F(HouseCheckSteps, AQuickBlowerDoorHouseIsCheckedAsOperated) {
         // A warning found earlier stays when the house passes as operated.
         CALDAT.EffMF = 0.0f;
         EXPECT_EQ(check(), 20000617);
-        EXPECT_NEAR(RAWDAT.FF(), c.reduced ? 104.97f : 120.0f, 0.01f);
+        EXPECT_NEAR(flueInUse(FlueOpening::Heating), c.reduced ? 69.93f : 120.0f, 0.01f);
+        EXPECT_EQ(RAWDAT.FF(), 120.0f) << "the house keeps the flue entered";
     }
     CONDAT = *constants;
 }

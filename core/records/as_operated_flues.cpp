@@ -1,10 +1,10 @@
-#include "core/records/narrowed_flues.h"
+#include "core/records/as_operated_flues.h"
 
 #include "core/records/rawdat.h"
 
 namespace ovt {
 
-NarrowedFluesRecord NARROWED_FLUES;
+AsOperatedFluesRecord AS_OPERATED_FLUES;
 
 R4& flueDiameter(FlueOpening o) {
     RawdatRecord& r = RAWDAT;
@@ -18,6 +18,11 @@ R4& flueDiameter(FlueOpening o) {
     return r.FF();
 }
 
-void forgetNarrowedFlues() { NARROWED_FLUES = {}; }
+float flueInUse(FlueOpening o) {
+    const AsOperatedFlue& flue = AS_OPERATED_FLUES[o];
+    return flue.narrowed != 0 ? flue.used : float(flueDiameter(o));
+}
+
+void forgetAsOperatedFlues() { AS_OPERATED_FLUES = {}; }
 
 }  // namespace ovt
