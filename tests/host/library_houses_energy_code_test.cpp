@@ -109,7 +109,7 @@ TEST_F(LibraryHousesEnergyCode, EveryEraAndFoundationReachesTheComparisonOfResis
 // 0.173 = 1.00, passes (the crawl spaces' walls of RSI 3.77); RSI 0.78, the
 // board below it, is refused.
 TEST_F(LibraryHousesEnergyCode, SlabsAndHeatedCrawlSpaceFloorsAreHeldToTheFrostLineFloorValue) {
-    constexpr int kBoard105 = 3, kBoard078 = 9, kUnderTheWholeSlab = 4, kCrawlWall377 = 3;
+    constexpr int kBoard105 = 3, kBoard078 = 9, kUnderTheWholeSlab = 5, kCrawlWall377 = 3;
     struct Kind {
         int foundation, status;
         const char* label;
