@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,12 @@ protected:
     testing::TemporaryFolder outputs;
 };
 
-// Nothing a run prints may read as a NaN or an infinity.
+// Nothing a run prints may read as a NaN or an infinity: the words as a
+// number prints them, not letters inside a word (the temporary folders'
+// random names, printed with the files read, may hold "inf").
 bool printsNoNan(const testing::HostRun& run) {
-    for (const char* word : {"nan", "NaN", "inf", "Inf"}) {
-        if (run.out.find(word) != std::string::npos) return false;
-    }
-    return true;
+    static const std::regex notANumber(R"((^|[^A-Za-z0-9])(nan|inf|infinity)([^A-Za-z0-9]|$))", std::regex::icase);
+    return !std::regex_search(run.out, notANumber);
 }
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
