@@ -154,6 +154,21 @@ protected:
         ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
         EXPECT_EQ(RAWDAT.WTHREG, 2) << "Alberta";
     }
+    // The house `description` gives, built by the plain host's quick,
+    // priced at the electricity and gas blocks of `region` (two letters) and
+    // saved as USER/`name`.HDF.
+    std::filesystem::path madeByQuick(const std::string& name, const char* description, const char* region) {
+        const std::filesystem::path text = folder / "USER" / (name + ".txt"), file = folder / "USER" / (name + ".HDF");
+        std::ofstream(text) << description;
+        const QString blocks = QString::fromLatin1(region);
+        const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                                      QString::fromStdString(text.string()), QStringLiteral("build"),
+                                      QStringLiteral("rates"), blocks + QStringLiteral("-EL23"),
+                                      blocks + QStringLiteral("-NG23"), QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("0"), QStringLiteral("save"), QString::fromStdString(file.string())});
+        EXPECT_EQ(made.exit, 0) << made.err;
+        return file;
+    }
     // Energy Upgrade with `edit` run on its sheet once it shows.
     void energyUpgrade(const std::function<void(CUPGRDSHT&)>& edit) {
         DialogDriver driver;
@@ -373,17 +388,14 @@ TEST_P(UpgradeEndToEnd, TheHouseSavedAfterTheSheetIsTheBaseCaseWhole) {
 // calculate, the upgrade using less energy.
 TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
     constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
-    const std::filesystem::path text = folder / "USER/TESTED.txt", file = folder / "USER/TESTED.HDF";
-    std::ofstream(text) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
-                           "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
-                           "QemRel(11) = 80\nQemOpt(23) = 1\nQemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\n"
-                           "QemOpt(65) = 2\n";
-    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                                  QString::fromStdString(text.string()), QStringLiteral("build"),
-                                  QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
-                                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("save"),
-                                  QString::fromStdString(file.string())});
-    ASSERT_EQ(made.exit, 0) << made.err;
+    const std::filesystem::path file =
+        madeByQuick("TESTED",
+                    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
+                    "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
+                    "QemRel(11) = 80\nQemOpt(23) = 1\nQemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\n"
+                    "QemOpt(65) = 2\n",
+                    "ON");
+    ASSERT_FALSE(HasFailure());
     for (const char* airChanges : {"2.5", "1.5"}) {
         SCOPED_TRACE(airChanges);
         startProgram();
@@ -420,17 +432,14 @@ TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
 TEST_P(UpgradeEndToEnd, ATestedHousesUpgradeShowsTheLeakageAreaItIsCalculatedAt) {
     constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250, kLeakageArea = 1251;
     constexpr int kBuilderEnvelopeTab = 2;  // the house builder's Building Envelope
-    const std::filesystem::path text = folder / "USER/SK65.txt", file = folder / "USER/SK65.HDF";
-    std::ofstream(text) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\n"
-                           "QemRel(1) = 11\nQemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\n"
-                           "QemOpt(13) = 2\nQemOpt(23) = 1\nQemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\n"
-                           "QemOpt(65) = 2\nQemOpt(161) = 0\n";
-    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                                  QString::fromStdString(text.string()), QStringLiteral("build"),
-                                  QStringLiteral("rates"), QStringLiteral("SK-EL23"), QStringLiteral("SK-NG23"),
-                                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("save"),
-                                  QString::fromStdString(file.string())});
-    ASSERT_EQ(made.exit, 0) << made.err;
+    const std::filesystem::path file =
+        madeByQuick("SK65",
+                    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\n"
+                    "QemRel(1) = 11\nQemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\n"
+                    "QemOpt(13) = 2\nQemOpt(23) = 1\nQemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\n"
+                    "QemOpt(65) = 2\nQemOpt(161) = 0\n",
+                    "SK");
+    ASSERT_FALSE(HasFailure());
     startProgram();
     openHouse(file);
     // Blower Door Input from the sheet's envelope page: `act` on it, then OK.

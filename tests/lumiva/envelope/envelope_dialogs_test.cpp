@@ -38,6 +38,12 @@ constexpr int kVolume = 1252, kAirChanges = 1250, kPressure10 = 1000, kPressure4
 
 QColor textColour(ui::Dialog& d, int id) { return d.control(id)->palette().color(QPalette::Text); }
 
+// The user leaves the field.
+void leave(ui::Dialog& d, int id) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(d.control(id), &out);
+}
+
 class EnvelopeDialogs : public EnvelopeFixture {
 protected:
     // Runs the dialog with `act`, which ends it; answers the button that did.
@@ -319,10 +325,6 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
         {false, 1252, "-5", ui::kMessageRealRange, "20000"},  {false, 1250, "-3", ui::kMessageRealRange, "50"},
         {false, 1250, "51", ui::kMessageRealRange, "50"},     {false, 1251, "-1", ui::kMessageRealRange, "999999"},
     };
-    const auto leave = [](ui::Dialog& d, int id) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(d.control(id), &out);
-    };
     for (const char* language : {"en", "fr"}) {
         if (std::string(language) == "fr") app->frame()->SwitchToFrench();
         for (const Case& c : cases) {
@@ -373,10 +375,6 @@ TEST_F(EnvelopeDialogs, InTheUpgradeOfATestedHouseTheLeakageAreaFollowsTheRate) 
     int32_t status = -1;
     MEMTRAN(MEMTRAN_SAVBASE, status);
     app->values().SheetMode = shell::kUpgradeSheetKind;
-    const auto leave = [](ui::Dialog& d, int id) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(d.control(id), &out);
-    };
     const auto area = [](ui::Dialog& d) { return d.controlText(kLeakageArea).toStdString(); };
     std::vector<std::string> shown;
     bool greyed = false, typable = false;

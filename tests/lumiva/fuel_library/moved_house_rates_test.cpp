@@ -25,6 +25,7 @@
 #include "app/lumiva/result_dialogs.h"
 #include "fuel_library_fixture.h"
 #include "lumiva/builder/builder_fixture.h"
+#include "lumiva/calculated_total.h"
 #include "lumiva/host_costs.h"
 #include "platform/cp1252.h"
 #include "platform/ui/framework_commands.h"
@@ -98,13 +99,7 @@ protected:
     // Alt+C's total cost.
     float calculatedTotal() {
         DialogDriver driver;
-        QString total;
-        driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&total](ui::Dialog& d) {
-            total = d.controlText(kResultCostIds[5]);
-            d.controlAs<QPushButton>(ui::kIdOk)->click();
-        });
-        EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
-        return total.toFloat();
+        return testing::calculatedTotal(*app, driver);
     }
 
     void save() {
