@@ -100,10 +100,11 @@ protected:
 
     // File Open of `house`; `act` on its builder, every change alert
     // answered with `answer`; the builder left with `leave`, OK or Cancel.
-    // The alerts shown.
+    // The alerts shown; `boxes` holds the boxes.
     int changed(const std::filesystem::path& house, int answer, const std::function<void(Sheet&, DialogDriver&)>& act,
                 int leave = ui::kIdOk) {
         app->closeAllDocuments(true);
+        boxes.clear();
         DialogDriver driver;
         for (int k = 0; k < 3; ++k)
             driver.whenOpens(shownTemplate(kChangeAlertTemplate),
@@ -169,6 +170,7 @@ TEST_F(GeometryFollowsTheHouse, StoreysChangedAreTheHouseMadeAnew) {
         for (const int answer : {kGeometry, kYesAll}) {
             SCOPED_TRACE(answer == kGeometry ? "Geometry" : "Yes - All");
             EXPECT_EQ(changed(house, answer, [&c](Sheet& sheet, DialogDriver&) { floors(sheet, c.floorsIndex); }), 1);
+            EXPECT_TRUE(boxes.shown().empty()) << lastBox();
             EXPECT_EQ(calculated(), anew);
         }
     }
@@ -231,6 +233,7 @@ TEST_F(GeometryFollowsTheHouse, AWalkoutsHeightChangedIsTheWalkoutMadeAnew) {
                               click(sheet.mainSelectors(), lumiva::selectors::kDimensions);
                           }),
                   0);
+        EXPECT_TRUE(boxes.shown().empty()) << lastBox();
         EXPECT_EQ(QEM001.QemRelFlg(241), 0);
         EXPECT_EQ(calculated(), anew);
     }
