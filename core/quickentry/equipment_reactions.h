@@ -3,7 +3,8 @@
 // as to choosing that entry; choosing a heating type sets the efficiency
 // shown (the core's default efficiency of the type and fuel, the COP of an
 // electric heat pump) and the kinds offered for it; choosing a water heater
-// sets its energy factor. The page and the hosts' descriptions read these
+// sets its energy factor; choosing a ventilation system sets an exhaust-only
+// system's flow and the heat-recovery efficiency. The page and the hosts' descriptions read these
 // values here, so a described house gets the equipment a user making the
 // same choices on the page gets.
 #pragma once
@@ -115,6 +116,30 @@ inline ranges::Range energyFactorRange(int32_t position, int32_t waterHeater) {
     const bool heatPump = position == 0 && waterHeater >= kFirstHeatPumpWaterHeater &&
                           hotWaterEquipmentOf(position).holds(waterHeater);
     return heatPump ? ranges::MechanicalsForm::heatPumpEnergyFactor : ranges::MechanicalsForm::energyFactor;
+}
+
+// The ventilation systems of the page's list (QemOpt(14), from 1): none, a
+// heat-recovery ventilator, balanced without heat recovery, exhaust only,
+// and a heat-recovery ventilator with extra exhaust.
+inline constexpr int32_t kHeatRecoveryVentilation = 2, kExhaustOnlyVentilation = 4,
+                         kHeatRecoveryWithExhaust = 5;
+
+inline bool recoversHeat(int32_t kind) { return kind == kHeatRecoveryVentilation || kind == kHeatRecoveryWithExhaust; }
+
+// Choosing the ventilation system `kind` (QemOpt(14), from 1) sets an
+// exhaust-only system's flow to a bathroom fan's 10 cfm (4.72 L/s in a
+// metric house), and the heat-recovery efficiency at 0 C to the 55 % of a
+// typical ventilator, or to none for a system that recovers no heat; the
+// supply flow and the other flows stay as they are.
+struct VentilationReaction {
+    std::optional<float> exhaustFlow;  // none: the exhaust flow shown stays
+    float recoveryEfficiency;
+};
+inline constexpr float kExhaustOnlyLitres = 4.72f, kExhaustOnlyCfm = 10.0f, kTypicalRecovery = 55.0f;
+inline VentilationReaction ventilationReaction(int32_t kind, bool metricHouse) {
+    std::optional<float> exhaust;
+    if (kind == kExhaustOnlyVentilation) exhaust = metricHouse ? kExhaustOnlyLitres : kExhaustOnlyCfm;
+    return {exhaust, recoversHeat(kind) ? kTypicalRecovery : 0.0f};
 }
 
 }  // namespace ovt::qem

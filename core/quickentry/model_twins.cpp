@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/described_mechanicals.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/fuel_equipment.h"
@@ -385,6 +386,7 @@ std::string matchSelectorTwins(const DescribedLines& description) {
 std::string matchPageTwins(const DescribedLines& description) {
     if (std::string why = matchFuel(description, "heating", kHeatingSystem); !why.empty()) return why;
     if (std::string why = matchFuel(description, "hot-water", kHotWaterSystem); !why.empty()) return why;
+    if (std::string why = matchHeatingCapacity(description); !why.empty()) return why;
     return matchCrawlSpaceFloor(description);
 }
 
@@ -412,6 +414,7 @@ std::string matchEquipmentLists(const DescribedLines& description, const HeldEqu
     // chooses one, the one shown too; a heating type's efficiency only when
     // the type changes.
     if (chosen || systemLines(description, kHotWaterSystem).type != 0) takeEnergyFactor(description, taken);
+    takeVentilationFlows(description, taken);
     return {};
 }
 

@@ -37,9 +37,7 @@ constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelLi
 constexpr int32_t kBaseLoadUnitString = 62488;
 constexpr int kOccupantChoices = 9;
 constexpr int kBrandModelWidth = 30;
-constexpr int kExhaustOnly = 3, kHeatRecovery = 1, kHeatRecoveryWithExhaust = 4;
 constexpr int kNoAirConditioner = 3;
-constexpr float kExhaustLitres = 4.72f, kExhaustCfm = 10.0f, kRecoveryDefault = 55.0f;
 
 int yesNo(int checked) { return checked == 1 ? 1 : 2; }
 int yesMinus(int checked) { return checked == 1 ? 1 : -1; }
@@ -379,9 +377,10 @@ void CQEMPG4::onHotWaterType() {
 }
 
 void CQEMPG4::enableVentilation(int type) {
+    const int32_t kind = type + 1;
     for (const int id : {kSupply, kExhaust, kRecoveryEfficiency}) enableControl(id, type != 0);
-    if (type == kExhaustOnly) enableControl(kSupply, false);
-    enableControl(kRecoveryEfficiency, type == kHeatRecovery || type == kHeatRecoveryWithExhaust);
+    if (kind == qem::kExhaustOnlyVentilation) enableControl(kSupply, false);
+    enableControl(kRecoveryEfficiency, qem::recoversHeat(kind));
 }
 
 void CQEMPG4::onVentilationType() {
@@ -390,13 +389,11 @@ void CQEMPG4::onVentilationType() {
     if (type == lastVentilationType_) return;
     lastVentilationType_ = type;
     enableVentilation(type);
-    if (type == kExhaustOnly) exhaust_ = metricModel() ? kExhaustLitres : kExhaustCfm;
-    if (type == kHeatRecovery || type == kHeatRecoveryWithExhaust) {
-        recoveryEfficiency_ = kRecoveryDefault;
-    } else {
-        recoveryEfficiency_ = 0;
-        QEM001.QemRel(18) = 0.0f;
-    }
+    const int32_t kind = type + 1;
+    const qem::VentilationReaction reaction = qem::ventilationReaction(kind, metricModel());
+    if (reaction.exhaustFlow) exhaust_ = *reaction.exhaustFlow;
+    recoveryEfficiency_ = reaction.recoveryEfficiency;
+    if (!qem::recoversHeat(kind)) QEM001.QemRel(18) = 0.0f;
     show();
 }
 
