@@ -149,6 +149,31 @@ TEST_F(CombinationHotWater, TheWaterIsCountedOnceAtTheWaterHeaterTheReportNames)
     EXPECT_EQ(costs[3], "291.97 GJ       13168.38");
 }
 
+// quick says the coil it builds and takes its energy factor, as the page
+// shows it; a description giving another factor beside it is refused,
+// naming the lines, as a factor the page cannot be given.
+TEST_F(CombinationHotWater, QuickSaysTheCoilAndRefusesAnotherEnergyFactorBesideIt) {
+    const std::string plan = combination(kFuels[1]) + kNoWaterHeater;
+    const testing::HostRun said = host({"quick", files.write("said.txt", plan).string()});
+    ASSERT_EQ(said.status, 0) << said.err;
+    EXPECT_NE(said.out.find("The hot-water type QemOpt(13) = 1 (Not applicable) beside the heating type QemOpt(11) = "
+                            "11 (Combination system) is the combination system's tankless coil, the water heater 3 "
+                            "(Tankless coil) of the fuel 3 (Oil), at the energy factor the Mechanicals page shows "
+                            "for it, QemRel(12) = 0.4\n"),
+              std::string::npos)
+        << said.out;
+
+    const testing::HostRun same = host({"quick", files.write("same.txt", plan + "QemRel(12) = 0.40\n").string()});
+    EXPECT_EQ(same.status, 0) << same.err;
+    const testing::HostRun refused = host({"quick", files.write("other.txt", plan + "QemRel(12) = 0.7\n").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("lines 6, 7 and 8: the hot-water type QemOpt(13) = 1 (Not applicable) beside the "
+                               "heating type QemOpt(11) = 11"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("shows for it, 0.4, not QemRel(12) = 0.7"), std::string::npos) << refused.err;
+}
+
 // The gas furnace and tank of the record upgraded, as Energy Upgrade does,
 // to the gas heat pump with "Not applicable": the upgrade case costs what
 // the heat pump with its coil costs, so what it saves is the space heating
