@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/report_lines.h"
 #include "host/run_host.h"
 #include "host/shipped_data.h"
 #include "platform/cp1252.h"
@@ -20,6 +21,8 @@
 
 namespace ovt {
 namespace {
+
+using testing::lineValue;
 
 // A middle row unit of the standard library at Ottawa, 1985, heated by the
 // electric list's heat pump QemOpt(11).
@@ -41,16 +44,7 @@ const HeatPump kHeatPumps[] = {
     {7, "", "Ground-source heat pump", "Thermopompe géothermique", "Baseboards"},
 };
 
-// The text after `label` on the first line of `report` holding it, its
-// leading blanks dropped; "none" when no line holds it.
-std::string after(const std::string& report, const std::string& label) {
-    const std::size_t at = report.find(label);
-    if (at == std::string::npos) return "none";
-    const std::size_t from = report.find_first_not_of(' ', at + label.size());
-    return report.substr(from, report.find('\r', from) - from);
-}
-
-std::string trimmed(std::string text) {
+std::string withoutBlanks(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
 }
@@ -66,7 +60,7 @@ protected:
     std::string tableValue(const std::string& name, const char* column) const {
         const testing::ImportedTable table = testing::readImportedTable(output(name));
         EXPECT_EQ(table.problem, "") << name;
-        return trimmed(table.value(column).value_or("no " + std::string(column)));
+        return withoutBlanks(table.value(column).value_or("no " + std::string(column)));
     }
 
     testing::TemporaryFolder home, files, outputs;
@@ -96,14 +90,14 @@ TEST_F(HeatPumpNames, TheReportAndTheResultsTableNameEachFigure) {
         SCOPED_TRACE(n);
         const std::string report = text("hp" + n + ".rpt"), us = text("hp" + n + "-us.rpt"),
                           french = text("hp" + n + "-fr.rpt");
-        EXPECT_EQ(after(report, "Primary Electricity"), h.english);
+        EXPECT_EQ(lineValue(report, "Primary Electricity"), h.english);
         EXPECT_EQ(tableValue("hp" + n + ".Txt", "pHeatEqp"), h.english);
         EXPECT_EQ(tableValue("hp" + n + "f.Txt", "pHeatEqp"), h.french);
         EXPECT_NE(tableValue("hp" + n + ".Txt", "pHeatEqp"), h.backup);
 
         // The ratio the table gives as the heating efficiency, to its two decimals.
-        const std::string ratio = after(report, "Heating system seasonal performance");
-        EXPECT_EQ(ratio, after(french, "Performance saisonnière du chauffage"));
+        const std::string ratio = lineValue(report, "Heating system seasonal performance");
+        EXPECT_EQ(ratio, lineValue(french, "Performance saisonnière du chauffage"));
         EXPECT_NEAR(std::stod(ratio), std::stod(tableValue("hp" + n + ".Txt", "SHeff")), 0.005) << ratio;
         for (const std::string* t : {&report, &us, &french}) {
             EXPECT_EQ(t->find("Heat pump seasonal"), std::string::npos);
@@ -111,11 +105,11 @@ TEST_F(HeatPumpNames, TheReportAndTheResultsTableNameEachFigure) {
             EXPECT_EQ(t->find("Rapport de puissance"), std::string::npos);
         }
         const bool hspf = *h.rating != 0;
-        EXPECT_EQ(after(report, "HSPF entered"), hspf ? "8.50" : "none");
-        EXPECT_EQ(after(us, "HSPF entered"), hspf ? "8.50" : "none");
-        EXPECT_EQ(after(french, "HSPF saisi"), hspf ? "8.50" : "none");
-        EXPECT_NE(after(report, "COP at   8.3 C"), "none");
-        EXPECT_NE(after(us, "COP at  47.0 F"), "none");
+        EXPECT_EQ(lineValue(report, "HSPF entered"), hspf ? "8.50" : "none");
+        EXPECT_EQ(lineValue(us, "HSPF entered"), hspf ? "8.50" : "none");
+        EXPECT_EQ(lineValue(french, "HSPF saisi"), hspf ? "8.50" : "none");
+        EXPECT_NE(lineValue(report, "COP at   8.3 C"), "none");
+        EXPECT_NE(lineValue(us, "COP at  47.0 F"), "none");
     }
 }
 

@@ -296,7 +296,8 @@ TEST_F(ReportEndToEndTest, AHeatPumpHousesHeatingEquipmentIsItsHeatPump) {
         ASSERT_NO_FATAL_FAILURE(buildAndTable({{"A", row + "5\n"}, {"G", row + "6\n"}, {"W", row + "7\n"}}, l.before));
         for (const auto& [house, named] : {std::pair{"A", l.air}, std::pair{"G", l.air}, std::pair{"W", l.ground}}) {
             passFile({house}, l.number, 1);
-            const std::string text = printed(std::string("heat-pump-") + house + "-" + std::to_string(l.number) + ".pdf");
+            const std::string pdf = std::string("heat-pump-") + house + "-" + std::to_string(l.number) + ".pdf";
+            const std::string text = printed(pdf);
             EXPECT_TRUE(std::regex_search(text, std::regex(std::string(l.label) + "\\s+" + named + "\\s*\n")))
                 << house << "\n" << text;
         }
