@@ -34,7 +34,8 @@ inline constexpr int32_t kFirstElectricHeatPump = 5, kWaterSourceHeatPump = 7;
 inline constexpr float kAirSourceCop = 2.0f, kWaterSourceCop = 3.0f;
 // The combination system of the gas, oil and propane lists (QemOpt(11) 11):
 // oil's at the core's default efficiency of its type, gas and propane's
-// fuel-fired heat pump at the efficiency shown.
+// fuel-fired heat pump at the efficiency shown; beside no water heater it
+// heats the water with its tankless coil (combinationCoil below).
 inline constexpr int32_t kCombinationChoice = 11;
 
 struct HeatingTypeReaction {
@@ -105,6 +106,28 @@ inline std::optional<float> energyFactorOnChoice(int32_t position, int32_t water
     const auto& row = kEnergyFactors[std::size_t(std::clamp(position, 0, kFirstWoodPosition))];
     if (waterHeater < 1 || waterHeater > int32_t(row.size())) return 0.0f;
     return row[std::size_t(waterHeater - 1)];
+}
+
+// A combination heating entry (natural gas, oil and propane 11 and 12)
+// beside no water heater (QemOpt(13) 1, "Not applicable" in every
+// hot-water list) heats the water with its tankless coil: the house is
+// built with the heating fuel's tankless coil (QemOpt(13) 4 of natural gas
+// and propane, 3 of oil) at the energy factor the page sets for that coil,
+// which the page shows in place of an energy factor of its own. None for
+// any other heating entry or beside a water heater, which heats the water
+// itself.
+struct CombinationCoil {
+    int32_t fuel = 0;         // QemOpt(12): the heating fuel
+    int32_t waterHeater = 0;  // QemOpt(13)
+    float energyFactor = 0.0f;
+};
+inline constexpr int32_t kGasTanklessCoil = 4, kOilTanklessCoil = 3;
+inline std::optional<CombinationCoil> combinationCoil(int32_t heatingFuel, int32_t heatingEntry,
+                                                      int32_t waterHeater) {
+    if (waterHeater > kNoWaterHeater || !hasPairedHeatingEntries(heatingFuel)) return std::nullopt;
+    if (!isCombinationType(heatingFuel, heatingTypeOfEntry(heatingFuel, heatingEntry))) return std::nullopt;
+    const int32_t coil = heatingFuel == kOilFuel ? kOilTanklessCoil : kGasTanklessCoil;
+    return CombinationCoil{heatingFuel, coil, *energyFactorOnChoice(heatingFuel - 1, coil)};
 }
 
 // The range of the energy factor of the water heater `waterHeater`

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include <optional>
+#include <string>
 
 #include "app/lumiva/builder/model_units.h"
 #include "app/lumiva/core_fields.h"
@@ -22,6 +23,7 @@
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
@@ -34,7 +36,7 @@ using Ranges = ranges::MechanicalsForm;
 
 constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelList = 51, kHotWaterFuelList = 578,
               kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567;
-constexpr int32_t kBaseLoadUnitString = 62488;
+constexpr int32_t kBaseLoadUnitString = 62488, kCombinationCoilString = 62494;
 constexpr int kOccupantChoices = 9;
 constexpr int kBrandModelWidth = 30;
 constexpr int kNoAirConditioner = 3;
@@ -323,6 +325,7 @@ bool CQEMPG4::onSetActive() {
         onHotWaterType();
         lastHotWaterFuel_ = hotWaterFuel_;
     }
+    showCombinationCoil();
     enableVentilation(ventilationType_);
     shell::tellRunningSheet(this, runningSheetKind(), true, true);
     return true;
@@ -354,6 +357,7 @@ void CQEMPG4::onHeatingType() {
     if (reaction.efficiency) efficiency_ = *reaction.efficiency;
     efficiencyKind_ = qem::kFirstEfficiencyKind - 1;
     show();
+    showCombinationCoil();
 }
 
 void CQEMPG4::onHotWaterFuel() {
@@ -369,11 +373,35 @@ void CQEMPG4::onHotWaterFuel() {
 }
 
 void CQEMPG4::onHotWaterType() {
-    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= qem::kNoHotWaterPosition) return;
-    updateData(true);
-    if (const std::optional<float> factor = qem::energyFactorOnChoice(hotWaterFuel_, hotWaterType_ + 1))
-        energyFactor_ = *factor;
-    show();
+    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() < qem::kNoHotWaterPosition) {
+        updateData(true);
+        if (const std::optional<float> factor = qem::energyFactorOnChoice(hotWaterFuel_, hotWaterType_ + 1))
+            energyFactor_ = *factor;
+        show();
+    }
+    showCombinationCoil();
+}
+
+// No water heater beside a combination heating entry is the combination
+// system's tankless coil, which the house is built with: the hot-water
+// type names it in place of "Not applicable", and the energy factor shown,
+// which the user cannot change, is the coil's.
+void CQEMPG4::showCombinationCoil() {
+    const int heatingFuel = controlAs<QComboBox>(kHeatingFuel)->currentIndex();
+    auto* waterHeaters = controlAs<QComboBox>(kHotWaterType);
+    const std::optional<qem::CombinationCoil> coil =
+        qem::combinationCoil(qem::fuelOfPosition(heatingFuel, {}).fuel,
+                             controlAs<QComboBox>(kHeatingType)->currentIndex() + 1, waterHeaters->currentIndex() + 1);
+    if (waterHeaters->count() > 0) {
+        std::string none;
+        shell::GetCoreListItem(hotWaterTypeList(controlAs<QComboBox>(kHotWaterFuel)->currentIndex()).list, 1, none);
+        waterHeaters->setItemText(0, coil ? ui::loadText(kCombinationCoilString) : QString::fromStdString(none));
+    }
+    enableControl(kEnergyFactor, !coil);
+    if (!coil) return;
+    energyFactor_ = coil->energyFactor;
+    ui::DataExchange dx(*this, false);
+    shell::DDX_TextLang(dx, kEnergyFactor, energyFactor_);
 }
 
 void CQEMPG4::enableVentilation(int type) {

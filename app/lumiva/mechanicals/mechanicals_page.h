@@ -69,6 +69,7 @@ private:
     void onHeatingType();
     void onHotWaterFuel();
     void onHotWaterType();
+    void showCombinationCoil();
     void onVentilationType();
     void onCoolingType();
     void onApplianceChange();

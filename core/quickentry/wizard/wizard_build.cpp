@@ -229,11 +229,18 @@ bool twinsRefused(int32_t& status) {
 // The water heater answered takes the energy factor the Mechanicals page
 // sets for it, as the same choice made on the page gives it; the generator's
 // own factor of the kind is its rating's (0.720 for a gas tankless coil,
-// where the page sets 0.48). "Not applicable" keeps none.
+// where the page sets 0.48). "Not applicable" keeps none, but beside a
+// combination heating system takes the factor of the system's tankless
+// coil, which heats the water and which the page shows.
 void takeEnergyFactorOfPage() {
     const int32_t position = qem::fuelPositionShown(qem::kHotWaterSystem);
-    if (const auto factor = qem::energyFactorOnChoice(position, opt(qem::kHotWaterSystem.equipment)))
+    const int32_t waterHeater = opt(qem::kHotWaterSystem.equipment);
+    if (const auto coil = qem::combinationCoil(opt(qem::kHeatingSystem.fuel), opt(qem::kHeatingSystem.equipment),
+                                               waterHeater)) {
+        rel(12) = coil->energyFactor;
+    } else if (const auto factor = qem::energyFactorOnChoice(position, waterHeater)) {
         rel(12) = *factor;
+    }
 }
 
 void traceAnswers(Entry entry) {
