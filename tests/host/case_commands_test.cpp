@@ -173,6 +173,76 @@ TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
     }
 }
 
+// A Saskatoon 1965 two-storey house tested at 6.5 ACH, its upgrade case a
+// flat ceiling at RSI 9.0 and 2.5 ACH, each measure costed and calculated
+// alone: the savings table is the one against the base case whichever case
+// the commands before left working, and the case that was working is
+// working after it; measures the run chose stay chosen.
+TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
+    const std::filesystem::path description = outputs.path() / "sk.txt", base = outputs.path() / "SK65.HDF",
+                                chosen = outputs.path() / "CHOSEN.HDF", unchosen = outputs.path() / "UNCHOSEN.HDF",
+                                kept = outputs.path() / "KEPT.HDF";
+    std::ofstream(description) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\n"
+                                  "QemRel(1) = 11\nQemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\n"
+                                  "QemOpt(13) = 2\nQemOpt(23) = 1\nQemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\n"
+                                  "QemOpt(65) = 2\nQemOpt(161) = 0\n";
+    const testing::HostRun made = run({"--type", "2001", "quick", description.string(), "build", "rates", "SK-EL23",
+                                       "SK-NG23", "0", "0", "0", "save", base.string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    const auto upgrade = [] {
+        QEM001.QemOpt(16) = 2;  // the value typed
+        QEM001.QemRel(104) = 9.0f;
+        int32_t status = 16;
+        QEMFUN(16, status);
+        ASSERT_EQ(status, 0);
+        QEM001.QemRel(5) = 2.5f;
+        float area = 0.0f;
+        FIX_AS_OP(area);
+        QEM001.QemRel(6) = area;
+        QEM001.ECMflags(32) = 1;  // each measure alone
+        QEM001.ECMopt2(2) = 1500.0f;
+        QEM001.ECMopt2(11) = 2000.0f;
+    };
+    testing::saveWithUpgrade(base, chosen, upgrade);
+    testing::saveWithUpgrade(base, unchosen, upgrade, false);
+
+    const auto open = [](const std::filesystem::path& file, std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--type", "2001", "open", file.string()});
+        return commands;
+    };
+    const testing::HostRun alone = run(open(chosen, {"savings"}));
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::string table = savingsTable(alone.out);
+    const std::vector<std::string> all = savingsRow(table, "all measures");
+    ASSERT_FALSE(savingsRow(table, "air tightness").empty() || all.empty()) << table;
+    EXPECT_GT(std::stod(all[3]), 100.0) << "dollars the two measures save: " << table;
+    for (const std::vector<std::string>& before :
+         {std::vector<std::string>{"case", "base"}, std::vector<std::string>{"case", "upgrade"},
+          std::vector<std::string>{"case", "upgrade", "calc"}}) {
+        std::vector<std::string> commands = before;
+        commands.push_back("savings");
+        const testing::HostRun after = run(open(chosen, commands));
+        EXPECT_EQ(after.status, 0) << after.err;
+        EXPECT_EQ(savingsTable(after.out), table) << before.back();
+    }
+
+    // The case calculated after the run is the upgrade case, all measures.
+    const testing::HostRun working = run(open(chosen, {"case", "upgrade", "savings", "calc"}));
+    ASSERT_EQ(working.status, 0) << working.err;
+    const std::size_t total = working.out.rfind("\nTotal ");
+    ASSERT_NE(total, std::string::npos) << working.out;
+    const std::string upgradeTotal = working.out.substr(total, working.out.find('\n', total + 1) - total);
+    EXPECT_EQ(upgradeTotal.substr(upgradeTotal.rfind(' ') + 1), all[1]) << working.out;
+
+    const testing::HostRun marked = run(open(unchosen, {"case", "upgrade", "savings", "save", kept.string(), "open",
+                                                        kept.string(), "case", "base", "savings"}));
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    const std::size_t named = marked.out.find("Measures in which the cases differ: flat ceiling, air tightness\n");
+    ASSERT_NE(named, std::string::npos) << marked.out;
+    EXPECT_EQ(marked.out.find("Measures in which", named + 1), std::string::npos) << "kept with the house";
+}
+
 TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {
     const testing::HostRun result = run({"new", "case", "other"});
     EXPECT_EQ(result.status, 1);
