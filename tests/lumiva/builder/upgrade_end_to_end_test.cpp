@@ -207,6 +207,29 @@ protected:
         EXPECT_EQ(driver.opened(), std::vector<int32_t>{dialog}) << "both cases in one dialog";
         return shown;
     }
+    // The quick-entry house `description` made by the plain host, `then`
+    // run after its generation, and saved as USER/<name>.HDF.
+    std::filesystem::path hostHouse(const std::string& name, const std::string& description, QStringList then) {
+        const std::filesystem::path text = folder / ("USER/" + name + ".txt"), file = folder / ("USER/" + name + ".HDF");
+        std::ofstream(text) << description;
+        QStringList commands{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                             QString::fromStdString(text.string()), QStringLiteral("build")};
+        commands << then << QStringLiteral("save") << QString::fromStdString(file.string());
+        const HostRun made = runHost(commands);
+        EXPECT_EQ(made.exit, 0) << made.err;
+        return file;
+    }
+    // Blower Door Input from the envelope page: the air change rate at 50 Pa
+    // typed, OK.
+    static void typeAirChangeRate(CUPGRDSHT& sheet, const QString& rate) {
+        constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&rate](ui::Dialog& d) {
+            d.setControlText(kAirChangesAt50Pa, rate);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+    }
 };
 
 TEST_P(UpgradeEndToEnd, RaisedCeilingInsulationCalculatedSavedOpenedAgainAndReset) {
@@ -383,18 +406,13 @@ TEST_P(UpgradeEndToEnd, TheHouseSavedAfterTheSheetIsTheBaseCaseWhole) {
 // Input, a lower air change rate alone: the sheet takes it, and both cases
 // calculate, the upgrade using less energy.
 TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
-    constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
-    const std::filesystem::path text = folder / "USER/TESTED.txt", file = folder / "USER/TESTED.HDF";
-    std::ofstream(text) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
-                           "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
-                           "QemRel(11) = 80\nQemOpt(23) = 1\nQemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\n"
-                           "QemOpt(65) = 2\n";
-    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                                  QString::fromStdString(text.string()), QStringLiteral("build"),
-                                  QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
-                                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("save"),
-                                  QString::fromStdString(file.string())});
-    ASSERT_EQ(made.exit, 0) << made.err;
+    const std::filesystem::path file =
+        hostHouse("TESTED",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\nQemRel(1) = 10\n"
+                  "QemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\nQemRel(11) = 80\nQemOpt(23) = 1\n"
+                  "QemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\nQemOpt(65) = 2\n",
+                  {QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0")});
     for (const char* airChanges : {"2.5", "1.5"}) {
         SCOPED_TRACE(airChanges);
         startProgram();
@@ -403,12 +421,7 @@ TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
         energyUpgrade([&](CUPGRDSHT& sheet) {
             QComboBox* choice = insulation(sheet);
             choice->setCurrentIndex(choice->count() - 1);
-            DialogDriver driver;
-            driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&](ui::Dialog& d) {
-                d.setControlText(kAirChangesAt50Pa, QString::fromLatin1(airChanges));
-                d.controlAs<QPushButton>(ui::kIdOk)->click();
-            });
-            sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+            typeAirChangeRate(sheet, QString::fromLatin1(airChanges));
             const bool accepted = sheet.pressOK();
             EXPECT_TRUE(accepted) << (boxes.shown().empty() ? std::string() : boxes.shown().back().text);
             if (!accepted) sheet.pressCancel();
@@ -429,27 +442,19 @@ TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
 // shows what the next one shows, and the plain host calculates the saved
 // upgrade case to the same cent.
 TEST_P(UpgradeEndToEnd, ATestedUpgradeCalculatesTheFirstTimeAsEveryTime) {
-    constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
-    const std::filesystem::path text = folder / "USER/SSM88B.txt", file = folder / "USER/SSM88B.HDF";
-    std::ofstream(text) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 57\nQemOpt(2) = 1988\nQemOpt(3) = 3\nQemOpt(7) = 4\n"
-                           "QemRel(230) = 10.4\nQemRel(231) = 8.5\nQemRel(234) = 2.44\nQemOpt(10) = 2\nQemOpt(11) = 3\n"
-                           "QemOpt(12) = 2\nQemOpt(13) = 3\nQemOpt(23) = 1\nQemOpt(28) = 1\nQemOpt(65) = 2\n"
-                           "QemRel(5) = 3.5\nQemRel(6) = 750\nQemOpt(56) = 1\nQemRel(80) = 200\nQemOpt(138) = 2\n";
-    const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                                  QString::fromStdString(text.string()), QStringLiteral("build"),
-                                  QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
-                                  QStringLiteral("ON-OI23"), QStringLiteral("ON-PR23"), QStringLiteral("ON-WD23"),
-                                  QStringLiteral("calc"), QStringLiteral("save"), QString::fromStdString(file.string())});
-    ASSERT_EQ(made.exit, 0) << made.err;
+    const std::filesystem::path file =
+        hostHouse("SSM88B",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 57\nQemOpt(2) = 1988\nQemOpt(3) = 3\nQemOpt(7) = 4\n"
+                  "QemRel(230) = 10.4\nQemRel(231) = 8.5\nQemRel(234) = 2.44\nQemOpt(10) = 2\nQemOpt(11) = 3\n"
+                  "QemOpt(12) = 2\nQemOpt(13) = 3\nQemOpt(23) = 1\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemRel(5) = 3.5\n"
+                  "QemRel(6) = 750\nQemOpt(56) = 1\nQemRel(80) = 200\nQemOpt(138) = 2\n",
+                  {QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
+                   QStringLiteral("ON-OI23"), QStringLiteral("ON-PR23"), QStringLiteral("ON-WD23"),
+                   QStringLiteral("calc")});
     startProgram();
     openHouse(file);
     energyUpgrade([this](CUPGRDSHT& sheet) {
-        DialogDriver driver;
-        driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [](ui::Dialog& d) {
-            d.setControlText(kAirChangesAt50Pa, QStringLiteral("2.0"));
-            d.controlAs<QPushButton>(ui::kIdOk)->click();
-        });
-        sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+        typeAirChangeRate(sheet, QStringLiteral("2.0"));
         EXPECT_TRUE(sheet.setActivePage(CUPGRDSHT::kMechanicalsTab));
         ui::PropertyPage* mechanicals = sheet.page(CUPGRDSHT::kMechanicalsTab);
         auto* type = mechanicals->controlAs<QComboBox>(lumiva::mech::kHeatingType);
