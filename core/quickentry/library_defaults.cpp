@@ -399,8 +399,12 @@ void qem::giveCalledCeilingsRoofs() {
 }
 
 void qem::takeRecordFoundation() {
-    WorkingCopy w = workingCopy();
-    applyFoundation(w);
+    if (libraryRecordGiven()) {
+        WorkingCopy w = workingCopy();
+        applyFoundation(w);
+    } else {
+        defaultHouseFoundation();
+    }
     for (int32_t n : kFoundationValues) QEM001.QemRelFlg(n) = 0;
     if (crawlSpace(opt(7))) takeCrawlSpaceFloorOfChoice();
 }

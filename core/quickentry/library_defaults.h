@@ -36,9 +36,9 @@ bool libraryRecordGiven();
 void giveCalledCeilingsRoofs();
 
 // The choices, values and codes of the foundation page of the model's
-// foundation type as the record gives them to a house of that type (their
-// composite marks cleared), and for a crawl space the floor above as its
-// page works it out.
+// foundation type as the record gives them to a house of that type, or
+// without a record as the default house holds them (their composite marks
+// cleared), and for a crawl space the floor above as its page works it out.
 void takeRecordFoundation();
 
 }  // namespace ovt::qem
