@@ -55,6 +55,9 @@ const std::string kOttawa =
     "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\nQemRel(1) = 10\nQemRel(2) = 8\n"
     "QemOpt(7) = 1\nQemOpt(161) = 0\n";
 const std::string kOneStorey = kOttawa + "QemOpt(3) = 1\n";
+// The same house in feet (imperial) and in US units.
+const std::string kInFeet = kOttawa + "QemOpt(6) = 2\nQemRel(1) = 32.8\nQemRel(2) = 26.25\n";
+const std::string kInUsUnits = kOttawa + "QemOpt(6) = 3\nQemRel(1) = 32.8\nQemRel(2) = 26.25\n";
 // A two-car garage under the house's corner, its floor exposed.
 const std::string kUnderTheCorner = kOttawa + "QemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(35) = 4\n";
 
@@ -172,6 +175,9 @@ TEST_F(ChangedHouse, ACeilingBroughtBackTakesTheRecordsRoof) {
          kOttawa + "QemOpt(3) = 2\n", 1, true},
         {"half flat ceilings", kOneStorey, choose(lumiva::selectors::kCeiling, kHalfFlatCeilings),
          kOneStorey + "QemOpt(27) = 6\n", 0, false},
+        {"half flat ceilings, US units", kInUsUnits + "QemOpt(3) = 1\n",
+         choose(lumiva::selectors::kCeiling, kHalfFlatCeilings), kInUsUnits + "QemOpt(3) = 1\nQemOpt(27) = 6\n", 0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +236,9 @@ TEST_F(ChangedHouse, AFoundationMovedToAnotherPageTakesThatPagesDefaults) {
         {"crawl space to basement", crawl, kFullBasement, kOttawa, kBasementPage},
         {"basement to slab", kOttawa, kSlab, slab, kSlabPage},
         {"slab to crawl space", slab, kClosedCrawlSpace, crawl, kCrawlPage},
+        {"basement to crawl space, in feet", kInFeet, kClosedCrawlSpace, kInFeet + "QemOpt(7) = 9\n", kCrawlPage},
+        {"crawl space to basement, in US units", kInUsUnits + "QemOpt(7) = 9\n", kFullBasement, kInUsUnits,
+         kBasementPage},
     };
     int k = 0;
     for (const Case& c : cases) {
