@@ -12,6 +12,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
+#include "app/lumiva/mechanicals/upgrade_base_loads.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
@@ -292,6 +293,7 @@ void EnergyUpgrade() {
     if (status != 0) return;
     int32_t ignored = -1;
     core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
+    takeBaseCaseBaseLoads();
     app().values().SheetMode = shell::kUpgradeSheetKind;
     COVTWINDoc* house = firstHouse();
     const QString caption = sheetCaption(kUpgradeCaption, house, upgradeCaseSuffix());
