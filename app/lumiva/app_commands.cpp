@@ -15,6 +15,7 @@
 #include "app/lumiva/mechanicals/upgrade_base_loads.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/text_report.h"
+#include "app/lumiva/upgrade_follows_base.h"
 #include "app/lumiva/wait_cursor.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
@@ -208,6 +209,7 @@ void BuildHouse() {
     core().quickEntry(kSaveTemporaryHouse, status);
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
+    const UpgradeFollowsBase upgrade;
     // What the sheet's pages mark as changed (the Project ID page marks a
     // client name it will rewrite) counts only when the house is generated;
     // the program's idle turns, while the sheet is shown, raise the house's
@@ -229,6 +231,7 @@ void BuildHouse() {
                 showCoreMessage(kDefaultsNotApplied);
             } else {
                 if (house->GenerateHouse()) {
+                    upgrade.follow();
                     int32_t ignored = -1;
                     core().cases(MEMTRAN_SAVBASE, ignored);
                     PriceNewHouse(*house);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 
@@ -86,6 +87,28 @@ inline SavingsRows hostSavingsRows(const std::string& printed) {
     return rows;
 }
 
+// The item of a page's list whose text holds `text` chosen; false when none does.
+inline bool chooseItem(ui::Dialog* page, int id, const QString& text) {
+    auto* list = page->controlAs<QComboBox>(id);
+    const int found = list->findText(text, Qt::MatchContains);
+    if (found < 0) return false;
+    list->setCurrentIndex(found);
+    return true;
+}
+
+// The upgrade case's total cost as `ovthost --type 2001 open FILE case upgrade calc` prints it.
+inline double hostUpgradeCost(const std::filesystem::path& house) {
+    const HostRun run = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                 QString::fromStdString(house.string()), QStringLiteral("case"),
+                                 QStringLiteral("upgrade"), QStringLiteral("calc")});
+    EXPECT_EQ(run.exit, 0) << run.out << run.err;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Total", 0) == 0) return std::stod(line.substr(line.find_last_of(' ') + 1));
+    ADD_FAILURE() << "no total: " << run.out;
+    return 0;
+}
+
 // A house the plain host builds once for the test process from its
 // description, priced with the rates named: its file.
 inline std::filesystem::path hostBuiltHouse(const std::string& description, const QStringList& rates) {
@@ -147,6 +170,17 @@ protected:
             else s.pressCancel();
         });
         viaMenu(lumiva::kEnergyUpgrade);
+        EXPECT_EQ(sheets, 1);
+    }
+    // Ctrl+B with `edit` run on the house builder's sheet, which presses OK or Cancel.
+    void buildHouse(const std::function<void(ui::PropertySheet&)>& edit) {
+        DialogDriver driver;
+        int sheets = 0;
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            ++sheets;
+            edit(s);
+        });
+        viaMenu(lumiva::kBuildHouse);
         EXPECT_EQ(sheets, 1);
     }
     // Alt+C of a house with an upgrade case.
