@@ -17,6 +17,7 @@
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/upgrade_follows_base.h"
 #include "app/lumiva/wait_cursor.h"
+#include "app/lumiva/working_case.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
@@ -260,15 +261,11 @@ namespace {
 // The quick-entry model and its two case images: what the upgrade sheet
 // edits and its command stores.
 struct CaseModel {
-    Qem001Record model = QEM001;
-    Qem002Record codes = QEM002;
-    Qem005Record texts = QEM005;
+    WorkingCase working;
     EcodatRecord cases = ECODAT;
 
     void putBack() const {
-        QEM001 = model;
-        QEM002 = codes;
-        QEM005 = texts;
+        working.putBack();
         ECODAT = cases;
     }
 };

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/working_case.h"
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
@@ -14,19 +16,6 @@ constexpr int32_t kUpgradeCase = 66;           // QemOpt: the house has an upgra
 constexpr int32_t kWindowTableCustomised = 1;  // QemOptFlg
 constexpr int32_t kWindowTableFromHouse = 5;   // QEMCHK: the table filled from the house's windows
 constexpr int32_t kHeatingMeasure = 13;
-
-// The quick-entry records of the working case.
-struct WorkingCase {
-    Qem001Record model = QEM001;
-    Qem002Record codes = QEM002;
-    Qem005Record texts = QEM005;
-
-    void putBack() const {
-        QEM001 = model;
-        QEM002 = codes;
-        QEM005 = texts;
-    }
-};
 
 bool tableCustomised(int32_t image) { return ECODAT.CaseOptFlg(image, kWindowTableCustomised) != 0; }
 
@@ -113,7 +102,9 @@ void UpgradeFollowsBase::follow() const {
     newBase->putBack();
     ECODAT = *images;
 
-    if (tableCustomised(kUpgradeImage)) fillWindowTableFromHouse();
+    // The upgrade's sides go into a table that holds the new base case's
+    // windows on the other sides.
+    if (upgraded(kWindowMeasuresFlag) != 0 && tableCustomised(kUpgradeImage)) fillWindowTableFromHouse();
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (upgraded(m) == 0) continue;
         core.cases(m + kMeasureOperationOffset, ignored);

@@ -132,13 +132,14 @@ TEST_F(UpgradeFollowsBaseEndToEnd, TheSamplesYearBuiltGivesBothCasesItsRecordBut
 }
 
 // Window Details in Energy Upgrade gives the front's first row a vinyl frame
-// and low-e argon glazing; then in the builder's Window Details the right
-// side's first row is corrected to three windows. The upgrade keeps its
-// front and takes the corrected right side: the front windows are its one
-// measure.
-TEST_F(UpgradeFollowsBaseEndToEnd, AFrontWindowUpgradeTakesAWindowCorrectedOnTheRight) {
-    const std::filesystem::path file = openCopy(hostBuiltHouse(
-        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1990\nQemOpt(3) = 3\n", ratesOf("ON-")));
+// and low-e argon glazing. Then the base case is corrected in the builder:
+// in its Window Details, the right side's first row to three windows; or
+// its doors alone. The upgrade keeps its front and takes the correction,
+// every other side holding the base case's windows. (A base case whose
+// window table was never filled still has the savings calculator mark the
+// four sides, as it did for the upgrade before the correction: the three
+// left alone save nothing.)
+TEST_F(UpgradeFollowsBaseEndToEnd, AFrontWindowUpgradeKeepsItsFrontAndTakesTheCorrection) {
     const auto windowDetails = [](ui::PropertyPage* envelope, const std::function<void(ui::Dialog&)>& edit) {
         DialogDriver driver;
         driver.whenOpens(shownTemplate(lumiva::kWindowDetailsTemplate), [&edit](ui::Dialog& d) {
@@ -149,28 +150,49 @@ TEST_F(UpgradeFollowsBaseEndToEnd, AFrontWindowUpgradeTakesAWindowCorrectedOnThe
         envelope->controlAs<QPushButton>(kWindowDetailsButton)->click();
         EXPECT_EQ(driver.opened().size(), 1u);
     };
-    energyUpgrade([&](CUPGRDSHT& sheet) {
-        windowDetails(sheet.page(CUPGRDSHT::kEnvelopeTab), [](ui::Dialog& d) {
-            d.controlAs<QPushButton>(kFrontFacade)->click();
-            d.controlAs<QComboBox>(kFrame)->setCurrentIndex(kVinylFrame);
-            d.controlAs<QComboBox>(kGlazing)->setCurrentIndex(kDoubleLowEArgon);
-        });
-        EXPECT_TRUE(sheet.pressOK());
-    });
-    const int32_t upgradedGlazing = ECODAT.CaseWinOpt(2, 1, 4, 1);
-    ASSERT_NE(upgradedGlazing, ECODAT.CaseWinOpt(1, 1, 4, 1));
-    buildHouse([&](ui::PropertySheet& sheet) {
-        onBuilderEnvelope(sheet, [&](ui::PropertyPage* envelope) {
-            windowDetails(envelope, [](ui::Dialog& d) {
-                d.controlAs<QPushButton>(kRightFacade)->click();
-                d.setControlText(kWindowCount, QStringLiteral("3"));
+    struct Correction {
+        const char* what;
+        std::function<void(ui::PropertyPage*)> edit;
+        int32_t rightWindows;  // the right side's first row, corrected or not
+        std::vector<std::size_t> marked;
+    };
+    const Correction corrections[] = {
+        {"three windows on the right",
+         [&](ui::PropertyPage* envelope) {
+             windowDetails(envelope, [](ui::Dialog& d) {
+                 d.controlAs<QPushButton>(kRightFacade)->click();
+                 d.setControlText(kWindowCount, QStringLiteral("3"));
+             });
+         },
+         3, {7}},
+        {"steel doors",
+         [](ui::PropertyPage* envelope) {
+             EXPECT_TRUE(chooseItem(envelope, kDoors, QStringLiteral("Steel, polyurethane")));
+         },
+         1, {7, 8, 9, 10}},
+    };
+    for (const Correction& c : corrections) {
+        SCOPED_TRACE(c.what);
+        finish();
+        ASSERT_TRUE(start());
+        const std::filesystem::path file = openCopy(hostBuiltHouse(
+            "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1990\nQemOpt(3) = 3\n", ratesOf("ON-")));
+        energyUpgrade([&](CUPGRDSHT& sheet) {
+            windowDetails(sheet.page(CUPGRDSHT::kEnvelopeTab), [](ui::Dialog& d) {
+                d.controlAs<QPushButton>(kFrontFacade)->click();
+                d.controlAs<QComboBox>(kFrame)->setCurrentIndex(kVinylFrame);
+                d.controlAs<QComboBox>(kGlazing)->setCurrentIndex(kDoubleLowEArgon);
             });
+            EXPECT_TRUE(sheet.pressOK());
         });
-    });
-    EXPECT_EQ(ECODAT.CaseWinOpt(1, 2, 2, 1), 3) << "the base case's corrected right side";
-    EXPECT_EQ(ECODAT.CaseWinOpt(2, 2, 2, 1), 3) << "the upgrade takes it";
-    EXPECT_EQ(ECODAT.CaseWinOpt(2, 1, 4, 1), upgradedGlazing) << "and keeps its front";
-    expectUpgradePricedAlike(file, {7});
+        const int32_t upgradedGlazing = ECODAT.CaseWinOpt(2, 1, 4, 1);
+        ASSERT_NE(upgradedGlazing, ECODAT.CaseWinOpt(1, 1, 4, 1));
+        buildHouse([&](ui::PropertySheet& sheet) { onBuilderEnvelope(sheet, c.edit); });
+        EXPECT_EQ(ECODAT.CaseOpt(2, 41), ECODAT.CaseOpt(1, 41)) << "the base case's doors";
+        EXPECT_EQ(ECODAT.CaseWinOpt(2, 2, 2, 1), c.rightWindows) << "the right side's first row";
+        EXPECT_EQ(ECODAT.CaseWinOpt(2, 1, 4, 1), upgradedGlazing) << "the upgrade's front";
+        expectUpgradePricedAlike(file, c.marked);
+    }
 }
 
 }  // namespace
