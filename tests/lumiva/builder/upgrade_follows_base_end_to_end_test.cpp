@@ -106,29 +106,39 @@ TEST_F(UpgradeFollowsBaseEndToEnd, TheBaseCorrectedTwiceInTheBuilderTheUpgradeKe
     expectUpgradePricedAlike(file, upgraded);
 }
 
-// The sample house given an RSI 9.0 flat ceiling in Energy Upgrade, then its
-// year built, 1990, in the builder, whose OK applies the library's record of
-// Burnaby 1990 to the base case: the upgrade case takes the record too, but
-// for its flat ceiling, which keeps every value of its upgrade.
+// The sample house given its highest flat ceiling insulation in Energy
+// Upgrade, then its year built, 1990, in the builder, whose OK applies the
+// library's record of Burnaby 1990 to the base case: the upgrade case takes
+// the record too, but for its flat ceiling, which keeps every value of its
+// upgrade. In English and in French.
 TEST_F(UpgradeFollowsBaseEndToEnd, TheSamplesYearBuiltGivesBothCasesItsRecordButTheUpgradedCeiling) {
-    std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", folder / "MINE.HDF");
-    const std::filesystem::path file = openCopy(folder / "MINE.HDF");
-    energyUpgrade([](CUPGRDSHT& sheet) {
-        EXPECT_TRUE(chooseItem(sheet.page(CUPGRDSHT::kEnvelopeTab), kFlatInsulation, QStringLiteral("RSI 9.0")));
-        EXPECT_TRUE(sheet.pressOK());
-    });
-    const float upgradedCeiling = ECODAT.CaseRel(2, 104);
-    buildHouse([](ui::PropertySheet& sheet) {
-        auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(sheet).mainSelectors();
-        selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1990"));
-        EXPECT_TRUE(sheet.pressOK());
-    });
-    EXPECT_EQ(ECODAT.CaseOpt(2, 2), 1990);
-    EXPECT_EQ(ECODAT.CaseRel(2, 104), upgradedCeiling) << "the upgraded ceiling keeps its value";
-    for (const int32_t n : {17, 18, 41, 10, 11}) EXPECT_EQ(ECODAT.CaseOpt(2, n), ECODAT.CaseOpt(1, n)) << "QemOpt " << n;
-    expectUpgradePricedAlike(file, {2});
-    const SavingsRows rows = calculateSavings();
-    EXPECT_EQ(inCents(rows.at("flat ceiling").cost), inCents(rows.at("all measures").cost));
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "fr" : "en");
+        finish();
+        ASSERT_TRUE(start());
+        if (french) app->frame()->SwitchToFrench();
+        std::filesystem::copy_file(folder / "USER/SAMPLE.HDF", folder / "MINE.HDF",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path file = openCopy(folder / "MINE.HDF");
+        energyUpgrade([](CUPGRDSHT& sheet) {
+            auto* insulation = sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QComboBox>(kFlatInsulation);
+            insulation->setCurrentIndex(insulation->count() - 1);
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        const float upgradedCeiling = ECODAT.CaseRel(2, 104);
+        buildHouse([](ui::PropertySheet& sheet) {
+            auto* selectors = dynamic_cast<lumiva::CQEMSHT&>(sheet).mainSelectors();
+            selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1990"));
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        EXPECT_EQ(ECODAT.CaseOpt(2, 2), 1990);
+        EXPECT_EQ(ECODAT.CaseRel(2, 104), upgradedCeiling) << "the upgraded ceiling keeps its value";
+        for (const int32_t n : {17, 18, 41, 10, 11})
+            EXPECT_EQ(ECODAT.CaseOpt(2, n), ECODAT.CaseOpt(1, n)) << "QemOpt " << n;
+        expectUpgradePricedAlike(file, {2});
+        const SavingsRows rows = calculateSavings();
+        EXPECT_EQ(inCents(rows.at("flat ceiling").cost), inCents(rows.at("all measures").cost));
+    }
 }
 
 // Window Details in Energy Upgrade gives the front's first row a vinyl frame
