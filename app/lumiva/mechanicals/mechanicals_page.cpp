@@ -12,6 +12,7 @@
 #include "app/lumiva/builder/model_units.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/mechanicals/upgrade_base_loads.h"
 #include "app/lumiva/mechanicals/ventilation_dialogs.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
@@ -118,7 +119,10 @@ bool CQEMPG4::onInitDialog() {
     onHotWaterType();
     onVentilationType();
     onBasementHeated();
-    if (runningSheetKind() == shell::kUpgradeSheetKind) enableControl(kEnergyStar, false);
+    if (runningSheetKind() == shell::kUpgradeSheetKind) {
+        for (const int id : {kEnergyStar, kBaseLoadMode, kBaseLoad, kOccupants, kApplianceFuel, kGasStove, kGasDryer})
+            enableControl(id, false);
+    }
 
     const auto react = [this](void (CQEMPG4::*reaction)()) {
         return [this, reaction] {
@@ -327,6 +331,9 @@ bool CQEMPG4::onSetActive() {
     }
     showCombinationCoil();
     enableVentilation(ventilationType_);
+    // An upgrade saved with base loads of its own takes the base case's at OK.
+    showControl(kBaseLoadsNote, runningSheetKind() == shell::kUpgradeSheetKind && QEM001.QemOpt(66) > 0 &&
+                                    upgradeHoldsOwnBaseLoads());
     shell::tellRunningSheet(this, runningSheetKind(), true, true);
     return true;
 }
