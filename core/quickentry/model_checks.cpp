@@ -67,26 +67,25 @@ void noRoof(int32_t roofType, int32_t insulation) {
 
 int32_t ceilingMessage() {
     const bool noFlat = opt(15) < 2, noSloped = opt(39) < 2;
-    switch (opt(27)) {
-    case 1:
-        if (noFlat) return kNoFlatRoofAlert;
-        noRoof(39, 40);
-        return 0;
-    case 11:
-        if (noSloped) return kNoSlopedRoofAlert;
-        // A half storey's attic has a flat ceiling above its sloped ones:
-        // the house builder shows and keeps its roof type and insulation.
-        if (!halfStoreyChosen()) noRoof(15, 16);
-        return 0;
-    case 12: {
+    if (opt(27) == kCeilingsFromDetails) {
         const float flat = rel(57), sloped = rel(58);
         if (flat * sloped > 0.01f) return noFlat || noSloped ? kMissingRoofAlert : 0;
         if (flat > 0.1f) return noFlat ? kNoFlatRoofAlert : 0;
         if (sloped > 0.1f && noSloped) return kNoSlopedRoofAlert;
         return 0;
     }
-    default: return noFlat || noSloped ? kMissingRoofAlert : 0;
+    const CalledCeilings called = calledCeilings();
+    if (called.flat && called.sloped) return noFlat || noSloped ? kMissingRoofAlert : 0;
+    if (called.flat) {
+        if (noFlat) return kNoFlatRoofAlert;
+        noRoof(39, 40);
+        return 0;
     }
+    if (noSloped) return kNoSlopedRoofAlert;
+    // A half storey's attic has a flat ceiling above its sloped ones: the
+    // house builder shows and keeps its roof type and insulation.
+    if (!halfStoreyChosen()) noRoof(15, 16);
+    return 0;
 }
 
 // Code lengths checked by the code-string check (0: not checked).
@@ -94,6 +93,15 @@ constexpr std::array<int32_t, 32> kCodeLengths = {10, 10, 10, 10, 0,  0,  0,  10
                                                   10, 10, 10, 10, 10, 10, 10, 10, 10, 0,  0,  0,  0, 0,  0,  0};
 
 }  // namespace
+
+CalledCeilings calledCeilings() {
+    switch (opt(27)) {
+    case kAllFlatCeilings: return {true, false};
+    case kAllSlopedCeilings: return {false, true};
+    case kCeilingsFromDetails: return {rel(57) > 0.1f, rel(58) > 0.1f};
+    default: return {true, true};
+    }
+}
 
 void ceilingType(int32_t& status) {
     const int32_t message = ceilingMessage();

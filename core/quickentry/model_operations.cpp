@@ -48,6 +48,12 @@ constexpr std::array<int32_t, 40> kDefaultOptions = {
     5, 7, 4, 1, 0, 1, 1, 1, 2, 2, 2, 1, 2, 1, 0, 2, 4, 1, 1, 2,   // 22..41
 };
 
+// QemOpt(n) of the default house's table, n = 2 to 41.
+int32_t defaultOption(int32_t n) { return kDefaultOptions[std::size_t(n - 2)]; }
+
+// The library floor header of the default house, and of the one between its storeys.
+constexpr std::string_view kDefaultHeaderCode = "1800100000";
+
 // Garage attached lengths as shares of the garage width and depth, by layout.
 constexpr std::array<float, 6> kGarageWidthShare = {0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.5f};
 constexpr std::array<float, 6> kGarageDepthShare = {1.0f, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f};
@@ -249,7 +255,7 @@ void qem::defaultHouse(int32_t& status) {
     }
     for (int32_t i = 2; i <= 41; ++i) {
         if (i == 26 || i == 36) continue;
-        opt(i) = kDefaultOptions[std::size_t(i - 2)];
+        opt(i) = defaultOption(i);
     }
     for (int32_t i = 42; i <= 256; ++i) opt(i) = 0;
     opt(44) = 1;
@@ -286,8 +292,16 @@ void qem::defaultHouse(int32_t& status) {
     rel(131) = 0.2f;
     QEM002.QemCod(13).assign("001");
     QEM002.QemCod(16).assign("001");
-    QEM002.QemCod(17).assign("1800100000");
-    QEM002.QemCod(18).assign("1800100000");
+    QEM002.QemCod(17).assign(kDefaultHeaderCode);
+    QEM002.QemCod(18).assign(kDefaultHeaderCode);
+}
+
+void qem::defaultHouseFoundation() {
+    for (int32_t n : {21, 22}) opt(n) = defaultOption(n);
+    for (int32_t n : {51, 52, 53, 54, 68, 69, 71, 72, 73, 74, 75, 76}) opt(n) = 0;
+    for (int32_t n : {71, 72, 88, 89, 90, 96, 107, 170, 171, 172, 173, 174}) rel(n) = 0.0f;
+    for (int32_t k : {4, 8, 10, 11, 27}) QEM002.QemCod(k).assign(kNoCode);
+    QEM002.QemCod(17).assign(kDefaultHeaderCode);
 }
 
 }  // namespace ovt

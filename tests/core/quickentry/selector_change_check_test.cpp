@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/house/house_snapshot.h"
+#include "core/records/librec.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "quick_entry_fixture.h"
@@ -249,6 +250,129 @@ TEST_F(SelectorChangeTest, TheSharedFoundationWallFollowsTheUnit) {
         ASSERT_EQ(check(), 2);
         EXPECT_NEAR(m.QemRel(240), c.shared * unit, 1e-4f);
         EXPECT_EQ(m.QemRelFlg(240), c.typed > 0.0f ? 1 : 0);
+    }
+}
+
+// A library record, metric: flat ceilings of attic/gable at choice 6 and
+// RSI 5, sloped ones cathedral at choice 5 and RSI 3.2; a crawl space's
+// walls of type 4 at insulation 3, RSI 1.7, code 1610100000.
+class ChangeFollowedTest : public SelectorChangeTest {
+protected:
+    void SetUp() override {
+        SelectorChangeTest::SetUp();
+        LIBREC1 = Librec1Record{};
+        LIBREC2 = Librec2Record{};
+        LIBREC1.LibOpt(1) = 1985;
+        LIBREC1.LibOpt(20) = 1;
+        LIBREC1.LibOpt(3) = 2;
+        LIBREC1.LibOpt(4) = 6;
+        LIBREC1.LibRel(4) = 5.0f;
+        LIBREC1.LibOpt(5) = 4;
+        LIBREC1.LibOpt(6) = 5;
+        LIBREC1.LibRel(7) = 3.2f;
+        LIBREC1.LibFnd(4, 1) = 4;
+        LIBREC1.LibFnd(4, 2) = 3;
+        LIBREC1.LibFndRel(4, 1) = 1.7f;
+        LIBREC2.LIBSTR(28).assign("1610100000");
+        // Two storeys, all flat ceilings, a full basement, kept; the sloped
+        // ceilings left without a roof, their code kept.
+        Qem001Record& m = QEM001;
+        m.QemOpt(3) = m.QemOpt(124) = 3;
+        m.QemOpt(135) = m.QemOpt(131) = 4;
+        m.QemOpt(27) = m.QemOpt(130) = 1;
+        m.QemOpt(7) = m.QemOpt(127) = 1;
+        m.QemOpt(15) = 2;
+        m.QemOpt(16) = 6;
+        m.QemOpt(39) = m.QemOpt(40) = 1;
+        QEM002.QemCod(2).assign("2251301000");
+    }
+    Kept<Librec1Record> librec1{LIBREC1};
+    Kept<Librec2Record> librec2{LIBREC2};
+};
+
+// The ceilings a change calls for take the record's roof, insulation and
+// RSI, their code kept; without a record the first roof type the page
+// offers and the entry that keeps the code. The ceiling type alone asks
+// nothing, and is kept with its roof: a sloped roof the user then sets to
+// N/A is refused by the builder, not filled again.
+TEST_F(ChangeFollowedTest, ACeilingBroughtBackTakesARoof) {
+    struct Case {
+        const char* name;
+        int32_t storeys, floors, ceilings;
+        bool record;
+        int32_t asked, roof, insulation;
+        float rsi;
+    };
+    const Case cases[] = {
+        {"half flat ceilings", 3, 4, 6, true, 0, 4, 5, 3.2f},
+        {"one and a half storeys, Geometry", 2, 2, 11, true, 1, 4, 5, 3.2f},
+        {"half flat ceilings, no record", 3, 4, 6, false, 0, 4, 1, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(39) = m.QemOpt(40) = 1;
+        m.QemOpt(3) = m.QemOpt(124) = 3;
+        m.QemOpt(135) = m.QemOpt(131) = 4;
+        m.QemOpt(27) = m.QemOpt(130) = 1;
+        m.QemRel(105) = 0.0f;
+        LIBREC1.LibOpt(1) = c.record ? 1985 : 0;
+        m.QemOpt(3) = c.storeys;
+        m.QemOpt(135) = c.floors;
+        m.QemOpt(27) = c.ceilings;
+        gAsked = 0;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(gAsked, c.asked);
+        EXPECT_EQ(m.QemOpt(39), c.roof);
+        EXPECT_EQ(m.QemOpt(40), c.insulation);
+        if (c.rsi > 0.0f) EXPECT_FLOAT_EQ(m.QemRel(105), c.rsi);
+        else EXPECT_GT(m.QemRel(105), 0.5f) << "the RSI of the code";
+        EXPECT_EQ(QEM002.QemCod(2).view(), "2251301000");
+        EXPECT_EQ(m.QemOpt(130), c.ceilings);
+        EXPECT_EQ(m.QemOpt(15), 2) << "the flat ceiling's roof as it was";
+        EXPECT_EQ(m.QemOpt(16), 6);
+    }
+    QEM001.QemOpt(39) = 1;
+    EXPECT_EQ(check(), 2);
+    EXPECT_EQ(QEM001.QemOpt(39), 1) << "the user's N/A, with no change";
+}
+
+// A foundation moved to another page takes the record's choices for it
+// (the default house's without a record) and drops their composite marks;
+// moved within its page it keeps the user's entries.
+TEST_F(ChangeFollowedTest, AFoundationMovedToAnotherPageTakesItsDefaults) {
+    struct Case {
+        const char* name;
+        int32_t foundation;
+        bool record;
+        int32_t wallType, wallInsulation;
+        float wallRsi;
+        const char* wallCode;
+    };
+    const Case cases[] = {
+        {"to a crawl space", 9, true, 4, 3, 1.7f, "1610100000"},
+        {"to a crawl space, no record", 9, false, 4, 5, 0.0f, "0000000000"},
+        {"to a walkout", 3, true, 2, 7, 2.5f, "210291    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(7) = m.QemOpt(127) = 1;
+        m.QemOpt(21) = 2;
+        m.QemOpt(22) = 7;
+        m.QemRel(107) = 2.5f;
+        m.QemRelFlg(71) = 1;
+        QEM002.QemCod(4).assign("210291");
+        LIBREC1.LibOpt(1) = c.record ? 1985 : 0;
+        m.QemOpt(7) = c.foundation;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(m.QemOpt(21), c.wallType);
+        EXPECT_EQ(m.QemOpt(22), c.wallInsulation);
+        EXPECT_FLOAT_EQ(m.QemRel(107), c.wallRsi);
+        EXPECT_EQ(QEM002.QemCod(4).view(), c.wallCode);
+        EXPECT_EQ(m.QemRelFlg(71), c.foundation == 3 ? 1 : 0);
     }
 }
 
