@@ -50,27 +50,8 @@ constexpr const char* kOttawa = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOp
 // A two-storey house 10 x 8 m over a full basement.
 constexpr const char* kDetached = "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\n";
 
-// The amount of a cost as the results dialog shows it ("$2,938.64").
-float amount(const QString& shown) {
-    QString digits;
-    for (const QChar c : shown)
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) digits += c;
-    return digits.toFloat();
-}
-
-class GeometryFollowsTheHouse : public BuilderPages {
+class GeometryFollowsTheHouse : public GeneralEditionPages {
 protected:
-    void SetUp() override {
-        BuilderPages::SetUp();
-        // A general edition, whatever earlier tests left in the core.
-        edition_ = DEVICE.IODFLT(17);
-        DEVICE.IODFLT(17) = 1;
-    }
-    void TearDown() override {
-        DEVICE.IODFLT(17) = edition_;
-        BuilderPages::TearDown();
-    }
-
     // The house quick makes of `lines`, built, priced with Ontario's blocks
     // (unless `priced` is false) and saved under USER.
     std::filesystem::path quickHouse(const std::string& name, const std::string& lines, bool priced = true) {
@@ -129,7 +110,7 @@ protected:
         DialogDriver driver;
         Costs costs{};
         driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&costs](ui::Dialog& d) {
-            for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = amount(d.controlText(kResultCostIds[k]));
+            for (std::size_t k = 0; k < costs.size(); ++k) costs[k] = shownAmount(d.controlText(kResultCostIds[k]));
             d.controlAs<QPushButton>(ui::kIdOk)->click();
         });
         EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
@@ -139,9 +120,6 @@ protected:
     }
 
     static void floors(Sheet& sheet, int index) { select(sheet.mainSelectors(), lumiva::selectors::kFloors, index); }
-
-private:
-    int32_t edition_ = 0;
 };
 
 // The storeys changed on Main Selectors, answered "Yes - All" or
