@@ -265,14 +265,15 @@ TEST_F(QuickEntryOperationsTest, GeometryDefaultsOfTheHouseAsItIs) {
         m.QemRel(130) = 0.25f;
         m.QemRel(131) = 0.2f;
         m.QemRel(50) = 3.0f;
-        for (const int32_t n : {176, 177, 180, 181, 182, 240, 241}) {
+        for (const int32_t n : {96, 176, 177, 180, 181, 182, 240, 241}) {
             m.QemRel(n) = 9.0f;
             m.QemRelFlg(n) = 1;
         }
         EXPECT_EQ(run(QEM_GEODEF), 0);
         EXPECT_EQ(m.QemRel(50), 0.0f);
-        const std::array<std::pair<int32_t, float>, 6> heights = {
-            {{176, 0.6f}, {177, 2.5f}, {180, 2.5f}, {181, 2.6f}, {182, 0.0f}, {240, c.shared}}};
+        // No pony walls: the pony wall's default height is 0.
+        const std::array<std::pair<int32_t, float>, 7> heights = {
+            {{96, 0.0f}, {176, 0.6f}, {177, 2.5f}, {180, 2.5f}, {181, 2.6f}, {182, 0.0f}, {240, c.shared}}};
         for (const auto& [n, metres] : heights) {
             EXPECT_NEAR(m.QemRel(n), metres * toUnits, 1e-4f) << n;
             EXPECT_EQ(m.QemRelFlg(n), 0) << n;
