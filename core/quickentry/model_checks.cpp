@@ -10,6 +10,7 @@
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/storey_choices.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -157,15 +158,12 @@ void heightDefaults(bool resetEntered) {
     } else if (type >= 7 && type <= 9) {
         c = D(1);
     }
-    float second = 0.0f, third = 0.0f;
-    switch (opt(3)) {
-    case 2: second = D(7); break;
-    case 3: second = D(5); break;
-    case 4: second = D(5), third = D(8); break;
-    case 5: second = D(5), third = D(6); break;
-    default: break;
-    }
-    const std::array<float, 7> heights = {a, b, c, e, D(4), second, third};
+    // A storey the storey model does not have has no default height.
+    auto storey = [&D](int32_t n) {
+        const int32_t row = storeyRow(opt(3), n);
+        return row != 0 ? D(row) : 0.0f;
+    };
+    const std::array<float, 7> heights = {a, b, c, e, storey(180), storey(181), storey(182)};
     const float toUnits = opt(6) == 1 ? 1.0f : kFeetPerMetre;
     for (int32_t k = 0; k < 7; ++k) rel(183 + k) = heights[std::size_t(k)] * toUnits;
     if (!resetEntered) return;

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/house/new_house.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/option_ranges.h"
+#include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/temporary_house.h"
 #include "core/records/ctlchr.h"
@@ -199,16 +201,17 @@ void qem::garageDefaults(int32_t& status) {
 
 void qem::geometryDefaults(int32_t& status) {
     for (int n = 45; n <= 59; ++n) rel(n) = 0.0f;
-    for (int n : {96, 176, 177, 240}) QEM001.QemRelFlg(n) = 0;
-    rel(96) = rel(186);
-    rel(176) = rel(183);
-    rel(177) = rel(184);
+    // Every height of the foundation and the storeys, the pony wall's too,
+    // the default of the house's storey model and foundation as they are
+    // now, and the highest ceiling the height they make.
+    heightDefaults(true);
+    QEM001.QemRelFlg(241) = 0;
+    rel(241) = houseHeight(metricModel());
     // The half storey's heights are geometry too: the user's own may be
     // ones the builder cannot build once the house is narrower.
     halfStoreyDefaults();
-    float w = 0.0f;
-    FdnWallThick(opt(7), w);
-    rel(240) = sharedFoundationLength(opt(4), rel(98), w);
+    QEM001.QemRelFlg(240) = 0;
+    takeSharedFoundationLength();
     status = 0;
 }
 
@@ -220,9 +223,13 @@ void qem::loadedHouseCheck(int32_t& status) {
     status = kNotGeneratedAlert;
 }
 
+// The ten lengths and heights of a new walkout, L1 to d5, given in metres
+// and written in the house's units, as the footprint's and the garage's
+// defaults are.
 void qem::walkoutDefaults() {
-    constexpr std::array<float, 10> kWalkout = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
-    for (int k = 0; k < 10; ++k) rel(230 + k) = kWalkout[std::size_t(k)];
+    constexpr std::array<float, 10> kWalkoutMetres = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
+    const float toUnits = metricModel() ? 1.0f : kFeetPerMetre;
+    for (int k = 0; k < 10; ++k) rel(230 + k) = kWalkoutMetres[std::size_t(k)] * toUnits;
     opt(81) = 1;
     opt(82) = 1;
     opt(83) = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/footprint_dimensions.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
@@ -15,6 +16,7 @@
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_numbers.h"
 #include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/records/qem001.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "core/services/units/length_constants.h"
@@ -77,6 +79,17 @@ void resetGeometry(bool everything) {
     QEM001.QemOptFlg(3) = 0;
     QEM001.QemRelFlg(96) = 0;
     QEM001.QemRelFlg(176) = 0;
+    if (QEM001.QemRelFlg(240) != 1) qem::takeSharedFoundationLength();
+}
+
+// Storeys changed and kept: the storey heights follow the new storey model
+// (its defaults, those the user typed where that storey still is), and a
+// highest ceiling the user did not type is the height the house now has.
+void followStoreys(int32_t previousModel) {
+    int32_t ignored = 0;
+    qem::check(CHK_GEOCALC, ignored);
+    qem::takeStoreyHeightDefaults(previousModel);
+    if (QEM001.QemRelFlg(241) != 1) rel(241) = qem::houseHeight(qem::metricModel());
 }
 
 // The user's own half-storey heights stay through a geometry reset, and a
@@ -172,6 +185,7 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
         const auto found = std::make_unique<Qem001Record>(QEM001);
         if (answer == 1 || geometryReset) resetGeometry(answer == 1);
         if (answer == 2) followChange();
+        if (opt(3) != opt(124)) followStoreys(opt(124));
         if (answer == 2 && geometryReset && !halfStoreyBuilds()) {
             QEM001 = *found;
             status = kGeometryKept;
