@@ -47,41 +47,32 @@ std::string chooseDifferingMeasures() {
     if (chosen.empty()) {
         return "the upgrade case differs from the base case in no measure: there are no savings to calculate";
     }
+    // Both case images hold the choice too, so that the case working after
+    // the run has it whichever that is.
     q.QemOpt(kMeasuresChosen) = 1;
+    for (int32_t slot : {1, 2}) ECODAT.CaseOpt(slot, kMeasuresChosen) = 1;
     DEVICE.CALDON = 1;
     std::printf("Measures in which the cases differ: %s\n", chosen.c_str());
     return {};
 }
 
-}  // namespace
+const char* caseName(WorkingCase c) { return c == WorkingCase::Upgrade ? "upgrade" : "base"; }
 
-std::string makeCaseWorking(std::string_view which) {
-    int32_t op = 0;
-    if (which == "base") {
-        op = LV8IMPORT_BASE;
-    } else if (which == "upgrade") {
-        // A house without one (never given one, or reset) holds no upgrade
-        // image to generate.
-        if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case";
-        op = LV8IMPORT_UPG;
-    } else {
-        return "case takes base or upgrade, not " + std::string(which);
-    }
+// Makes the case working: checked, its geometry checked and the detailed
+// house generated from it.
+std::string generateCase(WorkingCase c) {
     int32_t status = -1;
-    LV8IMPORT(op, status);
-    if (status != 0) return failed("the " + std::string(which) + " case could not be checked and generated", status);
+    LV8IMPORT(c == WorkingCase::Upgrade ? LV8IMPORT_UPG : LV8IMPORT_BASE, status);
+    if (status != 0) {
+        return failed(std::string("the ") + caseName(c) + " case could not be checked and generated", status);
+    }
     detailedHouseGenerated();
-    std::printf("The %s case is working\n", std::string(which).c_str());
+    caseMadeWorking(c);
     return {};
 }
 
-std::string runSavings() {
-    // Lumiva offers the savings calculator only to a house with an upgrade
-    // case, and its Calculate... only once Setup chose the measures.
-    if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case: there are no savings to calculate";
-    if (QEM001.QemOpt(kMeasuresChosen) == 0) {
-        if (std::string refusal = chooseDifferingMeasures(); !refusal.empty()) return refusal;
-    }
+// The savings calculator's run and its table, with the measures chosen.
+std::string calculateSavings() {
     // As Lumiva's next press of Calculate..., which finds the house in the
     // general mode after a refusal of its own.
     int32_t status = -1;
@@ -101,10 +92,47 @@ std::string runSavings() {
     return {};
 }
 
+}  // namespace
+
+std::string makeCaseWorking(std::string_view which) {
+    WorkingCase c = WorkingCase::Base;
+    if (which == "upgrade") {
+        // A house without one (never given one, or reset) holds no upgrade
+        // image to generate.
+        if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case";
+        c = WorkingCase::Upgrade;
+    } else if (which != "base") {
+        return "case takes base or upgrade, not " + std::string(which);
+    }
+    if (std::string failure = generateCase(c); !failure.empty()) return failure;
+    std::printf("The %s case is working\n", std::string(which).c_str());
+    return {};
+}
+
+std::string runSavings() {
+    // Lumiva offers the savings calculator only to a house with an upgrade
+    // case, and its Calculate... only once Setup chose the measures.
+    if (QEM001.QemOpt(kHasUpgradeCase) < 1) return "the house has no upgrade case: there are no savings to calculate";
+    // The run takes the working case for the base case, which in Lumiva it
+    // always is: an upgrade case made working by `case` is working again
+    // after the run.
+    const WorkingCase before = workingCase();
+    if (before != WorkingCase::Base) {
+        if (std::string failure = generateCase(WorkingCase::Base); !failure.empty()) return failure;
+    }
+    std::string outcome;
+    if (QEM001.QemOpt(kMeasuresChosen) == 0) outcome = chooseDifferingMeasures();
+    if (outcome.empty()) outcome = calculateSavings();
+    if (before == WorkingCase::Base) return outcome;
+    std::string back = generateCase(before);
+    return outcome.empty() ? back : outcome;
+}
+
 std::string resetSavings() {
     int32_t status = -1;
     LVFUN(LVFUN_RESET, status);
     if (status != 0) return failed("the savings calculator could not be reset", status);
+    caseMadeWorking(WorkingCase::Base);
     std::printf("The upgrade case is the base case; the savings table is clear\n");
     return {};
 }

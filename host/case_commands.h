@@ -3,7 +3,9 @@
 //                      geometry checked and the detailed house generated
 //   savings            runs the energy savings calculator and prints each
 //                      row's case and its seven columns, as Lumiva's Setup
-//                      then Calculate: a house whose measures were never
+//                      then Calculate, with the base case working for the
+//                      run (an upgrade case `case` made working is working
+//                      again after it): a house whose measures were never
 //                      chosen first has those in which its cases differ
 //                      marked and named, and kept as Setup's OK keeps them;
 //                      a house without an upgrade case, or one that differs

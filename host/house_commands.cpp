@@ -33,6 +33,8 @@ bool detailedHouse = false;
 // model; empty when the house has one.
 std::filesystem::path fileWithoutModel;
 
+WorkingCase working = WorkingCase::Base;
+
 // The records hold the house read from `file`, with the quick-entry model
 // the file carried (a house the quick-entry builder made has one); the core
 // counts it open, with no results unsaved (those of a house calculated
@@ -40,6 +42,7 @@ std::filesystem::path fileWithoutModel;
 void houseFromFile(const std::filesystem::path& file) {
     houseInRecords = true;
     detailedHouse = true;
+    working = WorkingCase::Base;
     DEVICE.NOHSE = 0;
     DEVICE.CALDON = 0;
     fileWithoutModel = RAWDAT.GenDes(86) < 1 ? file : std::filesystem::path();
@@ -98,12 +101,17 @@ std::string newHouse() {
     DEVICE.IODFLT(16) = 0;
     houseInRecords = true;
     detailedHouse = false;
+    working = WorkingCase::Base;
     fileWithoutModel.clear();
     std::printf("New house\n");
     return {};
 }
 
 void detailedHouseGenerated() { detailedHouse = true; }
+
+WorkingCase workingCase() { return working; }
+
+void caseMadeWorking(WorkingCase c) { working = c; }
 
 bool detailedHouseInRecords() { return detailedHouse; }
 

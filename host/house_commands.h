@@ -20,6 +20,12 @@
 namespace ovt::host {
 
 std::string newHouse();
+// Which case of the quick-entry model is the working one: the base case of
+// a house made new, opened or imported, until `case` makes another one
+// working (the commands that calculate other files keep the open house's).
+enum class WorkingCase { Base, Upgrade };
+WorkingCase workingCase();
+void caseMadeWorking(WorkingCase c);
 // Whether the detailed house was generated (build, wizard, case) or loaded
 // (open, import) since the last new house (new, quick, wizard's own), so
 // that its station and its other detailed records are this house's; the

@@ -12,9 +12,12 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
+#include "app/lumiva/mechanicals/upgrade_base_loads.h"
 #include "app/lumiva/report_program.h"
 #include "app/lumiva/text_report.h"
+#include "app/lumiva/upgrade_follows_base.h"
 #include "app/lumiva/wait_cursor.h"
+#include "app/lumiva/working_case.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
@@ -207,6 +210,7 @@ void BuildHouse() {
     core().quickEntry(kSaveTemporaryHouse, status);
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
+    const UpgradeFollowsBase upgrade;
     const int32_t leftRegion = RAWDAT.WTHREG;  // the region whose rates a moved house may hold
     // What the sheet's pages mark as changed (the Project ID page marks a
     // client name it will rewrite) counts only when the house is generated;
@@ -229,6 +233,7 @@ void BuildHouse() {
                 showCoreMessage(kDefaultsNotApplied);
             } else {
                 if (house->GenerateHouse()) {
+                    upgrade.follow();
                     int32_t ignored = -1;
                     core().cases(MEMTRAN_SAVBASE, ignored);
                     PriceBuiltHouse(*house, leftRegion);
@@ -257,15 +262,11 @@ namespace {
 // The quick-entry model and its two case images: what the upgrade sheet
 // edits and its command stores.
 struct CaseModel {
-    Qem001Record model = QEM001;
-    Qem002Record codes = QEM002;
-    Qem005Record texts = QEM005;
+    WorkingCase working;
     EcodatRecord cases = ECODAT;
 
     void putBack() const {
-        QEM001 = model;
-        QEM002 = codes;
-        QEM005 = texts;
+        working.putBack();
         ECODAT = cases;
     }
 };
@@ -293,6 +294,7 @@ void EnergyUpgrade() {
     if (status != 0) return;
     int32_t ignored = -1;
     core().cases(QEM001.QemOpt(66) < 1 ? MEMTRAN_GETBASE : MEMTRAN_GETUPG, ignored);
+    takeBaseCaseBaseLoads();
     app().values().SheetMode = shell::kUpgradeSheetKind;
     COVTWINDoc* house = firstHouse();
     const QString caption = sheetCaption(kUpgradeCaption, house, upgradeCaseSuffix());

@@ -132,20 +132,21 @@ RecordChoice chooseRecord(const StructureLibrary& library, const std::string& lo
     return choice;
 }
 
-int32_t TransferRecord(const StructureLibrary& library, const std::string& location, int32_t year,
-                       const LibraryMessages& messages, AppliedRecord& applied) {
-    if (library.Records.empty()) return 0;
-    const RecordChoice choice = chooseRecord(library, location, year);
-    if (!choice.known) showText(messages, location + coreMessage(kUnknownLocation));
-    if (choice.index < 0 || choice.index >= int32_t(library.Records.size())) return 0;
-    const CLibRecord& r = library.Records[std::size_t(choice.index)];
-    if (library.Version >= kCurrentVersion) {
-        if (const std::string member = coverageToFix(r); !member.empty()) {
-            showText(messages,
-                     r.ZoneKey + " " + std::to_string(r.YearLimit) + ", " + member + coreMessage(kCoverageToFix));
-            return kTransferRefused;
-        }
-    }
+namespace {
+
+// The record chosen, when there is one.
+const CLibRecord* chosenRecord(const StructureLibrary& library, const RecordChoice& choice) {
+    if (choice.index < 0 || choice.index >= int32_t(library.Records.size())) return nullptr;
+    return &library.Records[std::size_t(choice.index)];
+}
+
+// The member of a record that only the library fix makes one a house can
+// take; empty when there is none.
+std::string memberToFix(const StructureLibrary& library, const CLibRecord& r) {
+    return library.Version >= kCurrentVersion ? coverageToFix(r) : std::string();
+}
+
+void copyRecord(const StructureLibrary& library, const CLibRecord& r, AppliedRecord& applied) {
     LIBREC2.LibTtl.assign(r.ZoneKey);
     opt(20) = library.Units + 1;
     applied.AppliedRecordKey = r.ZoneKey;
@@ -158,6 +159,31 @@ int32_t TransferRecord(const StructureLibrary& library, const std::string& locat
         copyCrawl(r.Crawl);
         copySlab(r.Slab);
     }
+}
+
+}  // namespace
+
+int32_t TransferRecord(const StructureLibrary& library, const std::string& location, int32_t year,
+                       const LibraryMessages& messages, AppliedRecord& applied) {
+    if (library.Records.empty()) return 0;
+    const RecordChoice choice = chooseRecord(library, location, year);
+    if (!choice.known) showText(messages, location + coreMessage(kUnknownLocation));
+    const CLibRecord* r = chosenRecord(library, choice);
+    if (r == nullptr) return 0;
+    if (const std::string member = memberToFix(library, *r); !member.empty()) {
+        showText(messages, r->ZoneKey + " " + std::to_string(r->YearLimit) + ", " + member + coreMessage(kCoverageToFix));
+        return kTransferRefused;
+    }
+    copyRecord(library, *r, applied);
+    return 1;
+}
+
+int32_t TransferNamedRecord(const StructureLibrary& library, const std::string& location, int32_t year) {
+    const RecordChoice choice = chooseRecord(library, location, year);
+    const CLibRecord* r = choice.known ? chosenRecord(library, choice) : nullptr;
+    if (r == nullptr || !memberToFix(library, *r).empty()) return 0;
+    AppliedRecord applied;
+    copyRecord(library, *r, applied);
     return 1;
 }
 

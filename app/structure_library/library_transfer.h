@@ -36,6 +36,12 @@ inline constexpr int32_t kTransferRefused = -1;
 int32_t TransferRecord(const StructureLibrary& library, const std::string& location, int32_t year,
                        const LibraryMessages& messages, AppliedRecord& applied);
 
+// The record TransferRecord copies for a location the library names,
+// copied without a box: 0 (nothing written) when the library names no such
+// location, holds no record for it, or holds one only the library fix makes
+// one a house can take.
+int32_t TransferNamedRecord(const StructureLibrary& library, const std::string& location, int32_t year);
+
 // Blanks the ten-character field, then copies the first n characters of text.
 void CopyCodeText(const std::string& text, Chars<10>& field, std::size_t n);
 

@@ -18,6 +18,13 @@ void takeHouseFieldsFromBase();
 // Operations 5 and 6.
 void flagMeasures(bool clearFirst);
 
+// The fields of a system that may burn wood: its fuel (QemOpt), the kind
+// of wood and the fuel as the Mechanicals page shows it.
+struct WoodFields {
+    int32_t fuel, kind, shown;
+};
+inline constexpr WoodFields kHeatingWood{10, 156, 158}, kHotWaterWood{12, 157, 159};
+
 // Measure `measure` (2..17) from the upgrade image into the working case.
 void applyMeasure(int32_t measure);
 

@@ -6,6 +6,7 @@
 
 #include "core/cases/case_memory_steps.h"
 #include "core/cases/memtran.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -125,13 +126,24 @@ void doors() {
     take.opts(89, 94);
 }
 
+// The kind of wood and the fuel shown go with the system where the working
+// case or the upgrade burns wood.
+void woodOf(const WoodFields& wood) {
+    if (QEM001.QemOpt(wood.fuel) != qem::kWoodFuel && ECODAT.CaseOpt(kUpgradeSlot, wood.fuel) != qem::kWoodFuel)
+        return;
+    take.opt(wood.kind);
+    take.opt(wood.shown);
+}
+
 // The heating equipment's model text stays that of the working case.
 void heating() {
+    woodOf(kHeatingWood);
     for (const int32_t n : {11, 69, 70}) take.rel(n);
-    for (const int32_t n : {10, 11, 44, 49}) take.opt(n);
+    for (const int32_t n : {10, 11, 44, 49, 78}) take.opt(n);
 }
 
 void hotWater() {
+    woodOf(kHotWaterWood);
     take.rel(12);
     take.opt(12);
     take.opt(13);
@@ -160,6 +172,7 @@ void setPoints() {
         take.opt(31);
         take.rel(8);
     } else if (type >= 7 && type <= 9) {
+        take.rel(8);
         take.rel(9);
     }
 }

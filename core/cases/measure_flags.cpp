@@ -9,6 +9,7 @@
 
 #include "core/cases/case_memory_steps.h"
 #include "core/cases/memtran.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/qem001.h"
@@ -26,6 +27,7 @@ constexpr int32_t kMeasuresOption = 67;
 
 int32_t image(int32_t slot, int32_t n) { return ECODAT.CaseOpt(slot, n); }
 bool bothImages(int32_t n, int32_t value) { return image(kBaseSlot, n) == value && image(kUpgradeSlot, n) == value; }
+bool eitherImage(int32_t n, int32_t value) { return image(kBaseSlot, n) == value || image(kUpgradeSlot, n) == value; }
 bool bothValueFlags(int32_t n) {
     return ECODAT.CaseRelFlg(kBaseSlot, n) != 0 && ECODAT.CaseRelFlg(kUpgradeSlot, n) != 0;
 }
@@ -157,6 +159,7 @@ void windows(Array<I4, 32>& flags) {
     flags(kWindowMeasuresFlag) = 1;
 }
 
+// The fireplace damper (QemOpt(138)) is entered with the flue it closes.
 void airTightness(Flag& f) {
     for (int32_t i = 4; i <= 6; ++i) {
         f.R(i);
@@ -166,6 +169,7 @@ void airTightness(Flag& f) {
     f.O(23);
     f.O(28);
     f.O(65);
+    f.O(138);
 }
 
 // Door details (QemOptFlg(2)) entered in both cases compare the details,
@@ -188,23 +192,36 @@ void doors(Flag& f) {
     }
 }
 
+// A wood system's kind of wood and the fuel the page shows for it, which
+// price the wood, count where either case burns wood: elsewhere they are
+// no part of the system.
+void woodOf(Flag& f, const WoodFields& wood) {
+    if (!eitherImage(wood.fuel, qem::kWoodFuel)) return;
+    f.O(wood.kind);
+    f.O(wood.shown);
+}
+
 void heating(Flag& f) {
     for (const int32_t n : {11, 69, 70}) f.R(n);
-    for (const int32_t n : {10, 11, 44, 49}) f.O(n);
+    for (const int32_t n : {10, 11, 44, 49, 78}) f.O(n);
+    woodOf(f, kHeatingWood);
 }
 
 void hotWater(Flag& f) {
     f.R(12);
     f.O(12);
     f.O(13);
+    woodOf(f, kHotWaterWood);
 }
 
 int32_t withinOr(int32_t v, int32_t first, int32_t last, int32_t otherwise) {
     return v >= first && v <= last ? v : otherwise;
 }
 
-// Ventilation kinds 1 to 5 (1 none); the choices 101 and 102 (1 = the
-// ventilator's rates entered) decide whether its rates are compared.
+// Ventilation kinds 1 to 5 (1 none, 3 balanced, 4 exhaust only); the
+// choices 101 and 102 (1 = the ventilator's rates entered) decide whether
+// its rates are compared. An exhaust-only fan counts by its flows and
+// rates as a balanced ventilator does.
 void ventilation(Flag& f) {
     const int32_t a = withinOr(image(kBaseSlot, 14), 1, 5, 1);
     const int32_t b = withinOr(image(kUpgradeSlot, 14), 1, 5, 1);
@@ -216,8 +233,8 @@ void ventilation(Flag& f) {
         f.value = 1;
         return;
     }
-    const int32_t v = a == 3 ? 3 : (a == 2 || a == 5) ? 2 : 1;
-    if (a == 3) f.R(102, 103);
+    const int32_t v = a == 3 || a == 4 ? 3 : (a == 2 || a == 5) ? 2 : 1;
+    if (a == 3 || a == 4) f.R(102, 103);
     if (a == 2 || a == 5) {
         for (const int32_t n : {17, 102, 18, 103}) f.R(n);
     }
@@ -251,6 +268,9 @@ void cooling(Flag& f) {
     f.value = a != b ? 1 : 0;
 }
 
+// A basement's or a crawl space's heated mark (QemOpt(29)) and temperature
+// (QemRel(8)) count whatever the cooling; a basement's cooled mark only
+// where both cases are cooled.
 void setPoints(Flag& f, int32_t type) {
     for (const int32_t s : {kBaseSlot, kUpgradeSlot}) {
         if (ECODAT.CaseOpt(s, 31) != 1) ECODAT.CaseOpt(s, 31) = 2;
@@ -258,13 +278,13 @@ void setPoints(Flag& f, int32_t type) {
     f.R(7);
     f.R(10);
     if (basementType(type)) {
-        if (cooled(kBaseSlot) && cooled(kUpgradeSlot)) {
-            f.O(29);
-            f.O(30);
-        }
+        f.O(29);
+        if (cooled(kBaseSlot) && cooled(kUpgradeSlot)) f.O(30);
         f.O(31);
         f.R(8);
     } else if (crawlSpaceType(type)) {
+        f.O(29);
+        f.R(8);
         f.R(9);
     }
 }

@@ -27,6 +27,7 @@
 #include "core/records/dirwth.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
+#include "core/records/heating_entries.h"
 #include "core/records/heatpm.h"
 #include "core/records/parm.h"
 #include "core/records/qem001.h"
@@ -49,8 +50,14 @@ constexpr float kSquareFeetPerSquareMetre = 10.76391f;
 constexpr float kSquareCentimetresPerSquareInch = float(unit_factors::kSquareCentimetresPerSquareInch);
 constexpr float kLitresPerImperialGallon = 4.54609f;
 constexpr float kLitresPerUsGallon = 3.785412f;
-constexpr int32_t kNoHotWaterText = 10150;
-enum List : int32_t { kHouseTypes = 62, kYearClasses = 64, kWallConstructions = 67, kHotWaterFuels = 171 };
+constexpr int32_t kNoHotWaterText = 10150, kCombinedWord = 10080;
+enum List : int32_t {
+    kHeatPumpSources = 17,
+    kHouseTypes = 62,
+    kYearClasses = 64,
+    kWallConstructions = 67,
+    kHotWaterFuels = 171
+};
 
 struct Value {
     std::string text;
@@ -94,6 +101,19 @@ std::string yearBuilt() {
 }
 
 std::string fuelName(int32_t f) { return f >= 1 && f <= 5 ? std::string(REPTCHC.FUELNM(std::size_t(f)).view()) : ""; }
+
+// The heating equipment of a house heated by a heat pump is that heat pump,
+// named as the house report's primary heating line names it: by its
+// source, and "combined" for a gas or propane fuel-fired heat pump, not by
+// the backup its heating fuel names. Any other house's is the equipment of
+// its heating fuel.
+std::string heatingEquipment() {
+    RawdatRecord& r = RAWDAT;
+    if (RAWCHR.HTPUMP(1) != 'Y') return label(listOfFuel(HTLIST, r.HTFUEL()), r.GenDes(323));
+    std::string name(trimmed(label(kHeatPumpSources, HEATPM.HPMV09() + 1)));
+    if (isFuelFiredHeatPump(r.HTFUEL(), r.GenDes(323))) name += " " + std::string(trimmed(messageText(kCombinedWord)));
+    return name;
+}
 
 // The primary hot-water system: 1, or PDHWS when positive; none when NDHWS < 1.
 int32_t primaryHotWater() { return RAWDAT.PDHWS() > 0 ? int32_t(RAWDAT.PDHWS()) : 1; }
@@ -199,7 +219,7 @@ Value columnValue(int32_t column, const CaseValues& c, const Factors& u) {
         case 10: return real(u.metric ? float(r.HSEVOL) : r.HSEVOL / kCubicFeetPerCubicMetre);
         case 11: return real(u.metric ? float(CALDAT.Sarea) : CALDAT.Sarea / kSquareFeetPerSquareMetre);
         case 12: return text(fuelName(r.HTFUEL()));
-        case 13: return text(label(listOfFuel(HTLIST, r.HTFUEL()), r.GenDes(323)));
+        case 13: return text(heatingEquipment());
         case 14: return text(hotWaterFuelLabel());
         case 15: return text(hotWaterEquipmentLabel());
         case 16:

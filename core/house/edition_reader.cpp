@@ -24,6 +24,7 @@
 #include "core/house/current_reader.h"
 #include "core/house/foundation_block.h"
 #include "core/house/foundation_fixups.h"
+#include "core/house/garage_floor_marks.h"
 #include "core/house/house_file_format.h"
 #include "core/house/house_holds.h"
 #include "core/house/house_items.h"
@@ -326,6 +327,7 @@ private:
             MEMTRAN(MEMTRAN_SAVBASE, ignored);
         }
         if (edition_ == Edition::EarlySecond && stream_.ok()) convertWallTypes();
+        if (stream_.ok()) forgetGarageFloorMarks();
         stream_.at(kReadingMeasures);
         if (QEM001.QemOpt(67) > 0) stream_.move(measureItems);
         // The cases' images and the upgrade measures come after the model:

@@ -57,28 +57,37 @@ std::string lengthLabel(bool metric) {
     return std::string(trimmed(REPTCHC.UNTLBL(metric ? 1 : 2, kLengthLabel).view().substr(0, 3)));
 }
 
+// A highest ceiling the user typed is told of and corrected; one the user
+// did not type is the house's own height, which the correction only brings
+// up to date, without a word of a ceiling no one entered.
 void correct(float entered, float computed, bool metric) {
-    const std::string label = lengthLabel(metric);
-    const std::string text = composeLine(messageText(kTooLowMessage), {entered, label, computed, label});
-    CAPMB(messageText(kCaptionMessage), text);
-    ROUTSTR(text);
+    const bool typed = QEM001.QemRelFlg(kHighestCeiling) == 1;
+    if (typed) {
+        const std::string label = lengthLabel(metric);
+        const std::string text = composeLine(messageText(kTooLowMessage), {entered, label, computed, label});
+        CAPMB(messageText(kCaptionMessage), text);
+        ROUTSTR(text);
+    }
     QEM001.QemRel(kHighestCeiling) = computed;
     if (DEVICE.IODFLT(43) == 0) {
         ECODAT.CaseRel(1, kHighestCeiling) = computed;
         ECODAT.CaseRel(2, kHighestCeiling) = computed;
         DEVICE.CALDON = 1;
-    } else {
+    } else if (typed) {
         COREMB(composeLine("(a,2f10.3,L4)", {" HHCeil xxx=", entered, computed, format::Value::logical(metric)}));
     }
 }
 
 }  // namespace
 
-float qem::houseHeight() {
-    const bool metric = metricModel();
-    const float storeys = rel(180) + rel(181) + rel(182);
-    const float headers = rel(131) * float(storeysOfModel(QEM001.QemOpt(3)) - 1);
-    return storeys + foundationPart(metric) + (metric ? headers : headers / kMetresPerFoot);
+float qem::houseHeight(bool metric) {
+    // Only the storeys the model has: a height kept from a storey model
+    // with more storeys is no part of the house.
+    const int32_t storeys = storeysOfModel(QEM001.QemOpt(3));
+    float height = 0.0f;
+    for (int32_t k = 0; k < storeys; ++k) height += rel(180 + k);
+    const float headers = rel(131) * float(storeys - 1);
+    return height + foundationPart(metric) + (metric ? headers : headers / kMetresPerFoot);
 }
 
 }  // namespace ovt
@@ -87,7 +96,7 @@ void CHECK_CEILING_HT(const int32_t& show, const float& height, float& total, in
     using namespace ovt;
     const float entered = height;  // the caller may pass the model's own element
     const bool metric = qem::metricModel();
-    const float h = qem::houseHeight();
+    const float h = qem::houseHeight(metric);
     total = h;
     ROUTSTR(composeLine("(a,i3,9f10.3)", {" Check_Ceiling_Ht", qem::storeysOfModel(QEM001.QemOpt(3)), rel(180),
                                           rel(181), rel(182), rel(176), rel(130), rel(131), h, total, entered}));

@@ -3,7 +3,8 @@
 // as to choosing that entry; choosing a heating type sets the efficiency
 // shown (the core's default efficiency of the type and fuel, the COP of an
 // electric heat pump) and the kinds offered for it; choosing a water heater
-// sets its energy factor. The page and the hosts' descriptions read these
+// sets its energy factor; choosing a ventilation system sets an exhaust-only
+// system's flow and the heat-recovery efficiency. The page and the hosts' descriptions read these
 // values here, so a described house gets the equipment a user making the
 // same choices on the page gets.
 #pragma once
@@ -33,7 +34,8 @@ inline constexpr int32_t kFirstElectricHeatPump = 5, kWaterSourceHeatPump = 7;
 inline constexpr float kAirSourceCop = 2.0f, kWaterSourceCop = 3.0f;
 // The combination system of the gas, oil and propane lists (QemOpt(11) 11):
 // oil's at the core's default efficiency of its type, gas and propane's
-// fuel-fired heat pump at the efficiency shown.
+// fuel-fired heat pump at the efficiency shown; beside no water heater it
+// heats the water with its tankless coil (combinationCoil below).
 inline constexpr int32_t kCombinationChoice = 11;
 
 struct HeatingTypeReaction {
@@ -106,6 +108,28 @@ inline std::optional<float> energyFactorOnChoice(int32_t position, int32_t water
     return row[std::size_t(waterHeater - 1)];
 }
 
+// A combination heating entry (natural gas, oil and propane 11 and 12)
+// beside no water heater (QemOpt(13) 1, "Not applicable" in every
+// hot-water list) heats the water with its tankless coil: the house is
+// built with the heating fuel's tankless coil (QemOpt(13) 4 of natural gas
+// and propane, 3 of oil) at the energy factor the page sets for that coil,
+// which the page shows in place of an energy factor of its own. None for
+// any other heating entry or beside a water heater, which heats the water
+// itself.
+struct CombinationCoil {
+    int32_t fuel = 0;         // QemOpt(12): the heating fuel
+    int32_t waterHeater = 0;  // QemOpt(13)
+    float energyFactor = 0.0f;
+};
+inline constexpr int32_t kGasTanklessCoil = 4, kOilTanklessCoil = 3;
+inline std::optional<CombinationCoil> combinationCoil(int32_t heatingFuel, int32_t heatingEntry,
+                                                      int32_t waterHeater) {
+    if (waterHeater > kNoWaterHeater || !hasPairedHeatingEntries(heatingFuel)) return std::nullopt;
+    if (!isCombinationType(heatingFuel, heatingTypeOfEntry(heatingFuel, heatingEntry))) return std::nullopt;
+    const int32_t coil = heatingFuel == kOilFuel ? kOilTanklessCoil : kGasTanklessCoil;
+    return CombinationCoil{heatingFuel, coil, *energyFactorOnChoice(heatingFuel - 1, coil)};
+}
+
 // The range of the energy factor of the water heater `waterHeater`
 // (QemOpt(13), from 1) beside the hot-water fuel shown at `position`: an
 // electric heat pump's (the tankless heat pump and the heat pump water
@@ -115,6 +139,30 @@ inline ranges::Range energyFactorRange(int32_t position, int32_t waterHeater) {
     const bool heatPump = position == 0 && waterHeater >= kFirstHeatPumpWaterHeater &&
                           hotWaterEquipmentOf(position).holds(waterHeater);
     return heatPump ? ranges::MechanicalsForm::heatPumpEnergyFactor : ranges::MechanicalsForm::energyFactor;
+}
+
+// The ventilation systems of the page's list (QemOpt(14), from 1): none, a
+// heat-recovery ventilator, balanced without heat recovery, exhaust only,
+// and a heat-recovery ventilator with extra exhaust.
+inline constexpr int32_t kHeatRecoveryVentilation = 2, kExhaustOnlyVentilation = 4,
+                         kHeatRecoveryWithExhaust = 5;
+
+inline bool recoversHeat(int32_t kind) { return kind == kHeatRecoveryVentilation || kind == kHeatRecoveryWithExhaust; }
+
+// Choosing the ventilation system `kind` (QemOpt(14), from 1) sets an
+// exhaust-only system's flow to a bathroom fan's 10 cfm (4.72 L/s in a
+// metric house), and the heat-recovery efficiency at 0 C to the 55 % of a
+// typical ventilator, or to none for a system that recovers no heat; the
+// supply flow and the other flows stay as they are.
+struct VentilationReaction {
+    std::optional<float> exhaustFlow;  // none: the exhaust flow shown stays
+    float recoveryEfficiency;
+};
+inline constexpr float kExhaustOnlyLitres = 4.72f, kExhaustOnlyCfm = 10.0f, kTypicalRecovery = 55.0f;
+inline VentilationReaction ventilationReaction(int32_t kind, bool metricHouse) {
+    std::optional<float> exhaust;
+    if (kind == kExhaustOnlyVentilation) exhaust = metricHouse ? kExhaustOnlyLitres : kExhaustOnlyCfm;
+    return {exhaust, recoversHeat(kind) ? kTypicalRecovery : 0.0f};
 }
 
 }  // namespace ovt::qem

@@ -17,6 +17,14 @@ constexpr int32_t kCrawlSpaceRow = 1;
 constexpr int32_t kFullBasementRow = 3;
 constexpr int32_t kFirstStoreyRow = 4;
 
+// The shared length of a unit of attachment `attachment` whose foundation
+// is `depth` deep with walls `thickness` thick, in the same units.
+float sharedFoundationLength(int32_t attachment, float depth, float thickness) {
+    if (attachment == 2 || attachment == 3) return depth - 2.0f * thickness;
+    if (attachment == 4) return 2.0f * depth - 4.0f * thickness;
+    return 0.0f;
+}
+
 }  // namespace
 
 int32_t storeysOfModel(int32_t model) {
@@ -38,12 +46,6 @@ void FdnWallThick(int32_t type, float& thickness) {
         row = kind - 1;
     }
     thickness = QEM001.DFLTD01(2, row);
-}
-
-float sharedFoundationLength(int32_t attachment, float depth, float thickness) {
-    if (attachment == 2 || attachment == 3) return depth - 2.0f * thickness;
-    if (attachment == 4) return 2.0f * depth - 4.0f * thickness;
-    return 0.0f;
 }
 
 void takeSharedFoundationLength() {

@@ -31,16 +31,13 @@ int32_t foundationKind(int32_t type);
 // the shallow or full basement row, or the full-basement row for walkouts.
 void FdnWallThick(int32_t type, float& thickness);
 
-// The length of foundation wall a unit of attachment QemOpt(4) shares with
-// its neighbours, from the foundation's outside depth, less the walls at
-// its ends (`depth` and `thickness` in the same units): one side for an end
-// unit (2, 3), both for a middle unit (4), none for a detached house.
-float sharedFoundationLength(int32_t attachment, float depth, float thickness);
-
-// QemRel(240) := the shared length of the model's attachment and footprint
-// depth QemRel(2), in the model's units: the generator takes it off the
-// foundation's exposed perimeter, so it must follow the depth the house is
-// built with.
+// QemRel(240) := the length of foundation wall a unit of attachment
+// QemOpt(4) shares with its neighbours: its described depth QemRel(2) less
+// the foundation walls at its ends, one side for an end unit (2, 3), both
+// for a middle unit (4), none for a detached house, in the units the model
+// is held in. The generator takes it off the foundation's exposed
+// perimeter, so one the user did not type must follow the unit as it is
+// built.
 void takeSharedFoundationLength();
 
 }  // namespace ovt::qem

@@ -52,8 +52,8 @@ struct EquipmentList {
 //   natural gas and propane (list 397): 1-2 continuous pilot (a pilot of
 //     25.3 MJ/d, 152.4 mm flue), 3-4 spark ignition (127.0 mm flue), 5-6
 //     induced-draft fan (101.6 mm flue), 7-8 direct vent (sealed, not
-//     condensing, no flue), 9-10 condensing, 11-12 the fuel-fired heat pump
-//     that heats the space and the water; 13-16, fireplaces and space
+//     condensing, no flue), 9-10 condensing, 11-12 the fuel-fired heat pump,
+//     the fuel's combination system; 13-16, fireplaces and space
 //     heaters, are built as the direct-vent furnace or boiler (7-8);
 //   oil (list 395): 1-4 conventional (152.4 mm flue, then 127.0 mm), 5-6
 //     flame-retention head (mid-efficiency, 127.0 mm flue), 7-8 sealed

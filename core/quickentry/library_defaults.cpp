@@ -339,6 +339,30 @@ void fillMissingRoofs() {
     ALERT(message, kAlertOk, answer);
 }
 
+// A ceiling's roof type and insulation choice, its value's element and the
+// quick-entry operation that works the value out of its code.
+struct CeilingSlots {
+    int32_t roof, insulation, value, operation;
+};
+constexpr CeilingSlots kFlatCeilingSlots{15, 16, 104, 16}, kSlopedCeilingSlots{39, 40, 105, 17};
+// The first roof types the page lists after N/A: attic/gable for the flat
+// ceiling, cathedral for the sloped ones.
+constexpr int32_t kFirstFlatRoof = 2, kFirstSlopedRoof = 4;
+constexpr int32_t kCodeEntryInsulation = 1;  // the entry that keeps the ceiling's code
+
+bool noRoofType(const CeilingSlots& c) { return opt(c.roof) < 2; }
+
+void firstRoofKeepingCode(const CeilingSlots& c, int32_t roof) {
+    opt(c.roof) = roof;
+    opt(c.insulation) = kCodeEntryInsulation;
+    int32_t ignored = 0;
+    qem::operation(c.operation, ignored);
+}
+
+// The values of the foundation pages whose composite marks the library
+// defaults clear with the values they give.
+constexpr std::array<int32_t, 7> kFoundationValues = {71, 72, 88, 89, 90, 96, 107};
+
 bool codeChecked(int32_t k) {
     if (k == 1) return libOpt(4) == 12 || libOpt(4) < 1;
     if (k == 2) return libOpt(6) == 12 || libOpt(6) < 1;
@@ -356,6 +380,34 @@ bool badCode(int32_t k) {
 }
 
 }  // namespace
+
+bool qem::libraryRecordGiven() { return libOpt(1) > 0; }
+
+void qem::giveCalledCeilingsRoofs() {
+    const CalledCeilings called = calledCeilings();
+    const bool flat = called.flat && noRoofType(kFlatCeilingSlots);
+    const bool sloped = called.sloped && noRoofType(kSlopedCeilingSlots);
+    if (!flat && !sloped) return;
+    if (!libraryRecordGiven()) {
+        if (flat) firstRoofKeepingCode(kFlatCeilingSlots, kFirstFlatRoof);
+        if (sloped) firstRoofKeepingCode(kSlopedCeilingSlots, kFirstSlopedRoof);
+        return;
+    }
+    const WorkingCopy w = workingCopy();
+    if (flat) applyFlatCeiling(w);
+    if (sloped) applySlopedCeiling(w);
+}
+
+void qem::takeRecordFoundation() {
+    if (libraryRecordGiven()) {
+        WorkingCopy w = workingCopy();
+        applyFoundation(w);
+    } else {
+        defaultHouseFoundation();
+    }
+    for (int32_t n : kFoundationValues) QEM001.QemRelFlg(n) = 0;
+    if (crawlSpace(opt(7))) takeCrawlSpaceFloorOfChoice();
+}
 
 void qem::halfStoreyDefaults() {
     const WorkingCopy w = workingCopy();

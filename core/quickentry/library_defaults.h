@@ -25,4 +25,20 @@ namespace ovt::qem {
 // them as they are.
 void halfStoreyDefaults();
 
+// LIBREC1 and LIBREC2 hold a record (the core starts with none, of year 0).
+bool libraryRecordGiven();
+
+// Each ceiling the ceiling type calls for whose roof type is N/A takes the
+// record's roof type, insulation and resistance, as a ceiling Geometry
+// Details gives an area takes them; its code stays. Without a record it
+// takes the first roof type the Building Envelope page offers it and the
+// insulation entry that keeps its code, with the resistance of that code.
+void giveCalledCeilingsRoofs();
+
+// The choices, values and codes of the foundation page of the model's
+// foundation type as the record gives them to a house of that type, or
+// without a record as the default house holds them (their composite marks
+// cleared), and for a crawl space the floor above as its page works it out.
+void takeRecordFoundation();
+
 }  // namespace ovt::qem

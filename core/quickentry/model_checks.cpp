@@ -10,6 +10,7 @@
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/storey_choices.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -66,26 +67,25 @@ void noRoof(int32_t roofType, int32_t insulation) {
 
 int32_t ceilingMessage() {
     const bool noFlat = opt(15) < 2, noSloped = opt(39) < 2;
-    switch (opt(27)) {
-    case 1:
-        if (noFlat) return kNoFlatRoofAlert;
-        noRoof(39, 40);
-        return 0;
-    case 11:
-        if (noSloped) return kNoSlopedRoofAlert;
-        // A half storey's attic has a flat ceiling above its sloped ones:
-        // the house builder shows and keeps its roof type and insulation.
-        if (!halfStoreyChosen()) noRoof(15, 16);
-        return 0;
-    case 12: {
+    if (opt(27) == kCeilingsFromDetails) {
         const float flat = rel(57), sloped = rel(58);
         if (flat * sloped > 0.01f) return noFlat || noSloped ? kMissingRoofAlert : 0;
         if (flat > 0.1f) return noFlat ? kNoFlatRoofAlert : 0;
         if (sloped > 0.1f && noSloped) return kNoSlopedRoofAlert;
         return 0;
     }
-    default: return noFlat || noSloped ? kMissingRoofAlert : 0;
+    const CalledCeilings called = calledCeilings();
+    if (called.flat && called.sloped) return noFlat || noSloped ? kMissingRoofAlert : 0;
+    if (called.flat) {
+        if (noFlat) return kNoFlatRoofAlert;
+        noRoof(39, 40);
+        return 0;
     }
+    if (noSloped) return kNoSlopedRoofAlert;
+    // A half storey's attic has a flat ceiling above its sloped ones: the
+    // house builder shows and keeps its roof type and insulation.
+    if (!halfStoreyChosen()) noRoof(15, 16);
+    return 0;
 }
 
 // Code lengths checked by the code-string check (0: not checked).
@@ -93,6 +93,15 @@ constexpr std::array<int32_t, 32> kCodeLengths = {10, 10, 10, 10, 0,  0,  0,  10
                                                   10, 10, 10, 10, 10, 10, 10, 10, 10, 0,  0,  0,  0, 0,  0,  0};
 
 }  // namespace
+
+CalledCeilings calledCeilings() {
+    switch (opt(27)) {
+    case kAllFlatCeilings: return {true, false};
+    case kAllSlopedCeilings: return {false, true};
+    case kCeilingsFromDetails: return {rel(57) > 0.1f, rel(58) > 0.1f};
+    default: return {true, true};
+    }
+}
 
 void ceilingType(int32_t& status) {
     const int32_t message = ceilingMessage();
@@ -149,15 +158,12 @@ void heightDefaults(bool resetEntered) {
     } else if (type >= 7 && type <= 9) {
         c = D(1);
     }
-    float second = 0.0f, third = 0.0f;
-    switch (opt(3)) {
-    case 2: second = D(7); break;
-    case 3: second = D(5); break;
-    case 4: second = D(5), third = D(8); break;
-    case 5: second = D(5), third = D(6); break;
-    default: break;
-    }
-    const std::array<float, 7> heights = {a, b, c, e, D(4), second, third};
+    // A storey the storey model does not have has no default height.
+    auto storey = [&D](int32_t n) {
+        const int32_t row = storeyRow(opt(3), n);
+        return row != 0 ? D(row) : 0.0f;
+    };
+    const std::array<float, 7> heights = {a, b, c, e, storey(180), storey(181), storey(182)};
     const float toUnits = opt(6) == 1 ? 1.0f : kFeetPerMetre;
     for (int32_t k = 0; k < 7; ++k) rel(183 + k) = heights[std::size_t(k)] * toUnits;
     if (!resetEntered) return;

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/house/new_house.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/library_defaults.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/option_ranges.h"
+#include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/quickentry/temporary_house.h"
 #include "core/records/ctlchr.h"
@@ -45,6 +47,12 @@ constexpr std::array<int32_t, 40> kDefaultOptions = {
     0, 3, 1, 2, 1, 1, 2, 1, 2, 4, 2, 7, 1, 2, 9, 4, 8, 3, 10, 4,  // 2..21
     5, 7, 4, 1, 0, 1, 1, 1, 2, 2, 2, 1, 2, 1, 0, 2, 4, 1, 1, 2,   // 22..41
 };
+
+// QemOpt(n) of the default house's table, n = 2 to 41.
+int32_t defaultOption(int32_t n) { return kDefaultOptions[std::size_t(n - 2)]; }
+
+// The library floor header of the default house, and of the one between its storeys.
+constexpr std::string_view kDefaultHeaderCode = "1800100000";
 
 // Garage attached lengths as shares of the garage width and depth, by layout.
 constexpr std::array<float, 6> kGarageWidthShare = {0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.5f};
@@ -193,16 +201,17 @@ void qem::garageDefaults(int32_t& status) {
 
 void qem::geometryDefaults(int32_t& status) {
     for (int n = 45; n <= 59; ++n) rel(n) = 0.0f;
-    for (int n : {96, 176, 177, 240}) QEM001.QemRelFlg(n) = 0;
-    rel(96) = rel(186);
-    rel(176) = rel(183);
-    rel(177) = rel(184);
+    // Every height of the foundation and the storeys, the pony wall's too,
+    // the default of the house's storey model and foundation as they are
+    // now, and the highest ceiling the height they make.
+    heightDefaults(true);
+    QEM001.QemRelFlg(241) = 0;
+    rel(241) = houseHeight(metricModel());
     // The half storey's heights are geometry too: the user's own may be
     // ones the builder cannot build once the house is narrower.
     halfStoreyDefaults();
-    float w = 0.0f;
-    FdnWallThick(opt(7), w);
-    rel(240) = sharedFoundationLength(opt(4), rel(98), w);
+    QEM001.QemRelFlg(240) = 0;
+    takeSharedFoundationLength();
     status = 0;
 }
 
@@ -214,9 +223,13 @@ void qem::loadedHouseCheck(int32_t& status) {
     status = kNotGeneratedAlert;
 }
 
+// The ten lengths and heights of a new walkout, L1 to d5, given in metres
+// and written in the house's units, as the footprint's and the garage's
+// defaults are.
 void qem::walkoutDefaults() {
-    constexpr std::array<float, 10> kWalkout = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
-    for (int k = 0; k < 10; ++k) rel(230 + k) = kWalkout[std::size_t(k)];
+    constexpr std::array<float, 10> kWalkoutMetres = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
+    const float toUnits = metricModel() ? 1.0f : kFeetPerMetre;
+    for (int k = 0; k < 10; ++k) rel(230 + k) = kWalkoutMetres[std::size_t(k)] * toUnits;
     opt(81) = 1;
     opt(82) = 1;
     opt(83) = 0;
@@ -242,7 +255,7 @@ void qem::defaultHouse(int32_t& status) {
     }
     for (int32_t i = 2; i <= 41; ++i) {
         if (i == 26 || i == 36) continue;
-        opt(i) = kDefaultOptions[std::size_t(i - 2)];
+        opt(i) = defaultOption(i);
     }
     for (int32_t i = 42; i <= 256; ++i) opt(i) = 0;
     opt(44) = 1;
@@ -279,8 +292,16 @@ void qem::defaultHouse(int32_t& status) {
     rel(131) = 0.2f;
     QEM002.QemCod(13).assign("001");
     QEM002.QemCod(16).assign("001");
-    QEM002.QemCod(17).assign("1800100000");
-    QEM002.QemCod(18).assign("1800100000");
+    QEM002.QemCod(17).assign(kDefaultHeaderCode);
+    QEM002.QemCod(18).assign(kDefaultHeaderCode);
+}
+
+void qem::defaultHouseFoundation() {
+    for (int32_t n : {21, 22}) opt(n) = defaultOption(n);
+    for (int32_t n : {51, 52, 53, 54, 68, 69, 71, 72, 73, 74, 75, 76}) opt(n) = 0;
+    for (int32_t n : {71, 72, 88, 89, 90, 96, 107, 170, 171, 172, 173, 174}) rel(n) = 0.0f;
+    for (int32_t k : {4, 8, 10, 11, 27}) QEM002.QemCod(k).assign(kNoCode);
+    QEM002.QemCod(17).assign(kDefaultHeaderCode);
 }
 
 }  // namespace ovt

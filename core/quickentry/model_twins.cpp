@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/quickentry/crawl_space_floor.h"
+#include "core/quickentry/described_mechanicals.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/fuel_choices.h"
 #include "core/quickentry/fuel_equipment.h"
@@ -321,6 +322,33 @@ void takeEnergyFactor(const DescribedLines& description, std::string& taken) {
              " takes the energy factor the Mechanicals page sets for it, " + shownReal(kEnergyFactor) + "\n";
 }
 
+// No water heater beside a combination heating entry is the combination
+// system's tankless coil, whose energy factor the page shows in place of
+// one of its own: the model takes that factor, and a description that
+// gives another is refused.
+std::string takeCombinationCoil(const DescribedLines& description, std::string& taken) {
+    const std::optional<CombinationCoil> coil =
+        combinationCoil(opt(kHeatingSystem.fuel), opt(kHeatingSystem.equipment), opt(kHotWaterSystem.equipment));
+    if (!coil) return {};
+    const std::string water =
+        "the " + typeNamed("hot-water", kHotWaterSystem, hotWaterEquipmentOf(fuelPositionShown(kHotWaterSystem))) +
+        " beside the " + typeNamed("heating", kHeatingSystem, heatingEquipmentOf(fuelPositionShown(kHeatingSystem))) +
+        " is the combination system's tankless coil, the water heater " + std::to_string(coil->waterHeater) + " (" +
+        listItemText(hotWaterEquipmentOf(coil->fuel - 1).list, coil->waterHeater) + ") of the fuel " +
+        std::to_string(coil->fuel) + " (" + listItemText(kHotWaterSystem.fuelList, coil->fuel) + "), at the energy " +
+        "factor the Mechanicals page shows for it";
+    const std::size_t given = realLineOf(description, kEnergyFactor);
+    if (given != 0 && QEM001.QemRel(kEnergyFactor) != coil->energyFactor) {
+        const SystemLines heating = systemLines(description, kHeatingSystem),
+                          hotWater = systemLines(description, kHotWaterSystem);
+        return linesNamed({heating.type, hotWater.shown, hotWater.fuel, hotWater.type, given}) + ": " + water + ", " +
+               shownNumber(coil->energyFactor) + ", not " + shownReal(kEnergyFactor);
+    }
+    QEM001.QemRel(kEnergyFactor) = coil->energyFactor;
+    taken += "T" + water.substr(1) + ", " + shownReal(kEnergyFactor) + "\n";
+    return {};
+}
+
 // The floor above a crawl space: the crawl-space page shows its insulation
 // choice and makes the floor's code and resistance of it; a code given
 // alone is the user's code, a resistance alone or with no code one entered.
@@ -385,6 +413,7 @@ std::string matchSelectorTwins(const DescribedLines& description) {
 std::string matchPageTwins(const DescribedLines& description) {
     if (std::string why = matchFuel(description, "heating", kHeatingSystem); !why.empty()) return why;
     if (std::string why = matchFuel(description, "hot-water", kHotWaterSystem); !why.empty()) return why;
+    if (std::string why = matchHeatingCapacity(description); !why.empty()) return why;
     return matchCrawlSpaceFloor(description);
 }
 
@@ -412,7 +441,8 @@ std::string matchEquipmentLists(const DescribedLines& description, const HeldEqu
     // chooses one, the one shown too; a heating type's efficiency only when
     // the type changes.
     if (chosen || systemLines(description, kHotWaterSystem).type != 0) takeEnergyFactor(description, taken);
-    return {};
+    takeVentilationFlows(description, taken);
+    return takeCombinationCoil(description, taken);
 }
 
 }  // namespace ovt::qem

@@ -9,7 +9,8 @@
 // QemOpt(150)) are their names in the house (CLTPRV, MALPRV); the
 // Mechanicals page shows a fuel by its position in its list (QemOpt(158),
 // QemOpt(159)) where the generator reads the fuel and its wood kind
-// (QemOpt(10) and QemOpt(156), QemOpt(12) and QemOpt(157)); the crawl-space
+// (QemOpt(10) and QemOpt(156), QemOpt(12) and QemOpt(157)), and keeps the
+// heating capacity in kW and in Btu/h (QemRel(69), QemRel(70)); the crawl-space
 // page shows the floor above the crawl space by its insulation choice
 // (QemOpt(71)), the generator reads its code and resistance (QemCod(8),
 // QemRel(88)). A host's description that gives one form of a twin has the
@@ -49,7 +50,8 @@ std::string linesNamed(std::vector<std::size_t> lines);
 std::string matchSelectorTwins(const DescribedLines& lines);
 
 // The same for the twins of the pages the library record fills: the fuels
-// of the Mechanicals page and the floor above a crawl space.
+// and the heating capacity of the Mechanicals page and the floor above a
+// crawl space.
 std::string matchPageTwins(const DescribedLines& lines);
 
 // The equipment of a system of the Mechanicals page as the model holds it
@@ -71,7 +73,8 @@ HeldEquipment heldEquipment();
 // leaves takes the entry the page picks for that fuel; so does a type it
 // leaves outside the list. A type so chosen, or given, then sets the
 // efficiency and its kind, or the energy factor, as the page's reactions
-// set them, unless the description gives them. Each value taken is said in
+// set them, unless the description gives them; so does a ventilation
+// system given, its exhaust flow. Each value taken is said in
 // `taken`, a line each, against the model `held` of the library record
 // (`library`) or of the default house; the reason is then empty.
 std::string matchEquipmentLists(const DescribedLines& lines, const HeldEquipment& held, bool library,

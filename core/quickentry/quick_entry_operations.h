@@ -28,6 +28,9 @@ void geometryDefaults(int32_t& status);
 void loadedHouseCheck(int32_t& status);
 void walkoutDefaults();
 void defaultHouse(int32_t& status);
+// The choices, values and codes of the foundation pages as the default
+// house holds them: those of a house given no library record.
+void defaultHouseFoundation();
 // `units`: the status the caller passed, 2 or 3 for R-values in the
 // library record's operations.
 void componentResistance(int32_t op, int32_t units, int32_t& status);

@@ -2,17 +2,21 @@
 // a change to a selector that shapes the house, or to the footprint, is
 // confirmed with the user, who may default everything, reset only the
 // geometry, or undo the change.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/library_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_numbers.h"
 #include "core/quickentry/quick_entry_operations.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/records/qem001.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "core/services/units/length_constants.h"
@@ -75,6 +79,17 @@ void resetGeometry(bool everything) {
     QEM001.QemOptFlg(3) = 0;
     QEM001.QemRelFlg(96) = 0;
     QEM001.QemRelFlg(176) = 0;
+    if (QEM001.QemRelFlg(240) != 1) qem::takeSharedFoundationLength();
+}
+
+// Storeys changed and kept: the storey heights follow the new storey model
+// (its defaults, those the user typed where that storey still is), and a
+// highest ceiling the user did not type is the height the house now has.
+void followStoreys(int32_t previousModel) {
+    int32_t ignored = 0;
+    qem::check(CHK_GEOCALC, ignored);
+    qem::takeStoreyHeightDefaults(previousModel);
+    if (QEM001.QemRelFlg(241) != 1) rel(241) = qem::houseHeight(qem::metricModel());
 }
 
 // The user's own half-storey heights stay through a geometry reset, and a
@@ -103,6 +118,22 @@ void footprintFromSides() {
     if (status != 0) return;
     rel(92) = area;
     rel(93) = perimeter;
+}
+
+// Basements and walkouts share one foundation page; crawl spaces another,
+// the slab a third.
+bool sameFoundationPage(int32_t type, int32_t other) {
+    const auto page = [](int32_t t) { return std::min(qem::foundationKind(t), int32_t(qem::kShallowBasementKind)); };
+    return page(type) == page(other);
+}
+
+// What a change the user keeps calls for that the user never chose: a
+// foundation moved to another page takes that page's library defaults
+// rather than having the old page's entries read as its own, and a
+// ceiling the storeys or the ceiling type bring back takes a roof.
+void followChange() {
+    if (!sameFoundationPage(opt(7), opt(127))) qem::takeRecordFoundation();
+    if (opt(3) != opt(124) || opt(27) != opt(130)) qem::giveCalledCeilingsRoofs();
 }
 
 void dropUpgradeCase() {
@@ -135,6 +166,11 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
         if (s.forcesGeometryReset) geometryReset = true;
     }
     if (!changed) {
+        // A new ceiling type alone asks nothing; it is taken with its roofs.
+        if (opt(27) != opt(130)) {
+            qem::giveCalledCeilingsRoofs();
+            opt(130) = opt(27);
+        }
         status = kGeometryKept;
         return;
     }
@@ -148,6 +184,8 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
         // house of zero areas that no page can check.
         const auto found = std::make_unique<Qem001Record>(QEM001);
         if (answer == 1 || geometryReset) resetGeometry(answer == 1);
+        if (answer == 2) followChange();
+        if (opt(3) != opt(124)) followStoreys(opt(124));
         if (answer == 2 && geometryReset && !halfStoreyBuilds()) {
             QEM001 = *found;
             status = kGeometryKept;

@@ -5,9 +5,10 @@
 // the fuel's equipment (the gas and propane fireplaces and space heaters)
 // is built as the fuel's default type; oil's space heater (12) is its
 // combination system (type 6), which its lists name by entry 11 whatever
-// the form. Type 6 is a heat pump only with natural gas and propane: their
-// fuel-fired heat pump, which heats the space and the water; oil's
-// combination system is a burner.
+// the form. Type 6 is each of these fuels' combination system: with natural
+// gas and propane their fuel-fired heat pump, with oil a burner; it heats
+// the space, and the water only where the house has no water heater of its
+// own (its tankless coil, built as the hot-water generator says).
 #pragma once
 
 #include <algorithm>
@@ -23,6 +24,11 @@ inline constexpr int32_t kOilCombinationType = 6, kOilCombinationEntry = 11;
 inline constexpr int32_t kFuelFiredHeatPumpType = 6;
 
 constexpr bool hasPairedHeatingEntries(int32_t fuel) { return fuel >= 2 && fuel <= 4; }
+
+// Equipment type `type` of fuel `fuel` is its combination system.
+constexpr bool isCombinationType(int32_t fuel, int32_t type) {
+    return hasPairedHeatingEntries(fuel) && type == kFuelFiredHeatPumpType;
+}
 
 // Equipment type `type` of fuel `fuel` is the fuel-fired heat pump.
 constexpr bool isFuelFiredHeatPump(int32_t fuel, int32_t type) {

@@ -26,6 +26,17 @@ protected:
         return testing::runHost(commands, outputs.path());
     }
 
+    // The quick-entry house `description`, priced with the electricity and
+    // gas rates (no others), built and saved by the host into `file`.
+    void saveQuickHouse(const std::string& description, const char* electricity, const char* gas,
+                        const std::filesystem::path& file) {
+        const std::filesystem::path text = outputs.path() / (file.stem().string() + ".txt");
+        std::ofstream(text) << description;
+        const testing::HostRun made = run({"--type", "2001", "quick", text.string(), "build", "rates", electricity,
+                                           gas, "0", "0", "0", "save", file.string()});
+        ASSERT_EQ(made.status, 0) << made.err;
+    }
+
     testing::TemporaryFolder outputs;
 };
 
@@ -114,6 +125,24 @@ std::vector<std::string> savingsRow(const std::string& table, const std::string&
     return figures;
 }
 
+// The total cost of the last calculation a run printed.
+std::string lastTotalCost(const std::string& out) {
+    const std::size_t total = out.rfind("\nTotal ");
+    if (total == std::string::npos) return {};
+    const std::string line = out.substr(total, out.find('\n', total + 1) - total);
+    return line.substr(line.rfind(' ') + 1);
+}
+
+// The working case's flat ceiling at RSI 9.0, typed, as Building Envelope
+// takes it.
+void flatCeilingAtRsi9() {
+    QEM001.QemOpt(16) = 2;  // the value typed
+    QEM001.QemRel(104) = 9.0f;
+    int32_t status = 16;
+    QEMFUN(16, status);
+    ASSERT_EQ(status, 0);
+}
+
 // A Lethbridge 1975 bungalow tested at 6.5 ACH, its upgrade case sealed to
 // 3.0 ACH (the leakage area Blower Door Input works out, 539.16 cm2), each
 // measure alone calculated: the air sealing alone saves what the upgrade
@@ -122,14 +151,11 @@ std::vector<std::string> savingsRow(const std::string& table, const std::string&
 // little more than both together, each saving less once the other is made.
 TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
     const std::filesystem::path h1 = outputs.path() / "H1.HDF", sealed = outputs.path() / "SEALED.HDF",
-                                both = outputs.path() / "BOTH.HDF", description = outputs.path() / "h1.txt";
-    std::ofstream(description) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 27\nQemOpt(2) = 1975\nQemOpt(3) = 1\n"
-                                  "QemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemRel(11) = 78\n"
-                                  "QemOpt(23) = 1\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemRel(5) = 6.5\nQemRel(6) = 1372\n"
-                                  "QemOpt(161) = 0\n";
-    const testing::HostRun made = run({"--type", "2001", "quick", description.string(), "build", "rates", "AB-EL23",
-                                       "AB-NG23", "0", "0", "0", "save", h1.string()});
-    ASSERT_EQ(made.status, 0) << made.err;
+                                both = outputs.path() / "BOTH.HDF";
+    saveQuickHouse("Library = \"LVSTD.SLB\"\nQemOpt(36) = 27\nQemOpt(2) = 1975\nQemOpt(3) = 1\nQemRel(1) = 12\n"
+                   "QemRel(2) = 9\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemRel(11) = 78\nQemOpt(23) = 1\nQemOpt(28) = 1\n"
+                   "QemOpt(65) = 2\nQemRel(5) = 6.5\nQemRel(6) = 1372\nQemOpt(161) = 0\n",
+                   "AB-EL23", "AB-NG23", h1);
     ASSERT_TRUE(startCore(kInteractiveProgram));
     const auto seal = [] {
         QEM001.QemRel(5) = 3.0f;
@@ -139,11 +165,7 @@ TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
     testing::saveWithUpgrade(h1, sealed, seal);
     testing::saveWithUpgrade(h1, both, [&seal] {
         seal();
-        QEM001.QemOpt(16) = 2;  // the value typed
-        QEM001.QemRel(104) = 9.0f;
-        int32_t status = 16;
-        QEMFUN(16, status);
-        ASSERT_EQ(status, 0);
+        flatCeilingAtRsi9();
     });
 
     const testing::HostRun alone =
@@ -153,10 +175,7 @@ TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
     const std::vector<std::string> sealing = savingsRow(table, "air tightness"), all = savingsRow(table, "all measures");
     ASSERT_FALSE(sealing.empty()) << table;
     EXPECT_EQ(sealing, all) << table;
-    const std::size_t total = alone.out.rfind("\nTotal ");
-    ASSERT_NE(total, std::string::npos) << alone.out;
-    const std::string upgradeTotal = alone.out.substr(total, alone.out.find('\n', total + 1) - total);
-    EXPECT_EQ(upgradeTotal.substr(upgradeTotal.rfind(' ') + 1), all[1]) << "the upgrade case calculated: " << alone.out;
+    EXPECT_EQ(lastTotalCost(alone.out), all[1]) << "the upgrade case calculated: " << alone.out;
 
     const testing::HostRun withCeiling = run({"--type", "2001", "open", both.string(), "savings"});
     ASSERT_EQ(withCeiling.status, 0) << withCeiling.err;
@@ -171,6 +190,65 @@ TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
         EXPECT_GE(sum, combined) << twoMeasures;
         EXPECT_LE(sum, combined * 1.02) << twoMeasures;
     }
+}
+
+// A Saskatoon 1965 two-storey house tested at 6.5 ACH, its upgrade case a
+// flat ceiling at RSI 9.0 and 2.5 ACH, each measure costed and calculated
+// alone: the savings table is the one against the base case whichever case
+// the commands before left working, and the case that was working is
+// working after it; measures the run chose stay chosen.
+TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
+    const std::filesystem::path base = outputs.path() / "SK65.HDF", chosen = outputs.path() / "CHOSEN.HDF",
+                                unchosen = outputs.path() / "UNCHOSEN.HDF", kept = outputs.path() / "KEPT.HDF";
+    saveQuickHouse("Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\nQemRel(1) = 11\n"
+                   "QemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\nQemOpt(13) = 2\nQemOpt(23) = 1\n"
+                   "QemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemOpt(161) = 0\n",
+                   "SK-EL23", "SK-NG23", base);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    const auto upgrade = [] {
+        flatCeilingAtRsi9();
+        QEM001.QemRel(5) = 2.5f;
+        float area = 0.0f;
+        FIX_AS_OP(area);
+        QEM001.QemRel(6) = area;
+        QEM001.ECMflags(32) = 1;  // each measure alone
+        QEM001.ECMopt2(2) = 1500.0f;
+        QEM001.ECMopt2(11) = 2000.0f;
+    };
+    testing::saveWithUpgrade(base, chosen, upgrade);
+    testing::saveWithUpgrade(base, unchosen, upgrade, false);
+
+    const auto open = [](const std::filesystem::path& file, std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--type", "2001", "open", file.string()});
+        return commands;
+    };
+    const testing::HostRun alone = run(open(chosen, {"savings"}));
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::string table = savingsTable(alone.out);
+    const std::vector<std::string> all = savingsRow(table, "all measures");
+    ASSERT_FALSE(savingsRow(table, "air tightness").empty() || all.empty()) << table;
+    EXPECT_GT(std::stod(all[3]), 100.0) << "dollars the two measures save: " << table;
+    for (const std::vector<std::string>& before :
+         {std::vector<std::string>{"case", "base"}, std::vector<std::string>{"case", "upgrade"},
+          std::vector<std::string>{"case", "upgrade", "calc"}}) {
+        std::vector<std::string> commands = before;
+        commands.push_back("savings");
+        const testing::HostRun after = run(open(chosen, commands));
+        EXPECT_EQ(after.status, 0) << after.err;
+        EXPECT_EQ(savingsTable(after.out), table) << before.back();
+    }
+
+    // The case calculated after the run is the upgrade case, all measures.
+    const testing::HostRun working = run(open(chosen, {"case", "upgrade", "savings", "calc"}));
+    ASSERT_EQ(working.status, 0) << working.err;
+    EXPECT_EQ(lastTotalCost(working.out), all[1]) << working.out;
+
+    const testing::HostRun marked = run(open(unchosen, {"case", "upgrade", "savings", "save", kept.string(), "open",
+                                                        kept.string(), "case", "base", "savings"}));
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    const std::size_t named = marked.out.find("Measures in which the cases differ: flat ceiling, air tightness\n");
+    ASSERT_NE(named, std::string::npos) << marked.out;
+    EXPECT_EQ(marked.out.find("Measures in which", named + 1), std::string::npos) << "kept with the house";
 }
 
 TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {

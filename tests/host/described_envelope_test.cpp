@@ -13,6 +13,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/sudbury_bungalow.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -22,10 +23,8 @@ namespace {
 // Regina, 1985.
 constexpr const char* kDefaultHouse = "QemOpt(36) = 41\n";
 constexpr const char* kLibraryHouse = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 34\nQemOpt(2) = 1985\n";
-// Sudbury, 1980, one storey 12 x 9 m, gas furnace at 80 %.
-constexpr const char* kSudbury =
-    "QemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\n"
-    "QemOpt(11) = 1\nQemRel(11) = 80\n";
+
+using testing::kSudbury;
 
 class DescribedEnvelope : public ::testing::Test {
 protected:

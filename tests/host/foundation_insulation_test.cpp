@@ -11,15 +11,13 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/sudbury_bungalow.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
 namespace {
 
-// A Sudbury 1980 one-storey house, 12 x 9 m, gas furnace at 80 %.
-constexpr const char* kSudbury =
-    "QemOpt(36) = 61\nQemOpt(2) = 1980\nQemOpt(3) = 1\nQemRel(1) = 12\nQemRel(2) = 9\nQemOpt(10) = 2\n"
-    "QemOpt(11) = 1\nQemRel(11) = 80\n";
+using testing::kSudbury;
 
 // A walkout of 9 x 12 m under it, its walkout 4 m deep, of the kind the two
 // selectors give, facing the side QemOpt(7) gives (3 to 6).

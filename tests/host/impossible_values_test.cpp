@@ -587,10 +587,10 @@ TEST_F(ImpossibleValues, EquipmentVentilationLeakageBaseLoadAndOpeningsAreBounde
         const char *atBound, *beyond, *refusal;
     };
     const Case cases[] = {
-        {"QemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 999738\n",
+        {"QemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 999757\n",
          "QemOpt(49) = 1\nQemRel(69) = 1000000\nQemRel(70) = 3.412141E+09\n",
          "(QemRel(69)) = 1000000 is outside its range, 0 to 293.0711"},
-        {"QemOpt(6) = 2\nQemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 1000000\n",
+        {"QemOpt(6) = 2\nQemOpt(49) = 1\nQemRel(69) = 293.071\nQemRel(70) = 1000000\n",
          "QemOpt(6) = 2\nQemOpt(49) = 1\nQemRel(69) = 293\nQemRel(70) = 1000001\n",
          "(QemRel(70)) = 1000001 is outside its range, 0 to 1000000"},
         {"QemOpt(14) = 3\nQemRel(102) = 500\nQemRel(103) = 500\n", "QemOpt(14) = 3\nQemRel(102) = 501\n",

@@ -2,8 +2,10 @@
 // builder's pages show in another (the weather location as a station or as
 // a region and a city, the storeys as a storey model or as a floors choice,
 // a fuel as the fuel or as its list's entry, the floor above a crawl space
-// as its code or as its page's choice) builds the house the pages show, and
-// one whose forms disagree is refused, naming its lines.
+// as its code or as its page's choice, the heating capacity in kW or in
+// Btu/h) builds the house the pages show, and one whose forms disagree is
+// refused, naming its lines; a ventilation system given alone takes the
+// flow its page sets with it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,6 +130,68 @@ TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
     expectOneHouse(testing::kSudburyWalkout, forms);
 }
 
+// The heating capacity given in kW (QemRel(69)) or in Btu/h (QemRel(70)),
+// in a house of each unit system, is the capacity the heat pump is built
+// with, reported in the house's units: 30 kW is 102,364 Btu/h. Before, a
+// capacity given in the form the house's units do not show was dropped and
+// the house built at its design capacity (88,716 Btu/h for 30 kW in an
+// imperial house, 26.0 kW for 102,364.2 Btu/h in a metric one).
+TEST_F(QuickTwins, TheHeatingCapacityIsGivenInKilowattsOrInBtuPerHour) {
+    struct Case {
+        const char *units, *capacity, *built;
+    };
+    const char* const metric = "QemOpt(6) = 1\n";
+    const char* const imperial = "QemOpt(6) = 2\n";
+    const char* const us = "QemOpt(6) = 3\n";
+    const char* const kilowatts = "QemRel(69) = 30\n";
+    const char* const btuh = "QemRel(70) = 102364.2\n";
+    const Case cases[] = {
+        {metric, kilowatts, "30.0 kW"},      {metric, btuh, "30.0 kW"},       {imperial, kilowatts, "102364. Btu/h"},
+        {imperial, btuh, "102364. Btu/h"}, {us, kilowatts, "102364. Btu/h"}, {us, btuh, "102364. Btu/h"},
+    };
+    // The report's capacity line, after its rating point's.
+    const auto reportedCapacity = [](const std::string& report) {
+        const std::string label = "Output capacity  ";
+        const auto from = report.find(label);
+        if (from == std::string::npos) return std::string();
+        const std::string line = report.substr(from + label.size(), report.find('\r', from) - from - label.size());
+        return line.substr(line.find_first_not_of(' '));
+    };
+    for (const Case& c : cases) {
+        const std::string plan = std::string("Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\n") + c.units +
+                                 "QemOpt(10) = 1\nQemOpt(11) = 5\nQemOpt(49) = 1\n" + c.capacity;
+        SCOPED_TRACE(plan);
+        const std::string report = (outputs.path() / "capacity.txt").string();
+        const testing::HostRun run = quick(plan, {"build", "report", report});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(reportedCapacity(testing::readWhole(report)), c.built);
+    }
+}
+
+// An exhaust-only system given alone takes the exhaust flow the Mechanicals
+// page sets when it is chosen, 4.72 L/s or 10 cfm, and quick says so; a
+// flow given is kept. Before, it kept the default house's 50 L/s: 181.87 GJ
+// for the two-storey Ottawa house, against the page's 154.85 GJ.
+TEST_F(QuickTwins, AnExhaustOnlySystemAloneTakesTheFlowThePageSets) {
+    const std::string ottawa = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
+                               "QemOpt(7) = 1\nQemOpt(161) = 0\n";
+    const std::string metric = ottawa + "QemRel(1) = 10\nQemRel(2) = 8\n";
+    const std::string imperial = ottawa + "QemOpt(6) = 2\nQemRel(1) = 32.8084\nQemRel(2) = 26.2467\n";
+    const Forms metricForms[] = {{"QemOpt(14) = 4\n", "QemOpt(14) = 4\nQemRel(103) = 4.72\n"}};
+    const Forms imperialForms[] = {{"QemOpt(14) = 4\n", "QemOpt(14) = 4\nQemRel(103) = 10\n"}};
+    expectOneHouse(metric, metricForms);
+    expectOneHouse(imperial, imperialForms);
+    const testing::HostRun alone = quick(metric + "QemOpt(14) = 4\n", {"build", "calc"});
+    EXPECT_NE(alone.out.find("The ventilation type QemOpt(14) = 4 (Exhaust only) takes the exhaust flow the "
+                             "Mechanicals page sets for it, QemRel(103) = 4.72\n"),
+              std::string::npos)
+        << alone.out;
+    EXPECT_EQ(total(alone), "Total             154.85 GJ        no rate");
+    const testing::HostRun given = quick(metric + "QemOpt(14) = 4\nQemRel(103) = 20\n", {"build", "calc"});
+    EXPECT_EQ(given.out.find("The ventilation type"), std::string::npos) << given.out;
+    EXPECT_NE(total(given), total(alone));
+}
+
 // Forms that disagree refuse the description, naming their lines; nothing
 // is saved.
 TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
@@ -184,6 +248,10 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         {"QemOpt(7) = 6\nQemRel(234) = 2.6\nQemRel(230) = 8\n",
          "lines 2 and 3: a walkout given its dimensions needs its plan, L1 and L2 (QemRel(230), QemRel(231)) or the "
          "measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemRel(69) = 30\nQemRel(70) = 90000\n",
+         "lines 1 and 2: the heating capacity QemRel(69) = 30 kW is 102364.2 Btu/h, not QemRel(70) = 90000"},
+        {"QemOpt(6) = 2\nQemRel(70) = 90000\n# in kW\nQemRel(69) = 30\n",
+         "lines 2 and 4: the heating capacity QemRel(70) = 90000 Btu/h is 26.3764 kW, not QemRel(69) = 30"},
         {"QemOpt(7) = 3\nQemOpt(84) = 1\nQemRel(93) = 10\nQemRel(92) = 80\n",
          "lines 2, 3 and 4: the walkout's measured perimeter QemRel(93) = 10 and area QemRel(92) = 80 make no "
          "rectangle whose sides are at least 1 m (3.28 ft)"},

@@ -32,4 +32,14 @@ inline std::vector<std::string> reportLines(const std::string& report, const std
     return lines;
 }
 
+// The text after `label` on the first line of `report` holding it, its
+// leading blanks dropped; "none" when no line holds it.
+inline std::string lineValue(const std::string& report, const std::string& label) {
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return "none";
+    const std::size_t from = report.find_first_not_of(' ', at + label.size());
+    if (from == std::string::npos) return {};
+    return report.substr(from, report.find_first_of("\r\n", from) - from);
+}
+
 }  // namespace ovt::testing

@@ -125,11 +125,12 @@ protected:
         std::string line;
         for (std::size_t k = 0; k < houses.size(); ++k) {
             outcomes[k].report = testing::readWhole(files.path() / ("house" + std::to_string(k) + ".rpt"));
-            while (std::getline(out, line) && line.rfind("Total ", 0) != 0) {
-            }
+            bool found = false;
+            while (!found && std::getline(out, line)) found = line.rfind("Total ", 0) == 0;
             std::istringstream total(line);
             std::string label, unit;
-            total >> label >> outcomes[k].energy >> unit >> outcomes[k].cost;
+            found = found && (total >> label >> outcomes[k].energy >> unit >> outcomes[k].cost);
+            EXPECT_TRUE(found && outcomes[k].energy > 0) << "no Total line for house " << k << ":\n" << host.out;
         }
         return outcomes;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 
 #include <array>
@@ -86,6 +87,13 @@ inline std::array<float, 7> hostResults(const std::filesystem::path& house) {
 
 // The same costs on the calculation results dialog.
 inline constexpr std::array<int, 6> kResultCostIds{1591, 1593, 1597, 1595, 1599, 1607};
+// The amount of a cost as the results dialog shows it ("$2,938.64").
+inline float shownAmount(const QString& shown) {
+    QString digits;
+    for (const QChar c : shown)
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) digits += c;
+    return digits.toFloat();
+}
 // The calculation results dialog's French template.
 inline constexpr int32_t kFrenchResultTemplate = 20003;
 

@@ -273,6 +273,37 @@ TEST_F(ReportEndToEndTest, AnImperialHousesDegreeDaysAndLeakageAreaAgreeWithThei
     EXPECT_NE(texte.find(frenchSquareInches + " po2"), std::string::npos) << frenchSquareInches << "\n" << texte;
 }
 
+// The three heat pumps of the electric list at an Ottawa 1985 middle row
+// unit: the basic report names each house's heating equipment as its heat
+// pump, as the house report's primary heating line does, in English and in
+// French; it named the backup ("Baseboards", "Furnace or boiler, spark
+// ignition") beside the whole system's seasonal performance.
+TEST_F(ReportEndToEndTest, AHeatPumpHousesHeatingEquipmentIsItsHeatPump) {
+    const std::string row = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(4) = 4\n"
+                            "QemOpt(10) = 1\nQemOpt(11) = ";
+    struct Language {
+        int number;
+        std::vector<std::string> before;
+        const char* label;
+        const char *air, *ground;
+    };
+    const Language languages[] = {
+        {1, {}, "Heating equipment", "Air-source heat pump", "Ground-source heat pump"},
+        {2, {"language", "fr"}, "Équipement de chauffage", "Thermopompe à air", "Thermopompe géothermique"},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.label);
+        ASSERT_NO_FATAL_FAILURE(buildAndTable({{"A", row + "5\n"}, {"G", row + "6\n"}, {"W", row + "7\n"}}, l.before));
+        for (const auto& [house, named] : {std::pair{"A", l.air}, std::pair{"G", l.air}, std::pair{"W", l.ground}}) {
+            passFile({house}, l.number, 1);
+            const std::string pdf = std::string("heat-pump-") + house + "-" + std::to_string(l.number) + ".pdf";
+            const std::string text = printed(pdf);
+            EXPECT_TRUE(std::regex_search(text, std::regex(std::string(l.label) + "\\s+" + named + "\\s*\n")))
+                << house << "\n" << text;
+        }
+    }
+}
+
 // A house heated by a wood stove and its water by wood, whose upgrade
 // raises the flat ceiling from R-28 to R-51 and the water heater's energy
 // factor from 0.30 to 0.45, and its imperial and US twins: the upgrade

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/lumiva/builder/builder_prompts.h"
 #include "app/lumiva/builder/envelope_check_page.h"
@@ -15,6 +17,7 @@
 #include "app/lumiva/envelope/envelope_page.h"
 #include "app/lumiva/help_window.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/library_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/shell/core_lists.h"
@@ -79,6 +82,19 @@ int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t
     return appliedBefore ? 2 : 1;
 }
 
+void takeLibraryRecordQuietly(const LibraryPlace& place) {
+    std::string name;
+    GetWeatherLocationName(place.region, place.city, name, shell::kEnglish);
+    name = QString::fromStdString(name).trimmed().toStdString();
+    const std::filesystem::path& library = COVTWINApp::instance().values().StructureLibraryPath;
+    CLIBDoc lookup(1);
+    if (!name.empty() && !library.empty() && lookup.onOpenDocument(library) &&
+        structlib::TransferNamedRecord(lookup.library(), name, place.year) == 1)
+        return;
+    LIBREC1 = Librec1Record{};
+    LIBREC2 = Librec2Record{};
+}
+
 CQEMSHT::CQEMSHT(QWidget* parent) : ui::PropertySheet(ui::loadText(kBuilderCaptionString), parent) {
     setApplyHidden(true);
     addPage(std::make_unique<CQFileID>());
@@ -109,15 +125,18 @@ CQEMSHT& CQEMSHT::SetDocument(COVTWINDoc* document) {
 
 void CQEMSHT::DisableDefaultAll(bool disable) { defaultAll_->setEnabled(!disable); }
 
-int32_t CQEMSHT::ApplyLibraryDefaults(int32_t mode) {
-    if (!mainSelectors_->created()) return applyLibraryRecord(document_, modelPlace(), mode);
+LibraryPlace CQEMSHT::placeShown() {
+    if (!mainSelectors_->created()) return modelPlace();
     mainSelectors_->CommitPage();
     const int glass = mainSelectors_->glassIndex();
     QEM001.QemOpt(37) = glass + 1;
     mainSelectors_->rememberGlass(glass);
-    return applyLibraryRecord(
-        document_, {mainSelectors_->regionNumber(), mainSelectors_->cityNumber(), mainSelectors_->yearBuilt()}, mode);
+    return {mainSelectors_->regionNumber(), mainSelectors_->cityNumber(), mainSelectors_->yearBuilt()};
 }
+
+int32_t CQEMSHT::ApplyLibraryDefaults(int32_t mode) { return applyLibraryRecord(document_, placeShown(), mode); }
+
+void CQEMSHT::TakeLibraryRecordQuietly() { takeLibraryRecordQuietly(placeShown()); }
 
 void CQEMSHT::SwapFoundationPage() {
     while (pageCount() > kFoundationTab) removePage(pageCount() - 1);

@@ -43,6 +43,12 @@ int32_t transferLibraryRecord(COVTWINDoc* house, const LibraryPlace& place);
 // (again or for the first time), 0 no location, -1 no record or the first
 // application failed, -2 a repeated application failed.
 int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t mode);
+// The default-library record of the place in the core's library record for
+// the main-selector change check, which gives a changed house from it what
+// the change calls for: taken without a box or a beep, as the check may ask
+// nothing; none (the core's record emptied) when the default library names
+// no such place or holds no record a house can take for it.
+void takeLibraryRecordQuietly(const LibraryPlace& place);
 
 class CQEMSHT : public ui::PropertySheet, public shell::RunningSheet {
 public:
@@ -54,6 +60,8 @@ public:
     void DisableDefaultAll(bool disable) override;
     void DisableReset(bool) override {}
     int32_t ApplyLibraryDefaults(int32_t mode);
+    // The record of the place Main Selectors shows, for the change check.
+    void TakeLibraryRecordQuietly();
     void SwapFoundationPage();
     // Default All: the question, the record applied, Main Selectors shown
     // anew and the notice.
@@ -69,6 +77,8 @@ public:
 
 private:
     void addFoundationAndFollowingPages();
+    // The place Main Selectors shows, committed to the model first.
+    LibraryPlace placeShown();
 
     COVTWINDoc* document_ = nullptr;
     CQEMPG1* mainSelectors_ = nullptr;

@@ -349,8 +349,16 @@ bool CQEMPG1::onKillActive() {
     if (!CommitPage() || !CheckYearBuilt() || !CheckWalkoutSide() || !CheckRowHousePlan()) return false;
     rememberGlass(glass_);
     CQEMSHT* sheet = builderSheetOf(this);
-    if (QEM001.QemOpt(63) <= 0 && sheet != nullptr && sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0)
-        return false;
+    if (sheet != nullptr) {
+        if (QEM001.QemOpt(63) <= 0) {
+            if (sheet->ApplyLibraryDefaults(kDefaultsAutomatic) <= 0) return false;
+        } else {
+            // The change check gives a changed house what the change calls
+            // for from the house's record, as the defaults just applied
+            // left it.
+            sheet->TakeLibraryRecordQuietly();
+        }
+    }
     const TakenSelections taken = takenSelections();
     const int asked = shell::MainSelectorQuestionsAsked();
     int32_t status = -1;

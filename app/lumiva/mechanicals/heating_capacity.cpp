@@ -7,14 +7,8 @@
 #include "core/include/ovtcore.h"
 
 namespace ovt::lumiva {
-namespace {
-constexpr std::size_t kBtuhToKw = 21, kKwToBtuh = 22;
-}
 
-CapacityPair capacityPair(float capacity, int unit) {
-    if (unit == kCapacityInBtuh) return {capacity * CONDAT.CNVFAC(kBtuhToKw), capacity};
-    return {capacity, capacity * CONDAT.CNVFAC(kKwToBtuh)};
-}
+CapacityPair capacityPair(float capacity, int unit) { return qem::capacityPair(capacity, unit == kCapacityInBtuh); }
 
 float capacityIn(const CapacityPair& pair, int unit) { return unit == kCapacityInBtuh ? pair.btuh : pair.kw; }
 

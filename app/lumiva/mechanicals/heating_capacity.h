@@ -6,19 +6,18 @@
 
 #include <QString>
 
+#include "core/quickentry/capacity_pair.h"
+
 namespace ovt::lumiva {
 
 inline constexpr int kCapacityDefinedByList = 621, kCapacityUnitList = 127;
 inline constexpr int kCapacityEnteredByUser = 0;  // index of list 621
 inline constexpr int kCapacityInKw = 0, kCapacityInBtuh = 1;
 
-struct CapacityPair {
-    float kw = 0;
-    float btuh = 0;
-};
+using qem::CapacityPair;
 
-// The pair of a capacity entered in the unit of `unit`, by the core's
-// factors CNVFAC(21) (Btu/h to kW) and CNVFAC(22) (kW to Btu/h).
+// The pair of a capacity entered in the unit of `unit`, as the core makes
+// it (a description's capacity too).
 CapacityPair capacityPair(float capacity, int unit);
 // The loaded capacity of the unit (index 1: Btu/h, else kW).
 float capacityIn(const CapacityPair& pair, int unit);

@@ -7,10 +7,12 @@
 #include <QScopedValueRollback>
 
 #include <optional>
+#include <string>
 
 #include "app/lumiva/builder/model_units.h"
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/mechanicals/upgrade_base_loads.h"
 #include "app/lumiva/mechanicals/ventilation_dialogs.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
@@ -22,6 +24,7 @@
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/form_ranges.h"
 #include "core/quickentry/fuel_choices.h"
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/language.h"
 
 namespace ovt::lumiva {
@@ -34,12 +37,10 @@ using Ranges = ranges::MechanicalsForm;
 
 constexpr int kBaseLoadModeList = 396, kApplianceFuelList = 1044, kHeatingFuelList = 51, kHotWaterFuelList = 578,
               kCoolingTypeList = 77, kVentilationTypeList = 566, kCoolingKindList = 21, kTargetKindList = 567;
-constexpr int32_t kBaseLoadUnitString = 62488;
+constexpr int32_t kBaseLoadUnitString = 62488, kCombinationCoilString = 62494;
 constexpr int kOccupantChoices = 9;
 constexpr int kBrandModelWidth = 30;
-constexpr int kExhaustOnly = 3, kHeatRecovery = 1, kHeatRecoveryWithExhaust = 4;
 constexpr int kNoAirConditioner = 3;
-constexpr float kExhaustLitres = 4.72f, kExhaustCfm = 10.0f, kRecoveryDefault = 55.0f;
 
 int yesNo(int checked) { return checked == 1 ? 1 : 2; }
 int yesMinus(int checked) { return checked == 1 ? 1 : -1; }
@@ -118,7 +119,10 @@ bool CQEMPG4::onInitDialog() {
     onHotWaterType();
     onVentilationType();
     onBasementHeated();
-    if (runningSheetKind() == shell::kUpgradeSheetKind) enableControl(kEnergyStar, false);
+    if (runningSheetKind() == shell::kUpgradeSheetKind) {
+        for (const int id : {kEnergyStar, kBaseLoadMode, kBaseLoad, kOccupants, kApplianceFuel, kGasStove, kGasDryer})
+            enableControl(id, false);
+    }
 
     const auto react = [this](void (CQEMPG4::*reaction)()) {
         return [this, reaction] {
@@ -325,7 +329,11 @@ bool CQEMPG4::onSetActive() {
         onHotWaterType();
         lastHotWaterFuel_ = hotWaterFuel_;
     }
+    showCombinationCoil();
     enableVentilation(ventilationType_);
+    // An upgrade saved with base loads of its own takes the base case's at OK.
+    showControl(kBaseLoadsNote, runningSheetKind() == shell::kUpgradeSheetKind && QEM001.QemOpt(66) > 0 &&
+                                    upgradeHoldsOwnBaseLoads());
     shell::tellRunningSheet(this, runningSheetKind(), true, true);
     return true;
 }
@@ -356,6 +364,7 @@ void CQEMPG4::onHeatingType() {
     if (reaction.efficiency) efficiency_ = *reaction.efficiency;
     efficiencyKind_ = qem::kFirstEfficiencyKind - 1;
     show();
+    showCombinationCoil();
 }
 
 void CQEMPG4::onHotWaterFuel() {
@@ -371,17 +380,42 @@ void CQEMPG4::onHotWaterFuel() {
 }
 
 void CQEMPG4::onHotWaterType() {
-    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() >= qem::kNoHotWaterPosition) return;
-    updateData(true);
-    if (const std::optional<float> factor = qem::energyFactorOnChoice(hotWaterFuel_, hotWaterType_ + 1))
-        energyFactor_ = *factor;
-    show();
+    if (controlAs<QComboBox>(kHotWaterFuel)->currentIndex() < qem::kNoHotWaterPosition) {
+        updateData(true);
+        if (const std::optional<float> factor = qem::energyFactorOnChoice(hotWaterFuel_, hotWaterType_ + 1))
+            energyFactor_ = *factor;
+        show();
+    }
+    showCombinationCoil();
+}
+
+// No water heater beside a combination heating entry is the combination
+// system's tankless coil, which the house is built with: the hot-water
+// type names it in place of "Not applicable", and the energy factor shown,
+// which the user cannot change, is the coil's.
+void CQEMPG4::showCombinationCoil() {
+    const int heatingFuel = controlAs<QComboBox>(kHeatingFuel)->currentIndex();
+    auto* waterHeaters = controlAs<QComboBox>(kHotWaterType);
+    const std::optional<qem::CombinationCoil> coil =
+        qem::combinationCoil(qem::fuelOfPosition(heatingFuel, {}).fuel,
+                             controlAs<QComboBox>(kHeatingType)->currentIndex() + 1, waterHeaters->currentIndex() + 1);
+    if (waterHeaters->count() > 0) {
+        std::string none;
+        shell::GetCoreListItem(hotWaterTypeList(controlAs<QComboBox>(kHotWaterFuel)->currentIndex()).list, 1, none);
+        waterHeaters->setItemText(0, coil ? ui::loadText(kCombinationCoilString) : QString::fromStdString(none));
+    }
+    enableControl(kEnergyFactor, !coil);
+    if (!coil) return;
+    energyFactor_ = coil->energyFactor;
+    ui::DataExchange dx(*this, false);
+    shell::DDX_TextLang(dx, kEnergyFactor, energyFactor_);
 }
 
 void CQEMPG4::enableVentilation(int type) {
+    const int32_t kind = type + 1;
     for (const int id : {kSupply, kExhaust, kRecoveryEfficiency}) enableControl(id, type != 0);
-    if (type == kExhaustOnly) enableControl(kSupply, false);
-    enableControl(kRecoveryEfficiency, type == kHeatRecovery || type == kHeatRecoveryWithExhaust);
+    if (kind == qem::kExhaustOnlyVentilation) enableControl(kSupply, false);
+    enableControl(kRecoveryEfficiency, qem::recoversHeat(kind));
 }
 
 void CQEMPG4::onVentilationType() {
@@ -390,13 +424,11 @@ void CQEMPG4::onVentilationType() {
     if (type == lastVentilationType_) return;
     lastVentilationType_ = type;
     enableVentilation(type);
-    if (type == kExhaustOnly) exhaust_ = metricModel() ? kExhaustLitres : kExhaustCfm;
-    if (type == kHeatRecovery || type == kHeatRecoveryWithExhaust) {
-        recoveryEfficiency_ = kRecoveryDefault;
-    } else {
-        recoveryEfficiency_ = 0;
-        QEM001.QemRel(18) = 0.0f;
-    }
+    const int32_t kind = type + 1;
+    const qem::VentilationReaction reaction = qem::ventilationReaction(kind, metricModel());
+    if (reaction.exhaustFlow) exhaust_ = *reaction.exhaustFlow;
+    recoveryEfficiency_ = reaction.recoveryEfficiency;
+    if (!qem::recoversHeat(kind)) QEM001.QemRel(18) = 0.0f;
     show();
 }
 

@@ -3,7 +3,8 @@
 // capacity, ventilation (with the Targets and Details dialogs), hot water and
 // cooling. It reads QEM001 whenever it becomes active, writes the base load
 // straight into the model as it changes, and writes everything back when it
-// is left.
+// is left. In the energy upgrade sheet the base load is the base case's,
+// shown and not edited.
 #pragma once
 
 #include <array>
@@ -21,7 +22,7 @@ inline constexpr int32_t kMechanicalsTemplate = 205;
 // Capacity dialog).
 namespace mech {
 inline constexpr int kBaseLoadMode = 1060, kBaseLoad = 1006, kBaseLoadUnit = 1061, kOccupants = 1270,
-                     kApplianceFuel = 1777, kGasStove = 1714, kGasDryer = 1715;
+                     kApplianceFuel = 1777, kGasStove = 1714, kGasDryer = 1715, kBaseLoadsNote = 1895;
 inline constexpr int kMainHeating = 1264, kMainCooling = 1265, kBasementHeating = 1246, kBasementHeatingLabel = 1277,
                      kMainHeatingUnit = 1488, kMainCoolingUnit = 1489, kBasementUnit = 1278, kBasementCooled = 1272,
                      kBasementHeated = 1271, kSeparateThermostat = 1273, kThermostatLabel = 1542;
@@ -69,6 +70,7 @@ private:
     void onHeatingType();
     void onHotWaterFuel();
     void onHotWaterType();
+    void showCombinationCoil();
     void onVentilationType();
     void onCoolingType();
     void onApplianceChange();

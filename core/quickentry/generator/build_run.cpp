@@ -17,8 +17,10 @@
 #include "core/quickentry/generator/storeys.h"
 #include "core/quickentry/generator/systems/build_systems.h"
 #include "core/quickentry/generator/windows.h"
+#include "core/quickentry/dimension_defaults.h"
 #include "core/quickentry/foundation_kinds.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/records/justifydlg.h"
 #include "core/records/qem001.h"
 #include "core/records/qem005.h"
@@ -129,9 +131,11 @@ void dumpModel() {
 }
 
 // Heights left unset take their defaults, and show as defaults, not as the
-// user's; the foundation and storey rows of DFLTD01 take the model's heights.
+// user's; storey heights the user did not type follow the storey model. The
+// foundation and storey rows of DFLTD01 take the model's heights for the run.
 void setHeights() {
     Qem001Record& m = QEM001;
+    qem::takeStoreyHeightDefaults(m.QemOpt(3));
     for (int32_t n = 176; n <= 182; ++n) {
         if (m.QemRel(n) >= 0.01f) continue;
         m.QemRel(n) = m.QemRel(n + 7);
@@ -150,21 +154,28 @@ void setHeights() {
     } else if (type >= 7 && type <= 9) {
         m.DFLTD01(1, 1) = m.QemRel(178);
     }
-    m.DFLTD01(1, 4) = m.QemRel(180);
-    switch (m.QemOpt(3)) {
-        case 2: m.DFLTD01(1, 7) = m.QemRel(181); break;
-        case 3: m.DFLTD01(1, 5) = m.QemRel(181); break;
-        case 4:
-            m.DFLTD01(1, 5) = m.QemRel(181);
-            m.DFLTD01(1, 8) = m.QemRel(182);
-            break;
-        case 5:
-            m.DFLTD01(1, 5) = m.QemRel(181);
-            m.DFLTD01(1, 6) = m.QemRel(182);
-            break;
-        default: break;
-    }
+    for (int32_t n = 180; n <= 182; ++n)
+        if (const int32_t row = qem::storeyRow(m.QemOpt(3), n); row != 0) m.DFLTD01(1, row) = m.QemRel(n);
 }
+
+// DFLTD01's heights are the defaults of the storeys and the foundation,
+// the house's library record's: a run builds with the model's heights
+// written over them and puts them back, so that neither a height the user
+// typed nor one of another storey model becomes a default.
+class DefaultHeightsKept {
+public:
+    DefaultHeightsKept() {
+        for (int32_t i = 1; i <= qem::kStoreySchemeRows; ++i) heights_[std::size_t(i - 1)] = QEM001.DFLTD01(1, i);
+    }
+    ~DefaultHeightsKept() {
+        for (int32_t i = 1; i <= qem::kStoreySchemeRows; ++i) QEM001.DFLTD01(1, i) = heights_[std::size_t(i - 1)];
+    }
+    DefaultHeightsKept(const DefaultHeightsKept&) = delete;
+    DefaultHeightsKept& operator=(const DefaultHeightsKept&) = delete;
+
+private:
+    std::array<float, qem::kStoreySchemeRows> heights_{};
+};
 
 void resetResults(GeneratorState& state) {
     Qem001Record& m = QEM001;
@@ -324,6 +335,10 @@ void BuildQ(const int32_t& mode, int32_t& ok) {
     state.build = mode == kFullBuild;
     if (!modelAccepted()) return;
     if (!codesAccepted()) return;
+    // A row unit's shared foundation wall the user did not type is the one
+    // of the unit as it stands, in the units the model is held in here.
+    if (QEM001.QemRelFlg(240) != 1) qem::takeSharedFoundationLength();
+    const DefaultHeightsKept defaultHeights;
     makeModelMetric(state);
     const bool completed = buildHouse(state, mode);
     closeRun(completed);

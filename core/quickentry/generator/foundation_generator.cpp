@@ -75,12 +75,16 @@ ClassColumns columnsOf(int32_t kind) {
     }
 }
 
+// Without an overlap the area stays as the storeys left it, marked the
+// user's only when typed in Geometry Details: the one the storeys give the
+// floor over the garage is the garage's, which goes with the garage.
 void exposedFloorOverGarage(bool overlap, float garageArea) {
     Qem001Record& m = QEM001;
     if (!overlap) {
-        const bool kept = m.QemRel(59) > kSmallestExposedFloor;
-        m.QemRelFlg(59) = kept ? 1 : 0;
-        if (!kept) m.QemRel(59) = 0.0f;
+        if (m.QemRel(59) <= kSmallestExposedFloor) {
+            m.QemRel(59) = 0.0f;
+            m.QemRelFlg(59) = 0;
+        }
     } else {
         float area = garageArea;
         honourUserValue(59, area);

@@ -31,28 +31,6 @@ void clearStoreyEntries() {
     m.QemOptFlg(3) = 0;
 }
 
-float heightOfStoreysAndFoundation(const GeneratorState& state) {
-    const Qem001Record& m = QEM001;
-    const int32_t type = m.QemOpt(7);
-    float s = m.QemRel(180) + m.QemRel(181) + m.QemRel(182);
-    if (type < 7) {
-        s += m.QemRel(130);
-        if (type == 1 || type == 2) {
-            s += m.QemRel(176);
-        } else if (m.QemOpt(82) == 2) {
-            s += m.QemRel(234);
-        } else {
-            const int32_t last = m.QemOpt(81) == 1 ? 238 : 236;
-            float lowest = m.QemRel(235);
-            for (int32_t n = 236; n <= last; ++n) lowest = std::min(lowest, static_cast<float>(m.QemRel(n)));
-            s += m.QemRel(234) - lowest;
-        }
-    } else if (type <= 9 && m.QemOpt(29) == 1) {
-        s += m.QemRel(178);
-    }
-    return s + m.QemRel(131) * static_cast<float>(state.NumFlr - 1);
-}
-
 void writeSwitches() {
     Qem001Record& m = QEM001;
     RawdatRecord& raw = RAWDAT;
@@ -122,9 +100,12 @@ void setBuildingHeight(const GeneratorState& state) {
     for (int32_t n = 45; n <= 56; ++n) storeyEntries = storeyEntries || m.QemRelFlg(n) != 0;
     if (storeyEntries) m.QemOptFlg(3) = 1;
     if (!storeyEntries || state.garage) clearStoreyEntries();
-    float s = heightOfStoreysAndFoundation(state);
+    // The model is in metres for the run. Only a highest ceiling the user
+    // typed is the user's: one an earlier run wrote back is that house's
+    // height, which this one works out again.
+    float s = qem::houseHeight(true);
     const float entered = m.QemRel(241);
-    if (entered > kRounding && std::fabs(entered - s) > kRounding) {
+    if (m.QemRelFlg(241) == 1 && entered > kRounding && std::fabs(entered - s) > kRounding) {
         if (DEVICE.IODFLT(kCeilingCheckSwitch) != 0) {
             const int32_t units = m.QemOpt(6);
             m.QemOpt(6) = 1;

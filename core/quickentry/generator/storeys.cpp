@@ -9,6 +9,7 @@
 #include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/generator/windows.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/storey_heights.h"
 #include "core/records/caldat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -105,8 +106,7 @@ void setStoreyRowsAndFractions(GeneratorState& state) {
     if (attachment == 3 || attachment == 4) state.F(4) = state.G(4) = 0.0f;
 
     const int32_t model = RAWDAT.GenDes(2);
-    for (int32_t i = 1; i <= state.NumFlr; ++i) state.row(i) = i + 3;
-    if (model == 2 || model == 4) state.row(state.NumFlr) = model / 2 + 6;
+    for (int32_t i = 1; i <= state.NumFlr; ++i) state.row(i) = qem::storeyRow(model, 179 + i);
     state.above = {};
     for (int32_t i = state.NumFlr - 1; i >= 1; --i)
         state.above(i) = state.above(i + 1) + m.DFLTD01(1, state.row(i + 1));

@@ -145,7 +145,10 @@ void writeFootprint(const char* dimensionsLine) {
 }
 
 // Basement heights rWizard(11), (12) (full) or (69), (70) (shallow) are
-// metres; walkouts take a fixed shape from the footprint.
+// metres; walkouts take a fixed shape from the footprint worked out from
+// the answers, whichever form gave it (its sides, or its perimeter and
+// area, which leave rWizard(1) and (2) unanswered): L1 its depth, L2 its
+// width, L3 and L4 a third of its depth.
 void writeFoundationHeights() {
     const int32_t type = opt(7);
     if (type == 1 || type == 2) {
@@ -165,10 +168,10 @@ void writeFoundationHeights() {
         if (ponyWalls()) value(88) = modelLength(kPonyHeight);
     } else if (type >= 3 && type <= 6) {
         ROUTSTR(composeLine("(a,3i4)", {" Walkout Assumed", ponyFlag(), 2, opt(84)}));
-        const float L3 = value(2) / 3.0f;
+        const float L3 = rel(2) / 3.0f;
         const float H = modelLength(kWalkoutHeight);
-        rel(230) = value(2);
-        rel(231) = value(1);
+        rel(230) = rel(2);
+        rel(231) = rel(1);
         rel(232) = L3;
         rel(233) = L3;
         rel(234) = H;
@@ -226,11 +229,18 @@ bool twinsRefused(int32_t& status) {
 // The water heater answered takes the energy factor the Mechanicals page
 // sets for it, as the same choice made on the page gives it; the generator's
 // own factor of the kind is its rating's (0.720 for a gas tankless coil,
-// where the page sets 0.48). "Not applicable" keeps none.
+// where the page sets 0.48). "Not applicable" keeps none, but beside a
+// combination heating system takes the factor of the system's tankless
+// coil, which heats the water and which the page shows.
 void takeEnergyFactorOfPage() {
     const int32_t position = qem::fuelPositionShown(qem::kHotWaterSystem);
-    if (const auto factor = qem::energyFactorOnChoice(position, opt(qem::kHotWaterSystem.equipment)))
+    const int32_t waterHeater = opt(qem::kHotWaterSystem.equipment);
+    if (const auto coil = qem::combinationCoil(opt(qem::kHeatingSystem.fuel), opt(qem::kHeatingSystem.equipment),
+                                               waterHeater)) {
+        rel(12) = coil->energyFactor;
+    } else if (const auto factor = qem::energyFactorOnChoice(position, waterHeater)) {
         rel(12) = *factor;
+    }
 }
 
 void traceAnswers(Entry entry) {

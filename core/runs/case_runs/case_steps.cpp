@@ -15,7 +15,9 @@ namespace {
 constexpr int32_t kBlowerDoorTest = 2;
 constexpr int32_t kCorrectionOption = 152;
 constexpr int32_t kCorrect = 1;
+constexpr int32_t kBaseSlot = 1;
 constexpr int32_t kUpgradeSlot = 2;
+constexpr int32_t kCoefficient = 242, kExponent = 243;
 constexpr int32_t kPonyWalls = 15;  // component type of the pony walls
 constexpr int32_t kBasement = 2;
 constexpr int32_t kBasementWallChoice = 2;
@@ -25,8 +27,16 @@ constexpr int32_t kBasementWallChoice = 2;
 void markUpgradeForCorrection() {
     if (QEM001.QemOpt(65) != kBlowerDoorTest) return;
     ECODAT.CaseOpt(kUpgradeSlot, kCorrectionOption) = kCorrect;
-    ECODAT.CaseRel(kUpgradeSlot, 242) = CALDAT.C;
-    ECODAT.CaseRel(kUpgradeSlot, 243) = CALDAT.E1;
+    ECODAT.CaseRel(kUpgradeSlot, kCoefficient) = CALDAT.C;
+    ECODAT.CaseRel(kUpgradeSlot, kExponent) = CALDAT.E1;
+    // The base case holds its test's exponent too. A house loaded without
+    // one has it worked out again by the loader's check, which also gives it
+    // to the upgrade: the reload of the temporary house in the first
+    // calculation would replace the exponent just taken by that one, equal
+    // only to the last bits, and the flues held at their share of the
+    // leakage turn those bits into cents.
+    QEM001.QemRel(kExponent) = CALDAT.E1;
+    ECODAT.CaseRel(kBaseSlot, kExponent) = CALDAT.E1;
 }
 
 void correctLeakageArea() {

@@ -85,13 +85,13 @@ TEST_F(MeasureApplyTest, EachOperationCopiesExactlyItsFields) {
          fields({"O 23", "O 28", "O 65", "O 138", "O 152", "R 242", "R 243"},
                 {{"R", 4, 6}, {"R", 80, 82}, {"O", 56, 58}})},
         {"doors", MEMTRAN_DOORS, 10, 0, fields({"OF 2", "O 41"}, {{"R", 116, 119}, {"R", 74, 79}, {"O", 89, 94}})},
-        {"heating", MEMTRAN_HEATSYS, 10, 0, fields({"R 11", "R 69", "R 70", "O 10", "O 11", "O 44", "O 49"})},
+        {"heating", MEMTRAN_HEATSYS, 10, 0, fields({"R 11", "R 69", "R 70", "O 10", "O 11", "O 44", "O 49", "O 78"})},
         {"hot water", MEMTRAN_DHWSYS, 10, 0, fields({"R 12", "O 12", "O 13"})},
         {"ventilation", MEMTRAN_VENTSYS, 10, 0,
          fields({"R 17", "R 18", "R 102", "R 103", "O 14"}, {{"R", 108, 115}, {"O", 98, 102}})},
         {"cooling", MEMTRAN_COOLSYS, 10, 0, fields({"R 19", "O 38", "O 45"})},
         {"set points of a basement", MEMTRAN_SETPOINT, 2, 0, fields({"R 7", "R 10", "O 29", "O 30", "O 31", "R 8"})},
-        {"set points of a crawl space", MEMTRAN_SETPOINT, 9, 0, fields({"R 7", "R 10", "O 29", "R 9"})},
+        {"set points of a crawl space", MEMTRAN_SETPOINT, 9, 0, fields({"R 7", "R 10", "O 29", "R 8", "R 9"})},
     };
     for (const Apply& c : cases) {
         fillWorkingCase(2);
@@ -103,6 +103,42 @@ TEST_F(MeasureApplyTest, EachOperationCopiesExactlyItsFields) {
         EXPECT_EQ(runMemtran(c.op), 0) << c.what;
         EXPECT_EQ(changedFields(before), c.expected) << c.what;
         EXPECT_EQ(std::memcmp(before.ecodat.get(), &ECODAT, sizeof(EcodatRecord)), 0) << c.what << ": images unchanged";
+    }
+}
+
+// A system burning wood in the working case or in the upgrade carries its
+// kind of wood and the fuel the page shows; others leave them.
+TEST_F(MeasureApplyTest, AWoodSystemCarriesItsKindOfWoodAndTheFuelShown) {
+    constexpr int32_t kWood = 5, kGas = 2;
+    struct Wood {
+        const char* what;
+        int32_t op, fuel, working, upgrade;
+        FieldNames expected;
+    };
+    const FieldNames heating = fields({"R 11", "R 69", "R 70", "O 10", "O 11", "O 44", "O 49", "O 78"});
+    const FieldNames hotWater = fields({"R 12", "O 12", "O 13"});
+    const auto with = [](FieldNames f, std::initializer_list<std::string> more) {
+        f.insert(more);
+        return f;
+    };
+    const Wood cases[] = {
+        {"heating, wood in the upgrade", MEMTRAN_HEATSYS, 10, kGas, kWood, with(heating, {"O 156", "O 158"})},
+        {"heating, wood in the working case", MEMTRAN_HEATSYS, 10, kWood, kGas, with(heating, {"O 156", "O 158"})},
+        {"heating, gas in both", MEMTRAN_HEATSYS, 10, kGas, kGas, with(heating, {})},
+        {"hot water, wood in both", MEMTRAN_DHWSYS, 12, kWood, kWood, with(hotWater, {"O 157", "O 159"})},
+        {"hot water, gas in both", MEMTRAN_DHWSYS, 12, kGas, kGas, hotWater},
+    };
+    for (const Wood& c : cases) {
+        fillWorkingCase(2);
+        QEM001.QemOpt(c.fuel) = c.upgrade;
+        runMemtran(MEMTRAN_SAVUPG);
+        fillWorkingCase(1);
+        QEM001.QemOpt(c.fuel) = c.working;
+        const CaseRecords before = caseRecords();
+        EXPECT_EQ(runMemtran(c.op), 0) << c.what;
+        FieldNames expected = c.expected;
+        if (c.working == c.upgrade) expected.erase("O " + std::to_string(c.fuel));
+        EXPECT_EQ(changedFields(before), expected) << c.what;
     }
 }
 

@@ -149,6 +149,51 @@ TEST_F(MeasureFlagsTest, ExceptionsAndBranchesOfTheComparisons) {
     }
 }
 
+// Fields of the upgrade sheet's pages that a measure holds with its own:
+// each alone keeps the upgrade. A wood system's kind of wood and the fuel
+// the page shows count only where either case burns wood.
+TEST_F(MeasureFlagsTest, EveryFieldTheUpgradeSheetEditsCounts) {
+    constexpr int32_t kWood = 5;
+    const Difference cases[] = {
+        {"wood kind O(156), wood heating in both", kSlabType,
+         [] { e().CaseOpt(1, 10) = e().CaseOpt(2, 10) = kWood; e().CaseOpt(2, 156) = 1; }, {13}},
+        {"fuel shown O(158), wood heating in the base", kSlabType,
+         [] { e().CaseOpt(1, 10) = kWood; e().CaseOpt(2, 10) = kWood; e().CaseOpt(2, 158) = 4; }, {13}},
+        {"wood kind O(156) of an oil furnace", kSlabType, [] { e().CaseOpt(2, 156) = 1; }, {}},
+        {"fuel shown O(158) of an oil furnace", kSlabType, [] { e().CaseOpt(2, 158) = 2; }, {}},
+        {"wood kind O(157), wood water heating in both", kSlabType,
+         [] { e().CaseOpt(1, 12) = e().CaseOpt(2, 12) = kWood; e().CaseOpt(2, 157) = 2; }, {14}},
+        {"fuel shown O(159), wood water heating in both", kSlabType,
+         [] { e().CaseOpt(1, 12) = e().CaseOpt(2, 12) = kWood; e().CaseOpt(2, 159) = 8; }, {14}},
+        {"wood kind O(157) of an oil water heater", kSlabType, [] { e().CaseOpt(2, 157) = 2; }, {}},
+        {"co-venting O(78)", kSlabType, [] { e().CaseOpt(2, 78) = 1; }, {13}},
+        {"fireplace damper O(138)", kSlabType, [] { e().CaseOpt(2, 138) = 1; }, {11}},
+        {"exhaust-only fan, R(103)", kSlabType,
+         [] { e().CaseOpt(1, 14) = e().CaseOpt(2, 14) = 4; e().CaseRel(2, 103) = 10.0f; }, {15}},
+        {"exhaust-only fan, its rates entered in one", kSlabType,
+         [] { e().CaseOpt(1, 14) = e().CaseOpt(2, 14) = 4; e().CaseOpt(2, 102) = 1; }, {15}},
+        {"exhaust-only fan, its rates R(115) entered in both", kSlabType,
+         [] {
+             e().CaseOpt(1, 14) = e().CaseOpt(2, 14) = 4;
+             e().CaseOpt(1, 102) = e().CaseOpt(2, 102) = 1;
+             e().CaseRel(2, 115) = 1.0f;
+         },
+         {15}},
+        {"exhaust-only fan, R(17) ignored", kSlabType,
+         [] { e().CaseOpt(1, 14) = e().CaseOpt(2, 14) = 4; e().CaseRel(2, 17) = 1.0f; }, {}},
+        {"heated mark O(29) of an uncooled basement", kFullBasementType, [] { e().CaseOpt(2, 29) = 2; }, {17}},
+        {"heated mark O(29) of a crawl space", kCrawlSpaceType, [] { e().CaseOpt(2, 29) = 2; }, {17}},
+        {"temperature R(8) of a crawl space", kCrawlSpaceType, [] { e().CaseRel(2, 8) = 13.0f; }, {17}},
+        {"heated mark O(29) of a slab", kSlabType, [] { e().CaseOpt(2, 29) = 2; }, {}},
+    };
+    for (const Difference& c : cases) {
+        identicalCases(c.type);
+        c.change();
+        EXPECT_EQ(runMemtran(MEMTRAN_FLAGS0), 0) << c.what;
+        EXPECT_EQ(setFlags(), c.expected) << c.what;
+    }
+}
+
 TEST_F(MeasureFlagsTest, WindowTablesAgainstTheWholeHouseChoice) {
     const Difference cases[] = {
         {"facade 2's table", kSlabType, [] { e().CaseWinOpt(2, 2, 3, 7) = 5; }, {8, 31}},

@@ -8,6 +8,7 @@
 #include "core/house/basement_wall_types.h"
 #include "core/house/completion_steps.h"
 #include "core/house/foundation_fixups.h"
+#include "core/house/garage_floor_marks.h"
 #include "core/house/kept_record.h"
 #include "core/records/bsmt96.h"
 #include "core/records/case_images.h"
@@ -120,6 +121,53 @@ TEST_F(BasementWallTypesTest, CurrentCodingIsLeftAlone) {
     convertBasementWallTypes(2.3F);
     EXPECT_EQ(caseOption(kBaseCase, 21), 3);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A floor over the garage marked typed at the garage's area, as the
+// foundation generator marked it before, is the garage's again, in the
+// model and in each case image; any other floor keeps its mark.
+TEST(GarageFloorMarksTest, TheGaragesAreaMarkedTypedIsTheGaragesAgain) {
+    Kept<Qem001Record> qem001{QEM001};
+    Kept<EcodatRecord> ecodat{ECODAT};
+    struct Case {
+        const char* name;
+        int32_t units, garage, floorOverGarage;
+        float width, depth, floor;
+        int32_t markAfter;
+    };
+    const Case cases[] = {
+        {"the garage's area", 1, 1, 2, 6.096f, 6.096f, 37.2f, 0},
+        {"within 0.05 m2", 1, 1, 2, 6.0f, 6.0f, 36.04f, 0},
+        {"typed larger", 1, 1, 2, 6.0f, 6.0f, 36.1f, 1},
+        {"in feet", 2, 1, 2, 20.0f, 20.0f, 400.5f, 0},
+        {"in feet, 0.9 ft2 off", 2, 1, 2, 20.0f, 20.0f, 400.9f, 1},
+        {"no garage", 1, 2, 2, 6.0f, 6.0f, 36.0f, 1},
+        {"the floor over the garage not exposed", 1, 1, 1, 6.0f, 6.0f, 36.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QEM001.QemOpt(6) = c.units;
+        QEM001.QemOpt(8) = c.garage;
+        QEM001.QemOpt(34) = c.floorOverGarage;
+        QEM001.QemRel(15) = c.width;
+        QEM001.QemRel(16) = c.depth;
+        QEM001.QemRel(59) = c.floor;
+        QEM001.QemRelFlg(59) = 1;
+        for (const std::size_t image : {kBaseCase, kUpgradeCase}) {
+            setCaseOption(image, 6, c.units);
+            setCaseOption(image, 8, c.garage);
+            setCaseOption(image, 34, c.floorOverGarage);
+            setCaseValue(image, 15, c.width);
+            setCaseValue(image, 16, c.depth);
+            setCaseValue(image, 59, c.floor);
+            setCaseValueFlag(image, 59, 1);
+        }
+        setCaseValueFlag(kUpgradeCase, 59, 0);  // the upgrade's floor already the garage's
+        forgetGarageFloorMarks();
+        EXPECT_EQ(QEM001.QemRelFlg(59), c.markAfter);
+        EXPECT_EQ(caseValueFlag(kBaseCase, 59), c.markAfter);
+        EXPECT_EQ(caseValueFlag(kUpgradeCase, 59), 0);
+    }
 }
 
 class CompactUserCodesTest : public ::testing::Test {

@@ -48,8 +48,8 @@ protected:
     }
 
     // A two-storey metric house on a full basement: 0.6 + 0.25 + 2 x 2.44
-    // + 0.2 = 5.93 m, with `ceiling` entered as its highest ceiling.
-    static void twoStoreys(float ceiling) {
+    // + 0.2 = 5.93 m, with `ceiling` as its highest ceiling, typed or not.
+    static void twoStoreys(float ceiling, bool typed = true) {
         QemOpt(3) = 2;
         QemOpt(6) = 1;
         QemOpt(7) = 1;
@@ -68,22 +68,29 @@ protected:
         QEM001.QemRel(180) = 2.44f;
         QEM001.QemRel(181) = 2.44f;
         QEM001.QemRel(241) = ceiling;
+        QEM001.QemRelFlg(241) = typed ? 1 : 0;
     }
 };
 
+// The box speaks of a ceiling the user typed; one an earlier build wrote is
+// brought up to date without a word.
 TEST_F(CeilingCheckOnLoadTest, ATooLowCeilingTakesTheComputedHeight) {
-    twoStoreys(4.5f);
-    RAWDAT.BLDGHT() = 4.5f;
-    ASSERT_EQ(handle(HSEHND_SAVE), 1);
-    NEWHSE();
-    DEVICE.CALDON = 0;
-    ASSERT_EQ(handle(HSEHND_LOAD), 1);
-    EXPECT_NEAR(valueAt<float>(RAWDAT, 35148), 5.93f, 1e-5f) << "RAWDAT bytes 35148-35151";
-    EXPECT_NEAR(QEM001.QemRel(241), 5.93f, 1e-5f);
-    EXPECT_NEAR(ECODAT.CaseRel(2, 241), 5.93f, 1e-5f);
-    EXPECT_EQ(DEVICE.CALDON, 1);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "Ceiling height check");
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "not typed");
+        boxes.clear();
+        twoStoreys(4.5f, typed);
+        RAWDAT.BLDGHT() = 4.5f;
+        ASSERT_EQ(handle(HSEHND_SAVE), 1);
+        NEWHSE();
+        DEVICE.CALDON = 0;
+        ASSERT_EQ(handle(HSEHND_LOAD), 1);
+        EXPECT_NEAR(valueAt<float>(RAWDAT, 35148), 5.93f, 1e-5f) << "RAWDAT bytes 35148-35151";
+        EXPECT_NEAR(QEM001.QemRel(241), 5.93f, 1e-5f);
+        EXPECT_NEAR(ECODAT.CaseRel(2, 241), 5.93f, 1e-5f);
+        EXPECT_EQ(DEVICE.CALDON, 1);
+        ASSERT_EQ(boxes.shown().size(), typed ? 1u : 0u);
+        if (typed) EXPECT_EQ(boxes.shown()[0].caption, "Ceiling height check");
+    }
 }
 
 TEST_F(CeilingCheckOnLoadTest, AHighEnoughCeilingLoadsAsSaved) {

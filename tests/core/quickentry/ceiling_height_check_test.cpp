@@ -59,7 +59,10 @@ TEST_F(CeilingHeightTest, TheHeightOfEachModelWithinOneMetreOrFoot) {
     auto rel = [](int n, float v) { QEM001.QemRel(n) = v; };
     const Case cases[] = {
         {"full basement, one storey", [] {}, 3.29f},
-        {"a storey model outside 1..7 has one storey", [&] { opt(3, 0); rel(181, 2.44f); }, 5.73f},
+        {"a storey model outside 1..7 has one storey", [&] { opt(3, 0); rel(181, 2.44f); }, 3.29f},
+        {"heights kept for storeys the model lacks count for nothing", [&] { rel(181, 2.44f); rel(182, 2.4f); },
+         3.29f},
+        {"one and a half storeys: no third", [&] { opt(3, 2); rel(181, 1.3f); rel(182, 2.4f); }, 4.79f},
         {"two storeys and a header between", [&] { opt(3, 2); rel(181, 2.44f); }, 5.93f},
         {"three storeys", [&] { opt(3, 4); rel(181, 2.4f); rel(182, 2.4f); }, 8.49f},
         {"shallow basement", [&] { opt(7, 2); rel(176, 1.3f); }, 3.99f},
@@ -113,6 +116,7 @@ TEST_F(CeilingHeightTest, WithoutShowNothingChanges) {
 
 TEST_F(CeilingHeightTest, ShowTellsTheUserAndCorrectsTheModelAndBothCases) {
     QEM001.QemRel(241) = 2.2f;
+    QEM001.QemRelFlg(241) = 1;
     float total = 0.0f;
     EXPECT_EQ(check(1, QEM001.QemRel(241), total), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -126,8 +130,31 @@ TEST_F(CeilingHeightTest, ShowTellsTheUserAndCorrectsTheModelAndBothCases) {
     EXPECT_EQ(DEVICE.CALDON, 1);
 }
 
+// A highest ceiling the user did not type is the house's height an earlier
+// build wrote: a check finding it low brings it up to date and tells no one
+// of a ceiling no one entered, with the option word set or not.
+TEST_F(CeilingHeightTest, ACeilingNotTypedIsBroughtUpToDateWithoutABox) {
+    for (const int32_t option : {0, 1}) {
+        SCOPED_TRACE(option);
+        DEVICE.IODFLT(43) = option;
+        DEVICE.CALDON = 0;
+        ECODAT.CaseRel(1, 241) = 0.0f;
+        QEM001.QemRel(241) = 2.2f;
+        QEM001.QemRelFlg(241) = 0;
+        float total = 0.0f;
+        EXPECT_EQ(check(1, QEM001.QemRel(241), total), 0);
+        EXPECT_EQ(QEM001.QemRel(241), total);
+        EXPECT_NEAR(total, 3.29f, 1e-4f);
+        EXPECT_EQ(QEM001.QemRelFlg(241), 0);
+        EXPECT_EQ(ECODAT.CaseRel(1, 241), option == 0 ? total : 0.0f);
+        EXPECT_EQ(DEVICE.CALDON, option == 0 ? 1 : 0);
+    }
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+}
+
 TEST_F(CeilingHeightTest, WithTheOptionWordSetOnlyTheModelIsCorrected) {
     DEVICE.IODFLT(43) = 1;
+    QEM001.QemRelFlg(241) = 1;
     QEM001.QemOpt(6) = 3;
     QEM001.QemRel(180) = 8.0f;
     QEM001.QemRel(176) = 2.0f;

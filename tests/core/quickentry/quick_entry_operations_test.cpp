@@ -230,31 +230,78 @@ TEST_F(QuickEntryOperationsTest, GarageLayoutsSetTheAttachedLengths) {
     EXPECT_EQ(QEM001.QemRel(16), 0.0f);
 }
 
-TEST_F(QuickEntryOperationsTest, GeometryAndWalkoutDefaults) {
-    QEM001.QemOpt(7) = 1;
-    QEM001.QemRel(186) = 0.4f;
-    QEM001.QemRel(183) = 0.6f;
-    QEM001.QemRel(184) = 2.5f;
-    QEM001.QemRel(98) = 10.0f;
-    QEM001.QemRel(50) = 3.0f;
-    QEM001.QemRelFlg(176) = 1;
-    float w = 0.0f;
-    qem::FdnWallThick(1, w);
-    for (auto [attachment, expected] : {std::pair{2, 10.0f - 2 * w}, {4, 20.0f - 4 * w}, {1, 0.0f}}) {
-        QEM001.QemOpt(4) = attachment;
+// Restore Defaults: the areas cleared; every height the default of the
+// house's storey model and foundation as they are now (the library
+// record's rows of DFLTD01, not a height typed or kept from another model),
+// the highest ceiling the height they make; the row unit's shared wall of
+// its described depth, not of the depth an earlier build left, in the
+// house's units.
+TEST_F(QuickEntryOperationsTest, GeometryDefaultsOfTheHouseAsItIs) {
+    struct Case {
+        const char* what;
+        int32_t units, attachment;
+        float shared;  // metres
+    };
+    const Case cases[] = {
+        {"metric end unit", 1, 2, 10.0f - 2 * 0.2f},
+        {"imperial middle unit", 2, 4, 20.0f - 4 * 0.2f},
+        {"US detached house", 3, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float toUnits = c.units == 1 ? 1.0f : 1.0f / 0.3048f;
+        Qem001Record& m = QEM001;
+        m.QemOpt(6) = c.units;
+        m.QemOpt(4) = c.attachment;
+        m.QemOpt(7) = 1;
+        m.QemOpt(83) = 0;
+        m.QemOpt(3) = 3;  // two storeys
+        m.DFLTD01(2, 3) = 0.2f;
+        const std::array<std::pair<int32_t, float>, 7> rows = {
+            {{3, 1.9f}, {10, 0.6f}, {4, 2.5f}, {5, 2.6f}, {6, 2.7f}, {7, 1.3f}, {8, 1.2f}}};
+        for (const auto& [row, height] : rows) m.DFLTD01(1, row) = height;
+        m.QemRel(2) = 10.0f * toUnits;
+        m.QemRel(98) = 14.0f;  // the depth of an earlier build, in metres
+        m.QemRel(130) = 0.25f;
+        m.QemRel(131) = 0.2f;
+        m.QemRel(50) = 3.0f;
+        for (const int32_t n : {96, 176, 177, 180, 181, 182, 240, 241}) {
+            m.QemRel(n) = 9.0f;
+            m.QemRelFlg(n) = 1;
+        }
         EXPECT_EQ(run(QEM_GEODEF), 0);
-        EXPECT_NEAR(QEM001.QemRel(240), expected, 1e-4f) << attachment;
+        EXPECT_EQ(m.QemRel(50), 0.0f);
+        // No pony walls: the pony wall's default height is 0.
+        const std::array<std::pair<int32_t, float>, 7> heights = {
+            {{96, 0.0f}, {176, 0.6f}, {177, 2.5f}, {180, 2.5f}, {181, 2.6f}, {182, 0.0f}, {240, c.shared}}};
+        for (const auto& [n, metres] : heights) {
+            EXPECT_NEAR(m.QemRel(n), metres * toUnits, 1e-4f) << n;
+            EXPECT_EQ(m.QemRelFlg(n), 0) << n;
+        }
+        const float ceiling = (0.6f + 2.5f + 2.6f) * toUnits + (0.25f + 0.2f) / (c.units == 1 ? 1.0f : 0.3048f);
+        EXPECT_NEAR(m.QemRel(241), ceiling, 1e-4f);
+        EXPECT_EQ(m.QemRelFlg(241), 0);
+        EXPECT_EQ(m.DFLTD01(1, 5), 2.6f) << "the defaults stay the record's";
     }
-    EXPECT_EQ(QEM001.QemRel(50), 0.0f);
-    EXPECT_EQ(QEM001.QemRel(96), 0.4f);
-    EXPECT_EQ(QEM001.QemRel(177), 2.5f);
-    EXPECT_EQ(QEM001.QemRelFlg(176), 0);
-    EXPECT_EQ(run(QEM_OUTDIM), QEM_OUTDIM);
-    EXPECT_EQ(QEM001.QemRel(230), 18.0f);
-    EXPECT_EQ(QEM001.QemRel(234), 2.24f);
-    EXPECT_EQ(QEM001.QemRel(239), 0.3f);
-    EXPECT_EQ(QEM001.QemOpt(81), 1);
-    EXPECT_EQ(QEM001.QemOpt(83), 0);
+}
+
+// A new walkout's ten dimensions are given in metres and written in the
+// house's units.
+TEST_F(QuickEntryOperationsTest, WalkoutDefaultsInTheHousesUnits) {
+    const std::array<float, 10> metres = {18.0f, 12.0f, 2.0f, 2.0f, 2.24f, 1.0f, 0.3f, 0.3f, 1.0f, 0.3f};
+    for (const int32_t units : {1, 2, 3}) {
+        SCOPED_TRACE(units);
+        QEM001.QemOpt(6) = units;
+        EXPECT_EQ(run(QEM_OUTDIM), QEM_OUTDIM);
+        const float toUnits = units == 1 ? 1.0f : 3.28084f;
+        for (int32_t k = 0; k < 10; ++k)
+            EXPECT_FLOAT_EQ(QEM001.QemRel(230 + k), metres[std::size_t(k)] * toUnits) << 230 + k;
+        EXPECT_EQ(QEM001.QemOpt(81), 1);
+        EXPECT_EQ(QEM001.QemOpt(82), 1);
+        EXPECT_EQ(QEM001.QemOpt(83), 0);
+    }
+    EXPECT_NEAR(QEM001.QemRel(230), 59.06f, 0.005f) << "the README's figure";
+    EXPECT_NEAR(QEM001.QemRel(231), 39.37f, 0.005f);
 }
 
 // The geometry defaults also give the half storey the library record's

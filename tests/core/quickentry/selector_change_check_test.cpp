@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/house/house_snapshot.h"
+#include "core/records/librec.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/callbacks/host_callbacks.h"
 #include "quick_entry_fixture.h"
@@ -151,6 +153,226 @@ TEST_F(SelectorChangeTest, CancelPutsTheAreaAndPerimeterBackWithTheSides) {
         EXPECT_EQ(m.QemOpt(80), 0);
         EXPECT_NEAR(m.QemRel(92), c.area, 1e-3f * c.area);
         EXPECT_NEAR(m.QemRel(93), c.perimeter, 1e-3f * c.perimeter);
+    }
+}
+
+// A storey model changed and kept (Geometry): each storey height the user
+// did not type takes the new model's default from the library record's
+// rows, and a typed one stays only where its storey still is, of the same
+// kind (a half storey's height never becomes a full storey's); a highest
+// ceiling not typed is the height the house now has, one typed stays.
+TEST_F(SelectorChangeTest, StoreyHeightsFollowAChangedStoreyModel) {
+    struct Height {
+        float value;
+        int32_t typed;
+    };
+    struct Case {
+        const char* what;
+        int32_t from, to;
+        Height before181, before182;
+        Height after181, after182;
+    };
+    const Case cases[] = {
+        {"two storeys made one", 3, 1, {2.44f, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"one storey made two", 1, 3, {0, 0}, {0, 0}, {2.6f, 0}, {0, 0}},
+        {"a half storey made a full one", 2, 3, {1.3f, 0}, {0, 0}, {2.6f, 0}, {0, 0}},
+        {"a typed half storey made a full one", 2, 3, {1.1f, 1}, {0, 0}, {2.6f, 0}, {0, 0}},
+        {"a full storey made a half one", 3, 2, {2.8f, 1}, {0, 0}, {1.3f, 0}, {0, 0}},
+        {"a typed second storey under a new half storey", 3, 4, {2.8f, 1}, {0, 0}, {2.8f, 1}, {1.2f, 0}},
+        {"a typed half storey made a third storey", 4, 5, {2.8f, 1}, {1.1f, 1}, {2.8f, 1}, {2.7f, 0}},
+        {"two and a half storeys made two", 4, 3, {2.8f, 1}, {1.1f, 1}, {2.8f, 1}, {0, 0}},
+    };
+    Qem001Record& m = QEM001;
+    m.QemOpt(7) = m.QemOpt(127) = 10;  // a slab: the storeys alone make the height
+    m.QemRel(131) = 0.2f;
+    const std::pair<int32_t, float> rows[] = {{4, 2.5f}, {5, 2.6f}, {6, 2.7f}, {7, 1.3f}, {8, 1.2f}};
+    for (const auto& [row, height] : rows) m.DFLTD01(1, row) = height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool ceilingTyped : {false, true}) {
+            m.QemOpt(3) = c.to;
+            m.QemOpt(124) = c.from;
+            m.QemRel(180) = 2.5f;
+            m.QemRelFlg(180) = 0;
+            m.QemRel(181) = c.before181.value;
+            m.QemRelFlg(181) = c.before181.typed;
+            m.QemRel(182) = c.before182.value;
+            m.QemRelFlg(182) = c.before182.typed;
+            m.QemRel(241) = 9.0f;
+            m.QemRelFlg(241) = ceilingTyped ? 1 : 0;
+            gAnswer = 2;
+            ASSERT_EQ(check(), 2);
+            EXPECT_EQ(gAsked, 1);
+            gAsked = 0;
+            EXPECT_FLOAT_EQ(m.QemRel(181), c.after181.value);
+            EXPECT_EQ(m.QemRelFlg(181), c.after181.typed);
+            EXPECT_FLOAT_EQ(m.QemRel(182), c.after182.value);
+            EXPECT_EQ(m.QemRelFlg(182), c.after182.typed);
+            EXPECT_FLOAT_EQ(m.QemRel(180), 2.5f);
+            const int32_t storeys = c.to == 1 ? 1 : c.to <= 3 ? 2 : 3;
+            const float height = 2.5f + c.after181.value + c.after182.value + 0.2f * float(storeys - 1);
+            EXPECT_NEAR(m.QemRel(241), ceilingTyped ? 9.0f : height, 1e-5f) << "typed: " << ceilingTyped;
+        }
+    }
+}
+
+// A row unit's attachment or depth changed and kept: the foundation wall it
+// shares is the unit's own again, in the house's units, unless typed.
+TEST_F(SelectorChangeTest, TheSharedFoundationWallFollowsTheUnit) {
+    struct Case {
+        const char* what;
+        int32_t units, keptAttachment, attachment;
+        float depth, typed, shared;  // metres; typed 0: not typed
+    };
+    const Case cases[] = {
+        {"end unit made a middle unit", 1, 2, 4, 9.0f, 0.0f, 2 * 9.0f - 4 * 0.25f},
+        {"middle unit made an end unit, in feet", 2, 4, 2, 9.0f, 0.0f, 9.0f - 2 * 0.25f},
+        {"a deeper end unit", 1, 2, 2, 11.0f, 0.0f, 11.0f - 2 * 0.25f},
+        {"a typed length stays", 1, 2, 4, 9.0f, 5.0f, 5.0f},
+    };
+    Qem001Record& m = QEM001;
+    m.QemOpt(7) = m.QemOpt(127) = 10;
+    // Two storeys: no half storey, whose roof a geometry reset would first
+    // have the builder try.
+    m.QemOpt(135) = m.QemOpt(131) = 4;
+    m.DFLTD01(2, 4) = 0.25f;  // the slab's wall
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float unit = c.units == 1 ? 1.0f : 1.0f / 0.3048f;
+        m.QemOpt(6) = c.units;
+        m.QemOpt(125) = c.keptAttachment;
+        m.QemOpt(4) = c.attachment;
+        m.QemRel(1) = 12.0f * unit;
+        m.QemRel(2) = c.depth * unit;
+        m.QemRel(240) = c.typed > 0.0f ? c.typed * unit : 3.0f;
+        m.QemRelFlg(240) = c.typed > 0.0f ? 1 : 0;
+        gAnswer = 2;
+        ASSERT_EQ(check(), 2);
+        EXPECT_NEAR(m.QemRel(240), c.shared * unit, 1e-4f);
+        EXPECT_EQ(m.QemRelFlg(240), c.typed > 0.0f ? 1 : 0);
+    }
+}
+
+// A library record, metric: flat ceilings of attic/gable at choice 6 and
+// RSI 5, sloped ones cathedral at choice 5 and RSI 3.2; a crawl space's
+// walls of type 4 at insulation 3, RSI 1.7, code 1610100000.
+class ChangeFollowedTest : public SelectorChangeTest {
+protected:
+    void SetUp() override {
+        SelectorChangeTest::SetUp();
+        LIBREC1 = Librec1Record{};
+        LIBREC2 = Librec2Record{};
+        LIBREC1.LibOpt(1) = 1985;
+        LIBREC1.LibOpt(20) = 1;
+        LIBREC1.LibOpt(3) = 2;
+        LIBREC1.LibOpt(4) = 6;
+        LIBREC1.LibRel(4) = 5.0f;
+        LIBREC1.LibOpt(5) = 4;
+        LIBREC1.LibOpt(6) = 5;
+        LIBREC1.LibRel(7) = 3.2f;
+        LIBREC1.LibFnd(4, 1) = 4;
+        LIBREC1.LibFnd(4, 2) = 3;
+        LIBREC1.LibFndRel(4, 1) = 1.7f;
+        LIBREC2.LIBSTR(28).assign("1610100000");
+        // Two storeys, all flat ceilings, a full basement, kept; the sloped
+        // ceilings left without a roof, their code kept.
+        Qem001Record& m = QEM001;
+        m.QemOpt(3) = m.QemOpt(124) = 3;
+        m.QemOpt(135) = m.QemOpt(131) = 4;
+        m.QemOpt(27) = m.QemOpt(130) = 1;
+        m.QemOpt(7) = m.QemOpt(127) = 1;
+        m.QemOpt(15) = 2;
+        m.QemOpt(16) = 6;
+        m.QemOpt(39) = m.QemOpt(40) = 1;
+        QEM002.QemCod(2).assign("2251301000");
+    }
+    Kept<Librec1Record> librec1{LIBREC1};
+    Kept<Librec2Record> librec2{LIBREC2};
+};
+
+// The ceilings a change calls for take the record's roof, insulation and
+// RSI, their code kept; without a record the first roof type the page
+// offers and the entry that keeps the code. The ceiling type alone asks
+// nothing, and is kept with its roof: a sloped roof the user then sets to
+// N/A is refused by the builder, not filled again.
+TEST_F(ChangeFollowedTest, ACeilingBroughtBackTakesARoof) {
+    struct Case {
+        const char* name;
+        int32_t storeys, floors, ceilings;
+        bool record;
+        int32_t asked, roof, insulation;
+        float rsi;
+    };
+    const Case cases[] = {
+        {"half flat ceilings", 3, 4, 6, true, 0, 4, 5, 3.2f},
+        {"one and a half storeys, Geometry", 2, 2, 11, true, 1, 4, 5, 3.2f},
+        {"half flat ceilings, no record", 3, 4, 6, false, 0, 4, 1, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(39) = m.QemOpt(40) = 1;
+        m.QemOpt(3) = m.QemOpt(124) = 3;
+        m.QemOpt(135) = m.QemOpt(131) = 4;
+        m.QemOpt(27) = m.QemOpt(130) = 1;
+        m.QemRel(105) = 0.0f;
+        LIBREC1.LibOpt(1) = c.record ? 1985 : 0;
+        m.QemOpt(3) = c.storeys;
+        m.QemOpt(135) = c.floors;
+        m.QemOpt(27) = c.ceilings;
+        gAsked = 0;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(gAsked, c.asked);
+        EXPECT_EQ(m.QemOpt(39), c.roof);
+        EXPECT_EQ(m.QemOpt(40), c.insulation);
+        if (c.rsi > 0.0f) EXPECT_FLOAT_EQ(m.QemRel(105), c.rsi);
+        else EXPECT_GT(m.QemRel(105), 0.5f) << "the RSI of the code";
+        EXPECT_EQ(QEM002.QemCod(2).view(), "2251301000");
+        EXPECT_EQ(m.QemOpt(130), c.ceilings);
+        EXPECT_EQ(m.QemOpt(15), 2) << "the flat ceiling's roof as it was";
+        EXPECT_EQ(m.QemOpt(16), 6);
+    }
+    QEM001.QemOpt(39) = 1;
+    EXPECT_EQ(check(), 2);
+    EXPECT_EQ(QEM001.QemOpt(39), 1) << "the user's N/A, with no change";
+}
+
+// A foundation moved to another page takes the record's choices for it
+// (the default house's without a record) and drops their composite marks;
+// moved within its page it keeps the user's entries.
+TEST_F(ChangeFollowedTest, AFoundationMovedToAnotherPageTakesItsDefaults) {
+    struct Case {
+        const char* name;
+        int32_t foundation;
+        bool record;
+        int32_t wallType, wallInsulation;
+        float wallRsi;
+        const char* wallCode;
+    };
+    const Case cases[] = {
+        {"to a crawl space", 9, true, 4, 3, 1.7f, "1610100000"},
+        {"to a crawl space, no record", 9, false, 4, 5, 0.0f, "0000000000"},
+        {"to a walkout", 3, true, 2, 7, 2.5f, "210291    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(7) = m.QemOpt(127) = 1;
+        m.QemOpt(21) = 2;
+        m.QemOpt(22) = 7;
+        m.QemRel(107) = 2.5f;
+        m.QemRelFlg(71) = 1;
+        QEM002.QemCod(4).assign("210291");
+        LIBREC1.LibOpt(1) = c.record ? 1985 : 0;
+        m.QemOpt(7) = c.foundation;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(m.QemOpt(21), c.wallType);
+        EXPECT_EQ(m.QemOpt(22), c.wallInsulation);
+        EXPECT_FLOAT_EQ(m.QemRel(107), c.wallRsi);
+        EXPECT_EQ(QEM002.QemCod(4).view(), c.wallCode);
+        EXPECT_EQ(m.QemRelFlg(71), c.foundation == 3 ? 1 : 0);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/records/device.h"
 #include "lumiva/lumiva_fixture.h"
 #include "lumiva/recording_sheet.h"
 #include "platform/ui/property_sheet.h"
@@ -129,6 +130,25 @@ protected:
     std::vector<BaseLoadCall> baseLoads;
     std::vector<std::string> entryDates, checkedDates;
     std::vector<int32_t> quickEntry;
+};
+
+// The same, the core the general edition whatever edition earlier tests
+// left in it: a rating edition makes a new house a rating, which the plain
+// host refuses and whose Alt+C shows the rating's form.
+class GeneralEditionPages : public BuilderPages {
+protected:
+    void SetUp() override {
+        BuilderPages::SetUp();
+        edition_ = DEVICE.IODFLT(17);
+        DEVICE.IODFLT(17) = 1;
+    }
+    void TearDown() override {
+        DEVICE.IODFLT(17) = edition_;
+        BuilderPages::TearDown();
+    }
+
+private:
+    int32_t edition_ = 0;
 };
 
 }  // namespace ovt::testing

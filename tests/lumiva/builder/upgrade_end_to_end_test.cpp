@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/house_document.h"
+#include "app/lumiva/mechanicals/mechanicals_page.h"
 #include "app/lumiva/result_dialogs.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/new_house_place.h"
@@ -68,6 +70,18 @@ std::string summaryOf(const std::string& printed) {
         for (const char* head : {"Annual", "Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total", "Rating"})
             if (line.rfind(head, 0) == 0) summary += line + "\n";
     return summary;
+}
+
+// The costs of the five fuels and their total in the plain host's
+// calculation summary, in cents.
+std::array<long, 6> costsInCents(const std::string& printed) {
+    std::array<long, 6> cents{};
+    std::istringstream lines(printed);
+    const char* rows[] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood", "Total"};
+    for (std::string line; std::getline(lines, line);)
+        for (std::size_t k = 0; k < cents.size(); ++k)
+            if (line.rfind(rows[k], 0) == 0) cents[k] = std::lround(std::stod(line.substr(line.find_last_of(' '))) * 100);
+    return cents;
 }
 
 double number(QString shown) { return shown.remove(QChar(' ')).replace(QChar(','), QChar('.')).toDouble(); }
@@ -154,21 +168,6 @@ protected:
         ASSERT_EQ(lumiva::houseDocuments().size(), 1u);
         EXPECT_EQ(RAWDAT.WTHREG, 2) << "Alberta";
     }
-    // The house `description` gives, built by the plain host's quick,
-    // priced at the electricity and gas blocks of `region` (two letters) and
-    // saved as USER/`name`.HDF.
-    std::filesystem::path madeByQuick(const std::string& name, const char* description, const char* region) {
-        const std::filesystem::path text = folder / "USER" / (name + ".txt"), file = folder / "USER" / (name + ".HDF");
-        std::ofstream(text) << description;
-        const QString blocks = QString::fromLatin1(region);
-        const HostRun made = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                                      QString::fromStdString(text.string()), QStringLiteral("build"),
-                                      QStringLiteral("rates"), blocks + QStringLiteral("-EL23"),
-                                      blocks + QStringLiteral("-NG23"), QStringLiteral("0"), QStringLiteral("0"),
-                                      QStringLiteral("0"), QStringLiteral("save"), QString::fromStdString(file.string())});
-        EXPECT_EQ(made.exit, 0) << made.err;
-        return file;
-    }
     // Energy Upgrade with `edit` run on its sheet once it shows.
     void energyUpgrade(const std::function<void(CUPGRDSHT&)>& edit) {
         DialogDriver driver;
@@ -210,6 +209,29 @@ protected:
         viaMenu(lumiva::kCalculations);
         EXPECT_EQ(driver.opened(), std::vector<int32_t>{dialog}) << "both cases in one dialog";
         return shown;
+    }
+    // The quick-entry house `description` made by the plain host, `then`
+    // run after its generation, and saved as USER/<name>.HDF.
+    std::filesystem::path hostHouse(const std::string& name, const std::string& description, QStringList then) {
+        const std::filesystem::path text = folder / ("USER/" + name + ".txt"), file = folder / ("USER/" + name + ".HDF");
+        std::ofstream(text) << description;
+        QStringList commands{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                             QString::fromStdString(text.string()), QStringLiteral("build")};
+        commands << then << QStringLiteral("save") << QString::fromStdString(file.string());
+        const HostRun made = runHost(commands);
+        EXPECT_EQ(made.exit, 0) << made.err;
+        return file;
+    }
+    // Blower Door Input from the envelope page: the air change rate at 50 Pa
+    // typed, OK.
+    static void typeAirChangeRate(CUPGRDSHT& sheet, const QString& rate) {
+        constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&rate](ui::Dialog& d) {
+            d.setControlText(kAirChangesAt50Pa, rate);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
     }
 };
 
@@ -387,15 +409,13 @@ TEST_P(UpgradeEndToEnd, TheHouseSavedAfterTheSheetIsTheBaseCaseWhole) {
 // Input, a lower air change rate alone: the sheet takes it, and both cases
 // calculate, the upgrade using less energy.
 TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
-    constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250;
     const std::filesystem::path file =
-        madeByQuick("TESTED",
-                    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\n"
-                    "QemRel(1) = 10\nQemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\n"
-                    "QemRel(11) = 80\nQemOpt(23) = 1\nQemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\n"
-                    "QemOpt(65) = 2\n",
-                    "ON");
-    ASSERT_FALSE(HasFailure());
+        hostHouse("TESTED",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\nQemRel(1) = 10\n"
+                  "QemRel(2) = 8\nQemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 2\nQemRel(11) = 80\nQemOpt(23) = 1\n"
+                  "QemRel(5) = 4.5\nQemRel(6) = 950\nQemOpt(28) = 1\nQemOpt(65) = 2\n",
+                  {QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0")});
     for (const char* airChanges : {"2.5", "1.5"}) {
         SCOPED_TRACE(airChanges);
         startProgram();
@@ -404,12 +424,7 @@ TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
         energyUpgrade([&](CUPGRDSHT& sheet) {
             QComboBox* choice = insulation(sheet);
             choice->setCurrentIndex(choice->count() - 1);
-            DialogDriver driver;
-            driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&](ui::Dialog& d) {
-                d.setControlText(kAirChangesAt50Pa, QString::fromLatin1(airChanges));
-                d.controlAs<QPushButton>(ui::kIdOk)->click();
-            });
-            sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+            typeAirChangeRate(sheet, QString::fromLatin1(airChanges));
             const bool accepted = sheet.pressOK();
             EXPECT_TRUE(accepted) << (boxes.shown().empty() ? std::string() : boxes.shown().back().text);
             if (!accepted) sheet.pressCancel();
@@ -433,13 +448,12 @@ TEST_P(UpgradeEndToEnd, ATestedHousesUpgradeShowsTheLeakageAreaItIsCalculatedAt)
     constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250, kLeakageArea = 1251;
     constexpr int kBuilderEnvelopeTab = 2;  // the house builder's Building Envelope
     const std::filesystem::path file =
-        madeByQuick("SK65",
-                    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\n"
-                    "QemRel(1) = 11\nQemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\n"
-                    "QemOpt(13) = 2\nQemOpt(23) = 1\nQemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\n"
-                    "QemOpt(65) = 2\nQemOpt(161) = 0\n",
-                    "SK");
-    ASSERT_FALSE(HasFailure());
+        hostHouse("SK65",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\nQemRel(1) = 11\n"
+                  "QemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\nQemOpt(13) = 2\nQemOpt(23) = 1\n"
+                  "QemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemOpt(161) = 0\n",
+                  {QStringLiteral("rates"), QStringLiteral("SK-EL23"), QStringLiteral("SK-NG23"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0")});
     startProgram();
     openHouse(file);
     // Blower Door Input from the sheet's envelope page: `act` on it, then OK.
@@ -520,6 +534,60 @@ TEST_P(UpgradeEndToEnd, ATestedHousesUpgradeShowsTheLeakageAreaItIsCalculatedAt)
     });
     viaMenu(lumiva::kBuildHouse);
     EXPECT_EQ(driver.sheetsOpened(), 1);
+}
+
+// A Sault Ste. Marie 1988 two-storey house over a back walkout, tested at
+// 3.5 air changes and 750 cm2, with an open fireplace of 200 mm and its
+// damper, upgraded in Energy Upgrade to 2.0 air changes (the leakage area
+// left as it was) and a condensing furnace of 90 %: the first Calculations
+// shows what the next one shows, and the plain host calculates the saved
+// upgrade case to the same cent.
+TEST_P(UpgradeEndToEnd, ATestedUpgradeCalculatesTheFirstTimeAsEveryTime) {
+    const std::filesystem::path file =
+        hostHouse("SSM88B",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 57\nQemOpt(2) = 1988\nQemOpt(3) = 3\nQemOpt(7) = 4\n"
+                  "QemRel(230) = 10.4\nQemRel(231) = 8.5\nQemRel(234) = 2.44\nQemOpt(10) = 2\nQemOpt(11) = 3\n"
+                  "QemOpt(12) = 2\nQemOpt(13) = 3\nQemOpt(23) = 1\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemRel(5) = 3.5\n"
+                  "QemRel(6) = 750\nQemOpt(56) = 1\nQemRel(80) = 200\nQemOpt(138) = 2\n",
+                  {QStringLiteral("rates"), QStringLiteral("ON-EL23"), QStringLiteral("ON-NG23"),
+                   QStringLiteral("ON-OI23"), QStringLiteral("ON-PR23"), QStringLiteral("ON-WD23"),
+                   QStringLiteral("calc")});
+    startProgram();
+    openHouse(file);
+    energyUpgrade([this](CUPGRDSHT& sheet) {
+        typeAirChangeRate(sheet, QStringLiteral("2.0"));
+        EXPECT_TRUE(sheet.setActivePage(CUPGRDSHT::kMechanicalsTab));
+        ui::PropertyPage* mechanicals = sheet.page(CUPGRDSHT::kMechanicalsTab);
+        auto* type = mechanicals->controlAs<QComboBox>(lumiva::mech::kHeatingType);
+        const int condensing =
+            type->findText(french() ? QStringLiteral("Fournaise à condensation") : QStringLiteral("Condensing furnace"));
+        EXPECT_GE(condensing, 0);
+        type->setCurrentIndex(condensing);
+        mechanicals->setControlText(lumiva::mech::kEfficiency, QStringLiteral("90"));
+        EXPECT_TRUE(sheet.pressOK());
+    });
+    ASSERT_EQ(QEM001.QemOpt(66), 1);
+    EXPECT_FLOAT_EQ(ECODAT.CaseRel(2, 5), 2.0f);
+    EXPECT_FLOAT_EQ(ECODAT.CaseRel(2, 11), 90.0f);
+
+    std::map<int, QString> first = calculateBothCases();
+    const std::map<int, QString> second = calculateBothCases();
+    expectBothCasesPriced(first);
+    EXPECT_LT(number(first[kUpgradeCells.cost[5]]), number(first[kBaseCells.cost[5]]));
+    for (const auto& [id, shown] : second)
+        EXPECT_EQ(first[id].toStdString(), shown.toStdString()) << "control " << id;
+    viaMenu(ui::kCommandSave);
+    finish();
+
+    const HostRun upgrade = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                     QString::fromStdString(file.string()), QStringLiteral("case"),
+                                     QStringLiteral("upgrade"), QStringLiteral("calc")});
+    ASSERT_EQ(upgrade.exit, 0) << upgrade.err;
+    const std::array<long, 6> host = costsInCents(upgrade.out);
+    EXPECT_GT(host[5], 0) << upgrade.out;
+    for (std::size_t row = 0; row < host.size(); ++row)
+        if (host[row] > 0)
+            EXPECT_EQ(std::lround(number(first[kUpgradeCells.cost[row]]) * 100), host[row]) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpgradeEndToEnd, ::testing::Values("en", "fr"));

@@ -68,14 +68,6 @@ const House kHalifaxCrawlSpace{"Halifax, closed crawl space", "Nova Scotia", "Ha
 const House kOttawaInFeet{"Ottawa, in feet", "Ontario", "Ottawa Airport", "1960", kTwoStoreys, kFullBasement,
                           kImperial, "40", "28"};
 
-// The amount of a cost as the results dialog shows it ("$2,938.64").
-float amount(const QString& shown) {
-    QString digits;
-    for (const QChar c : shown)
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) digits += c;
-    return digits.toFloat();
-}
-
 // The total cost the plain host prints for the house file after `commands`
 // (`open FILE` first).
 float hostTotal(const std::filesystem::path& house, const QStringList& commands) {
@@ -107,19 +99,8 @@ std::ostream& operator<<(std::ostream& out, const Openings& o) {
                << ", door " << o.doorSize;
 }
 
-class WideHouseReopened : public BuilderPages {
+class WideHouseReopened : public GeneralEditionPages {
 protected:
-    void SetUp() override {
-        BuilderPages::SetUp();
-        // A general edition, whatever earlier tests left in the core: a
-        // rating edition makes the new house a rating the host refuses.
-        edition_ = DEVICE.IODFLT(17);
-        DEVICE.IODFLT(17) = 1;
-    }
-    void TearDown() override {
-        DEVICE.IODFLT(17) = edition_;
-        BuilderPages::TearDown();
-    }
 
     // The change alerts shown while `act` runs, each answered with `answer`.
     int alertsDuring(const std::function<void(DialogDriver&)>& act, int answer = ui::kIdCancel) {
@@ -189,7 +170,7 @@ protected:
         });
         EXPECT_TRUE(app->frame()->runCommand(lumiva::kCalculationsKey));
         EXPECT_FALSE(total.isEmpty());
-        return amount(total);
+        return shownAmount(total);
     }
 
     // Alt+C: the annual energy the results dialog shows.
@@ -242,9 +223,6 @@ protected:
             EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouse));
         });
     }
-
-private:
-    int32_t edition_ = 0;
 };
 
 // File New, the sizes typed, OK, Alt+C, Save As: the plain host gives the

@@ -255,6 +255,67 @@ TEST_F(Mechanicals, AHotWaterFuelAndTypeSetTheEnergyFactor) {
     EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 0.57f);
 }
 
+// "Not applicable" beside a combination heating system (natural gas, oil
+// and propane 11 and 12) is its tankless coil: the page names it so and
+// shows the coil's energy factor, the one the house is built at, which the
+// user cannot change; another heating type, or a water heater, gives the
+// list's own item and the factor back to the user.
+TEST_F(Mechanicals, NoWaterHeaterBesideACombinationSystemIsItsTanklessCoil) {
+    inBothLanguages([this](const char* language) {
+        CQEMPG4* page = open();
+        const std::string notApplicable = listItem(939, 1);
+        select(page, kHeatingFuel, 1);
+        select(page, kHeatingType, 10);
+        select(page, kHotWaterFuel, 8);
+        auto* waterHeaters = page->controlAs<QComboBox>(kHotWaterType);
+        EXPECT_EQ(waterHeaters->currentText(), std::string(language) == "fr"
+                                                   ? QStringLiteral("Serpentin sans réservoir du système combiné")
+                                                   : QStringLiteral("Tankless coil of the combination system"));
+        EXPECT_FLOAT_EQ(number(page, kEnergyFactor), 0.48f);
+        EXPECT_FALSE(enabled(page, kEnergyFactor));
+        saveScreenshot(sheet.get(), QStringLiteral("lumiva-205-combination-coil-%1").arg(QLatin1String(language)));
+        ASSERT_TRUE(page->onKillActive());
+        EXPECT_EQ(QEM001.QemOpt(13), 1);
+        EXPECT_FLOAT_EQ(QEM001.QemRel(12), 0.48f);
+
+        struct Case {
+            int heatingFuel, heatingType, hotWaterFuel, hotWaterType;
+            float coilFactor;  // 0: no coil
+        };
+        const Case cases[] = {
+            {2, 11, 8, 0, 0.40f},  // oil's space heater, its combination system
+            {3, 10, 8, 0, 0.48f},  // propane's hydronic heat pump
+            {3, 10, 3, 0, 0.48f},  // propane's own "Not applicable"
+            {3, 8, 8, 0, 0},       // a condensing furnace heats no water
+            {1, 10, 1, 3, 0},      // a gas tankless coil of its own
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.heatingFuel << " " << c.heatingType << " " << c.hotWaterFuel);
+            select(page, kHeatingFuel, c.heatingFuel);
+            select(page, kHeatingType, c.heatingType);
+            select(page, kHotWaterFuel, c.hotWaterFuel);
+            select(page, kHotWaterType, c.hotWaterType);
+            EXPECT_EQ(!enabled(page, kEnergyFactor), c.coilFactor > 0);
+            if (c.coilFactor > 0) {
+                EXPECT_FLOAT_EQ(number(page, kEnergyFactor), c.coilFactor);
+                EXPECT_EQ(waterHeaters->itemText(0), waterHeaters->currentText());
+                EXPECT_NE(waterHeaters->currentText().toStdString(), notApplicable);
+            } else {
+                EXPECT_EQ(waterHeaters->itemText(0).toStdString(), notApplicable);
+            }
+        }
+        // The heating type changed beside "Not applicable": the list's own
+        // item comes back and the factor shown is the user's again.
+        select(page, kHeatingFuel, 1);
+        select(page, kHeatingType, 10);
+        select(page, kHotWaterFuel, 8);
+        EXPECT_FALSE(enabled(page, kEnergyFactor));
+        select(page, kHeatingType, 0);
+        EXPECT_EQ(waterHeaters->currentText().toStdString(), notApplicable);
+        EXPECT_TRUE(enabled(page, kEnergyFactor));
+    });
+}
+
 // A heat-pump water heater (electric 5 and 6) takes the energy factor it is
 // rated at, up to 5; any other water heater's factor stays within 2. Entered
 // at 3.5 and the house saved, closed and opened again, the page opens

@@ -1,7 +1,12 @@
 // Hot water of a generated house: one system of fuel QemOpt(12) and
 // equipment QemOpt(13) (1: none), its tank, energy factor (the entered one,
-// or the one of the equipment table of CONDAT), pilot and flue.
+// or the one of the equipment table of CONDAT), pilot and flue. A house
+// with a combination heating system and no water heater of its own heats
+// its water with that system's tankless coil.
+#include <optional>
+
 #include "core/calc/equipment/hot_water_table.h"
+#include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/generator/systems/systems_steps.h"
 #include "core/records/condat.h"
 #include "core/records/rawdat.h"
@@ -66,8 +71,16 @@ void writePilotAndFlue(int32_t q, int32_t s) {
 
 void writeHotWater() {
     RawdatRecord& r = RAWDAT;
-    const int32_t q = opt(12);
-    const int32_t s = opt(13);
+    int32_t q = opt(12);
+    int32_t s = opt(13);
+    // The coil's energy factor is the one the page shows; the model's own
+    // stays as it is.
+    std::optional<float> coilFactor;
+    if (const std::optional<qem::CombinationCoil> coil = qem::combinationCoil(opt(10), opt(11), s)) {
+        q = coil->fuel;
+        s = coil->waterHeater;
+        coilFactor = coil->energyFactor;
+    }
     int16_t count = 0;
     if (s < 2 || q < kElectricity || q > kLastFuel) {
         r.DHWFUL(1) = kNoHotWaterFuel;
@@ -78,13 +91,15 @@ void writeHotWater() {
         r.DHWEQP(1) = int16_t(s);
         const Tank tank = tankOf(q, s);
         r.nDHWtyp(5) = tank.code;
-        if (rel(12) <= 0.1f) {
+        if (coilFactor) {
+            r.GenDes(56) = 2;
+        } else if (rel(12) <= 0.1f) {
             rel(12) = tank.energyFactor;
             r.GenDes(56) = 1;
         } else {
             r.GenDes(56) = 2;
         }
-        r.DHWEF(1) = rel(12);
+        r.DHWEF(1) = coilFactor.value_or(rel(12));
         r.DHWVOL(1) = tank.litres;
         r.GenDat(8) = 0.0f;
         writePilotAndFlue(q, s);

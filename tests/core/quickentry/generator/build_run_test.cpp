@@ -11,6 +11,7 @@
 
 #include "../../../platform/temporary_folder.h"
 #include "core/house/house_snapshot.h"
+#include "core/quickentry/ceiling_height_check.h"
 #include "core/quickentry/generator/build_run.h"
 #include "core/quickentry/generator/foundation_generator.h"
 #include "core/quickentry/generator/house_sections.h"
@@ -298,6 +299,52 @@ TEST_F(DefaultHouseRunTest, AnImperialHouseKeepsWhatTheUserTyped) {
         EXPECT_EQ(QEM001.QemRel(2).get(), 33.3f);
         EXPECT_FLOAT_EQ(QEM001.QemRel(180), QEM001.QemRel(187)) << "the default height";
         EXPECT_EQ(QEM001.QemRelFlg(180), 0) << "shown as a default";
+    }
+}
+
+// What the user did not type follows the house each time it is built: the
+// storey heights the defaults of its storey model (a half storey's kept
+// from another model included), the highest ceiling the height its storeys
+// make, a row unit's shared foundation wall that of its described depth, in
+// the house's units; what the user typed stays where it still applies, and
+// the default heights of DFLTD01 stay the defaults.
+TEST_F(DefaultHouseRunTest, WhatWasNotTypedFollowsTheHouseAtEachBuild) {
+    for (const int32_t units : {1, 2}) {
+        SCOPED_TRACE(units);
+        SetUp();
+        Qem001Record& m = QEM001;
+        const float unit = units == 1 ? 1.0f : 1.0f / 0.3048f;
+        if (units != 1) {
+            int32_t status = 0;
+            QEMCHK(CHK_TOIMPERIAL, status);
+            m.QemOpt(6) = units;
+        }
+        ASSERT_EQ(m.QemOpt(3), 3) << "two storeys";
+        const auto defaults = m.DFLTD01;
+        const float second = m.DFLTD01(1, 5), wall = m.DFLTD01(2, 3);
+        for (const int32_t n : {181, 182, 240, 241}) m.QemRelFlg(n) = 0;
+        m.QemOpt(4) = 4;  // a middle unit
+        m.QemRel(2) = 10.0f * unit;
+        m.QemRel(240) = 35.2f * unit;  // of the default house's 18 m depth
+        m.QemRel(181) = 1.3f * unit;   // a half storey's, kept
+        m.QemRel(182) = 2.0f * unit;   // a third storey's, kept
+        m.QemRel(241) = 9.0f * unit;   // an earlier build's
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0) << (boxes.shown().empty() ? "" : boxes.shown().back().text);
+        EXPECT_NEAR(m.QemRel(240), (20.0f - 4 * wall) * unit, 1e-3f);
+        EXPECT_NEAR(m.QemRel(181), second * unit, 1e-4f);
+        EXPECT_EQ(m.QemRel(182), 0.0f);
+        EXPECT_NEAR(m.QemRel(241), qem::houseHeight(units == 1), 1e-3f);
+        EXPECT_NEAR(m.QemRel(241), RAWDAT.BLDGHT(), 1e-3f);
+        EXPECT_EQ(m.QemRelFlg(241), 0);
+
+        m.QemRel(181) = 2.9f * unit;
+        m.QemRelFlg(181) = 1;
+        m.QemRel(240) = 5.0f * unit;
+        m.QemRelFlg(240) = 1;
+        ASSERT_EQ(qemfun(QEM_GEOCHK), 0);
+        EXPECT_NEAR(m.QemRel(181), 2.9f * unit, 1e-4f) << "typed";
+        EXPECT_NEAR(m.QemRel(240), 5.0f * unit, 1e-4f) << "typed";
+        EXPECT_EQ(std::memcmp(&m.DFLTD01, &defaults, sizeof defaults), 0) << "the defaults stay the defaults";
     }
 }
 

@@ -122,6 +122,36 @@ TEST_F(FoundationGeneratorTest, GarageOverlapAndTheWallFacingIt) {
     EXPECT_NEAR(state.rQemRel(27), 34.401f * 0.6f + 5.4f, 1e-4);
 }
 
+// A garage whose floor the storeys made exposed (no overlap here): the area
+// stays as they left it, the garage's unmarked and a typed one marked, so
+// that the garage's goes with the garage; a trace of one is none.
+TEST_F(FoundationGeneratorTest, TheFloorOverAGarageKeepsTheMarkItHad) {
+    struct Case {
+        const char* name;
+        float area;
+        int32_t mark;
+        float areaAfter;
+        int32_t markAfter;
+        int16_t exposedFloors;
+    };
+    const Case cases[] = {
+        {"the garage's", 20.0f, 0, 20.0f, 0, 1},
+        {"typed", 25.0f, 1, 25.0f, 1, 1},
+        {"a trace", 0.04f, 1, 0.0f, 0, 0},
+    };
+    QEM001.QemOpt(34) = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RAWDAT.SectNum()(4) = 0;
+        QEM001.QemRel(59) = c.area;
+        QEM001.QemRelFlg(59) = c.mark;
+        ASSERT_EQ(run(20.0f, 1), 1);
+        EXPECT_EQ(QEM001.QemRel(59), c.areaAfter);
+        EXPECT_EQ(QEM001.QemRelFlg(59), c.markAfter);
+        EXPECT_EQ(RAWDAT.SectNum()(4), c.exposedFloors);
+    }
+}
+
 TEST_F(FoundationGeneratorTest, WallFacingTheGarageTakesThePonyWall) {
     QEM001.QemOpt(34) = 1;
     QEM001.QemRel(15) = 4.0f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/generator/house_totals.h"
@@ -68,24 +69,45 @@ TEST_F(HouseTotalsTest, BuildingHeightByFoundation) {
     }
 }
 
+// Heights kept for storeys the storey model does not have (a house made
+// one storey, or one and a half) are no part of the building's height.
+TEST_F(HouseTotalsTest, BuildingHeightCountsTheStoreysOfTheModel) {
+    QEM001.QemOpt(7) = 10;
+    QEM001.QemRel(182) = 2.2f;
+    const std::pair<int32_t, float> cases[] = {{1, 2.5f}, {2, 2.5f + 2.4f + 0.3f}, {4, 2.5f + 2.4f + 2.2f + 0.6f}};
+    for (const auto& [model, height] : cases) {
+        SCOPED_TRACE(model);
+        QEM001.QemOpt(3) = model;
+        QEM001.QemRel(241) = 0.0f;
+        generator::setBuildingHeight(state);
+        EXPECT_NEAR(RAWDAT.BLDGHT(), height, 1e-5);
+    }
+}
+
 TEST_F(HouseTotalsTest, UserHighestCeiling) {
     QEM001.QemOpt(7) = 10;  // slab: 5.2 m computed
     struct Case {
         float entered;
+        int32_t typed;  // QemRelFlg(241) before the run
         int32_t check;  // IODFLT(43)
         int32_t flag;
         float height, top;
     };
     const Case cases[] = {
-        {5.24f, 0, 0, 5.2f, 0.0f},
-        {5.3f, 0, 1, 5.3f, 6.8f},
-        {4.3f, 1, 1, 4.3f, 5.8f},   // within a metre of the computed height
-        {3.0f, 1, 1, 5.2f, 6.7f},   // too low: the check puts the computed height
+        {5.24f, 1, 0, 0, 5.2f, 0.0f},
+        {5.3f, 1, 0, 1, 5.3f, 6.8f},
+        {4.3f, 1, 1, 1, 4.3f, 5.8f},   // within a metre of the computed height
+        {3.0f, 1, 1, 1, 5.2f, 6.7f},   // too low: the check puts the computed height
+        // Not typed: the height an earlier run wrote back, of a house with
+        // another storey or foundation, is worked out again.
+        {5.3f, 0, 0, 0, 5.2f, 0.0f},
+        {3.0f, 0, 1, 0, 5.2f, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.entered);
+        SCOPED_TRACE(::testing::Message() << c.entered << (c.typed == 1 ? " typed" : ""));
         DEVICE.IODFLT(43) = c.check;
         QEM001.QemRel(241) = c.entered;
+        QEM001.QemRelFlg(241) = c.typed;
         RAWDAT.FLUEHT() = 0.0f;
         generator::setBuildingHeight(state);
         EXPECT_EQ(QEM001.QemRelFlg(241), c.flag);

@@ -200,6 +200,34 @@ TEST_F(HouseWizardTest, WalkoutShapeFromTheFootprint) {
     EXPECT_EQ(QEM001.QemOpt(81), 1);
 }
 
+// A back walkout answered by the footprint's perimeter and area, which
+// leave its sides unanswered, has the plan of the footprint they make (8 m
+// wide, 10 m deep), as answered by those sides: L1 the depth, L2 the width,
+// L3 and L4 a third of the depth; the walkout's measured box stays ticked.
+// Before, the perimeter and area gave L1 = L2 = 0 and no house.
+TEST_F(HouseWizardTest, AWalkoutsPlanIsTheFootprintWhicheverFormGaveIt) {
+    struct Case {
+        int32_t form;  // answer 24: 2 by perimeter and area, else by sides
+        float width, depth, perimeter, area;
+        int32_t measured;  // QemOpt(84)
+    };
+    answer(8) = 4;
+    for (const Case c : {Case{1, 8, 10, 0, 0, 2}, Case{2, 0, 0, 36, 80, 1}}) {
+        SCOPED_TRACE(c.form);
+        answer(24) = c.form;
+        value(1) = c.width;
+        value(2) = c.depth;
+        value(71) = c.perimeter;
+        value(72) = c.area;
+        ASSERT_EQ(ovtwiz(1), 0);
+        EXPECT_NEAR(QEM001.QemRel(230), 10.0f, 1e-4f);
+        EXPECT_NEAR(QEM001.QemRel(231), 8.0f, 1e-4f);
+        EXPECT_NEAR(QEM001.QemRel(232), 10.0f / 3, 1e-4f);
+        EXPECT_NEAR(QEM001.QemRel(233), 10.0f / 3, 1e-4f);
+        EXPECT_EQ(QEM001.QemOpt(84), c.measured);
+    }
+}
+
 TEST_F(HouseWizardTest, VentilationFlowsByAnswer) {
     struct Case {
         int32_t choice;

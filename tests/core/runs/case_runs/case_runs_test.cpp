@@ -87,6 +87,22 @@ TEST_F(CaseRunsTest, BaseCaseIsNeverCorrectedAndMarksTheUpgrade) {
     EXPECT_EQ(ECODAT.CaseRel(2, 243), 0.61f);
 }
 
+// A house loaded without an exponent has it worked out by the loader's
+// check, which gives it to the upgrade as well; once the base case marked
+// the upgrade with its test's exponent, the base case holds that one too,
+// so that the reload of the house after a calculation keeps the upgrade's.
+TEST_F(CaseRunsTest, TheUpgradeKeepsTheExponentTheBaseCaseMarkedAcrossAReload) {
+    blowerDoorHouse();
+    for (int32_t slot : {1, 2}) ECODAT.CaseRel(slot, 243) = 0.0f;
+    CALDAT.C = 0.0321f;
+    CALDAT.E1 = 0.61f;
+    lv8import(LV8IMPORT_BASE);
+    CHECK_AS_OP();
+    EXPECT_EQ(ECODAT.CaseRel(2, 243), 0.61f);
+    EXPECT_EQ(ECODAT.CaseRel(1, 243), 0.61f);
+    EXPECT_EQ(QEM001.QemRel(243), 0.61f);
+}
+
 TEST_F(CaseRunsTest, OtherHostsCalculateTheHouseAsLoaded) {
     blowerDoorHouse();
     DEVICE.IODFLT(23) = kPlainHost;

@@ -1,0 +1,204 @@
+// A combination heating system (the fuel-fired heat pump of natural gas and
+// propane, oil's combination burner: the Mechanicals page's entries 11 and
+// 12) heats the space; the water is heated by the house's water heater, and
+// where the house has none of its own ("Not applicable") by the combination
+// system's tankless coil. Either way the water is counted once, at the water
+// heater the house report names, in either language. Before, "Not
+// applicable" counted no water at all (the Ottawa 1990 two-storey house of
+// the standard library at 211.06 GJ with the gas heat pump, 246.27 GJ with
+// its coil), so an upgrade from a furnace and a tank to a combination
+// system saved the whole water bill; and the gas report said the heat pump
+// heated the water beside the tank that heated it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/records/device.h"
+#include "core/records/qem001.h"
+#include "host/report_lines.h"
+#include "host/run_host.h"
+#include "host/shipped_data.h"
+#include "host/upgrade_case.h"
+#include "platform/cp1252.h"
+#include "platform/temporary_folder.h"
+#include "core/services/startup/core_state_fixture.h"
+
+namespace ovt {
+namespace {
+
+using testing::lineValue;
+
+// The Ottawa 1990 two-storey house of the standard library, whose record
+// heats with a gas furnace and a gas tank.
+constexpr const char* kOttawaTwoStorey = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1990\nQemOpt(3) = 3\n";
+constexpr const char* kNoWaterHeater = "QemOpt(159) = 8\n";
+
+struct CombinationFuel {
+    int fuel, coil;  // QemOpt(10), and the water heater QemOpt(13) of its tankless coil
+    const char *english, *french;
+    const char* factor;  // the coil's, as the report prints it
+    bool heatPump;       // a gas-fired heat pump, not a burner
+};
+const CombinationFuel kCombinationFuels[] = {
+    {2, 4, "Natural gas", "Gaz naturel", "0.480", true},
+    {3, 3, "Oil", "Mazout", "0.400", false},
+    {4, 4, "Propane", "Propane", "0.480", true},
+};
+
+std::string combinationOf(const CombinationFuel& f) {
+    return std::string(kOttawaTwoStorey) + "QemOpt(10) = " + std::to_string(f.fuel) + "\nQemOpt(11) = 11\n";
+}
+
+class CombinationHotWater : public testing::CoreStateTest {
+protected:
+    CombinationHotWater() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun host(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--home", homeFolder(), "--type", "2001"});
+        return testing::runHost(arguments, outputs.path());
+    }
+
+    // The commands that build, price and calculate the house `description`
+    // as NAME and write its report in English and in French.
+    std::vector<std::string> built(const std::string& name, const std::string& description) const {
+        return {"language", "en",   "quick",  files.write(name + ".txt", description).string(),
+                "build",    "rates", "ON-EL23", "ON-NG23",
+                "ON-OI23",  "ON-PR23", "ON-WD23", "calc",
+                "report",   report(name, "en"), "language", "fr",
+                "report",   report(name, "fr")};
+    }
+
+    std::string report(const std::string& name, const std::string& language) const {
+        return (outputs.path() / (name + "-" + language + ".rpt")).string();
+    }
+    std::string reportText(const std::string& name, const std::string& language) const {
+        return platform::cp1252ToUtf8(testing::readWhole(report(name, language)));
+    }
+
+    // calc's totals ("246.27 GJ 5585.76"), one per house in the order built.
+    static std::vector<std::string> totals(const std::string& out) {
+        std::vector<std::string> found;
+        for (std::size_t at = out.find("\nTotal "); at != std::string::npos; at = out.find("\nTotal ", at + 1)) {
+            std::string line = out.substr(at + 7, out.find('\n', at + 1) - at - 7);
+            line.erase(0, line.find_first_not_of(' '));
+            found.push_back(line);
+        }
+        return found;
+    }
+
+    testing::TemporaryFolder files, outputs;
+};
+
+// "Not applicable" beside each combination system is built as the fuel's
+// tankless coil at the energy factor the page shows: it costs what that
+// coil chosen on the page costs, and the report names it; beside the
+// record's gas tank the tank heats the water, and the report names it.
+TEST_F(CombinationHotWater, TheWaterIsCountedOnceAtTheWaterHeaterTheReportNames) {
+    std::vector<std::string> commands;
+    for (const CombinationFuel& f : kCombinationFuels) {
+        const std::string fuel = std::to_string(f.fuel);
+        for (const auto& [name, description] :
+             {std::pair{"none" + fuel, combinationOf(f) + kNoWaterHeater},
+              std::pair{"coil" + fuel, combinationOf(f) + "QemOpt(12) = " + fuel + "\nQemOpt(13) = " +
+                                           std::to_string(f.coil) + "\n"},
+              std::pair{"tank" + fuel, combinationOf(f)}}) {
+            const std::vector<std::string> more = built(name, description);
+            commands.insert(commands.end(), more.begin(), more.end());
+        }
+    }
+    const testing::HostRun run = host(commands);
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::vector<std::string> costs = totals(run.out);
+    ASSERT_EQ(costs.size(), 3 * std::size(kCombinationFuels)) << run.out;
+
+    for (std::size_t k = 0; k < std::size(kCombinationFuels); ++k) {
+        const CombinationFuel& f = kCombinationFuels[k];
+        SCOPED_TRACE(f.english);
+        const std::string fuel = std::to_string(f.fuel);
+        EXPECT_EQ(costs[3 * k], costs[3 * k + 1]) << "no water heater: the coil";
+        EXPECT_NE(costs[3 * k], costs[3 * k + 2]) << "the tank heats the water, not the coil";
+
+        const std::string none = reportText("none" + fuel, "en"), aucun = reportText("none" + fuel, "fr");
+        EXPECT_EQ(lineValue(none, "Primary system:"), std::string(f.english) + ", Tankless coil");
+        EXPECT_EQ(lineValue(aucun, "Système Primaire :"), std::string(f.french) + ", Serpentin sans réservoir");
+        EXPECT_EQ(lineValue(none, "Energy factor"), f.factor);
+        const std::string energy = "Annual hot-water energy";
+        EXPECT_EQ(lineValue(none, energy), lineValue(reportText("coil" + fuel, "en"), energy));
+        EXPECT_EQ(none.find("Secondary system"), std::string::npos);
+
+        const std::string tank = reportText("tank" + fuel, "en"), reservoir = reportText("tank" + fuel, "fr");
+        EXPECT_EQ(lineValue(tank, "Primary system:"), "Natural gas, Conventional tank, pilot");
+        EXPECT_EQ(lineValue(reservoir, "Système Primaire :"), "Gaz naturel, Réservoir, veilleuse");
+
+        // What the heating block says the heat pump is calculated for.
+        for (const std::string* text : {&none, &tank}) {
+            EXPECT_EQ(text->find("heats the space and the water"), std::string::npos);
+            EXPECT_EQ(text->find("Gas-fired heat pump, calculated for space heating only") != std::string::npos,
+                      f.heatPump);
+        }
+        EXPECT_EQ(aucun.find("Thermopompe au gaz, calculée pour le chauffage des locaux seulement") != std::string::npos,
+                  f.heatPump);
+    }
+}
+
+// quick says the coil it builds and takes its energy factor, as the page
+// shows it; a description giving another factor beside it is refused,
+// naming the lines, as a factor the page cannot be given.
+TEST_F(CombinationHotWater, QuickSaysTheCoilAndRefusesAnotherEnergyFactorBesideIt) {
+    const std::string plan = combinationOf(kCombinationFuels[1]) + kNoWaterHeater;
+    const testing::HostRun said = host({"quick", files.write("said.txt", plan).string()});
+    ASSERT_EQ(said.status, 0) << said.err;
+    EXPECT_NE(said.out.find("The hot-water type QemOpt(13) = 1 (Not applicable) beside the heating type QemOpt(11) = "
+                            "11 (Combination system) is the combination system's tankless coil, the water heater 3 "
+                            "(Tankless coil) of the fuel 3 (Oil), at the energy factor the Mechanicals page shows "
+                            "for it, QemRel(12) = 0.4\n"),
+              std::string::npos)
+        << said.out;
+
+    const testing::HostRun same = host({"quick", files.write("same.txt", plan + "QemRel(12) = 0.40\n").string()});
+    EXPECT_EQ(same.status, 0) << same.err;
+    const testing::HostRun refused = host({"quick", files.write("other.txt", plan + "QemRel(12) = 0.7\n").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("lines 6, 7 and 8: the hot-water type QemOpt(13) = 1 (Not applicable) beside the "
+                               "heating type QemOpt(11) = 11"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("shows for it, 0.4, not QemRel(12) = 0.7"), std::string::npos) << refused.err;
+}
+
+// The gas furnace and tank of the record upgraded, as Energy Upgrade does,
+// to the gas heat pump with "Not applicable": the upgrade case costs what
+// the heat pump with its coil costs, so what it saves is the space heating
+// saved, less the water heated at the coil in place of the tank.
+TEST_F(CombinationHotWater, AnUpgradeToACombinationSystemPaysForItsWater) {
+    const std::string base = (files.path() / "base.hdf").string(), upgraded = (files.path() / "UP.HDF").string();
+    const CombinationFuel& gas = kCombinationFuels[0];
+    const testing::HostRun made =
+        host({"quick", files.write("base.txt", kOttawaTwoStorey).string(), "build", "rates", "ON-EL23", "ON-NG23",
+              "ON-OI23", "ON-PR23", "ON-WD23", "save", base, "quick",
+              files.write("coil.txt", combinationOf(gas) + "QemOpt(12) = 2\nQemOpt(13) = 4\n").string(), "build",
+              "rates", "ON-EL23", "ON-NG23", "ON-OI23", "ON-PR23", "ON-WD23", "calc"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    testing::saveWithUpgrade(base, upgraded, [] {
+        Qem001Record& m = QEM001;
+        m.QemOpt(11) = 11;
+        m.QemOpt(159) = 8;
+        m.QemOpt(12) = 5;
+        m.QemOpt(13) = 1;
+    });
+    const std::string report = (outputs.path() / "upgrade.rpt").string();
+    const testing::HostRun run =
+        host({"open", upgraded, "case", "base", "calc", "case", "upgrade", "calc", "report", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> costs = totals(run.out);
+    ASSERT_EQ(costs.size(), 2u) << run.out;
+    EXPECT_EQ(costs[1], totals(made.out).at(0)) << "the upgrade's water at the coil";
+    EXPECT_NE(costs[0], costs[1]);
+    EXPECT_EQ(lineValue(platform::cp1252ToUtf8(testing::readWhole(report)), "Primary system:"),
+              "Natural gas, Tankless coil");
+}
+
+}  // namespace
+}  // namespace ovt

@@ -1,0 +1,328 @@
+// What the user did not choose follows a house changed in the house builder
+// as a user changes it (File Open, Ctrl+B, a change, the change alert
+// answered "Geometry", OK, Ctrl+S): a ceiling the change brings back takes
+// a roof, a foundation moved to another page takes that page's defaults,
+// and the floor over a garage goes with the garage. Each changed house is
+// set against the same house made anew with the new choice from the start,
+// as the plain host's quick makes it, to the cent, and its pages show what
+// is calculated.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_sheet.h"
+#include "app/lumiva/builder/garage_page.h"
+#include "app/lumiva/builder/main_selectors_page.h"
+#include "app/lumiva/foundation/basement_editor.h"
+#include "app/lumiva/foundation/crawl_editor.h"
+#include "app/lumiva/foundation/slab_group.h"
+#include "app/shell/selector_alert.h"
+#include "core/records/case_images.h"
+#include "core/records/qem001.h"
+#include "core/records/qem002.h"
+#include "lumiva/builder/builder_fixture.h"
+#include "lumiva/host_costs.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing::changed_house {
+namespace {
+
+using Sheet = lumiva::CQEMSHT;
+constexpr int32_t kChangeAlertTemplate = 377;
+constexpr int kEnvelopeTab = 2, kGarageTab = 5;
+// Main Selectors' lists.
+constexpr int kStoreyAndAHalf = 1, kHalfFlatCeilings = 5;  // floors, ceiling type
+constexpr int kFullBasement = 0, kClosedCrawlSpace = 8, kSlab = 9;
+constexpr int kSingleGarage = 0;  // the Garage page's sizes
+// Building Envelope's sloped ceilings: roof type, insulation and code; its
+// flat roof type.
+const std::vector<int> kSlopedCeilings = {1374, 1372, 1364};
+constexpr int kFlatRoof = 1051;
+
+// The Ottawa 1985 two-storey library house, 10 x 8 m over a full basement.
+const std::string kOttawa =
+    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1985\nQemOpt(3) = 3\nQemRel(1) = 10\nQemRel(2) = 8\n"
+    "QemOpt(7) = 1\nQemOpt(161) = 0\n";
+const std::string kOneStorey = kOttawa + "QemOpt(3) = 1\n";
+// The same house in feet (imperial) and in US units.
+const std::string kInFeet = kOttawa + "QemOpt(6) = 2\nQemRel(1) = 32.8\nQemRel(2) = 26.25\n";
+const std::string kInUsUnits = kOttawa + "QemOpt(6) = 3\nQemRel(1) = 32.8\nQemRel(2) = 26.25\n";
+// A two-car garage under the house's corner, its floor exposed.
+const std::string kUnderTheCorner = kOttawa + "QemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(35) = 4\n";
+
+std::string line(const char* name, int value) { return std::string(name) + " = " + std::to_string(value) + "\n"; }
+
+// The controls of each foundation page whose texts show what is calculated.
+const std::vector<int> kCrawlPage = {lumiva::crawl::kWallType,        lumiva::crawl::kWallInsulation,
+                                     lumiva::crawl::kWallValue,       lumiva::crawl::kWallCode,
+                                     lumiva::crawl::kFloorInsulation, lumiva::crawl::kFloorValue,
+                                     lumiva::crawl::kFloorCode,       lumiva::slab::kCoverage,
+                                     lumiva::slab::kInsulation,       lumiva::slab::kValue};
+const std::vector<int> kBasementPage = {
+    lumiva::basement::kInteriorCoverage,  lumiva::basement::kInteriorInsulation, lumiva::basement::kInteriorValue,
+    lumiva::basement::kWallCode,          lumiva::basement::kExteriorCoverage,   lumiva::basement::kExteriorInsulation,
+    lumiva::basement::kExteriorValue,     lumiva::basement::kHeaderInsulation,   lumiva::basement::kHeaderValue,
+    lumiva::basement::kSlabCoverage,      lumiva::basement::kSlabInsulation,     lumiva::basement::kSlabValue};
+const std::vector<int> kSlabPage = {lumiva::slab::kCoverage, lumiva::slab::kInsulation, lumiva::slab::kValue,
+                                    lumiva::slab::kCode};
+
+class ChangedHouse : public BuilderPages {
+protected:
+    // The house quick makes of `lines`, built, priced at the Ontario rates
+    // and saved under USER as `name`.HDF.
+    std::filesystem::path made(const std::string& name, const std::string& lines) {
+        const std::filesystem::path text = folder / "USER" / (name + ".txt");
+        const std::filesystem::path house = folder / "USER" / (name + ".HDF");
+        std::ofstream(text) << lines;
+        QStringList arguments{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
+                              QString::fromStdString(text.string()), QStringLiteral("build"), QStringLiteral("rates")};
+        arguments << QStringLiteral("ON-EL23") << QStringLiteral("ON-NG23") << QStringLiteral("ON-OI23")
+                  << QStringLiteral("ON-PR23") << QStringLiteral("ON-WD23") << QStringLiteral("save")
+                  << QString::fromStdString(house.string());
+        const HostRun run = runHost(arguments);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        return house;
+    }
+
+    // File Open, its house builder cancelled.
+    void open(const std::filesystem::path& house) {
+        app->closeAllDocuments(true);
+        DialogDriver opening;
+        opening.whenSheetOpens([](ui::PropertySheet& s) { s.pressCancel(); });
+        app->answers = {house};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    }
+
+    // Ctrl+B on `house` opened: `act` on the sheet, each change alert
+    // answered Geometry, OK, which must build the house at once; Ctrl+S.
+    // The change alerts shown.
+    int change(const std::filesystem::path& house, const std::function<void(Sheet&)>& act) {
+        open(house);
+        boxes.clear();
+        DialogDriver driver;
+        for (int k = 0; k < 2; ++k)
+            driver.whenOpens(shownTemplate(kChangeAlertTemplate),
+                             [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            act(sheet);
+            if (sheet.pressOK()) return;
+            ADD_FAILURE() << "OK refused: " << lastBox();
+            sheet.pressCancel();
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+        app->closeAllDocuments(true);
+        return int(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)));
+    }
+
+    // The texts of `ids` on page `tab` of `house`'s builder (Ctrl+B, then
+    // Cancel), in one line.
+    std::string shownFor(const std::filesystem::path& house, int tab, const std::vector<int>& ids) {
+        open(house);
+        QStringList texts;
+        DialogDriver driver;
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            if (sheet.setActivePage(tab))
+                for (const int id : ids) texts << text(sheet.page(tab), id);
+            sheet.pressCancel();
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+        app->closeAllDocuments(true);
+        EXPECT_EQ(texts.size(), qsizetype(ids.size())) << "page " << tab << " refused";
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    static std::function<void(Sheet&)> choose(int id, int index) {
+        return [id, index](Sheet& s) { s.mainSelectors()->controlAs<QComboBox>(id)->setCurrentIndex(index); };
+    }
+};
+
+// A two-storey house made one and a half storeys (its ceilings all sloped),
+// and a one-storey house's ceilings made half flat: each brings back the
+// sloped ceilings the house had left without a roof. OK builds the house at
+// once (the core refused it for the roof no one was asked for), and Building
+// Envelope shows the sloped ceilings with the record's cathedral roof and
+// insulation, as the house made anew has them; in English and in French.
+// A house made one and a half storeys from the start has the default
+// house's attic over its half storey (the library gives an all-sloped house
+// its sloped ceilings only) and the height its storey model gives that
+// storey; the changed house keeps its own, which this change does not
+// touch, and the house made anew is given them.
+TEST_F(ChangedHouse, ACeilingBroughtBackTakesTheRecordsRoof) {
+    struct Case {
+        const char* name;
+        const std::string& before;
+        std::function<void(Sheet&)> act;
+        std::string anew;
+        int alerts;
+        bool keptFlatAndHeights;
+    };
+    const Case cases[] = {
+        {"one and a half storeys", kOttawa, choose(lumiva::selectors::kFloors, kStoreyAndAHalf),
+         kOttawa + "QemOpt(3) = 2\n", 1, true},
+        {"half flat ceilings", kOneStorey, choose(lumiva::selectors::kCeiling, kHalfFlatCeilings),
+         kOneStorey + "QemOpt(27) = 6\n", 0, false},
+        {"half flat ceilings, US units", kInUsUnits + "QemOpt(3) = 1\n",
+         choose(lumiva::selectors::kCeiling, kHalfFlatCeilings), kInUsUnits + "QemOpt(3) = 1\nQemOpt(27) = 6\n", 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inBothLanguages([&](const char* language) {
+            SCOPED_TRACE(language);
+            const std::filesystem::path house = made(std::string("CEILING-") + language, c.before);
+            EXPECT_EQ(change(house, c.act), c.alerts);
+            std::string anew = c.anew;
+            if (c.keptFlatAndHeights) {
+                open(house);
+                anew += line("QemOpt(16)", QEM001.QemOpt(16)) + "QemCod(1) = \"" +
+                        std::string(QEM002.QemCod(1).view()) + "\"\nQemRel(181) = " +
+                        std::to_string(QEM001.QemRel(181).get()) + "\n";
+            }
+            const std::filesystem::path madeAnew = made(std::string("CEILING-ANEW-") + language, anew);
+            EXPECT_EQ(shownFor(house, kEnvelopeTab, kSlopedCeilings), shownFor(madeAnew, kEnvelopeTab, kSlopedCeilings));
+            EXPECT_EQ(hostResults(house), hostResults(madeAnew));
+        });
+    }
+}
+
+// The flat ceiling of an all-flat house set to N/A on Building Envelope,
+// with no change of storeys or ceiling type: OK is refused as before.
+TEST_F(ChangedHouse, ACeilingLeftWithoutARoofIsStillRefused) {
+    open(made("FLAT", kOttawa));
+    DialogDriver driver;
+    bool refused = false;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto& sheet = dynamic_cast<Sheet&>(s);
+        ASSERT_TRUE(sheet.setActivePage(kEnvelopeTab));
+        sheet.page(kEnvelopeTab)->controlAs<QComboBox>(kFlatRoof)->setCurrentIndex(0);
+        refused = !sheet.pressOK();
+        sheet.pressCancel();
+    });
+    EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+    EXPECT_TRUE(refused);
+    EXPECT_NE(lastBox().find("flat"), std::string::npos) << lastBox();
+}
+
+// The foundation moved from one page to another and answered Geometry: the
+// new page's choices are the library's for that foundation, as the house
+// made anew has them, and the house is calculated with what the page shows
+// (a closed crawl space from the full basement cost 191.95 GJ for the
+// basement's insulation read as the crawl space's walls, 142.18 made anew).
+TEST_F(ChangedHouse, AFoundationMovedToAnotherPageTakesThatPagesDefaults) {
+    struct Case {
+        const char* name;
+        std::string before;
+        int foundation;
+        std::string anew;
+        const std::vector<int>& page;
+    };
+    const std::string crawl = kOttawa + "QemOpt(7) = 9\n", slab = kOttawa + "QemOpt(7) = 10\n";
+    const Case cases[] = {
+        {"basement to crawl space", kOttawa, kClosedCrawlSpace, crawl, kCrawlPage},
+        {"crawl space to basement", crawl, kFullBasement, kOttawa, kBasementPage},
+        {"basement to slab", kOttawa, kSlab, slab, kSlabPage},
+        {"slab to crawl space", slab, kClosedCrawlSpace, crawl, kCrawlPage},
+        {"basement to crawl space, in feet", kInFeet, kClosedCrawlSpace, kInFeet + "QemOpt(7) = 9\n", kCrawlPage},
+        {"crawl space to basement, in US units", kInUsUnits + "QemOpt(7) = 9\n", kFullBasement, kInUsUnits,
+         kBasementPage},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path house = made("FOUNDATION" + std::to_string(++k), c.before);
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, c.foundation)), 1);
+        const std::filesystem::path madeAnew = made("FOUNDATION-ANEW" + std::to_string(k), c.anew);
+        EXPECT_EQ(shownFor(house, Sheet::kFoundationTab, c.page), shownFor(madeAnew, Sheet::kFoundationTab, c.page));
+        EXPECT_EQ(hostResults(house), hostResults(madeAnew));
+    }
+}
+
+// A front walkout whose basement walls the user insulated inside, made a
+// full basement: one page for both, so the entries stay the user's.
+TEST_F(ChangedHouse, AFoundationMovedWithinItsPageKeepsTheUsersEntries) {
+    const std::string insulated = "QemOpt(21) = 2\nQemOpt(22) = 6\n";
+    const std::filesystem::path house = made("WALKOUT", kOttawa + "QemOpt(7) = 3\n" + insulated);
+    EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, kFullBasement)), 1);
+    open(house);
+    EXPECT_EQ(QEM001.QemOpt(7), 1);
+    EXPECT_EQ(QEM001.QemOpt(21), 2);
+    EXPECT_EQ(QEM001.QemOpt(22), 6);
+}
+
+// The garage under the house's corner removed, moved beside the house
+// (location 1) and made a single garage: the exposed floor the garage gave
+// the house goes or follows, as the house made anew has it (removed, the
+// house cost 161.18 GJ for the 37.2 m2 floor kept as if typed, 152.59 made
+// anew); in English and in French. Built again unchanged, the house keeps
+// its figures.
+TEST_F(ChangedHouse, TheFloorOverAGarageGoesWithTheGarage) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::PropertyPage*)> act;
+        std::string anew;
+    };
+    const Case cases[] = {
+        {"removed", [](ui::PropertyPage* p) { click(p, lumiva::garage::kIncluded); }, kOttawa},
+        {"moved beside", [](ui::PropertyPage* p) { click(p, lumiva::garage::kLocationRadios[0]); },
+         kOttawa + "QemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(35) = 1\n"},
+        {"made single", [](ui::PropertyPage* p) { select(p, lumiva::garage::kSize, kSingleGarage); },
+         kOttawa + "QemOpt(8) = 1\nQemOpt(33) = 1\nQemOpt(35) = 4\n"},
+    };
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        int k = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string name = "GARAGE" + std::to_string(++k) + language;
+            const std::filesystem::path house = made(name, kUnderTheCorner);
+            EXPECT_EQ(change(house,
+                             [&](Sheet& s) {
+                                 ASSERT_TRUE(s.setActivePage(kGarageTab));
+                                 c.act(s.page(kGarageTab));
+                             }),
+                      0);
+            EXPECT_EQ(hostResults(house), hostResults(made(name + "-ANEW", c.anew)));
+        }
+    });
+    const std::filesystem::path house = made("GARAGE", kUnderTheCorner);
+    const std::array<float, 7> before = hostResults(house);
+    EXPECT_EQ(change(house, [](Sheet&) {}), 0);
+    open(house);
+    EXPECT_EQ(QEM001.QemRelFlg(59), 0) << "the garage's floor, not typed";
+    EXPECT_EQ(hostResults(house), before);
+}
+
+// A house saved before, its floor over the garage marked as typed at the
+// garage's area (the model and the base case kept so): the garage removed,
+// the floor goes with it.
+TEST_F(ChangedHouse, AFloorSavedAsTypedAtItsGaragesAreaGoesWithTheGarage) {
+    const std::filesystem::path house = made("GARAGE-SAVED", kUnderTheCorner);
+    open(house);
+    ASSERT_NEAR(QEM001.QemRel(59), 37.2f, 0.05f);
+    QEM001.QemRelFlg(59) = 1;
+    setCaseValueFlag(kBaseCase, 59, 1);
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+    EXPECT_EQ(change(house, [](Sheet& s) {
+                  ASSERT_TRUE(s.setActivePage(kGarageTab));
+                  click(s.page(kGarageTab), lumiva::garage::kIncluded);
+              }),
+              0);
+    EXPECT_EQ(hostResults(house), hostResults(made("GARAGE-SAVED-ANEW", kOttawa)));
+}
+
+}  // namespace
+}  // namespace ovt::testing::changed_house
