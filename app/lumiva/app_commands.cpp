@@ -211,6 +211,7 @@ void BuildHouse() {
     if (status != 0) return;
     const BuilderSnapshot snapshot = BuilderSnapshot::take();
     const UpgradeFollowsBase upgrade;
+    const int32_t leftRegion = RAWDAT.WTHREG;  // the region whose rates a moved house may hold
     // What the sheet's pages mark as changed (the Project ID page marks a
     // client name it will rewrite) counts only when the house is generated;
     // the program's idle turns, while the sheet is shown, raise the house's
@@ -235,7 +236,7 @@ void BuildHouse() {
                     upgrade.follow();
                     int32_t ignored = -1;
                     core().cases(MEMTRAN_SAVBASE, ignored);
-                    PriceNewHouse(*house);
+                    PriceBuiltHouse(*house, leftRegion);
                     house->updateAllViews(nullptr);
                     generated = true;
                 }

@@ -73,7 +73,7 @@ CoreSeam exported() {
         CHECK_CEILING_HT(show, height, total, ok);
     };
     seam.caseRun = [](int32_t op, int32_t& status) { LV8IMPORT(op, status); };
-    seam.asOperatedArea = [](float& area) { FIX_AS_OP(area); };
+    seam.upgradeLeakageArea = [](float& area) { return OvtUpgradeLeakageArea(area) == 1; };
     seam.houseRun = [](int32_t op, int32_t& status) { LVFUN(op, status); };
     seam.homeReports = [](int32_t op, int32_t& status) { HOMRPT(&op, &status); };
     seam.comparison = [](int32_t op, int32_t& status) { CMPHND(&op, &status); };

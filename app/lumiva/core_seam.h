@@ -28,9 +28,10 @@ struct CoreSeam {
     // CHECK_CEILING_HT: show flag, highest ceiling, two answers.
     std::function<void(int32_t show, float height, float& total, int32_t& ok)> ceilingCheck;
     std::function<void(int32_t op, int32_t& status)> caseRun;      // LV8IMPORT
-    // The leakage area a tested house's working case has at its air change
-    // rate, in the user's units.
-    std::function<void(float& area)> asOperatedArea;               // FIX_AS_OP
+    // The leakage area the working case is calculated at as the upgrade of a
+    // house whose base case was tested, in the user's units; false, the area
+    // untouched, when the base case was not tested.
+    std::function<bool(float& area)> upgradeLeakageArea;           // OvtUpgradeLeakageArea
     std::function<void(int32_t op, int32_t& status)> houseRun;     // LVFUN
     std::function<void(int32_t op, int32_t& status)> homeReports;  // HOMRPT
     std::function<void(int32_t op, int32_t& status)> comparison;   // CMPHND

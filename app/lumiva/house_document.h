@@ -55,8 +55,6 @@ public:
     int32_t Reconciled = 0;
     int32_t SavingsFromSetup = 0;
     ReconData ReconRequest;
-    // The region whose rates the new house was given, 0 when none.
-    int32_t RatesRegion = 0;
 
 private:
     // The name a save-file prompt gives, refused for library, weather and

@@ -7,6 +7,7 @@
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/main_frame.h"
+#include "app/lumiva/region_names.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
@@ -101,12 +102,6 @@ QString applicationName(int32_t application, bool refresh) {
         case 4: return refresh ? QStringLiteral("Verdamark for New House") : QStringLiteral("Verdamark for New Houses");
         default: return {};
     }
-}
-
-QString regionName(int32_t region, bool french) {
-    if (region < 1 || region > int32_t(regionSlots)) return {};
-    const auto& names = french ? DIRWTHC.REGNMF : DIRWTHC.REGNAM;
-    return QString::fromStdString(fieldText(names(std::size_t(region)).view()));
 }
 
 // A path the core keeps (upper-cased, "\" between folders) as the file on

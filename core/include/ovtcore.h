@@ -131,6 +131,7 @@ OVT_API void WINPARM(char* code6, int32_t* units, float* width, float* height, i
 OVT_API void CALCHK(const int32_t& op, int32_t& ok, int32_t& error);
 OVT_API void CHECK_AS_OP();
 OVT_API void FIX_AS_OP(float& area);
+OVT_API int32_t OvtUpgradeLeakageArea(float& area);
 OVT_API void BASELOADS(const int32_t& n, const int32_t& stoveFuel, const int32_t& dryerFuel, int32_t& vent,
                        float& BLDAY, float& part12, float& part13, float& part14, float& BLXTRA, float& stoveEnergy,
                        float& dryerEnergy);

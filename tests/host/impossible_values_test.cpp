@@ -271,6 +271,8 @@ TEST_F(ImpossibleValues, QuickNamesTheFieldByItsFrenchLabelInTheConsolesCharacte
         {"QemOpt(21) = 9", "Étendue de l'isolation intérieure de la fondation (QemOpt(21)) = 9 is outside its list"},
         {"QemOpt(73) = 5", "Étendue de l'isolation extérieure (QemOpt(73)) = 5 is outside its list, 1 to 4"},
         {"QemRel(89) = 1E+30", "Valeur de l'isolation extérieure (QemRel(89)) = 1E+30 is outside its range, 0 to 200"},
+        {"QemRel(241) = 3280.84",
+         "Hauteur du plafond le plus haut (QemRel(241)) = 3280.84 is outside its range, 0 to 100.2"},
     };
     for (const auto& [line, refusal] : cases) {
         const std::filesystem::path plan = outputs.write("plan.txt", std::string(line) + "\n");

@@ -27,6 +27,7 @@
 #include <map>
 
 #include "app/lumiva/core_seam.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/main_frame.h"
 #include "lumiva_fixture.h"
@@ -132,6 +133,19 @@ TEST_F(MainFrameMenus, TheEnergyUpgradeItemInEachLanguage) {
         ASSERT_TRUE(start());
         EXPECT_EQ(app->frame()->findItem(32910)->text(),
                   french ? QStringLiteral("Améliorations éconergétiques...") : QStringLiteral("Energy Upgrade..."));
+        finish();
+    }
+}
+
+// The savings calculator's two items under Reports, each in the menu's language.
+TEST_F(MainFrameMenus, TheSavingsCalculatorItemsInEachLanguage) {
+    for (const bool french : {false, true}) {
+        folder.write("Lumiva.INI", french ? "[General]\r\nLanguage=FRN\r\n" : "");
+        ASSERT_TRUE(start());
+        EXPECT_EQ(app->frame()->findItem(lumiva::kSavingsSetup)->text(),
+                  french ? QStringLiteral("Configurer...") : QStringLiteral("Setup..."));
+        EXPECT_EQ(app->frame()->findItem(lumiva::kSavingsCalculate)->text(),
+                  french ? QStringLiteral("Calculer...") : QStringLiteral("Calculate..."));
         finish();
     }
 }

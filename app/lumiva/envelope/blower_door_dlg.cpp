@@ -3,8 +3,10 @@
 #include <QComboBox>
 
 #include <array>
+#include <optional>
 
 #include "app/lumiva/envelope/house_units.h"
+#include "app/lumiva/envelope/upgrade_leakage_area.h"
 #include "app/shell/core_lists.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
@@ -15,7 +17,7 @@
 namespace ovt::lumiva {
 namespace {
 
-constexpr int kTestKind = 1780, kVolume = 1252, kVolumeUnit = 1255, kAirChanges = 1250, kPressure10 = 1000,
+constexpr int kTestKind = 1780, kVolume = 1252, kVolumeUnit = 1255, kAirChanges = 1250, kPressure10 = 1000, kPressure4 = 1001,
               kLeakageArea = 1251, kAreaUnit = 1254, kFireplace = 1782, kFlueDiameter = 1784, kFlueUnit = 1256,
               kDamper = 1879, kTestStatus = 1887, kDepressurization = 1785;
 constexpr int32_t kTestKindList = 1047, kTestStatusList = 47;
@@ -40,8 +42,12 @@ bool CBlowerDoorDlg::onInitDialog() {
     testStatus = qem::depressurizationStatus() - 1;
     on(ui::ControlEvent::SelectionChange, kTestStatus, [this] { onStatusChange(); });
     // A value out of its range is refused as the field is left.
-    for (int id : {kVolume, kAirChanges, kLeakageArea, kFlueDiameter, kDepressurization})
+    for (int id : {kLeakageArea, kFlueDiameter, kDepressurization})
         on(ui::ControlEvent::FocusLoss, id, [this] { updateData(true); });
+    for (int id : {kVolume, kAirChanges}) on(ui::ControlEvent::FocusLoss, id, [this] { onLeakageEntry(); });
+    for (int id : {kPressure10, kPressure4}) on(ui::ControlEvent::Click, id, [this] { onLeakageEntry(); });
+    on(ui::ControlEvent::SelectionChange, kTestKind, [this] { onLeakageEntry(); });
+    followAirChangeRate();
     updateData(false);
     onStatusChange();
     initialised_ = true;
@@ -70,7 +76,11 @@ void CBlowerDoorDlg::doDataExchange(ui::DataExchange& dx) {
     shell::DDX_TextLang(dx, kAirChanges, airChanges);
     shell::DDV_MinMaxFloatLang(dx, airChanges, Ranges::airChanges.low, Ranges::airChanges.high);
     ui::exchangeRadio(dx, kPressure10, pressure);
-    shell::DDX_TextLang(dx, kLeakageArea, leakageArea);
+    // An area worked out shows to a tenth, as the report prints it.
+    if (areaFollowsRate_)
+        shell::DDX_TextLang(dx, kLeakageArea, leakageArea, ui::RealForm{.decimals = 1, .trailingZeros = false});
+    else
+        shell::DDX_TextLang(dx, kLeakageArea, leakageArea);
     shell::DDV_MinMaxFloatLang(dx, leakageArea, Ranges::leakageArea.low, Ranges::leakageArea.high);
     ui::exchangeCheck(dx, kFireplace, fireplace);
     shell::DDX_TextLang(dx, kFlueDiameter, flueDiameter);
@@ -103,8 +113,25 @@ void CBlowerDoorDlg::onStatusChange() {
     updateData(false);
 }
 
+// In the upgrade of a tested house the leakage area is the one the upgrade
+// is calculated at, which its air change rate gives: shown, not typed.
+void CBlowerDoorDlg::followAirChangeRate() {
+    const std::optional<float> area = upgradeLeakageArea({testKind + 1, volume, airChanges, pressure + 1});
+    areaFollowsRate_ = area.has_value();
+    enableControl(kLeakageArea, !areaFollowsRate_);
+    if (area) leakageArea = *area;
+}
+
+// The controls are read only once they show the model.
+void CBlowerDoorDlg::onLeakageEntry() {
+    if (!initialised_ || !updateData(true)) return;
+    followAirChangeRate();
+    updateData(false);
+}
+
 void CBlowerDoorDlg::onOK() {
     if (!updateData(true)) return;
+    followAirChangeRate();
     if (testKind == kMeasuredTestKind && leakageArea <= 0.0f) {
         std::array<char, 1024> text{};
         int32_t answer = 0;

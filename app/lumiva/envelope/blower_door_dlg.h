@@ -1,7 +1,8 @@
 // The blower door dialog: the house's air-tightness test (or its estimate),
 // the flue of a fireplace or wood stove, and the exhaust devices
-// depressurization test, in the quick-entry model. OK writes the model;
-// Cancel writes nothing.
+// depressurization test, in the quick-entry model. In the upgrade of a
+// tested house the leakage area follows from the air change rate. OK
+// writes the model; Cancel writes nothing.
 #pragma once
 
 #include <string>
@@ -37,10 +38,13 @@ protected:
 
 private:
     void onStatusChange();
+    void followAirChangeRate();
+    void onLeakageEntry();
     void loadFromModel();
     void storeToModel() const;
 
     bool initialised_ = false;
+    bool areaFollowsRate_ = false;  // the area is the one the air change rate gives
 };
 
 }  // namespace ovt::lumiva

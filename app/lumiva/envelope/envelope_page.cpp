@@ -12,6 +12,7 @@
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/envelope/detail_dialogs.h"
 #include "app/lumiva/envelope/house_units.h"
+#include "app/lumiva/envelope/upgrade_leakage_area.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
@@ -41,7 +42,6 @@ constexpr int32_t kDoorList = 267, kRoofList = 468, kFrameList = 572, kGlazingLi
 constexpr int32_t kGeometryCheck = 1, kEnvelopeWindow = 8, kExposedFloor = 12, kFlatCeiling = 16,
                   kSlopedCeiling = 17, kMainWallsOp = 18;        // QEMFUN
 constexpr int32_t kCeilingCodeKind = 13, kWallCodeKind = 12, kFloorCodeKind = 14;
-constexpr int32_t kBlowerDoorTest = 2;  // QemOpt(65): air tightness from a test
 constexpr std::size_t kRsiPerR = 7;  // CNVFAC
 constexpr int kValueKind = 1;        // FormatFieldValue
 
@@ -458,18 +458,11 @@ bool CQEMPG3::onKillActive() {
     return status == 0;
 }
 
-// The upgrade of a house whose air tightness was tested states a new air
-// change rate only; the upgrade case is calculated with the leakage area that
-// rate gives (the base case's test taken as operated), and the geometry check
-// of the page takes that area too, rather than the base case's, which would
-// not fit the new rate.
+// The geometry check of the upgrade sheet's page takes the leakage area the
+// upgrade of a tested house is calculated at, rather than the base case's,
+// which would not fit the new air change rate.
 void CQEMPG3::takeUpgradeLeakageArea() {
-    const auto& area = coreSeam().asOperatedArea;
-    if (COVTWINApp::instance().values().SheetMode != shell::kUpgradeSheetKind || !area) return;
-    if (QEM001.QemOpt(65) != kBlowerDoorTest) return;
-    float corrected = 0.0f;
-    area(corrected);
-    QEM001.QemRel(6) = corrected;
+    if (const std::optional<float> area = upgradeLeakageArea(LeakageEntry::ofModel())) QEM001.QemRel(6) = *area;
 }
 
 void CQEMPG3::enableCeilingCode(bool flat) {

@@ -14,8 +14,10 @@
 #include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/house_document.h"
 #include "app/lumiva/lumiva_app.h"
+#include "app/lumiva/region_names.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
 #include "core/include/rate_picks_in_use.h"
 #include "platform/cp1252.h"
@@ -28,13 +30,7 @@ namespace {
 
 using RegionIds = std::array<std::string, fuelcost::kFuels>;
 
-constexpr std::size_t kFirstPick = 103;  // QemOpt(103 + k): the house's rate of fuel k
-
-bool holdsPicks(const fuelcost::RatePicks& picks) {
-    for (std::size_t k = 0; k < picks.size(); ++k)
-        if (QEM001.QemOpt(kFirstPick + k) != picks[k]) return false;
-    return true;
-}
+bool holdsPicks(const fuelcost::RatePicks& picks) { return houseRatePicks() == picks; }
 
 std::filesystem::path shippedFuelCosts() { return COVTWINApp::instance().values().DataFolder / kShippedFuelCosts; }
 
@@ -55,11 +51,14 @@ fuelcost::RatePicks regionPicks(int32_t region, bool shipped) {
     return shipped ? fuelcost::regionRatePicks(region) : fuelcost::picksOfIds(shippedRegionIds(region));
 }
 
-// No picks, or those given for a region the house no longer is in (the
-// library they were given from is the one loaded, since the house uses it).
-bool ratesToGive(int32_t givenRegion, bool shipped) {
-    if (holdsPicks({})) return true;
-    return givenRegion != 0 && givenRegion != RAWDAT.WTHREG && holdsPicks(regionPicks(givenRegion, shipped));
+// No picks in a new house; or, in a house Build House moved from
+// `leftRegion`, the picks of that region's rates in the library the house
+// uses (the one loaded), when that library holds rates of its new region.
+bool ratesToGive(const COVTWINDoc& house, int32_t leftRegion, bool shipped) {
+    if (holdsPicks({})) return house.HasFile == 0;
+    const int32_t region = RAWDAT.WTHREG;
+    return leftRegion != 0 && leftRegion != region && holdsPicks(regionPicks(leftRegion, shipped)) &&
+           regionPicks(region, shipped) != fuelcost::RatePicks{};
 }
 
 // A fuel's name as the fuel-cost library window shows it, in the program's language.
@@ -69,21 +68,25 @@ QString fuelName(std::size_t k) {
     return QString::fromStdString(name);
 }
 
-// A fuel and, in brackets, the block that prices it ("no rate" for none).
-QString fuelPricedAt(std::size_t k, int32_t pick) {
+// The id of the block `pick` of fuel k ("no rate" for none).
+QString blockName(std::size_t k, int32_t pick) {
     const std::string id = fuelcost::rateIdOfPick(k, pick);
-    const QString block = id.empty() ? ui::loadText(kNoRateString) : QString::fromStdString(platform::cp1252ToUtf8(id));
-    return fuelName(k) + QStringLiteral(" (") + block + QLatin1Char(')');
+    return id.empty() ? ui::loadText(kNoRateString) : QString::fromStdString(platform::cp1252ToUtf8(id));
+}
+
+// A fuel and, in brackets, the block that prices it.
+QString fuelPricedAt(std::size_t k, int32_t pick) {
+    return fuelName(k) + QStringLiteral(" (") + blockName(k, pick) + QLatin1Char(')');
 }
 
 // The box naming the library, the fuels of the region it gave no block and
 // the block that prices each of them, one fuel to a line: a line that short
 // is never wrapped, so a block id (BC-OI23) never breaks at its hyphen.
 void tellRatesMissing(const RegionIds& ids) {
-    const fuelcost::RatePicks inUse = ratePicksInUse(houseRatePicks());
+    const fuelcost::RatePicks picks = houseRatePicks(), inUse = ratePicksInUse(picks);
     QStringList fuels;
     for (std::size_t k = 0; k < ids.size(); ++k)
-        if (!ids[k].empty() && QEM001.QemOpt(kFirstPick + k) < 1)
+        if (!ids[k].empty() && picks[k] < 1)
             fuels << fuelPricedAt(k, inUse[k]);
     if (fuels.isEmpty()) return;
     QString text = ui::loadText(kNoRegionRatesString);
@@ -92,23 +95,37 @@ void tellRatesMissing(const RegionIds& ids) {
     ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation);
 }
 
+// The box telling the user of a saved house moved from `leftRegion` with
+// the picks `left` which block prices each fuel before and after, one fuel
+// to a line.
+void tellRatesMoved(int32_t leftRegion, const fuelcost::RatePicks& left) {
+    const fuelcost::RatePicks was = ratePicksInUse(left), now = ratePicksInUse(houseRatePicks());
+    QStringList fuels;
+    for (std::size_t k = 0; k < was.size(); ++k)
+        fuels << ui::loadText(kRateMovedLineString).arg(fuelName(k), blockName(k, was[k]), blockName(k, now[k]));
+    const bool french = shell::AppLanguage() == shell::kFrench;
+    const QString text = ui::loadText(kRatesMovedString)
+                             .arg(regionName(leftRegion, french), regionName(RAWDAT.WTHREG, french),
+                                  fuels.join(QLatin1Char('\n')));
+    ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconInformation);
+}
+
 }  // namespace
 
 fuelcost::RatePicks RegionRatePicksOfHouse() { return regionPicks(RAWDAT.WTHREG, usesShippedFuelCosts()); }
 
-void PriceNewHouse(COVTWINDoc& house) {
-    if (house.HasFile != 0) return;
+void PriceBuiltHouse(COVTWINDoc& house, int32_t leftRegion) {
     const bool shipped = usesShippedFuelCosts();
-    if (!ratesToGive(house.RatesRegion, shipped)) return;
+    if (!ratesToGive(house, leftRegion, shipped)) return;
+    const fuelcost::RatePicks left = houseRatePicks();
     const int32_t region = RAWDAT.WTHREG;
     const std::string costs(FILNAM.FCPTH.view());  // the field is written again
-    if (shipped) {
-        house.RatesRegion = fuelcost::priceWithRegionRates(costs) ? region : 0;
-        return;
+    const bool priced = fuelcost::priceWithRates(costs, [region, shipped] { return regionPicks(region, shipped); });
+    if (house.HasFile == 0) {
+        if (!shipped) tellRatesMissing(shippedRegionIds(region));
+    } else if (priced) {
+        tellRatesMoved(leftRegion, left);
     }
-    const RegionIds ids = shippedRegionIds(region);
-    house.RatesRegion = fuelcost::priceWithRates(costs, [&ids] { return fuelcost::picksOfIds(ids); }) ? region : 0;
-    tellRatesMissing(ids);
 }
 
 }  // namespace ovt::lumiva

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr float kSquareInchesPerSquareCentimetre = 0.155f;
 // Leakage area (cm2) of one m3/s per Pa^(n - 0.5).
 constexpr float kAreaPerCoefficient = 12699.1f;
@@ -43,21 +42,76 @@ constexpr int32_t kLeakageArea = 6;
 constexpr int32_t kExponent = 243;
 constexpr int32_t kBlowerDoorTest = 2;
 constexpr int32_t kCorrect = 1;
+constexpr int32_t kBaseSlot = 1;
+
+// A blower-door test as a case of the quick-entry model keeps it, in the
+// user's units: the working case's, or a case image's.
+struct Test {
+    int32_t units;
+    int32_t reference;
+    float typedVolume;
+    float workedOutVolume;
+    float airChanges;
+    float area;
+};
+
+Test workingTest() {
+    const ovt::Qem001Record& q = QEM001;
+    return {q.QemOpt(kUnitsOption), q.QemOpt(kReferenceOption), q.QemRel(kVolume),
+            q.QemRel(kWorkedOutVolume), q.QemRel(kAirChanges), q.QemRel(kLeakageArea)};
+}
+
+Test imagedTest(int32_t slot) {
+    const ovt::EcodatRecord& e = ovt::ECODAT;
+    return {e.CaseOpt(slot, kUnitsOption), e.CaseOpt(slot, kReferenceOption), e.CaseRel(slot, kVolume),
+            e.CaseRel(slot, kWorkedOutVolume), e.CaseRel(slot, kAirChanges), e.CaseRel(slot, kLeakageArea)};
+}
 
 // The user's units are metric for QemOpt(6) of 1 or less, in both routines,
 // so that they stay inverse to each other.
-bool metric() { return QEM001.QemOpt(kUnitsOption) <= 1; }
+bool metric(const Test& t) { return t.units <= 1; }
 
-float referencePressure() { return QEM001.QemOpt(kReferenceOption) == 2 ? 4.0f : 10.0f; }
+float referencePressure(const Test& t) { return t.reference == 2 ? 4.0f : 10.0f; }
 
-float toMetric(float volume) { return metric() ? volume : volume / ovt::kCubicFeetPerCubicMetre; }
+float toMetric(const Test& t, float volume) { return metric(t) ? volume : volume / ovt::kCubicFeetPerCubicMetre; }
 
 // The volume the house is built with: the one typed with the test, else the
 // one the last geometry check worked out (a "Quick test" left at 0 has no
 // volume of its own, and a leakage area worked out from it would be 0).
-float metricVolume() {
-    const float typed = toMetric(QEM001.QemRel(kVolume));
-    return typed > kLargestUntypedVolume ? typed : toMetric(QEM001.QemRel(kWorkedOutVolume));
+float metricVolume(const Test& t) {
+    const float typed = toMetric(t, t.typedVolume);
+    return typed > kLargestUntypedVolume ? typed : toMetric(t, t.workedOutVolume);
+}
+
+float metricArea(const Test& t) { return metric(t) ? t.area : t.area / kSquareInchesPerSquareCentimetre; }
+
+struct Leakage {
+    float exponent;
+    float coefficient;
+};
+
+// The exponent and flow coefficient of the leakage the test measured (the
+// exponent as derived, in or out of its range).
+Leakage measuredLeakage(const Test& t) {
+    float volume = metricVolume(t);
+    if (volume < kSmallestVolume) volume = kFallbackVolume;
+    const float pressure = referencePressure(t);
+    const float k = pressure == 4.0f ? 1.76376f : 1.1155f;
+    const float airChanges = std::fmax(t.airChanges, kSmallestInput);
+    const float area = std::fmax(metricArea(t), kSmallestInput);
+    const float exponent = std::log(k * volume * airChanges / area) / std::log(50.0f / pressure);
+    return {exponent, area / (std::pow(pressure, exponent - 0.5f) * kAreaPerCoefficient)};
+}
+
+// The exponent the area is worked out with: 0.68 for one outside 0.5 to 0.999.
+float usableExponent(float n) { return n < 0.5f || n > 0.999f ? kFallbackExponent : n; }
+
+// The leakage area (user's units) the test's air change rate gives at the
+// usable exponent `n`.
+float asOperatedArea(const Test& t, float n) {
+    const float pressure = referencePressure(t);
+    const float area = t.airChanges * metricVolume(t) * std::pow(pressure, n - 0.5f) * kAreaFactor / std::pow(50.0f, n);
+    return metric(t) ? area : area * kSquareInchesPerSquareCentimetre;
 }
 
 }  // namespace
@@ -70,20 +124,11 @@ OVT_API void CHECK_AS_OP() {
     trace("(a,2f10.2,f10.4)", {"CHECK_AS_OP", q.QemRel(kAirChanges), q.QemRel(kVolume), n});
     if (n >= 0.01f && n <= 0.99f) return;
 
-    float volume = metricVolume();
-    if (volume < kSmallestVolume) volume = kFallbackVolume;
-    float airChanges = q.QemRel(kAirChanges);
-    float area = q.QemRel(kLeakageArea);
-    if (!metric()) area /= kSquareInchesPerSquareCentimetre;
-    trace("(a,2f10.3)", {" ChkAsOp Air50p, LeakAR", airChanges, area});
-
-    const float pressure = referencePressure();
-    const float k = pressure == 4.0f ? 1.76376f : 1.1155f;
-    airChanges = std::fmax(airChanges, kSmallestInput);
-    area = std::fmax(area, kSmallestInput);
-
-    float exponent = std::log(k * volume * airChanges / area) / std::log(50.0f / pressure);
-    CALDAT.C = area / (std::pow(pressure, exponent - 0.5f) * kAreaPerCoefficient);
+    const Test test = workingTest();
+    trace("(a,2f10.3)", {" ChkAsOp Air50p, LeakAR", test.airChanges, metricArea(test)});
+    const Leakage measured = measuredLeakage(test);
+    float exponent = measured.exponent;
+    CALDAT.C = measured.coefficient;
     CALDAT.E1 = exponent;
     trace("(a,2f10.4)", {"CHECK_AS_OP fix", exponent, CALDAT.C});
     if (exponent > 1.0f || exponent < 0.5f) {
@@ -98,12 +143,16 @@ OVT_API void CHECK_AS_OP() {
 
 OVT_API void FIX_AS_OP(float& area) {
     using namespace ovt;
-    const Qem001Record& q = QEM001;
-    const float volume = metricVolume();
-    float n = q.QemRel(kExponent);
-    if (n < 0.5f || n > 0.999f) n = kFallbackExponent;
-    const float pressure = referencePressure();
-    area = q.QemRel(kAirChanges) * volume * std::pow(pressure, n - 0.5f) * kAreaFactor / std::pow(50.0f, n);
-    if (!metric()) area *= kSquareInchesPerSquareCentimetre;
-    ROUTSTR(composeLine("(a,4f10.2,f10.4)", {"FIX_AS_OP", q.QemRel(kAirChanges), volume, q.QemRel(kLeakageArea), area, n}));
+    const Test working = workingTest();
+    const float n = usableExponent(QEM001.QemRel(kExponent));
+    area = asOperatedArea(working, n);
+    ROUTSTR(composeLine("(a,4f10.2,f10.4)",
+                        {"FIX_AS_OP", working.airChanges, metricVolume(working), working.area, area, n}));
+}
+
+OVT_API int32_t OvtUpgradeLeakageArea(float& area) {
+    using namespace ovt;
+    if (ECODAT.CaseOpt(kBaseSlot, kBlowerDoorOption) != kBlowerDoorTest) return 0;
+    area = asOperatedArea(workingTest(), usableExponent(measuredLeakage(imagedTest(kBaseSlot)).exponent));
+    return 1;
 }

@@ -20,3 +20,11 @@ OVT_API void CHECK_AS_OP();
 // The leakage area (user's units) that the working case's air change rate,
 // volume and exponent give; changes no record.
 OVT_API void FIX_AS_OP(float& area);
+
+// The leakage area (user's units) the working case is calculated at as the
+// upgrade of a house whose base case was tested: FIX_AS_OP's for its air
+// change rate, volume and reference pressure, with the exponent the base
+// case image's test gives (the one the case runs carry into the upgrade).
+// 1 when the base case was tested; else 0, `area` untouched. Changes no
+// record.
+OVT_API int32_t OvtUpgradeLeakageArea(float& area);

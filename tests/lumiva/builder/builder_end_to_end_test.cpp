@@ -790,7 +790,8 @@ std::array<int32_t, fuelcost::kFuels> ratePicks() {
 }
 
 // File New in Alberta, then Build House moves the unsaved house to Quebec:
-// it takes Quebec's rates in place of those it was given for Alberta. Once
+// it takes Quebec's rates in place of those it was given for Alberta,
+// without a box. Once
 // the user picked another electricity rate, a move back keeps the picks.
 TEST_F(BuilderEndToEnd, ANewHouseMovedToAnotherRegionTakesThatRegionsRates) {
     lumiva::resetCoreSeam();
@@ -807,9 +808,11 @@ TEST_F(BuilderEndToEnd, ANewHouseMovedToAnotherRegionTakesThatRegionsRates) {
     EXPECT_EQ(ratePicks(), fuelcost::regionRatePicks(kAlberta));
 
     region = kQuebec;
+    boxes.clear();
     ASSERT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
     ASSERT_EQ(RAWDAT.WTHREG, kQuebec);
     EXPECT_EQ(ratePicks(), fuelcost::regionRatePicks(kQuebec));
+    EXPECT_TRUE(boxes.shown().empty()) << "a house without a file is told nothing";
 
     driver.whenOpens(shownTemplate(lumiva::kSelectFuelCostRateDialog), [](ui::Dialog& d) {
         auto* electricity = d.controlAs<QComboBox>(lumiva::kRateListControl);

@@ -4,6 +4,7 @@
 // Restore Defaults.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -416,6 +417,25 @@ TEST_F(GeometryDetails, RestoreDefaultsRestoresAHalfStoreysHeights) {
             EXPECT_EQ(colour(d, edit), ui::kColourDefault) << edit;
         }
         EXPECT_GT(d.controlText(1307).toFloat(), 0.0f) << "the main floor's area";
+    });
+}
+
+// The label on the highest ceiling's row names that height in each
+// language, whole within its width.
+TEST_F(GeometryDetails, TheHighestCeilingIsLabelledInEachLanguage) {
+    inBothLanguages([&](const char* language) {
+        run([&](lumiva::CGeometryDetailsDlg& d) {
+            const QString expected = std::strcmp(language, "fr") == 0 ? QString::fromUtf8("Hauteur du plafond le plus haut")
+                                                                      : QStringLiteral("Height of Highest Ceiling");
+            const QWidget* edit = d.control(kHighestCeiling);
+            const QLabel* found = nullptr;
+            for (const QLabel* label : d.findChildren<QLabel*>())
+                if (label->text() == expected) found = label;
+            ASSERT_NE(found, nullptr) << language;
+            EXPECT_NEAR(found->geometry().center().y(), edit->geometry().center().y(), 3) << language;
+            EXPECT_LT(found->geometry().right(), edit->geometry().left()) << language;
+            EXPECT_GE(found->width(), found->fontMetrics().horizontalAdvance(expected)) << language;
+        });
     });
 }
 

@@ -5,7 +5,10 @@
 // the house without an upgrade case. In English and in French.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -433,6 +436,104 @@ TEST_P(UpgradeEndToEnd, ATestedHouseIsUpgradedByItsNewAirChangeRateAlone) {
         EXPECT_LT(number(shown[kUpgradeEnergy]), number(shown[kBaseEnergy]));
         finish();
     }
+}
+
+// The Saskatoon 1965 house tested at 6.5 air changes and 1577 cm2: in
+// Energy Upgrade, Blower Door Input shows the leakage area the upgrade is
+// calculated at, worked out again from the rate typed (2.5 gives 606.5
+// cm2), greyed; the same once OK reopens it, after the sheet's OK and after
+// Alt+C, and the upgrade's report prints it. The base case's dialog keeps
+// the test's area, open to typing.
+TEST_P(UpgradeEndToEnd, ATestedHousesUpgradeShowsTheLeakageAreaItIsCalculatedAt) {
+    constexpr int kBlowerDoorButton = 1249, kAirChangesAt50Pa = 1250, kLeakageArea = 1251;
+    constexpr int kBuilderEnvelopeTab = 2;  // the house builder's Building Envelope
+    const std::filesystem::path file =
+        hostHouse("SK65",
+                  "Library = \"LVSTD.SLB\"\nQemOpt(36) = 35\nQemOpt(2) = 1965\nQemOpt(3) = 3\nQemRel(1) = 11\n"
+                  "QemRel(2) = 8.5\nQemOpt(10) = 2\nQemOpt(11) = 1\nQemOpt(12) = 2\nQemOpt(13) = 2\nQemOpt(23) = 1\n"
+                  "QemRel(5) = 6.5\nQemRel(6) = 1577\nQemOpt(28) = 1\nQemOpt(65) = 2\nQemOpt(161) = 0\n",
+                  {QStringLiteral("rates"), QStringLiteral("SK-EL23"), QStringLiteral("SK-NG23"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0")});
+    startProgram();
+    openHouse(file);
+    // Blower Door Input from the sheet's envelope page: `act` on it, then OK.
+    struct Shown {
+        QString area;
+        bool typable = true;
+    };
+    const auto blowerDoor = [this](CUPGRDSHT& sheet, const std::function<void(ui::Dialog&)>& act) {
+        Shown shown;
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&](ui::Dialog& d) {
+            act(d);
+            shown = {d.controlText(kLeakageArea).trimmed(), d.control(kLeakageArea)->isEnabled()};
+            saveScreenshot(&d, QStringLiteral("lumiva-207-upgrade-%1").arg(QString::fromLatin1(GetParam())));
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                for (const auto& b : boxes.shown()) ADD_FAILURE() << "BOX " << b.text;
+                d.controlAs<QPushButton>(ui::kIdCancel)->click();
+            }
+        });
+        sheet.page(CUPGRDSHT::kEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+        return shown;
+    };
+    const auto typeRate = [](ui::Dialog& d) {
+        auto* rate = d.controlAs<QLineEdit>(kAirChangesAt50Pa);
+        rate->selectAll();
+        rate->insert(QStringLiteral("2.5"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(rate, &out);
+    };
+    const auto look = [](ui::Dialog&) {};
+    const QString asOperated = QStringLiteral("606.5");
+    energyUpgrade([&](CUPGRDSHT& sheet) {
+        const Shown typed = blowerDoor(sheet, typeRate);
+        EXPECT_EQ(typed.area, asOperated);
+        EXPECT_FALSE(typed.typable);
+        EXPECT_EQ(blowerDoor(sheet, look).area, asOperated) << "reopened";
+        EXPECT_TRUE(sheet.pressOK());
+    });
+    ASSERT_EQ(QEM001.QemOpt(66), 1);
+    energyUpgrade([&](CUPGRDSHT& sheet) {
+        EXPECT_EQ(blowerDoor(sheet, look).area, asOperated) << "the upgrade reopened";
+        sheet.pressCancel();
+    });
+    calculateBothCases();
+    energyUpgrade([&](CUPGRDSHT& sheet) {
+        EXPECT_EQ(blowerDoor(sheet, look).area, asOperated) << "once calculated";
+        sheet.pressCancel();
+    });
+    viaMenu(ui::kCommandSave);
+    const std::filesystem::path report = folder / "USER/SK65.RPT";
+    const HostRun reported = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                                      QString::fromStdString(file.string()), QStringLiteral("case"),
+                                      QStringLiteral("upgrade"), QStringLiteral("calc"), QStringLiteral("report"),
+                                      QString::fromStdString(report.string())});
+    ASSERT_EQ(reported.exit, 0) << reported.err;
+    std::ifstream lines(report);
+    std::string area;
+    for (std::string line; std::getline(lines, line) && area.empty();)
+        if (line.rfind("Equivalent leakage area", 0) == 0) area = line;
+    EXPECT_NE(area.find(" " + asOperated.toStdString() + " cm2"), std::string::npos) << "the upgrade's report: " << area;
+    DialogDriver driver;
+    driver.whenSheetOpens([&](ui::PropertySheet& s) {
+        auto* sheet = dynamic_cast<lumiva::CQEMSHT*>(&s);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->setActivePage(kBuilderEnvelopeTab));
+        DialogDriver dialogs;
+        Shown base;
+        dialogs.whenOpens(shownTemplate(lumiva::kBlowerDoorTemplate), [&base](ui::Dialog& d) {
+            base = {d.controlText(kLeakageArea).trimmed(), d.control(kLeakageArea)->isEnabled()};
+            d.controlAs<QPushButton>(ui::kIdCancel)->click();
+        });
+        sheet->page(kBuilderEnvelopeTab)->controlAs<QPushButton>(kBlowerDoorButton)->click();
+        EXPECT_EQ(base.area, QStringLiteral("1577"));
+        EXPECT_TRUE(base.typable);
+        s.pressCancel();
+    });
+    viaMenu(lumiva::kBuildHouse);
+    EXPECT_EQ(driver.sheetsOpened(), 1);
 }
 
 // A Sault Ste. Marie 1988 two-storey house over a back walkout, tested at

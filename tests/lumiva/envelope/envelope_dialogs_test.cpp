@@ -19,6 +19,8 @@
 #include "app/lumiva/envelope/overhangs_dlg.h"
 #include "active_window.h"
 #include "app/lumiva/main_frame.h"
+#include "app/shell/running_sheet.h"
+#include "core/include/ovtcore.h"
 #include "envelope_fixture.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/language.h"
@@ -32,8 +34,15 @@ using lumiva::CDoorDetailsDlg;
 using lumiva::COverhangsDlg;
 
 constexpr int kTestKind = 1780, kLeakageArea = 1251, kFlueDiameter = 1784, kTestStatus = 1887, kResult = 1785;
+constexpr int kVolume = 1252, kAirChanges = 1250, kPressure10 = 1000, kPressure4 = 1001;
 
 QColor textColour(ui::Dialog& d, int id) { return d.control(id)->palette().color(QPalette::Text); }
+
+// The user leaves the field.
+void leave(ui::Dialog& d, int id) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(d.control(id), &out);
+}
 
 class EnvelopeDialogs : public EnvelopeFixture {
 protected:
@@ -316,10 +325,6 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
         {false, 1252, "-5", ui::kMessageRealRange, "20000"},  {false, 1250, "-3", ui::kMessageRealRange, "50"},
         {false, 1250, "51", ui::kMessageRealRange, "50"},     {false, 1251, "-1", ui::kMessageRealRange, "999999"},
     };
-    const auto leave = [](ui::Dialog& d, int id) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(d.control(id), &out);
-    };
     for (const char* language : {"en", "fr"}) {
         if (std::string(language) == "fr") app->frame()->SwitchToFrench();
         for (const Case& c : cases) {
@@ -354,6 +359,56 @@ TEST_F(EnvelopeDialogs, DoorAndBlowerDoorValuesAreRefusedOnLeavingTheirField) {
 // the mouse (the button takes the focus first), or the close box: the dialog
 // ends cancelled at once, with no range message and nothing written. The
 // X server's own pointer clicks too where there is one.
+// In the upgrade sheet of a house whose base case was tested (500 m3, 6.5
+// air changes, 1000 cm2 at 10 Pa), the leakage area is the one the rate
+// gives, greyed: worked out again as the rate or volume is left and as the
+// pressure is chosen, to a tenth; an estimated upgrade types its own. OK
+// stores the area worked out.
+TEST_F(EnvelopeDialogs, InTheUpgradeOfATestedHouseTheLeakageAreaFollowsTheRate) {
+    Qem001Record& m = QEM001;
+    m.QemOpt(6) = 1;
+    m.QemOpt(65) = 2;
+    m.QemOpt(28) = 1;
+    m.QemRel(4) = 500.0f;
+    m.QemRel(5) = 6.5f;
+    m.QemRel(6) = 1000.0f;
+    int32_t status = -1;
+    MEMTRAN(MEMTRAN_SAVBASE, status);
+    app->values().SheetMode = shell::kUpgradeSheetKind;
+    const auto area = [](ui::Dialog& d) { return d.controlText(kLeakageArea).toStdString(); };
+    std::vector<std::string> shown;
+    bool greyed = false, typable = false;
+    CBlowerDoorDlg dialog;
+    run(dialog, [&](ui::Dialog& d) {
+        shown.push_back(area(d));
+        greyed = !d.control(kLeakageArea)->isEnabled();
+        type(d, kAirChanges, "3.25");
+        leave(d, kAirChanges);
+        shown.push_back(area(d));
+        type(d, kVolume, "1000");
+        leave(d, kVolume);
+        shown.push_back(area(d));
+        d.controlAs<QRadioButton>(kPressure4)->click();
+        shown.push_back(area(d));
+        d.controlAs<QRadioButton>(kPressure10)->click();
+        shown.push_back(area(d));
+        combo(d, kTestKind)->setCurrentIndex(0);
+        typable = d.control(kLeakageArea)->isEnabled();
+        combo(d, kTestKind)->setCurrentIndex(1);
+        click(d, ui::kIdOk);
+    });
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0], "1000") << "the base case's rate gives its area back";
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(shown[1], "500");
+    EXPECT_EQ(shown[2], "1000") << "twice the volume";
+    EXPECT_NE(shown[3], shown[2]) << "the area at 4 Pa";
+    EXPECT_EQ(shown[4], "1000");
+    EXPECT_TRUE(typable) << "an estimate";
+    EXPECT_NEAR(m.QemRel(6), 1000.0f, 0.05f);
+    EXPECT_EQ(m.QemRel(5), 3.25f);
+}
+
 TEST_F(EnvelopeDialogs, CancelEndsTheDialogWhileAFieldIsOutOfRange) {
     struct Case {
         bool doors;

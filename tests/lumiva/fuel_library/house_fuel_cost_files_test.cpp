@@ -25,6 +25,7 @@
 #include "app/lumiva/text_report.h"
 #include "app/shell/core_lists.h"
 #include "fuel_library_fixture.h"
+#include "lumiva/calculated_total.h"
 #include "lumiva/host_costs.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/new_house_place.h"
@@ -169,17 +170,6 @@ TEST(StoredFolder, IsTheFolderOfAStoredPathWhateverItsSeparators) {
         field.assign(c.stored);
         EXPECT_EQ(lumiva::storedFolder(field.view()), fs::path(c.folder)) << c.stored;
     }
-}
-
-// The house's total cost on the calculation results, by Alt+C.
-float calculatedTotal(lumiva::COVTWINApp& app, DialogDriver& driver) {
-    QString total;
-    driver.whenOpens(shownTemplate(lumiva::kResultTemplate), [&total](ui::Dialog& d) {
-        total = d.controlText(kResultCostIds[5]);
-        d.controlAs<QPushButton>(ui::kIdOk)->click();
-    });
-    EXPECT_TRUE(app.frame()->runCommand(lumiva::kCalculationsKey));
-    return total.toFloat();
 }
 
 // The total of the annual fuel costs of a comparison listing's first house.

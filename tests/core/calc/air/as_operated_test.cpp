@@ -156,5 +156,52 @@ TEST_F(AsOperatedTest, TheTwoRoutinesAreInverseForValidExponents) {
     }
 }
 
+// The working case's test values made the base case image's, as the case
+// memory keeps them.
+void imageAsBase() {
+    const Qem001Record& q = QEM001;
+    EcodatRecord& e = ECODAT;
+    for (const int32_t n : {6, 28, 65}) e.CaseOpt(1, n) = q.QemOpt(n);
+    for (const int32_t n : {4, 5, 6, 114}) e.CaseRel(1, n) = q.QemRel(n);
+}
+
+// The upgrade of a tested house is calculated with the exponent of the base
+// case's test, whatever exponent the working case holds: at the base's
+// volume and reference pressure the area is the base's scaled by the rate,
+// in the house's units; a larger volume scales it too. A base case not
+// tested leaves the area alone.
+TEST_F(AsOperatedTest, TheUpgradesAreaTakesTheExponentOfTheBaseCasesTest) {
+    struct Case {
+        const char* what;
+        House base;
+        float airChanges, volumeM3;  // the working case's
+        float areaCm2;               // the area expected
+    };
+    const Case cases[] = {
+        {"metric", {1, 1, 400.0f, 3.5f, 600.0f, 0.0f}, 1.75f, 400.0f, 300.0f},
+        {"imperial", {2, 1, 400.0f, 3.5f, 600.0f, 0.9f}, 1.75f, 400.0f, 300.0f},
+        {"US, at 4 Pa", {3, 2, 400.0f, 3.5f, 600.0f, 0.0f}, 1.75f, 400.0f, 300.0f},
+        {"a volume typed twice as large", {1, 1, 400.0f, 3.5f, 600.0f, 0.0f}, 1.75f, 800.0f, 600.0f},
+    };
+    for (const Case& c : cases) {
+        describe(c.base);
+        imageAsBase();
+        QEM001.QemRel(5) = c.airChanges;
+        QEM001.QemRel(4) = metricUnits(c.base.units) ? c.volumeM3 : c.volumeM3 * kFt3PerM3;
+        float area = -1.0f;
+        EXPECT_EQ(OvtUpgradeLeakageArea(area), 1) << c.what;
+        const float expected = metricUnits(c.base.units) ? c.areaCm2 : c.areaCm2 * kIn2PerCm2;
+        EXPECT_NEAR(area, expected, expected * 1e-4f) << c.what;
+        EXPECT_EQ(QEM001.QemRel(6), metricUnits(c.base.units) ? 600.0f : 600.0f * kIn2PerCm2) << "no record changes";
+    }
+
+    describe({1, 1, 400.0f, 3.5f, 600.0f, 0.0f});
+    imageAsBase();
+    ECODAT.CaseOpt(1, 65) = 1;  // estimated
+    float area = -1.0f;
+    EXPECT_EQ(OvtUpgradeLeakageArea(area), 0);
+    EXPECT_EQ(area, -1.0f);
+}
+
 }  // namespace
 }  // namespace ovt
