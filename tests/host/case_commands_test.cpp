@@ -144,7 +144,7 @@ void flatCeilingAtRsi9() {
 }
 
 // A Lethbridge 1975 bungalow tested at 6.5 ACH, its upgrade case sealed to
-// 3.0 ACH (the leakage area Blower Door Input works out, 539.16 cm2), each
+// 3.0 ACH (the leakage area Blower Door Input works out, 633.2 cm2), each
 // measure alone calculated: the air sealing alone saves what the upgrade
 // case saves, to the cent, taken as operated as the upgrade case is; with
 // the flat ceiling at RSI 9.0 as well, the two measures alone save a
