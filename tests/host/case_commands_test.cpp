@@ -159,7 +159,7 @@ TEST_F(CaseCommandsTest, TheAirSealingAloneSavesWhatTheUpgradeCaseSaves) {
     ASSERT_TRUE(startCore(kInteractiveProgram));
     const auto seal = [] {
         QEM001.QemRel(5) = 3.0f;
-        QEM001.QemRel(6) = 539.159f;
+        QEM001.QemRel(6) = 633.2f;
         QEM001.ECMflags(32) = 1;  // each measure alone
     };
     testing::saveWithUpgrade(h1, sealed, seal);
