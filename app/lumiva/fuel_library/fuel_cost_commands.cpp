@@ -183,6 +183,9 @@ void SelectFuelCostRates(COVTWINDoc& document, RateStart start) {
     for (int k = 0; k < fuelcost::kFuels; ++k) before[std::size_t(k)] = QEM001.QemOpt(103 + std::size_t(k));
     if (CSelFuelCostDlg(nullptr, start).runModal() != ui::kIdOk) return;
     coreSeam().cases(MEMTRAN_SAVBASE, status);
+    // The house is priced from its picks at once: a save before any
+    // calculation keeps the blocks picked, not those last calculated.
+    FuelRates();
     for (int k = 0; k < fuelcost::kFuels; ++k)
         if (before[std::size_t(k)] != QEM001.QemOpt(103 + std::size_t(k)) && DEVICE.NOHSE == 0) document.setModified(true);
 }

@@ -46,6 +46,22 @@ protected:
         ASSERT_TRUE(ui::executeCommand({house()}, lumiva::kSelectFuelCostLibrary));
     }
 
+    // Select Fuel Cost Rates: the blocks `picks` (from 1, one per fuel), OK.
+    void pickRates(const std::array<int, 5>& picks) {
+        driver.whenOpens(lumiva::kSelectFuelCostRateDialog, [picks](ui::Dialog& d) {
+            for (std::size_t k = 0; k < picks.size(); ++k)
+                d.controlAs<QComboBox>(lumiva::kRateListControl + int(k))->setCurrentIndex(picks[k] - 1);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        ASSERT_TRUE(ui::executeCommand({house()}, lumiva::kSelectFuelCostRates));
+    }
+
+    static std::array<int, 5> picks() {
+        std::array<int, 5> held{};
+        for (std::size_t k = 0; k < held.size(); ++k) held[k] = QEM001.QemOpt(103 + k);
+        return held;
+    }
+
     // Alt+C: the costs the result dialog shows, OK pressed.
     std::array<float, 6> calculate() {
         std::array<float, 6> costs{};
@@ -187,6 +203,41 @@ TEST_F(PickedBlocks, AHouseWhosePickedBlockIsRenamedSaysWhichBlockPricesItsFuel)
     ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "DUPR2.HDF"));
     EXPECT_EQ(calculate(), at2023);
     EXPECT_TRUE(boxes.shown().empty()) << shownText();
+}
+
+// Rates picked and saved before any Alt+C: the sample, calculated, saved
+// and opened again, given each fuel's second block in Select Fuel Cost
+// Rates, OK, Ctrl+S, opens again at those blocks and costs there what the
+// plain host prices the file at; its own blocks picked back and saved so, it
+// costs what it did. A library chosen and its second gas block picked,
+// saved at once, opens again at that block too.
+TEST_F(PickedBlocks, RatesPickedAndSavedBeforeAnyCalculationAreTheHousesWhenItOpensAgain) {
+    const std::array<int, 5> own = picks();
+    const std::array<float, 6> atOwn = calculate();
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "PICK0.HDF"));
+
+    const std::array<int, 5> second{2, 2, 2, 2, 2};
+    ASSERT_NE(own, second);
+    pickRates(second);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "PICK1.HDF"));
+    EXPECT_EQ(picks(), second);
+    const std::array<float, 6> atSecond = calculate();
+    EXPECT_NE(atSecond[kTotal], atOwn[kTotal]);
+    EXPECT_NEAR(hostCosts(folder / "PICK1.HDF")[kTotal], atSecond[kTotal], kCent);
+
+    pickRates(own);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "PICK2.HDF"));
+    EXPECT_EQ(picks(), own);
+    EXPECT_EQ(calculate(), atOwn);
+
+    const fs::path library = writeLibrary("PICK.FLC", {{"EL-A", 0, 99999, 0.1f},
+                                                       {"NG-A", 1, 99999, 14.0f},
+                                                       {"NG-B", 1, 99999, 10.0f}});
+    priceFrom(library, 1);
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(folder / "PICK3.HDF"));
+    EXPECT_EQ(QEM001.QemOpt(103 + kGas), 2);
+    const std::array<float, 6> atLibrary = calculate(), hosted = hostCosts(folder / "PICK3.HDF");
+    for (const std::size_t k : {kGas, kTotal}) EXPECT_NEAR(hosted[k], atLibrary[k], kCent) << k;
 }
 
 }  // namespace
