@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds and runs every test: each test
+# Installs what is missing, configures, builds, compiles each header of the
+# libraries and programs on its own, and runs every test: each test
 # in a process of its own (CTest), then each test program whole, in order and
 # shuffled, the window framework's and Lumiva's tests once more under a real
 # X server, then every benchmark once as a smoke run.
@@ -11,6 +12,9 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh clang
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 cmake --build build
+# The build precompiles the common headers, which would hide a header that
+# does not include what it uses: each is compiled on its own as well.
+python3 tools/check-headers.py build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash tools/test-whole-programs.sh
 # Xvfb without a window manager: windows are mapped, exposed, activated and

@@ -67,7 +67,7 @@ TEST_F(ComparisonCommandTest, AHouseWithoutRatesIsListedWithoutARateWhereCalcSay
         ASSERT_NE(at, std::string::npos) << fuel << calc.out;
         const std::string line = calc.out.substr(at + 1, calc.out.find('\n', at + 1) - at - 1);
         withoutRate.push_back(line.ends_with("no rate"));
-        if (!withoutRate.back()) EXPECT_TRUE(line.ends_with(" 0.00")) << line;
+        if (!withoutRate.back()) { EXPECT_TRUE(line.ends_with(" 0.00")) << line; }
     }
     ASSERT_TRUE(withoutRate.front() && withoutRate.back()) << calc.out;
 

@@ -263,7 +263,7 @@ TEST_F(SavingsWindowSides, ASideSavesOnlyWhatItsOwnWindowsSaveWhenOneCaseCustomi
         const testing::HostRun savings = run({"open", house.string(), "savings"});
         ASSERT_EQ(savings.status, 0) << savings.out << savings.err;
         const double baseCost = savingsCost(savings.out, "base case");
-        if (!c.baseSides.empty()) EXPECT_EQ(baseCost, costOf(c.baseSides)) << "the base case's own table";
+        if (!c.baseSides.empty()) { EXPECT_EQ(baseCost, costOf(c.baseSides)) << "the base case's own table"; }
         double sidesSaving = 0;
         for (int32_t side = 1; side <= kFacades; ++side) {
             SCOPED_TRACE(kSides[side - 1]);

@@ -127,7 +127,7 @@ TEST_F(VentilationRuns, TheRatingEditionCountsTheRecoveryAndKeepsTheVentilator) 
             run({"quick", description, "build", "rates", "ON-EL23", "ON-NG23", "0", "0", "0", "calc"}, "2001");
         ASSERT_EQ(rated.status, 0) << rated.err;
         const float energy = totalEnergy(rated.out);
-        if (previous > 0.0f) EXPECT_LT(energy, previous) << rated.out;
+        if (previous > 0.0f) { EXPECT_LT(energy, previous) << rated.out; }
         previous = energy;
     }
     const std::string entered = "QemOpt(14) = 2\nQemRel(17) = 75\nQemRel(18) = 65\n" + flows;

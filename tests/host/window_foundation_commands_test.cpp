@@ -177,7 +177,7 @@ TEST_F(WindowFoundationCommandsTest, EachFoundationKindListsItsMetricFiguresBefo
         const std::size_t at = listing.find("wall: ");
         ASSERT_NE(at, std::string::npos) << listing;
         const std::string rsi = listing.substr(listing.find("RSI ", at) + 4, 5);
-        if (k.checkedType != 0) EXPECT_EQ(rsi, checked(m.out, k.checkedType).rsi) << listing;
+        if (k.checkedType != 0) { EXPECT_EQ(rsi, checked(m.out, k.checkedType).rsi) << listing; }
         if (k.crawl) {
             const std::string code = listing.substr(listing.find("\nwall ") + 6, 10);
             EXPECT_NE(code, "0000000000") << listing;

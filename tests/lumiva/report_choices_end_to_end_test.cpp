@@ -767,7 +767,7 @@ TEST_P(FirstComparison, ListsInTheHousesUnitsAndLanguage) {
     const QStringList labels = french ? QStringList{QStringLiteral("Base"), QString::fromUtf8("Amélioré")}
                                       : QStringList{QStringLiteral("Base"), QStringLiteral("Upgrade")};
     for (const QString& label : labels) EXPECT_TRUE(text.contains(label)) << label.toStdString();
-    if (french) EXPECT_FALSE(text.contains(QStringLiteral("Upgrade")));
+    if (french) { EXPECT_FALSE(text.contains(QStringLiteral("Upgrade"))); }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstComparison, ::testing::Bool());
@@ -1092,8 +1092,9 @@ TEST_F(ReportChoicesEndToEnd, EveryTemplateInBothLanguages) {
                     if (t.french == id) id = t.english;
                 EXPECT_LE(d.width(), 1280) << id;
                 EXPECT_LE(d.height(), 1024) << id;
-                if (id == kSelectCompareCaseTemplate || id == kSelectReportCaseTemplate)
+                if (id == kSelectCompareCaseTemplate || id == kSelectReportCaseTemplate) {
                     EXPECT_NE(d.control(ui::kIdCancel), nullptr) << id << " offers Cancel in both languages";
+                }
                 saveScreenshot(&d, QStringLiteral("lumiva-%1-%2").arg(id).arg(french ? "fr" : "en"));
                 d.done(ui::kIdCancel);
             });

@@ -144,7 +144,7 @@ TEST_F(SavingsCalculator, TheSetUpTakesCostsOnlyWithinTheirRange) {
         setup.runModal();
         EXPECT_EQ(open, !c.taken);
         EXPECT_EQ(boxes.shown().size() > messagesBefore, !c.taken);
-        if (c.taken) EXPECT_EQ(setup.values.costs[0], QString::fromLatin1(c.typed).toFloat());
+        if (c.taken) { EXPECT_EQ(setup.values.costs[0], QString::fromLatin1(c.typed).toFloat()); }
     }
 }
 

@@ -192,7 +192,7 @@ TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
         EXPECT_TRUE(frame.isVisible()) << what;
         EXPECT_EQ(frame.isMinimized(), c.show == 2) << what;
         EXPECT_EQ(frame.isMaximized(), c.show == 3) << what;
-        if (manager.unavailable().isEmpty()) EXPECT_EQ(managedState(manager, frame), c.managed) << what;
+        if (manager.unavailable().isEmpty()) { EXPECT_EQ(managedState(manager, frame), c.managed) << what; }
         const QRect normal = frame.normalGeometry().isValid() ? frame.normalGeometry() : frame.geometry();
         if (c.inKeptRectangle) {
             EXPECT_EQ(normal.size(), c.kept.size()) << what;
@@ -204,9 +204,10 @@ TEST_F(StartUp, TheMainWindowShowsInTheStateItWasKeptIn) {
             EXPECT_GE(shown.width(), 40) << what;
             EXPECT_GE(shown.height(), 40) << what;
             // A window manager tells the frame's extents once it has framed the window.
-            if (manager.unavailable().isEmpty())
+            if (manager.unavailable().isEmpty()) {
                 EXPECT_TRUE(QTest::qWaitFor([&frame] { return frame.frameGeometry() != frame.geometry(); }, 2000))
                     << what << ": not framed";
+            }
             // The title bar too: the whole frame lands on the screen.
             EXPECT_TRUE(area.contains(frame.frameGeometry())) << what << ": frame at " << frame.frameGeometry().x()
                                                               << "," << frame.frameGeometry().y();

@@ -257,7 +257,9 @@ TEST_F(ReportLayoutTest, DegreeDaysPrintInTheUnitsTheyAreLabelledIn) {
         const std::string text = flat(testing::pdfText(
             print(c.name, "A1", "degree-days-" + std::to_string(c.units) + "-" + c.name, c.units)));
         EXPECT_NE(text.find(std::string("OTTAWA ") + c.printed), std::string::npos) << c.printed << "\n" << text;
-        if (c.units != 1) EXPECT_EQ(text.find("4000 °F"), std::string::npos) << "a Celsius figure labelled Fahrenheit";
+        if (c.units != 1) {
+            EXPECT_EQ(text.find("4000 °F"), std::string::npos) << "a Celsius figure labelled Fahrenheit";
+        }
     }
 }
 

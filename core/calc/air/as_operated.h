@@ -9,6 +9,8 @@
 // exponent QemRel(243).
 #pragma once
 
+#include <cstdint>
+
 #include "core/export.h"
 
 // For a blower-door house with an upgrade case whose stored exponent is not

@@ -89,7 +89,7 @@ TEST_F(CeilingCheckOnLoadTest, ATooLowCeilingTakesTheComputedHeight) {
         EXPECT_NEAR(ECODAT.CaseRel(2, 241), 5.93f, 1e-5f);
         EXPECT_EQ(DEVICE.CALDON, 1);
         ASSERT_EQ(boxes.shown().size(), typed ? 1u : 0u);
-        if (typed) EXPECT_EQ(boxes.shown()[0].caption, "Ceiling height check");
+        if (typed) { EXPECT_EQ(boxes.shown()[0].caption, "Ceiling height check"); }
     }
 }
 

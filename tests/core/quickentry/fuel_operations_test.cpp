@@ -156,7 +156,7 @@ TEST_F(ShippedFuelCostsTest, ListsMadeAndRemovedManyTimesNeverRunOut) {
                 ASSERT_GE(items, 1);
                 ASSERT_EQ(items, first) << "opening " << opening << ", fuel " << op - 19;
             }
-            if (reloadBeforeRemoving) EXPECT_EQ(run(26), 26);
+            if (reloadBeforeRemoving) { EXPECT_EQ(run(26), 26); }
             EXPECT_EQ(run(25), 0);
             ASSERT_EQ(listsInUse(), before) << "opening " << opening;
         }

@@ -142,7 +142,7 @@ TEST_F(InsulationLabelsTest, EachEntryNamesTheInsulationItsCodeBuilds) {
                 EXPECT_NEAR(numberAfter(imperial, "R "), built.nominal * kLabelRPerRsi, 0.051f);
                 for (const std::string& label : {metric, imperial}) {
                     EXPECT_EQ(boardNamed(label), boardKind(built.board));
-                    if (!built.board.empty()) EXPECT_NEAR(boardThicknessNamed(label), built.boardThickness, 0.5f);
+                    if (!built.board.empty()) { EXPECT_NEAR(boardThicknessNamed(label), built.boardThickness, 0.5f); }
                     const bool fill = label.find("loose fill") != std::string::npos ||
                                       label.find("en vrac") != std::string::npos;
                     EXPECT_EQ(fill, built.looseFill);

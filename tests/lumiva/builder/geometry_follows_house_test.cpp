@@ -22,6 +22,7 @@
 #include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/outside_dimensions_dlg.h"
+#include "app/lumiva/house_commands.h"
 #include "app/lumiva/result_dialogs.h"
 #include "app/shell/selector_alert.h"
 #include "core/records/device.h"

@@ -165,7 +165,7 @@ TEST_F(HalfStoreyAlert, TheTabStripShowsThePageUnderTheAlertAndTheBox) {
             me->seen.push_back(me->tabs->currentIndex());
             return ScriptedMessageBoxes::hook(caption, text, style, owner, me->boxes);
         }
-    } duringBox{.boxes = &boxes};
+    } duringBox{.tabs = nullptr, .boxes = &boxes, .seen = {}};
     const Units& u = kUnits[0];
     DialogDriver driver;
     int tabDuringAlert = -1;

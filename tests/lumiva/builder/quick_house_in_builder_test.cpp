@@ -419,11 +419,11 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
         EXPECT_EQ(driver.sheetsOpened(), 1);
         EXPECT_EQ(std::count(driver.opened().begin(), driver.opened().end(), shownTemplate(kChangeAlertTemplate)), 0)
             << "a change alert";
-        if (row.year == nullptr) EXPECT_EQ(modelCodes(), opened) << "OK moved a code";
+        if (row.year == nullptr) { EXPECT_EQ(modelCodes(), opened) << "OK moved a code"; }
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
         app->closeAllDocuments(true);
 
-        if (row.year == nullptr) EXPECT_EQ(hostResults(house), before);
+        if (row.year == nullptr) { EXPECT_EQ(hostResults(house), before); }
         expectPlaces();
     }
 }

@@ -98,9 +98,10 @@ void expectBothCasesPriced(std::map<int, QString>& shown) {
         const char* which = cells == &kBaseCells ? "base case" : "upgrade case";
         EXPECT_GT(number(shown[cells->quantity[5]]), 0.0) << which;
         for (std::size_t row = 0; row < 6; ++row)
-            if (number(shown[cells->quantity[row]]) > 0.0)
+            if (number(shown[cells->quantity[row]]) > 0.0) {
                 EXPECT_TRUE(isNumber(shown[cells->cost[row]])) << which << ", row " << row << ": "
                                                                << shown[cells->cost[row]].toStdString();
+            }
     }
     ASSERT_TRUE(isNumber(shown[kCostSavings])) << shown[kCostSavings].toStdString();
     EXPECT_GT(number(shown[kBaseCells.cost[5]]), 0.0);
@@ -586,8 +587,9 @@ TEST_P(UpgradeEndToEnd, ATestedUpgradeCalculatesTheFirstTimeAsEveryTime) {
     const std::array<long, 6> host = costsInCents(upgrade.out);
     EXPECT_GT(host[5], 0) << upgrade.out;
     for (std::size_t row = 0; row < host.size(); ++row)
-        if (host[row] > 0)
+        if (host[row] > 0) {
             EXPECT_EQ(std::lround(number(first[kUpgradeCells.cost[row]]) * 100), host[row]) << "row " << row;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UpgradeEndToEnd, ::testing::Values("en", "fr"));

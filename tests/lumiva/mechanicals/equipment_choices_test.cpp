@@ -352,8 +352,9 @@ TEST_F(EquipmentChoices, EachFiredHeatingTypeShowsTheEfficiencyItIsBuiltAt) {
             SCOPED_TRACE(std::string(language) + " fuel " + std::to_string(e.fuel) + " entry " + std::to_string(e.entry));
             if (selected(page, kHeatingFuel) != e.fuel - 1) select(page, kHeatingFuel, e.fuel - 1);
             select(page, kHeatingType, e.entry - 1);
-            if (std::string(language) == "en")
+            if (std::string(language) == "en") {
                 EXPECT_EQ(page->controlAs<QComboBox>(kHeatingType)->currentText().toStdString(), e.name);
+            }
             if (e.efficiency == 0) continue;  // a fuel-fired heat pump keeps the COP shown
             EXPECT_EQ(text(page, kEfficiency), number(e.efficiency, 0));
             if (e.entry < 13) continue;

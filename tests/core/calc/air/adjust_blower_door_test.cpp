@@ -292,7 +292,7 @@ TEST_F(ThunderBayFluesTest, ATighterTestGivesNoMoreAir) {
                     const float c = 0.06f - 0.005f * float(step);
                     CALDAT.C = c;
                     const float air = withFlues(0.0f, false, f.hotWater, f.furnace).air[12];
-                    if (looser > 0.0f) EXPECT_LE(air, looser * 1.005f) << "C " << c;
+                    if (looser > 0.0f) { EXPECT_LE(air, looser * 1.005f) << "C " << c; }
                     looser = air;
                 }
             }

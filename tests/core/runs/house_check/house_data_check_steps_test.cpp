@@ -162,7 +162,7 @@ TEST_F(HouseCheckSteps, BalancedVentilationDucts) {
         const bool moved = c.supplyLine != nullptr || c.exhaustLine != nullptr;
         EXPECT_EQ(shownWith("A duct of the balanced"), moved ? 1 : 0);
         for (const char* line : {c.supplyLine, c.exhaustLine}) {
-            if (line != nullptr) EXPECT_EQ(shownWith(line), 1) << line;
+            if (line != nullptr) { EXPECT_EQ(shownWith(line), 1) << line; }
         }
         EXPECT_EQ(HRVDAT.DCTLOC(1), c.supplyTaken);
         EXPECT_EQ(HRVDAT.DCTLOC(2), c.exhaustTaken);

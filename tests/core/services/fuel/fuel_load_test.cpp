@@ -89,7 +89,7 @@ TEST_F(FuelLoadTest, AStoredPathWhoseFolderIsGoneIsSearchedByItsName) {
 // file, and the failure names none either, not a folder the search tried.
 TEST_F(FuelLoadTest, ANameOfNulsIsNoNameAndTheFailureNamesNoFolder) {
     Chars<256> name;
-    std::memset(name.c, '\0', name.size());
+    std::memset(name.c, '\0', sizeof name.c);
     EXPECT_EQ(loadFuelCosts(name), 0);
     ASSERT_EQ(boxes.shown().size(), 1u);
     const std::string& text = boxes.shown()[0].text;

@@ -91,7 +91,7 @@ TEST_F(GeneratedLibraryTest, EveryBlockLineIsFullWidth) {
         while (std::getline(in, line)) {
             ++number;
             ASSERT_TRUE(!line.empty() && line.back() == '\r') << file << " line " << number;
-            if (number > 2) EXPECT_EQ(line.size() - 1, kBlockLineColumns) << file << " line " << number;
+            if (number > 2) { EXPECT_EQ(line.size() - 1, kBlockLineColumns) << file << " line " << number; }
         }
         EXPECT_EQ(number, 62) << file;
     }
