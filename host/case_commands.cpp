@@ -1,9 +1,13 @@
 #include "host/case_commands.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "core/include/ovtcore.h"
 #include "host/house_commands.h"
+#include "host/house_kept_as_found.h"
 
 namespace ovt::host {
 namespace {
@@ -126,6 +130,31 @@ std::string runSavings() {
     if (before == WorkingCase::Base) return outcome;
     std::string back = generateCase(before);
     return outcome.empty() ? back : outcome;
+}
+
+std::string saveHouseWithItsBaseCase(const std::filesystem::path& file) {
+    if (workingCase() == WorkingCase::Base) return saveHouse(file);
+    // The file's house is the base case, with the upgrade case as its
+    // upgrade image, as Lumiva, whose working case is always the base case,
+    // saves it: a file whose house were the upgrade would open as a house
+    // whose upgrade saves nothing. The upgrade case, with any results it
+    // has, is working again after the save, which names the house's file.
+    std::string failure;
+    auto savedAs = FILNAM.HFILE1;
+    auto lastHouse = FILNAM.LSTHSE;
+    {
+        const HouseKeptAsFound upgrade;
+        failure = generateCase(WorkingCase::Base);
+        if (failure.empty()) failure = saveHouse(file);
+        savedAs = FILNAM.HFILE1;
+        lastHouse = FILNAM.LSTHSE;
+    }
+    caseMadeWorking(WorkingCase::Upgrade);
+    if (!failure.empty()) return failure;
+    FILNAM.HFILE1 = savedAs;
+    FILNAM.LSTHSE = lastHouse;
+    DEVICE.CALDON = 0;
+    return {};
 }
 
 std::string resetSavings() {

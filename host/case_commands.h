@@ -13,11 +13,16 @@
 //                      the edition does not offer is set to the general mode
 //                      by the run (the core's box says so) and run again in
 //                      it, as Lumiva's next press runs it
+//   save FILE          (through saveHouseWithItsBaseCase) writes the base
+//                      case as the house, with the upgrade case as its
+//                      upgrade image, whatever case is working, and leaves
+//                      that case working as it was
 //   savings-reset      makes the upgrade case a copy of the base case and
 //                      clears the savings table
 // A step that fails returns its message with the status it answered.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,6 +30,7 @@ namespace ovt::host {
 
 std::string makeCaseWorking(std::string_view which);
 std::string runSavings();
+std::string saveHouseWithItsBaseCase(const std::filesystem::path& file);
 std::string resetSavings();
 
 }  // namespace ovt::host

@@ -81,7 +81,7 @@ constexpr std::array kCommands{
     Command{"open", {{{"FILE", FileToRead, "cannot open the house file"}}}, 1, "loads the house file FILE",
             [](const Arguments& a) { return openHouse(a.file(0)); }},
     Command{"save", {{{"FILE", FileToWrite, "a file name"}}}, 1, "saves the house into FILE",
-            [](const Arguments& a) { return saveHouse(a.file(0)); }},
+            [](const Arguments& a) { return saveHouseWithItsBaseCase(a.file(0)); }},
     Command{"import", {{{"FILE", FileToRead, "cannot import the house file"}}}, 1,
             "imports the house file FILE of an older product, writing its import log",
             [](const Arguments& a) { return importHouse(a.file(0)); }},
@@ -261,7 +261,8 @@ constexpr std::array kCommands{
     Command{"language", {{{"en|fr", Word, "en or fr"}}}, 1, "switches the core's texts to English or French",
             [](const Arguments& a) { return setLanguage(a.word(0)); }},
     Command{"case", {{{"base|upgrade", Word, "base or upgrade"}}}, 1,
-            "makes the base or the upgrade case of the quick-entry model the working one, checked and generated",
+            "makes the base or the upgrade case of the quick-entry model the working one, checked and generated, "
+            "until another case or house; save still writes the base case as the house",
             [](const Arguments& a) {
                 std::string missing = quickEntryModelMissing("case");
                 return missing.empty() ? makeCaseWorking(a.word(0)) : missing;

@@ -1,12 +1,14 @@
 #include "host/rate_commands.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "core/include/ovtcore.h"
 #include "host/console_text.h"
+#include "host/house_commands.h"
 #include "platform/paths.h"
 
 namespace ovt::host {
@@ -81,6 +83,19 @@ std::string refusal(int f, std::string_view word, const std::vector<int>& blocks
     return text;
 }
 
+// The picks are the base case's, from which the upgrade case takes them
+// too. The working base case is kept whole, as Lumiva keeps it after its
+// Select Fuel Cost Rates; an upgrade case made working by `case` stays
+// working as it was, giving the base case its picks alone.
+void givePicksToBaseCase(const int (&picks)[kFuels]) {
+    if (workingCase() == WorkingCase::Base) {
+        int32_t status = 0;
+        MEMTRAN(MEMTRAN_SAVBASE, status);
+        return;
+    }
+    for (int f = 1; f <= kFuels; ++f) ECODAT.CaseOpt(1, kFirstPick - 1 + f) = picks[f - 1];
+}
+
 }  // namespace
 
 std::string setRates(const Arguments& arguments) {
@@ -107,8 +122,7 @@ std::string setRates(const Arguments& arguments) {
         if (picks[f - 1] < 0) return refusal(f, arguments.word(std::size_t(f - 1)), blocks);
     }
     for (int f = 1; f <= kFuels; ++f) QEM001.QemOpt(kFirstPick - 1 + f) = picks[f - 1];
-    int32_t status = 0;
-    MEMTRAN(MEMTRAN_SAVBASE, status);
+    givePicksToBaseCase(picks);
     FuelRates();
     for (int f = 1; f <= kFuels; ++f) {
         const std::vector<int> blocks = blocksOf(f);

@@ -11,7 +11,8 @@ namespace ovt::host {
 // rates E G O P W: each word the id of a block of that fuel (electricity,
 // natural gas, oil, propane, wood) or its position among the fuel's blocks
 // in table order, 0 for no pick (the fuel is then priced at its first block
-// when another fuel has a pick).
+// when another fuel has a pick). The picks are the base case's, which the
+// upgrade case takes; the working case stays working.
 std::string setRates(const Arguments& arguments);
 
 }  // namespace ovt::host

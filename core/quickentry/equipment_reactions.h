@@ -130,6 +130,12 @@ inline std::optional<CombinationCoil> combinationCoil(int32_t heatingFuel, int32
     return CombinationCoil{heatingFuel, coil, *energyFactorOnChoice(heatingFuel - 1, coil)};
 }
 
+// A house of these systems heats no water: it has no water heater of its
+// own and no combination system's tankless coil beside that.
+inline bool heatsNoWater(int32_t heatingFuel, int32_t heatingEntry, int32_t waterHeater) {
+    return waterHeater <= kNoWaterHeater && !combinationCoil(heatingFuel, heatingEntry, waterHeater);
+}
+
 // The range of the energy factor of the water heater `waterHeater`
 // (QemOpt(13), from 1) beside the hot-water fuel shown at `position`: an
 // electric heat pump's (the tankless heat pump and the heat pump water

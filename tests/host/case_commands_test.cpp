@@ -11,11 +11,23 @@
 #include "core/include/ovtcore.h"
 #include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"
+#include "host/savings_table.h"
 #include "host/shipped_data.h"
 #include "host/upgrade_case.h"
 
 namespace ovt {
 namespace {
+
+using testing::savingsRow;
+using testing::savingsTable;
+
+// A Moncton 1970 two-storey house of the standard library, 10 x 9 m over a
+// full basement, heated by a gas furnace, its water by a gas tank, with an
+// exhaust fan and a fireplace.
+constexpr const char* kMoncton1970 =
+    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 96\nQemOpt(2) = 1970\nQemOpt(3) = 3\nQemRel(1) = 10\nQemRel(2) = 9\n"
+    "QemOpt(7) = 1\nQemOpt(10) = 2\nQemOpt(11) = 3\nQemOpt(12) = 2\nQemOpt(13) = 3\nQemOpt(14) = 4\n"
+    "QemRel(103) = 30\nQemOpt(56) = 1\nQemRel(80) = 200\nQemOpt(161) = 0\n";
 
 class CaseCommandsTest : public testing::CoreStateTest {
 protected:
@@ -45,12 +57,6 @@ TEST_F(CaseCommandsTest, SavingsResetClearsTheTable) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("The upgrade case is the base case; the savings table is clear\n"), std::string::npos)
         << result.out;
-}
-
-// The savings table of a run: its lines from the heading on.
-std::string savingsTable(const std::string& out) {
-    const std::size_t heading = out.find("Row  Case");
-    return heading == std::string::npos ? std::string() : out.substr(heading);
 }
 
 // The default house with upgrade cases made in the test's process: a more
@@ -114,23 +120,20 @@ TEST_F(CaseCommandsTest, SavingsMarkTheMeasuresInWhichTheCasesDifferAsSetupDoes)
     }
 }
 
-// A savings row's figures after its case's name: energy, cost, energy
-// saved, cost saved (the columns' texts).
-std::vector<std::string> savingsRow(const std::string& table, const std::string& name) {
-    const std::size_t at = table.find("  " + name + "  ");
-    if (at == std::string::npos) return {};
-    std::istringstream row(table.substr(at + name.size() + 2, table.find('\n', at) - at - name.size() - 2));
-    std::vector<std::string> figures(4);
-    for (std::string& figure : figures) row >> figure;
-    return figures;
+// The total costs of the calculations a run printed, in their order.
+std::vector<std::string> totalCosts(const std::string& out) {
+    std::vector<std::string> costs;
+    for (std::size_t at = out.find("\nTotal "); at != std::string::npos; at = out.find("\nTotal ", at + 1)) {
+        const std::string line = out.substr(at, out.find('\n', at + 1) - at);
+        costs.push_back(line.substr(line.rfind(' ') + 1));
+    }
+    return costs;
 }
 
 // The total cost of the last calculation a run printed.
 std::string lastTotalCost(const std::string& out) {
-    const std::size_t total = out.rfind("\nTotal ");
-    if (total == std::string::npos) return {};
-    const std::string line = out.substr(total, out.find('\n', total + 1) - total);
-    return line.substr(line.rfind(' ') + 1);
+    const std::vector<std::string> costs = totalCosts(out);
+    return costs.empty() ? std::string() : costs.back();
 }
 
 // The working case's flat ceiling at RSI 9.0, typed, as Building Envelope
@@ -249,6 +252,84 @@ TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
     const std::size_t named = marked.out.find("Measures in which the cases differ: flat ceiling, air tightness\n");
     ASSERT_NE(named, std::string::npos) << marked.out;
     EXPECT_EQ(marked.out.find("Measures in which", named + 1), std::string::npos) << "kept with the house";
+}
+
+// The Moncton 1970 two-storey house of the standard library, its upgrade
+// case its basement no longer heated. A `save` after `case upgrade`, also
+// after `savings`, `rates` or `calc` with the upgrade case working, writes
+// the base case as the house with its upgrade case, as Lumiva saves it: the
+// file reopened has both cases and the saving as before. Before, each such
+// file's house was the upgrade case, which then saved nothing.
+TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
+    const std::filesystem::path built = outputs.path() / "M.HDF", upgraded = outputs.path() / "MU.HDF";
+    saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", built);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    testing::saveWithUpgrade(built, upgraded, [] { QEM001.QemOpt(29) = 2; });
+    const auto bothCases = [](const std::filesystem::path& file) {
+        return std::vector<std::string>{"--type", "2001", "open",     file.string(), "calc",
+                                        "case",   "upgrade", "calc", "savings"};
+    };
+    const testing::HostRun before = run(bothCases(upgraded));
+    ASSERT_EQ(before.status, 0) << before.err;
+    const std::vector<std::string> costs = totalCosts(before.out);
+    ASSERT_EQ(costs, (std::vector<std::string>{"6234.28", "6027.79"})) << before.out;
+    const std::string table = savingsTable(before.out);
+    ASSERT_EQ(savingsRow(table, "all measures").at(3), "206.49") << table;
+
+    const std::filesystem::path afterCase = outputs.path() / "CASE.HDF", afterSavings = outputs.path() / "SAVINGS.HDF",
+                                afterRates = outputs.path() / "RATES.HDF", afterCalc = outputs.path() / "CALC.HDF";
+    const testing::HostRun saved =
+        run({"--type", "2001", "open", upgraded.string(), "case", "upgrade", "save", afterCase.string(), "savings",
+             "save", afterSavings.string(), "rates", "NB-EL23", "NB-NG23", "0", "0", "0", "save",
+             afterRates.string(), "calc", "save", afterCalc.string(), "calc"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(totalCosts(saved.out), (std::vector<std::string>{costs[1], costs[1]}))
+        << "the upgrade case is working throughout: " << saved.out;
+    for (const std::filesystem::path& file : {afterCase, afterSavings, afterRates, afterCalc}) {
+        SCOPED_TRACE(file.filename().string());
+        const testing::HostRun reopened = run(bothCases(file));
+        ASSERT_EQ(reopened.status, 0) << reopened.err;
+        EXPECT_EQ(totalCosts(reopened.out), costs) << reopened.out;
+        EXPECT_EQ(savingsTable(reopened.out), table);
+    }
+    // The file saved after the upgrade case was calculated carries no
+    // results beside the base case's model: those it had were the upgrade's.
+    int32_t loaded = 0;
+    FILNAM.HFILE1.assign(afterCalc.string());
+    HSEHND(HSEHND_LOAD, loaded);
+    ASSERT_EQ(loaded, 1);
+    EXPECT_LE(RAWDAT.resultsFlag(), 0);
+}
+
+// Rates given with the upgrade case working are the base case's, which the
+// upgrade case takes: both cases are priced with them as when given with
+// the base case working, and the upgrade case stays working as it was.
+// Before, the upgrade case became the base case at once.
+TEST_F(CaseCommandsTest, RatesGivenWithTheUpgradeCaseWorkingPriceBothCases) {
+    const std::filesystem::path built = outputs.path() / "M.HDF", upgraded = outputs.path() / "MU.HDF",
+                                saved = outputs.path() / "ON.HDF";
+    saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", built);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    testing::saveWithUpgrade(built, upgraded, [] { QEM001.QemOpt(29) = 2; });
+    const std::vector<std::string> ontario{"rates", "ON-EL23", "ON-NG23", "0", "0", "0"};
+    const auto opened = [&](std::vector<std::string> commands) {
+        commands.insert(commands.begin(), {"--type", "2001", "open", upgraded.string()});
+        return run(commands);
+    };
+    std::vector<std::string> baseWorking{ontario};
+    baseWorking.insert(baseWorking.end(), {"calc", "case", "upgrade", "calc"});
+    const testing::HostRun reference = opened(baseWorking);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    const std::vector<std::string> costs = totalCosts(reference.out);
+    ASSERT_EQ(costs.size(), 2u) << reference.out;
+
+    std::vector<std::string> upgradeWorking{"case", "upgrade"};
+    upgradeWorking.insert(upgradeWorking.end(), ontario.begin(), ontario.end());
+    upgradeWorking.insert(upgradeWorking.end(),
+                          {"calc", "save", saved.string(), "case", "base", "calc", "open", saved.string(), "calc"});
+    const testing::HostRun priced = opened(upgradeWorking);
+    ASSERT_EQ(priced.status, 0) << priced.err;
+    EXPECT_EQ(totalCosts(priced.out), (std::vector<std::string>{costs[1], costs[0], costs[0]})) << priced.out;
 }
 
 TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {

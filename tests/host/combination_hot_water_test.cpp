@@ -11,13 +11,20 @@
 // heated the water beside the tank that heated it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/include/ovtcore.h"
 #include "core/records/device.h"
 #include "core/records/qem001.h"
 #include "host/report_lines.h"
 #include "host/run_host.h"
+#include "host/savings_table.h"
 #include "host/shipped_data.h"
 #include "host/upgrade_case.h"
 #include "platform/cp1252.h"
@@ -198,6 +205,123 @@ TEST_F(CombinationHotWater, AnUpgradeToACombinationSystemPaysForItsWater) {
     EXPECT_NE(costs[0], costs[1]);
     EXPECT_EQ(lineValue(platform::cp1252ToUtf8(testing::readWhole(report)), "Primary system:"),
               "Natural gas, Tankless coil");
+}
+
+// The heating and hot-water fields of a saved house's model, those the
+// savings calculator's heating system and hot-water system measures carry.
+struct Systems {
+    static constexpr int kOptions[] = {10, 11, 12, 13, 44, 49, 78, 156, 157, 158, 159};
+    static constexpr int kReals[] = {11, 12, 69, 70};
+    std::array<int32_t, std::size(kOptions)> options{};
+    std::array<float, std::size(kReals)> reals{};
+
+    static Systems of(const std::filesystem::path& file) {
+        int32_t loaded = 0;
+        FILNAM.HFILE1.assign(file.string());
+        HSEHND(HSEHND_LOAD, loaded);
+        EXPECT_EQ(loaded, 1) << file;
+        Systems s;
+        for (std::size_t k = 0; k < std::size(kOptions); ++k) s.options[k] = QEM001.QemOpt(kOptions[k]);
+        for (std::size_t k = 0; k < std::size(kReals); ++k) s.reals[k] = QEM001.QemRel(kReals[k]);
+        return s;
+    }
+    // Into the working model, as Energy Upgrade's Mechanicals page gives
+    // them to the upgrade case.
+    void intoWorkingModel() const {
+        for (std::size_t k = 0; k < std::size(kOptions); ++k) QEM001.QemOpt(kOptions[k]) = options[k];
+        for (std::size_t k = 0; k < std::size(kReals); ++k) QEM001.QemRel(kReals[k]) = reals[k];
+    }
+};
+
+// The savings calculator's rows, each measure alone, of a furnace and a tank
+// upgraded to each combination system with "Not applicable", and of each
+// combination system with "Not applicable" upgraded to a condensing gas
+// furnace at 90 % and an induced-draft gas tank. Hot water "Not applicable"
+// beside a heating system without a tankless coil heats no water: the row
+// that would price such a house (the furnace with "Not applicable", the
+// heat pump's coil gone with the heat pump) takes the other system as well
+// and costs what all measures cost; the other row costs what the house with
+// that system alone costs, described with quick. Before, the first row
+// priced a house without water heating, saving the whole water bill.
+TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
+    const std::string base = (files.path() / "base.hdf").string(),
+                      condensing = (files.path() / "condensing.hdf").string();
+    std::vector<std::string> commands;
+    // Each house built, priced, saved as NAME.hdf and calculated.
+    const auto make = [&](const std::string& name, const std::string& description) {
+        commands.insert(commands.end(), {"quick", files.write(name + ".txt", description).string(), "build", "rates",
+                                         "ON-EL23", "ON-NG23", "ON-OI23", "ON-PR23", "ON-WD23", "save",
+                                         (files.path() / (name + ".hdf")).string(), "calc"});
+    };
+    make("base", kOttawaTwoStorey);
+    make("condensing", std::string(kOttawaTwoStorey) + "QemOpt(11) = 9\nQemRel(11) = 90\nQemOpt(12) = 2\n"
+                                                       "QemOpt(13) = 7\n");
+    for (const CombinationFuel& f : kCombinationFuels) {
+        const std::string fuel = std::to_string(f.fuel);
+        make("none" + fuel, combinationOf(f) + kNoWaterHeater);
+        make("tank" + fuel, combinationOf(f));
+        make("gastank" + fuel, combinationOf(f) + "QemOpt(12) = 2\nQemOpt(13) = 7\n");
+    }
+    const testing::HostRun made = host(commands);
+    ASSERT_EQ(made.status, 0) << made.err << made.out;
+    // The base and condensing houses', then each fuel's none, tank and gastank houses'.
+    std::vector<std::string> costs;
+    for (const std::string& total : totals(made.out)) costs.push_back(total.substr(total.rfind(' ') + 1));
+    ASSERT_EQ(costs.size(), 2 + 3 * std::size(kCombinationFuels)) << made.out;
+
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    const Systems condensingFurnace = Systems::of(condensing);
+    std::vector<std::string> savings;
+    for (const CombinationFuel& f : kCombinationFuels) {
+        const std::string none = (files.path() / ("none" + std::to_string(f.fuel) + ".hdf")).string();
+        const Systems combination = Systems::of(none);
+        for (const auto& [from, to, upgraded] :
+             {std::tuple{base, &combination, "to" + std::to_string(f.fuel) + ".hdf"},
+              std::tuple{none, &condensingFurnace, "from" + std::to_string(f.fuel) + ".hdf"}}) {
+            const Systems* systems = to;
+            testing::saveWithUpgrade(from, files.path() / upgraded, [systems] {
+                systems->intoWorkingModel();
+                QEM001.ECMflags(32) = 1;  // each measure alone
+            });
+            savings.insert(savings.end(), {"open", (files.path() / upgraded).string(), "savings"});
+        }
+    }
+    const testing::HostRun run = host(savings);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> tables;
+    for (std::size_t at = run.out.find("Row  Case"); at != std::string::npos;
+         at = run.out.find("Row  Case", at + 1)) {
+        tables.push_back(testing::savingsTable(run.out.substr(at, run.out.find("Opened", at) - at)));
+    }
+    ASSERT_EQ(tables.size(), 2 * std::size(kCombinationFuels)) << run.out;
+
+    const auto cost = [](const std::string& table, const char* row) {
+        const std::vector<std::string> figures = testing::savingsRow(table, row);
+        return figures.empty() ? std::string() : figures[1];
+    };
+    for (std::size_t k = 0; k < std::size(kCombinationFuels); ++k) {
+        SCOPED_TRACE(kCombinationFuels[k].english);
+        const std::string &noneCost = costs[2 + 3 * k], &tankCost = costs[3 + 3 * k], &gasTankCost = costs[4 + 3 * k];
+        const std::string &toCombination = tables[2 * k], &fromCombination = tables[2 * k + 1];
+        // A row per measure: the heating system and the hot-water system.
+        for (const std::string* table : {&toCombination, &fromCombination})
+            EXPECT_EQ(std::count(table->begin(), table->end(), '\n'), 5) << *table;
+
+        EXPECT_EQ(cost(toCombination, "all measures"), noneCost) << "the combination system with its coil";
+        EXPECT_EQ(testing::savingsRow(toCombination, "hot-water system"),
+                  testing::savingsRow(toCombination, "all measures"))
+            << toCombination;
+        EXPECT_EQ(cost(toCombination, "heating system"), tankCost) << "the combination system beside the tank";
+
+        EXPECT_EQ(cost(fromCombination, "base case"), noneCost) << fromCombination;
+        EXPECT_EQ(cost(toCombination, "base case"), costs[0]) << toCombination;
+        EXPECT_EQ(cost(fromCombination, "all measures"), costs[1]) << "the condensing furnace and the new tank";
+        EXPECT_EQ(testing::savingsRow(fromCombination, "heating system"),
+                  testing::savingsRow(fromCombination, "all measures"))
+            << fromCombination;
+        EXPECT_EQ(cost(fromCombination, "hot-water system"), gasTankCost)
+            << "the combination system beside the new tank";
+    }
 }
 
 }  // namespace

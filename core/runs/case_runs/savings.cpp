@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/cases/memtran.h"
+#include "core/quickentry/equipment_reactions.h"
+#include "core/quickentry/fuel_choices.h"
 #include "core/records/device.h"
 #include "core/records/economics.h"
 #include "core/records/fuelc.h"
@@ -45,6 +47,32 @@ void applyMeasure(int32_t m) {
     MEMTRAN(m + kMeasureOperationOffset, ignored);
 }
 
+constexpr int32_t kHeatingMeasure = MEMTRAN_HEATSYS - kMeasureOperationOffset,
+                  kHotWaterMeasure = MEMTRAN_DHWSYS - kMeasureOperationOffset;
+
+bool workingCaseHeatsNoWater() {
+    const Qem001Record& q = QEM001;
+    return qem::heatsNoWater(q.QemOpt(qem::kHeatingSystem.fuel), q.QemOpt(qem::kHeatingSystem.equipment),
+                             q.QemOpt(qem::kHotWaterSystem.equipment));
+}
+
+// Measure m of a row on the working case. Hot water "Not applicable" is
+// heated by a combination heating system's tankless coil, so the heating
+// system or the water heater of the upgrade alone can turn a house that
+// heats its water into one that heats none (the coil gone with the
+// combination system, or "Not applicable" beside a heating system without a
+// coil), and price the water bill as saved. Such a row takes the other
+// system of the upgrade as well: it prices the combination system with its
+// coil, or the new heating system with the new water heater.
+void applyMeasureOfRow(int32_t m) {
+    const bool heatedWater = !workingCaseHeatsNoWater();
+    applyMeasure(m);
+    if (m != kHeatingMeasure && m != kHotWaterMeasure) return;
+    if (heatedWater && workingCaseHeatsNoWater()) {
+        applyMeasure(m == kHeatingMeasure ? kHotWaterMeasure : kHeatingMeasure);
+    }
+}
+
 void startFromBase() {
     int32_t ignored = 0;
     MEMTRAN(MEMTRAN_GETBASE, ignored);
@@ -61,7 +89,7 @@ bool measuresAlone(float factor, int32_t& r, int32_t& s) {
         if (windowSide(m)) {
             generateBaseWithUpgradedSide(m, s);
         } else {
-            applyMeasure(m);
+            applyMeasureOfRow(m);
             case_runs::correctLeakageArea();
             generateWorkingCase(s);
         }
@@ -80,7 +108,7 @@ void measuresTogether(float factor, int32_t& r, int32_t& s) {
     float cost = 0.0f;
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (!selected(m)) continue;
-        applyMeasure(m);
+        applyMeasureOfRow(m);
         cost += QEM001.ECMopt2(m);
     }
     case_runs::correctLeakageArea();

@@ -165,6 +165,68 @@ TEST_F(UpgradeMeasuresEndToEnd, AWoodUpgradeIsPricedAtItsOwnKindOfWood) {
     }
 }
 
+// Each combination system (natural gas, oil, propane): a furnace and tank
+// upgraded to it beside hot water "Not applicable", its tankless coil; and
+// the reverse, to a condensing gas furnace at 90 % and the gas water heater
+// the page picks. Priced by the savings calculator, each measure alone, the
+// row whose house would heat no water at all (the furnace beside "Not
+// applicable", or the coil gone with the combination system) takes the
+// other measure too and prices All Measures, the upgrade; the other row
+// prices the house with that measure alone, as the host builds it. Each
+// fuel and each direction in English and in French.
+TEST_F(UpgradeMeasuresEndToEnd, NoSavingsRowPricesAHouseThatHeatsNoWater) {
+    constexpr int kCombination = 10, kCondensingFurnace = 8, kNotApplicable = 8, kNaturalGas = 1;
+    struct Direction {
+        int fuel;  // QemOpt(10) of the combination system
+        bool toCombination;
+        const char* language;
+    };
+    const Direction directions[] = {{2, true, "en"}, {2, false, "fr"}, {3, true, "fr"},
+                                    {3, false, "en"}, {4, true, "en"}, {4, false, "fr"}};
+    for (const Direction& d : directions) {
+        const std::string combination =
+            kOttawa1990 + "QemOpt(10) = " + std::to_string(d.fuel) + "\nQemOpt(11) = 11\n";
+        SCOPED_TRACE(combination + (d.toCombination ? "upgraded to" : "upgraded from") + " it, in " + d.language);
+        finish();
+        ASSERT_TRUE(start());
+        if (std::string(d.language) == "fr") app->frame()->SwitchToFrench();
+        else app->frame()->SwitchToEnglish();
+        const std::string base = d.toCombination ? kOttawa1990 : combination + "QemOpt(159) = 8\n";
+        openCopy(hostBuiltHouse(base, ratesOf("ON-")));
+        energyUpgrade([&d](CUPGRDSHT& sheet) {
+            ui::PropertyPage* page = mechanicals(sheet);
+            if (d.toCombination) {
+                choose(page, kHeatingFuel, d.fuel - 1);
+                choose(page, kHeatingType, kCombination);
+                choose(page, kHotWaterFuel, kNotApplicable);
+            } else {
+                choose(page, kHeatingFuel, kNaturalGas);
+                choose(page, kHeatingType, kCondensingFurnace);
+                page->setControlText(kEfficiency, QStringLiteral("90"));
+                choose(page, kHotWaterFuel, kNaturalGas);
+            }
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        EXPECT_EQ(flaggedMeasures(), (std::vector<std::size_t>{13, 14}));
+        const BothCases shown = calculateBothCases();
+        const SavingsRows rows = calculateSavings();
+        // The row that takes both measures, and the one of its measure alone.
+        const std::string both = savingsRowName(d.toCombination ? 14 : 13),
+                          alone = savingsRowName(d.toCombination ? 13 : 14);
+        const std::string all = savingsRowName(int32_t(kAllMeasuresRow));
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(cents(rows.at(all).cost), cents(shown.upgradeCost)) << "All Measures is the upgrade case";
+        EXPECT_EQ(cents(rows.at(both).cost), cents(rows.at(all).cost)) << both;
+        EXPECT_NEAR(rows.at(both).energy, rows.at(all).energy, 0.051) << both;
+        // The combination system beside the base's tank, or beside the gas
+        // water heater the page picks (induced draft fan).
+        const std::string aloneHouse =
+            d.toCombination ? combination : combination + "QemOpt(12) = 2\nQemOpt(13) = 7\n";
+        EXPECT_EQ(cents(rows.at(alone).cost), cents(hostCosts(hostBuiltHouse(aloneHouse, ratesOf("ON-")))[5]))
+            << alone;
+    }
+}
+
 // The base loads are no upgrade measure: in Energy Upgrade their controls
 // show the base case's and are disabled. A house saved with an upgrade
 // holding base loads of its own (a raised flat ceiling and 15 kWh/day)
