@@ -184,6 +184,33 @@ TEST_F(HouseWizardTest, AnswersIntoTheModel) {
     }
 }
 
+// What the wizard built is the house builder's as its main selectors were
+// last left: the footprint, in metres, and each selector kept for the
+// change check, so that the next change of one that shapes the house is
+// asked about; in metric and in imperial units. The closed crawl space's
+// walls are the record's foundation wall.
+TEST_F(HouseWizardTest, KeepsWhatItBuiltForTheChangeCheck) {
+    constexpr int kSelectors[10][2] = {{1, 122}, {2, 123}, {3, 124}, {4, 125}, {5, 126},
+                                       {7, 127}, {9, 128}, {26, 129}, {27, 130}, {135, 131}};
+    answer(8) = 9;
+    answer(5) = 4;
+    for (const int units : {1, 2}) {
+        SCOPED_TRACE(units);
+        answer(4) = units;
+        value(1) = units == 1 ? 10.0f : 32.8084f;
+        value(2) = units == 1 ? 8.0f : 26.2467f;
+        ASSERT_EQ(ovtwiz(1), 0);
+        EXPECT_NEAR(QEM001.QemRel(132), 10.0f, 1e-4);
+        EXPECT_NEAR(QEM001.QemRel(133), 8.0f, 1e-4);
+        for (const auto& [selector, kept] : kSelectors) EXPECT_EQ(QEM001.QemOpt(kept), QEM001.QemOpt(selector)) << selector;
+        EXPECT_EQ(QEM001.QemOpt(127), 9);
+        EXPECT_EQ(QEM001.QemOpt(131), 4);
+        EXPECT_EQ(trimmed(LIBREC2.LIBSTR(28).view()), "1610000000");
+        EXPECT_EQ(trimmed(QEM002.QemCod(4).view()), "1610000000");
+        EXPECT_EQ(QEM001.QemOpt(21), 1) << "the wall of the code entered";
+    }
+}
+
 TEST_F(HouseWizardTest, WalkoutShapeFromTheFootprint) {
     answer(8) = 3;
     value(1) = 9.0f;
