@@ -162,8 +162,11 @@ TEST_F(HouseWizardTest, AnswersIntoTheModel) {
         {"Ottawa Airport, Ontario's 13th location", 1, 55, 26, 13},
         {"Bagotville, Quebec's second after Kuujjuaq", 1, 70, 26, 2},
         {"Bagotville: the region", 1, 70, 1, 6},
-        {"Bagotville: the client's province", 1, 70, 149, 6},
-        {"Bagotville: the mailing province", 1, 70, 150, 6},
+        // The provinces, which the answers do not give, are not picked (0),
+        // as on a house made on the pages, so that they follow the region
+        // when the house is moved (they were the region, 6, and stayed).
+        {"Bagotville: the client's province", 1, 70, 149, 0},
+        {"Bagotville: the mailing province", 1, 70, 150, 0},
         {"floors 2: the half storey's ceilings all sloped", 5, 2, 27, 11},
         {"wood heating: the first wood entry shown", 11, 5, 158, 4},
         {"wood heating: that entry's wood kind", 11, 5, 156, 3},
