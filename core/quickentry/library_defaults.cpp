@@ -309,10 +309,9 @@ void applyRecord(int32_t function) {
     std::fill(QEM001.QemRelFlg.begin(), QEM001.QemRelFlg.end(), I4(0));
     std::fill(QEM001.QemOptFlg.begin(), QEM001.QemOptFlg.end(), I4(0));
     for (int32_t n = 45; n <= 59; ++n) rel(n) = 0.0f;
-    rel(132) = rel(133) = 0.0f;
     int32_t ignored = 0;
     qem::check(CHK_GEODEF, ignored);
-    qem::operation(QEM_STOREY, ignored);
+    qem::keepSelectors();
     // The floor above a crawl space as its page works it out of its
     // insulation choice, over the geometry just given.
     if (crawlSpace(opt(7))) qem::takeCrawlSpaceFloorOfChoice();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/house/provinces.h"
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/described_mechanicals.h"
 #include "core/quickentry/equipment_reactions.h"
@@ -142,16 +143,20 @@ std::string matchCeilingType(const DescribedLines& description) {
     return {};
 }
 
-// A province of the Project ID page: the region of the weather location
-// unless the description gives its own; its name goes into the house.
+// A province of the Project ID page: the one the description gives, its
+// name into the house. None given (or 0) is not picked, as on a house made
+// on the pages: it follows the house's region, whose name the house holds,
+// when the house is moved.
 std::string matchProvince(const DescribedLines& description, int32_t element, Chars<20>& name) {
     const std::size_t line = lineOf(description, element);
-    if (line == 0) opt(element) = opt(kRegion);
-    if (isRegion(opt(element))) {
-        name = DIRWTHC.REGNAM(std::size_t(opt(element)));
+    if (line == 0) opt(element) = kProvinceNotPicked;
+    const bool picked = opt(element) != kProvinceNotPicked;
+    const int32_t region = picked ? opt(element) : opt(kRegion);
+    if (isRegion(region)) {
+        name = DIRWTHC.REGNAM(std::size_t(region));
         return {};
     }
-    if (line == 0) return {};
+    if (!picked) return {};
     return linesNamed({line}) + ": the province " + shown(element) + " is not a region of the weather library, 1 to " +
            std::to_string(DIRWTH.NUMREG);
 }

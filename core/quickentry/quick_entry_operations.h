@@ -38,6 +38,11 @@ bool componentOperation(int32_t op);
 void pickWallCodes(int32_t op);
 void pickPonyWallCode();
 void selectorChangeCheck(bool metric, int32_t& status);
+// The main selectors and the footprint as the model now holds them become
+// the ones the change check compares with, as if the user had just left the
+// main selectors: the next change of one that shapes the house is asked
+// about.
+void keepSelectors();
 bool fuelOperation(int32_t op);
 void fuelCosts(int32_t op, int32_t& status);
 void weatherDirectory(int32_t& status);

@@ -148,6 +148,14 @@ void dropUpgradeCase() {
 
 }  // namespace
 
+void qem::keepSelectors() {
+    // With no footprint kept the check only keeps what it finds.
+    rel(132) = 0.0f;
+    rel(133) = 0.0f;
+    int32_t ignored = 0;
+    qem::operation(QEM_STOREY, ignored);
+}
+
 void qem::selectorChangeCheck(bool metric, int32_t& status) {
     const float toMetres = metric ? 1.0f : kMetresPerFoot;
     const float w = rel(1) * toMetres, d = rel(2) * toMetres;

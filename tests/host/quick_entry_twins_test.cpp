@@ -5,11 +5,13 @@
 // as its code or as its page's choice, the heating capacity in kW or in
 // Btu/h) builds the house the pages show, and one whose forms disagree is
 // refused, naming its lines; a ventilation system given alone takes the
-// flow its page sets with it.
+// flow its page sets with it; the client's province is the one given, else
+// the region's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/run_host.h"
@@ -87,6 +89,27 @@ TEST_F(QuickTwins, ThePlaceIsTheStationOrItsRegionAndCity) {
     // A region alone is at its first location, as the page lists it.
     EXPECT_EQ(reportedPlace(std::string(kHalifaxPlan) + "QemOpt(1) = 8\n"),
               "Weather location: Greenwood NS  Nova Scotia\r");
+}
+
+// The client's province a description gives is the house's, wherever the
+// house is; one it leaves out, or gives as 0 as the model holds one not
+// picked, is the house's region's, which it follows (0 was refused as no
+// region).
+TEST_F(QuickTwins, TheClientsProvinceIsTheOneGivenElseTheRegions) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QemOpt(149) = 5\n", "Ontario"}, {"QemOpt(149) = 0\n", "Nova Scotia"}, {"", "Nova Scotia"}};
+    for (const auto& [line, province] : cases) {
+        SCOPED_TRACE(line);
+        const std::string report = (outputs.path() / "report.txt").string();
+        const testing::HostRun run =
+            quick(std::string(kHalifaxPlan) + "QemOpt(36) = 99\n" + line, {"build", "calc", "report", report});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = testing::readWhole(report);
+        const auto address = text.find("Address:\r\n");
+        ASSERT_NE(address, std::string::npos) << text;
+        const auto from = text.find_first_not_of(' ', address + 10);
+        EXPECT_EQ(text.substr(from, text.find('\r', from) - from), province);
+    }
 }
 
 // The storey model alone and the floors choice alone: the page shows the

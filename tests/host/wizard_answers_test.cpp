@@ -1,6 +1,6 @@
 // ovthost's wizard on answer files as a user writes them: a walkout given by
-// the footprint's perimeter and area, and the example house answered in
-// metric and in imperial units.
+// the footprint's perimeter and area, the example house answered in metric
+// and in imperial units, and on a crawl space.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +98,33 @@ TEST_F(WizardAnswers, TheImperialExampleIsTheMetricExampleConverted) {
     EXPECT_GT(total, 100.0);
     EXPECT_NEAR(annualFigure(imperial, "Total") * kGigajoulesPerMBtu, total, total * 0.001);
     EXPECT_NEAR(annualFigure(imperial, "Electricity"), electricity, electricity * 0.001);
+}
+
+// A closed crawl space answered: its walls are the wizard's record's
+// foundation wall, 1610000000 (203 mm of concrete), in metric, imperial and
+// US units; they were built of no code at RSI 0 (126.82 GJ).
+TEST_F(WizardAnswers, ACrawlSpacesWallsAreTheRecordsFoundationWall) {
+    struct Case {
+        const char* example;
+        const char* units;
+        const char* wall;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"wizard.txt", "1", "    Wall: 1610000000        0.275 RSI", "Total             117.28 GJ"},
+        {"wizard-imperial.txt", "2", "    Wall: 1610000000        1.561 R", "Total             111.25 MBtu"},
+        {"wizard-imperial.txt", "3", "    Wall: 1610000000        1.561 R", "Total             111.25 MBtu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + ", units " + c.units);
+        std::string answers = testing::readWhole(kExamples / c.example);
+        answers += "iWizard(8) = 9\niWizard(4) = " + std::string(c.units) + "\n";
+        const fs::path report = files.path() / "crawl.txt";
+        const testing::HostRun run = wizard(files.write("crawl-answers.txt", answers), {"calc", "report", report.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.total), std::string::npos) << run.out;
+        EXPECT_NE(testing::readWhole(report).find(c.wall), std::string::npos) << testing::readWhole(report);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // (70) are metres and are put into the record's units here.
 #include <algorithm>
 
+#include "core/quickentry/library_record_map.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/wizard/wizard_steps.h"
 #include "core/records/librec.h"
@@ -27,6 +28,9 @@ constexpr Code kCodes[] = {
     {16, "3600000000"}, {17, "3600000000"}, {18, "3600000000"}, {19, "1201201000"}, {35, "1800550330"},
     {36, "1800550330"}, {37, "1800550330"},
 };
+
+// The record's foundation wall: its code, its type and insulation choice.
+constexpr int kFoundationWallCode = 7, kFoundationWallType = 11, kFoundationWallInsulation = 12;
 
 void writeOptions() {
     Librec1Record& lib = LIBREC1;
@@ -51,6 +55,13 @@ void fillDefaultLibraryRecord() {
     LIBREC2.LibTtl.assign("OvtWizard March, 2001");
     writeOptions();
     for (const Code& c : kCodes) LIBREC2.LIBSTR(c.k).assign(c.code);
+    // The record's foundation wall, its code and choices, is its crawl
+    // space's: the library defaults take a crawl space's walls from the
+    // crawl-space column, which would otherwise leave them without a code
+    // and of no resistance.
+    LIBREC2.LIBSTR(qem::kCrawlSpaceWallLibraryCode) = LIBREC2.LIBSTR(kFoundationWallCode);
+    lib.LibFnd(qem::kCrawlSpaceColumn, 1) = lib.LibOpt(kFoundationWallType);
+    lib.LibFnd(qem::kCrawlSpaceColumn, 2) = lib.LibOpt(kFoundationWallInsulation);
     auto W = [&](int k) -> R4& { return lib.LibRel(k); };
     for (int k = 1; k <= 67; ++k) W(k) = 0.0f;
     W(5) = value(7);

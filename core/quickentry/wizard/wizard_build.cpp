@@ -307,7 +307,14 @@ void build(Entry entry, int32_t& status) {
     takeEnergyFactorOfPage();
     qem::operation(QEM_DATFIX, status);
     if (status == 0) qem::operation(QEM_BUILD, status);
-    if (status == 0) saveModelValues();
+    if (status == 0) {
+        // The house is the builder's as its main selectors were last left,
+        // as a house made on the pages is: the interactive program asks
+        // before it takes a change of them, and gives the change what it
+        // calls for.
+        qem::keepSelectors();
+        saveModelValues();
+    }
     if (diagnosticsOn()) {
         ROUTSTR(composeLine("(a,4f10.2,i5)", {"Wizard 18, 69, 70, Pony", value(18), value(69), value(70), rel(96),
                                               RAWDAT.SectNum()(15)}));

@@ -27,6 +27,7 @@
 #include "app/lumiva/foundation/crawl_editor.h"
 #include "app/lumiva/foundation/slab_group.h"
 #include "app/shell/selector_alert.h"
+#include "core/file_contents.h"
 #include "core/records/case_images.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -44,6 +45,7 @@ constexpr int kEnvelopeTab = 2, kGarageTab = 5;
 // Main Selectors' lists.
 constexpr int kStoreyAndAHalf = 1, kHalfFlatCeilings = 5;  // floors, ceiling type
 constexpr int kFullBasement = 0, kClosedCrawlSpace = 8, kSlab = 9;
+constexpr int kTwoStoreys = 3;
 constexpr int kSingleGarage = 0;  // the Garage page's sizes
 // Building Envelope's sloped ceilings: roof type, insulation and code; its
 // flat roof type.
@@ -82,17 +84,28 @@ protected:
     // The house quick makes of `lines`, built, priced at the Ontario rates
     // and saved under USER as `name`.HDF.
     std::filesystem::path made(const std::string& name, const std::string& lines) {
-        const std::filesystem::path text = folder / "USER" / (name + ".txt");
+        return madeBy({QStringLiteral("quick"), written(name, lines), QStringLiteral("build")}, name);
+    }
+    // The same of the wizard's answers `lines`.
+    std::filesystem::path madeByWizard(const std::string& name, const std::string& lines) {
+        return madeBy({QStringLiteral("wizard"), written(name, lines)}, name);
+    }
+    // The plain host's `making`, the house priced at the Ontario rates and
+    // saved under USER as `name`.HDF.
+    std::filesystem::path madeBy(const QStringList& making, const std::string& name) {
         const std::filesystem::path house = folder / "USER" / (name + ".HDF");
-        std::ofstream(text) << lines;
-        QStringList arguments{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("quick"),
-                              QString::fromStdString(text.string()), QStringLiteral("build"), QStringLiteral("rates")};
-        arguments << QStringLiteral("ON-EL23") << QStringLiteral("ON-NG23") << QStringLiteral("ON-OI23")
-                  << QStringLiteral("ON-PR23") << QStringLiteral("ON-WD23") << QStringLiteral("save")
-                  << QString::fromStdString(house.string());
+        QStringList arguments = QStringList{QStringLiteral("--type"), QStringLiteral("2001")} + making;
+        arguments << QStringLiteral("rates") << QStringLiteral("ON-EL23") << QStringLiteral("ON-NG23")
+                  << QStringLiteral("ON-OI23") << QStringLiteral("ON-PR23") << QStringLiteral("ON-WD23")
+                  << QStringLiteral("save") << QString::fromStdString(house.string());
         const HostRun run = runHost(arguments);
         EXPECT_EQ(run.exit, 0) << run.err;
         return house;
+    }
+    QString written(const std::string& name, const std::string& lines) const {
+        const std::filesystem::path text = folder / "USER" / (name + ".txt");
+        std::ofstream(text) << lines;
+        return QString::fromStdString(text.string());
     }
 
     // File Open, its house builder cancelled.
@@ -106,14 +119,17 @@ protected:
 
     // Ctrl+B on `house` opened: `act` on the sheet, each change alert
     // answered Geometry, OK, which must build the house at once; Ctrl+S.
-    // The change alerts shown.
-    int change(const std::filesystem::path& house, const std::function<void(Sheet&)>& act) {
+    // The change alerts shown; with a `language`, the alert's picture.
+    int change(const std::filesystem::path& house, const std::function<void(Sheet&)>& act,
+               const char* language = nullptr) {
         open(house);
         boxes.clear();
         DialogDriver driver;
         for (int k = 0; k < 2; ++k)
-            driver.whenOpens(shownTemplate(kChangeAlertTemplate),
-                             [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
+            driver.whenOpens(shownTemplate(kChangeAlertTemplate), [language](ui::Dialog& d) {
+                if (language != nullptr) shoot(&d, kChangeAlertTemplate, language);
+                d.controlAs<QPushButton>(shell::kIdGeometry)->click();
+            });
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
             act(sheet);
@@ -248,6 +264,51 @@ TEST_F(ChangedHouse, AFoundationMovedToAnotherPageTakesThatPagesDefaults) {
         const std::filesystem::path madeAnew = made("FOUNDATION-ANEW" + std::to_string(k), c.anew);
         EXPECT_EQ(shownFor(house, Sheet::kFoundationTab, c.page), shownFor(madeAnew, Sheet::kFoundationTab, c.page));
         EXPECT_EQ(hostResults(house), hostResults(madeAnew));
+    }
+}
+
+// A house the wizard made is the builder's as its main selectors were last
+// left, as quick's is: changed at once, its foundation made a crawl space or
+// a slab or its one storey two, the change alert asks, and "Geometry" gives
+// the change what it calls for, the new foundation page's defaults of the
+// record of the house's place (a crawl space from the basement cost 269.15
+// GJ for the basement's insulation read as the crawl space's, 105.32 so).
+// The figures are those of the same change made once the builder was left
+// with nothing changed, which asks nothing; the storeys' those of the house
+// the wizard makes with two storeys. The shipped example, metric at Ottawa,
+// and its imperial twin at Sudbury, in English and in French.
+TEST_F(ChangedHouse, AWizardHouseAsksAtItsFirstChange) {
+    const std::filesystem::path examples = std::filesystem::path(OVT_SOURCE_DIR) / "data/examples";
+    struct House {
+        const char* name;
+        std::string answers;
+    };
+    const House houses[] = {{"WIZ", fileContents(examples / "wizard.txt")},
+                            {"WIZSUD", fileContents(examples / "wizard-imperial.txt") + "iWizard(1) = 61\n"}};
+    struct Change {
+        const char* name;
+        int id, index;
+        const char* anew;  // the answer that makes the changed house anew, or nullptr
+    };
+    const Change changes[] = {{"CRAWL", lumiva::selectors::kFoundation, kClosedCrawlSpace, nullptr},
+                              {"SLAB", lumiva::selectors::kFoundation, kSlab, nullptr},
+                              {"TWO", lumiva::selectors::kFloors, kTwoStoreys, "iWizard(5) = 4\n"}};
+    for (const House& h : houses) {
+        for (const Change& c : changes) {
+            const std::string name = std::string(h.name) + c.name;
+            SCOPED_TRACE(name);
+            const std::filesystem::path left = madeByWizard(name + "-LEFT", h.answers);
+            EXPECT_EQ(change(left, [](Sheet&) {}), 0);
+            EXPECT_EQ(change(left, choose(c.id, c.index)), 1);
+            const std::array<float, 7> expected = hostResults(left);
+            if (c.anew != nullptr) EXPECT_EQ(hostResults(madeByWizard(name + "-ANEW", h.answers + c.anew)), expected);
+            inBothLanguages([&](const char* language) {
+                SCOPED_TRACE(language);
+                const std::filesystem::path house = madeByWizard(name + language, h.answers);
+                EXPECT_EQ(change(house, choose(c.id, c.index), language), 1);
+                EXPECT_EQ(hostResults(house), expected);
+            });
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 // storeys, its client's province), and every page shown and the builder
 // left with OK raises no change alert and moves no figure of the house, nor
 // a code of its model; Energy Upgrade left with OK makes no upgrade case.
+// Moved on Main Selectors, the house reports the province it is moved to.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,12 +51,26 @@ struct Plan {
     int units = 0;  // the units list's index: metric, imperial, US
 };
 
+// A home folder of the plain host whose reports are in French.
+const std::filesystem::path& frenchHostHome() {
+    static const HostHome home;
+    static const bool french =
+        runHost({QStringLiteral("--home"), QString::fromStdString(home.folder.path().string()),
+                 QStringLiteral("language"), QStringLiteral("fr")})
+            .exit == 0;
+    EXPECT_TRUE(french);
+    return home.folder.path();
+}
+
 // The house report the plain host writes of `house` into `report`, line by
-// line (without the line ends).
-std::vector<std::string> houseReport(const std::filesystem::path& house, const std::filesystem::path& report) {
-    const HostRun run = runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
-                                 QString::fromStdString(house.string()), QStringLiteral("calc"), QStringLiteral("report"),
-                                 QString::fromStdString(report.string())});
+// line (without the line ends), in French with `french`.
+std::vector<std::string> houseReport(const std::filesystem::path& house, const std::filesystem::path& report,
+                                     bool french = false) {
+    QStringList arguments{QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                          QString::fromStdString(house.string()), QStringLiteral("calc"), QStringLiteral("report"),
+                          QString::fromStdString(report.string())};
+    if (french) arguments = QStringList{QStringLiteral("--home"), QString::fromStdString(frenchHostHome().string())} + arguments;
+    const HostRun run = runHost(arguments);
     EXPECT_EQ(run.exit, 0) << run.err;
     std::vector<std::string> lines;
     std::ifstream in(report);
@@ -62,13 +78,23 @@ std::vector<std::string> houseReport(const std::filesystem::path& house, const s
     return lines;
 }
 
+// The labels of the report's weather location and of the client's address,
+// as the report file holds them (French in Windows-1252).
+struct ReportLabels {
+    std::string weather, address;
+};
+const ReportLabels kEnglishReport{"Weather location: ", "Address:"};
+const ReportLabels kFrenchReport{"Emplacement m\xe9t\xe9o : ", "Adresse :"};
+
 // The report's weather location and the client's province (on the line
 // after the address, without a city).
-std::pair<std::string, std::string> reportedPlaces(const std::vector<std::string>& report) {
+std::pair<std::string, std::string> reportedPlaces(const std::vector<std::string>& report,
+                                                   const ReportLabels& labels = kEnglishReport) {
     std::pair<std::string, std::string> places;
     for (std::size_t k = 0; k + 1 < report.size(); ++k) {
-        if (report[k].rfind("Weather location: ", 0) == 0 && places.first.empty()) places.first = report[k].substr(18);
-        if (report[k] == "Address:" && places.second.empty())
+        if (report[k].rfind(labels.weather, 0) == 0 && places.first.empty())
+            places.first = report[k].substr(labels.weather.size());
+        if (report[k] == labels.address && places.second.empty())
             places.second = report[k + 1].substr(report[k + 1].find_first_not_of(' '));
     }
     return places;
@@ -426,6 +452,59 @@ TEST_F(MadeHouseInBuilder, OpensAsMadeAndOkMovesNothing) {
         if (row.year == nullptr) { EXPECT_EQ(hostResults(house), before); }
         expectPlaces();
     }
+}
+
+// A house moved on Main Selectors to Alberta, Edmonton Airport (OK asks
+// nothing; Ctrl+S) and its report written again: its client's province
+// follows the region, whatever made the house: quick (the Prince George
+// house in US units), the wizard there, the pages (File New there); the
+// quick and wizard houses' reports said "British Columbia", the province
+// they were made in kept as if picked. A province the description gives
+// stays. Moved in English and in French, the report in that language.
+TEST_F(MadeHouseInBuilder, AMovedHousesProvinceFollowsItsRegion) {
+    constexpr int kAlberta = 1;  // the regions list's index
+    const char* const princeGeorge = "QemOpt(36) = 11\n";
+    const std::string quick = std::string("Library = \"LVSTD.SLB\"\nQemOpt(6) = 3\nQemOpt(2) = 1999\nQemOpt(3) = 1\n"
+                                          "QemRel(1) = 52\nQemRel(2) = 30\nQemOpt(7) = 10\n") + princeGeorge;
+    const std::string given = quick + "QemOpt(149) = 1\nQemOpt(150) = 1\n";
+    const std::string wizard = "iWizard(1) = 11\n";
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        const bool french = std::string(language) == "fr";
+        const char* const britishColumbia = french ? "Colombie-Britannique" : "British Columbia";
+        const std::string l = language;
+        const std::string names[] = {"PGQUICK" + l, "PGWIZARD" + l, "PGPAGES" + l, "PGGIVEN" + l};
+        const MadeHouse rows[] = {
+            {Maker::Quick, {names[0].c_str(), quick.c_str(), britishColumbia, "Prince George", 0}},
+            {Maker::Wizard, {names[1].c_str(), wizard.c_str(), britishColumbia, "Prince George", 0}},
+            {Maker::FileNew, {names[2].c_str(), "", britishColumbia, "Prince George", 0}},
+            {Maker::Quick, {names[3].c_str(), given.c_str(), britishColumbia, "Prince George", 0}, nullptr,
+             britishColumbia},
+        };
+        const std::string edmonton = french ? "Edmonton (a\xe9roport)  Alberta" : "Edmonton Airport  Alberta";
+        for (const MadeHouse& row : rows) {
+            SCOPED_TRACE(row.plan.name);
+            const std::filesystem::path house = made(row);
+            DialogDriver driver;
+            driver.whenSheetOpens([french](ui::PropertySheet& s) {
+                lumiva::CQEMPG1* selectors = dynamic_cast<lumiva::CQEMSHT&>(s).mainSelectors();
+                selectors->controlAs<QComboBox>(lumiva::selectors::kRegion)->setCurrentIndex(kAlberta);
+                auto* city = selectors->controlAs<QComboBox>(lumiva::selectors::kCity);
+                city->setCurrentIndex(city->findText(french ? QStringLiteral("Edmonton (a\u00e9roport)")
+                                                            : QStringLiteral("Edmonton Airport")));
+                EXPECT_TRUE(s.pressOK());
+            });
+            app->answers = {house};
+            ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+            EXPECT_EQ(driver.opened(), std::vector<int32_t>{}) << "no alert";
+            ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+            app->closeAllDocuments(true);
+            const std::string province = row.province != nullptr ? row.province : "Alberta";
+            const std::filesystem::path report = folder / "USER" / "MOVED.TXT";
+            EXPECT_EQ(reportedPlaces(houseReport(house, report, french), french ? kFrenchReport : kEnglishReport),
+                      std::make_pair(edmonton, province));
+        }
+    });
 }
 
 }  // namespace

@@ -162,8 +162,11 @@ TEST_F(HouseWizardTest, AnswersIntoTheModel) {
         {"Ottawa Airport, Ontario's 13th location", 1, 55, 26, 13},
         {"Bagotville, Quebec's second after Kuujjuaq", 1, 70, 26, 2},
         {"Bagotville: the region", 1, 70, 1, 6},
-        {"Bagotville: the client's province", 1, 70, 149, 6},
-        {"Bagotville: the mailing province", 1, 70, 150, 6},
+        // The provinces, which the answers do not give, are not picked (0),
+        // as on a house made on the pages, so that they follow the region
+        // when the house is moved (they were the region, 6, and stayed).
+        {"Bagotville: the client's province", 1, 70, 149, 0},
+        {"Bagotville: the mailing province", 1, 70, 150, 0},
         {"floors 2: the half storey's ceilings all sloped", 5, 2, 27, 11},
         {"wood heating: the first wood entry shown", 11, 5, 158, 4},
         {"wood heating: that entry's wood kind", 11, 5, 156, 3},
@@ -181,6 +184,33 @@ TEST_F(HouseWizardTest, AnswersIntoTheModel) {
             EXPECT_NE(QEM001.QemOpt(36), 999);
         }
         answer(c.answerNumber) = kept;
+    }
+}
+
+// What the wizard built is the house builder's as its main selectors were
+// last left: the footprint, in metres, and each selector kept for the
+// change check, so that the next change of one that shapes the house is
+// asked about; in metric and in imperial units. The closed crawl space's
+// walls are the record's foundation wall.
+TEST_F(HouseWizardTest, KeepsWhatItBuiltForTheChangeCheck) {
+    constexpr int kSelectors[10][2] = {{1, 122}, {2, 123}, {3, 124}, {4, 125}, {5, 126},
+                                       {7, 127}, {9, 128}, {26, 129}, {27, 130}, {135, 131}};
+    answer(8) = 9;
+    answer(5) = 4;
+    for (const int units : {1, 2}) {
+        SCOPED_TRACE(units);
+        answer(4) = units;
+        value(1) = units == 1 ? 10.0f : 32.8084f;
+        value(2) = units == 1 ? 8.0f : 26.2467f;
+        ASSERT_EQ(ovtwiz(1), 0);
+        EXPECT_NEAR(QEM001.QemRel(132), 10.0f, 1e-4);
+        EXPECT_NEAR(QEM001.QemRel(133), 8.0f, 1e-4);
+        for (const auto& [selector, kept] : kSelectors) EXPECT_EQ(QEM001.QemOpt(kept), QEM001.QemOpt(selector)) << selector;
+        EXPECT_EQ(QEM001.QemOpt(127), 9);
+        EXPECT_EQ(QEM001.QemOpt(131), 4);
+        EXPECT_EQ(trimmed(LIBREC2.LIBSTR(28).view()), "1610000000");
+        EXPECT_EQ(trimmed(QEM002.QemCod(4).view()), "1610000000");
+        EXPECT_EQ(QEM001.QemOpt(21), 1) << "the wall of the code entered";
     }
 }
 
