@@ -6,6 +6,7 @@
 
 #include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
+#include "core/records/reptch.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/message_boxes.h"
@@ -21,6 +22,13 @@ constexpr int32_t kShortSidesFromAreaMessage = 2206;
 constexpr int32_t kLargestAreaMessage = 2213;
 constexpr int32_t kFoundationTypeList = 545;
 constexpr int32_t kAspectFunction = 9;
+
+// What rounding a measured square's perimeter to a tenth and its area to a
+// whole unit can add to its area, in the house's units: the perimeter's
+// half tenth, P x 0.05 / 8, and the area's half unit.
+constexpr float kPerimeterRounding = 0.05f, kAreaRounding = 0.5f;
+// Pairs of the unit labels: lengths, areas.
+constexpr int32_t kLengthLabel = 1, kAreaLabel = 2;
 
 // Share of the enclosing rectangle a plan covers, by n = (corners - 2) / 2.
 constexpr std::array<float, 5> kFillRatio = {1.0f, 0.90f, 0.85f, 0.82f, 0.80f};
@@ -47,6 +55,10 @@ int32_t cornersOf(int32_t shape) {
     if (shape < 3 || shape > 8) return 4;
     if (shape <= 4) return 2 * shape;
     return 2 * shape - 4;
+}
+
+std::string unitLabel(bool metric, int32_t pair) {
+    return std::string(trimmed(REPTCHC.UNTLBL(metric ? 1 : 2, pair).view()));
 }
 
 void tell(int32_t function, const std::string& text) {
@@ -91,6 +103,19 @@ float qem::planShapeFactor() {
     return std::sqrt(kFillRatio[std::size_t(row - 1)]);
 }
 
+std::optional<float> qem::rectangleRoot(float perimeter, float area) {
+    const float d = perimeter * perimeter - 16.0f * area;
+    if (d >= 0.0f) return std::sqrt(d);
+    const float aboveSquare = -d / 16.0f;
+    if (aboveSquare <= perimeter * kPerimeterRounding / 8.0f + kAreaRounding) return 0.0f;
+    return std::nullopt;
+}
+
+std::string qem::noRectangleText(float perimeter, float area, bool metric) {
+    return composeLine(messageText(kNoRectangleMessage),
+                       {perimeter, unitLabel(metric, kLengthLabel), area, unitLabel(metric, kAreaLabel)});
+}
+
 void qem::footprint(int32_t function, R4& width, R4& depth, R4& area, R4& perimeter, int32_t& status) {
     float w = width, d = depth, a = area, p = perimeter;
     DIMENSIONSF(function, w, d, a, p, status);
@@ -129,14 +154,12 @@ void DIMENSIONSF(const int32_t& function, float& width, float& depth, float& are
     }
     case Family::Sides: {
         const float f = qem::planShapeFactor();
-        const float d = perimeter * perimeter - 16.0f * area;
-        if (d < 0.0f) {
-            tell(function, composeLine(messageText(kNoRectangleMessage), {perimeter, area}));
-            status = function;
+        if (const std::optional<float> s = qem::rectangleRoot(perimeter, area)) {
+            depth = (perimeter + *s) / (4.0f * f);
+            width = (perimeter - *s) / (4.0f * f);
         } else {
-            const float s = std::sqrt(d);
-            depth = (perimeter + s) / (4.0f * f);
-            width = (perimeter - s) / (4.0f * f);
+            tell(function, qem::noRectangleText(perimeter, area, metric));
+            status = function;
         }
         break;
     }

@@ -85,6 +85,16 @@ TakenSelections takenSelections() {
     return taken;
 }
 
+// A new plan shape, taken after the foundation type and the units: the
+// footprint's pair its entry mode does not take follows it, so the
+// Dimensions dialog, the change check and the house are those of the new
+// shape.
+void takePlanShape(int32_t shape) {
+    if (QEM001.QemOpt(5) == shape) return;
+    QEM001.QemOpt(5) = shape;
+    footprintFollowsPlanShape();
+}
+
 }  // namespace
 
 void applyStoreyTable(Qem001Record& m) {
@@ -181,7 +191,6 @@ void CQEMPG1::StoreToModel() {
     m.QemOpt(135) = floors_ + 1;
     applyStoreyTable(m);
     m.QemOpt(4) = attachment_ + 1;
-    m.QemOpt(5) = plan_ + 2;
     m.QemOpt(6) = units_ + 1;
     m.QemOpt(7) = foundation_ + 1;
     m.QemOpt(9) = orientation_ + 1;
@@ -193,6 +202,7 @@ void CQEMPG1::StoreToModel() {
         m.QemOpt(81) = 0;
         m.QemOpt(82) = 0;
     }
+    takePlanShape(plan_ + 2);
 }
 
 bool CQEMPG1::CommitPage() {
@@ -453,7 +463,7 @@ void CQEMPG1::onLibrary() {
 void CQEMPG1::onDimensions() {
     updateData(true);
     QEM001.QemOpt(6) = units_ + 1;
-    QEM001.QemOpt(5) = plan_ + 2;
+    takePlanShape(plan_ + 2);
     if (isWalkout(foundation_)) {
         if (walkoutDimensionsUnset()) {
             int32_t status = -1;

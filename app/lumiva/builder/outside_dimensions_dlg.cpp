@@ -57,7 +57,36 @@ int32_t convert(int32_t function, float& width, float& depth, float& area, float
     return status;
 }
 
+bool sidesWithinTheForm(float width, float depth) {
+    return width >= kSide.low && width <= kSide.high && depth >= kSide.low && depth <= kSide.high;
+}
+
 }  // namespace
+
+FootprintSizes modelFootprint() {
+    const Qem001Record& m = QEM001;
+    return {m.QemRel(1), m.QemRel(2), m.QemRel(92), m.QemRel(93)};
+}
+
+bool followPlanShape(FootprintSizes& sizes) {
+    const bool byPerimeter = QEM001.QemOpt(80) == 1;
+    FootprintSizes worked = sizes;
+    const int32_t function = byPerimeter ? kPerimeterAreaQuietly : kWidthDepthQuietly;
+    if (convert(function, worked.width, worked.depth, worked.area, worked.perimeter) != 0) return false;
+    if (byPerimeter && !sidesWithinTheForm(worked.width, worked.depth)) return false;
+    sizes = worked;
+    return true;
+}
+
+void footprintFollowsPlanShape() {
+    FootprintSizes sizes = modelFootprint();
+    if (!followPlanShape(sizes)) return;
+    Qem001Record& m = QEM001;
+    m.QemRel(1) = sizes.width;
+    m.QemRel(2) = sizes.depth;
+    m.QemRel(92) = sizes.area;
+    m.QemRel(93) = sizes.perimeter;
+}
 
 int32_t walkoutType(bool ponyWalls, bool withSlab) { return (ponyWalls ? 2 : 0) + (withSlab ? 2 : 1); }
 
@@ -92,10 +121,12 @@ bool COutsideDimensionsDlg::onInitDialog() {
     setControlText(kOutsideAreaLabel, unitLabel(UnitQuantity::Area));
     if (QEM001.QemOpt(80) == 1) OnPerimeterArea();
     else OnWidthDepth();
-    area_ = QEM001.QemRel(92);
-    perimeter_ = QEM001.QemRel(93);
-    width_ = QEM001.QemRel(1);
-    depth_ = QEM001.QemRel(2);
+    FootprintSizes sizes = modelFootprint();
+    followPlanShape(sizes);
+    area_ = sizes.area;
+    perimeter_ = sizes.perimeter;
+    width_ = sizes.width;
+    depth_ = sizes.depth;
     ponyWalls_ = basement && QEM001.QemOpt(83) == kPonyWallsIncluded ? 1 : 0;
     enableControl(kPonyWalls, basement);
     updateData(false);

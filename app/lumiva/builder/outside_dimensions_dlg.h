@@ -22,11 +22,28 @@ inline constexpr int kWidthDepth = 1021, kPerimeterArea = 1022, kPicture = 1113,
 inline constexpr int kWalkoutPonyWalls = 1847, kWithSlab = 1000, kWithoutSlab = 1001, kMeasured = 1882, kHeight = 1843;
 inline constexpr int kLengths[] = {1839, 1840, 1841, 1842};
 inline constexpr int kDepths[] = {1844, 1845, 1846, 1024, 1025};
-// DIMENSIONSF: width and depth to area and perimeter and back; L1 and L2 of
-// a walkout likewise; measured area and perimeter to L1 and L2 quietly.
-inline constexpr int32_t kFromWidthDepth = 1, kFromPerimeterArea = 2, kFromWalkoutSides = 5, kFromMeasured = 6,
-                         kMeasuredQuietly = 8;
+// DIMENSIONSF: width and depth to area and perimeter and back, shown or
+// quietly; L1 and L2 of a walkout likewise; measured area and perimeter to
+// L1 and L2 quietly.
+inline constexpr int32_t kFromWidthDepth = 1, kFromPerimeterArea = 2, kWidthDepthQuietly = 3,
+                         kPerimeterAreaQuietly = 4, kFromWalkoutSides = 5, kFromMeasured = 6, kMeasuredQuietly = 8;
 }  // namespace dimensions
+
+// The footprint of the house outside a walkout, in the house's units:
+// QemRel(1), QemRel(2), QemRel(92), QemRel(93).
+struct FootprintSizes {
+    float width = 0, depth = 0, area = 0, perimeter = 0;
+};
+FootprintSizes modelFootprint();
+// The pair of `sizes` that the entry mode (QemOpt(80)) does not take,
+// worked out quietly from the pair it takes with the plan shape
+// (QemOpt(5)), as the house file's reader works it out at open: an L-shaped
+// plan of a rectangle's width and depth has a smaller area. False, `sizes`
+// left as they were, when the pair taken makes no footprint of that plan
+// with sides the dialog takes (the dialog's OK then refuses it).
+bool followPlanShape(FootprintSizes& sizes);
+// The model's footprint made to follow its plan shape so.
+void footprintFollowsPlanShape();
 
 // The walkout type: 1 without slab, 2 with; 3 and 4 the same with pony walls.
 int32_t walkoutType(bool ponyWalls, bool withSlab);

@@ -1,11 +1,13 @@
 #include "core/quickentry/generator/footprint.h"
 
 #include <cmath>
+#include <optional>
 
+#include "core/quickentry/footprint_dimensions.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
-#include "core/services/alerts/compose.h"
 #include "core/services/alerts/message_boxes.h"
-#include "core/services/texts/text_store.h"
+#include "core/services/units/length_constants.h"
 
 namespace ovt::generator {
 
@@ -15,13 +17,18 @@ void FootPrint(float shape, float& width, float& depth, float& area, int32_t& st
     if (m.QemOpt(80) == 1) {
         const float a = m.QemRel(92);
         const float p = m.QemRel(93);
-        const float d = p * p - 16.0f * a;
-        if (d < 0.0f) {
+        // The model is in metres here; the pair is judged, and named, in
+        // the units the house was described in.
+        const bool metric = qem::metricModel();
+        const float toUnits = metric ? 1.0f : kFeetPerMetre;
+        const float units = p * toUnits, squareUnits = a * toUnits * toUnits;
+        const std::optional<float> root = qem::rectangleRoot(units, squareUnits);
+        if (!root) {
             status = kNoRectangle;
-            COREMB(composeLine(messageText(kNoRectangle), {p, a}));
+            COREMB(qem::noRectangleText(units, squareUnits, metric));
             return;
         }
-        const float s = std::sqrt(d);
+        const float s = *root / toUnits;
         depth = (p + s) / 4.0f;
         width = (p - s) / 4.0f;
     } else {

@@ -25,6 +25,7 @@ protected:
         QEM001.QemRel(1) = 12.0f;
         QEM001.QemRel(2) = 18.0f;
     }
+    std::string lastBox() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
     static int32_t run(int32_t function, Footprint& f) {
         int32_t status = -1;
         DIMENSIONSF(function, f.width, f.depth, f.area, f.perimeter, status);
@@ -63,6 +64,47 @@ TEST_F(FootprintTest, NoRectangleHasThePerimeterAndArea) {
         EXPECT_EQ(f.width, 5.0f);
         EXPECT_EQ(f.depth, 6.0f);
         EXPECT_EQ(boxes.shown().size(), function == 2 || function == 6 ? 1u : 0u) << function;
+    }
+}
+
+// A square measured and rounded may come out a little above the square's
+// area: up to P / 160 + 0.5 in the house's units it is the square; beyond,
+// refused, the pair named in the house's units.
+TEST_F(FootprintTest, AMeasuredSquaresRoundedPairIsTheSquare) {
+    struct Case {
+        int32_t units;  // QemOpt(6)
+        float perimeter, area;
+        float side;         // the square's, 0 when refused
+        const char* named;  // the refusal's pair, with its units
+    };
+    const Case cases[] = {
+        {1, 39.8f, 99.4f, 9.95f, nullptr},
+        {2, 131.2f, 1076.0f, 32.8f, nullptr},
+        {3, 131.2336f, 1076.3911f, 32.8084f, nullptr},
+        {1, 40.0f, 100.75f, 10.0f, nullptr},  // the bound: 0.25 + 0.5
+        {1, 40.0f, 100.8f, 0.0f, "40.00 m and an area of    100.80 m2"},
+        {2, 131.2f, 1080.0f, 0.0f, "131.20 ft and an area of   1080.00 ft2"},
+        {1, 20.0f, 30.0f, 0.0f, "20.00 m and an area of     30.00 m2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        QEM001.QemOpt(6) = c.units;
+        for (int32_t function : {2, 4}) {
+            boxes.clear();
+            Footprint f{5.0f, 6.0f, c.area, c.perimeter};
+            const int32_t status = run(function, f);
+            if (c.named == nullptr) {
+                EXPECT_EQ(status, 0);
+                EXPECT_NEAR(f.width, c.side, 1e-3f);
+                EXPECT_NEAR(f.depth, c.side, 1e-3f);
+                EXPECT_TRUE(boxes.shown().empty());
+            } else {
+                EXPECT_EQ(status, function);
+                EXPECT_EQ(f.width, 5.0f) << "the sides stay";
+                ASSERT_EQ(boxes.shown().size(), function == 2 ? 1u : 0u);
+                if (function == 2) EXPECT_NE(lastBox().find(c.named), std::string::npos) << lastBox();
+            }
+        }
     }
 }
 

@@ -39,7 +39,7 @@ protected:
     bool runOutside(bool basement, const std::function<void(ui::Dialog&)>& act) {
         DialogDriver driver;
         bool closed = true;
-        driver.whenOpens(lumiva::kOutsideDimensionsTemplate, [&](ui::Dialog& d) {
+        driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [&](ui::Dialog& d) {
             act(d);
             click(&d, ui::kIdOk);
             closed = !d.isVisible();
@@ -60,7 +60,9 @@ TEST_F(OutsideDimensions, BothModesConvertByThePlanShape) {
         type(&d, dim::kWidth, "10");
         type(&d, dim::kDepth, "8");
     }));
-    EXPECT_EQ(functions, (std::vector<int32_t>{dim::kFromWidthDepth}));
+    // Opening works out, quietly, the pair the mode does not take for the
+    // plan shape; OK converts the pair typed.
+    EXPECT_EQ(functions, (std::vector<int32_t>{dim::kWidthDepthQuietly, dim::kFromWidthDepth}));
     EXPECT_FLOAT_EQ(QEM001.QemRel(92), 80.0f);
     EXPECT_FLOAT_EQ(QEM001.QemRel(93), 36.0f);
     EXPECT_EQ(QEM001.QemOpt(80), 0);
@@ -105,6 +107,69 @@ TEST_F(OutsideDimensions, RefusalsKeepTheDialogOpenAndWriteNothing) {
     EXPECT_FLOAT_EQ(QEM001.QemRel(1), before.QemRel(1));
     EXPECT_FLOAT_EQ(QEM001.QemRel(92), before.QemRel(92));
     EXPECT_EQ(QEM001.QemOpt(80), 1);
+}
+
+// Opened on a plan shape whose perimeter and area make no footprint the
+// dialog takes (an L of 1,000 m and 9,600 m2, 506 m deep), the sizes stay
+// as they were and OK refuses the pair.
+TEST_F(OutsideDimensions, APairTheNewPlanCannotMakeKeepsTheSizes) {
+    QEM001.QemOpt(5) = 3;  // L-shaped
+    QEM001.QemOpt(80) = 1;
+    QEM001.QemRel(1) = 20.0f;
+    QEM001.QemRel(2) = 480.0f;
+    QEM001.QemRel(93) = 1000.0f;
+    QEM001.QemRel(92) = 9600.0f;
+    EXPECT_FALSE(runOutside(true, [this](ui::Dialog& d) {
+        EXPECT_EQ(text(&d, dim::kDepth), "480.00");
+        EXPECT_EQ(text(&d, dim::kPerimeter), "1000.00");
+        EXPECT_TRUE(boxes.shown().empty()) << "opening is quiet";
+    }));
+    EXPECT_NE(lastBox().find("between 2 and 500"), std::string::npos) << lastBox();
+    EXPECT_FLOAT_EQ(QEM001.QemRel(2), 480.0f);
+}
+
+// A square measured and rounded, its area a little above the square's of
+// its perimeter, is taken as the square; a pair beyond the rounding is
+// refused, named in the house's units, in either language.
+TEST_F(OutsideDimensions, AMeasuredSquareIsTakenAndAPairBeyondItNamedInItsUnits) {
+    struct Case {
+        int32_t units;
+        const char *perimeter, *area;
+        float side;  // 0: refused
+        const char *english, *french;  // the refusal (the core's French text is in its own code page)
+    };
+    const Case cases[] = {
+        {1, "39.8", "99.4", 9.95f, nullptr, nullptr},
+        {3, "131.2", "1076", 32.8f, nullptr, nullptr},
+        {1, "39.8", "100.5", 0.0f, "perimeter of     39.80 m and an area of    100.50 m2.",
+         "de     39.80 m et une surface de    100.50 m2."},
+        {3, "131.2", "1080", 0.0f, "perimeter of    131.20 ft and an area of   1080.00 ft2.",
+         "de    131.20 pi et une surface de   1080.00 pi2."},
+    };
+    inBothLanguages([&](const char* language) {
+        const bool french = std::string(language) == "fr";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.perimeter + ", " + c.area);
+            QEM001.QemOpt(6) = c.units;
+            QEM001.QemOpt(80) = 1;
+            QEM001.QemRel(1) = 40.0f;
+            QEM001.QemRel(2) = 30.0f;
+            boxes.clear();
+            const bool closed = runOutside(true, [&](ui::Dialog& d) {
+                type(&d, dim::kPerimeter, c.perimeter);
+                type(&d, dim::kArea, c.area);
+            });
+            EXPECT_EQ(closed, c.side > 0.0f) << lastBox();
+            if (closed) {
+                EXPECT_NEAR(QEM001.QemRel(1), c.side, 1e-3f);
+                EXPECT_NEAR(QEM001.QemRel(2), c.side, 1e-3f);
+                EXPECT_TRUE(boxes.shown().empty()) << lastBox();
+            } else {
+                EXPECT_NE(lastBox().find(french ? c.french : c.english), std::string::npos) << lastBox();
+                EXPECT_FLOAT_EQ(QEM001.QemRel(1), 40.0f) << "nothing written";
+            }
+        }
+    });
 }
 
 // The walkout's sizes, taken as typed, are held to what any house has.

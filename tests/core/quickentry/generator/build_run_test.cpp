@@ -120,7 +120,8 @@ TEST_F(DefaultHouseRunTest, FootprintByAreaAndPerimeter) {
             EXPECT_NEAR(QEM001.QemRel(98), 18.0f, 1e-3);
             EXPECT_NEAR(QEM001.QemRel(21), 216.0f, 1e-2);
         } else {
-            EXPECT_TRUE(boxHolds("No rectangle has a perimeter of     58.00 and an area of    216.00"));
+            // The pair named with its units.
+            EXPECT_TRUE(boxHolds("No rectangle has a perimeter of     58.00 m and an area of    216.00 m2"));
         }
     }
 }

@@ -1,0 +1,62 @@
+// Houses made as a user makes them with the plain host (quick, build,
+// or wizard; rates, save) and opened in Lumiva with File Open, their house builder
+// cancelled, to be changed in the builder and set against the same house
+// made anew with the new choices.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lumiva/builder/builder_fixture.h"
+#include "lumiva/host_costs.h"
+#include "platform/ui/framework_commands.h"
+#include "platform/ui/testing/dialog_driver.h"
+
+namespace ovt::testing {
+
+class SavedHousePages : public BuilderPages {
+protected:
+    // The house quick makes of `lines`, built, priced at the Ontario rates
+    // and saved under USER as `name`.HDF.
+    std::filesystem::path made(const std::string& name, const std::string& lines) {
+        return madeBy({QStringLiteral("quick"), written(name, lines), QStringLiteral("build")}, name);
+    }
+    // The same of the wizard's answers `lines`.
+    std::filesystem::path madeByWizard(const std::string& name, const std::string& lines) {
+        return madeBy({QStringLiteral("wizard"), written(name, lines)}, name);
+    }
+    // The plain host's `making`, the house priced at the Ontario rates and
+    // saved under USER as `name`.HDF.
+    std::filesystem::path madeBy(const QStringList& making, const std::string& name) {
+        const std::filesystem::path house = folder / "USER" / (name + ".HDF");
+        QStringList arguments = QStringList{QStringLiteral("--type"), QStringLiteral("2001")} + making;
+        arguments << QStringLiteral("rates") << QStringLiteral("ON-EL23") << QStringLiteral("ON-NG23")
+                  << QStringLiteral("ON-OI23") << QStringLiteral("ON-PR23") << QStringLiteral("ON-WD23")
+                  << QStringLiteral("save") << QString::fromStdString(house.string());
+        const HostRun run = runHost(arguments);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        return house;
+    }
+    QString written(const std::string& name, const std::string& lines) const {
+        const std::filesystem::path text = folder / "USER" / (name + ".txt");
+        std::ofstream(text) << lines;
+        return QString::fromStdString(text.string());
+    }
+
+    // File Open, its house builder cancelled.
+    void open(const std::filesystem::path& house) {
+        app->closeAllDocuments(true);
+        DialogDriver opening;
+        opening.whenSheetOpens([](ui::PropertySheet& s) { s.pressCancel(); });
+        app->answers = {house};
+        ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    }
+};
+
+}  // namespace ovt::testing
