@@ -10,6 +10,8 @@ namespace ovt::report {
 void writeHeading(Description& d);
 // The general data of the house (flag 1).
 void writeGeneralData(Description& d);
+// The plan shape (list 544) and the orientation of the front (list 34).
+void writePlanAndFront();
 // The thermal mass line of the general data (its level's text, or a
 // diagnostic for a level outside 1..4).
 void writeThermalMass(const Description& d);

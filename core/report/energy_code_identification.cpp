@@ -28,17 +28,14 @@ enum Text : int32_t {
     kClient = 2115,
     kMailingAddress = 2116,
     kHouseType = 1363,
-    kPlanAndFront = 1371,
     kSoilAndWaterTable = 1367,
     kMassFraction = 1514,
 };
 enum List : int32_t {
     kSoils = 2,
-    kOrientations = 34,
     kHouseTypes = 62,
     kStoreys = 63,
     kWaterTables = 681,
-    kPlanShapes = 1054,
 };
 
 }  // namespace
@@ -67,7 +64,7 @@ void writeEnergyCodeIdentification(const Description& d) {
                                         c.MALPC, ECODEC.houseText, c.Company});
     }
     writeNumbered(kHouseType, {d.S, listItemText(kHouseTypes, r.GenDes(1)), listItemText(kStoreys, r.GenDes(2))});
-    writeNumbered(kPlanAndFront, {listItemText(kPlanShapes, r.GenDes(68)), listItemText(kOrientations, r.GenDes(69))});
+    writePlanAndFront();
     writeNumbered(kSoilAndWaterTable, {listItemText(kSoils, r.GenDes(5)), listItemText(kWaterTables, r.GenDes(79))});
     writeThermalMass(d);
     writeNumbered(kMassFraction, {CALDAT.EffMF});

@@ -68,13 +68,15 @@ constexpr float kAllowedLeakageMetric = 2.0f;     // cm2 of leakage area per m2 
 constexpr float kAllowedLeakageImperial = 0.02881f;  // the same in in2/ft2
 constexpr float kMarginTolerance = 0.1f;          // MJ of design energy above the reference that still comply
 constexpr float kMegajoulesPerKilowattHour = 3.6f;
+constexpr std::size_t kWattsLabel = 8;            // W, or Btu/h
 
 // The unit system of the report and what it shows values with.
 struct Units {
     bool metric = true;
     float area = 1.0f;
     float rsi = 1.0f;
-    std::string rsiLabel, areaLabel, uName, leakageLabel;
+    float power = 1.0f;  // the calculation's watts to the report's power unit
+    std::string rsiLabel, areaLabel, uName, leakageLabel, powerLabel, envelopeAreaLabel;
 };
 
 std::string labelText(int32_t system, std::size_t n, std::size_t length) {
@@ -88,9 +90,12 @@ Units reportUnits() {
     if (!u.metric) {
         u.area = CONDAT.CNVFAC(kSquareMetresToSquareFeet);
         u.rsi = CONDAT.CNVFAC(kRsiToR);
+        u.power = CONDAT.CNVFAC(kWattsToBtuPerHour);
     }
     u.rsiLabel = labelText(system, 5, 3);
     u.areaLabel = labelText(system, 2, 3);
+    u.envelopeAreaLabel = trimmed(REPTCHC.UNTLBL(std::size_t(system), 2).view());
+    u.powerLabel = trimmed(REPTCHC.UNTLBL(std::size_t(system), kWattsLabel).view());
     u.uName = listItemText(kUValueUnits, system).substr(0, 16);
     const int32_t leakageLength = std::clamp<int32_t>(ECODEA.unitLabelLength(22), 0, 8);
     u.leakageLabel = labelText(system, 22, std::size_t(leakageLength));
@@ -135,8 +140,10 @@ float recorded(Case c, Quantity q, std::size_t group, int32_t number) {
     return ECODEA.ecCmp(c, q, group, std::size_t(number));
 }
 
-void designValues(std::string_view mark) {
-    writeNumbered(kDesignValues, {mark, CALDAT.DESHTL, CALDAT.Sarea});
+// The design heat loss, held in watts, and the envelope area, held in the
+// house's units as the report shows them.
+void designValues(std::string_view mark, const Units& u) {
+    writeNumbered(kDesignValues, {mark, CALDAT.DESHTL * u.power, u.powerLabel, CALDAT.Sarea, u.envelopeAreaLabel});
     if (RAWCHR.HTPUMP(1) == 'Y') {
         writeNumbered(kHeatPumpPerformance, {HEATPM.Cop});
     } else {
@@ -236,7 +243,7 @@ void EcdRptReq(std::string_view mark) {
     const Verdicts verdicts = verdictTexts();
     const Units units = reportUnits();
     const bool valid = RAWDAT.resultsFlag() > 0;
-    if (DEVICE.RptFlag(11) == 1 && valid) designValues(mark);
+    if (DEVICE.RptFlag(11) == 1 && valid) designValues(mark, units);
     if (DEVICE.RptFlag(14) != 1 || !valid) return;
     writeNumbered(kTablesHeading, {mark});
     componentGroups(lead, units, verdicts);

@@ -23,6 +23,7 @@
 #include "core/report/fuel_rate_listing.h"
 #include "core/report/rating_summary.h"
 #include "core/report/report_lines.h"
+#include "core/report/report_units.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/fuel/rate_picks.h"
 #include "core/services/text_helpers.h"
@@ -122,7 +123,7 @@ void writeFuelUse(std::string_view secMark) {
     const int32_t u = metric() ? 1 : 2;
     for (int32_t f : kFuelOrder) {
         if (SUMMR1.fuelUse(f, 5) <= kLeastFuelUse) continue;
-        std::vector<format::Value> items{fuelName(f), trimmed(REPTCHC.UNTLBL(u, 12 + f).view())};
+        std::vector<format::Value> items{fuelName(f), std::string(trimmed(report::reportUnitLabel(u, 12 + f)))};
         for (int32_t j = 1; j <= 5; ++j) items.emplace_back(SUMMR1.fuelUse(f, j));
         report::writeNumbered(f == kWood ? kFuelUseWood : kFuelUse, items);
     }

@@ -4,6 +4,7 @@
 #include "core/records/energy_code.h"
 #include "core/records/parm.h"
 #include "core/records/reptch.h"
+#include "core/report/report_units.h"
 #include "core/report/systems_section.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/format/format.h"
@@ -22,7 +23,7 @@ constexpr std::string_view kWatts = "W";
 }  // namespace
 
 std::string EnergySection::label(int32_t n, std::size_t length) const {
-    return std::string(REPTCHC.UNTLBL(u, n).view().substr(0, length));
+    return report::reportUnitLabel(u, n, length);
 }
 
 std::string EnergySection::cell(float value) const {

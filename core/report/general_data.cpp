@@ -101,6 +101,11 @@ void writeThermalMass(const Description& d) {
     writeNumbered(kThermalMassFirst + level, {d.M, label, std::string_view(&CTLCHR.HSELET(std::size_t(level)), 1)});
 }
 
+void writePlanAndFront() {
+    writeNumbered(kPlanAndFront,
+                  {listItemText(kPlanShapes, RAWDAT.GenDes(68)), listItemText(kOrientations, RAWDAT.GenDes(69))});
+}
+
 void writeGeneralData(Description& d) {
     RawdatRecord& r = RAWDAT;
     RawchrRecord& c = RAWCHR;
@@ -111,7 +116,7 @@ void writeGeneralData(Description& d) {
         writeNumbered(kMailingAddress,
                       {c.MALADR(), c.MALCTY, provinceName(kMailingProvinceWord, c.MALPRV, d.french), c.MALPC});
     writeNumbered(kHouseType, {d.S, listItemText(kHouseTypes, r.GenDes(1)), listItemText(kStoreys, r.GenDes(2))});
-    writeNumbered(kPlanAndFront, {listItemText(kPlanShapes, r.GenDes(68)), listItemText(kOrientations, r.GenDes(69))});
+    writePlanAndFront();
     writeNumbered(kYearBuilt, {yearBuilt()});
     writeNumbered(kAbsorptances, {listItemText(kAbsorptanceOptions, r.GenDes(14)), r.RAWV11(),
                                   listItemText(kAbsorptanceOptions, r.RAWV12()), r.AtcVal(7)});

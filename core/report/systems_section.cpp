@@ -3,6 +3,7 @@
 #include "core/records/condat.h"
 #include "core/records/energy_code.h"
 #include "core/records/reptch.h"
+#include "core/report/report_units.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/texts/text_store.h"
 
@@ -22,7 +23,7 @@ std::string messageWord(int32_t number, std::size_t length) {
 }
 
 std::string SystemsSection::label(int32_t n, std::size_t length) const {
-    return std::string(REPTCHC.UNTLBL(metric ? 1 : 2, n).view().substr(0, length));
+    return reportUnitLabel(metric ? 1 : 2, n, length);
 }
 
 std::string SystemsSection::flowLabel() const { return std::string(trimmed(label(20))); }

@@ -101,6 +101,23 @@ std::string exampleCodeHouse() {
     return testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt");
 }
 
+// The design heat loss and the envelope area of a report line, each with
+// its unit: "Design heat loss   12967.5 W   Envelope area     731.9 m2".
+struct DesignValues {
+    float loss = 0.0f, area = 0.0f;
+    std::string lossUnit, areaUnit;
+};
+
+DesignValues designValues(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find("\n" + label + " ");
+    if (at == std::string::npos) return {};
+    std::istringstream line(text.substr(at + label.size() + 2, text.find('\n', at + 1) - at - label.size() - 2));
+    std::vector<std::string> words;
+    for (std::string w; line >> w;) words.push_back(w);
+    if (words.size() < 4) return {};
+    return {std::stof(words[0]), std::stof(words[words.size() - 2]), words[1], words.back()};
+}
+
 // The example house meets the code's requirements at its code city: the
 // run calculates both houses, prints their energies and the verdict, and
 // its report states the same margin and verdict. Made in imperial or US
@@ -111,7 +128,11 @@ std::string exampleCodeHouse() {
 // the equipment built, as the house report does: the house's condensing
 // gas furnace, or oil's combination system and its space heater (built as
 // that system), which before were named an air-source heat pump with the
-// burner's efficiency as the COP.
+// burner's efficiency as the COP. The plan shape is the example's
+// rectangle. The design heat loss is in the report's power unit (it was
+// in watts whatever the units, with no unit named), the envelope area
+// with its unit: the imperial and US figures are the metric ones through
+// their factors. The trailer names the report's units, US units apart.
 TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
     struct Case {
         const char* units;  // QemOpt(6): 1 metric, 2 imperial, 3 US
@@ -119,22 +140,33 @@ TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
         const char* heating;  // oil's heating entry QemOpt(11); none: the example's condensing gas furnace
         const char* verdict;
         std::vector<std::string> rows;  // of the report: its thermal mass line, a foundation's rows, the heating line
+        const char* designLabel;
+        std::vector<std::string> designUnits;  // of the design heat loss and of the envelope area
     };
     const std::string oilCombination = "QemOpt(10) = 3\nQemOpt(11) = ";
+    const char* const english = "Design heat loss";
+    const char* const french = "Déperdition de calcul";
     const Case cases[] = {
         {"1", "en", "", "The house complies with the energy code.",
          {"\nThermal mass level: Light\r\n", "\n  Slab Floor  RSI", "\n  Walls  RSI", "End of report.",
-          "\nPrimary Natural gas Condensing furnace or boiler\r\n"}},
+          "\nPrimary Natural gas Condensing furnace or boiler\r\n", "\nPlan shape: Rectangular\r\n",
+          "\nValues in metric units.\r\n"},
+         english, {"W", "m2"}},
         {"2", "fr", "", "La maison est conforme au code",
          {"\nNiveau de masse thermique : L", "\n  Dalle  R", "\n  Murs   R",
-          "\nPrimaire Gaz naturel Fournaise ou chaudière à condensation\r\n"}},
-        {"3", "en", "", "The house complies with the energy code.", {"\nThermal mass level: Light\r\n"}},
+          "\nPrimaire Gaz naturel Fournaise ou chaudière à condensation\r\n",
+          "\nForme du plan : Rectangulaire\r\n", "\nValeurs en unités impériales.\r\n"},
+         french, {"Btu/h", "pi2"}},
+        {"3", "en", "", "The house complies with the energy code.",
+         {"\nThermal mass level: Light\r\n", "\nValues in US units.\r\n"}, english, {"Btu/h", "ft2"}},
         {"1", "en", "11", "The house complies with the energy code.",
-         {"\nPrimary Oil         Combination system\r\n", "\nSteady-state efficiency "}},
+         {"\nPrimary Oil         Combination system\r\n", "\nSteady-state efficiency "}, english, {"W", "m2"}},
         {"1", "fr", "12", "La maison est conforme au code",
-         {"\nPrimaire Mazout      Système combiné\r\n", "\nEfficacité en régime permanent "}},
+         {"\nPrimaire Mazout      Système combiné\r\n", "\nEfficacité en régime permanent "}, french,
+         {"W", "m2"}},
     };
     float metricReference = 0.0f, metricDesign = 0.0f;
+    DesignValues metricValues;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("units ") + c.units + " heating " + c.heating);
         const std::string heating = *c.heating ? oilCombination + c.heating + "\n" : "";
@@ -168,6 +200,15 @@ TEST_F(EnergyCodeCommands, TheExampleCodeHouseRunsEndToEnd) {
         EXPECT_NE(text.find(c.verdict), std::string::npos) << text;
         for (const std::string& row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
         EXPECT_EQ(text.find("COP "), std::string::npos) << "no heat pump" << text;
+
+        const DesignValues values = designValues(text, c.designLabel);
+        EXPECT_EQ((std::vector<std::string>{values.lossUnit, values.areaUnit}), c.designUnits) << text;
+        if (!heating.empty()) continue;
+        if (metricValues.loss == 0.0f) metricValues = values;
+        const bool metric = c.designUnits[0] == "W";
+        const float toBtuPerHour = 3.412142f, toSquareFeet = 10.76391f;
+        EXPECT_NEAR(values.loss, metricValues.loss * (metric ? 1.0f : toBtuPerHour), values.loss * 0.001f) << text;
+        EXPECT_NEAR(values.area, metricValues.area * (metric ? 1.0f : toSquareFeet), values.area * 0.001f) << text;
     }
 }
 
@@ -322,6 +363,45 @@ TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {
     EXPECT_NE(opened.out.find("Opened " + house), std::string::npos);
     const testing::HostRun missing = run({"code-open", file("none.ECD")});
     EXPECT_EQ(missing.status, 1);
+}
+
+// Each plan shape of the quick-entry model (QemOpt(5) 2 to 8) is named by
+// the energy-code report as the house report names it, here in English and
+// French by turns; the energy-code report once named it from the
+// supplementary ventilation list ("Exhaust fans" for an L-shaped plan).
+TEST_F(EnergyCodeCommands, TheEnergyCodeReportNamesThePlanShapeAsTheHouseReportDoes) {
+    const struct {
+        const char* english;
+        const char* french;
+    } shapes[] = {
+        {"Rectangular", "Rectangulaire"},
+        {"L-shaped, 6 corners", "En L, 6 coins"},
+        {"T- or U-shaped, 8 corners", "En T ou en U, 8 coins"},
+        {"Other, 6 corners", "Autre, 6 coins"},
+        {"Other, 8 corners", "Autre, 8 coins"},
+        {"Other, 10 corners", "Autre, 10 coins"},
+        {"Other, 12 or more corners", "Autre, 12 coins ou plus"},
+    };
+    for (int shape = 2; shape <= 8; ++shape) {
+        const bool inFrench = shape % 2 == 1;
+        SCOPED_TRACE(shape);
+        const std::string description =
+            files.write("s.txt", exampleCodeHouse() + "QemOpt(5) = " + std::to_string(shape) + "\n").string();
+        const std::string house = file("s.hdf"), codeReport = file("ec.txt"), houseReport = file("house.txt");
+        const testing::HostRun ran =
+            run({"language", inFrench ? "fr" : "en", "quick", description, "build", "save", house, "open", house,
+                 "code-mode", "energy-code", codeReport, "house-mode", "report", houseReport});
+        ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+        std::string code = platform::cp1252ToUtf8(testing::readWhole(codeReport));
+        std::string described = platform::cp1252ToUtf8(testing::readWhole(houseReport));
+        std::erase(code, '\r');
+        std::erase(described, '\r');
+        const std::string label = inFrench ? "Forme du plan :" : "Plan shape:";
+        const std::string plan = lineAndNext(code, label);
+        const auto& named = shapes[shape - 2];
+        EXPECT_EQ(plan.substr(0, plan.find('\n')), label + " " + (inFrench ? named.french : named.english));
+        EXPECT_EQ(plan, lineAndNext(described, label)) << "the plan and the front as the house report has them";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "platform/cp1252.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -312,6 +314,83 @@ TEST_F(ReportCommandTest, ThePoorestWindowsEnergyRatingIsPrinted) {
     const std::string french = testing::readWhole(outputs.path() / "fr.txt");
     EXPECT_NE(french.find("\xC9-124.4, RSI 0.128"), std::string::npos) << "CÉ in Windows-1252";
     EXPECT_EQ(french.find("\xC9*"), std::string::npos);
+}
+
+// The words of `text`, split at blanks.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// The words of the first line of `text` that begins with `start`, past it.
+std::vector<std::string> wordsAfter(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find("\n" + start + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + 1 + start.size();
+    return wordsOf(text.substr(from, text.find('\n', from) - from));
+}
+
+// An oil-heated Fredericton house with an oil water heater of 151.4 L,
+// reported in each unit system in both languages: the trailer names the
+// report's units, and a report in US units names its gallons, of the tank,
+// of the daily hot water and of the oil used, as US gallons (it said "gal",
+// as the imperial report does, and ended "Values in imperial units."). The
+// US figures are the imperial ones in US gallons, the metric ones in litres.
+TEST_F(ReportCommandTest, AReportNamesItsUnitsAndItsGallonsInEachUnitSystem) {
+    struct Case {
+        const char* language;
+        const char* units;
+        const char* gallon;
+        const char* tank;       // the tank volume, and the daily use, in the report's units
+        const char* dailyUse;
+        const char* trailer;
+    };
+    const Case cases[] = {
+        {"en", "M", "L", "151.4", "225.0", "Values in metric units."},
+        {"en", "I", "gal", "33.3", "49.5", "Values in imperial units."},
+        {"en", "U", "US gal", "40.0", "59.4", "Values in US units."},
+        {"fr", "M", "L", "151.4", "225.0", "Valeurs en unités métriques."},
+        {"fr", "I", "gal", "33.3", "49.5", "Valeurs en unités impériales."},
+        {"fr", "U", "gal US", "40.0", "59.4", "Valeurs en unités américaines."},
+    };
+    const std::filesystem::path plan = outputs.path() / "plan.txt";
+    std::ofstream(plan, std::ios::binary) << "QemOpt(36) = 94\nQemOpt(10) = 3\nQemOpt(12) = 3\n";
+    std::vector<std::string> commands{"quick", plan.string(), "build"};
+    for (const Case& c : cases) {
+        for (const char* word : {"language", c.language, "units", c.units, "report"}) commands.emplace_back(word);
+        commands.push_back(output(c.language) + c.units + ".txt");
+    }
+    commands.insert(commands.end(), {"language", "en"});
+    const testing::HostRun result = run(commands);
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    float oil[2][3] = {};  // litres, imperial and US gallons, by language
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.units);
+        const bool french = std::string(c.language) == "fr";
+        std::string text = platform::cp1252ToUtf8(testing::readWhole(output(c.language) + c.units + ".txt"));
+        std::erase(text, '\r');
+        EXPECT_NE(text.find("\n" + std::string(c.trailer) + "\n"), std::string::npos) << text;
+        const std::string gallon = c.gallon;
+        const std::vector<std::string> tankVolume = wordsOf(c.tank + (" " + gallon));
+        const std::vector<std::string> tank = wordsAfter(text, french ? "Réservoir" : "Tank volume");
+        ASSERT_GT(tank.size(), tankVolume.size()) << text;
+        EXPECT_EQ(std::vector<std::string>(tank.begin(), tank.begin() + std::ptrdiff_t(tankVolume.size())), tankVolume);
+        EXPECT_EQ(wordsAfter(text, french ? "Consommation quotidienne" : "Daily use"),
+                  wordsOf(c.dailyUse + (" " + gallon)));
+        const std::vector<std::string> oilUse = wordsAfter(text, french ? "Mazout" : "Oil");
+        ASSERT_GE(oilUse.size(), 6u) << text;
+        EXPECT_EQ(std::vector<std::string>(oilUse.begin(), oilUse.end() - 5), wordsOf(gallon)) << text;
+        oil[french ? 1 : 0][std::string("MIU").find(c.units)] = std::stof(oilUse.back());
+    }
+    const float usGallonsPerImperialGallon = 4.54609f / 3.785411784f, litresPerUsGallon = 3.785411784f;
+    for (const auto& totals : oil) {
+        ASSERT_GT(totals[1], 0.0f);
+        EXPECT_NEAR(totals[2], totals[1] * usGallonsPerImperialGallon, totals[2] * 0.001f);
+        EXPECT_NEAR(totals[0], totals[2] * litresPerUsGallon, totals[0] * 0.001f);
+    }
 }
 
 }  // namespace

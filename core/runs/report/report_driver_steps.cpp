@@ -7,6 +7,7 @@
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
 #include "core/report/report_lines.h"
+#include "core/report/report_units.h"
 #include "core/services/alerts/compose.h"
 #include "core/services/alerts/diagnostic_router.h"
 #include "core/services/alerts/diagnostics.h"
@@ -15,7 +16,7 @@
 namespace ovt::report {
 namespace {
 
-enum Text : int32_t { kTrailerMetric = 1245, kTrailerImperial = 1246, kTrailerEnd = 1247 };
+enum Text : int32_t { kTrailerMetric = 1245, kTrailerImperial = 1246, kTrailerUs = 1244, kTrailerEnd = 1247 };
 
 std::vector<format::Value> flagItems(int32_t count) {
     std::vector<format::Value> items;
@@ -26,6 +27,13 @@ std::vector<format::Value> flagItems(int32_t count) {
 std::string firstRecord(std::string_view fmt, const std::vector<format::Value>& items) {
     const format::Output out = format::write(fmt, std::span<const format::Value>(items));
     return out.records.empty() ? std::string() : out.records.front();
+}
+
+// The trailer line that names the report's units: metric, imperial, or US
+// (whose gallons are US gallons).
+int32_t unitsTrailer() {
+    if (RAWCHR.OUTUNT(1) == 'M') return kTrailerMetric;
+    return usUnitsReport() ? kTrailerUs : kTrailerImperial;
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ void writeTrailer(std::string_view mark) {
     std::vector<format::Value> items{mark};
     for (int k = 0; k < 20; ++k) items.emplace_back("*");
     writeFormat("(/,A1,T30,20A1,/)", items);
-    writeNumbered(RAWCHR.OUTUNT(1) == 'M' ? kTrailerMetric : kTrailerImperial, {});
+    writeNumbered(unitsTrailer(), {});
     writeNumbered(kTrailerEnd, {});
 }
 

@@ -15,7 +15,6 @@ constexpr float kUsToImperialGallons = 0.832674f;  // 3.785411784 / 4.54609
 constexpr float kImperialToUsGallons = 1.20095f;   // 4.54609 / 3.785411784
 constexpr int kUnitsSystemWithGallons = 2;
 constexpr int kGallonLabel = 9;
-constexpr int kPerGallonLabels[] = {12, 15, 16};  // take the label without its first character
 constexpr int kOil = 3;
 constexpr int kPropane = 4;
 
@@ -39,7 +38,7 @@ void GALSET(int32_t mode) {
     GETSTR(kGallonLabels);
     const std::string_view label = REPTCHC.MSGTXT.view().substr(imperial ? 0 : 8, 8);
     REPTCHC.UNTLBL(kUnitsSystemWithGallons, kGallonLabel).assign(label);
-    for (int j : kPerGallonLabels) REPTCHC.UNTLBL(kUnitsSystemWithGallons, j).assign(label.substr(1));
+    for (int j : kSharedGallonLabels) REPTCHC.UNTLBL(kUnitsSystemWithGallons, j).assign(label.substr(1));
     if (mode == kToImperialGallons) rescaleGallonValues(kUsToImperialGallons, units::Direction::ImperialToMetric);
     if (mode == kToUsGallons) rescaleGallonValues(kImperialToUsGallons, units::Direction::MetricToImperial);
 }

@@ -41,6 +41,10 @@ enum GallonMode : int32_t {
 
 void GALSET(int32_t mode);
 
+// The unit labels GALSET gives the gallon of its system without the letter
+// that tells the two gallons apart: tank volumes, oil and propane.
+inline constexpr int32_t kSharedGallonLabels[] = {12, 15, 16};
+
 // The house from one units letter to another; the units word follows.
 void CVUNIT(std::string_view from, std::string_view to);
 

@@ -112,6 +112,29 @@ TEST_F(EnergyCodeEnvelopeTest, TheIdentificationNamesTheHouseItsClientAndItsMail
     EXPECT_EQ(mass[2].size(), 1u);
 }
 
+// The plan shape line names the house's plan from the plan shapes, as the
+// house report does, in either language (the supplementary ventilation
+// list it once read named an L-shaped plan "Exhaust fans").
+TEST_F(EnergyCodeEnvelopeTest, ThePlanShapeLineNamesThePlanShape) {
+    const std::vector<std::string> shapes[] = {
+        {"Rectangular", "L-shaped, 6 corners", "T- or U-shaped, 8 corners", "Other, 6 corners", "Other, 8 corners",
+         "Other, 10 corners", "Other, 12 or more corners"},
+        {"Rectangulaire", "En L, 6 coins", "En T ou en U, 8 coins", "Autre, 6 coins", "Autre, 8 coins",
+         "Autre, 10 coins", "Autre, 12 coins ou plus"},
+    };
+    setAllFlags(2);
+    DEVICE.RptFlag(1) = 1;
+    for (const int16_t language : {int16_t{0}, int16_t{1}}) {
+        useLanguage(language);
+        std::vector<std::string> named;
+        for (int16_t shape = 1; shape <= 7; ++shape) {
+            RAWDAT.GenDes(68) = shape;
+            named.push_back(items(describe(), 1371, 0).at(0));
+        }
+        EXPECT_EQ(named, shapes[language]) << language;
+    }
+}
+
 TEST_F(EnergyCodeEnvelopeTest, WithoutWindowsAndEnvelopeFlagsTheHeatLossSummaryFollowsTheIdentification) {
     element(kCeilingsKind, 1, "Ceiling", "2401591000", "Attic");
     foundation(1, 2, 1);

@@ -17,9 +17,8 @@
 #include "core/records/heatpm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
-#include "core/services/config/language_file.h"
-#include "core/services/texts/text_store.h"
 #include "house_report_fixture.h"
+#include "platform/cp1252.h"
 
 namespace ovt::testing {
 namespace {
@@ -179,13 +178,6 @@ TEST_F(EnergyCodeRequirementsTest, TheHeatingLineShowsTheEfficiencyAsAFraction) 
         {"Y", 0, " Heat pump coefficient of performance    2.75"},
         {"Y", 1, " Coefficient de performance de la thermopompe    2.75"},
     };
-    const auto useLanguage = [](int16_t language) {
-        DEVICE.IODFLT(6) = language;
-        Chars<36> names = textFileTemplate();
-        int32_t loaded = 0;
-        LODLANG(std::span<char, 36>(names.c), loaded);
-        ASSERT_EQ(loaded, 1) << language;
-    };
     RAWDAT.HTGEFF() = 0.92f;
     HEATPM.Cop = 2.75f;
     for (const auto& c : cases) {
@@ -196,7 +188,6 @@ TEST_F(EnergyCodeRequirementsTest, TheHeatingLineShowsTheEfficiencyAsAFraction) 
         EXPECT_NE(std::find(file.begin(), file.end(), c.line), file.end())
             << c.line << "\n" << ::testing::PrintToString(file);
     }
-    useLanguage(0);
 }
 
 TEST_F(EnergyCodeRequirementsTest, AnImperialReportConvertsTheRecordedMetricValues) {
@@ -211,6 +202,47 @@ TEST_F(EnergyCodeRequirementsTest, AnImperialReportConvertsTheRecordedMetricValu
     EXPECT_FLOAT_EQ(std::stof(rows[0].items[8]), 10.0f * a);
     EXPECT_EQ(rows[0].items[1], "R  ");
     EXPECT_EQ(linesOf(lines, 2121)[0].items[3], "0.02881");
+}
+
+// The design heat loss, held in watts, is shown in the report's power
+// unit, and the envelope area, held in the report's units, with its unit:
+// an imperial or US report gives the metric figures through their factors,
+// each unit named, in either language.
+TEST_F(EnergyCodeRequirementsTest, TheDesignHeatLossAndTheEnvelopeAreaNameTheirUnits) {
+    const float toBtuPerHour = CONDAT.CNVFAC(14), toSquareFeet = CONDAT.CNVFAC(4);
+    const struct {
+        const char* units;
+        int16_t language;
+        float loss, area;
+        std::string power, areaUnit, line;
+    } cases[] = {
+        {"M", 0, 14264.6f, 795.6f, "W", "m2", "pDesign heat loss   14264.6 W   Envelope area     795.6 m2"},
+        {"M", 1, 14264.6f, 795.6f, "W", "m2",
+         "pDéperdition de calcul   14264.6 W   Surface de l'enveloppe     795.6 m2"},
+        {"I", 0, 14264.6f * toBtuPerHour, 795.6f * toSquareFeet, "Btu/h", "ft2",
+         "pDesign heat loss   48672.8 Btu/h   Envelope area    8563.8 ft2"},
+        {"U", 1, 14264.6f * toBtuPerHour, 795.6f * toSquareFeet, "Btu/h", "pi2",
+         "pDéperdition de calcul   48672.8 Btu/h   Surface de l'enveloppe    8563.8 pi2"},
+    };
+    DEVICE.RptFlag(14) = 2;
+    CALDAT.DESHTL = 14264.6f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + std::to_string(c.language));
+        RAWCHR.OUTUNT.assign(c.units);
+        CALDAT.Sarea = c.area;  // the house is in the report's units
+        useLanguage(c.language);
+        const std::vector<report::RecordedLine> lines = linesOf(tables(), 2107);
+        ASSERT_EQ(lines.size(), 1u);
+        const Items& items = lines[0].items;
+        ASSERT_EQ(items.size(), 5u);
+        EXPECT_NEAR(std::stof(items[1]), c.loss, c.loss * 1e-6f);
+        EXPECT_EQ(items[2], c.power);
+        EXPECT_NEAR(std::stof(items[3]), c.area, c.area * 1e-6f);
+        EXPECT_EQ(items[4], c.areaUnit);
+        std::vector<std::string> file = reportFile();
+        for (std::string& line : file) line = platform::cp1252ToUtf8(line);
+        EXPECT_NE(std::find(file.begin(), file.end(), c.line), file.end()) << ::testing::PrintToString(file);
+    }
 }
 
 TEST_F(EnergyCodeRequirementsTest, TheSwitchesAndTheRunDecideWhatIsWritten) {

@@ -1,6 +1,7 @@
 #include "house_report_fixture.h"
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 #include "core/house/new_house.h"
@@ -12,7 +13,9 @@
 #include "core/records/fuelc.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/services/config/language_file.h"
 #include "core/services/reports/report_driver.h"
+#include "core/services/texts/text_store.h"
 
 namespace ovt::testing {
 
@@ -26,6 +29,7 @@ struct HouseReportTest::Kept {
 HouseReportTest::HouseReportTest() : kept_(std::make_unique<Kept>()) {}
 
 HouseReportTest::~HouseReportTest() {
+    if (otherLanguage_) useLanguage(0);
     BSMT96C = kept_->bsmt96c;
     CODAT1 = kept_->codat1;
     CODAT2 = kept_->codat2;
@@ -89,6 +93,15 @@ void HouseReportTest::foundation(int32_t i, int32_t type, int32_t form, int32_t 
     BSMT96.iFndatn(i, 4) = walkout;
     BSMT96.iFndatn(i, 11) = 1;
     BSMT96C.FndName(i).assign("Fdn " + std::to_string(i));
+}
+
+void HouseReportTest::useLanguage(int16_t language) {
+    otherLanguage_ = language != 0;
+    DEVICE.IODFLT(6) = language;
+    Chars<36> names = textFileTemplate();
+    int32_t loaded = 0;
+    LODLANG(std::span<char, 36>(names.c), loaded);
+    EXPECT_EQ(loaded, 1) << language;
 }
 
 std::vector<std::string> HouseReportTest::reportFile() const {

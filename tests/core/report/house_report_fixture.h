@@ -45,6 +45,10 @@ protected:
     // configuration 1.
     static void foundation(int32_t i, int32_t type, int32_t form, int32_t walkout = 0);
 
+    // Loads the texts of `language` (0 English, 1 French) in place of those
+    // the core started with; the English texts come back after the test.
+    void useLanguage(int16_t language);
+
     // The report file of the last run (Browse.Rpt), line by line without
     // trailing blanks.
     std::vector<std::string> reportFile() const;
@@ -60,6 +64,7 @@ protected:
 private:
     struct Kept;
     std::unique_ptr<Kept> kept_;
+    bool otherLanguage_ = false;
 };
 
 }  // namespace ovt::testing

@@ -197,6 +197,7 @@ TEST_F(EnergyCodeReportTest, TheTrailerNamesTheUnitsAndTheNotesFollowACompletedR
     const Case cases[] = {
         {"M", 1, 1, {1245, 1247, 2127, 2128, 2129}},
         {"I", 1, 2, {1246, 1247, 2127, 2128, 2129}},
+        {"U", 1, 2, {1244, 1247, 2127, 2128, 2129}},  // US units have a trailer of their own
         {"M", 0, 1, {1245, 1247}},
     };
     for (const Case& c : cases) {
