@@ -101,7 +101,8 @@ void setCodeGlazing(const CodeHouse& house, const WindowRatios& ratios) {
 }
 
 // Ceilings, main walls and exposed floors at the requirement of the kind
-// the check found; a kind the check did not set keeps the design value.
+// the check found, a kind the check did not set keeping the design value;
+// the floor headers at the walls' requirement.
 void setCodeEnvelope(const CodeHouse& house) {
     for (int32_t j = 1; j <= entries(kCeilings); ++j) {
         const int32_t kind = ECODEA.ECRES(1, j);
@@ -111,6 +112,7 @@ void setCodeEnvelope(const CodeHouse& house) {
     for (int32_t j = 1; j <= entries(kMainWalls); ++j) {
         if (ECODEA.ECRES(2, j) > 0) CALDAT.ELANET(kMainWalls, j) = house.rsi(kWallKind);
     }
+    setReferenceHeaders(house.rsi(kWallKind));
     for (int32_t j = 1; j <= entries(kExposedFloors); ++j) {
         const int32_t kind = ECODEA.ECRES(4, j);
         CALDAT.ELANET(kExposedFloors, j) = inTable(kind) ? house.rsi(kind) : kUnsetFloorRsi;
@@ -232,7 +234,9 @@ bool setCodeFoundations(const CodeHouse& house) {
                                                   "<---Boo: (The tables do not allow this selection ? Nov 25/99)"}));
             return false;
         }
-        BSMT96.iFndatn(i, 11) = set;
+        // A walkout stays as designed, its configuration set too: the
+        // foundations are correlated again for the reference.
+        if (type != kWalkoutBasement) BSMT96.iFndatn(i, 11) = set;
         if (type == kSlabOnGrade) {
             BSMT96.floorRsi(std::size_t(i)) = slabFloor(house, c);
             BSMT96C.FndCfgCode(std::size_t(i)).assign("00000");
@@ -247,12 +251,10 @@ bool setCodeFoundations(const CodeHouse& house) {
     return true;
 }
 
-// Massive walls keep the resistance a log wall is credited with; every main
-// wall of the reference house loses its construction code.
+// Massive walls keep the resistance a log wall is credited with.
 void setMassiveWalls(const CodeHouse& house) {
     for (int32_t j = 1; j <= entries(kMainWalls); ++j) {
-        Chars<10>& code = RAWCHR.CmpCod(kMainWalls, j);
-        const std::string_view text = code.view();
+        const std::string_view text = RAWCHR.CmpCod(kMainWalls, j).view();
         float credit = 0.0f;
         if (const std::optional<LogWall> log = logWall(text)) {
             credit = log->thickness > log->thickerThan
@@ -264,7 +266,6 @@ void setMassiveWalls(const CodeHouse& house) {
             if (text.substr(3).find_first_not_of('0') != std::string_view::npos) credit = 0.0f;
         }
         if (credit > 0.01f) CALDAT.ELANET(kMainWalls, j) = credit;
-        code.assign("0000000000");
     }
 }
 
@@ -292,7 +293,9 @@ bool buildReferenceEnvelope(const CodeHouse& house, const WindowRatios& ratios) 
     setCodeEnvelope(house);
     setCodeDoors();
     if (!setCodeFoundations(house)) return false;
+    resistReferenceFoundations();
     setMassiveWalls(house);
+    dropDesignCodes();
     return true;
 }
 

@@ -145,10 +145,10 @@ public:
         design_.emplace();
         ROUTSTR(composeLine("(a,i3)", {" Design house kept ", op_}));
         const bool go = houseCheckedForTheCode();
-        keptCapacity_ = RAWDAT.SHCAP();
+        designCapacity_ = RAWDAT.SHCAP();
         if (go && referenceCalculated()) designCalculated();
         DEVICE.IODFLT(10) = 1;
-        putBackDesignAfterStop(design_, op_, keptCapacity_);
+        putBackDesignAfterStop(design_, op_, designCapacity_);
         host_.restore();
         publishResults();
         return status_;
@@ -214,19 +214,20 @@ private:
         CALZER();
         int32_t pass = kReferencePass;
         ECCALRPT(pass);
-        keptCapacity_ = RAWDAT.SHCAP();
         reference_energy_ = weights_.heatingEnergy();
         caseLine("Reference ", reference_energy_);
         return RAWDAT.resultsFlag() >= 1;
     }
 
+    // The design house at its own capacity: the reference's was sized for
+    // the reference.
     void designCalculated() {
         if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
         restoreDesignKeepingReference(*design_);
         const OwnVentilation own;
         standardVentilation(imperial_, required_.litresPerSecond);
         CALZER();
-        RAWDAT.SHCAP() = keptCapacity_;
+        RAWDAT.SHCAP() = designCapacity_;
         int32_t pass = kDesignPass;
         ECCALRPT(pass);
         // The house and its report keep the house's own ventilation.
@@ -264,7 +265,7 @@ private:
     std::optional<HouseSnapshot> design_;
     FuelWeights weights_;
     air::RequiredFlow required_;
-    float keptCapacity_ = 0.0f;
+    float designCapacity_ = 0.0f;
     float reference_energy_ = 0.0f, design_energy_ = 0.0f, difference_ = 0.0f;
     int32_t status_ = op_;
 };

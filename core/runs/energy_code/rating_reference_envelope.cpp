@@ -30,6 +30,7 @@ namespace {
 
 constexpr int32_t kEntries = 64;
 constexpr int32_t kListedTypes = 25;
+constexpr int32_t kReferenceBasementSet = 1;
 constexpr int32_t kImperialUFactor = 8;  // CNVFAC: Btu/(h ft2 F) to W/(m2 K)
 constexpr int32_t kMetricUnits = 1;
 
@@ -98,19 +99,23 @@ void setReferenceComponents(float rsi) {
     const float door = 1.0f / (CONDAT.CNVFAC(kImperialUFactor) * kDoorU);
     for (int32_t j = 1; j <= entries(kDoors); ++j) CALDAT.ELANET(kDoors, j) = door;
     for (int32_t j = 1; j <= entries(kExposedFloors); ++j) CALDAT.ELANET(kExposedFloors, j) = rsi;
+    setReferenceHeaders(rsi);
 }
 
 }  // namespace
 
-// Every foundation takes configuration set 1; basements and crawl spaces
-// their insulation at the reference RSI without a construction code.
+// Basements and crawl spaces take their insulation at the reference RSI
+// without a construction code. A basement takes configuration set 1, a
+// basement insulated inside over its full height; the other foundations
+// keep their set, a set of their kind for the below-grade correlation
+// (set 1 would correlate a slab's or a crawl space's floor as a basement).
 void setReferenceFoundations(float rsi) {
     Bsmt96Record& b = BSMT96;
     Bsmt96cRecord& c = BSMT96C;
     for (std::size_t f = 1; f <= maxFoundations; ++f) {
-        b.iFndatn(f, 11) = 1;
         const int32_t kind = b.iFndatn(f, 1);
         if (kind == kBasement) {
+            b.iFndatn(f, 11) = kReferenceBasementSet;
             b.floorRsi(f) = std::max(rsi, 0.0f);
             c.FndCfgCode(f).assign("00000");
             b.wallInsulationRsi(f) = std::max(rsi, 0.0f);
@@ -165,6 +170,8 @@ void setReferenceEnvelope(const WindowRatios& ratios, float rsi) {
     setReferenceGlazing(ratios);
     setReferenceComponents(rsi);
     setReferenceFoundations(rsi);
+    resistReferenceFoundations();
+    dropDesignCodes();
 }
 
 void setReferenceEquipment() {

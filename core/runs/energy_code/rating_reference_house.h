@@ -57,6 +57,18 @@ void setStandardLoads(float floorArea);
 // 3, 6) with the attic's surfaces, shapes 4 and 5 with the roof's layers,
 // and with `laterShapes` the shapes above 6 as well.
 void rollUpCeilings(bool laterShapes);
+// The reference foundations' resistances and below-grade correlation worked
+// out again from what the reference set, before its areas and RSI are
+// summed: a basement loses the design's added exterior insulation, a crawl
+// space's entries take its codes.
+void resistReferenceFoundations();
+// Every floor header at `rsi`, the RSI of the reference's main walls, with
+// no code for the foundation resistances to take again.
+void setReferenceHeaders(float rsi);
+// The ceilings, main walls, doors and exposed floors without the design's
+// codes, and the house without the design's rooms, so that the design heat
+// loss that sizes the reference's heating keeps the reference's RSI.
+void dropDesignCodes();
 // Net areas and effective RSI of every component type, the window and door
 // table rebuilt.
 void sumAreasAndOpenings();
@@ -66,7 +78,8 @@ void listReferenceComponents();
 void setReferenceLeakage();
 // The reference heating: the efficiency by region, kind, system type and
 // fuel, a furnace or boiler built as the code's minimum equipment of its
-// fuel and kind.
+// fuel and kind, its output capacity sized for the reference's own design
+// heat loss.
 void setReferenceHeating();
 
 // The glazing U-values (W/(m2 K)) of the reference windows: class 9 for a

@@ -106,27 +106,27 @@ bool houseRateable(std::optional<HouseSnapshot>& design) {
 }
 
 // The reference calculation; whether it gave results.
-bool referenceCalculated(float& keptCapacity, EndUses& reference) {
+bool referenceCalculated(EndUses& reference) {
     ROUTSTR(messageText(kReferenceRunMessage));
     DEVICE.IODFLT(10) = 0;
     RAWDAT.resultsFlag() = 0;
     CALZER();
     int32_t pass = kReferencePass;
     HERSCALRPT(pass);
-    keptCapacity = RAWDAT.SHCAP();
     reference = EndUses::ofCalculation();
     caseLine("Reference ", reference);
     return RAWDAT.resultsFlag() >= 1;
 }
 
-// The design house put back and calculated, the rating stored; the status.
-int32_t rateDesign(int32_t op, const HouseSnapshot& design, float keptCapacity, const EndUses& reference,
+// The design house put back and calculated at its own capacity (the
+// reference's was sized for the reference), the rating stored; the status.
+int32_t rateDesign(int32_t op, const HouseSnapshot& design, float designCapacity, const EndUses& reference,
                    const HostFields& host) {
     if (RAWCHR.CLTPC.view() == kDebugReference) debugReferenceReport();
     restoreDesignKeepingReference(design);
     HRVDAT.HRVF326 = 0;
     CALZER();
-    RAWDAT.SHCAP() = keptCapacity;
+    RAWDAT.SHCAP() = designCapacity;
     int32_t pass = kDesignPass;
     HERSCALRPT(pass);
     RAWDAT.GenDat(57) = 0.0f;
@@ -174,16 +174,16 @@ int32_t ratingRun(int32_t op) {
 
     int32_t status = op;
     const bool go = houseRateable(design);
-    float keptCapacity = RAWDAT.SHCAP();
+    float designCapacity = RAWDAT.SHCAP();
     if (go) {
         EndUses reference;
-        if (referenceCalculated(keptCapacity, reference)) {
-            status = rateDesign(op, *design, keptCapacity, reference, host);
+        if (referenceCalculated(reference)) {
+            status = rateDesign(op, *design, designCapacity, reference, host);
             design.reset();
         }
     }
     DEVICE.IODFLT(10) = 1;
-    putBackDesignAfterStop(design, op, keptCapacity);
+    putBackDesignAfterStop(design, op, designCapacity);
     host.restore();
     if (status == 0) RAWDAT.resultsFlag() = 1;
     return status;

@@ -30,6 +30,7 @@ constexpr int32_t kElectricity = 1;
 constexpr int32_t kHeatPumpSlot = 5;       // of ecEff
 constexpr int32_t kGasAssistedRatio = 4;   // the heat-pump slot's row of the gas-assisted unit
 constexpr int32_t kEfficiencyColumns = 8;
+constexpr int16_t kSizedCapacity = 2;      // GenDes(71): the calculation sizes the capacity
 
 // The equipment type of the code's minimum furnace or boiler of a fuel:
 // the condensing one of gas and propane (95 % furnaces, 90 % boilers), the
@@ -91,6 +92,11 @@ void buildMinimumEquipment(int32_t fuel) {
 }  // namespace
 
 void setReferenceHeating() {
+    // The reference's capacity is sized for the reference, not the one the
+    // design was entered with: at that, a reference that needs more heat
+    // would fall short of it, or be refused for a capacity the calculation
+    // had to replace.
+    RAWDAT.GenDes(71) = kSizedCapacity;
     const int32_t fuel = RAWDAT.SpcFuel();
     const int32_t type = RAWDAT.GenDes(323);
     const int32_t column = efficiencyColumn(referencedAsBoiler(fuel, type));

@@ -3,6 +3,7 @@
 // tables set by the test, checked after its house check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
 #include "core/records/dirwth.h"
+#include "core/records/energy_code.h"
 #include "core/records/filnam.h"
 #include "core/records/fuelc.h"
 #include "core/records/heatpm.h"
@@ -22,6 +24,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/energy_code/code_reference_house.h"
 
@@ -302,13 +305,47 @@ TEST_F(CodeReferenceHouse, AFoundationWithoutItsConfigurationSetRefusesTheRefere
     EXPECT_FALSE(energy_code::codeReferenceRefused()) << "each call answers for itself";
 }
 
+// A walkout keeps its values and its configuration set: its foundation is
+// correlated again for the reference, as designed.
 TEST_F(CodeReferenceHouse, WalkoutsStayAsDesigned) {
     checkedCodeHouse();
     BSMT96.iFndatn(1, 1) = 7;
     BSMT96.wallInsulationRsi(1) = 0.7f;
+    const int32_t set = BSMT96.iFndatn(1, 11);
+    ASSERT_NE(set, kNamedSet);
     SETECD(kReference);
     EXPECT_EQ(shownWith("SETECD does not yet handle Walkouts"), 1);
     EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(1), 0.7f);
+    EXPECT_EQ(BSMT96.iFndatn(1, 11), set);
+}
+
+// The floor headers at the walls' requirement; the basement wall at the
+// code's RSI alone, whatever the design added outside, correlated again;
+// the design heat loss that sizes the reference's heating without the
+// design's codes or rooms, and the capacity sized whatever was entered.
+TEST_F(CodeReferenceHouse, HeadersBasementWallCodesAndCapacityOfTheReference) {
+    checkedCodeHouse();
+    BSMT96.iFndatn(1, 2) = 1;  // entered by its parts, correlated
+    constexpr int32_t kHeaders = 14;
+    RAWDAT.NCOMP(kHeaders) = 1;
+    CALDAT.ARENT(kHeaders, 1) = 4.0f;
+    CALDAT.ELANET(kHeaders, 1) = 0.5f;
+    RAWCHR.CmpCod(kHeaders, 1).assign("2345678901");
+    BSMT96.addedWallRsi(1) = 1.3186f;
+    BSMT96C.FndOptCh(1).assign("50");
+    for (int32_t t = 1; t <= 3; ++t) RAWCHR.CmpCod(t, 1).assign("1234567890");
+    ROOMDAT.NROOM = 2;
+    for (int32_t k = 10; k <= 13; ++k) BSMT96.rFndatn(1, k) = -1.0f;
+    SETECD(kReference);
+    ASSERT_FALSE(energy_code::codeReferenceRefused());
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(kHeaders, 1), kWall);
+    EXPECT_FLOAT_EQ(BSMT96.addedWallRsi(1), 0.0f);
+    EXPECT_EQ(BSMT96C.FndOptCh(1).view(), "00");
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(11, BSMT96.iFndatn(1, 10)), std::max(BSMT96.wallInsulationRsi(1).get(), ECODEA.RSIMIN.get()));
+    for (int32_t k = 10; k <= 13; ++k) EXPECT_NE(BSMT96.rFndatn(1, k), -1.0f) << "correlated again, result " << k;
+    for (const int32_t t : {1, 2, 3, kHeaders}) EXPECT_EQ(RAWCHR.CmpCod(t, 1).view(), "0000000000") << t;
+    EXPECT_EQ(ROOMDAT.NROOM, 0);
+    EXPECT_EQ(RAWDAT.GenDes(71), 2);
 }
 
 // Log and library massive walls keep the resistance they are credited with.

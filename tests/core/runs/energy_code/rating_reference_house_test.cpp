@@ -2,6 +2,7 @@
 // reference house of the calculation tests, checked after its house check.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "core/records/parm.h"
 #include "core/records/rawchr.h"
 #include "core/records/rawdat.h"
+#include "core/records/roomdat.h"
 #include "core/records/summr1.h"
 #include "core/runs/energy_code/rating_reference_house.h"
 
@@ -227,9 +229,15 @@ TEST_F(RatingReferenceHouse, FoundationsOfEachKind) {
         int kind;
         bool wall, floorAbove;
     };
+    // Only a basement takes configuration set 1, a basement's: the other
+    // kinds keep a set of their own kind (they all took set 1 while the
+    // reference's foundations were not correlated again; a slab's or a crawl
+    // space's floor correlated as a basement gave references of 10^8 MJ).
+    constexpr int32_t kOwnSet = 40;
     for (const Case c : {Case{4, true, false}, Case{5, true, false}, Case{6, true, true}, Case{3, false, false}}) {
         SCOPED_TRACE(c.kind);
         BSMT96.iFndatn(2, 1) = c.kind;
+        BSMT96.iFndatn(2, 11) = kOwnSet;
         BSMT96.wallInsulationRsi(2) = 0.5f;
         BSMT96.floorAboveRsi(2) = 0.5f;
         BSMT96C.FndCrwCode(2).assign("1234567890");
@@ -237,13 +245,77 @@ TEST_F(RatingReferenceHouse, FoundationsOfEachKind) {
         EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(2), c.wall ? R : 0.5f);
         EXPECT_EQ(BSMT96C.FndCrwCode(2).view(), c.wall ? "0000000000" : "1234567890");
         EXPECT_FLOAT_EQ(BSMT96.floorAboveRsi(2), c.floorAbove ? R : 0.5f);
-        EXPECT_EQ(BSMT96.iFndatn(2, 11), 1);
+        EXPECT_EQ(BSMT96.iFndatn(2, 11), kOwnSet);
     }
+    BSMT96.iFndatn(1, 11) = kOwnSet;
+    energy_code::setReferenceFoundations(R);
+    EXPECT_EQ(BSMT96.iFndatn(1, 11), 1) << "the basement";
     BSMT96.iFndatn(2, 1) = 7;
+    BSMT96.iFndatn(2, 11) = kOwnSet;
     BSMT96.wallInsulationRsi(2) = 0.5f;
     energy_code::setReferenceFoundations(R);
     EXPECT_TRUE(shownBox("SETHERS does not yet handle Walkouts"));
     EXPECT_FLOAT_EQ(BSMT96.wallInsulationRsi(2), 0.5f) << "a walkout stays as entered";
+    EXPECT_EQ(BSMT96.iFndatn(2, 11), kOwnSet);
+}
+
+// The reference basement's wall is the reference RSI alone, whatever the
+// design added outside, and its below-grade loss is correlated again for
+// it: the correlation the house check ran belonged to the design.
+TEST_F(RatingReferenceHouse, TheReferenceBasementIsCorrelatedAtTheReferenceRsiAlone) {
+    struct Design {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Design designs[] = {
+        {"as entered", [] {}},
+        {"insulated outside too", [] {
+             BSMT96.addedWallRsi(1) = 1.3186f;
+             BSMT96C.FndOptCh(1).assign("50");
+         }}};
+    const float R = referenceRsi();
+    std::array<float, 4> first{};
+    for (const Design& d : designs) {
+        SCOPED_TRACE(d.name);
+        rateableHouse();
+        BSMT96.iFndatn(1, 2) = 1;  // entered by its parts, correlated
+        ASSERT_EQ(checkHouse(), 0);
+        d.change();
+        const int32_t e = BSMT96.iFndatn(1, 10);
+        const std::array<float, 4> design{BSMT96.rFndatn(1, 10), BSMT96.rFndatn(1, 11), BSMT96.rFndatn(1, 12),
+                                          BSMT96.rFndatn(1, 13)};
+        prepare(kReference);
+        EXPECT_FLOAT_EQ(BSMT96.addedWallRsi(1), 0.0f);
+        EXPECT_EQ(BSMT96C.FndOptCh(1).view(), "00");
+        EXPECT_FLOAT_EQ(CALDAT.ELANET(11, e), R) << "the wall below grade";
+        const std::array<float, 4> reference{BSMT96.rFndatn(1, 10), BSMT96.rFndatn(1, 11), BSMT96.rFndatn(1, 12),
+                                             BSMT96.rFndatn(1, 13)};
+        EXPECT_NE(reference, design);
+        if (first[0] == 0.0f) first = reference;
+        EXPECT_EQ(reference, first);
+    }
+}
+
+// The floor headers are at the reference RSI. The design heat loss, which
+// sizes the reference's heating, takes no design code or room again, and
+// the reference's capacity is sized whatever the design entered.
+TEST_F(RatingReferenceHouse, HeadersCodesRoomsAndCapacityOfTheReference) {
+    ASSERT_EQ(checkHouse(), 0);
+    constexpr int32_t kHeaders = 14;
+    RAWDAT.NCOMP(kHeaders) = 1;
+    CALDAT.ARENT(kHeaders, 1) = 4.0f;
+    CALDAT.ELANET(kHeaders, 1) = 0.5f;
+    RAWCHR.CmpCod(kHeaders, 1).assign("2345678901");
+    for (int32_t t = 1; t <= 3; ++t) RAWCHR.CmpCod(t, 1).assign("1234567890");
+    ROOMDAT.NROOM = 2;
+    ASSERT_EQ(RAWDAT.GenDes(71), 1) << "the capacity entered";
+    const float R = referenceRsi();
+    prepare(kReference);
+    EXPECT_FLOAT_EQ(CALDAT.ELANET(kHeaders, 1), R);
+    EXPECT_NEAR(CALDAT.RSITYP(kHeaders), R, 1e-5f * R);
+    for (const int32_t t : {1, 2, 3, kHeaders}) EXPECT_EQ(RAWCHR.CmpCod(t, 1).view(), "0000000000") << t;
+    EXPECT_EQ(ROOMDAT.NROOM, 0);
+    EXPECT_EQ(RAWDAT.GenDes(71), 2);
 }
 
 // The reference's heating values come from the column of the region (a

@@ -42,6 +42,25 @@ int32_t rate(int32_t op) {
     return status;
 }
 
+// The capacities (kW) the reference and the design house are sized for,
+// each calculated on its own from the house as it is.
+struct SizedLoads {
+    float reference = 0.0f, design = 0.0f;
+};
+SizedLoads sizedLoads() {
+    const HouseSnapshot start;
+    SizedLoads load;
+    for (const int32_t house : {4, 3}) {
+        RAWDAT.GenDes(71) = 2;  // sized: the capacity test does not apply
+        int32_t pass = house;
+        HERSCALRPT(pass);
+        EXPECT_EQ(pass, house);
+        (house == 4 ? load.reference : load.design) = RAWDAT.GenDat(56);
+        start.restore();
+    }
+    return load;
+}
+
 TEST(RatingFormula, HundredLessTwentyTimesTheEnergyRatio) {
     struct Case {
         float design, reference, rating;
@@ -186,31 +205,36 @@ TEST_F(RatingRun, AnUnknownOperationFailsWithoutTouchingTheHouse) {
     EXPECT_TRUE(testing::houseBytes() == before);
 }
 
-// A design house that needs more heating than the reference house's
-// capacity gives it: the design calculation raises the capacity and fails.
+// A design house that needs more heating than the capacity it was entered
+// with: the design calculation raises the capacity and fails.
 TEST_F(RatingRun, AFailedDesignCalculationRatesZeroWithOneStar) {
     testing::setMainWallRsi(0.4f);
     CALDAT.ELANET(1, 1) = 0.8f;
-    RAWDAT.GenDes(71) = 2;  // sized: the capacity test does not apply
-    float load[2] = {};
-    {
-        const HouseSnapshot start;
-        for (int32_t k = 0; k < 2; ++k) {
-            int32_t pass = k == 0 ? 4 : 3;
-            HERSCALRPT(pass);
-            ASSERT_EQ(pass, k == 0 ? 4 : 3);
-            load[k] = RAWDAT.GenDat(56);
-            start.restore();
-        }
-    }
-    ASSERT_GT(load[1], 1.2f * load[0]) << "the design house needs more heating";
+    const SizedLoads load = sizedLoads();
+    ASSERT_GT(load.design, 1.2f * load.reference) << "the design house needs more heating";
     RAWDAT.GenDes(71) = 1;
-    RAWDAT.HTGCAP = 0.9f * (load[0] + load[1]) / 2.0f;
+    RAWDAT.HTGCAP = 0.9f * (load.reference + load.design) / 2.0f;
     ECODEA.EnergyDesign = 123.0f;
     EXPECT_EQ(rate(1), kFailed);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(78), 0.0f);
     EXPECT_FLOAT_EQ(RAWDAT.GenDat(79), 1.0f);
     EXPECT_FLOAT_EQ(ECODEA.EnergyDesign, 0.0f) << "no energies of an earlier run stand";
+}
+
+// A design house entered with the capacity it needs, whose reference needs
+// more: the reference is sized for itself (at the design's capacity its
+// calculation raised the capacity and the rating failed), and the design
+// house is calculated at its own capacity.
+TEST_F(RatingRun, AReferenceNeedingMoreHeatingThanTheDesignIsSizedForItself) {
+    testing::setMainWallRsi(6.0f);
+    CALDAT.ELANET(1, 1) = 10.0f;
+    const SizedLoads load = sizedLoads();
+    ASSERT_GT(0.9f * load.reference, load.design) << "the reference house needs more heating";
+    RAWDAT.GenDes(71) = 1;
+    RAWDAT.HTGCAP = load.design;
+    ASSERT_EQ(rate(1), 0);
+    EXPECT_FLOAT_EQ(RAWDAT.SHCAP(), load.design);
+    EXPECT_EQ(RAWDAT.GenDes(71), 1);
 }
 
 TEST_F(RatingRun, APassWhoseHouseCheckFailsReturnsTheCheckStatus) {
