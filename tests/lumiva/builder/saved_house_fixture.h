@@ -1,7 +1,7 @@
-// Houses made as a user makes them with the plain host (quick, build,
-// or wizard; rates, save) and opened in Lumiva with File Open, their house builder
-// cancelled, to be changed in the builder and set against the same house
-// made anew with the new choices.
+// Houses made as a user makes them with the plain host (quick and build,
+// or the wizard; rates, save) and opened in Lumiva with File Open, their
+// house builder cancelled, to be changed in the builder and set against the
+// same house made anew with the new choices.
 #pragma once
 
 #include <gtest/gtest.h>
