@@ -65,7 +65,9 @@ TEST_F(BasementInteriorCoverage, EachEntryNamesHowFarTheInsulationOfItsSetGoes) 
         const char* stops[2];  // the report's line of where the insulation stops; none when it does not
     };
     const Entry entries[] = {
-        {1, "BCNN_1", {"0 - None", "0 - Aucune"}, {nullptr, nullptr}},
+        // Uninsulated walls of a house with siding take the set of siding
+        // (BCNN_2), not that of brick veneer bearing on the wall (BCNN_1).
+        {1, "BCNN_2", {"0 - None", "0 - Aucune"}, {nullptr, nullptr}},
         {2, "BCIN_1", {"1 - Full height", "1 - Pleine hauteur"}, {nullptr, nullptr}},
         {3,
          "BCIN_2",

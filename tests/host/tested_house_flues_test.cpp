@@ -168,7 +168,9 @@ TEST_F(TestedHouseFlues, ATighterTestOfMonctonAndSherbrookeGivesNoMoreEnergyNorA
 
     const std::vector<Outcome> sherbrooke = tighter(kSherbrooke, 161.7, {4.5, 4.0, 2.5, 1.0});
     ASSERT_EQ(sherbrooke.size(), 4u);
-    EXPECT_EQ(sherbrooke[0].cost, "3385.26");
+    // Its uninsulated basement walls take the set of siding, BCNN_2
+    // ($3,385.26 with that of brick veneer).
+    EXPECT_EQ(sherbrooke[0].cost, "3376.10");
     EXPECT_LT(sherbrooke[2].energy, sherbrooke[1].energy) << "sealing from 4.0 to 2.5 saves";
 }
 

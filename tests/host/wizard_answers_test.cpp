@@ -71,7 +71,9 @@ TEST_F(WizardAnswers, AWalkoutGivenByPerimeterAndAreaIsTheHouseOfItsSides) {
     const testing::HostRun fromArea = wizard(byArea, priced), fromSides = wizard(bySides, priced);
     ASSERT_EQ(fromArea.status, 0) << fromArea.err;
     ASSERT_EQ(fromSides.status, 0) << fromSides.err;
-    EXPECT_NE(annualLines(fromSides).find("Total             191.67 GJ"), std::string::npos) << fromSides.out;
+    // Its uninsulated basement walls take the set of siding, BCNN_2 (191.67
+    // GJ with that of brick veneer).
+    EXPECT_NE(annualLines(fromSides).find("Total             190.87 GJ"), std::string::npos) << fromSides.out;
     EXPECT_EQ(annualLines(fromArea), annualLines(fromSides));
 }
 

@@ -395,7 +395,9 @@ TEST_F(ReportChoicesEndToEnd, SavingsOfAnUpgradeNeverSetUpAreThoseOfSetupThenCal
     EXPECT_EQ(marked, QStringList{QStringLiteral("flat ceiling")}) << "the house has no sloped ceiling";
     EXPECT_NE(printed.find("\nMeasures in which the cases differ: flat ceiling\n"), std::string::npos) << printed;
     expectGridShowsHostRows(grid, dataLines(printed), {"Base Case", "All Measures"});
-    EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("2036.1")) << "MJ saved";
+    // 2036.1 MJ when the house's uninsulated basement walls took the set of
+    // brick veneer, BCNN_1, where they take that of siding.
+    EXPECT_EQ(grid[7 + 3].trimmed(), QStringLiteral("1993.8")) << "MJ saved";
 }
 
 // A Kelowna 1990 two-storey walkout built by the plain host; in Energy

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/quickentry/foundation_kinds.h"
+#include "core/quickentry/generator/nearest_configurations.h"
 #include "core/quickentry/insulation_placement.h"
 #include "core/records/bsmt96.h"
 #include "core/records/parameter_set.h"
@@ -32,7 +35,7 @@ struct Note {
     int32_t mark;
     std::string_view text;
 };
-constexpr std::array<Note, 12> kNotes = {{
+constexpr std::array<Note, 10> kNotes = {{
     {1, "Basement wall Interior only Insulated Above Grade, Slab Selection = Full or Perimeter NOT allowed.  "
         "Uninsulated slab assumed."},
     {2, "Basement wall Exterior only Insulated Below Grade, Slab Selection = Perimeter is NOT allowed.  "
@@ -50,10 +53,6 @@ constexpr std::array<Note, 12> kNotes = {{
     {8, "Basement wall Int. + Ext., Int. Above Grade only, Exterior Below Grade, ONLY Uninsulated Slabs allowed."},
     {9, "PWF Basement wall Int. Only Bot of Slab Full or Peri ONLY allowed. PWF uninsulated assumed."},
     {10, "PWF Basement wall Int. + Ent. NOT allowed. PWF uninsulated assumed."},
-    {11, "Basement wall Interior only Insulated Part Height, Slab Selection =2,3,4 is NOT allowed.  PWF Uninsulated "
-         "slab assumed."},
-    {13, "Basement wall Exterior only Insulated Part Height, Slab Selection = Perimeter is NOT allowed.  Uninsulated "
-         "slab assumed."},
 }};
 
 void note(int32_t m) {
@@ -81,7 +80,8 @@ int32_t insulatedFullHeightInstead(CoverageMessage message, int32_t config, Subs
     return config;
 }
 
-// A number with and without the variant flag.
+// A number with and without the variant flag (brick veneer bearing on the
+// foundation).
 struct Pair {
     int32_t plain, variant;
     constexpr Pair(int32_t both) : plain(both), variant(both) {}
@@ -90,6 +90,10 @@ struct Pair {
 // One row of the concrete-wall table by slab coverage 1..5 (5: 5 or more).
 using SlabRow = std::array<Pair, 5>;
 
+// A cell whose choice no set describes: its set is the one the table of
+// nearest configurations names.
+constexpr int32_t kNearest = 0;
+
 // Column of slab coverage S: S below 1 falls in the first column where the
 // row says so, else in the last.
 int32_t column(int32_t S, bool belowOneAsUninsulated) {
@@ -97,28 +101,47 @@ int32_t column(int32_t S, bool belowOneAsUninsulated) {
     return std::min(S, 5);
 }
 
-int32_t pick(const SlabRow& row, int32_t col, bool v) {
-    const Pair& p = row[static_cast<std::size_t>(col - 1)];
-    return v ? p.variant : p.plain;
-}
-
 // The choices the configuration follows: wall insulation placement P,
 // interior, exterior and slab coverage, the variant flag, the slab's skirt
-// and QemOpt(53) options and the wall material.
+// and QemOpt(53) options, the wall material and whether the floor alone is
+// a slab on grade (else a crawl space's).
 struct Choices {
     int32_t P, I, E, S;
     bool v;
     int32_t skirt, option53;
-    bool wood, woodFloor;
+    bool wood, woodFloor, slabOnGrade;
     Substitution substitution = Substitution::Logged;
+
+    Structure walls() const {
+        if (!wood) return Structure::ConcreteWalls;
+        return woodFloor ? Structure::WoodWallsOnWoodFloor : Structure::WoodWallsOnConcreteFloor;
+    }
+    // The skirt takes precedence, as in the floor table.
+    FloorOption floorOption() const {
+        if (skirt == 1) return FloorOption::Skirt;
+        return option53 == 1 ? FloorOption::ThermalBreak : FloorOption::None;
+    }
 };
+
+// The nearest set of a choice whose slab coverage falls in column col.
+int32_t nearest(const Choices& c, Structure structure, int32_t col, FloorOption option) {
+    const std::optional<NearestConfiguration> n = nearestConfiguration(structure, c.P, c.I, c.E, col, option);
+    if (!n) return kUnchosen;
+    return c.v ? n->brick : n->plain;
+}
+
+int32_t pick(const Choices& c, const SlabRow& row, int32_t col) {
+    const Pair& p = row[static_cast<std::size_t>(col - 1)];
+    const int32_t set = c.v ? p.variant : p.plain;
+    return set == kNearest ? nearest(c, c.walls(), col, FloorOption::None) : set;
+}
 
 int32_t concreteInterior(const Choices& c) {
     static constexpr SlabRow full = {1, 121, 72, 20, 19};
-    static constexpr SlabRow part = {2, Pair(123, 122), 73, Pair(125, 124), Pair(119, 118)};
+    static constexpr SlabRow part = {2, kNearest, 73, kNearest, kNearest};
     switch (c.I) {
-        case 2: return pick(full, column(c.S, false), c.v);
-        case 3: return pick(part, column(c.S, false), c.v);
+        case 2: return pick(c, full, column(c.S, false));
+        case 3: return pick(c, part, column(c.S, false));
         case 4:
             if (c.S != 1) note(1);
             return c.v ? 3 : 4;
@@ -129,59 +152,71 @@ int32_t concreteInterior(const Choices& c) {
 int32_t concreteExterior(const Choices& c) {
     static constexpr SlabRow full = {Pair(6, 5), Pair(129, 128), Pair(71, 70), Pair(100, 26), Pair(99, 25)};
     static constexpr SlabRow part = {Pair(110, 109), Pair(131, 130), Pair(98, 97), Pair(127, 126), Pair(77, 76)};
-    static constexpr SlabRow below = {Pair(8, 7), Pair(8, 7), Pair(75, 74), Pair(8, 7), Pair(75, 74)};
+    static constexpr SlabRow below = {Pair(8, 7), Pair(8, 7), Pair(75, 74), Pair(8, 7), kNearest};
     const int32_t col = column(c.S, true);
     switch (c.E) {
-        case 2: return pick(full, col, c.v);
-        case 3: return pick(part, col, c.v);
+        case 2: return pick(c, full, col);
+        case 3: return pick(c, part, col);
         case 4:
             if (col == 2 || col == 4) note(2);
-            return pick(below, col, c.v);
+            return pick(c, below, col);
         default: return kUnchosen;
     }
 }
 
+// Interior insulation to 0.6 m below grade overlaps exterior insulation
+// below grade over 0.6 m, or over the whole depth of a shallower basement.
+float overlapOfAboveGrade(float depth) { return std::clamp(depth, 0.0f, kOverlapOfPartCoverage); }
+
+// Interior insulation stopping 0.2 m above the floor overlaps exterior
+// insulation reaching the footing over the depth below grade less 0.2 m.
+float overlapOfPartHeight(float depth) { return std::max(0.0f, depth - kInteriorPartShortening); }
+
 int32_t concreteBothSides(const Choices& c, float start, float& overlap) {
-    static constexpr SlabRow fullFull = {68, 69, 69, 92, 69};
-    static constexpr SlabRow fullPart = {95, 93, 93, 115, 114};
-    static constexpr SlabRow interiorMostly = {Pair(11, 12), Pair(117, 116), Pair(117, 116), Pair(11, 12),
+    static constexpr SlabRow fullFull = {68, 69, kNearest, 92, 69};
+    static constexpr SlabRow fullPart = {95, kNearest, 93, 115, 114};
+    static constexpr SlabRow interiorMostly = {Pair(12, 11), Pair(117, 116), Pair(117, 116), Pair(12, 11),
                                                Pair(117, 116)};
     static constexpr SlabRow partFull = {96, 94, 94, 96, 94};
     if (c.I == 2) {
-        if (c.E == 2) return pick(fullFull, column(c.S, true), c.v);
+        if (c.E == 2) return pick(c, fullFull, column(c.S, true));
         if (c.E == 3) {
             overlap = kOverlapOfPartCoverage;
-            return pick(fullPart, column(c.S, true), c.v);
+            return pick(c, fullPart, column(c.S, true));
         }
         overlap = start;
         const int32_t col = column(c.S, false);
         if (col == 4) note(3);
-        return pick(interiorMostly, col, c.v);
+        return pick(c, interiorMostly, col);
     }
     if (c.I == 3) {
         const int32_t col = column(c.S, false);
         if (c.E == 2) {
-            overlap = std::max(0.0f, start - kInteriorPartShortening);
+            overlap = overlapOfPartHeight(start);
             if (col == 4) note(4);
-            return pick(partFull, col, c.v);
+            return pick(c, partFull, col);
         }
-        overlap = kOverlapOfPartCoverage;
-        if (c.E == 3) note(5);
+        if (c.E == 3) {
+            overlap = kOverlapOfPartCoverage;
+            note(5);
+        } else {
+            overlap = overlapOfPartHeight(start);
+        }
         if (col == 4) note(6);
-        return pick(interiorMostly, col, c.v);
+        return pick(c, interiorMostly, col);
     }
     if (c.I == 4) {
-        overlap = 0.0f;
+        overlap = overlapOfAboveGrade(start);
         if (c.E != 4) note(7);
         if (c.S != 1) note(8);
-        return c.v ? 12 : 11;
+        return c.v ? 11 : 12;
     }
     return kUnchosen;
 }
 
 int32_t concreteWalls(const Choices& c, float start, float& overlap) {
     switch (c.P) {
-        case kNoWallInsulation: return c.v ? 10 : 9;
+        case kNoWallInsulation: return c.v ? 9 : 10;
         case kInteriorOnly: return concreteInterior(c);
         case kExteriorOnly: return concreteExterior(c);
         case kInteriorAndExterior: return concreteBothSides(c, start, overlap);
@@ -208,7 +243,7 @@ int32_t woodFirstKind(const Choices& c) {
         case kNoWallInsulation: return 13;
         case kInteriorOnly:
             if (c.I == 2) return woodFloorFullHeight(c.S);
-            if (c.I == 3) return 16;
+            if (c.I == 3) return 15;
             return insulatedFullHeightInstead(kWoodInteriorCoverageMessage, woodFloorFullHeight(c.S), c.substitution);
         case kExteriorOnly: return c.E == 2 ? 17 : 18;
         case kInteriorAndExterior: return uninsulatedWood(10);
@@ -216,40 +251,49 @@ int32_t woodFirstKind(const Choices& c) {
     }
 }
 
+// Wood walls on a concrete floor by slab coverage 1..5; below 2 the floor
+// counts as uninsulated.
+using WoodRow = std::array<int32_t, 5>;
+
+int32_t pickWood(const Choices& c, const WoodRow& row) {
+    const int32_t col = c.S < 2 ? 1 : std::min(c.S, 5);
+    const int32_t set = row[static_cast<std::size_t>(col - 1)];
+    return set == kNearest ? nearest(c, Structure::WoodWallsOnConcreteFloor, col, FloorOption::None) : set;
+}
+
 // Permanent wood foundation of any other kind (concrete floor), insulated
-// full height inside, or outside, by slab coverage.
-int32_t woodOnConcreteInside(int32_t S) {
-    if (S < 2) return 108;
-    static constexpr std::array<int32_t, 3> bySlab = {111, 90, 112};  // S = 2, 3, 4
-    return S <= 4 ? bySlab[static_cast<std::size_t>(S - 2)] : 113;
+// inside or outside, by slab coverage.
+int32_t woodOnConcreteInside(const Choices& c) {
+    static constexpr WoodRow full = {108, 90, 111, 112, 113};
+    static constexpr WoodRow part = {kNearest, kNearest, kNearest, kNearest, kNearest};
+    return pickWood(c, c.I == 3 ? part : full);
 }
 
 int32_t woodOnConcreteOutside(const Choices& c) {
-    if (c.S < 2) return c.v ? 5 : 88;
-    return c.S == 2 ? 26 : 25;
+    static constexpr WoodRow full = {88, kNearest, 145, 143, 87};
+    static constexpr WoodRow part = {89, kNearest, kNearest, 144, 120};
+    return pickWood(c, c.E == 3 ? part : full);
+}
+
+// Coverages no set of wood walls has, calculated as full height on that
+// side.
+Choices asFullHeight(Choices c) {
+    if (c.I == kAboveGrade) c.I = kFullHeight;
+    if (c.E == kBelowGrade) c.E = kFullHeight;
+    return c;
 }
 
 int32_t woodOtherKind(const Choices& c) {
     switch (c.P) {
-        case kNoWallInsulation: return 13;
+        case kNoWallInsulation: return nearest(c, Structure::WoodWallsOnConcreteFloor, kAny, FloorOption::None);
         case kInteriorOnly:
-            if (c.I == 2) return woodOnConcreteInside(c.S);
-            if (c.I == 3) {
-                if (c.S == 3 || c.S == 5) return 80;
-                // The perimeter slabs have no set with part-height walls:
-                // the slab is taken as uninsulated, as the note says.
-                if (c.S >= 2) note(11);
-                return 91;
-            }
-            return insulatedFullHeightInstead(kWoodInteriorCoverageMessage, woodOnConcreteInside(c.S), c.substitution);
+            if (c.I == 2 || c.I == 3) return woodOnConcreteInside(c);
+            return insulatedFullHeightInstead(kWoodInteriorCoverageMessage, woodOnConcreteInside(asFullHeight(c)),
+                                              c.substitution);
         case kExteriorOnly:
-            if (c.E == 2) return woodOnConcreteOutside(c);
-            if (c.E == 3) {
-                if (c.S >= 3) return 120;
-                if (c.S == 2) note(13);
-                return 89;
-            }
-            return insulatedFullHeightInstead(kWoodExteriorCoverageMessage, woodOnConcreteOutside(c), c.substitution);
+            if (c.E == 2 || c.E == 3) return woodOnConcreteOutside(c);
+            return insulatedFullHeightInstead(kWoodExteriorCoverageMessage, woodOnConcreteOutside(asFullHeight(c)),
+                                              c.substitution);
         case kInteriorAndExterior: return uninsulatedWood(10);
         default: return kUnchosen;
     }
@@ -268,7 +312,16 @@ int32_t wallsAndFloor(const Choices& c, float start, float& overlap) {
     return c.woodFloor ? woodFirstKind(c) : woodOtherKind(c);
 }
 
-int32_t floorOnly(const Choices& c) {
+int32_t floorOnly(Choices c) {
+    c.P = kNoWallInsulation;  // a floor alone: no walls
+    const FloorOption option = c.floorOption();
+    // A strip on top: a slab's own set without an option; else the named
+    // nearest one.
+    if (c.S == kStripOnTop) {
+        const Structure floor = c.slabOnGrade ? Structure::SlabOnGrade : Structure::CrawlSpaceFloor;
+        if (c.slabOnGrade && option == FloorOption::None) return c.v ? 105 : 104;
+        return nearest(c, floor, kStripOnTop, option);
+    }
     // Columns: skirt insulation; else QemOpt(53) = 1; else.
     struct Row { int32_t skirt, option53, other; };
     static constexpr Row uninsulated = {32, 30, 28};
@@ -283,9 +336,16 @@ int32_t floorOnly(const Choices& c) {
 Choices modelChoices(int32_t placement) {
     const Qem001Record& m = QEM001;
     constexpr int32_t kPermanentWood = 1, kWoodFloor = 1;
-    return {placement,        m.QemOpt(21),         m.QemOpt(73), m.QemOpt(52),
-            m.QemOpt(70) > 0, m.QemOpt(68),         m.QemOpt(53), m.QemOpt(72) == kPermanentWood,
-            m.QemOpt(69) == kWoodFloor};
+    return {placement,
+            m.QemOpt(21),
+            m.QemOpt(73),
+            m.QemOpt(52),
+            m.QemOpt(70) > 0,
+            m.QemOpt(68),
+            m.QemOpt(53),
+            m.QemOpt(72) == kPermanentWood,
+            m.QemOpt(69) == kWoodFloor,
+            qem::foundationKind(m.QemOpt(7)) == qem::kSlabKind};
 }
 
 void configuration(int32_t mode, const Choices& c, int32_t& config, float& overlap) {

@@ -1,8 +1,9 @@
 // The foundation configuration of the quick-entry foundation: the number of
 // the PARAM8.DAT parameter set that stands for the model's wall and slab
 // insulation choices, and the length over which interior and exterior wall
-// insulation overlap. Combinations no set covers take a neighbouring set;
-// a fixed note in the diagnostics explains each such substitution.
+// insulation overlap. Combinations no set covers take a neighbouring set:
+// those the pages offer the one the table of nearest configurations names,
+// others the one a fixed note in the diagnostics explains.
 #pragma once
 
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "core/services/alerts/diagnostics.h"
 #include "core/services/alerts/message_boxes.h"
 #include "core/services/format/format.h"
+#include "core/services/params/foundation_configurations.h"
 #include "core/services/texts/text_store.h"
 #include "core/services/units/length_constants.h"
 
@@ -79,9 +80,31 @@ std::string message(int32_t number, std::initializer_list<format::Value> items) 
 
 bool present(int32_t p, int32_t part) { return PARM.partPresent(p, part) >= 1; }
 
+// Whether set p insulates its walls outside or its footing: the feature
+// codes of exterior insulation (2, 4) or of insulation under the footing
+// (12).
+bool insulatedOutside(int32_t p) {
+    int32_t n = 0;
+    int32_t status = 0;
+    std::array<int32_t, kFeatureCodes> codes{};
+    BSMCFGL(p, n, codes.data(), status);
+    return std::any_of(codes.begin(), codes.begin() + n, [](int32_t c) { return c == 2 || c == 4 || c == 12; });
+}
+
+// Whether set p's walls carry a second layer of insulation. The wood walls
+// of a wood foundation (feature code 5) mark the second part of every wood
+// set; walls insulated inside and not outside still hold one layer, whose
+// resistance the category of two layers would take at half (0.44 of the
+// wall's) as soon as the floor is insulated.
+bool secondLayer(int32_t p, bool insulatedInside) {
+    if (!present(p, 2)) return false;
+    const bool woodWalls = PARM.categoryWord(p) == 1;
+    return !insulatedInside || !woodWalls || insulatedOutside(p);
+}
+
 int32_t categoryOf(int32_t p) {
     const bool a = present(p, 1);
-    const bool b = present(p, 2);
+    const bool b = secondLayer(p, a);
     const bool c = present(p, 3);
     if (!a && !b) return 1;
     if (!a) return c ? 3 : 2;

@@ -115,7 +115,9 @@ protected:
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
         const Shown rating = calculate();
         EXPECT_TRUE(rating.ratingForm);
-        EXPECT_FLOAT_EQ(rating.costs[5], 7671.04f);
+        // Its uninsulated basement walls take the set of siding, BCNN_2
+        // ($7,671.04 with that of brick veneer).
+        EXPECT_FLOAT_EQ(rating.costs[5], 7660.35f);
         app->answers = {reginaRating};
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
 
@@ -153,8 +155,10 @@ protected:
 };
 
 // What the rating's General figures are, in the second Alt+C of the
-// program and in every run that calculates the file where no user can.
-constexpr float kGeneralTotal = 7640.16f;
+// program and in every run that calculates the file where no user can
+// ($7,640.16 when its uninsulated basement walls took the set of brick
+// veneer).
+constexpr float kGeneralTotal = 7629.46f;
 const std::string kRefusal = "The program mode \"New-house rating\" is not available in this edition of the program.\r"
                              "The house was set to the mode \"General\" and was not calculated.";
 // The core's boxes speak Windows-1252.

@@ -282,9 +282,11 @@ TEST_F(FoundationGeneratorTest, SlabStepByCoverage) {
         // No insulation under the whole slab: the slab is uninsulated.
         {"full coverage, choice 1", 5, 1, 2, 5, 1, "00000", 28},
         {"full coverage, choice 15", 4, 15, 2, 4, 12, "00000", 34},
-        {"perimeter, first choice", 2, 1, 1, 2, 1, "ABCDE", 64},
+        // The strip on top takes the strip on top of the slab (SCA_1), with a
+        // skirt as well, where it took the whole slab on top (SCA_21, SCA_17).
+        {"perimeter, first choice", 2, 1, 1, 2, 1, "ABCDE", 104},
         {"perimeter, last choice", 3, 12, 2, 3, 12, "00000", 60},
-        {"perimeter, choice 4", 2, 4, 2, 2, 4, "00800", 60},
+        {"perimeter, choice 4", 2, 4, 2, 2, 4, "00800", 104},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include "core/quickentry/walkout_geometry.h"
 #include "core/records/dirwth.h"
 #include "core/runs/house_check/house_check_fixture.h"
+#include "core/services/params/foundation_configurations.h"
 
 namespace ovt {
 namespace {
@@ -300,6 +301,36 @@ TEST_F(FoundationCheckOp1, InsulationCategoriesOfTheSets) {
     // A table whose sets change is seen by the next check.
     for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(1, k) = 1;
     EXPECT_EQ(insulationCategories()[0], 4);
+}
+
+// Wood walls insulated inside and not outside hold one layer of
+// insulation: their sets count as a wall and its floor, as concrete walls
+// insulated inside do, though the wood walls mark every wood set's second
+// part; a wood set insulated outside, or concrete walls insulated on both
+// sides, keep two layers.
+TEST_F(FoundationCheckOp1, WoodWallsInsulatedInsideHoldOneLayer) {
+    DIRWTH.NPARM = 145;
+    resetFoundationConfigurations();
+    struct Set {
+        int32_t p;
+        bool wood;
+        std::array<int32_t, 3> parts;
+        int32_t category;
+    };
+    const Set sets[] = {
+        {13, true, {0, 1, 0}, 2},   // BWNN_1: no insulation, the wall's own resistance
+        {108, true, {1, 1, 0}, 2},  // BBIN_1: inside, floor uninsulated
+        {111, true, {1, 1, 1}, 3},  // BBIA_1: inside, whole slab on top
+        {87, true, {0, 1, 1}, 3},   // BBEB_1: outside, whole slab under
+        {114, false, {1, 1, 1}, 4}, // BCCB_9: inside and outside, whole slab under
+    };
+    for (const Set& s : sets) {
+        PARM.categoryWord(s.p) = s.wood ? 1 : 0;
+        for (int32_t k = 1; k <= 3; ++k) PARM.partPresent(s.p, k) = s.parts[static_cast<std::size_t>(k - 1)];
+    }
+    const InsulationCategories categories = insulationCategories();
+    for (const Set& s : sets) EXPECT_EQ(categories[static_cast<std::size_t>(s.p - 1)], s.category) << "set " << s.p;
+    resetFoundationConfigurations();
 }
 
 }  // namespace
