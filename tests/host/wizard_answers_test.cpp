@@ -77,7 +77,7 @@ TEST_F(WizardAnswers, AWalkoutGivenByPerimeterAndAreaIsTheHouseOfItsSides) {
     EXPECT_EQ(annualLines(fromArea), annualLines(fromSides));
 }
 
-// The figure of calc's line for `fuel` ("Total  138.94 MBtu ...").
+// The figure of calc's line for `fuel` ("Total  138.48 MBtu ...").
 double annualFigure(const testing::HostRun& run, const std::string& fuel) {
     std::smatch found;
     if (!std::regex_search(run.out, found, std::regex("\n" + fuel + " +([0-9.]+) "))) return 0.0;

@@ -306,7 +306,7 @@ TEST_F(EquipmentChoices, EveryHeatingTypeIsNamedAsTheReportNamesTheEquipmentBuil
 // electricity, natural gas, oil, propane, wood) is built at the energy
 // factor the page sets for the same choice. Before, the wizard built it at
 // the generator's factor of its kind: a gas tankless coil at 0.720 where
-// the page sets 0.48 (3,267.6 m3 of gas against 2,953.4 in the README's
+// the page sets 0.48 (3,255.2 m3 of gas against 2,941.0 in the README's
 // example), an electric conserver tank at 0.897 for the page's 0.87.
 TEST_F(EquipmentChoices, TheWizardsWaterHeaterTakesTheEnergyFactorThePageSets) {
     struct Answer {
