@@ -123,7 +123,8 @@ void writeFuelUse(std::string_view secMark) {
     const int32_t u = metric() ? 1 : 2;
     for (int32_t f : kFuelOrder) {
         if (SUMMR1.fuelUse(f, 5) <= kLeastFuelUse) continue;
-        std::vector<format::Value> items{fuelName(f), std::string(trimmed(report::reportUnitLabel(u, 12 + f)))};
+        const std::string label = report::reportUnitLabel(u, 12 + f);
+        std::vector<format::Value> items{fuelName(f), trimmed(label)};
         for (int32_t j = 1; j <= 5; ++j) items.emplace_back(SUMMR1.fuelUse(f, j));
         report::writeNumbered(f == kWood ? kFuelUseWood : kFuelUse, items);
     }
