@@ -89,7 +89,9 @@ def main():
         sys.exit(__doc__)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     build = os.path.abspath(sys.argv[1])
-    jobs = int(sys.argv[2]) if len(sys.argv) == 3 else os.cpu_count()
+    # The processors this process may run on (taskset limits them), not all
+    # the machine has: more compilers than processors only share them.
+    jobs = int(sys.argv[2]) if len(sys.argv) == 3 else len(os.sched_getaffinity(0))
     by_folder = flags_by_folder(root, build)
     headers = sorted(
         os.path.join(dirpath, name)
