@@ -240,9 +240,11 @@ struct Systems {
 // beside a heating system without a tankless coil heats no water: the row
 // that would price such a house (the furnace with "Not applicable", the
 // heat pump's coil gone with the heat pump) takes the other system as well
-// and costs what all measures cost; the other row costs what the house with
-// that system alone costs, described with quick. Before, the first row
-// priced a house without water heating, saving the whole water bill.
+// and costs what all measures cost, both systems' upgrade costs (4000 and
+// 1500) with it; the other row costs what the house with that system alone
+// costs, described with quick, beside its own system's upgrade cost.
+// Before, the first row priced a house without water heating, saving the
+// whole water bill.
 TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
     const std::string base = (files.path() / "base.hdf").string(),
                       condensing = (files.path() / "condensing.hdf").string();
@@ -282,6 +284,8 @@ TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
             testing::saveWithUpgrade(from, files.path() / upgraded, [systems] {
                 systems->intoWorkingModel();
                 QEM001.ECMflags(32) = 1;  // each measure alone
+                QEM001.ECMopt2(13) = 4000.0f;
+                QEM001.ECMopt2(14) = 1500.0f;
             });
             savings.insert(savings.end(), {"open", (files.path() / upgraded).string(), "savings"});
         }
@@ -295,10 +299,12 @@ TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
     }
     ASSERT_EQ(tables.size(), 2 * std::size(kCombinationFuels)) << run.out;
 
-    const auto cost = [](const std::string& table, const char* row) {
+    const auto figure = [](const std::string& table, const char* row, std::size_t column) {
         const std::vector<std::string> figures = testing::savingsRow(table, row);
-        return figures.empty() ? std::string() : figures[1];
+        return figures.empty() ? std::string() : figures[column];
     };
+    const auto cost = [&figure](const std::string& table, const char* row) { return figure(table, row, 1); };
+    const auto upgradeCost = [&figure](const std::string& table, const char* row) { return figure(table, row, 4); };
     for (std::size_t k = 0; k < std::size(kCombinationFuels); ++k) {
         SCOPED_TRACE(kCombinationFuels[k].english);
         const std::string &noneCost = costs[2 + 3 * k], &tankCost = costs[3 + 3 * k], &gasTankCost = costs[4 + 3 * k];
@@ -312,6 +318,8 @@ TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
                   testing::savingsRow(toCombination, "all measures"))
             << toCombination;
         EXPECT_EQ(cost(toCombination, "heating system"), tankCost) << "the combination system beside the tank";
+        EXPECT_EQ(upgradeCost(toCombination, "all measures"), "5500.00") << toCombination;
+        EXPECT_EQ(upgradeCost(toCombination, "heating system"), "4000.00") << toCombination;
 
         EXPECT_EQ(cost(fromCombination, "base case"), noneCost) << fromCombination;
         EXPECT_EQ(cost(toCombination, "base case"), costs[0]) << toCombination;
@@ -321,6 +329,98 @@ TEST_F(CombinationHotWater, NoSavingsRowPricesAHouseThatHeatsNoWater) {
             << fromCombination;
         EXPECT_EQ(cost(fromCombination, "hot-water system"), gasTankCost)
             << "the combination system beside the new tank";
+        EXPECT_EQ(upgradeCost(fromCombination, "all measures"), "5500.00") << fromCombination;
+        EXPECT_EQ(upgradeCost(fromCombination, "hot-water system"), "1500.00") << fromCombination;
+    }
+}
+
+// The Sudbury 1990 two-storey house of the standard library, 11 x 9 m, with
+// the gas combination system and "Not applicable", upgraded to the
+// direct-vent gas furnace at 80 % and the induced-draft gas water heater
+// Energy Upgrade picks for it; and that furnace and heater upgraded to the
+// oil combination system with "Not applicable". The heating system costs
+// 4000 and the water heater 1500. The row whose measure alone would heat no
+// water takes the other system too, and costs and pays back what both
+// cost, as All Measures, also when its measure is the only one selected;
+// the other row costs its own system. Before, the first gas row showed the
+// saving of both systems beside 4000.00, a payback of 4.4 years.
+TEST_F(CombinationHotWater, ARowThatTakesBothSystemsCostsWhatBothCost) {
+    const std::string sudbury = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 61\nQemOpt(2) = 1990\nQemOpt(3) = 3\n"
+                                "QemRel(1) = 11\nQemRel(2) = 9\n";
+    const std::string furnace = sudbury + "QemOpt(10) = 2\nQemOpt(11) = 7\nQemRel(11) = 80\nQemOpt(12) = 2\n"
+                                          "QemOpt(13) = 7\n";
+    std::vector<std::string> commands;
+    for (const auto& [name, description] :
+         {std::pair{"furnace", furnace},
+          std::pair{"gas", sudbury + "QemOpt(10) = 2\nQemOpt(11) = 11\n" + kNoWaterHeater},
+          std::pair{"oil", sudbury + "QemOpt(10) = 3\nQemOpt(11) = 11\n" + kNoWaterHeater}}) {
+        commands.insert(commands.end(), {"quick", files.write(std::string(name) + ".txt", description).string(),
+                                         "build", "rates", "ON-EL23", "ON-NG23", "ON-OI23", "ON-PR23", "ON-WD23",
+                                         "save", (files.path() / (std::string(name) + ".hdf")).string()});
+    }
+    const testing::HostRun made = host(commands);
+    ASSERT_EQ(made.status, 0) << made.err << made.out;
+
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    const Systems furnaceAndHeater = Systems::of(files.path() / "furnace.hdf"),
+                  oilCombination = Systems::of(files.path() / "oil.hdf");
+    struct Upgrade {
+        const char* from;
+        const Systems* to;
+        int onlySelected;  // the one measure Setup keeps, or 0
+    };
+    const Upgrade upgrades[] = {{"gas", &furnaceAndHeater, 0},
+                                {"gas", &furnaceAndHeater, 13},
+                                {"furnace", &oilCombination, 0},
+                                {"furnace", &oilCombination, 14}};
+    std::vector<std::string> savings;
+    for (std::size_t k = 0; k < std::size(upgrades); ++k) {
+        const Upgrade& u = upgrades[k];
+        const std::filesystem::path upgraded = files.path() / ("U" + std::to_string(k) + ".hdf");
+        testing::saveWithUpgrade(
+            files.path() / (std::string(u.from) + ".hdf"), upgraded,
+            [&u] {
+                u.to->intoWorkingModel();
+                QEM001.ECMflags(32) = 1;  // each measure alone
+                QEM001.ECMopt2(13) = 4000.0f;
+                QEM001.ECMopt2(14) = 1500.0f;
+            },
+            true,
+            [&u] {
+                if (u.onlySelected != 0) QEM001.ECMflags(u.onlySelected == 13 ? 14 : 13) = 0;
+            });
+        savings.insert(savings.end(), {"open", upgraded.string(), "savings"});
+    }
+    const testing::HostRun run = host(savings);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> tables;
+    for (std::size_t at = run.out.find("Row  Case"); at != std::string::npos; at = run.out.find("Row  Case", at + 1))
+        tables.push_back(testing::savingsTable(run.out.substr(at, run.out.find("Opened", at) - at)));
+    ASSERT_EQ(tables.size(), std::size(upgrades)) << run.out;
+    const std::string &fromGas = tables[0], &fromGasHeatingOnly = tables[1], &toOil = tables[2],
+                      &toOilHotWaterOnly = tables[3];
+
+    const auto upgradeCost = [](const std::string& table, const char* row) {
+        const std::vector<std::string> figures = testing::savingsRow(table, row);
+        return figures.empty() ? std::string() : figures[4];
+    };
+    const std::vector<std::string> heating = testing::savingsRow(fromGas, "heating system");
+    ASSERT_EQ(heating.size(), 7u) << fromGas;
+    EXPECT_EQ((std::vector<std::string>{heating[3], heating[4], heating[5]}),
+              (std::vector<std::string>{"917.48", "5500.00", "6.0"}))
+        << "cost saved, upgrade cost, payback: " << fromGas;
+    EXPECT_EQ(heating, testing::savingsRow(fromGas, "all measures")) << fromGas;
+    EXPECT_EQ(upgradeCost(fromGas, "hot-water system"), "1500.00") << fromGas;
+    EXPECT_EQ(upgradeCost(toOil, "heating system"), "4000.00") << toOil;
+    EXPECT_EQ(upgradeCost(toOil, "hot-water system"), "5500.00") << toOil;
+    EXPECT_EQ(testing::savingsRow(toOil, "hot-water system"), testing::savingsRow(toOil, "all measures")) << toOil;
+    for (const auto& [table, row, both] :
+         {std::tuple{&fromGasHeatingOnly, "heating system", &fromGas},
+          std::tuple{&toOilHotWaterOnly, "hot-water system", &toOil}}) {
+        EXPECT_EQ(std::count(table->begin(), table->end(), '\n'), 4) << "one measure: " << *table;
+        EXPECT_EQ(testing::savingsRow(*table, row), testing::savingsRow(*both, "all measures")) << *table;
+        EXPECT_EQ(testing::savingsRow(*table, "all measures"), testing::savingsRow(*both, "all measures"))
+            << *table;
     }
 }
 

@@ -14,13 +14,13 @@ inline std::string savingsTable(const std::string& out) {
 }
 
 // A savings row's figures after its case's name: energy, cost, energy
-// saved, cost saved (the columns' texts); none when the table has no row
-// of that case.
+// saved, cost saved, upgrade cost, payback, rating (the columns' texts);
+// none when the table has no row of that case.
 inline std::vector<std::string> savingsRow(const std::string& table, const std::string& name) {
     const std::size_t at = table.find("  " + name + "  ");
     if (at == std::string::npos) return {};
     std::istringstream row(table.substr(at + name.size() + 2, table.find('\n', at) - at - name.size() - 2));
-    std::vector<std::string> figures(4);
+    std::vector<std::string> figures(7);
     for (std::string& figure : figures) row >> figure;
     return figures;
 }

@@ -3,8 +3,8 @@
 // it): the upgrade case of what a change of the working model makes, a
 // furnace of another efficiency by default, and the measures in which the
 // cases differ chosen for the savings calculator, as its Setup's OK chooses
-// them, or, without `measuresChosen`, not yet, as Energy Upgrade's OK
-// leaves them.
+// them (and as `chooseMeasures` then changes them), or, without
+// `measuresChosen`, not yet, as Energy Upgrade's OK leaves them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ namespace ovt::testing {
 // The saved house `file` given, in `upgraded`, an upgrade case that
 // `upgrade` makes of its working quick-entry model.
 inline void saveWithUpgrade(const std::filesystem::path& file, const std::filesystem::path& upgraded,
-                            const std::function<void()>& upgrade, bool measuresChosen = true) {
+                            const std::function<void()>& upgrade, bool measuresChosen = true,
+                            const std::function<void()>& chooseMeasures = {}) {
     int32_t status = 0;
     FILNAM.HFILE1.assign(file.string());
     HSEHND(HSEHND_LOAD, status);
@@ -29,6 +30,7 @@ inline void saveWithUpgrade(const std::filesystem::path& file, const std::filesy
     upgrade();
     MEMTRAN(MEMTRAN_SAVUPG, status);
     MEMTRAN(MEMTRAN_FLAGS, status);
+    if (chooseMeasures) chooseMeasures();
     MEMTRAN(MEMTRAN_GETBASE, status);
     QEM001.QemOpt(67) = measuresChosen ? 1 : 0;
     FILNAM.HFILE1.assign(upgraded.string());

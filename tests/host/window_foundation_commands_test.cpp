@@ -37,6 +37,49 @@ TEST_F(WindowFoundationCommandsTest, WindowValuesFromTheShippedTables) {
     EXPECT_NE(result.out.find("the house has no weather station: no pass test"), std::string::npos) << result.out;
 }
 
+// The spacer and frame entries whose labels rank them, at one size, 1200 x
+// 1500 mm: each better-named entry gives the higher RSI. Spacer digit 3,
+// "Insulating, partly metal", lies between metal and the non-metal
+// insulating spacer (0.15 of the one, 0.85 of the other), so it is checked
+// from both sides; it was named "Highly insulating" though it gives less
+// than "Insulating (non-metal)".
+TEST_F(WindowFoundationCommandsTest, EntriesRankedByTheirLabelsRankByTheirValues) {
+    struct Ranked {
+        const char* what;
+        std::vector<std::string> codes;  // worst first, each differing in the one character ranked
+        bool strictly;
+    };
+    const Ranked ranked[] = {
+        {"frame: aluminium, aluminium with thermal break (double, fixed, metal spacer)", {"200000", "200001"}, true},
+        {"frame: vinyl, insulated vinyl (double, fixed, metal spacer)", {"200004", "200005"}, true},
+        {"spacer: metal, thermally improved metal, insulating (double, low-e, argon, fixed vinyl)",
+         {"233004", "233104", "233204"}, true},
+        {"spacer: metal, thermally improved metal, insulating (triple, low-e, argon, fixed vinyl)",
+         {"333004", "333104", "333204"}, true},
+        {"spacer: metal, insulating partly metal, insulating (triple, low-e, argon, fixed vinyl)",
+         {"333004", "333304", "333204"}, false},
+    };
+    std::vector<std::string> commands{"new"};
+    for (const Ranked& r : ranked)
+        for (const std::string& code : r.codes) commands.insert(commands.end(), {"window", code, "1200", "1500"});
+    const testing::HostRun result = run(commands);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto rsi = [&result](const std::string& code) {
+        const std::string line = code + ": 1200 x 1500 mm, tilt 90.0: RSI ";
+        const std::size_t at = result.out.find(line);
+        return at == std::string::npos ? 0.0 : std::stod(result.out.substr(at + line.size()));
+    };
+    for (const Ranked& r : ranked) {
+        SCOPED_TRACE(r.what);
+        for (std::size_t k = 1; k < r.codes.size(); ++k) {
+            const double worse = rsi(r.codes[k - 1]), better = rsi(r.codes[k]);
+            ASSERT_GT(worse, 0.0) << result.out;
+            if (r.strictly) EXPECT_LT(worse, better) << r.codes[k - 1] << " " << r.codes[k];
+            else EXPECT_LE(worse, better) << r.codes[k - 1] << " " << r.codes[k];
+        }
+    }
+}
+
 TEST_F(WindowFoundationCommandsTest, WindowRefusals) {
     const testing::HostRun invalid = run({"new", "window", "900000", "1000", "1000"});
     EXPECT_EQ(invalid.status, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScreen>
 
 #include "app/codes/construction_selectors.h"
@@ -31,6 +32,8 @@ protected:
             saveScreenshot(&d, QStringLiteral("lumiva-%1%2").arg(d.templateId()).arg(suffix));
             at = d.pos();
             shownSelection = selectorList(d) != nullptr ? selectedChar(d) : QChar();
+            const QListWidgetItem* item = selectorList(d) != nullptr ? selectorList(d)->currentItem() : nullptr;
+            shownItem = item != nullptr ? item->text() : QString();
             EXPECT_LE(d.frameGeometry().right(), 1280) << d.templateId();
             EXPECT_LE(d.frameGeometry().bottom(), 1024) << d.templateId();
             d.done(ui::kIdCancel);
@@ -62,6 +65,13 @@ protected:
         show<CWinCoatDlg>();
         show<CWinFillDlg>();
         show<CWinSpacerDlg>();
+        // A triple unit's spacers: metal, the non-metal insulating one, and
+        // the one between them, partly metal.
+        g_strWindowCode = "333304";
+        show<CWinSpacerDlg>(QStringLiteral("-triple"));
+        EXPECT_EQ(shownItem.toStdString(), framingSuffix.isEmpty() ? "3 - Insulating, partly metal"
+                                                                   : "3 - Isolant, en partie métallique");
+        g_strWindowCode = "273214";
         show<CWinTypeDlg>();
         show<CWinFrameDlg>();
         g_strLintelCode = "115";
@@ -84,6 +94,7 @@ protected:
 
     DialogDriver driver;
     QChar shownSelection;
+    QString shownItem;
 };
 
 TEST_F(CodeSelectorWindows, EveryTemplateInBothLanguages) {

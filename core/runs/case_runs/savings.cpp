@@ -1,6 +1,8 @@
 #include "core/runs/case_runs/savings.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/cases/memtran.h"
 #include "core/quickentry/equipment_reactions.h"
@@ -56,21 +58,36 @@ bool workingCaseHeatsNoWater() {
                              q.QemOpt(qem::kHotWaterSystem.equipment));
 }
 
-// Measure m of a row on the working case. Hot water "Not applicable" is
-// heated by a combination heating system's tankless coil, so the heating
-// system or the water heater of the upgrade alone can turn a house that
-// heats its water into one that heats none (the coil gone with the
-// combination system, or "Not applicable" beside a heating system without a
-// coil), and price the water bill as saved. Such a row takes the other
-// system of the upgrade as well: it prices the combination system with its
-// coil, or the new heating system with the new water heater.
-void applyMeasureOfRow(int32_t m) {
+// The measures a row takes, by measure number.
+using TakenMeasures = std::array<bool, kLastMeasure + 1>;
+
+// Measure m of a row on the working case, marked taken. Hot water "Not
+// applicable" is heated by a combination heating system's tankless coil, so
+// the heating system or the water heater of the upgrade alone can turn a
+// house that heats its water into one that heats none (the coil gone with
+// the combination system, or "Not applicable" beside a heating system
+// without a coil), and price the water bill as saved. Such a row takes the
+// other system of the upgrade as well: it prices the combination system
+// with its coil, or the new heating system with the new water heater.
+void applyMeasureOfRow(int32_t m, TakenMeasures& taken) {
     const bool heatedWater = !workingCaseHeatsNoWater();
     applyMeasure(m);
+    taken[std::size_t(m)] = true;
     if (m != kHeatingMeasure && m != kHotWaterMeasure) return;
     if (heatedWater && workingCaseHeatsNoWater()) {
-        applyMeasure(m == kHeatingMeasure ? kHotWaterMeasure : kHeatingMeasure);
+        const int32_t other = m == kHeatingMeasure ? kHotWaterMeasure : kHeatingMeasure;
+        applyMeasure(other);
+        taken[std::size_t(other)] = true;
     }
+}
+
+// The upgrade cost of a row: the costs entered for the measures it takes,
+// selected or not, so that its payback is that of the house it prices.
+float costOf(const TakenMeasures& taken) {
+    float cost = 0.0f;
+    for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m)
+        if (taken[std::size_t(m)]) cost += QEM001.ECMopt2(m);
+    return cost;
 }
 
 void startFromBase() {
@@ -86,17 +103,19 @@ bool measuresAlone(float factor, int32_t& r, int32_t& s) {
     for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
         if (!selected(m)) continue;
         startFromBase();
+        TakenMeasures taken{};
         if (windowSide(m)) {
             generateBaseWithUpgradedSide(m, s);
+            taken[std::size_t(m)] = true;
         } else {
-            applyMeasureOfRow(m);
+            applyMeasureOfRow(m, taken);
             case_runs::correctLeakageArea();
             generateWorkingCase(s);
         }
         if (s == 0) QEMFUN(QEM_CALC, s);
         if (s != 0) return false;
         ++r;
-        writeRow(r, m, factor, QEM001.ECMopt2(m));
+        writeRow(r, m, factor, costOf(taken));
     }
     return true;
 }
@@ -105,17 +124,14 @@ bool measuresAlone(float factor, int32_t& r, int32_t& s) {
 // went well, so that no row shows the results of another case.
 void measuresTogether(float factor, int32_t& r, int32_t& s) {
     startFromBase();
-    float cost = 0.0f;
-    for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m) {
-        if (!selected(m)) continue;
-        applyMeasureOfRow(m);
-        cost += QEM001.ECMopt2(m);
-    }
+    TakenMeasures taken{};
+    for (int32_t m = kFirstMeasure; m <= kLastMeasure; ++m)
+        if (selected(m)) applyMeasureOfRow(m, taken);
     case_runs::correctLeakageArea();
     calculateWorkingCase(s);
     if (s != 0) return;
     ++r;
-    writeRow(r, kCombinedRow, factor, cost);
+    writeRow(r, kCombinedRow, factor, costOf(taken));
 }
 
 // The savings table and the as-operated values of the upgrade image, kept

@@ -2,7 +2,7 @@ import csv
 import os
 OUT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..') + os.sep
 SP={1:('0','metal (aluminium) spacer',0.20),2:('1','intermediate spacer (e.g. steel / thermally improved metal) - ASSUMED',0.15),
-    3:('2','insulating (non-metal) spacer - ASSUMED',0.10),4:('3','highly insulating spacer (offered for triple-type units) - ASSUMED',0.115)}
+    3:('2','insulating (non-metal) spacer - ASSUMED',0.10),4:('3','insulating spacer partly of metal (offered for triple-type units) - ASSUMED',0.115)}
 rows=[]
 for c in (1,2,3):
   for S in (1,2,3,4):

@@ -47,9 +47,10 @@ struct BothCases {
     double baseEnergy = 0, upgradeEnergy = 0, baseCost = 0, upgradeCost = 0, saving = 0;
 };
 
-// A row of the savings table: the case's energy and cost, and what it saves.
+// A row of the savings table: the case's energy and cost, what it saves,
+// and its upgrade cost and payback (the payback where its column was shown).
 struct SavingsRow {
-    double energy = 0, cost = 0, energySaved = 0, costSaved = 0;
+    double energy = 0, cost = 0, energySaved = 0, costSaved = 0, upgradeCost = 0, payback = 0;
 };
 using SavingsRows = std::map<std::string, SavingsRow>;  // by the host's name of the row's case
 
@@ -81,7 +82,7 @@ inline SavingsRows hostSavingsRows(const std::string& printed) {
         const std::string name = QString::fromStdString(line.substr(5, 22)).trimmed().toStdString();
         std::istringstream values(line.substr(27));
         SavingsRow row;
-        values >> row.energy >> row.cost >> row.energySaved >> row.costSaved;
+        values >> row.energy >> row.cost >> row.energySaved >> row.costSaved >> row.upgradeCost >> row.payback;
         rows[name] = row;
     }
     return rows;
@@ -202,22 +203,34 @@ protected:
         return shown;
     }
     // The savings calculator's Setup (its Reset marking the measures in
-    // which the cases differ, every measure alone) and Calculate: its rows.
-    SavingsRows calculateSavings() {
-        constexpr int kIndividually = 1804;
+    // which the cases differ, every measure alone, then `setup`, where given,
+    // on its boxes) and Calculate: its rows. With `payback`, Select Fields
+    // shows the payback column in place of the rating's.
+    SavingsRows calculateSavings(const std::function<void(ui::Dialog&)>& setup = {}, bool payback = false) {
+        constexpr int kIndividually = 1804, kPaybackBox = 1897, kRatingBox = 1898;
+        constexpr int kUpgradeCostColumn = 5, kPaybackColumn = 6;
         SavingsRows rows;
         DialogDriver driver;
-        driver.whenOpens(shownTemplate(lumiva::kSavingsSetupTemplate), [](ui::Dialog& d) {
+        driver.whenOpens(shownTemplate(lumiva::kSavingsSetupTemplate), [&setup](ui::Dialog& d) {
             d.controlAs<QPushButton>(lumiva::kSavingsResetButton)->click();
             d.controlAs<QCheckBox>(kIndividually)->setChecked(true);
+            if (setup) setup(d);
             d.controlAs<QPushButton>(lumiva::kSavingsCalculateButton)->click();
         });
-        driver.whenOpens(shownTemplate(lumiva::kSavingsResultsTemplate), [&rows](ui::Dialog& d) {
+        driver.whenOpens(shownTemplate(lumiva::kSelectFieldsTemplate), [](ui::Dialog& d) {
+            d.controlAs<QCheckBox>(kRatingBox)->setChecked(false);
+            d.controlAs<QCheckBox>(kPaybackBox)->setChecked(true);
+            d.controlAs<QPushButton>(ui::kIdOk)->click();
+        });
+        driver.whenOpens(shownTemplate(lumiva::kSavingsResultsTemplate), [&rows, payback](ui::Dialog& d) {
+            if (payback) d.controlAs<QPushButton>(lumiva::kSelectFieldsButton)->click();
             auto* grid = dynamic_cast<ui::GridControl*>(d.control(lumiva::kSavingsGrid));
+            const auto shown = [grid](int r, int c) { return shownNumber(grid->cellText(r, c)); };
             // The grid's rows follow the table's, whose cases ECMopt3 names.
             for (int r = 1; r < grid->rowCount() && QEM001.ECMopt3(std::size_t(r)) != 0; ++r) {
-                rows[savingsRowName(QEM001.ECMopt3(std::size_t(r)))] = {shownNumber(grid->cellText(r, 1)), shownNumber(grid->cellText(r, 2)),
-                                            shownNumber(grid->cellText(r, 3)), shownNumber(grid->cellText(r, 4))};
+                rows[savingsRowName(QEM001.ECMopt3(std::size_t(r)))] = {
+                    shown(r, 1), shown(r, 2), shown(r, 3), shown(r, 4), shown(r, kUpgradeCostColumn),
+                    payback ? shown(r, kPaybackColumn) : 0.0};
             }
             static_cast<QDialog&>(d).reject();
         });

@@ -8,10 +8,14 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/envelope/blower_door_dlg.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
+#include "app/lumiva/savings_report.h"
+#include "app/shell/core_lists.h"
 #include "lumiva/builder/upgrade_case_fixture.h"
 #include "screenshots.h"
 
@@ -165,17 +169,36 @@ TEST_F(UpgradeMeasuresEndToEnd, AWoodUpgradeIsPricedAtItsOwnKindOfWood) {
     }
 }
 
+// The figures after a row's name in the savings printout's text; empty
+// when no row has that name.
+std::string printedFigures(const std::string& printout, const std::string& name) {
+    constexpr std::size_t kNameWidth = 26;
+    std::istringstream lines(printout);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > kNameWidth && QString::fromStdString(line.substr(0, kNameWidth)).trimmed().toStdString() == name)
+            return line.substr(kNameWidth);
+    }
+    return {};
+}
+
 // Each combination system (natural gas, oil, propane): a furnace and tank
 // upgraded to it beside hot water "Not applicable", its tankless coil; and
 // the reverse, to a condensing gas furnace at 90 % and the gas water heater
 // the page picks. Priced by the savings calculator, each measure alone, the
-// row whose house would heat no water at all (the furnace beside "Not
-// applicable", or the coil gone with the combination system) takes the
-// other measure too and prices All Measures, the upgrade; the other row
-// prices the house with that measure alone, as the host builds it. Each
-// fuel and each direction in English and in French.
+// heating system costing 4000 and the water heater 1500, the row whose
+// house would heat no water at all (the furnace beside "Not applicable", or
+// the coil gone with the combination system) takes the other measure too
+// and prices All Measures, the upgrade, at both systems' cost and payback,
+// in the grid and in the printout, also when Setup keeps that measure
+// alone; the other row prices the house with that measure alone, as the
+// host builds it, at its own system's cost. Each fuel and each direction in
+// English and in French.
 TEST_F(UpgradeMeasuresEndToEnd, NoSavingsRowPricesAHouseThatHeatsNoWater) {
     constexpr int kCombination = 10, kCondensingFurnace = 8, kNotApplicable = 8, kNaturalGas = 1;
+    // Setup's boxes and cost edits of the heating and hot-water systems.
+    constexpr int kHeatingSystemBox = 1798, kHotWaterSystemBox = 1799, kHeatingSystemCost = 1017,
+                  kHotWaterSystemCost = 1018;
+    constexpr long kHeatingCents = 400000, kHotWaterCents = 150000;
     struct Direction {
         int fuel;  // QemOpt(10) of the combination system
         bool toCombination;
@@ -189,7 +212,8 @@ TEST_F(UpgradeMeasuresEndToEnd, NoSavingsRowPricesAHouseThatHeatsNoWater) {
         SCOPED_TRACE(combination + (d.toCombination ? "upgraded to" : "upgraded from") + " it, in " + d.language);
         finish();
         ASSERT_TRUE(start());
-        if (std::string(d.language) == "fr") app->frame()->SwitchToFrench();
+        const bool french = std::string(d.language) == "fr";
+        if (french) app->frame()->SwitchToFrench();
         else app->frame()->SwitchToEnglish();
         const std::string base = d.toCombination ? kOttawa1990 : combination + "QemOpt(159) = 8\n";
         openCopy(hostBuiltHouse(base, ratesOf("ON-")));
@@ -209,21 +233,58 @@ TEST_F(UpgradeMeasuresEndToEnd, NoSavingsRowPricesAHouseThatHeatsNoWater) {
         });
         EXPECT_EQ(flaggedMeasures(), (std::vector<std::size_t>{13, 14}));
         const BothCases shown = calculateBothCases();
-        const SavingsRows rows = calculateSavings();
+        const auto costs = [](ui::Dialog& setup) {
+            setup.setControlText(kHeatingSystemCost, QStringLiteral("4000"));
+            setup.setControlText(kHotWaterSystemCost, QStringLiteral("1500"));
+        };
+        const SavingsRows rows = calculateSavings(costs, true);
         // The row that takes both measures, and the one of its measure alone.
-        const std::string both = savingsRowName(d.toCombination ? 14 : 13),
-                          alone = savingsRowName(d.toCombination ? 13 : 14);
+        const std::size_t bothMeasure = d.toCombination ? 14 : 13, aloneMeasure = d.toCombination ? 13 : 14;
+        const std::string both = savingsRowName(int32_t(bothMeasure)), alone = savingsRowName(int32_t(aloneMeasure));
         const std::string all = savingsRowName(int32_t(kAllMeasuresRow));
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(cents(rows.at(all).cost), cents(shown.upgradeCost)) << "All Measures is the upgrade case";
         EXPECT_EQ(cents(rows.at(both).cost), cents(rows.at(all).cost)) << both;
         EXPECT_NEAR(rows.at(both).energy, rows.at(all).energy, 0.051) << both;
+        EXPECT_EQ(cents(rows.at(all).upgradeCost), kHeatingCents + kHotWaterCents);
+        EXPECT_EQ(cents(rows.at(both).upgradeCost), kHeatingCents + kHotWaterCents) << both;
+        EXPECT_EQ(rows.at(both).payback, rows.at(all).payback) << both;
+        EXPECT_NEAR(rows.at(all).payback, rows.at(all).upgradeCost / rows.at(all).costSaved, 0.051);
         // The combination system beside the base's tank, or beside the gas
         // water heater the page picks (induced draft fan).
         const std::string aloneHouse =
             d.toCombination ? combination : combination + "QemOpt(12) = 2\nQemOpt(13) = 7\n";
         EXPECT_EQ(cents(rows.at(alone).cost), cents(hostCosts(hostBuiltHouse(aloneHouse, ratesOf("ON-")))[5]))
             << alone;
+        EXPECT_EQ(cents(rows.at(alone).upgradeCost), d.toCombination ? kHeatingCents : kHotWaterCents) << alone;
+        EXPECT_NEAR(rows.at(alone).payback, rows.at(alone).upgradeCost / rows.at(alone).costSaved, 0.051) << alone;
+
+        // The printout of the same table: saved, upgrade cost and payback.
+        lumiva::SavingsReportHeading heading;
+        heading.columns = {0, 0, 0, 1, 1, 1, 0};
+        heading.french = french;
+        const std::string printout = lumiva::savingsReportText(heading);
+        std::string bothName, allName;
+        ASSERT_TRUE(shell::GetCoreListItem(lumiva::kSavingsRowNames, int(bothMeasure), bothName));
+        ASSERT_TRUE(shell::GetCoreListItem(lumiva::kSavingsRowNames, int(kAllMeasuresRow), allName));
+        EXPECT_FALSE(printedFigures(printout, allName).empty()) << printout;
+        EXPECT_EQ(printedFigures(printout, bothName), printedFigures(printout, allName)) << printout;
+
+        // Setup keeping the measure that takes both alone: its row and All
+        // Measures price both systems, at both systems' cost.
+        const int aloneBox = d.toCombination ? kHeatingSystemBox : kHotWaterSystemBox;
+        const SavingsRows one = calculateSavings(
+            [&costs, aloneBox](ui::Dialog& setup) {
+                costs(setup);
+                setup.controlAs<QCheckBox>(aloneBox)->setChecked(false);
+            },
+            true);
+        ASSERT_EQ(one.size(), 3u);
+        for (const std::string& row : {both, all}) {
+            EXPECT_EQ(cents(one.at(row).costSaved), cents(rows.at(all).costSaved)) << row << ", alone in Setup";
+            EXPECT_EQ(cents(one.at(row).upgradeCost), kHeatingCents + kHotWaterCents) << row << ", alone in Setup";
+            EXPECT_EQ(one.at(row).payback, rows.at(all).payback) << row << ", alone in Setup";
+        }
     }
 }
 
