@@ -213,7 +213,7 @@ TEST_F(LeftBehind, ANewHouseIsBuiltWhereAFreshRunBuildsIt) {
         SCOPED_TRACE(c.what);
         const testing::HostRun before = run(c.before);
         EXPECT_EQ(before.status, c.status) << before.out;
-        EXPECT_EQ(testing::readWhole(configuration), found) << "the configuration file as the run found it";
+        EXPECT_TRUE(testing::readWhole(configuration) == found) << "the configuration file as the run found it";
         const testing::HostRun after = run(newHouse);
         EXPECT_EQ(after.status, 0) << after.out;
         const std::size_t at = after.out.find("House generated: station");
