@@ -18,8 +18,8 @@ ConfigurationKeptAsFound::ConfigurationKeptAsFound() : file_(consoleText(FILNAM.
 
 ConfigurationKeptAsFound::~ConfigurationKeptAsFound() {
     if (!found_ || platform::readWholeFile(file_).bytes == *found_) return;
-    // A failed replacement leaves the file the command wrote, the settings
-    // the interactive program writes there alike.
+    // A replacement that fails leaves the file as the switch wrote it, a
+    // configuration the next start reads as well.
     std::optional<platform::ReplacementFile> out = platform::ReplacementFile::begin(file_);
     if (out && std::fwrite(found_->data(), 1, found_->size(), out->stream()) == found_->size()) out->commit();
 }

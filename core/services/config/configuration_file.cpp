@@ -200,7 +200,7 @@ int32_t readAllRecords(int32_t unit, std::vector<std::vector<std::byte>>& record
 int32_t writeLanguageIntoConfiguration() {
     int32_t status = kIoOk;
     if (fileKept) {
-        CONFIG(1, status);
+        CONFIG(1, status);  // which leaves a file kept for the program that reads it as it is
         return status;
     }
     const int32_t unit = DEVICE.LUNTAB(kConfigurationChannel);
