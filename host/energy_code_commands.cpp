@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/include/ovtcore.h"
+#include "host/configuration_kept_as_found.h"
 #include "host/console_text.h"
 #include "host/file_reasons.h"
 #include "host/house_data_check_command.h"
@@ -29,7 +30,10 @@ std::string switchMode(const char* directory, int32_t op) {
     const int16_t region = RAWDAT.WTHREG;
     FILNAM.HFILE1.assign((inUse.parent_path() / directory).string());
     int32_t status = 0;
-    WTHAND(kSwitchLibrary, status);
+    {
+        const ConfigurationKeptAsFound configuration;
+        WTHAND(kSwitchLibrary, status);
+    }
     FILNAM.HFILE1 = kept;
     if (status != kLibrarySwitched) return std::string("the weather library ") + directory + " cannot be used";
     RAWDAT.WTHRF = location;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int32_t kFirstOption = 1, kLastOption = 7;
 constexpr int32_t kReportOptionWhenUnset = 1;
-constexpr int32_t kWriteConfiguration = 1;
 
 // The position of `word` among the choices, 1-based; 0 when it is none.
 template <std::size_t N>
@@ -26,14 +25,16 @@ int32_t choice(std::string_view word, const std::array<std::string_view, N>& cho
 }
 
 // The core's texts in `language`, which the home folder remembers in its
-// language file and its configuration, as the interactive program's language
-// switch leaves them (a configuration of the interactive program that this
-// type of host does not read stays as it is).
+// language file and in the language word of its configuration, the rest of
+// the configuration kept as found: the settings another run or the
+// interactive program left there (the location a new house starts at among
+// them) are not this switch's to write (a configuration of the interactive
+// program that this type of host does not read stays as it is).
 void switchLanguage(int32_t language) {
     DEVICE.IODFLT(6) = language;
     PREFER();
     int32_t status = 0;
-    CONFIG(kWriteConfiguration, status);
+    OVTHOST_REMEMBER_LANGUAGE(status);
 }
 
 }  // namespace

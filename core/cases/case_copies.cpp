@@ -77,8 +77,15 @@ void saveCase(int32_t slot) {
     }
 }
 
+// Whether measures were chosen for the savings calculator belongs to the
+// house, as the measures and their costs do, not to a case: the case made
+// working keeps the working word, so that a save after it writes the
+// calculator's Setup whichever case was working before.
 void restoreCase(int32_t slot) {
+    Qem001Record& q = QEM001;
+    const I4 measuresChosen = q.QemOpt(kMeasuresOption);
     eachImagedField(slot, [](auto& working, const auto& image) { working = image; });
+    q.QemOpt(kMeasuresOption) = measuresChosen;
 }
 
 void takeHouseFieldsFromBase() {

@@ -10,7 +10,8 @@ inline constexpr int32_t kUpgradeSlot = 2;
 
 // The working case into image `slot` (operations 1 and 2).
 void saveCase(int32_t slot);
-// Image `slot` into the working case (operations 3 and 4).
+// Image `slot` into the working case (operations 3 and 4), but for the
+// working word of whether measures were chosen (QemOpt(67)), which stays.
 void restoreCase(int32_t slot);
 // The fields that describe the house itself, from the base image.
 void takeHouseFieldsFromBase();

@@ -44,9 +44,14 @@ int32_t variableNamed(std::string_view name) {
     return 0;
 }
 
+int32_t listReadLast = 0;
+
 }  // namespace
 
+int32_t selectionListReadLast() { return listReadLast; }
+
 void INISEL(int32_t list) {
+    listReadLast = list;
     Pfile1Record& p = PFILE1;
     p.NumSel = 0;
     int32_t lineCount = 0, lineNumber = 0, error = kSelectionError, stop = 0;

@@ -16,6 +16,10 @@ namespace ovt {
 // name is reported and ends the build with what was selected before it.
 void INISEL(int32_t list);
 
+// The list number INISEL last started from, 0 before its first call: the
+// selection SelVar holds is that list's, whichever export asked for it.
+int32_t selectionListReadLast();
+
 }  // namespace ovt
 
 OVT_API void INISEL(int32_t* list);

@@ -409,6 +409,10 @@ OVT_API void RECONCILE(int32_t* op, void* recdat, int32_t* status);
 // names (0 English, 1 French), which a configuration read at start-up may
 // have replaced.
 OVT_API void OVTHOST_REMEMBERED_LANGUAGE(int32_t& language);
+// For the plain host alone: the core's language IODFLT(6) written into the
+// configuration file, the rest of the file kept as found (the whole
+// configuration when there is none); status 0 or the failed I/O status.
+OVT_API void OVTHOST_REMEMBER_LANGUAGE(int32_t& status);
 // The house data check as the calculation run makes it, the house text
 // report of the calculated house into a file, and the text of the report a
 // run wrote last into a file.

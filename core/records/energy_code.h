@@ -8,7 +8,9 @@
 // 2 floor). The result tables ecCmp and ECRES exactly fill the two free ranges
 // before ECOPT and before ecFnd1; ecFndCmp and the energy sums follow ECOPT.
 // ECODEA also holds the display words of the current unit system that METSET
-// sets (UNTDSP: UNTSYS .. AREACF).
+// sets (UNTDSP: UNTSYS .. AREACF), with the units word those factors were
+// last set for: kept in the record beside them, it is put back with them
+// whenever the record is, and never claims factors the record does not hold.
 #pragma once
 
 #include "core/export.h"
@@ -49,7 +51,7 @@ struct EcodeaRecord {
 
     I4 UNTSYS;                          // unit system: 1 metric, 2 imperial or US
     I4 word145684;                      // cleared by METSET
-    Chars<4> reserved145688;
+    I4 displayUnitsWord;                // the units word the factors below were set for; 0 none
     I4 word145692;                      // set to 48 at start-up
     Array<I4, 28> unitLabelLength;      // trimmed length of UNTLBL(UNTSYS, n)
     Chars<16> reserved145808;
@@ -83,6 +85,7 @@ static_assert(offsetof(EcodeaRecord, ecTabB1) == 143880);
 static_assert(offsetof(EcodeaRecord, ecTabB2) == 144776);
 static_assert(offsetof(EcodeaRecord, UNTSYS) == 145680);
 static_assert(offsetof(EcodeaRecord, word145684) == 145684);
+static_assert(offsetof(EcodeaRecord, displayUnitsWord) == 145688);
 static_assert(offsetof(EcodeaRecord, word145692) == 145692);
 static_assert(offsetof(EcodeaRecord, unitLabelLength) == 145696);
 static_assert(offsetof(EcodeaRecord, RSIMIN) == 145824);

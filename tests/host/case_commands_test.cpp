@@ -338,6 +338,73 @@ TEST_F(CaseCommandsTest, CaseTakesBaseOrUpgrade) {
     EXPECT_TRUE(result.err.ends_with("ovthost: case takes base or upgrade, not other\n")) << result.err;
 }
 
+// The savings calculator's Setup made after the file was opened, as its OK
+// leaves it in the working case alone (the measures in which the cases
+// differ chosen, each with its cost, calculated individually), belongs to
+// the house: a save after any case was made working writes it, and the file
+// opened again calculates the same rows, each measure's cost and payback.
+TEST_F(CaseCommandsTest, TheSavingsSetupIsSavedWhateverCaseWasMadeWorking) {
+    const std::filesystem::path house = outputs.path() / "moncton.hdf", set = outputs.path() / "set.hdf";
+    saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", house);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    testing::saveWithUpgrade(
+        house, set,
+        [] {
+            QEM001.QemOpt(16) = 10;
+            QEM001.QemRel(11) = 95.0f;
+        },
+        false);
+    {
+        constexpr std::size_t kFlatCeiling = 2, kHeatingSystem = 13, kIndividually = 32;
+        int32_t status = 0;
+        FILNAM.HFILE1.assign(set.string());
+        HSEHND(HSEHND_LOAD, status);
+        ASSERT_EQ(status, 1);
+        Qem001Record& q = QEM001;
+        q.ECMflags(kFlatCeiling) = 1;
+        q.ECMflags(kHeatingSystem) = 1;
+        q.ECMopt2(kFlatCeiling) = 1500.0f;
+        q.ECMopt2(kHeatingSystem) = 4000.0f;
+        q.ECMflags(kIndividually) = 1;
+        q.QemOpt(67) = 1;
+        HSEHND(HSEHND_SAVE, status);
+        ASSERT_EQ(status, 1);
+    }
+
+    const std::vector<std::vector<std::string>> made = {
+        {"case", "upgrade"}, {"case", "base"}, {"case", "upgrade", "calc"}, {"case", "upgrade", "case", "base"},
+        {"savings", "case", "base"}};
+    std::vector<std::string> commands{"--type", "2001", "open", set.string(), "savings"}, reopened;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const std::string saved = (outputs.path() / ("saved" + std::to_string(k) + ".hdf")).string();
+        commands.insert(commands.end(), {"open", set.string()});
+        commands.insert(commands.end(), made[k].begin(), made[k].end());
+        commands.insert(commands.end(), {"save", saved});
+        reopened.insert(reopened.end(), {"open", saved, "savings"});
+    }
+    commands.insert(commands.end(), reopened.begin(), reopened.end());
+    const testing::HostRun result = run(commands);
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.out.find("Measures in which"), std::string::npos) << "the measures are those Setup chose";
+
+    // What the run printed from `at` to the next house opened.
+    const auto section = [&out = result.out](std::size_t at) {
+        const std::size_t next = out.find("\nOpened", at);
+        return out.substr(at, next == std::string::npos ? next : next + 1 - at);
+    };
+    const std::string setUp = savingsTable(section(0));
+    ASSERT_EQ(savingsRow(setUp, "flat ceiling").size(), 4u) << setUp;
+    for (const char* cost : {" 1500.00 ", " 4000.00 ", " 5500.00 "}) EXPECT_NE(setUp.find(cost), std::string::npos) << cost;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        std::string shown = "saved after";
+        for (const std::string& word : made[k]) shown += ' ' + word;
+        SCOPED_TRACE(shown);
+        const std::size_t opened = result.out.find("Opened " + (outputs.path() / ("saved" + std::to_string(k))).string());
+        ASSERT_NE(opened, std::string::npos) << result.out;
+        EXPECT_EQ(savingsTable(section(opened)), setUp);
+    }
+}
+
 // The upgrade case of a house that has none is refused as such, not
 // generated from an empty image (a box about its flat ceilings' roof type),
 // also once savings-reset took it away and the house was saved and opened.

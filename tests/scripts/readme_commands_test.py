@@ -175,6 +175,9 @@ class ReadmeCommands(unittest.TestCase):
             (self.root / name).write_text(f"{first}\n{second}\n")
         for name, line in re.findall(r"with (\w+\.txt) holding the line `([^`]+)`", text):
             (self.root / name).write_text(f"{line}\n")
+        for name, first, second in re.findall(r"with (\w+\.txt) holding the lines `([^`]+)`[^`]*? and `([^`]+)`",
+                                              text):
+            (self.root / name).write_text(f"{first}\n{second}\n")
 
     def run_plain(self, command):
         result = subprocess.run(["bash", "-c", command.text], cwd=self.root, env=self.environment,

@@ -32,9 +32,12 @@ struct PreparedSelection {
 };
 PreparedSelection selection;
 
+// The list is prepared on the first call, after a change of language, and
+// whenever another export has read its own list into the selection since:
+// the row is the same whatever export ran before it.
 void prepareSelection() {
     const int32_t language = DEVICE.IODFLT(6);
-    if (selection.prepared && selection.language == language) return;
+    if (selection.prepared && selection.language == language && selectionListReadLast() == kSelectionList) return;
     INISTR();
     INISEL(kSelectionList);
     ROUTSTR(composeLine("(a,i5,2x,a)", {" FILEXP : # of selections", int32_t(PFILE1.NumSel)}));

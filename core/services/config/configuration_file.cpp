@@ -1,8 +1,10 @@
 #include "core/services/config/configuration_file.h"
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records/comparison.h"
@@ -173,7 +175,60 @@ int32_t readConfiguration(int32_t unit, const Array<I4, 6>& hostWords) {
     return status;
 }
 
+// The language word IODFLT(6) in record 1: its first byte.
+constexpr int kLanguageWord = 6;
+std::size_t languageWordOffset() {
+    return itemBytes(FILNAM.CFGPTH) + itemBytes(FILNAM.AltPath) + filnamPaths().size() + itemBytes(FILNAM.OVTFIL) +
+           itemBytes(DEVICE.IVERRD) + itemBytes(DEVICE.PAGLEN) + itemBytes(DEVICE.LISTUN) +
+           itemBytes(DEVICE.LUNTAB) + itemBytes(optionWords(1, kLanguageWord - 1));
+}
+
+// Every record of the file open on `unit`; the status of a read that failed
+// before the end of the file.
+int32_t readAllRecords(int32_t unit, std::vector<std::vector<std::byte>>& records) {
+    for (;;) {
+        std::vector<std::byte> record;
+        const int32_t status = readRecord(unit, record);
+        if (status == kIoEndOfFile) return kIoOk;
+        if (status != kIoOk) return status;
+        records.push_back(std::move(record));
+    }
+}
+
 }  // namespace
+
+int32_t writeLanguageIntoConfiguration() {
+    int32_t status = kIoOk;
+    if (fileKept) {
+        CONFIG(1, status);  // which leaves a file kept for the program that reads it as it is
+        return status;
+    }
+    const int32_t unit = DEVICE.LUNTAB(kConfigurationChannel);
+    const std::string path(trimmed(FILNAM.CFGPTH.view()));
+    status = openUnit(unit, path, {.status = OpenStatus::Old, .form = FileForm::Unformatted, .access = FileAccess::Read});
+    std::vector<std::vector<std::byte>> records;
+    if (status == kIoOk) status = readAllRecords(unit, records);
+    closeUnit(unit);
+    const std::size_t at = languageWordOffset();
+    const I4 language = DEVICE.IODFLT(kLanguageWord);
+    if (status != kIoOk || records.empty() || records.front().size() < at + itemBytes(language)) {
+        // No file, or none that holds a language word: the whole
+        // configuration, as every write makes it.
+        CONFIG(1, status);
+        return status;
+    }
+    std::memcpy(records.front().data() + at, &language, itemBytes(language));
+    status = openUnit(unit, path, {.status = OpenStatus::New, .form = FileForm::Unformatted,
+                                   .access = FileAccess::ReadWrite});
+    if (status != kIoOk) return status;
+    for (const std::vector<std::byte>& record : records) {
+        if (status == kIoOk) status = writeRecord(unit, record);
+    }
+    const int32_t closed = closeUnit(unit);
+    if (status == kIoOk) status = closed;
+    if (status != kIoOk) FILERR(FILNAM.CFGPTH.view(), status);
+    return status;
+}
 
 void resetConfigurationFile() {
     reservedWord = 0;
@@ -205,3 +260,5 @@ void CONFIG(const int32_t& op, int32_t& status) {
     if (status != kIoOk) return;
     status = write ? writeConfiguration(unit) : readConfiguration(unit, hostWords);
 }
+
+void OVTHOST_REMEMBER_LANGUAGE(int32_t& status) { status = ovt::writeLanguageIntoConfiguration(); }

@@ -37,9 +37,21 @@ void resetConfigurationFile();
 // which such a host must not replace.
 void keepConfigurationFile(bool keep);
 
+// Writes the core's language IODFLT(6) into the configuration file at
+// CFGPTH, every other byte of the file as found (the settings, paths and
+// comparison list another program or run left there, and the date of that
+// write); without a file, or one too short to hold the word, the whole
+// configuration as CONFIG writes it. A file kept for the program that reads
+// it is left as it is. The I/O status of a failed read or write, which
+// leaves the file as it was.
+int32_t writeLanguageIntoConfiguration();
+
 }  // namespace ovt
 
 // op 1 writes CONFIG.OVT at CFGPTH (a replacement: a failed write leaves the
 // previous file); any other op reads it. status 0, or the I/O status of the
 // failed open, read or write.
 OVT_API void CONFIG(const int32_t& op, int32_t& status);
+
+// writeLanguageIntoConfiguration for the plain host.
+OVT_API void OVTHOST_REMEMBER_LANGUAGE(int32_t& status);

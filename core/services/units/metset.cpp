@@ -1,5 +1,9 @@
 // The units word of ECODEA and, once per change of it, the display factors
-// the energy-code report shows its values with.
+// the energy-code report shows its values with. The units word the factors
+// were last set for is kept in ECODEA beside them: a house put back whole
+// (the records of a command that only reports on it, the design house of a
+// rating) brings back its factors with the word they were set for, so the
+// next change of system sets them again.
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/energy_code.h"
@@ -14,9 +18,6 @@ namespace {
 constexpr int32_t kMetricWord = 1;
 constexpr int32_t kImperialWord = 2;
 constexpr int kUnitLabels = 28;
-
-// The units word the display factors were last set for; 0 none.
-int32_t rememberedWord = 0;
 
 bool isUnitsLetter(std::string_view letter, int k) {
     return units::sameLetter(letter, std::string_view(&CTLCHR.UNTLET(k), 1));
@@ -49,15 +50,15 @@ void setImperialDisplay() {
 void METSET(int32_t metric, std::string_view letter) {
     if (metric != 0) {
         ECODEA.UNTSYS = kMetricWord;
-        if (!isUnitsLetter(letter, 1)) rememberedWord = 0;
+        if (!isUnitsLetter(letter, 1)) ECODEA.displayUnitsWord = 0;
     } else {
         ECODEA.UNTSYS = kImperialWord;
-        if (!isUnitsLetter(letter, 2) && !isUnitsLetter(letter, 3)) rememberedWord = 0;
+        if (!isUnitsLetter(letter, 2) && !isUnitsLetter(letter, 3)) ECODEA.displayUnitsWord = 0;
         GALSET(isUnitsLetter(letter, 3) ? kUsGallonLabels : kImperialGallonLabels);
     }
     ECODEA.word145684 = 0;
-    if (rememberedWord > 0 && rememberedWord == ECODEA.UNTSYS) return;
-    rememberedWord = ECODEA.UNTSYS;
+    if (ECODEA.displayUnitsWord > 0 && ECODEA.displayUnitsWord == ECODEA.UNTSYS) return;
+    ECODEA.displayUnitsWord = ECODEA.UNTSYS;
     if (metric != 0) {
         setMetricDisplay();
     } else {
@@ -68,7 +69,7 @@ void METSET(int32_t metric, std::string_view letter) {
     }
 }
 
-void resetUnitsDisplay() { rememberedWord = 0; }
+void resetUnitsDisplay() { ECODEA.displayUnitsWord = 0; }
 
 }  // namespace ovt
 

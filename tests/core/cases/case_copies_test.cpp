@@ -36,7 +36,8 @@ using CaseCopiesTest = CaseMemoryTest;
 TEST_F(CaseCopiesTest, SavedCasesComeBackByteIdentical) {
     // Each slot round trip: save a filled case, overwrite the working case,
     // restore. Slot 2 is saved from a case whose shared fields slot 1 holds
-    // as well, since restoring it takes those from slot 1.
+    // as well, since restoring it takes those from slot 1. Whether measures
+    // were chosen (QemOpt(67)) is the house's, the same in both cases.
     struct RoundTrip { const char* what; int32_t save; int32_t alsoSave; int32_t restore; };
     const RoundTrip trips[] = {
         {"base", MEMTRAN_SAVBASE, 0, MEMTRAN_GETBASE},
@@ -50,6 +51,7 @@ TEST_F(CaseCopiesTest, SavedCasesComeBackByteIdentical) {
         ASSERT_EQ(runMemtran(t.save), 0);
         if (t.alsoSave != 0) runMemtran(t.alsoSave);
         fillWorkingCase(2);
+        QEM001.QemOpt(67) = 1;
         ASSERT_FALSE(imagedFields() == saved);
         EXPECT_EQ(runMemtran(t.restore), 0) << t.what;
         EXPECT_TRUE(imagedFields() == saved) << t.what;
@@ -114,6 +116,26 @@ TEST_F(CaseCopiesTest, UpgradeAndMeasureWordsAreWrittenAcross) {
     EXPECT_EQ(ECODAT.CaseOpt(2, 66), 1) << "saving slot 1 leaves the upgrade's 66";
     EXPECT_EQ(ECODAT.CaseOpt(2, 67), 6);
     EXPECT_EQ(ECODAT.CaseOpt(1, 66), 0);
+}
+
+// The savings calculator's Setup belongs to the house: a case made working
+// keeps the working word of whether measures were chosen, set or not,
+// whatever its image holds (Setup's OK sets the working word alone).
+TEST_F(CaseCopiesTest, RestoringACaseKeepsTheWorkingMeasuresWord) {
+    for (const int32_t chosen : {1, 0}) {
+        fillWorkingCase(1);
+        QEM001.QemOpt(67) = 1 - chosen;
+        runMemtran(MEMTRAN_SAVBASE);
+        runMemtran(MEMTRAN_SAVUPG);
+        QEM001.QemOpt(67) = chosen;
+        for (const int32_t restore : {MEMTRAN_GETUPG, MEMTRAN_GETBASE}) {
+            fillWorkingCase(2);
+            QEM001.QemOpt(67) = chosen;
+            runMemtran(restore);
+            EXPECT_EQ(QEM001.QemOpt(67), chosen) << restore;
+            EXPECT_EQ(QEM001.QemOpt(66), ECODAT.CaseOpt(restore - 2, 66)) << "the upgrade word comes from the image";
+        }
+    }
 }
 
 TEST_F(CaseCopiesTest, UpgradeTakesTheHousesOwnFieldsFromTheBase) {

@@ -109,6 +109,22 @@ TEST_F(MetsetTest, TheSameSystemAgainDoesNoFactorWork) {
     }
 }
 
+// The record put back whole, as a house is after work that changed its
+// units on the way, brings back the system its factors were set for: the
+// next change of system sets them, whichever system METSET saw last.
+TEST_F(MetsetTest, TheFactorsPutBackComeWithTheSystemTheyWereSetFor) {
+    for (const bool imperialKept : {true, false}) {
+        METSET(imperialKept ? 0 : 1, imperialKept ? "I" : "M");
+        const EcodeaRecord kept = ECODEA;
+        METSET(imperialKept ? 1 : 0, imperialKept ? "M" : "I");
+        ECODEA = kept;
+        METSET(imperialKept ? 1 : 0, imperialKept ? "M" : "I");
+        EXPECT_FLOAT_EQ(ECODEA.RSIMIN, imperialKept ? 0.1f : 0.5678263f) << imperialKept;
+        EXPECT_FLOAT_EQ(ECODEA.HPRTMP, imperialKept ? 8.3f : 47.0f) << imperialKept;
+        EXPECT_EQ(REPTCHC.TSCALE(1), imperialKept ? 'C' : 'F') << imperialKept;
+    }
+}
+
 TEST_F(MetsetTest, ImperialAndUsSwitchTheGallonLabelsEvenWithoutFactorWork) {
     METSET(0, "U");
     METSET(0, "I");
