@@ -27,8 +27,8 @@ const RoomCounts& countedRooms() { return counted; }
 
 void keepCountedRooms(const RoomCounts& rooms) { counted = rooms; }
 
-RoomsCountedThroughRun::RoomsCountedThroughRun(bool checked) : before_(countedThroughRun) {
-    if (checked) countedThroughRun = true;
+RoomsCountedThroughRun::RoomsCountedThroughRun(bool asked) : before_(countedThroughRun) {
+    if (asked) countedThroughRun = true;
 }
 
 RoomsCountedThroughRun::~RoomsCountedThroughRun() { countedThroughRun = before_; }

@@ -31,14 +31,15 @@ float roomCountFlow(const RoomCounts& raised);
 const RoomCounts& countedRooms();
 void keepCountedRooms(const RoomCounts& counted);
 
-// A calculation whose F326 check ran counts the rooms as that check did in
+// A calculation that asks for the capacity (the F326 check runs before it,
+// or would but for a report pass) counts the rooms as that check does in
 // every house check of its runs, which set the check's switch off: the
 // capacity, the ventilator's term and the report's block follow the rooms
-// the check counted, as for a house that holds counts. For the life of the
-// object, when `checked`.
+// the check counts, as for a house that holds counts. For the life of the
+// object, when `asked`.
 class RoomsCountedThroughRun {
 public:
-    explicit RoomsCountedThroughRun(bool checked);
+    explicit RoomsCountedThroughRun(bool asked);
     ~RoomsCountedThroughRun();
     RoomsCountedThroughRun(const RoomsCountedThroughRun&) = delete;
     RoomsCountedThroughRun& operator=(const RoomsCountedThroughRun&) = delete;
