@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/include/ovtcore.h"
+#include "host/console_text.h"
 #include "host/house_commands.h"
 #include "host/house_kept_as_found.h"
 
@@ -15,6 +16,10 @@ namespace {
 // QemOpt(66): the house has an upgrade case; QemOpt(67): measures were
 // chosen for the savings calculator.
 constexpr int kHasUpgradeCase = 66, kMeasuresChosen = 67;
+constexpr int kWeatherLocation = 36;
+
+// `save` or `code-save` of the records as they stand.
+using HouseSaver = std::string (*)(const std::filesystem::path&);
 
 // The case of a savings row (ECMopt3): the base case, measure m alone, or
 // all selected measures.
@@ -96,6 +101,51 @@ std::string calculateSavings() {
     return {};
 }
 
+// Why the base case cannot be generated where the house now is, when the
+// weather library in use (the code cities' one after code-mode) holds no
+// location of the base case's; else empty.
+std::string baseCaseOutsideTheLibrary() {
+    const int32_t location = ECODAT.CaseOpt(1, kWeatherLocation);
+    if (location >= 1 && location <= DIRWTH.NUMCTY) return {};
+    std::string library = consoleText(FILNAM.WDRPTH.view());
+    library.erase(0, library.find_last_of("/\\") + 1);
+    return "the base case cannot be written as the house: its weather location QemOpt(36) = " +
+           std::to_string(location) + " is no location of the weather library in use, " + library +
+           " (save before code-mode, or after house-mode)";
+}
+
+// Writes the base case as the house, with the upgrade case as its upgrade
+// image, whatever case is working, as Lumiva, whose working case is always
+// the base case, saves it: a file whose house were the upgrade would open as
+// a house whose upgrade saves nothing. The upgrade case, with any results
+// it has, is working again after the save, which leaves the file names and
+// the mark of unsaved changes as `save` leaves them.
+std::string saveWithItsBaseCase(const std::filesystem::path& file, HouseSaver save) {
+    if (workingCase() == WorkingCase::Base) return save(file);
+    if (std::string why = baseCaseOutsideTheLibrary(); !why.empty()) return why;
+    std::string failure;
+    auto savedAs = FILNAM.HFILE1;
+    auto lastHouse = FILNAM.LSTHSE;
+    int32_t changed = DEVICE.CALDON;
+    {
+        const HouseKeptAsFound upgrade;
+        failure = generateCase(WorkingCase::Base);
+        // The save clears the house's mark of unsaved changes (save) or
+        // leaves it (code-save), the mark the working case had.
+        DEVICE.CALDON = changed;
+        if (failure.empty()) failure = save(file);
+        savedAs = FILNAM.HFILE1;
+        lastHouse = FILNAM.LSTHSE;
+        changed = DEVICE.CALDON;
+    }
+    caseMadeWorking(WorkingCase::Upgrade);
+    if (!failure.empty()) return failure;
+    FILNAM.HFILE1 = savedAs;
+    FILNAM.LSTHSE = lastHouse;
+    DEVICE.CALDON = changed;
+    return {};
+}
+
 }  // namespace
 
 std::string makeCaseWorking(std::string_view which) {
@@ -132,29 +182,10 @@ std::string runSavings() {
     return outcome.empty() ? back : outcome;
 }
 
-std::string saveHouseWithItsBaseCase(const std::filesystem::path& file) {
-    if (workingCase() == WorkingCase::Base) return saveHouse(file);
-    // The file's house is the base case, with the upgrade case as its
-    // upgrade image, as Lumiva, whose working case is always the base case,
-    // saves it: a file whose house were the upgrade would open as a house
-    // whose upgrade saves nothing. The upgrade case, with any results it
-    // has, is working again after the save, which names the house's file.
-    std::string failure;
-    auto savedAs = FILNAM.HFILE1;
-    auto lastHouse = FILNAM.LSTHSE;
-    {
-        const HouseKeptAsFound upgrade;
-        failure = generateCase(WorkingCase::Base);
-        if (failure.empty()) failure = saveHouse(file);
-        savedAs = FILNAM.HFILE1;
-        lastHouse = FILNAM.LSTHSE;
-    }
-    caseMadeWorking(WorkingCase::Upgrade);
-    if (!failure.empty()) return failure;
-    FILNAM.HFILE1 = savedAs;
-    FILNAM.LSTHSE = lastHouse;
-    DEVICE.CALDON = 0;
-    return {};
+std::string saveHouseWithItsBaseCase(const std::filesystem::path& file) { return saveWithItsBaseCase(file, saveHouse); }
+
+std::string saveCodeHouseWithItsBaseCase(const std::filesystem::path& file) {
+    return saveWithItsBaseCase(file, saveCodeHouse);
 }
 
 std::string resetSavings() {

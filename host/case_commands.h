@@ -14,9 +14,13 @@
 //                      by the run (the core's box says so) and run again in
 //                      it, as Lumiva's next press runs it
 //   save FILE          (through saveHouseWithItsBaseCase) writes the base
-//                      case as the house, with the upgrade case as its
+//   code-save FILE     case as the house, with the upgrade case as its
 //                      upgrade image, whatever case is working, and leaves
-//                      that case working as it was
+//                      that case working as it was; code-save through the
+//                      energy-code application's handler, as its
+//                      energy-code house. With the upgrade case working
+//                      after code-mode, whose library holds none of the
+//                      base case's locations, both refuse, saying so
 //   savings-reset      makes the upgrade case a copy of the base case and
 //                      clears the savings table
 // A step that fails returns its message with the status it answered.
@@ -31,6 +35,7 @@ namespace ovt::host {
 std::string makeCaseWorking(std::string_view which);
 std::string runSavings();
 std::string saveHouseWithItsBaseCase(const std::filesystem::path& file);
+std::string saveCodeHouseWithItsBaseCase(const std::filesystem::path& file);
 std::string resetSavings();
 
 }  // namespace ovt::host

@@ -131,7 +131,7 @@ constexpr std::array kCommands{
             [](const Arguments& a) { return openCodeHouse(a.file(0)); }},
     Command{"code-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "saves the house into FILE through the energy-code application's handler, as its energy-code house",
-            [](const Arguments& a) { return saveCodeHouse(a.file(0)); }},
+            [](const Arguments& a) { return saveCodeHouseWithItsBaseCase(a.file(0)); }},
     Command{"code-check", {}, 0,
             "runs the house data check and the energy-code check and prints the status and its detail",
             [](const Arguments&) { return codeCheck(); },

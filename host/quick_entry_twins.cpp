@@ -1,7 +1,10 @@
 #include "host/quick_entry_twins.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "core/include/ovtcore.h"
 #include "host/console_text.h"
@@ -15,13 +18,26 @@ constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages
 constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquipment fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
-// The lines that give each element of QemOpt, QemCod, QemRel and QemRelFlg
-// (the last of several, which wins; 0 for none). Lines of other fields,
+// The lines that give each element of QemOpt, QemCod, QemRel, QemRelFlg,
+// QemOptFlg and the window table (the last of several, which wins; 0 for
+// none), the table's elements first index fastest. Lines of other fields,
 // texts without an index among them, name none of these elements.
 struct Lines {
-    std::array<int32_t, 256> options{}, reals{}, realFlags{};
+    std::array<int32_t, 256> options{}, reals{}, realFlags{}, optionFlags{};
     std::array<int32_t, 32> codes{};
+    std::array<int32_t, 4 * 4 * 10> windowOptions{}, windowReals{};
+    std::array<int32_t, 4 * 10> windowCodes{};
 };
+
+// The element's position, first index fastest, in an array of `dims`.
+std::size_t positionOf(const std::vector<int32_t>& index, std::initializer_list<std::size_t> dims) {
+    std::size_t position = 0, stride = 1, k = 0;
+    for (const std::size_t dim : dims) {
+        position += std::size_t(index[k++] - 1) * stride;
+        stride *= dim;
+    }
+    return position;
+}
 
 Lines linesOf(const QuickDescription& description) {
     Lines lines;
@@ -30,8 +46,12 @@ Lines linesOf(const QuickDescription& description) {
                                   : line.name == "QemRel"    ? lines.reals.data()
                                   : line.name == "QemCod"    ? lines.codes.data()
                                   : line.name == "QemRelFlg" ? lines.realFlags.data()
+                                  : line.name == "QemOptFlg" ? lines.optionFlags.data()
                                                              : nullptr;
         if (elements != nullptr) elements[line.index.front() - 1] = int32_t(line.line);
+        if (line.name == "WinOpt") lines.windowOptions[positionOf(line.index, {4, 4, 10})] = int32_t(line.line);
+        if (line.name == "WinRel") lines.windowReals[positionOf(line.index, {4, 4, 10})] = int32_t(line.line);
+        if (line.name == "WinCod") lines.windowCodes[positionOf(line.index, {4, 10})] = int32_t(line.line);
     }
     return lines;
 }
@@ -79,7 +99,8 @@ std::string matchPages(const QuickDescription& description, const RecordChoices&
     const Lines lines = linesOf(description);
     std::array<char, kPagesRefusalSize> text{};
     if (OvtQuickMatchPages(lines.options.data(), lines.codes.data(), lines.reals.data(), lines.realFlags.data(),
-                           record.data(), text.data()) == 0)
+                           lines.optionFlags.data(), lines.windowOptions.data(), lines.windowReals.data(),
+                           lines.windowCodes.data(), record.data(), text.data()) == 0)
         return {};
     return consoleText(std::string_view(text.data(), text.size()));
 }

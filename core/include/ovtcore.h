@@ -235,7 +235,9 @@ OVT_API int32_t OvtQuickMatchEquipment(const int32_t* held, const int32_t& libra
                                        const int32_t* realLines, char* text);
 OVT_API int32_t OvtQuickMatchWalkout(const int32_t* optionLines, const int32_t* realLines, char* text);
 OVT_API int32_t OvtQuickMatchPages(const int32_t* optionLines, const int32_t* codeLines, const int32_t* realLines,
-                                   const int32_t* flagLines, const int32_t* recordOptions, char* text);
+                                   const int32_t* flagLines, const int32_t* optionFlagLines,
+                                   const int32_t* windowOptionLines, const int32_t* windowRealLines,
+                                   const int32_t* windowCodeLines, const int32_t* recordOptions, char* text);
 OVT_API void CHKLIBSTR(int32_t& bad);
 OVT_API void LVUTIL(const int32_t& op, int32_t& status);
 OVT_API void CHECKFOUNDATIONDETAILS(const int32_t& type);

@@ -207,10 +207,6 @@ bool isEntry(std::optional<Entry> (*entryOfType)(int32_t), const Element& e) {
 
 std::string_view codeOf(const Element& e) { return cod(e.code).view().substr(0, e.codeLength); }
 
-bool holdsNoCode(std::string_view code) {
-    return code.find_first_not_of("0 ") == std::string_view::npos || code.find('\0') != std::string_view::npos;
-}
-
 std::string option(int32_t n) { return "QemOpt(" + std::to_string(n) + ") = " + std::to_string(opt(n).get()); }
 std::string codeSlot(const Element& e) { return "QemCod(" + std::to_string(e.code) + ")"; }
 std::string quoted(std::string_view code) { return "\"" + std::string(code) + "\""; }

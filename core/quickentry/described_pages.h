@@ -41,6 +41,21 @@ std::string matchEnvelopeElements(const DescribedLines& lines, const int32_t* re
 // its choices: the reason, naming the lines, when the forms given disagree.
 std::string matchGarage(const DescribedLines& lines);
 
+// The window table's rows the description gives, taken as Window Details
+// takes them: rows given mark the table as the user's (QemOptFlg(1)) as
+// its OK marks a table changed; a row of a frame and a glazing without its
+// code takes the one the dialog makes of them; one whose code's glazing
+// digits (1 to 4) or frame digit (6) are not those is refused, its window
+// type (digit 5) being its own; a row of the code entry (frame 1) keeps its
+// code and needs one. The reason, naming the lines, or empty.
+std::string matchWindowTable(const DescribedLines& lines);
+
+// The door row 1 type the description gives over the default doors (door
+// details not customised, QemOptFlg(2) 0) is the doors' type QemOpt(41),
+// as Building Envelope takes the first row's type of Door Details: the
+// reason, naming both lines, when it gives another QemOpt(41); else empty.
+std::string matchDefaultDoorType(const DescribedLines& lines);
+
 // Each value of the geometry details the description gives is marked as
 // the user's (QemRelFlg 1), as the dialog marks a value typed, unless the
 // description gives its mark.
@@ -49,13 +64,16 @@ void markEnteredValues(const DescribedLines& lines);
 }  // namespace ovt::qem
 
 // For a host's quick-entry description whose lines are in the model and
-// whose twins match: the envelope elements, the garage, the geometry
-// details' marks and, unless the description gives it, the shared
-// foundation wall of the footprint described, as above. The line arrays are those of DescribedLines
-// (`flagLines` for QemRelFlg(1..256)); `recordOptions` holds QemOpt(1..256)
-// before the description's own lines. 1 when the description is refused,
-// with the reason naming its lines in the 256 characters of `text`; 0, with
-// `text` blank, otherwise.
+// whose twins match: the envelope elements, the garage, the window table,
+// the doors' type, the geometry details' marks and, unless the description
+// gives it, the shared foundation wall of the footprint described, as
+// above. The line arrays are those of DescribedLines (`flagLines` for
+// QemRelFlg(1..256), `optionFlagLines` for QemOptFlg(1..256)); `recordOptions`
+// holds QemOpt(1..256) before the description's own lines. 1 when the
+// description is refused, with the reason naming its lines in the 256
+// characters of `text`; 0, with `text` blank, otherwise.
 inline constexpr int kPagesRefusalSize = 256;
 OVT_API int32_t OvtQuickMatchPages(const int32_t* optionLines, const int32_t* codeLines, const int32_t* realLines,
-                                   const int32_t* flagLines, const int32_t* recordOptions, char* text);
+                                   const int32_t* flagLines, const int32_t* optionFlagLines,
+                                   const int32_t* windowOptionLines, const int32_t* windowRealLines,
+                                   const int32_t* windowCodeLines, const int32_t* recordOptions, char* text);

@@ -19,6 +19,11 @@ constexpr bool yes(int32_t answer) { return answer == 1; }
 // The component has no code and takes its user resistance instead.
 inline constexpr std::string_view kNoCode = "0000000000";
 
+// A code field holds no code: zeros, blanks, or nothing written.
+constexpr bool holdsNoCode(std::string_view code) {
+    return code.find_first_not_of("0 ") == std::string_view::npos || code.find('\0') != std::string_view::npos;
+}
+
 // The floor a floor choice of "the library's floor" takes where the model
 // holds none (the exposed floor's QemCod(14), the crawl space floor's
 // QemCod(12)): the uninsulated wood-joist floor.

@@ -29,13 +29,18 @@
 namespace ovt::qem {
 
 // The lines of a host's description that give the elements of the model,
-// 0 where none does: QemOpt(1..256), QemCod(1..32), QemRel(1..256) and
-// QemRelFlg(1..256).
+// 0 where none does: QemOpt(1..256), QemCod(1..32), QemRel(1..256),
+// QemRelFlg(1..256) and QemOptFlg(1..256), and the window table's
+// WinOpt(4,4,10), WinRel(4,4,10) and WinCod(4,10), first index fastest.
 struct DescribedLines {
     const int32_t* options;
     const int32_t* codes;
     const int32_t* reals;
     const int32_t* realFlags = nullptr;
+    const int32_t* optionFlags = nullptr;
+    const int32_t* windowOptions = nullptr;
+    const int32_t* windowReals = nullptr;
+    const int32_t* windowCodes = nullptr;
 };
 
 // "line 3", "lines 2 and 3", "lines 2, 3 and 5": the lines given, as a

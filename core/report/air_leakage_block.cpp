@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/condat.h"
 #include "core/records/ctlchr.h"
@@ -80,9 +81,8 @@ int32_t houseTypePosition() {
 }
 
 void writeExhaustDevices(const SystemsSection& s, float unitFlow) {
-    RawdatRecord& r = RAWDAT;
-    int32_t count = 0;
-    for (int32_t t = 1; t <= kDeviceTypes; ++t) count += r.EXHCNT(std::size_t(t));
+    const air::RoomCounts& rooms = air::countedRooms();
+    const int32_t count = air::roomSum(rooms);
     if (count < 1) return;
     writeNumbered(kExhaustHeading, {s.S});
     const std::string flow = s.flowLabel();
@@ -90,7 +90,7 @@ void writeExhaustDevices(const SystemsSection& s, float unitFlow) {
         writeNumbered(kExhaustDevices, {listItemText(kExhaustDeviceKinds, t), n, each, flow, float(n) * each, flow});
     };
     for (int32_t t = 1; t <= kDeviceTypes; ++t) {
-        const int32_t n = r.EXHCNT(std::size_t(t));
+        const int32_t n = rooms.rooms[std::size_t(t - 1)];
         if (n < 1) continue;
         if (t == kMainBathroom) {
             // The main bathroom's device at its own flow, the others at the
@@ -102,7 +102,7 @@ void writeExhaustDevices(const SystemsSection& s, float unitFlow) {
         }
     }
     writeNumbered(kBasementRooms, {listItemText(kExhaustDeviceKinds, kDeviceTypes + 1),
-                                   float(r.EXHCNT(6) - 1) * unitFlow, flow});
+                                   float(rooms.basement - 1) * unitFlow, flow});
 }
 
 void writeAirLeakage(const SystemsSection& s) {

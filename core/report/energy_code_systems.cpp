@@ -5,6 +5,7 @@
 // appliances (flag 11). It only reads the records.
 #include <string>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/rawdat.h"
@@ -26,7 +27,6 @@ enum Text : int32_t {
 enum List : int32_t {
     kHouseTypeTightnesses = 16,
 };
-constexpr int32_t kFanKinds = 5;
 constexpr float kFanUnitMetric = 5.0f;     // L/s
 constexpr float kFanUnitImperial = 10.0f;  // cfm, rounded as the code states it
 constexpr float kAreaGuard = 0.01f;        // keeps the leakage per area finite
@@ -37,7 +37,7 @@ EnergyCodeSystems startEnergyCodeSystems(std::string_view mark) {
     EnergyCodeSystems e;
     e.s = startSystemsSection(mark);
     e.fanUnit = e.s.metric ? kFanUnitMetric : kFanUnitImperial;
-    for (int32_t k = 1; k <= kFanKinds; ++k) e.fans += RAWDAT.EXHCNT(std::size_t(k));
+    e.fans = air::roomSum(air::countedRooms());
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/device.h"
 #include "core/records/energy_code.h"
@@ -202,8 +203,7 @@ void writeFlowCheck(const SystemsSection& s, int32_t exhaustDevices, FlowLines l
 }
 
 void writeVentilation(const SystemsSection& s) {
-    int32_t exhaustDevices = 0;
-    for (std::size_t t = 1; t <= 5; ++t) exhaustDevices += RAWDAT.EXHCNT(t);
+    const int32_t exhaustDevices = air::roomSum(air::countedRooms());
     if (RAWDAT.RAWV08() > kNoVentilation) writeSystem(s);
     writeRequirements(s);
     writeFlowCheck(s, exhaustDevices, {kBalancedFlows, kUnbalancedFlows});

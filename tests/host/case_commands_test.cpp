@@ -258,8 +258,11 @@ TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
 // case its basement no longer heated. A `save` after `case upgrade`, also
 // after `savings`, `rates` or `calc` with the upgrade case working, writes
 // the base case as the house with its upgrade case, as Lumiva saves it: the
-// file reopened has both cases and the saving as before. Before, each such
-// file's house was the upgrade case, which then saved nothing.
+// file reopened has both cases and the saving as before; so does a
+// `code-save`. Before, each such file's house was the upgrade case, which
+// then saved nothing. After code-mode, whose library holds none of the
+// base case's locations, both refuse and write nothing, where code-save
+// wrote the upgrade case at the code city.
 TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     const std::filesystem::path built = outputs.path() / "M.HDF", upgraded = outputs.path() / "MU.HDF";
     saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", built);
@@ -277,20 +280,30 @@ TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     ASSERT_EQ(savingsRow(table, "all measures").at(3), "206.49") << table;
 
     const std::filesystem::path afterCase = outputs.path() / "CASE.HDF", afterSavings = outputs.path() / "SAVINGS.HDF",
-                                afterRates = outputs.path() / "RATES.HDF", afterCalc = outputs.path() / "CALC.HDF";
+                                afterRates = outputs.path() / "RATES.HDF", afterCalc = outputs.path() / "CALC.HDF",
+                                codeSaved = outputs.path() / "CODE.HDF";
     const testing::HostRun saved =
         run({"--type", "2001", "open", upgraded.string(), "case", "upgrade", "save", afterCase.string(), "savings",
              "save", afterSavings.string(), "rates", "NB-EL23", "NB-NG23", "0", "0", "0", "save",
-             afterRates.string(), "calc", "save", afterCalc.string(), "calc"});
+             afterRates.string(), "calc", "save", afterCalc.string(), "calc", "code-save", codeSaved.string(),
+             "calc"});
     ASSERT_EQ(saved.status, 0) << saved.err;
-    EXPECT_EQ(totalCosts(saved.out), (std::vector<std::string>{costs[1], costs[1]}))
+    EXPECT_EQ(totalCosts(saved.out), (std::vector<std::string>{costs[1], costs[1], costs[1]}))
         << "the upgrade case is working throughout: " << saved.out;
-    for (const std::filesystem::path& file : {afterCase, afterSavings, afterRates, afterCalc}) {
+    for (const std::filesystem::path& file : {afterCase, afterSavings, afterRates, afterCalc, codeSaved}) {
         SCOPED_TRACE(file.filename().string());
         const testing::HostRun reopened = run(bothCases(file));
         ASSERT_EQ(reopened.status, 0) << reopened.err;
         EXPECT_EQ(totalCosts(reopened.out), costs) << reopened.out;
         EXPECT_EQ(savingsTable(reopened.out), table);
+    }
+    for (const char* save : {"save", "code-save"}) {
+        const std::filesystem::path atCodeCity = outputs.path() / "CITY.HDF";
+        const testing::HostRun refused =
+            run({"--type", "2001", "open", upgraded.string(), "case", "upgrade", "code-mode", save, atCodeCity.string()});
+        EXPECT_EQ(refused.status, 1) << save;
+        EXPECT_NE(refused.err.find("the base case cannot be written as the house"), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(atCodeCity)) << save;
     }
     // The file saved after the upgrade case was calculated carries no
     // results beside the base case's model: those it had were the upgrade's.

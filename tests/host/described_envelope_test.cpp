@@ -3,9 +3,10 @@
 // entry; a wall type given alone keeps the record's insulation where the
 // type lists it, else takes the type's first; the pony walls and the garage
 // are made by the operations their pages run; an exposed floor's area is
-// the user's, as Geometry Details marks it; and an entry a page does not
-// list, or a code or value beside an entry that makes its own, is refused,
-// naming the lines.
+// the user's, as Geometry Details marks it; window rows and the first door
+// row's type are taken as Window Details and Door Details give them; and an
+// entry a page does not list, or a code or value beside an entry that makes
+// its own, is refused, naming the lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,25 @@ namespace {
 // Regina, 1985.
 constexpr const char* kDefaultHouse = "QemOpt(36) = 41\n";
 constexpr const char* kLibraryHouse = "Library = \"LVSTD.SLB\"\nQemOpt(36) = 34\nQemOpt(2) = 1985\n";
+// The standard library's Quebec City bungalow of 1985, 12 x 9 m over a
+// basement (lines 1 to 9).
+constexpr const char* kQuebecBungalow =
+    "Library = \"LVSTD.SLB\"\nQemOpt(36) = 84\nQemOpt(2) = 1985\nQemOpt(3) = 1\nQemOpt(6) = 1\nQemOpt(5) = 2\n"
+    "QemOpt(7) = 1\nQemRel(1) = 12\nQemRel(2) = 9\n";
+
+// Four 1200 x 1500 mm windows on the main floor, front and back, of that
+// frame and glazing, and of that code unless it is empty.
+std::string frontAndBackWindows(int frame, int glazing, const std::string& code) {
+    std::string rows;
+    for (const int f : {1, 3}) {
+        const std::string row = std::to_string(f) + ",";
+        rows += "WinOpt(" + row + "1,1) = 1\nWinOpt(" + row + "2,1) = 4\nWinRel(" + row + "1,1) = 1200\nWinRel(" + row +
+                "2,1) = 1500\nWinOpt(" + row + "3,1) = " + std::to_string(frame) + "\nWinOpt(" + row +
+                "4,1) = " + std::to_string(glazing) + "\n";
+        if (!code.empty()) rows += "WinCod(" + std::to_string(f) + ",1) = \"" + code + "\"\n";
+    }
+    return rows;
+}
 
 using testing::kSudbury;
 
@@ -230,6 +250,52 @@ TEST_F(DescribedEnvelope, WhatThePagesDoNotTakeIsRefusedNamingTheLines) {
         const testing::HostRun run = quick(std::string(kDefaultHouse) + c.lines, {"build"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("House generated"), std::string::npos) << "nothing is built";
+    }
+}
+
+// Window rows given without their code take the one Window Details makes
+// of their frame (vinyl, 4) and glazing (double low-e argon, 10), 234004,
+// and make the table the user's as its OK does (before, the rows without
+// QemOptFlg(1) were dropped, 113.89 GJ, and with it the windows had no code
+// and the calculation stopped); a code of the same glazing and frame keeps
+// its own window type, as a slider of the table filled from the generated
+// house does; the first door row's type given alone is the doors' type, as
+// Building Envelope takes it (before, dropped, 113.89 GJ). A code whose
+// glazing or frame digits are not the row's (before, 110.38 GJ), a "Use
+// code" row without one, a table left to the house beside rows given, and a
+// first door row's type beside another doors' type are refused.
+TEST_F(DescribedEnvelope, WindowRowsAndTheFirstDoorRowAreTakenAsTheirDialogsGiveThem) {
+    const std::string quebec = kQuebecBungalow;
+    const OneHouse houses[] = {
+        {quebec + frontAndBackWindows(4, 10, ""), quebec + "QemOptFlg(1) = 1\n" + frontAndBackWindows(4, 10, "234004"),
+         "Total             106.29 GJ"},
+        {quebec + "QemOpt(89) = 5\n", quebec + "QemOpt(41) = 5\n", "Total             113.65 GJ"},
+    };
+    expectOneHouse(houses);
+    const std::string sliders = built(quebec + frontAndBackWindows(4, 6, "200024"));
+    EXPECT_NE(sliders.find("Total             113.53 GJ"), std::string::npos) << sliders;
+
+    struct Refused {
+        std::string lines;  // after the house's nine
+        const char* refusal;
+    };
+    const Refused refused[] = {
+        {frontAndBackWindows(4, 10, "200004"),
+         "lines 14, 15 and 16: the glazing and frame digits of WinCod(1,1) = \"200004\" are not those WinOpt(1,3,1) = "
+         "4 and WinOpt(1,4,1) = 10 make, \"234004\""},
+        {frontAndBackWindows(1, 1, ""),
+         "lines 10 and 14: WinOpt(1,3,1) = 1 is the code entry of the window row, which needs a code in WinCod(1,1)"},
+        {"QemOptFlg(1) = 0\n" + frontAndBackWindows(4, 10, ""),
+         "lines 10 and 11: QemOptFlg(1) = 0 leaves the window table to the windows the house is given"},
+        {"QemOpt(89) = 5\nQemOpt(41) = 3\n",
+         "lines 10 and 11: the first door row's type QemOpt(89) = 5 is not the doors' type QemOpt(41) = 3"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.lines);
+        const testing::HostRun run = quick(quebec + r.lines, {"build"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(r.refusal), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("House generated"), std::string::npos) << "nothing is built";
     }
 }

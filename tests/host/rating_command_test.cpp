@@ -57,6 +57,41 @@ TEST_F(RatingCommand, PrintsTheRatingItsStarsAndBothEnergies) {
     EXPECT_NE(text.find("Weather location"), std::string::npos) << "the report of the rated house";
 }
 
+// A house rated on the standard inputs of an existing-house rating (the
+// wizard's example, a quick house of that program mode) holds no bedrooms,
+// which the rating's hot water counts as three. The F326 check before its
+// calculation counts the rooms for the required capacity without raising
+// the house's own counts: `rate` gives one rating whether a calculation ran
+// before it or not, in the run and in the file saved after it. Before, the
+// calculation left the house one bedroom, and `calc rate` 63.3 for 65.0.
+TEST_F(RatingCommand, ARatingDoesNotDependOnACalculationBeforeIt) {
+    const std::string description = file("house.txt");
+    std::ofstream(description) << "Library = \"LVSTD.SLB\"\nQemOpt(36) = 81\nQemOpt(2) = 2015\nQemOpt(3) = 1\n"
+                                  "QemOpt(7) = 1\nQemOpt(62) = 5\n";
+    const std::string wizard = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/wizard.txt").string();
+    struct Case {
+        std::vector<std::string> made;
+        const char* rating;
+    };
+    const Case cases[] = {{{"wizard", wizard}, "65.0"}, {{"quick", description, "build"}, "79.1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made.front());
+        const std::string saved = file("rated.hdf");
+        std::vector<std::string> commands{"--type", "2001"};
+        commands.insert(commands.end(), c.made.begin(), c.made.end());
+        commands.insert(commands.end(), {"rate", "calc", "rate", "rate", "save", saved, "open", saved, "rate", "open",
+                                         saved, "build", "rate"});
+        const testing::HostRun rated = run(commands);
+        ASSERT_EQ(rated.status, 0) << rated.err;
+        std::vector<std::string> ratings;
+        for (std::size_t at = rated.out.find("\nHERS rating "); at != std::string::npos;
+             at = rated.out.find("\nHERS rating ", at + 1)) {
+            ratings.push_back(rated.out.substr(at + 13, rated.out.find('\n', at + 1) - at - 13));
+        }
+        EXPECT_EQ(ratings, std::vector<std::string>(5, c.rating)) << rated.out;
+    }
+}
+
 TEST_F(RatingCommand, AHouseTheRatingCannotTakeFails) {
     const testing::HostRun refused = run({"new", "rate"});
     EXPECT_EQ(refused.status, 1);

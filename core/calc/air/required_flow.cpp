@@ -18,7 +18,22 @@ constexpr int32_t kF326Target = 2;
 constexpr int32_t kResultingTarget = 113; // QemRel: in L/s, or cfm in imperial units
 constexpr int32_t kModelUnits = 6;        // QemOpt: 1 metric
 
+RoomCounts counted;
+bool countedThroughRun = false;
+
 }  // namespace
+
+const RoomCounts& countedRooms() { return counted; }
+
+void keepCountedRooms(const RoomCounts& rooms) { counted = rooms; }
+
+RoomsCountedThroughRun::RoomsCountedThroughRun(bool asked) : before_(countedThroughRun) {
+    if (asked) countedThroughRun = true;
+}
+
+RoomsCountedThroughRun::~RoomsCountedThroughRun() { countedThroughRun = before_; }
+
+bool roomsCountedThroughRun() { return countedThroughRun; }
 
 RoomCounts heldRoomCounts() {
     RoomCounts held;

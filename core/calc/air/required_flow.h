@@ -23,6 +23,32 @@ RoomCounts raisedRoomCounts(RoomCounts held, bool hasBasement);
 // The required flow of raised counts, L/s.
 float roomCountFlow(const RoomCounts& raised);
 
+// The rooms the last house check counted for the required capacity: the
+// house's counts raised to the rule's least when the capacity was asked
+// for, else its counts as held. The house keeps its own counts as entered
+// (its bedrooms are the rating's hot water); the capacity and the report's
+// block of the rooms counted take these.
+const RoomCounts& countedRooms();
+void keepCountedRooms(const RoomCounts& counted);
+
+// A calculation that asks for the capacity (the F326 check runs before it,
+// or would but for a report pass) counts the rooms as that check does in
+// every house check of its runs, which set the check's switch off: the
+// capacity, the ventilator's term and the report's block follow the rooms
+// the check counts, as for a house that holds counts. For the life of the
+// object, when `asked`.
+class RoomsCountedThroughRun {
+public:
+    explicit RoomsCountedThroughRun(bool asked);
+    ~RoomsCountedThroughRun();
+    RoomsCountedThroughRun(const RoomsCountedThroughRun&) = delete;
+    RoomsCountedThroughRun& operator=(const RoomsCountedThroughRun&) = delete;
+
+private:
+    bool before_;
+};
+bool roomsCountedThroughRun();
+
 // Where a required flow was taken from (the items of list 1536).
 enum class RequiredFlowSource : int32_t { RoomCounts = 1, VentilationTargets = 2, LeastRoomCounts = 3 };
 

@@ -41,16 +41,20 @@ void showMessage(int32_t number, std::initializer_list<format::Value> items) {
 
 }  // namespace
 
+// The raised counts are kept apart from the house's own: written over them
+// they stayed in the house, so that its rating's bedrooms depended on
+// whether a calculation ran before it.
 void requiredVentilation() {
-    RawdatRecord& r = RAWDAT;
     const RoomCounts held = heldRoomCounts();
-    if (HRVDAT.HRVF326 == 0 && roomSum(held) <= 0) return;
+    if (HRVDAT.HRVF326 == 0 && roomSum(held) <= 0 && !roomsCountedThroughRun()) {
+        keepCountedRooms(held);
+        return;
+    }
     const RoomCounts raised = raisedRoomCounts(held, CALDAT.BSMTFL == 1);
-    for (std::size_t k = 1; k <= 5; ++k) r.ROOMCT(k) = raised.rooms[k - 1];
-    r.BSMRM() = raised.basement;
+    keepCountedRooms(raised);
     CALDAT.F326FL = roomCountFlow(raised);
     CALDAT.F326AC = CALDAT.F326FL * unitConstants().VCON * kSecondsPerHourInLitres / CALDAT.VolHse;
-    r.NROOMS() = static_cast<int16_t>(roomSum(raised));
+    RAWDAT.NROOMS() = static_cast<int16_t>(roomSum(raised));
 }
 
 CheckError ventilationRates() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calc/air/air_common.h"
+#include "core/calc/air/required_flow.h"
 #include "core/calc/base_loads.h"
 #include "core/calc/standard_inputs.h"
 #include "core/house/batch_save.h"
@@ -125,11 +126,16 @@ void fuelTableCheck() {
     COREMB(composeLine("(a,2i6)", {"CALRPT-NUMFUEL,NMAXFUELM", FUELC01.NUMFUEL, FUELC01.NMAXFUEL}));
 }
 
-// The ventilation-capacity check the house asks for (or every mode-5 run);
-// the run itself never checks it.
-void ventilationCapacityCheck(int32_t op, int32_t runMode, int16_t& kept) {
+// The ventilation-capacity check the house asks for, or every mode-5 run.
+bool capacityAsked(int32_t runMode) {
+    return HRVDAT.HRVF326 != 0 || runMode == kExistingHouseStandardInputs;
+}
+
+// The check, unless the run only reports (op 2); the run itself never
+// checks the capacity.
+void ventilationCapacityCheck(int32_t op, bool asked, int16_t& kept) {
     kept = HRVDAT.HRVF326;
-    if ((HRVDAT.HRVF326 != 0 || runMode == kExistingHouseStandardInputs) && op != 2) {
+    if (asked && op != 2) {
         HRVDAT.HRVF326 = 1;
         int32_t pass = HRVDAT.HRVPASS;
         CHECKF326(pass);
@@ -246,7 +252,11 @@ void CALRPT(int32_t& op) {
     const int32_t messageLevel = DEVICE.IODFLT(7);
     if (RAWCHR.CLTPC.view().substr(0, 6) == "HSECHK" && diagnosticsOn()) DEVICE.IODFLT(7) = 7;
     int16_t keptF326 = 0;
-    ventilationCapacityCheck(op, runMode, keptF326);
+    // The rooms are counted for the capacity asked for through the whole
+    // run, a report pass that checks nothing too.
+    const bool asked = capacityAsked(runMode);
+    const air::RoomsCountedThroughRun rooms(asked);
+    ventilationCapacityCheck(op, asked, keptF326);
     fuelTableCheck();
     DEVICE.IODFLT(47) = op == 2 ? 0 : (runMode == kGeneralMode || runMode == kStandardConditions) ? 1 : 0;
     const VentilationFlows flows;

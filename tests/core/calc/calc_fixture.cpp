@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/bsmt96.h"
 #include "core/records/caldat.h"
 #include "core/records/coolcm.h"
@@ -54,6 +55,7 @@ CalcTest::CalcTest() : saved_(std::make_unique<SavedRecords>()) {}
 
 CalcTest::~CalcTest() {
     forgetLastLocation();
+    air::keepCountedRooms({});
     saved_->restore();
 }
 

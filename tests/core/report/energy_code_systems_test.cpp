@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
@@ -64,7 +65,7 @@ protected:
 // --- Air tightness and fans -------------------------------------------------
 
 TEST_F(EnergyCodeSystemsTest, TheHouseTypeLetterNamesTheAirTightnessElseTheMeasuredValuesAreShown) {
-    for (std::size_t t = 1; t <= 5; ++t) RAWDAT.EXHCNT(t) = 0;
+    air::keepCountedRooms({});
     RAWDAT.LEAKAR = 100.0f;
     RAWDAT.AIR50P = 3.5f;
     CALDAT.LEAKCA() = 50.0f;  // the calculated leakage is not what this report shows
@@ -92,9 +93,10 @@ TEST_F(EnergyCodeSystemsTest, TheHouseTypeLetterNamesTheAirTightnessElseTheMeasu
 }
 
 TEST_F(EnergyCodeSystemsTest, FansOfTheMainBathroomKindTakeTwoRowsInTheUnitsOfTheReport) {
-    RAWDAT.EXHCNT(1) = 1;
-    RAWDAT.EXHCNT(3) = 3;
-    RAWDAT.EXHCNT(6) = 4;  // the rooms of the required count
+    air::RoomCounts counted;  // the rooms the capacity counted
+    counted.rooms = {1, 0, 3, 0, 0};
+    counted.basement = 4;
+    air::keepCountedRooms(counted);
     struct Case {
         bool metric;
         std::string unit;
@@ -117,7 +119,7 @@ TEST_F(EnergyCodeSystemsTest, FansOfTheMainBathroomKindTakeTwoRowsInTheUnitsOfTh
         EXPECT_EQ(rows[1].items[0], rows[2].items[0]) << "both rows name the main bathroom";
         EXPECT_EQ(itemsOf(lines, 1387).at(1), c.required);
     }
-    for (std::size_t t = 1; t <= 5; ++t) RAWDAT.EXHCNT(t) = 0;
+    air::keepCountedRooms({});
     EXPECT_FALSE(has(systems({9}), 1273));
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/air/required_flow.h"
 #include "core/records/caldat.h"
 #include "core/records/ctlchr.h"
 #include "core/records/device.h"
@@ -102,7 +103,10 @@ TEST_F(SystemsSectionTest, ATestPressureLineOnlyWhenItDiffersFromFiveAndTenByMor
 }
 
 TEST_F(SystemsSectionTest, ExhaustDevicesListEachTypeAndSplitTheMainBathroom) {
-    for (std::size_t t = 1; t <= 6; ++t) RAWDAT.EXHCNT(t) = int16_t(t == 3 ? 3 : 1);
+    air::RoomCounts counted;  // the rooms the capacity counted
+    counted.rooms = {1, 1, 3, 1, 1};
+    counted.basement = 1;
+    air::keepCountedRooms(counted);
     const auto lines = linesOf(systems({9}), 1274);
     const std::vector<std::vector<std::string>> expected = {
         {"1", "5", "5"}, {"1", "5", "5"}, {"1", "10", "10"}, {"2", "5", "10"}, {"1", "5", "5"}, {"1", "5", "5"},
@@ -121,7 +125,9 @@ TEST_F(SystemsSectionTest, ImperialFlowsTakeTheFlowFactorWhereTheSectionScalesTh
     RAWCHR.OUTUNT.assign("I");
     METSET(1, "I");
     ECODEA.UNTSYS = 2;
-    RAWDAT.EXHCNT(1) = 2;
+    air::RoomCounts counted;
+    counted.rooms = {2, 0, 0, 0, 0};
+    air::keepCountedRooms(counted);
     CALDAT.CALV05() = 10.0f;
     const auto lines = systems({9, 10});
     EXPECT_EQ(itemsOf(lines, 1274).at(2), shortest(5.0f * 2.11888f));

@@ -166,6 +166,8 @@ TEST_F(CalchkTest, EdgeCasesOfThePreparation) {
              EXPECT_FLOAT_EQ(CALDAT.F326FL, 55.0f);
              EXPECT_FLOAT_EQ(CALDAT.F326AC, 55.0f * 3.6f / 400.0f);
              EXPECT_EQ(RAWDAT.NROOMS(), 8);
+             EXPECT_EQ(air::countedRooms().basement, 3) << "the basement's rooms counted";
+             EXPECT_EQ(RAWDAT.BSMRM(), 0) << "the house keeps its own count";
          }},
         {"capacity without a basement", 2, [&] { rooms(0, 0); }, {1, -7}, nullptr,
          [] { EXPECT_FLOAT_EQ(CALDAT.F326FL, 45.0f); }},
