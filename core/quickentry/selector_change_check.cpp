@@ -136,6 +136,13 @@ void followChange() {
     if (opt(3) != opt(124) || opt(27) != opt(130)) qem::giveCalledCeilingsRoofs();
 }
 
+// Storeys changed and kept: a half storey left for full storeys gives back
+// the ceiling type it forced, unless the user picked it since (its mark
+// QemOptFlg(27), which Main Selectors sets).
+void ceilingTypeFollowsFloors() {
+    opt(27) = qem::ceilingTypeAfterFloors(opt(131), opt(135), opt(27), QEM001.QemOptFlg(27) == 1);
+}
+
 void dropUpgradeCase() {
     opt(66) = 0;
     opt(67) = 0;
@@ -191,6 +198,7 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
         // again when the main selectors are next left, rather than keep a
         // house of zero areas that no page can check.
         const auto found = std::make_unique<Qem001Record>(QEM001);
+        ceilingTypeFollowsFloors();
         if (answer == 1 || geometryReset) resetGeometry(answer == 1);
         if (answer == 2) followChange();
         if (opt(3) != opt(124)) followStoreys(opt(124));

@@ -83,15 +83,16 @@ protected:
     // Ctrl+B on `house` opened: `act` on the sheet, each change alert
     // answered Geometry, OK, which must build the house at once; Ctrl+S.
     // The change alerts shown; with a `language`, the alert's picture.
+    // With `answer`, the alerts are answered with that button.
     int change(const std::filesystem::path& house, const std::function<void(Sheet&)>& act,
-               const char* language = nullptr) {
+               const char* language = nullptr, int answer = shell::kIdGeometry) {
         open(house);
         boxes.clear();
         DialogDriver driver;
         for (int k = 0; k < 2; ++k)
-            driver.whenOpens(shownTemplate(kChangeAlertTemplate), [language](ui::Dialog& d) {
+            driver.whenOpens(shownTemplate(kChangeAlertTemplate), [language, answer](ui::Dialog& d) {
                 if (language != nullptr) shoot(&d, kChangeAlertTemplate, language);
-                d.controlAs<QPushButton>(shell::kIdGeometry)->click();
+                d.controlAs<QPushButton>(answer)->click();
             });
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
@@ -262,6 +263,58 @@ TEST_F(ChangedHouse, AStoreyAndAHalfMadeNewIsTheTwoStoreyHouseChangedToIt) {
         app->closeAllDocuments(true);
         EXPECT_EQ(hostResults(attic), hostResults(made(std::string(h.name) + "-NEW", anew)));
     }
+}
+
+// The same storeys and a half saved (with the record's flat ceiling above
+// the half storey), made two storeys or one on Main Selectors: the ceiling
+// type the half storey forced shows "All flat" before OK, and each answer
+// gives the house made anew with those storeys, its attic the half
+// storey's flat ceiling. A type the user picks once the storeys changed is
+// kept: "All sloped" picked back, the house is the one made anew all
+// sloped. Tried one and a half storeys and back, a two-storey house is
+// itself again. In English and in French.
+TEST_F(ChangedHouse, AHalfStoreyMadeFullAgainIsTheHouseMadeNew) {
+    constexpr int kOneStorey = 0, kAllFlat = 0, kAllSloped = 10;
+    struct Case {
+        const char* name;
+        int floors, answer, picked;  // picked: the ceiling type then picked, or -1
+        const char* anew;
+    };
+    const Case cases[] = {
+        {"TWO", kTwoStoreys, shell::kIdGeometry, -1, "QemOpt(135) = 4\n"},
+        {"TWO-ALL", kTwoStoreys, ui::kIdOk, -1, "QemOpt(135) = 4\n"},
+        {"ONE", kOneStorey, shell::kIdGeometry, -1, "QemOpt(135) = 1\n"},
+        {"SLOPED", kTwoStoreys, shell::kIdGeometry, kAllSloped, "QemOpt(135) = 4\nQemOpt(27) = 11\n"},
+    };
+    const StoreyAndAHalf& ottawa = kStoreysAndAHalf[0];
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string name = std::string("HALF-") + c.name + language;
+            const std::filesystem::path house = made(name, ottawa.house + ottawa.anew);
+            int shown = -1;
+            EXPECT_EQ(change(
+                          house,
+                          [&](Sheet& s) {
+                              auto* ceiling = s.mainSelectors()->controlAs<QComboBox>(lumiva::selectors::kCeiling);
+                              choose(lumiva::selectors::kFloors, c.floors)(s);
+                              shown = ceiling->currentIndex();
+                              EXPECT_TRUE(ceiling->isEnabled());
+                              if (c.picked >= 0) ceiling->setCurrentIndex(c.picked);
+                          },
+                          nullptr, c.answer),
+                      1);
+            EXPECT_EQ(shown, kAllFlat);
+            EXPECT_EQ(hostResults(house), hostResults(made(name + "-ANEW", ottawa.house + c.anew)));
+        }
+        const std::string name = std::string("HALF-BACK") + language;
+        const std::filesystem::path house = made(name, ottawa.house + "QemOpt(135) = 4\n");
+        const std::array<float, 7> two = hostResults(house);
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, ottawa.floors)), 1);
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, kTwoStoreys)), 1);
+        EXPECT_EQ(hostResults(house), two);
+    });
 }
 
 // The flat ceiling of an all-flat house set to N/A on Building Envelope,

@@ -138,8 +138,8 @@ TEST_F(GeometryFollowsTheHouse, StoreysChangedAreTheHouseMadeAnew) {
     const Case cases[] = {
         {"two storeys made one", "QemOpt(3) = 3\n", kOneStorey, "QemOpt(3) = 1\n"},
         {"one storey made two", "QemOpt(3) = 1\n", kTwoStoreys, "QemOpt(3) = 3\n"},
-        // The page keeps the half storey's ceilings, all sloped.
-        {"a storey and a half made two", "QemOpt(3) = 2\n", kTwoStoreys, "QemOpt(3) = 3\nQemOpt(27) = 11\n"},
+        // The "All sloped" the half storey forced goes with it.
+        {"a storey and a half made two", "QemOpt(3) = 2\n", kTwoStoreys, "QemOpt(3) = 3\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
