@@ -129,10 +129,13 @@ bool sameFoundationPage(int32_t type, int32_t other) {
 
 // What a change the user keeps calls for that the user never chose: a
 // foundation moved to another page takes that page's library defaults
-// rather than having the old page's entries read as its own, and a
-// ceiling the storeys or the ceiling type bring back takes a roof.
+// rather than having the old page's entries read as its own, a foundation
+// that was an open crawl space, whose "Basement heated" the generator
+// unticks, is heated as the builder makes any other, and a ceiling the
+// storeys or the ceiling type bring back takes a roof.
 void followChange() {
     if (!sameFoundationPage(opt(7), opt(127))) qem::takeRecordFoundation();
+    if (opt(127) == qem::kOpenCrawlSpaceType && opt(7) != qem::kOpenCrawlSpaceType) opt(29) = qem::heatedMarkOf(opt(7));
     if (opt(3) != opt(124) || opt(27) != opt(130)) qem::giveCalledCeilingsRoofs();
 }
 

@@ -449,8 +449,9 @@ void CQEMPG1::onFloors() {
 void CQEMPG1::onFloorsChosen() {
     auto* ceiling = controlAs<QComboBox>(kCeiling);
     const int32_t shown = ceiling->currentIndex() + 1;
-    const int32_t type = qem::ceilingTypeAfterFloors(floorsShown_ + 1, controlAs<QComboBox>(kFloors)->currentIndex() + 1,
-                                                     shown, QEM001.QemOptFlg(kCeilingTypeElement) == 1);
+    const int32_t floors = controlAs<QComboBox>(kFloors)->currentIndex() + 1;
+    const int32_t type =
+        qem::ceilingTypeAfterFloors(floorsShown_ + 1, floors, shown, QEM001.QemOptFlg(kCeilingTypeElement) == 1);
     if (type != shown) {
         const QScopedValueRollback hush(quiet_, true);
         ceiling->setCurrentIndex(type - 1);

@@ -381,6 +381,35 @@ TEST_F(ChangeFollowedTest, AHalfStoreyMadeFullGivesBackTheTypeItForced) {
     }
 }
 
+// A foundation that was an open crawl space (its "Basement heated" unticked
+// by the generator) made one that can be heated, Geometry: heated, as the
+// builder makes it. The user's unticked mark stays as the foundation
+// changes among those.
+TEST_F(ChangeFollowedTest, AnOpenCrawlSpaceMadeHeatableIsHeated) {
+    struct Case {
+        const char* name;
+        int32_t before, after, heated, expected;
+    };
+    const Case cases[] = {
+        {"open crawl space to full basement", 7, 1, 2, 1},
+        {"open crawl space to closed crawl space", 7, 9, 2, 1},
+        {"open crawl space to slab", 7, 10, 2, 1},
+        {"full basement, unticked, to walkout", 1, 3, -1, -1},
+        {"closed crawl space, unticked, to ventilated", 9, 8, -1, -1},
+        {"full basement to open crawl space", 1, 7, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(7) = m.QemOpt(127) = c.before;
+        m.QemOpt(29) = c.heated;
+        m.QemOpt(7) = c.after;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(m.QemOpt(29), c.expected);
+    }
+}
+
 // A foundation moved to another page takes the record's choices for it
 // (the default house's without a record) and drops their composite marks;
 // moved within its page it keeps the user's entries.

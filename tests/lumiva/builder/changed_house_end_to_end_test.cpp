@@ -244,7 +244,8 @@ TEST_F(ChangedHouse, AStoreyAndAHalfMadeNewIsTheTwoStoreyHouseChangedToIt) {
         const std::filesystem::path house = made(h.name, h.house + "QemOpt(135) = 4\n");
         EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, h.floors)), 1);
         const std::string anew = h.house + h.anew;
-        EXPECT_EQ(hostResults(house), hostResults(made(std::string(h.name) + "-ANEW", anew + keptHalfStoreyHeight(house))));
+        const std::filesystem::path madeAnew = made(std::string(h.name) + "-ANEW", anew + keptHalfStoreyHeight(house));
+        EXPECT_EQ(hostResults(house), hostResults(madeAnew));
 
         const std::filesystem::path attic =
             made(std::string(h.name) + "-ATTIC", anew + "QemOpt(16) = 1\nQemCod(1) = \"24015A1000\"\n");
@@ -315,6 +316,38 @@ TEST_F(ChangedHouse, AHalfStoreyMadeFullAgainIsTheHouseMadeNew) {
         EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, kTwoStoreys)), 1);
         EXPECT_EQ(hostResults(house), two);
     });
+}
+
+// The Winnipeg 1960 two-storey library house in feet, 32 x 28 ft, over an
+// open crawl space (whose "Basement heated" the generator leaves unticked),
+// made a full basement or a closed crawl space and answered Geometry: its
+// basement or crawl space is heated, as the house made anew has it. A
+// full basement the user left unheated stays so when it becomes a walkout.
+TEST_F(ChangedHouse, AnOpenCrawlSpaceMadeHeatableIsHeated) {
+    constexpr int kFrontWalkout = 2;
+    const std::string winnipeg =
+        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 41\nQemOpt(2) = 1960\nQemOpt(6) = 2\nQemRel(1) = 32\nQemRel(2) = 28\n"
+        "QemOpt(135) = 4\nQemOpt(161) = 0\n";
+    struct Case {
+        const char* name;
+        int foundation;
+        const char* anew;
+    };
+    const Case cases[] = {{"BASEMENT", kFullBasement, "QemOpt(7) = 1\n"},
+                          {"CLOSED", kClosedCrawlSpace, "QemOpt(7) = 9\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path house = made(std::string("OPEN-") + c.name, winnipeg + "QemOpt(7) = 7\n");
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, c.foundation)), 1);
+        open(house);
+        EXPECT_EQ(QEM001.QemOpt(29), 1);
+        EXPECT_EQ(hostResults(house), hostResults(made(std::string("OPEN-ANEW-") + c.name, winnipeg + c.anew)));
+    }
+    const std::filesystem::path house = made("UNHEATED", winnipeg + "QemOpt(7) = 1\nQemOpt(29) = 2\n");
+    EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, kFrontWalkout)), 1);
+    open(house);
+    EXPECT_EQ(QEM001.QemOpt(7), 3);
+    EXPECT_EQ(QEM001.QemOpt(29), 2);
 }
 
 // The flat ceiling of an all-flat house set to N/A on Building Envelope,
