@@ -1,11 +1,12 @@
 // What the user did not choose follows a house changed in the house builder
 // as a user changes it (File Open, Ctrl+B, a change, the change alert
 // answered "Geometry", OK, Ctrl+S): a ceiling the change brings back takes
-// a roof, a foundation moved to another page takes that page's defaults,
-// and the floor over a garage goes with the garage. Each changed house is
-// set against the same house made anew with the new choice from the start,
-// as the plain host's quick makes it, to the cent, and its pages show what
-// is calculated.
+// a roof, a half storey made full gives back the ceiling type it forced, a
+// foundation moved to another page takes that page's defaults, one that
+// was an open crawl space is heated, and the floor over a garage goes with
+// the garage. Each changed house is set against the same house made anew
+// with the new choice from the start, as the plain host's quick makes it,
+// to the cent, and its pages show what is calculated.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
