@@ -127,9 +127,13 @@ void applySlopedCeiling(const WorkingCopy& w) {
 }
 
 void applyCeilings(const WorkingCopy& w) {
-    if (opt(27) >= 12 && !qem::halfStoreyChosen()) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
-    if (opt(27) != 11) applyFlatCeiling(w);
-    if (opt(27) != 1) applySlopedCeiling(w);
+    const bool halfStorey = qem::halfStoreyChosen();
+    if (opt(27) >= 12 && !halfStorey) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
+    // A half storey's ceilings are all sloped, yet the attic above it has a
+    // flat ceiling, which is the record's flat ceiling as that of a house
+    // of full storeys is.
+    if (opt(27) != qem::kAllSlopedCeilings || halfStorey) applyFlatCeiling(w);
+    if (opt(27) != qem::kAllFlatCeilings) applySlopedCeiling(w);
 }
 
 void applyBasement(WorkingCopy& w, int32_t c) {

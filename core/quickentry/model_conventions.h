@@ -44,6 +44,14 @@ inline bool halfStoreyChosen() { return isHalfStoreyChoice(QEM001.QemOpt(135)); 
 // QemOpt(7) 7 to 9: the open, ventilated and closed crawl spaces.
 constexpr bool isCrawlSpace(int32_t foundationType) { return foundationType >= 7 && foundationType <= 9; }
 
+// QemOpt(7) 7, the open crawl space.
+inline constexpr int32_t kOpenCrawlSpaceType = 7;
+
+// QemOpt(29), Mechanicals' "Basement heated" (1 yes, 2 no), as the builder
+// gives it to a foundation of type `foundationType`: heated, but for an
+// open crawl space, where the mark has no effect.
+constexpr int32_t heatedMarkOf(int32_t foundationType) { return foundationType == kOpenCrawlSpaceType ? 2 : 1; }
+
 // A basement's pony wall stands on the part of its wall above grade and
 // must stay below its top: one as high leaves no basement wall above grade.
 // Both heights in the same units.

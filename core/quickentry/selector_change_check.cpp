@@ -129,11 +129,21 @@ bool sameFoundationPage(int32_t type, int32_t other) {
 
 // What a change the user keeps calls for that the user never chose: a
 // foundation moved to another page takes that page's library defaults
-// rather than having the old page's entries read as its own, and a
-// ceiling the storeys or the ceiling type bring back takes a roof.
+// rather than having the old page's entries read as its own, a foundation
+// that was an open crawl space, whose "Basement heated" the generator
+// unticks, is heated as the builder makes any other, and a ceiling the
+// storeys or the ceiling type bring back takes a roof.
 void followChange() {
     if (!sameFoundationPage(opt(7), opt(127))) qem::takeRecordFoundation();
+    if (opt(127) == qem::kOpenCrawlSpaceType && opt(7) != qem::kOpenCrawlSpaceType) opt(29) = qem::heatedMarkOf(opt(7));
     if (opt(3) != opt(124) || opt(27) != opt(130)) qem::giveCalledCeilingsRoofs();
+}
+
+// Storeys changed and kept: a half storey left for full storeys gives back
+// the ceiling type it forced, unless the user picked it since (its mark
+// QemOptFlg(27), which Main Selectors sets).
+void ceilingTypeFollowsFloors() {
+    opt(27) = qem::ceilingTypeAfterFloors(opt(131), opt(135), opt(27), QEM001.QemOptFlg(27) == 1);
 }
 
 void dropUpgradeCase() {
@@ -191,6 +201,7 @@ void qem::selectorChangeCheck(bool metric, int32_t& status) {
         // again when the main selectors are next left, rather than keep a
         // house of zero areas that no page can check.
         const auto found = std::make_unique<Qem001Record>(QEM001);
+        ceilingTypeFollowsFloors();
         if (answer == 1 || geometryReset) resetGeometry(answer == 1);
         if (answer == 2) followChange();
         if (opt(3) != opt(124)) followStoreys(opt(124));

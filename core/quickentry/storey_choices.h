@@ -47,6 +47,22 @@ constexpr bool isHalfStoreyChoice(int32_t floors) {
 // page sets the last entry of its list and locks it).
 inline constexpr int32_t kHalfStoreyCeilings = 11;
 
+// The ceiling type QemOpt(27) a house of full storeys is made with: all
+// flat (the default house's, which no library record changes).
+inline constexpr int32_t kFullStoreysCeilings = 1;
+
+// The ceiling type `type` as a change of the floors choice from `before` to
+// `after` leaves it: a half storey left for full storeys gives back the "All
+// sloped" it forced for the type a house of full storeys is made with,
+// unless the user has picked it since (`picked`); any other change of the
+// floors leaves the type as it is. The Main Selectors page shows it when
+// the user changes the floors, and the main-selector change check gives it
+// a house whose storeys change, so that the two agree.
+constexpr int32_t ceilingTypeAfterFloors(int32_t before, int32_t after, int32_t type, bool picked) {
+    const bool halfStoreyLeft = isHalfStoreyChoice(before) && storeyModelOf(after) && !isHalfStoreyChoice(after);
+    return halfStoreyLeft && type == kHalfStoreyCeilings && !picked ? kFullStoreysCeilings : type;
+}
+
 // The first floors choice of storey model `storeys` (a half storey without
 // kneewalls); 0 when no choice builds it.
 constexpr int32_t firstFloorsChoiceOf(int32_t storeys) {

@@ -191,7 +191,7 @@ TEST_F(EquipmentOfFuel, AHotWaterFuelChosenTakesTheWaterHeaterAndEnergyFactorThe
 
 // Houses as a user tried them, built as the page builds them: St. John's in
 // 1960 from the library record of an oil furnace at 71 %, its baseboards at
-// 100 % (at 71 %, 43,164.19 kWh and $6,016.53); at Halifax in 1970 over
+// 100 % (at 71 %, 44,366.58 kWh and $6,178.86); at Halifax in 1970 over
 // a full basement, a water-source heat pump at the page's COP of 3 and an
 // air-source one at 2 (at the record's 71, 58.75 and 229.41 GJ).
 TEST_F(EquipmentOfFuel, TheHousesTriedAreBuiltAtThePagesEfficiencies) {
@@ -209,7 +209,7 @@ TEST_F(EquipmentOfFuel, TheHousesTriedAreBuiltAtThePagesEfficiencies) {
     for (const char* line :
          {"The heating type QemOpt(11) = 1 (Baseboards) takes the efficiency the Mechanicals page shows with it, "
           "QemRel(11) = 100\n",
-          "Electricity     34930.85 kWh       4905.03\n",
+          "Electricity     35611.57 kWh       4996.93\n",
           "The heating type QemOpt(11) = 7 (Ground-source heat pump) takes the efficiency the Mechanicals page shows "
           "with it, QemRel(11) = 3\n",
           "Total             134.34 GJ        4965.97\n",

@@ -169,8 +169,10 @@ TEST_F(TestedHouseFlues, ATighterTestOfMonctonAndSherbrookeGivesNoMoreEnergyNorA
     const std::vector<Outcome> sherbrooke = tighter(kSherbrooke, 161.7, {4.5, 4.0, 2.5, 1.0});
     ASSERT_EQ(sherbrooke.size(), 4u);
     // Its uninsulated basement walls take the set of siding, BCNN_2
-    // ($3,385.26 with that of brick veneer).
-    EXPECT_EQ(sherbrooke[0].cost, "3376.10");
+    // ($3,385.26 with that of brick veneer when its half storey had the
+    // default house's attic, $3,376.10 with that of siding), and its half
+    // storey the attic of its library record.
+    EXPECT_EQ(sherbrooke[0].cost, "3443.15");
     EXPECT_LT(sherbrooke[2].energy, sherbrooke[1].energy) << "sealing from 4.0 to 2.5 saves";
 }
 

@@ -24,6 +24,7 @@
 #include "app/structure_library/library_transfer.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/model_conventions.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -33,10 +34,7 @@ namespace {
 
 constexpr int32_t kBuilderCaptionString = 115;
 constexpr int kDefaultAllExtraWidth = 40;
-constexpr int32_t kOpenCrawlSpace = 7;
 constexpr int32_t kGeometryCheck = 1;  // QEMFUN
-// Mechanicals' "basement heated" (QemOpt(29)): an open crawl space is not.
-constexpr int32_t kNotHeated = 2, kHeated = 1;
 
 void showCoreMessageBox(int32_t number) {
     std::string text;
@@ -77,7 +75,7 @@ int32_t applyLibraryRecord(COVTWINDoc* house, const LibraryPlace& place, int32_t
         status = -1;
         if (defaults) defaults(operation, status);
     }
-    if (mode == kDefaultsAutomatic) QEM001.QemOpt(29) = QEM001.QemOpt(7) == kOpenCrawlSpace ? kNotHeated : kHeated;
+    if (mode == kDefaultsAutomatic) QEM001.QemOpt(29) = qem::heatedMarkOf(QEM001.QemOpt(7));
     if (status != 0) return appliedBefore ? -2 : -1;
     return appliedBefore ? 2 : 1;
 }

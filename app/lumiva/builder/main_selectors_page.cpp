@@ -45,6 +45,9 @@ constexpr int32_t kSelectorChangeCheck = 37, kDefaultOutsideDimensions = 98;
 constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
 constexpr int32_t kAlertOk = 10007;
 constexpr int kFirstWalkout = 2, kLastWalkout = 5;
+// QemOpt(27), the ceiling type; its mark QemOptFlg(27) is 1 when the user
+// picked it.
+constexpr int32_t kCeilingTypeElement = 27;
 
 bool isWalkout(int foundation) { return foundation >= kFirstWalkout && foundation <= kLastWalkout; }
 
@@ -246,10 +249,10 @@ bool CQEMPG1::onInitDialog() {
     on(ui::ControlEvent::SelectionChange, kRegion, [this] { if (!quiet_) onRegion(); });
     on(ui::ControlEvent::SelectionChange, kUnits, [this] { if (!quiet_) onUnits(); });
     on(ui::ControlEvent::SelectionChange, kFoundation, [this] { if (!quiet_) onFoundation(); });
-    on(ui::ControlEvent::SelectionChange, kFloors, [this] { if (!quiet_) onFloors(); });
+    on(ui::ControlEvent::SelectionChange, kFloors, [this] { if (!quiet_) onFloorsChosen(); });
     on(ui::ControlEvent::SelectionChange, kPlanShape, [this] { if (!quiet_) onPlan(); });
     on(ui::ControlEvent::SelectionChange, kGlass, [this] { if (!quiet_) onGlass(); });
-    on(ui::ControlEvent::SelectionChange, kCeiling, [this] { if (!quiet_) onCeiling(); });
+    on(ui::ControlEvent::SelectionChange, kCeiling, [this] { if (!quiet_) onCeilingChosen(); });
     on(ui::ControlEvent::SelectionChange, kOrientation, [this] { if (!quiet_) onOrientation(); });
     on(ui::ControlEvent::SelectionChange, kLibrary, [this] { if (!quiet_) onLibrary(); });
     on(ui::ControlEvent::Click, kDimensions, [this] { onDimensions(); });
@@ -422,17 +425,39 @@ void CQEMPG1::onFoundation() {
     }
 }
 
+// A half storey forces the ceiling type "All sloped" and locks it: the type
+// is then no pick of the user's.
 void CQEMPG1::onFloors() {
     const int index = controlAs<QComboBox>(kFloors)->currentIndex();
     DrawPicture(kFloorsPicture, floorsBitmap(index));
     auto* ceiling = controlAs<QComboBox>(kCeiling);
     if (isHalfStorey(index)) {
+        const QScopedValueRollback hush(quiet_, true);
         ceiling->setCurrentIndex(ceiling->count() - 1);
         ceiling->setEnabled(false);
+        QEM001.QemOptFlg(kCeilingTypeElement) = 0;
         onCeiling();
     } else {
         ceiling->setEnabled(true);
     }
+    floorsShown_ = index;
+}
+
+// The user's floors: a half storey left for full storeys shows the ceiling
+// type the house will have, as the change check gives it when the page is
+// left.
+void CQEMPG1::onFloorsChosen() {
+    auto* ceiling = controlAs<QComboBox>(kCeiling);
+    const int32_t shown = ceiling->currentIndex() + 1;
+    const int32_t floors = controlAs<QComboBox>(kFloors)->currentIndex() + 1;
+    const int32_t type =
+        qem::ceilingTypeAfterFloors(floorsShown_ + 1, floors, shown, QEM001.QemOptFlg(kCeilingTypeElement) == 1);
+    if (type != shown) {
+        const QScopedValueRollback hush(quiet_, true);
+        ceiling->setCurrentIndex(type - 1);
+        onCeiling();
+    }
+    onFloors();
 }
 
 void CQEMPG1::onPlan() { DrawPicture(kPlanPicture, planBitmap(controlAs<QComboBox>(kPlanShape)->currentIndex())); }
@@ -445,6 +470,12 @@ void CQEMPG1::onGlass() {
 void CQEMPG1::onCeiling() {
     DrawPicture(kCeilingPicture,
                 ceilingBitmap(controlAs<QComboBox>(kCeiling)->currentIndex(), shell::AppLanguage() == shell::kFrench));
+}
+
+// The ceiling type the user picks is the user's: a change of storeys keeps it.
+void CQEMPG1::onCeilingChosen() {
+    QEM001.QemOptFlg(kCeilingTypeElement) = 1;
+    onCeiling();
 }
 
 void CQEMPG1::onOrientation() {

@@ -81,9 +81,11 @@ private:
     void onUnits();
     void onFoundation();
     void onFloors();
+    void onFloorsChosen();
     void onPlan();
     void onGlass();
     void onCeiling();
+    void onCeilingChosen();
     void onOrientation();
     void onLibrary();
     void onDimensions();
@@ -94,6 +96,7 @@ private:
     int32_t foundationAtActivation_ = 0;
     int city_ = -1, region_ = -1, units_ = -1, orientation_ = -1, attachment_ = -1, foundation_ = -1, plan_ = -1,
         floors_ = -1;
+    int floorsShown_ = -1;  // the floors the ceiling type was last shown for
     int year_ = 0, glass_ = -1, ceiling_ = -1, rememberedGlass_ = 0;
     bool quiet_ = false;  // the page fills its controls: no reactions
 };

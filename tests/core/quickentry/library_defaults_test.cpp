@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/house/house_snapshot.h"
@@ -286,6 +287,51 @@ TEST_F(LibraryDefaultsTest, CeilingTypeOfAHouseWithoutHalfStorey) {
     QEM001.QemRel(58) = 0.0f;
     apply(2);
     EXPECT_EQ(QEM001.QemOpt(27), 1);
+}
+
+// Each ceiling the house has takes the record's: all flat the flat one,
+// all sloped the sloped one, and a half storey (its ceilings all sloped)
+// both, the flat one of the attic above it its own, never the sloped one's.
+// A ceiling the type leaves out keeps what it had.
+TEST_F(LibraryDefaultsTest, EachCeilingTheHouseHasTakesTheRecords) {
+    LIBREC1.LibOpt(3) = 3;  // flat: attic/hip, insulation 6, RSI 5, slope 0.5, heel 0.2
+    LIBREC1.LibOpt(4) = 6;
+    LIBREC1.LibRel(4) = 5.0f;
+    LIBREC1.LibRel(5) = 0.5f;
+    LIBREC1.LibRel(6) = 0.2f;
+    LIBREC1.LibOpt(5) = 4;  // sloped: cathedral, insulation 5, RSI 3.2
+    LIBREC1.LibOpt(6) = 5;
+    LIBREC1.LibRel(7) = 3.2f;
+    struct Case {
+        const char* name;
+        int32_t floors, ceilingType;
+        bool flat, sloped;
+    };
+    const Case cases[] = {
+        {"two storeys, all flat", 4, 1, true, false},
+        {"two storeys, all sloped", 4, 11, false, true},
+        {"two storeys, half flat", 4, 6, true, true},
+        {"one and a half storeys", 2, 11, true, true},
+        {"two and a half storeys with kneewalls", 6, 11, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(135) = c.floors;
+        m.QemOpt(27) = c.ceilingType;
+        m.QemOpt(15) = m.QemOpt(16) = m.QemOpt(39) = m.QemOpt(40) = 1;
+        m.QemRel(104) = m.QemRel(105) = m.QemRel(120) = m.QemRel(121) = 0.0f;
+        EXPECT_EQ(apply(2), 0);
+        EXPECT_EQ(m.QemOpt(27), c.ceilingType);
+        EXPECT_EQ(std::tuple(m.QemOpt(15).get(), m.QemOpt(16).get()), c.flat ? std::tuple(3, 6) : std::tuple(1, 1));
+        EXPECT_FLOAT_EQ(m.QemRel(104), c.flat ? 5.0f : 0.0f);
+        EXPECT_FLOAT_EQ(m.QemRel(120), c.flat ? 0.5f : 0.0f);
+        EXPECT_FLOAT_EQ(m.QemRel(121), c.flat ? 0.2f : 0.0f);
+        EXPECT_EQ(std::tuple(m.QemOpt(39).get(), m.QemOpt(40).get()), c.sloped ? std::tuple(4, 5) : std::tuple(1, 1));
+        EXPECT_FLOAT_EQ(m.QemRel(105), c.sloped ? 3.2f : 0.0f);
+        EXPECT_EQ(QEM002.QemCod(1).view(), LIBREC2.LIBSTR(1).view()) << "the record's flat-ceiling code";
+        EXPECT_EQ(QEM002.QemCod(2).view(), LIBREC2.LIBSTR(2).view());
+    }
 }
 
 TEST_F(LibraryDefaultsTest, RoofsOfEnteredCeilingAreasAndTheDisabledFunction) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/house/house_snapshot.h"
+#include "core/quickentry/storey_choices.h"
 #include "core/records/librec.h"
 #include "core/runs/quick_entry/quick_entry_routines.h"
 #include "core/services/callbacks/host_callbacks.h"
@@ -336,6 +337,77 @@ TEST_F(ChangeFollowedTest, ACeilingBroughtBackTakesARoof) {
     QEM001.QemOpt(39) = 1;
     EXPECT_EQ(check(), 2);
     EXPECT_EQ(QEM001.QemOpt(39), 1) << "the user's N/A, with no change";
+}
+
+// A half storey left for full storeys, kept either way: the "All sloped" it
+// forced becomes "All flat", its flat ceiling kept as the half storey had
+// it (with the sloped one's roof, as it was). A type the user picked since
+// (its mark set) stays, and so does any type while the storeys change among
+// full storeys.
+TEST_F(ChangeFollowedTest, AHalfStoreyMadeFullGivesBackTheTypeItForced) {
+    struct Case {
+        const char* name;
+        int32_t floorsBefore, floorsAfter, answer;
+        bool picked;
+        int32_t type;
+    };
+    const Case cases[] = {
+        {"one and a half to two, Geometry", 2, 4, 2, false, 1},
+        {"one and a half with kneewalls to one, Yes - All", 3, 1, 1, false, 1},
+        {"two and a half to three, Geometry", 5, 7, 2, false, 1},
+        {"one and a half to two, All sloped picked since", 2, 4, 2, true, 11},
+        {"two to one, all sloped", 4, 1, 2, false, 11},
+        {"one and a half with and without kneewalls", 3, 2, 2, false, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(135) = m.QemOpt(131) = c.floorsBefore;
+        m.QemOpt(3) = m.QemOpt(124) = qem::storeyModelOf(c.floorsBefore)->storeys;
+        m.QemOpt(27) = m.QemOpt(130) = 11;
+        m.QemOpt(15) = 2;
+        m.QemOpt(16) = 6;
+        m.QemOpt(39) = 4;
+        m.QemOpt(40) = 5;
+        m.QemOptFlg(27) = c.picked ? 1 : 0;
+        m.QemOpt(135) = c.floorsAfter;
+        m.QemOpt(3) = qem::storeyModelOf(c.floorsAfter)->storeys;
+        gAnswer = c.answer;
+        EXPECT_EQ(check(), c.answer == 1 ? 3 : 2);
+        EXPECT_EQ(m.QemOpt(27), c.type);
+        EXPECT_EQ(m.QemOpt(130), c.type) << "kept as the house's";
+        EXPECT_EQ(m.QemOpt(15), 2) << "the flat ceiling as it was";
+        EXPECT_EQ(m.QemOpt(16), 6);
+    }
+}
+
+// A foundation that was an open crawl space (its "Basement heated" unticked
+// by the generator) made one that can be heated, Geometry: heated, as the
+// builder makes it. The user's unticked mark stays as the foundation
+// changes among those.
+TEST_F(ChangeFollowedTest, AnOpenCrawlSpaceMadeHeatableIsHeated) {
+    struct Case {
+        const char* name;
+        int32_t before, after, heated, expected;
+    };
+    const Case cases[] = {
+        {"open crawl space to full basement", 7, 1, 2, 1},
+        {"open crawl space to closed crawl space", 7, 9, 2, 1},
+        {"open crawl space to slab", 7, 10, 2, 1},
+        {"full basement, unticked, to walkout", 1, 3, -1, -1},
+        {"closed crawl space, unticked, to ventilated", 9, 8, -1, -1},
+        {"full basement to open crawl space", 1, 7, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        m.QemOpt(7) = m.QemOpt(127) = c.before;
+        m.QemOpt(29) = c.heated;
+        m.QemOpt(7) = c.after;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(m.QemOpt(29), c.expected);
+    }
 }
 
 // A foundation moved to another page takes the record's choices for it

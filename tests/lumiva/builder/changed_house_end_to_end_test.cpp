@@ -1,11 +1,12 @@
 // What the user did not choose follows a house changed in the house builder
 // as a user changes it (File Open, Ctrl+B, a change, the change alert
 // answered "Geometry", OK, Ctrl+S): a ceiling the change brings back takes
-// a roof, a foundation moved to another page takes that page's defaults,
-// and the floor over a garage goes with the garage. Each changed house is
-// set against the same house made anew with the new choice from the start,
-// as the plain host's quick makes it, to the cent, and its pages show what
-// is calculated.
+// a roof, a half storey made full gives back the ceiling type it forced, a
+// foundation moved to another page takes that page's defaults, one that
+// was an open crawl space is heated, and the floor over a garage goes with
+// the garage. Each changed house is set against the same house made anew
+// with the new choice from the start, as the plain host's quick makes it,
+// to the cent, and its pages show what is calculated.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_prompts.h"
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/garage_page.h"
 #include "app/lumiva/builder/main_selectors_page.h"
@@ -63,8 +65,6 @@ const std::string kInUsUnits = kOttawa + "QemOpt(6) = 3\nQemRel(1) = 32.8\nQemRe
 // A two-car garage under the house's corner, its floor exposed.
 const std::string kUnderTheCorner = kOttawa + "QemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(35) = 4\n";
 
-std::string line(const char* name, int value) { return std::string(name) + " = " + std::to_string(value) + "\n"; }
-
 // The controls of each foundation page whose texts show what is calculated.
 const std::vector<int> kCrawlPage = {lumiva::crawl::kWallType,        lumiva::crawl::kWallInsulation,
                                      lumiva::crawl::kWallValue,       lumiva::crawl::kWallCode,
@@ -84,15 +84,16 @@ protected:
     // Ctrl+B on `house` opened: `act` on the sheet, each change alert
     // answered Geometry, OK, which must build the house at once; Ctrl+S.
     // The change alerts shown; with a `language`, the alert's picture.
+    // With `answer`, the alerts are answered with that button.
     int change(const std::filesystem::path& house, const std::function<void(Sheet&)>& act,
-               const char* language = nullptr) {
+               const char* language = nullptr, int answer = shell::kIdGeometry) {
         open(house);
         boxes.clear();
         DialogDriver driver;
         for (int k = 0; k < 2; ++k)
-            driver.whenOpens(shownTemplate(kChangeAlertTemplate), [language](ui::Dialog& d) {
+            driver.whenOpens(shownTemplate(kChangeAlertTemplate), [language, answer](ui::Dialog& d) {
                 if (language != nullptr) shoot(&d, kChangeAlertTemplate, language);
-                d.controlAs<QPushButton>(shell::kIdGeometry)->click();
+                d.controlAs<QPushButton>(answer)->click();
             });
         driver.whenSheetOpens([&](ui::PropertySheet& s) {
             auto& sheet = dynamic_cast<Sheet&>(s);
@@ -128,6 +129,13 @@ protected:
     static std::function<void(Sheet&)> choose(int id, int index) {
         return [id, index](Sheet& s) { s.mainSelectors()->controlAs<QComboBox>(id)->setCurrentIndex(index); };
     }
+
+    // The line that gives a house made anew the height of the half storey
+    // `house` was changed to: the height of the storey it was.
+    std::string keptHalfStoreyHeight(const std::filesystem::path& house) {
+        open(house);
+        return "QemRel(181) = " + std::to_string(QEM001.QemRel(181).get()) + "\n";
+    }
 };
 
 // A two-storey house made one and a half storeys (its ceilings all sloped),
@@ -136,11 +144,9 @@ protected:
 // once (the core refused it for the roof no one was asked for), and Building
 // Envelope shows the sloped ceilings with the record's cathedral roof and
 // insulation, as the house made anew has them; in English and in French.
-// A house made one and a half storeys from the start has the default
-// house's attic over its half storey (the library gives an all-sloped house
-// its sloped ceilings only) and the height its storey model gives that
-// storey; the changed house keeps its own, which this change does not
-// touch, and the house made anew is given them.
+// A house made one and a half storeys from the start has the height its
+// storey model gives its half storey; the changed house keeps its own,
+// which this change does not touch, and the house made anew is given it.
 TEST_F(ChangedHouse, ACeilingBroughtBackTakesTheRecordsRoof) {
     struct Case {
         const char* name;
@@ -148,7 +154,7 @@ TEST_F(ChangedHouse, ACeilingBroughtBackTakesTheRecordsRoof) {
         std::function<void(Sheet&)> act;
         std::string anew;
         int alerts;
-        bool keptFlatAndHeights;
+        bool keptHeights;
     };
     const Case cases[] = {
         {"one and a half storeys", kOttawa, choose(lumiva::selectors::kFloors, kStoreyAndAHalf),
@@ -166,17 +172,183 @@ TEST_F(ChangedHouse, ACeilingBroughtBackTakesTheRecordsRoof) {
             const std::filesystem::path house = made(std::string("CEILING-") + language, c.before);
             EXPECT_EQ(change(house, c.act), c.alerts);
             std::string anew = c.anew;
-            if (c.keptFlatAndHeights) {
-                open(house);
-                anew += line("QemOpt(16)", QEM001.QemOpt(16)) + "QemCod(1) = \"" +
-                        std::string(QEM002.QemCod(1).view()) + "\"\nQemRel(181) = " +
-                        std::to_string(QEM001.QemRel(181).get()) + "\n";
-            }
+            if (c.keptHeights) anew += keptHalfStoreyHeight(house);
             const std::filesystem::path madeAnew = made(std::string("CEILING-ANEW-") + language, anew);
             EXPECT_EQ(shownFor(house, kEnvelopeTab, kSlopedCeilings), shownFor(madeAnew, kEnvelopeTab, kSlopedCeilings));
             EXPECT_EQ(hostResults(house), hostResults(madeAnew));
         });
     }
+}
+
+// The Ottawa 1945 library house, 8 x 9.5 m, and the Charlottetown 1955 one
+// in feet, 26.25 x 31.17 ft, over full basements; each as one and a half
+// storeys (with kneewalls at Ottawa), the floors index of Main Selectors and
+// the choice quick takes.
+struct StoreyAndAHalf {
+    const char* name;
+    std::string house;
+    int floors;
+    const char* anew;
+};
+const StoreyAndAHalf kStoreysAndAHalf[] = {
+    {"OTTAWA1945",
+     "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1945\nQemRel(1) = 8\nQemRel(2) = 9.5\nQemOpt(7) = 1\n"
+     "QemOpt(161) = 0\n",
+     2, "QemOpt(135) = 3\n"},
+    {"CHARLOTTETOWN1955",
+     "Library = \"LVSTD.SLB\"\nQemOpt(6) = 2\nQemOpt(36) = 106\nQemOpt(2) = 1955\nQemRel(1) = 26.25\n"
+     "QemRel(2) = 31.17\nQemOpt(7) = 1\nQemOpt(161) = 0\n",
+     kStoreyAndAHalf, "QemOpt(135) = 2\n"},
+};
+
+// A storey and a half made new has its library record's flat ceiling above
+// its half storey, as the two-storey house changed to it keeps it: made by
+// quick (with the height of its half storey as the change leaves it), the
+// changed house's figures. A storey and a half with the default house's
+// attic (saved so before) given Default All takes the record's too, and is
+// the house quick makes anew; so is the house made on the pages (File New,
+// Ottawa Airport, built in 1945, one and a half storeys with kneewalls).
+TEST_F(ChangedHouse, AStoreyAndAHalfMadeNewIsTheTwoStoreyHouseChangedToIt) {
+    app->values().StructureLibraryPath = folder / "Dat/LVSTD.SLB";
+    app->closeAllDocuments(true);
+    DialogDriver pages;
+    pages.whenSheetOpens([](ui::PropertySheet& s) {
+        ui::PropertyPage* selectors = dynamic_cast<Sheet&>(s).mainSelectors();
+        auto* region = selectors->controlAs<QComboBox>(lumiva::selectors::kRegion);
+        region->setCurrentIndex(region->findText(QStringLiteral("Ontario")));
+        auto* city = selectors->controlAs<QComboBox>(lumiva::selectors::kCity);
+        city->setCurrentIndex(city->findText(QStringLiteral("Ottawa Airport")));
+        selectors->setControlText(lumiva::selectors::kYearBuilt, QStringLiteral("1945"));
+        select(selectors, lumiva::selectors::kFloors, kStoreysAndAHalf[0].floors);
+        EXPECT_TRUE(s.pressOK());
+    });
+    ASSERT_TRUE(app->frame()->runCommand(ui::kCommandNew));
+    const std::filesystem::path onThePages = folder / "USER" / "PAGES1945.HDF";
+    app->answers = {onThePages};
+    EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSaveAs));
+    app->closeAllDocuments(true);
+    EXPECT_EQ(hostResults(onThePages),
+              hostResults(made("QUICK1945", "Library = \"LVSTD.SLB\"\nQemOpt(36) = 55\nQemOpt(2) = 1945\n"
+                                            "QemOpt(135) = 3\nQemOpt(161) = 0\n")));
+    const std::filesystem::path report = folder / "USER" / "PAGES1945.TXT";
+    EXPECT_EQ(runHost({QStringLiteral("--type"), QStringLiteral("2001"), QStringLiteral("open"),
+                       QString::fromStdString(onThePages.string()), QStringLiteral("report"),
+                       QString::fromStdString(report.string())})
+                  .exit,
+              0);
+    const std::string reported = fileContents(report);
+    EXPECT_NE(reported.find("Ceiling01        Attic/gable  2401001000"), std::string::npos) << "the record's attic";
+    EXPECT_NE(reported.find("Ceiling02        Cathedral    2421001000"), std::string::npos);
+
+    for (const StoreyAndAHalf& h : kStoreysAndAHalf) {
+        SCOPED_TRACE(h.name);
+        const std::filesystem::path house = made(h.name, h.house + "QemOpt(135) = 4\n");
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, h.floors)), 1);
+        const std::string anew = h.house + h.anew;
+        const std::filesystem::path madeAnew = made(std::string(h.name) + "-ANEW", anew + keptHalfStoreyHeight(house));
+        EXPECT_EQ(hostResults(house), hostResults(madeAnew));
+
+        const std::filesystem::path attic =
+            made(std::string(h.name) + "-ATTIC", anew + "QemOpt(16) = 1\nQemCod(1) = \"24015A1000\"\n");
+        open(attic);
+        boxes.script({platform::kButtonYes});
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(lumiva::kLibRecordAppliedTemplate),
+                         [](ui::Dialog& d) { d.controlAs<QPushButton>(ui::kIdOk)->click(); });
+        driver.whenSheetOpens([](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<Sheet&>(s);
+            sheet.defaultAllButton()->click();
+            EXPECT_TRUE(sheet.pressOK());
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+        app->closeAllDocuments(true);
+        EXPECT_EQ(hostResults(attic), hostResults(made(std::string(h.name) + "-NEW", anew)));
+    }
+}
+
+// The same storeys and a half saved (with the record's flat ceiling above
+// the half storey), made two storeys or one on Main Selectors: the ceiling
+// type the half storey forced shows "All flat" before OK, and each answer
+// gives the house made anew with those storeys, its attic the half
+// storey's flat ceiling. A type the user picks once the storeys changed is
+// kept: "All sloped" picked back, the house is the one made anew all
+// sloped. Tried one and a half storeys and back, a two-storey house is
+// itself again. In English and in French.
+TEST_F(ChangedHouse, AHalfStoreyMadeFullAgainIsTheHouseMadeNew) {
+    constexpr int kOneStorey = 0, kAllFlat = 0, kAllSloped = 10;
+    struct Case {
+        const char* name;
+        int floors, answer, picked;  // picked: the ceiling type then picked, or -1
+        const char* anew;
+    };
+    const Case cases[] = {
+        {"TWO", kTwoStoreys, shell::kIdGeometry, -1, "QemOpt(135) = 4\n"},
+        {"TWO-ALL", kTwoStoreys, ui::kIdOk, -1, "QemOpt(135) = 4\n"},
+        {"ONE", kOneStorey, shell::kIdGeometry, -1, "QemOpt(135) = 1\n"},
+        {"SLOPED", kTwoStoreys, shell::kIdGeometry, kAllSloped, "QemOpt(135) = 4\nQemOpt(27) = 11\n"},
+    };
+    const StoreyAndAHalf& ottawa = kStoreysAndAHalf[0];
+    inBothLanguages([&](const char* language) {
+        SCOPED_TRACE(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string name = std::string("HALF-") + c.name + language;
+            const std::filesystem::path house = made(name, ottawa.house + ottawa.anew);
+            int shown = -1;
+            EXPECT_EQ(change(
+                          house,
+                          [&](Sheet& s) {
+                              auto* ceiling = s.mainSelectors()->controlAs<QComboBox>(lumiva::selectors::kCeiling);
+                              choose(lumiva::selectors::kFloors, c.floors)(s);
+                              shown = ceiling->currentIndex();
+                              EXPECT_TRUE(ceiling->isEnabled());
+                              if (c.picked >= 0) ceiling->setCurrentIndex(c.picked);
+                          },
+                          nullptr, c.answer),
+                      1);
+            EXPECT_EQ(shown, kAllFlat);
+            EXPECT_EQ(hostResults(house), hostResults(made(name + "-ANEW", ottawa.house + c.anew)));
+        }
+        const std::string name = std::string("HALF-BACK") + language;
+        const std::filesystem::path house = made(name, ottawa.house + "QemOpt(135) = 4\n");
+        const std::array<float, 7> two = hostResults(house);
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, ottawa.floors)), 1);
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, kTwoStoreys)), 1);
+        EXPECT_EQ(hostResults(house), two);
+    });
+}
+
+// The Winnipeg 1960 two-storey library house in feet, 32 x 28 ft, over an
+// open crawl space (whose "Basement heated" the generator leaves unticked),
+// made a full basement or a closed crawl space and answered Geometry: its
+// basement or crawl space is heated, as the house made anew has it. A
+// full basement the user left unheated stays so when it becomes a walkout.
+TEST_F(ChangedHouse, AnOpenCrawlSpaceMadeHeatableIsHeated) {
+    constexpr int kFrontWalkout = 2;
+    const std::string winnipeg =
+        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 41\nQemOpt(2) = 1960\nQemOpt(6) = 2\nQemRel(1) = 32\nQemRel(2) = 28\n"
+        "QemOpt(135) = 4\nQemOpt(161) = 0\n";
+    struct Case {
+        const char* name;
+        int foundation;
+        const char* anew;
+    };
+    const Case cases[] = {{"BASEMENT", kFullBasement, "QemOpt(7) = 1\n"},
+                          {"CLOSED", kClosedCrawlSpace, "QemOpt(7) = 9\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path house = made(std::string("OPEN-") + c.name, winnipeg + "QemOpt(7) = 7\n");
+        EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, c.foundation)), 1);
+        open(house);
+        EXPECT_EQ(QEM001.QemOpt(29), 1);
+        EXPECT_EQ(hostResults(house), hostResults(made(std::string("OPEN-ANEW-") + c.name, winnipeg + c.anew)));
+    }
+    const std::filesystem::path house = made("UNHEATED", winnipeg + "QemOpt(7) = 1\nQemOpt(29) = 2\n");
+    EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, kFrontWalkout)), 1);
+    open(house);
+    EXPECT_EQ(QEM001.QemOpt(7), 3);
+    EXPECT_EQ(QEM001.QemOpt(29), 2);
 }
 
 // The flat ceiling of an all-flat house set to N/A on Building Envelope,

@@ -138,8 +138,8 @@ TEST_F(GeometryFollowsTheHouse, StoreysChangedAreTheHouseMadeAnew) {
     const Case cases[] = {
         {"two storeys made one", "QemOpt(3) = 3\n", kOneStorey, "QemOpt(3) = 1\n"},
         {"one storey made two", "QemOpt(3) = 1\n", kTwoStoreys, "QemOpt(3) = 3\n"},
-        // The page keeps the half storey's ceilings, all sloped.
-        {"a storey and a half made two", "QemOpt(3) = 2\n", kTwoStoreys, "QemOpt(3) = 3\nQemOpt(27) = 11\n"},
+        // The "All sloped" the half storey forced goes with it.
+        {"a storey and a half made two", "QemOpt(3) = 2\n", kTwoStoreys, "QemOpt(3) = 3\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,10 +159,7 @@ TEST_F(GeometryFollowsTheHouse, StoreysChangedAreTheHouseMadeAnew) {
 // storey and a half made anew, answered either way: a half storey of the
 // height of a half storey, never the second storey's, and the highest
 // ceiling the height they make, as Envelope Check works them out and
-// Geometry Details shows them. (Its ceilings, which the page makes all
-// sloped, are no geometry: the half storey's flat ceiling keeps the
-// insulation the two storeys had where the one made anew has the default
-// house's.)
+// Geometry Details shows them.
 TEST_F(GeometryFollowsTheHouse, TwoStoreysMadeAStoreyAndAHalfHaveItsHeights) {
     using Heights = std::array<float, 4>;  // QemRel(180..182) and the highest ceiling QemRel(241)
     const auto atEnvelopeCheck = [this](const std::filesystem::path& house, int answer, int floorsIndex) {

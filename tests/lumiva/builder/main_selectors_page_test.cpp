@@ -61,6 +61,10 @@ TEST_F(MainSelectors, TheStoreyTableGivesStoreysAndHalfStoreys) {
     }
 }
 
+// A half storey locks the ceiling type at "All sloped"; left for full
+// storeys it unlocks the type and shows "All flat" in place of the one it
+// forced. A type the user picks then stays while the storeys change among
+// full storeys, and when the page is shown again.
 TEST_F(MainSelectors, HalfStoreysLockTheCeilingType) {
     QEM001.QemOpt(135) = 1;
     QEM001.QemOpt(27) = 3;
@@ -71,16 +75,25 @@ TEST_F(MainSelectors, HalfStoreysLockTheCeilingType) {
         EXPECT_FALSE(ceiling->isEnabled()) << floors;
         EXPECT_EQ(ceiling->currentIndex(), ceiling->count() - 1) << floors;
     }
-    select(page, sel::kCeiling, 10);
+    EXPECT_EQ(QEM001.QemOptFlg(27), 0) << "the forced type is not the user's";
+    const int allSloped = ceiling->count() - 1;
+    select(page, sel::kFloors, 6);
+    EXPECT_TRUE(ceiling->isEnabled());
+    EXPECT_EQ(ceiling->currentIndex(), 0) << "All flat";
+    select(page, sel::kCeiling, allSloped);
+    EXPECT_EQ(QEM001.QemOptFlg(27), 1) << "the user's pick";
     for (int floors : {0, 3, 6}) {
         select(page, sel::kFloors, floors);
         EXPECT_TRUE(ceiling->isEnabled()) << floors;
-        EXPECT_EQ(ceiling->currentIndex(), 10) << "unlocked without a change";
+        EXPECT_EQ(ceiling->currentIndex(), allSloped) << "among full storeys, kept";
     }
     ASSERT_TRUE(page->onKillActive());
     EXPECT_EQ(QEM001.QemOpt(135), 7);
     EXPECT_EQ(QEM001.QemOpt(3), 5);
     EXPECT_EQ(QEM001.QemOpt(136), 0);
+    EXPECT_EQ(QEM001.QemOpt(27), 11);
+    ASSERT_TRUE(page->onSetActive());
+    EXPECT_EQ(ceiling->currentIndex(), allSloped) << "shown again";
 }
 
 TEST_F(MainSelectors, OnlyAChangeToOrFromMetricConvertsTheModel) {
