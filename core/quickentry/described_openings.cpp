@@ -1,12 +1,13 @@
-// The window table and the doors' type of a host's description, taken as
+// The window table and the door rows of a host's description, taken as
 // the pages take them (described_pages.h). Window Details edits the table
 // row by row: a frame and a glazing chosen make the row's code (quick-entry
 // operation 9, digits 1 to 4 from the glazing, 5 the window type, 6 from
 // the frame), the frame "Use code" takes the code of the code button; its
 // OK marks the table as the user's, which the house generator then places
-// instead of the windows it lays out. Building Envelope selects the first
-// door row's type as the doors' type while the door details are left at
-// their defaults.
+// instead of the windows it lays out. Door Details edits the three door
+// rows; its OK works out whether the rows are still the house's default
+// doors, and while they are, Building Envelope takes the first row's type
+// as the doors' type.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "core/quickentry/described_pages.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -117,6 +119,41 @@ std::string matchRow(const DescribedLines& lines, Row row) {
            " are not those " + option(row, kFrame) + " and " + option(row, kGlazing) + " make, \"" + made + "\"";
 }
 
+// The door rows of Door Details: types QemOpt(89..91), counts
+// QemOpt(92..94), heights and widths QemRel(74..79) in pairs.
+constexpr int32_t kDoorsMark = 2;  // QemOptFlg(2): the door details are the user's
+constexpr int32_t kDoorsType = 41, kFirstRowType = 89, kLastRowOption = 94;
+constexpr int32_t kFirstRowHeight = 74, kFirstRowWidth = 75, kLastRowSize = 79;
+constexpr int32_t kFirstRowCount = 92;
+
+// The first line that gives an element of the door rows, or 0.
+std::size_t firstDoorRowLine(const DescribedLines& lines) {
+    std::size_t first = 0;
+    const auto take = [&first](std::size_t line) {
+        if (line != 0 && (first == 0 || line < first)) first = line;
+    };
+    for (int32_t n = kFirstRowType; n <= kLastRowOption; ++n) take(at(lines.options, std::size_t(n - 1)));
+    for (int32_t n = kFirstRowHeight; n <= kLastRowSize; ++n) take(at(lines.reals, std::size_t(n - 1)));
+    return first;
+}
+
+// Door Details opens on the house's default doors in the first row until
+// the details are customised: the first row's elements the description
+// leaves out are those of the default doors, whether or not it gives the
+// mark of customised details.
+void showFirstRowAsTheDialogOpens(const DescribedLines& lines) {
+    Qem001Record& m = QEM001;
+    const I4 type = m.QemOpt(kFirstRowType), count = m.QemOpt(kFirstRowCount), mark = m.QemOptFlg(kDoorsMark);
+    const R4 height = m.QemRel(kFirstRowHeight), width = m.QemRel(kFirstRowWidth);
+    m.QemOptFlg(kDoorsMark) = 0;
+    doorDefaults();
+    m.QemOptFlg(kDoorsMark) = mark;
+    if (at(lines.options, std::size_t(kFirstRowType - 1)) != 0) m.QemOpt(kFirstRowType) = type;
+    if (at(lines.options, std::size_t(kFirstRowCount - 1)) != 0) m.QemOpt(kFirstRowCount) = count;
+    if (at(lines.reals, std::size_t(kFirstRowHeight - 1)) != 0) m.QemRel(kFirstRowHeight) = height;
+    if (at(lines.reals, std::size_t(kFirstRowWidth - 1)) != 0) m.QemRel(kFirstRowWidth) = width;
+}
+
 }  // namespace
 
 std::string matchWindowTable(const DescribedLines& lines) {
@@ -143,18 +180,29 @@ std::string matchWindowTable(const DescribedLines& lines) {
     return {};
 }
 
-std::string matchDefaultDoorType(const DescribedLines& lines) {
-    constexpr int32_t kDoorsMark = 2, kDoorsType = 41, kFirstRowType = 89;
+std::string matchDoorRows(const DescribedLines& lines) {
     Qem001Record& m = QEM001;
-    const std::size_t rowLine = std::size_t(lines.options[kFirstRowType - 1]);
-    if (rowLine == 0 || m.QemOptFlg(kDoorsMark) != 0) return {};
-    const std::size_t typeLine = std::size_t(lines.options[kDoorsType - 1]);
+    const std::size_t firstRowLine = firstDoorRowLine(lines);
+    const std::size_t markLine = at(lines.optionFlags, std::size_t(kDoorsMark - 1));
+    if (firstRowLine == 0) return {};
+    showFirstRowAsTheDialogOpens(lines);
+    if (markLine != 0 && m.QemOptFlg(kDoorsMark) != 0) return {};
+    int32_t ignored = 0;
+    check(CHK_DOORS, ignored);
+    if (m.QemOptFlg(kDoorsMark) != 0) {
+        if (markLine == 0) return {};
+        return linesNamed({markLine, firstRowLine}) +
+               ": QemOptFlg(2) = 0 leaves the doors to the house's default doors, not to the door rows given";
+    }
+    const std::size_t rowTypeLine = at(lines.options, std::size_t(kFirstRowType - 1));
+    if (rowTypeLine == 0) return {};
+    const std::size_t typeLine = at(lines.options, std::size_t(kDoorsType - 1));
     if (typeLine == 0) {
         m.QemOpt(kDoorsType) = m.QemOpt(kFirstRowType);
         return {};
     }
     if (m.QemOpt(kDoorsType) == m.QemOpt(kFirstRowType)) return {};
-    return linesNamed({rowLine, typeLine}) + ": the first door row's type QemOpt(89) = " +
+    return linesNamed({rowTypeLine, typeLine}) + ": the first door row's type QemOpt(89) = " +
            std::to_string(m.QemOpt(kFirstRowType).get()) + " is not the doors' type QemOpt(41) = " +
            std::to_string(m.QemOpt(kDoorsType).get()) + ", which it is while the door details are not customised "
            "(QemOptFlg(2))";

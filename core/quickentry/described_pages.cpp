@@ -30,7 +30,7 @@ int32_t OvtQuickMatchPages(const int32_t* optionLines, const int32_t* codeLines,
     std::string reason = matchEnvelopeElements(lines, recordOptions);
     if (reason.empty()) reason = matchGarage(lines);
     if (reason.empty()) reason = matchWindowTable(lines);
-    if (reason.empty()) reason = matchDefaultDoorType(lines);
+    if (reason.empty()) reason = matchDoorRows(lines);
     const bool refused = !reason.empty();
     reason.resize(kPagesRefusalSize, ' ');
     std::copy(reason.begin(), reason.end(), text);

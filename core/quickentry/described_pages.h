@@ -50,11 +50,15 @@ std::string matchGarage(const DescribedLines& lines);
 // code and needs one. The reason, naming the lines, or empty.
 std::string matchWindowTable(const DescribedLines& lines);
 
-// The door row 1 type the description gives over the default doors (door
-// details not customised, QemOptFlg(2) 0) is the doors' type QemOpt(41),
-// as Building Envelope takes the first row's type of Door Details: the
-// reason, naming both lines, when it gives another QemOpt(41); else empty.
-std::string matchDefaultDoorType(const DescribedLines& lines);
+// The door rows the description gives, taken as Door Details gives them:
+// the first row's elements it leaves out are the default doors', as the
+// dialog opens with them; rows given with QemOptFlg(2) = 1 are customised,
+// and without it their mark is worked out as the dialog's OK works it out;
+// while they are not customised, the first row's type is the doors' type
+// QemOpt(41), as Building Envelope takes it. The reason, naming the lines,
+// when the rows are customised beside QemOptFlg(2) = 0, or the first row's
+// type beside another QemOpt(41); else empty.
+std::string matchDoorRows(const DescribedLines& lines);
 
 // Each value of the geometry details the description gives is marked as
 // the user's (QemRelFlg 1), as the dialog marks a value typed, unless the

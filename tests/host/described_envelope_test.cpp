@@ -261,16 +261,24 @@ TEST_F(DescribedEnvelope, WhatThePagesDoNotTakeIsRefusedNamingTheLines) {
 // and the calculation stopped); a code of the same glazing and frame keeps
 // its own window type, as a slider of the table filled from the generated
 // house does; the first door row's type given alone is the doors' type, as
-// Building Envelope takes it (before, dropped, 113.89 GJ). A code whose
+// Building Envelope takes it (before, dropped, 113.89 GJ), and door rows
+// given without the mark of customised doors are marked as Door Details'
+// OK marks them, the first row's elements not given being the default
+// doors' (before, four doors given in the first row were dropped, 113.89
+// GJ, and with the mark were of solid wood, 121.06 GJ). A code whose
 // glazing or frame digits are not the row's (before, 110.38 GJ), a "Use
-// code" row without one, a table left to the house beside rows given, and a
-// first door row's type beside another doors' type are refused.
+// code" row without one, a table left to the house beside rows given, a
+// first door row's type beside another doors' type, and door rows
+// customised beside a mark that says they are not are refused.
 TEST_F(DescribedEnvelope, WindowRowsAndTheFirstDoorRowAreTakenAsTheirDialogsGiveThem) {
     const std::string quebec = kQuebecBungalow;
     const OneHouse houses[] = {
         {quebec + frontAndBackWindows(4, 10, ""), quebec + "QemOptFlg(1) = 1\n" + frontAndBackWindows(4, 10, "234004"),
          "Total             106.29 GJ"},
         {quebec + "QemOpt(89) = 5\n", quebec + "QemOpt(41) = 5\n", "Total             113.65 GJ"},
+        // Four doors in the first row, of the house's type and size, with the
+        // mark of customised doors worked out or given.
+        {quebec + "QemOpt(92) = 4\n", quebec + "QemOptFlg(2) = 1\nQemOpt(92) = 4\n", "Total             115.74 GJ"},
     };
     expectOneHouse(houses);
     const std::string sliders = built(quebec + frontAndBackWindows(4, 6, "200024"));
@@ -290,6 +298,8 @@ TEST_F(DescribedEnvelope, WindowRowsAndTheFirstDoorRowAreTakenAsTheirDialogsGive
          "lines 10 and 11: QemOptFlg(1) = 0 leaves the window table to the windows the house is given"},
         {"QemOpt(89) = 5\nQemOpt(41) = 3\n",
          "lines 10 and 11: the first door row's type QemOpt(89) = 5 is not the doors' type QemOpt(41) = 3"},
+        {"QemOptFlg(2) = 0\nQemOpt(92) = 4\n",
+         "lines 10 and 11: QemOptFlg(2) = 0 leaves the doors to the house's default doors, not to the door rows given"},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.lines);

@@ -98,6 +98,9 @@ bool buildDoors(const GeneratorState& state) {
             const std::string_view storey = r < kDoorRows ? "M1 " : hasPonyWall() ? "P1 " : "B1 ";
             for (int32_t d = 0; d < doors; ++d) {
                 writeDoor(++count, height, width, kind, storey);
+                // Each door its own name, as the default doors have: a row of
+                // several would leave the names past the third unset.
+                RAWCHR.SectLbl(kDoors, count).assign(numberedName("Door-", count));
                 total += height * width;
             }
         }

@@ -260,7 +260,10 @@ TEST_F(DoorsTest, CustomisedRowsAndTheirStoreys) {
         EXPECT_NEAR(CALDAT.SectRSI(3, 3), 1.5f, 1e-6);
         EXPECT_EQ(RAWCHR.LvlCod()(9, 3).view(), "M1 ");
         EXPECT_EQ(RAWCHR.LvlCod()(9, 4).view(), c.storey);
-        EXPECT_EQ(RAWCHR.SectLbl(3, 3).view().substr(0, 7), "Door-03");
+        // Each door is named by its number, the fourth too.
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(RAWCHR.SectLbl(3, k).view().substr(0, 7), "Door-0" + std::to_string(k));
+        }
     }
 }
 
