@@ -3,7 +3,9 @@
 // more than 0.5 %: each choice is calculated with the foundation set that
 // describes it, or the nearest set that credits no more than it has. A
 // floor or a second side added to concrete walls insulated on both sides
-// saves, and so does an upgrade that adds one.
+// saves, and so does an upgrade that adds one; at a walkout, exterior
+// insulation made full height over a slab insulated under is not outdone
+// by a thermal break no page offers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -262,6 +264,48 @@ TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothS
     Energies energy;
     ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
     expectPairsWithin(all, energy, 1.0005);
+}
+
+// A one-storey house over a front walkout, with or without brick veneer,
+// its concrete walls insulated outside to 0.6 m below grade (part height)
+// or full height, as "E/S", over the whole slab insulated on top, a strip
+// under it or the whole slab under it.
+std::vector<Group> walkouts(int city) {
+    std::vector<Group> out;
+    for (const Layers& layers : kLayers) {
+        for (const bool brick : {false, true}) {
+            Group g{std::string(layers.what) + (brick ? " brick" : ""),
+                    libraryHouse(city, 1) + "QemOpt(7) = 3\n" + (brick ? "QemCod(3) = \"1221301140\"\n" : ""),
+                    {}, {}};
+            for (const int E : {3, 2}) {
+                for (const int S : {3, 4, 5}) {
+                    g.choices.push_back({std::to_string(E) + "/" + std::to_string(S), concreteChoice(1, E, S, layers)});
+                }
+            }
+            out.push_back(std::move(g));
+        }
+    }
+    return out;
+}
+
+// At a walkout the walls insulated outside to 0.6 m below grade are
+// insulated nearly as far down as full-height ones: made full height over
+// a slab insulated under they may use up to 1 % more, as the correlation
+// gives them, and over the whole slab under no more than over the whole
+// slab on top.
+TEST(FoundationInsulationEnergy, AWalkoutsExteriorInsulationMadeFullHeightOverASlabInsulatedUnderRisesLittle) {
+    const CityGroups all = inOttawaAndWinnipeg(walkouts);
+    Energies energy;
+    ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
+    for (const auto& [city, g] : all) {
+        const std::string group = nameOf(city, g);
+        const auto fullOverPart = [&](const char* S) {
+            return energy.at({group, std::string("2/") + S}) / energy.at({group, std::string("3/") + S});
+        };
+        EXPECT_LE(fullOverPart("4"), 1.01) << group << ", a strip under";
+        EXPECT_LE(fullOverPart("5"), 1.01) << group << ", the whole slab under";
+        EXPECT_LE(fullOverPart("5"), fullOverPart("3")) << group << ", the whole slab under and on top";
+    }
 }
 
 // Two houses given, on Energy Upgrade, board outside below grade
