@@ -143,8 +143,7 @@ std::vector<double> totals(const std::string& out) {
     return energies;
 }
 
-// The energy of each choice of each city's group, by group ("55 slab") and
-// choice, every house built and calculated in one host run.
+// Energies by group ("55 slab") and choice; groups by city.
 using Energies = std::map<std::pair<std::string, std::string>, double>;
 using CityGroups = std::vector<std::pair<int, Group>>;
 
@@ -158,6 +157,8 @@ CityGroups inOttawaAndWinnipeg(std::vector<Group> (*groupsOf)(int city)) {
     return all;
 }
 
+// The energy of each choice of each group, every house built and
+// calculated in one host run.
 void calculate(const CityGroups& all, Energies& energy) {
     testing::TemporaryFolder home;
     testing::TemporaryFolder files;
@@ -259,7 +260,7 @@ std::vector<Group> bothSides(int city) {
     return out;
 }
 
-TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothSidesSaves) {
+TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothSidesAddsNoHeatLoss) {
     const CityGroups all = inOttawaAndWinnipeg(bothSides);
     Energies energy;
     ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
