@@ -1,17 +1,29 @@
 // Insulation added on a foundation page, as a user adds it to a library
 // house of Ottawa or Winnipeg, never raises the energy the house uses by
 // more than 0.5 %: each choice is calculated with the foundation set that
-// describes it, or the nearest set that credits no more than it has.
+// describes it, or the nearest set that credits no more than it has. A
+// floor or a second side added to concrete walls insulated on both sides
+// saves, and so does an upgrade that adds one; at a walkout, exterior
+// insulation made full height over a slab insulated under is not outdone
+// by a thermal break no page offers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/include/ovtcore.h"
+#include "core/records/device.h"
+#include "core/records/qem001.h"
+#include "core/services/startup/core_state_fixture.h"
 #include "host/run_host.h"
+#include "host/savings_table.h"
 #include "host/shipped_data.h"
+#include "host/upgrade_case.h"
 #include "platform/temporary_folder.h"
 
 namespace ovt {
@@ -131,41 +143,239 @@ std::vector<double> totals(const std::string& out) {
     return energies;
 }
 
-TEST(FoundationInsulationEnergy, AddedInsulationNeverRaisesTheEnergyByMoreThanHalfAPercent) {
+// Energies by group ("55 slab") and choice; groups by city.
+using Energies = std::map<std::pair<std::string, std::string>, double>;
+using CityGroups = std::vector<std::pair<int, Group>>;
+
+std::string nameOf(int city, const Group& g) { return std::to_string(city) + " " + g.what; }
+
+CityGroups inOttawaAndWinnipeg(std::vector<Group> (*groupsOf)(int city)) {
+    CityGroups all;
+    for (const int city : {55, 41}) {
+        for (Group& g : groupsOf(city)) all.push_back({city, std::move(g)});
+    }
+    return all;
+}
+
+// The energy of each choice of each group, every house built and
+// calculated in one host run.
+void calculate(const CityGroups& all, Energies& energy) {
     testing::TemporaryFolder home;
     testing::TemporaryFolder files;
     testing::copyShippedData(home.path());
     std::vector<std::string> commands{"--home", home.path().string(), "--type", "2001"};
-    struct Calculated {
-        std::string group, choice;
-    };
-    std::vector<Calculated> order;
-    std::vector<std::pair<int, Group>> all;
-    for (const int city : {55, 41}) {  // Ottawa, Winnipeg
-        for (const Group& g : groups(city)) {
-            all.push_back({city, g});
-            for (const auto& [name, lines] : g.choices) {
-                const std::string plan =
-                    files.write("h" + std::to_string(order.size()) + ".txt", g.house + lines).string();
-                commands.insert(commands.end(), {"quick", plan, "build", "calc"});
-                order.push_back({std::to_string(city) + " " + g.what, name});
-            }
+    std::vector<std::pair<std::string, std::string>> order;
+    for (const auto& [city, g] : all) {
+        for (const auto& [name, lines] : g.choices) {
+            const std::string plan = files.write("h" + std::to_string(order.size()) + ".txt", g.house + lines).string();
+            commands.insert(commands.end(), {"quick", plan, "build", "calc"});
+            order.push_back({nameOf(city, g), name});
         }
     }
     const testing::HostRun run = testing::runHost(commands, files.path());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<double> energies = totals(run.out);
     ASSERT_EQ(energies.size(), order.size()) << run.out;
-    std::map<std::pair<std::string, std::string>, double> energy;
-    for (std::size_t k = 0; k < order.size(); ++k) energy[{order[k].group, order[k].choice}] = energies[k];
+    for (std::size_t k = 0; k < order.size(); ++k) energy[order[k]] = energies[k];
+}
+
+// Each pair's second choice uses at most `factor` times the energy of its
+// first.
+void expectPairsWithin(const CityGroups& all, const Energies& energy, double factor) {
     for (const auto& [city, g] : all) {
-        const std::string group = std::to_string(city) + " " + g.what;
+        const std::string group = nameOf(city, g);
         for (const auto& [a, b] : g.pairs) {
             const double before = energy.at({group, a});
             const double after = energy.at({group, b});
-            EXPECT_LE(after, before * 1.005) << group << ": " << a << " " << before << " GJ, " << b << " " << after
-                                             << " GJ";
+            EXPECT_LE(after, before * factor) << group << ": " << a << " " << before << " GJ, " << b << " " << after
+                                              << " GJ";
         }
+    }
+}
+
+TEST(FoundationInsulationEnergy, AddedInsulationNeverRaisesTheEnergyByMoreThanHalfAPercent) {
+    const CityGroups all = inOttawaAndWinnipeg(groups);
+    Energies energy;
+    ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
+    expectPairsWithin(all, energy, 1.005);
+}
+
+// Wall layers: inside RSI 1.70 batts with board of RSI 1.32 outside and
+// under or on the slab, and RSI 2.10 batts with board of RSI 2.11.
+struct Layers {
+    const char* what;
+    int inside, outside, floor;  // QemOpt(22), QemOpt(74), QemOpt(51)
+};
+constexpr Layers kLayers[] = {{"RSI 1.70 and 1.32", 5, 7, 6}, {"RSI 2.10 and 2.11", 6, 5, 4}};
+
+// A choice of concrete walls and their floor: interior coverage I,
+// exterior coverage E (1 none) and slab coverage S, as "I/E/S".
+std::string concreteChoice(int I, int E, int S, const Layers& layers) {
+    return "QemOpt(21) = " + std::to_string(I) + "\nQemOpt(22) = " + std::to_string(layers.inside) +
+           "\nQemOpt(73) = " + std::to_string(E) + "\nQemOpt(74) = " + std::to_string(layers.outside) + "\n" +
+           slab(S, layers.floor);
+}
+
+// A one-storey house over a shallow basement whose concrete walls are
+// insulated on both sides: each floor insulation the basement page offers
+// them, then each such wall and floor as one side over the floor, given the
+// other side. The sets of both sides over the floor depend on the cladding
+// only where the outside is insulated below grade: those walls again with
+// brick veneer.
+std::vector<Group> bothSides(int city) {
+    struct Walls {
+        int I, E;
+        std::vector<int> slabs;  // the coverages the page offers
+    };
+    const std::vector<Walls> both = {
+        {2, 2, {1, 3, 5}}, {2, 3, {1, 2, 3, 4, 5}}, {2, 4, {1, 3}}, {3, 2, {1, 3}}, {3, 4, {1, 3}}};
+    // Slab coverages the page offers walls insulated on one side: every
+    // one but strips beside exterior insulation below grade.
+    const auto offeredOneSide = [](int E, int S) { return E != 4 || S == 1 || S == 3 || S == 5; };
+    std::vector<Group> out;
+    for (const Layers& layers : kLayers) {
+        for (const bool brick : {false, true}) {
+            Group g{std::string(layers.what) + (brick ? " brick" : ""),
+                    libraryHouse(city, 1) + "QemOpt(7) = 2\n" + (brick ? "QemCod(3) = \"1221301140\"\n" : ""),
+                    {}, {}};
+            std::set<std::string> named;
+            const auto choice = [&](int I, int E, int S) {
+                const std::string name = std::to_string(I) + "/" + std::to_string(E) + "/" + std::to_string(S);
+                if (named.insert(name).second) g.choices.push_back({name, concreteChoice(I, E, S, layers)});
+                return name;
+            };
+            for (const Walls& w : both) {
+                if (brick && w.E != 4) continue;
+                for (const int S : w.slabs) {
+                    const std::string walls = choice(w.I, w.E, S);
+                    if (S == 1) continue;
+                    g.pairs.push_back({choice(w.I, w.E, 1), walls});
+                    g.pairs.push_back({choice(w.I, 1, S), walls});
+                    if (offeredOneSide(w.E, S)) g.pairs.push_back({choice(1, w.E, S), walls});
+                }
+            }
+            out.push_back(std::move(g));
+        }
+    }
+    return out;
+}
+
+TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothSidesAddsNoHeatLoss) {
+    const CityGroups all = inOttawaAndWinnipeg(bothSides);
+    Energies energy;
+    ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
+    expectPairsWithin(all, energy, 1.0005);
+}
+
+// A one-storey house over a front walkout, with or without brick veneer,
+// its concrete walls insulated outside to 0.6 m below grade (part height)
+// or full height, as "E/S", over the whole slab insulated on top, a strip
+// under it or the whole slab under it.
+std::vector<Group> walkouts(int city) {
+    std::vector<Group> out;
+    for (const Layers& layers : kLayers) {
+        for (const bool brick : {false, true}) {
+            Group g{std::string(layers.what) + (brick ? " brick" : ""),
+                    libraryHouse(city, 1) + "QemOpt(7) = 3\n" + (brick ? "QemCod(3) = \"1221301140\"\n" : ""),
+                    {}, {}};
+            for (const int E : {3, 2}) {
+                for (const int S : {3, 4, 5}) {
+                    g.choices.push_back({std::to_string(E) + "/" + std::to_string(S), concreteChoice(1, E, S, layers)});
+                }
+            }
+            out.push_back(std::move(g));
+        }
+    }
+    return out;
+}
+
+// At a walkout the walls insulated outside to 0.6 m below grade are
+// insulated nearly as far down as full-height ones: made full height over
+// a slab insulated under they may use up to 1 % more, as the correlation
+// gives them, and over the whole slab under no more than over the whole
+// slab on top.
+TEST(FoundationInsulationEnergy, AWalkoutsExteriorInsulationMadeFullHeightOverASlabInsulatedUnderRisesLittle) {
+    const CityGroups all = inOttawaAndWinnipeg(walkouts);
+    Energies energy;
+    ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
+    for (const auto& [city, g] : all) {
+        const std::string group = nameOf(city, g);
+        const auto fullOverPart = [&](const char* S) {
+            return energy.at({group, std::string("2/") + S}) / energy.at({group, std::string("3/") + S});
+        };
+        EXPECT_LE(fullOverPart("4"), 1.01) << group << ", a strip under";
+        EXPECT_LE(fullOverPart("5"), 1.01) << group << ", the whole slab under";
+        EXPECT_LE(fullOverPart("5"), fullOverPart("3")) << group << ", the whole slab under and on top";
+    }
+}
+
+// Two houses given, on Energy Upgrade, board outside below grade
+// over walls insulated inside full height and a slab insulated on top
+// (Halifax, a shallow basement), or a strip under the slab of walls
+// insulated inside and outside (Prince George): the savings calculator
+// shows the upgrade saving energy and money.
+class FoundationUpgrade : public testing::CoreStateTest {
+protected:
+    FoundationUpgrade() { testing::copyShippedData(home.path()); }
+
+    testing::HostRun host(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--home", homeFolder(), "--type", "2001"});
+        return testing::runHost(arguments, files.path());
+    }
+
+    testing::TemporaryFolder files;
+};
+
+TEST_F(FoundationUpgrade, InsulationAddedToABasementSaves) {
+    struct Upgrade {
+        const char* what;
+        std::string house;
+        const char* electricity;
+        const char* gas;
+        void (*upgrade)();
+    };
+    const Upgrade upgrades[] = {
+        {"halifax", libraryHouse(99, 1) + "QemOpt(7) = 2\n" + concreteChoice(2, 1, 3, kLayers[0]), "NS-EL23",
+         "NS-NG23",
+         [] {
+             QEM001.QemOpt(73) = 4;
+             QEM001.QemOpt(74) = 7;
+         }},
+        {"princegeorge",
+         libraryHouse(11, 1) + "QemOpt(7) = 1\n" + concreteChoice(2, 3, 1, kLayers[1]), "BC-EL23", "BC-NG23",
+         [] {
+             QEM001.QemOpt(52) = 4;
+             QEM001.QemOpt(51) = 4;
+         }},
+    };
+    std::vector<std::string> made;
+    for (const Upgrade& u : upgrades) {
+        made.insert(made.end(), {"quick", files.write(std::string(u.what) + ".txt", u.house).string(), "build",
+                                 "rates", u.electricity, u.gas, "0", "0", "0", "save",
+                                 (files.path() / (std::string(u.what) + ".hdf")).string()});
+    }
+    const testing::HostRun saved = host(made);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    std::vector<std::string> savings;
+    for (const Upgrade& u : upgrades) {
+        const std::filesystem::path upgraded = files.path() / (std::string(u.what) + "-upgraded.hdf");
+        testing::saveWithUpgrade(files.path() / (std::string(u.what) + ".hdf"), upgraded, u.upgrade);
+        savings.insert(savings.end(), {"open", upgraded.string(), "savings"});
+    }
+    const testing::HostRun run = host(savings);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t at = 0;
+    for (const Upgrade& u : upgrades) {
+        at = run.out.find("Row  Case", at);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string table = testing::savingsTable(run.out.substr(at, run.out.find("Opened", at) - at));
+        const std::vector<std::string> all = testing::savingsRow(table, "all measures");
+        ASSERT_EQ(all.size(), 4u) << table;
+        EXPECT_GT(std::stod(all[2]), 0.0) << u.what << "\n" << table;
+        EXPECT_GT(std::stod(all[3]), 0.0) << u.what << "\n" << table;
+        ++at;
     }
 }
 

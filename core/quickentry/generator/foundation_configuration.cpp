@@ -103,13 +103,14 @@ int32_t column(int32_t S, bool belowOneAsUninsulated) {
 
 // The choices the configuration follows: wall insulation placement P,
 // interior, exterior and slab coverage, the variant flag, the slab's skirt
-// and QemOpt(53) options, the wall material and whether the floor alone is
-// a slab on grade (else a crawl space's).
+// and QemOpt(53) options, the wall material, whether the floor alone is a
+// slab on grade (else a crawl space's) and whether the basement is a
+// walkout.
 struct Choices {
     int32_t P, I, E, S;
     bool v;
     int32_t skirt, option53;
-    bool wood, woodFloor, slabOnGrade;
+    bool wood, woodFloor, slabOnGrade, walkout;
     Substitution substitution = Substitution::Logged;
 
     Structure walls() const {
@@ -123,17 +124,27 @@ struct Choices {
     }
 };
 
-// The nearest set of a choice whose slab coverage falls in column col.
-int32_t nearest(const Choices& c, Structure structure, int32_t col, FloorOption option) {
-    const std::optional<NearestConfiguration> n = nearestConfiguration(structure, c.P, c.I, c.E, col, option);
-    if (!n) return kUnchosen;
+// The set the table of nearest configurations names for a choice whose
+// slab coverage falls in column col, if it names one.
+std::optional<int32_t> namedSet(const Choices& c, Structure structure, int32_t col, FloorOption option) {
+    const std::optional<NearestConfiguration> n =
+        nearestConfiguration(structure, c.P, c.I, c.E, col, option, c.walkout);
+    if (!n) return std::nullopt;
     return c.v ? n->brick : n->plain;
 }
 
+int32_t nearest(const Choices& c, Structure structure, int32_t col, FloorOption option) {
+    return namedSet(c, structure, col, option).value_or(kUnchosen);
+}
+
+// The set of the row's cell, unless the table of nearest configurations
+// names one for the choice: for a cell no set describes, or one whose set
+// describes the choice in a basement but not at a walkout.
 int32_t pick(const Choices& c, const SlabRow& row, int32_t col) {
+    if (const std::optional<int32_t> named = namedSet(c, c.walls(), col, FloorOption::None)) return *named;
     const Pair& p = row[static_cast<std::size_t>(col - 1)];
     const int32_t set = c.v ? p.variant : p.plain;
-    return set == kNearest ? nearest(c, c.walls(), col, FloorOption::None) : set;
+    return set == kNearest ? kUnchosen : set;
 }
 
 int32_t concreteInterior(const Choices& c) {
@@ -345,7 +356,8 @@ Choices modelChoices(int32_t placement) {
             m.QemOpt(53),
             m.QemOpt(72) == kPermanentWood,
             m.QemOpt(69) == kWoodFloor,
-            qem::foundationKind(m.QemOpt(7)) == qem::kSlabKind};
+            qem::foundationKind(m.QemOpt(7)) == qem::kSlabKind,
+            qem::foundationKind(m.QemOpt(7)) >= qem::kFirstWalkoutKind};
 }
 
 void configuration(int32_t mode, const Choices& c, int32_t& config, float& overlap) {

@@ -8,10 +8,12 @@ bool matches(int32_t wanted, int32_t value) { return wanted == kAny || wanted ==
 }  // namespace
 
 std::optional<NearestConfiguration> nearestConfiguration(Structure structure, int32_t placement, int32_t interior,
-                                                         int32_t exterior, int32_t slab, FloorOption option) {
+                                                         int32_t exterior, int32_t slab, FloorOption option,
+                                                         bool walkout) {
     for (const NearestConfiguration& n : kNearestConfigurations) {
         if (n.structure == structure && n.placement == placement && matches(n.interior, interior) &&
-            matches(n.exterior, exterior) && matches(n.slab, slab) && n.option == option) {
+            matches(n.exterior, exterior) && matches(n.slab, slab) && n.option == option &&
+            (n.basements == Basements::All || walkout)) {
             return n;
         }
     }

@@ -1,7 +1,8 @@
 // The foundation choices no configuration set describes, each with the set
 // it is calculated with. A configuration set stands for one arrangement of
 // wall and floor insulation; where the pages offer a choice no set stands
-// for, the choice takes the nearest set: one that credits no more
+// for (or, at a walkout, only one with a feature the choice lacks), the
+// choice takes the nearest set: one that credits no more
 // insulation than the choice has (checked by calculating the sets of
 // neighbouring choices), except walls insulated inside part height, taken
 // as full height, 0.2 m more; where the walls have no set at all, the set
@@ -32,16 +33,34 @@ inline constexpr int32_t kFullHeight = 2, kPartHeight = 3, kAboveGrade = 4, kBel
 inline constexpr int32_t kUninsulated = 1, kStripOnTop = 2, kWholeOnTop = 3, kStripUnder = 4, kWholeUnder = 5;
 inline constexpr int32_t kAny = 0;
 
+// The basements an entry is for: every one, or walkouts alone, whose walls
+// stand mostly above grade.
+enum class Basements : int32_t { All, Walkouts };
+
 struct NearestConfiguration {
     Structure structure;
     int32_t placement;  // where the walls carry insulation (0 none, 1 inside, 2 outside, 3 both)
     int32_t interior, exterior, slab;  // coverages; kAny matches every one
     FloorOption option;
     int32_t plain, brick;  // the set without, and with, brick veneer bearing on the foundation
+    Basements basements = Basements::All;
 };
 
 // Sets named in the comments by number and name (data/params).
-inline constexpr std::array<NearestConfiguration, 20> kNearestConfigurations = {{
+inline constexpr std::array<NearestConfiguration, 22> kNearestConfigurations = {{
+    // Walkouts insulated outside to 0.6 m below grade over a slab insulated
+    // under: the sets of a strip or the whole slab under (127 BCEB_11,
+    // 126 BCEB_10, 77 BCEB_9, 76 BCEB_8) add a thermal break between wall
+    // and slab that no page offers. A walkout is shallow on average, so
+    // those walls are insulated nearly as far down as full-height ones,
+    // and the break credited more than insulating them full height did.
+    // Of the sets without the break, those of the slab insulated on top
+    // may credit more than the choice has (with walls insulated outside
+    // full height a strip on top saves up to 0.45 % more than one under,
+    // the whole slab up to 0.3 % more): the uninsulated slab (110 BCEN_6,
+    // 109 BCEN_5).
+    {Structure::ConcreteWalls, 2, kAny, kPartHeight, kStripUnder, FloorOption::None, 110, 109, Basements::Walkouts},
+    {Structure::ConcreteWalls, 2, kAny, kPartHeight, kWholeUnder, FloorOption::None, 110, 109, Basements::Walkouts},
     // Concrete walls insulated inside part height over an insulated slab:
     // no part-height set has a strip on top, a strip under or a whole slab
     // under; the full-height set of the same slab insulation (121 BCIA_3,
@@ -96,8 +115,10 @@ inline constexpr std::array<NearestConfiguration, 20> kNearestConfigurations = {
     {Structure::CrawlSpaceFloor, 0, kAny, kAny, kStripOnTop, FloorOption::Skirt, 40, 41},
 }};
 
-// The entry of the choice, if it has one.
+// The entry of the choice, if it has one; `walkout` tells whether the
+// basement is a walkout.
 std::optional<NearestConfiguration> nearestConfiguration(Structure structure, int32_t placement, int32_t interior,
-                                                         int32_t exterior, int32_t slab, FloorOption option);
+                                                         int32_t exterior, int32_t slab, FloorOption option,
+                                                         bool walkout);
 
 }  // namespace ovt::generator

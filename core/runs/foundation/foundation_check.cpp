@@ -93,9 +93,7 @@ bool insulatedOutside(int32_t p) {
 
 // Whether set p's walls carry a second layer of insulation. The wood walls
 // of a wood foundation (feature code 5) mark the second part of every wood
-// set; walls insulated inside and not outside still hold one layer, whose
-// resistance the category of two layers would take at half (0.44 of the
-// wall's) as soon as the floor is insulated.
+// set; walls insulated inside and not outside still hold one layer.
 bool secondLayer(int32_t p, bool insulatedInside) {
     if (!present(p, 2)) return false;
     const bool woodWalls = PARM.categoryWord(p) == 1;

@@ -301,18 +301,26 @@ private:
         slabLike(thickness_);
     }
 
+    // The correlation's RSI of basement walls over an insulated floor, from
+    // the floor's RSI rf and the whole below-grade wall's rb (both layers of
+    // a wall insulated on both sides). Walls of two layers take the
+    // weighting of walls of one: weighted at 0.44 rb they took half their
+    // RSI as soon as the floor was insulated, so a floor or a second layer
+    // added raised the loss.
+    static float wallOverInsulatedFloor(float rf, float rb) { return 0.12f * rf + 0.88f * rb; }
+
     float basementRsi() const {
         const float rb = validEntry(e_) ? CALDAT.ELANET(kWallsBelow, e_).get() : 0.0f;
         const float rf = r(i_, 14);
         switch (p_ >= 1 && p_ <= kParameterSets ? categories_[p_ - 1] : 0) {
             case 1: return 0.0f;
             case 2: return rb;
-            case 3: return 0.12f * rf + 0.88f * rb;
+            case 3: return wallOverInsulatedFloor(rf, rb);
             case 4: {
                 addedRsi(BSMT96C.cFnd2(i_, 2)(1), r(i_, 19));  // the character is checked again
                 r(i_, 17) = std::max(insulationDepth(), 0.0f);
                 const bool thirdPart = p_ >= 1 && p_ <= kParameterSets && PARM.partPresent(p_, 3) >= 1;
-                return thirdPart ? 0.12f * rf + 0.44f * rb : rb;
+                return thirdPart ? wallOverInsulatedFloor(rf, rb) : rb;
             }
             default:
                 boxAndTrace("PROGRAM ERROR-call the interface police @iInsulFlag");

@@ -293,7 +293,8 @@ TEST_F(FoundationConfigurationTest, NotesStayInTheLogWhileDiagnosticsAreOff) {
 }
 
 // Every choice the basement, crawl-space and slab pages offer, with and
-// without brick veneer bearing on the foundation: the set taken describes
+// without brick veneer bearing on the foundation, the walls of a basement
+// and of a walkout: the set taken describes
 // the choice (its feature codes: wall material, interior and exterior
 // coverage, strip or whole, on top or under, the floor's option, and the
 // brick veneer where the set has a twin of the other cladding), or the
@@ -346,11 +347,12 @@ struct PageChoice {
     int32_t P, I, E, S;
     generator::FloorOption option;
     bool brick;
+    bool walkout = false;
 
     std::string text() const {
         return "structure " + std::to_string(static_cast<int>(structure)) + " P=" + std::to_string(P) + " I=" +
                std::to_string(I) + " E=" + std::to_string(E) + " S=" + std::to_string(S) + " option " +
-               std::to_string(static_cast<int>(option)) + (brick ? " brick" : "");
+               std::to_string(static_cast<int>(option)) + (brick ? " brick" : "") + (walkout ? " walkout" : "");
     }
 };
 
@@ -393,8 +395,10 @@ std::vector<PageChoice> pageChoices() {
     };
     std::vector<PageChoice> out;
     for (const bool brick : {false, true}) {
-        for (const Walls& w : walls)
-            for (const int32_t S : w.slabs) out.push_back({w.structure, w.P, w.I, w.E, S, FloorOption::None, brick});
+        for (const bool walkout : {false, true})
+            for (const Walls& w : walls)
+                for (const int32_t S : w.slabs)
+                    out.push_back({w.structure, w.P, w.I, w.E, S, FloorOption::None, brick, walkout});
         for (const Structure floor : {Structure::SlabOnGrade, Structure::CrawlSpaceFloor}) {
             out.push_back({floor, 0, 1, 1, 1, FloorOption::None, brick});
             for (int32_t S = 2; S <= 5; ++S)
@@ -411,7 +415,7 @@ TEST_F(PageChoicesTest, EachChoiceTakesASetThatDescribesItOrItsNamedNearestSet) 
     std::set<const generator::NearestConfiguration*> named;
     for (const PageChoice& c : pageChoices()) {
         const bool floor = c.structure == Structure::SlabOnGrade || c.structure == Structure::CrawlSpaceFloor;
-        QEM001.QemOpt(7) = c.structure == Structure::SlabOnGrade ? 10 : floor ? 8 : 1;
+        QEM001.QemOpt(7) = c.structure == Structure::SlabOnGrade ? 10 : floor ? 8 : c.walkout ? 3 : 1;
         QEM001.QemOpt(72) = c.structure == Structure::ConcreteWalls ? 2 : 1;
         QEM001.QemOpt(69) = c.structure == Structure::WoodWallsOnWoodFloor ? 1 : 2;
         QEM001.QemOpt(21) = c.I;
@@ -431,8 +435,11 @@ TEST_F(PageChoicesTest, EachChoiceTakesASetThatDescribesItOrItsNamedNearestSet) 
         for (const generator::NearestConfiguration& n : generator::kNearestConfigurations) {
             const auto matches = [](int32_t wanted, int32_t value) { return wanted == generator::kAny || wanted == value; };
             if (n.structure == c.structure && n.placement == c.P && matches(n.interior, c.I) &&
-                matches(n.exterior, c.E) && matches(n.slab, c.S) && n.option == c.option)
+                matches(n.exterior, c.E) && matches(n.slab, c.S) && n.option == c.option &&
+                (n.basements == generator::Basements::All || c.walkout)) {
                 nearest = &n;
+                break;
+            }
         }
         if (nearest) {
             named.insert(nearest);
