@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/include/ovtcore.h"
-#include "host/console_text.h"
+#include "host/energy_code_commands.h"
 #include "host/house_commands.h"
 #include "host/house_kept_as_found.h"
 
@@ -16,7 +16,6 @@ namespace {
 // QemOpt(66): the house has an upgrade case; QemOpt(67): measures were
 // chosen for the savings calculator.
 constexpr int kHasUpgradeCase = 66, kMeasuresChosen = 67;
-constexpr int kWeatherLocation = 36;
 
 // `save` or `code-save` of the records as they stand.
 using HouseSaver = std::string (*)(const std::filesystem::path&);
@@ -101,28 +100,20 @@ std::string calculateSavings() {
     return {};
 }
 
-// Why the base case cannot be generated where the house now is, when the
-// weather library in use (the code cities' one after code-mode) holds no
-// location of the base case's; else empty.
-std::string baseCaseOutsideTheLibrary() {
-    const int32_t location = ECODAT.CaseOpt(1, kWeatherLocation);
-    if (location >= 1 && location <= DIRWTH.NUMCTY) return {};
-    std::string library = consoleText(FILNAM.WDRPTH.view());
-    library.erase(0, library.find_last_of("/\\") + 1);
-    return "the base case cannot be written as the house: its weather location QemOpt(36) = " +
-           std::to_string(location) + " is no location of the weather library in use, " + library +
-           " (save before code-mode, or after house-mode)";
-}
-
 // Writes the base case as the house, with the upgrade case as its upgrade
 // image, whatever case is working, as Lumiva, whose working case is always
 // the base case, saves it: a file whose house were the upgrade would open as
 // a house whose upgrade saves nothing. The upgrade case, with any results
 // it has, is working again after the save, which leaves the file names and
-// the mark of unsaved changes as `save` leaves them.
+// the mark of unsaved changes as `save` leaves them. In code mode the house
+// stands at its code city, on the code cities' library, whatever case is
+// working: written so, it would reopen at that city, so it is not written.
 std::string saveWithItsBaseCase(const std::filesystem::path& file, HouseSaver save) {
+    if (inCodeMode()) {
+        return "a house is not saved in code mode, which moved it to its code city (save before code-mode, or "
+               "after house-mode)";
+    }
     if (workingCase() == WorkingCase::Base) return save(file);
-    if (std::string why = baseCaseOutsideTheLibrary(); !why.empty()) return why;
     std::string failure;
     auto savedAs = FILNAM.HFILE1;
     auto lastHouse = FILNAM.LSTHSE;

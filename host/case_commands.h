@@ -18,9 +18,9 @@
 //                      upgrade image, whatever case is working, and leaves
 //                      that case working as it was; code-save through the
 //                      energy-code application's handler, as its
-//                      energy-code house. With the upgrade case working
-//                      after code-mode, whose library holds none of the
-//                      base case's locations, both refuse, saying so
+//                      energy-code house. In code mode (after code-mode,
+//                      before house-mode) both refuse, saying so, whatever
+//                      case is working: the house stands at its code city
 //   savings-reset      makes the upgrade case a copy of the base case and
 //                      clears the savings table
 // A step that fails returns its message with the status it answered.

@@ -19,6 +19,11 @@ constexpr int32_t kLibrarySwitched = 1;
 constexpr int32_t kLoadLibraryStation = 1;
 enum : int32_t { kToCodeCities = 2, kToHouseLocations = 3 };
 
+// Set by code-mode, cleared by the house-mode that brings the house back:
+// in between the house stands at its code city, on the code cities'
+// library, and is not the house to save.
+bool codeModeOn = false;
+
 // The library `directory` beside the one in use, then the mode switch and
 // the weather of the house's new location.
 std::string switchMode(const char* directory, int32_t op) {
@@ -55,8 +60,18 @@ std::string switchMode(const char* directory, int32_t op) {
 
 }  // namespace
 
-std::string codeMode() { return switchMode("WTHECOD.DIR", kToCodeCities); }
-std::string houseMode() { return switchMode("WTH910.DIR", kToHouseLocations); }
+std::string codeMode() {
+    codeModeOn = true;
+    return switchMode("WTHECOD.DIR", kToCodeCities);
+}
+
+std::string houseMode() {
+    std::string failure = switchMode("WTH910.DIR", kToHouseLocations);
+    if (failure.empty()) codeModeOn = false;
+    return failure;
+}
+
+bool inCodeMode() { return codeModeOn; }
 
 std::string codeCheck() {
     std::string failure;

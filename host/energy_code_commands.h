@@ -3,6 +3,8 @@
 //                WTHECOD.DIR beside the one in use, moves the house to its
 //                code city (ECHAND 2) and loads that city's weather
 //   house-mode   back to WTH910.DIR, the house to its location (ECHAND 3)
+// Between the two the run is in code mode (inCodeMode), which a run of the
+// energy-code application (--type 2002) is not for starting on its library.
 //   code-check   the house data check, then the energy-code check of the
 //                house in metric units; prints the status and the detail
 //                of a failed requirement, and fails unless it passed
@@ -22,6 +24,7 @@ namespace ovt::host {
 
 std::string codeMode();
 std::string houseMode();
+bool inCodeMode();
 std::string codeCheck();
 std::string energyCodeRun(const Arguments& arguments);
 

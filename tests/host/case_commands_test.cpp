@@ -260,9 +260,7 @@ TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
 // the base case as the house with its upgrade case, as Lumiva saves it: the
 // file reopened has both cases and the saving as before; so does a
 // `code-save`. Before, each such file's house was the upgrade case, which
-// then saved nothing. After code-mode, whose library holds none of the
-// base case's locations, both refuse and write nothing, where code-save
-// wrote the upgrade case at the code city.
+// then saved nothing.
 TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     const std::filesystem::path built = outputs.path() / "M.HDF", upgraded = outputs.path() / "MU.HDF";
     saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", built);
@@ -297,14 +295,6 @@ TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
         EXPECT_EQ(totalCosts(reopened.out), costs) << reopened.out;
         EXPECT_EQ(savingsTable(reopened.out), table);
     }
-    for (const char* save : {"save", "code-save"}) {
-        const std::filesystem::path atCodeCity = outputs.path() / "CITY.HDF";
-        const testing::HostRun refused =
-            run({"--type", "2001", "open", upgraded.string(), "case", "upgrade", "code-mode", save, atCodeCity.string()});
-        EXPECT_EQ(refused.status, 1) << save;
-        EXPECT_NE(refused.err.find("the base case cannot be written as the house"), std::string::npos) << refused.err;
-        EXPECT_FALSE(std::filesystem::exists(atCodeCity)) << save;
-    }
     // The file saved after the upgrade case was calculated carries no
     // results beside the base case's model: those it had were the upgrade's.
     int32_t loaded = 0;
@@ -312,6 +302,47 @@ TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     HSEHND(HSEHND_LOAD, loaded);
     ASSERT_EQ(loaded, 1);
     EXPECT_LE(RAWDAT.resultsFlag(), 0);
+}
+
+// Code mode moves the house to its code city on the code cities' library.
+// A save there, whatever case is working, would write the house at that
+// city: `save` and `code-save` refuse and write nothing, at a house whose
+// location number is also a code city's (Burnaby SFU, 2) as at one beyond
+// them (Moncton, 96). Before, the Burnaby house, its upgrade working, was
+// written at Victoria Airport, and with its base case working at Kamloops.
+// Back in house mode the house is saved where it stands.
+TEST_F(CaseCommandsTest, NoSaveWritesTheHouseInCodeMode) {
+    const std::filesystem::path burnaby = outputs.path() / "B.HDF", moncton = outputs.path() / "M.HDF";
+    saveQuickHouse(testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt"),
+                   "BC-EL23", "BC-NG23", burnaby);
+    saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", moncton);
+    ASSERT_TRUE(startCore(kInteractiveProgram));
+    for (const std::filesystem::path& house : {burnaby, moncton}) {
+        const std::filesystem::path upgraded = outputs.path() / (house.stem().string() + "U.HDF");
+        testing::saveWithUpgradeCase(house, upgraded, 97.0f);
+        for (const bool upgradeWorking : {false, true}) {
+            for (const char* save : {"save", "code-save"}) {
+                const std::filesystem::path written = outputs.path() / "Y.HDF";
+                std::vector<std::string> commands{"--type", "2001", "open", upgraded.string()};
+                if (upgradeWorking) commands.insert(commands.end(), {"case", "upgrade"});
+                commands.insert(commands.end(), {"code-mode", save, written.string()});
+                const testing::HostRun refused = run(commands);
+                SCOPED_TRACE(house.filename().string() + (upgradeWorking ? " upgrade " : " base ") + save);
+                EXPECT_EQ(refused.status, 1) << refused.out;
+                EXPECT_EQ(refused.err,
+                          "ovthost: a house is not saved in code mode, which moved it to its code city (save before "
+                          "code-mode, or after house-mode)\n");
+                EXPECT_FALSE(std::filesystem::exists(written));
+            }
+        }
+    }
+    const std::filesystem::path back = outputs.path() / "BACK.HDF";
+    const testing::HostRun saved =
+        run({"--type", "2001", "open", burnaby.string(), "calc", "code-mode", "house-mode", "save", back.string()});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const testing::HostRun reopened = run({"--type", "2001", "open", back.string(), "calc"});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(totalCosts(reopened.out), totalCosts(saved.out));
 }
 
 // Rates given with the upgrade case working are the base case's, which the
