@@ -3,9 +3,9 @@
 // more than 0.5 %: each choice is calculated with the foundation set that
 // describes it, or the nearest set that credits no more than it has. A
 // floor or a second side added to concrete walls insulated on both sides
-// saves, and so does an upgrade that adds one; at a walkout, exterior
-// insulation made full height over a slab insulated under is not outdone
-// by a thermal break no page offers.
+// saves, and so does an upgrade that adds one; at a walkout, the whole
+// slab insulated under saves beside exterior insulation to 0.6 m below
+// grade about what it saves beside full-height insulation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -267,19 +267,26 @@ TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothS
     expectPairsWithin(all, energy, 1.0005);
 }
 
-// A one-storey house over a front walkout, with or without brick veneer,
-// its concrete walls insulated outside to 0.6 m below grade (part height)
-// or full height, as "E/S", over the whole slab insulated on top, a strip
-// under it or the whole slab under it.
+// Front walkouts: the one Main Selectors gives a new house, with or
+// without brick veneer, and one given its plan as the walkout dialog takes
+// it, 12 x 9 m, with more of its walls below grade.
+constexpr std::pair<const char*, const char*> kWalkouts[] = {
+    {"", ""},
+    {" brick", "QemCod(3) = \"1221301140\"\n"},
+    {" planned", "QemOpt(81) = 1\nQemOpt(82) = 1\nQemRel(230) = 12\nQemRel(231) = 9\nQemRel(232) = 4\nQemRel(233) = 3\n"
+                 "QemRel(234) = 2.6\nQemRel(235) = 2.0\nQemRel(236) = 0.9\nQemRel(237) = 0.9\nQemRel(238) = 2.0\n"},
+};
+
+// A one-storey house over each front walkout, its concrete walls insulated
+// outside to 0.6 m below grade (part height) or full height, as "E/S",
+// over the slab uninsulated, a strip under it or the whole slab under it.
 std::vector<Group> walkouts(int city) {
     std::vector<Group> out;
     for (const Layers& layers : kLayers) {
-        for (const bool brick : {false, true}) {
-            Group g{std::string(layers.what) + (brick ? " brick" : ""),
-                    libraryHouse(city, 1) + "QemOpt(7) = 3\n" + (brick ? "QemCod(3) = \"1221301140\"\n" : ""),
-                    {}, {}};
+        for (const auto& [walkout, lines] : kWalkouts) {
+            Group g{std::string(layers.what) + walkout, libraryHouse(city, 1) + "QemOpt(7) = 3\n" + lines, {}, {}};
             for (const int E : {3, 2}) {
-                for (const int S : {3, 4, 5}) {
+                for (const int S : {1, 4, 5}) {
                     g.choices.push_back({std::to_string(E) + "/" + std::to_string(S), concreteChoice(1, E, S, layers)});
                 }
             }
@@ -290,22 +297,23 @@ std::vector<Group> walkouts(int city) {
 }
 
 // At a walkout the walls insulated outside to 0.6 m below grade are
-// insulated nearly as far down as full-height ones: made full height over
-// a slab insulated under they may use up to 1 % more, as the correlation
-// gives them, and over the whole slab under no more than over the whole
-// slab on top.
-TEST(FoundationInsulationEnergy, AWalkoutsExteriorInsulationMadeFullHeightOverASlabInsulatedUnderRisesLittle) {
+// insulated nearly as far down as full-height ones: the whole slab under
+// saves beside them, within 1 % of the house of what it saves beside
+// full-height walls, and made full height over a slab insulated under they
+// may use up to 1 % more, as the correlation gives them.
+TEST(FoundationInsulationEnergy, AWalkoutsSlabInsulatedUnderSavesBesidePartHeightWallsAsBesideFullHeightOnes) {
     const CityGroups all = inOttawaAndWinnipeg(walkouts);
     Energies energy;
     ASSERT_NO_FATAL_FAILURE(calculate(all, energy));
     for (const auto& [city, g] : all) {
         const std::string group = nameOf(city, g);
-        const auto fullOverPart = [&](const char* S) {
-            return energy.at({group, std::string("2/") + S}) / energy.at({group, std::string("3/") + S});
-        };
-        EXPECT_LE(fullOverPart("4"), 1.01) << group << ", a strip under";
-        EXPECT_LE(fullOverPart("5"), 1.01) << group << ", the whole slab under";
-        EXPECT_LE(fullOverPart("5"), fullOverPart("3")) << group << ", the whole slab under and on top";
+        const auto at = [&](const char* choice) { return energy.at({group, choice}); };
+        const double besidePart = 1 - at("3/5") / at("3/1");
+        const double besideFull = 1 - at("2/5") / at("2/1");
+        EXPECT_GT(besidePart, 0.0) << group << ": " << at("3/1") << " GJ, the whole slab under " << at("3/5");
+        EXPECT_NEAR(besidePart, besideFull, 0.01) << group << ", the whole slab under saves";
+        EXPECT_LE(at("2/4"), at("3/4") * 1.01) << group << ", a strip under";
+        EXPECT_LE(at("2/5"), at("3/5") * 1.01) << group << ", the whole slab under";
     }
 }
 

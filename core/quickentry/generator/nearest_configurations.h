@@ -5,8 +5,11 @@
 // choice takes the nearest set: one that credits no more
 // insulation than the choice has (checked by calculating the sets of
 // neighbouring choices), except walls insulated inside part height, taken
-// as full height, 0.2 m more; where the walls have no set at all, the set
-// of the nearest walls.
+// as full height, 0.2 m more, and, at a walkout, the whole slab insulated
+// under walls insulated outside part height, taken as on top: the walls as
+// chosen, the slab's board credited a little more (up to 0.5 % of the
+// house); where the walls have no set at all, the set of the nearest
+// walls.
 #pragma once
 
 #include <array>
@@ -54,13 +57,17 @@ inline constexpr std::array<NearestConfiguration, 22> kNearestConfigurations = {
     // and slab that no page offers. A walkout is shallow on average, so
     // those walls are insulated nearly as far down as full-height ones,
     // and the break credited more than insulating them full height did.
-    // Of the sets without the break, those of the slab insulated on top
-    // may credit more than the choice has (with walls insulated outside
-    // full height a strip on top saves up to 0.45 % more than one under,
-    // the whole slab up to 0.3 % more): the uninsulated slab (110 BCEN_6,
-    // 109 BCEN_5).
+    // A strip under saves little (beside walls insulated outside full
+    // height at most 0.5 % of the house, a strip on top up to 0.7 % more):
+    // the uninsulated slab (110 BCEN_6, 109 BCEN_5). The whole slab under
+    // takes the whole slab on top (98 BCEA_6, 97 BCEA_5): the walls as
+    // chosen and the slab's board, which beside walls insulated outside
+    // full height saves on top up to 0.5 % of the house more than under.
+    // The set of walls insulated full height over the whole slab under
+    // (99 BCEB_4, 25 BCEB_1) would credit the walls down to the footing,
+    // at a deeper walkout more than the board saves.
     {Structure::ConcreteWalls, 2, kAny, kPartHeight, kStripUnder, FloorOption::None, 110, 109, Basements::Walkouts},
-    {Structure::ConcreteWalls, 2, kAny, kPartHeight, kWholeUnder, FloorOption::None, 110, 109, Basements::Walkouts},
+    {Structure::ConcreteWalls, 2, kAny, kPartHeight, kWholeUnder, FloorOption::None, 98, 97, Basements::Walkouts},
     // Concrete walls insulated inside part height over an insulated slab:
     // no part-height set has a strip on top, a strip under or a whole slab
     // under; the full-height set of the same slab insulation (121 BCIA_3,
