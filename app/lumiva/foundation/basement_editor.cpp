@@ -13,7 +13,9 @@
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/foundation_ranges.h"
+#include "platform/message_box.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva::basement {
 namespace {
@@ -29,6 +31,7 @@ constexpr int32_t kHeaderInsulationList = 635;
 constexpr int kHeaderTypedValue = 2;  // the header entry whose value is typed
 constexpr int32_t kFirstSlabCoverages = 631, kResetSlabCoverages = 639;
 constexpr int32_t kNoSlabInsulation = 1038, kFramedSlabInsulation = 685, kSlabInsulationList = 684;
+constexpr int32_t kSlabCoverageDropped = 10198;  // the core's message
 
 constexpr ranges::Range kValueRange = ranges::BasementForm::insulation;
 constexpr float kSmallestDefault = 0.01f;
@@ -263,19 +266,52 @@ void BasementEditor::runRule() {
         for (int id : {kSlabDetails, kSlabCode, kSlabValue, kSlabInsulation, kSlabCoverage}) enable(id, false);
 }
 
-void BasementEditor::slabAfterWallChange() {
+// A wall row changed: the rule shows the slab coverages the new walls
+// allow, and the slab row follows from the coverage it showed before.
+void BasementEditor::afterWallChange(int row) {
+    const int slabIndex = selected(d_, kSlabCoverage);
+    const int slabCode = coverageCode(d_, kSlabCoverage, slabIndex);
+    const QString slabCoverage = slabIndex >= 0 ? combo(d_, kSlabCoverage)->itemText(slabIndex) : QString();
+    lastRow_ = row;
+    runRule();
+    slabAfterWallChange(slabCode, slabCoverage);
+}
+
+// An insulated slab whose coverage the new list offers keeps it, wherever
+// the list places it (the lists order their coverages differently), with
+// its insulation, value, framing code and composite. Otherwise the row is
+// reset (walls without insulation) or reopened, and a coverage dropped is
+// named to the user.
+void BasementEditor::slabAfterWallChange(int slabCode, const QString& slabCoverage) {
     const int placement = GetInsulationPlacement();
+    const bool insulated = slabCode != 1;
+    if (placement != 0 && insulated) {
+        const int kept = shell::FindComboCode(combo(d_, kSlabCoverage), slabCode);
+        if (kept >= 0) {
+            v_.slabCoverageIndex = kept;
+            select(d_, kSlabCoverage, kept);
+            return;
+        }
+    }
     if (page()) {
         if (placement == 0) ResetSlabRow();
         else ReopenSlabRow();
-        return;
+    } else {
+        v_.slabCoverageIndex = 0;
+        select(d_, kSlabCoverage, 0);
+        enable(kSlabCode, false);
+        enable(kSlabValue, false);
+        enable(kSlabInsulation, placement == 0);
+        enable(kSlabCoverage, placement != 0);
     }
-    v_.slabCoverageIndex = 0;
-    select(d_, kSlabCoverage, 0);
-    enable(kSlabCode, false);
-    enable(kSlabValue, false);
-    enable(kSlabInsulation, placement == 0);
-    enable(kSlabCoverage, placement != 0);
+    if (insulated) showSlabCoverageDropped(slabCoverage);
+}
+
+void BasementEditor::showSlabCoverageDropped(const QString& slabCoverage) const {
+    std::string text;
+    shell::LoadCoreMessage(kSlabCoverageDropped, text);
+    ui::showFrameworkMessage(QString::fromStdString(text).trimmed() + QChar('\n') + slabCoverage,
+                             platform::kButtonsOk);
 }
 
 void BasementEditor::ResetSlabRow() {
@@ -454,9 +490,7 @@ void BasementEditor::onInteriorCoverage() {
         for (int id : {kInteriorInsulation, kWallCode, kInteriorValue, kInteriorDetails}) enable(id, false);
         interiorOperation();
     }
-    lastRow_ = kInteriorRow;
-    runRule();
-    slabAfterWallChange();
+    afterWallChange(kInteriorRow);
 }
 
 void BasementEditor::onExteriorCoverage() {
@@ -476,9 +510,7 @@ void BasementEditor::onExteriorCoverage() {
         select(d_, kExteriorInsulation, 1);
         for (int id : {kExteriorInsulation, kExteriorValue, kExteriorDetails}) enable(id, false);
     }
-    lastRow_ = kExteriorRow;
-    runRule();
-    slabAfterWallChange();
+    afterWallChange(kExteriorRow);
 }
 
 void BasementEditor::onInteriorInsulation() {
@@ -496,9 +528,7 @@ void BasementEditor::onInteriorInsulation() {
     if (n == 2) enableDetails(kInteriorDetails, false);
     if (n >= 2) interiorOperation();
     if (n > 2) enableDetails(kInteriorDetails, true);
-    lastRow_ = kInteriorRow;
-    runRule();
-    slabAfterWallChange();
+    afterWallChange(kInteriorRow);
 }
 
 void BasementEditor::onExteriorInsulation() {
@@ -511,9 +541,7 @@ void BasementEditor::onExteriorInsulation() {
     if (n == 1) enableDetails(kExteriorDetails, false);
     if (n >= 1) exteriorOperation();
     if (n > 1) enableDetails(kExteriorDetails, true);
-    lastRow_ = kExteriorRow;
-    runRule();
-    slabAfterWallChange();
+    afterWallChange(kExteriorRow);
 }
 
 void BasementEditor::onWallCode() {

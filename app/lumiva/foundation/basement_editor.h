@@ -7,6 +7,8 @@
 // slab coverage rule.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 #include "app/lumiva/foundation/basement_rules.h"
@@ -93,7 +95,9 @@ private:
 
     // The rule after a wall-row change and its slab row.
     void runRule();
-    void slabAfterWallChange();
+    void afterWallChange(int row);
+    void slabAfterWallChange(int slabCode, const QString& slabCoverage);
+    void showSlabCoverageDropped(const QString& slabCoverage) const;
 
     // The operations.
     void interiorOperation();

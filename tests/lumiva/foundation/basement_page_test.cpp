@@ -9,15 +9,22 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/lumiva/foundation/basement_dlg.h"
 #include "app/lumiva/foundation/basement_page.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
+#include "app/shell/core_lists.h"
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/lumiva/main_frame.h"
 #include "foundation_fixture.h"
+#include "platform/cp1252.h"
+#include "platform/message_box.h"
 #include "platform/ui/property_sheet.h"
 #include "screenshots.h"
 
@@ -343,6 +350,145 @@ TEST_F(BasementPage, AUnitChangeBetweenVisitsRefillsTheListsOfTheNewUnits) {
     EXPECT_NE(items(page, kPonyStructure), metricPony);
 }
 
+// The slab row as a person sees it.
+struct SlabRowShown {
+    QString coverage;
+    QStringList insulations;
+    int insulation = -1;
+    QString value, code;
+    bool coverageEnabled = false;
+    bool operator==(const SlabRowShown&) const = default;
+};
+SlabRowShown slabRow(ui::Dialog& d) {
+    const int coverage = selectedIndex(d, kSlabCoverage);
+    return {coverage >= 0 ? items(d, kSlabCoverage).at(coverage) : QString(), items(d, kSlabInsulation),
+            selectedIndex(d, kSlabInsulation), text(d, kSlabValue), text(d, kSlabCode), enabled(d, kSlabCoverage)};
+}
+std::ostream& operator<<(std::ostream& out, const SlabRowShown& r) {
+    return out << r.coverage.toStdString() << " | " << r.insulations.size() << " insulations, item " << r.insulation
+               << " | " << r.value.toStdString() << " | " << r.code.toStdString()
+               << (r.coverageEnabled ? "" : " | coverage disabled");
+}
+
+// A wall row's change: the combo and the item the user chooses, in turn.
+using WallChoices = std::vector<std::pair<int, int>>;
+void chooseInTurn(ui::Dialog& d, const WallChoices& choices) {
+    for (const auto& [id, index] : choices) choose(d, id, index);
+}
+
+// The box that names a slab coverage dropped by a wall change.
+std::string droppedCoverageBox(const char* coverage) {
+    std::string text;
+    shell::LoadCoreMessage(10198, text);
+    return QString::fromStdString(text).trimmed().toStdString() + "\n" + coverage;
+}
+
+// Walls insulated inside full height over the whole slab insulated on top
+// (board of RSI 1.32; a framing code; a composite): every change of a wall
+// row that leaves the walls a list holding that coverage keeps the slab as
+// it was, wherever the new list places the coverage, without a word.
+TEST_F(BasementPage, AWallChangeKeepsTheSlabWhereTheNewWallsAllowItsCoverage) {
+    constexpr int kPartHeight = 2, kBelowGrade = 3, kFullHeight = 1, kBoard132 = 6, kBoard222 = 7, kTyped = 1;
+    enum Slab { Board, FramingCode, Composite };
+    const struct {
+        const char* change;
+        Slab slab;
+        WallChoices choices;
+        int slabList;  // the coverages the new walls allow
+    } cases[] = {
+        {"the interior insulation's level", Board, {{kInteriorInsulation, 5}}, 5},
+        {"the interior insulation typed", Board, {{kInteriorInsulation, kTyped}}, 5},
+        {"the interior coverage to part height", Board, {{kInteriorCoverage, kPartHeight}}, 5},
+        {"an exterior coverage left without insulation", Board, {{kExteriorCoverage, kFullHeight}}, 5},
+        {"board outside full height (0, 2, 4)", Board,
+         {{kExteriorCoverage, kFullHeight}, {kExteriorInsulation, kBoard132}}, 3},
+        {"the outside board's level", Board,
+         {{kExteriorCoverage, kFullHeight}, {kExteriorInsulation, kBoard132}, {kExteriorInsulation, kBoard222}}, 3},
+        {"board outside part height (0, 1, 3, 4, 2)", Board,
+         {{kExteriorCoverage, kPartHeight}, {kExteriorInsulation, kBoard132}}, 5},
+        {"board outside below grade (0, 2)", Board,
+         {{kExteriorCoverage, kBelowGrade}, {kExteriorInsulation, kBoard132}}, 2},
+        {"board outside full height over a framing code", FramingCode,
+         {{kExteriorCoverage, kFullHeight}, {kExteriorInsulation, kBoard132}}, 3},
+        {"board outside full height over a composite", Composite,
+         {{kExteriorCoverage, kFullHeight}, {kExteriorInsulation, kBoard132}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        concreteHouse();
+        QEM001.QemOpt(52) = 3;  // on top of the whole slab
+        QEM001.QemOpt(51) = c.slab == FramingCode ? 1 : 6;
+        QEM001.QemRel(71) = 1.75f;
+        QEM001.QemRelFlg(71) = c.slab == Composite ? 1 : 0;
+        QEM002.QemCod(10).assign(c.slab == FramingCode ? "00801" : "00000");
+        const Qem001Record model = QEM001;
+        FlagRecordingSheet each;
+        auto* page = each.addPage(std::make_unique<CBSMTPg>());
+        each.start();
+        const SlabRowShown before = slabRow(*page);
+        ASSERT_EQ(before.coverage, "2 - On top of the whole slab");
+        boxes.clear();
+        chooseInTurn(*page, c.choices);
+        EXPECT_EQ(items(*page, kSlabCoverage).size(), c.slabList);
+        EXPECT_EQ(slabRow(*page), before);
+        EXPECT_TRUE(boxes.shown().empty());
+        ASSERT_TRUE(each.pressOK());
+        EXPECT_EQ(QEM001.QemOpt(52), 3);
+        EXPECT_EQ(QEM001.QemOpt(51), before.insulation + 1);
+        EXPECT_NEAR(QEM001.QemRel(71), before.value.toFloat(), 0.005f);
+        EXPECT_EQ(QEM001.QemRelFlg(71), model.QemRelFlg(71));
+        EXPECT_EQ(QEM002.QemCod(10).view().substr(0, 5), c.slab == FramingCode ? "00801" : "00000");
+    }
+}
+
+// Where the new walls do not allow the slab's coverage, or carry no
+// insulation, the slab is uninsulated again and a box names the coverage
+// dropped; an uninsulated slab goes without a word. In English and French.
+TEST_F(BasementPage, AWallChangeThatDropsTheSlabsCoverageNamesIt) {
+    const struct {
+        const char* change;
+        WallChoices choices;
+        bool coverageEnabled;  // reopened for a new choice; reset with the walls uninsulated
+    } cases[] = {
+        {"board outside full height", {{kExteriorCoverage, 1}, {kExteriorInsulation, 6}}, true},
+        {"the walls left without insulation", {{kInteriorCoverage, 0}}, false},
+    };
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        const char* const strip = french ? "1 - Bande périphérique sur la dalle" : "1 - Perimeter strip on top of the slab";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + (french ? " (fr)" : ""));
+            concreteHouse();
+            QEM001.QemOpt(52) = 2;  // a perimeter strip on top
+            QEM001.QemOpt(51) = 6;
+            FlagRecordingSheet each;
+            auto* page = each.addPage(std::make_unique<CBSMTPg>());
+            each.start();
+            ASSERT_EQ(slabRow(*page).coverage, QString::fromUtf8(strip));
+            boxes.clear();
+            chooseInTurn(*page, c.choices);
+            EXPECT_TRUE(items(*page, kSlabCoverage).at(selectedIndex(*page, kSlabCoverage)).startsWith("0 - "));
+            EXPECT_EQ(items(*page, kSlabInsulation).size(), 1);
+            EXPECT_EQ(text(*page, kSlabValue), "0.00");
+            EXPECT_FALSE(enabled(*page, kSlabInsulation));
+            EXPECT_EQ(enabled(*page, kSlabCoverage), c.coverageEnabled);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(platform::cp1252ToUtf8(boxes.shown()[0].text), droppedCoverageBox(strip));  // as the box gets it
+            EXPECT_EQ(boxes.shown()[0].buttons(), platform::kButtonsOk);
+            ASSERT_TRUE(each.pressOK());
+            EXPECT_EQ(QEM001.QemOpt(52), 1);
+        }
+        concreteHouse();
+        FlagRecordingSheet uninsulated;
+        auto* page = uninsulated.addPage(std::make_unique<CBSMTPg>());
+        uninsulated.start();
+        boxes.clear();
+        chooseInTurn(*page, cases[0].choices);
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_TRUE(enabled(*page, kSlabCoverage));
+    }
+}
+
 class BasementDialog : public BasementPage {};
 
 TEST_F(BasementDialog, RunsOnACopyOfTheModelInTheLibrarysUnits) {
@@ -395,6 +541,53 @@ TEST_F(BasementDialog, OpensOnTheDefinitionsSlabCoverageAndHeaderCode) {
     ASSERT_FALSE(callsOf(13).empty());
     EXPECT_EQ(callsOf(13).back().coverage, 3);
     EXPECT_EQ(callsOf(13).back().choice, 3);
+}
+
+// The library's form: walls insulated inside full height over the whole
+// slab insulated under it (list 0, 2, 4), given board outside part height
+// (list 0, 1, 3, 4, 2), keep the slab, which OK stores; given board
+// outside below grade (list 0, 2), they drop it, say so, and OK stores an
+// uninsulated slab.
+TEST_F(BasementDialog, AWallChangeKeepsTheSlabTheNewWallsAllowAndNamesTheOneDropped) {
+    const struct {
+        const char* change;
+        int exteriorCoverage;
+        int slabCode;  // what OK stores
+        std::size_t messages;
+    } cases[] = {
+        {"board outside part height", 2, 5, 0},
+        {"board outside below grade", 3, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        CBSMTDlg dialog;
+        dialog.values.interiorCoverage = 1;
+        dialog.values.interiorInsulation = 4;
+        dialog.values.exteriorCoverage = 0;
+        dialog.values.exteriorInsulation = 1;
+        dialog.values.slabCoverageCode = 5;  // under the whole slab
+        dialog.values.slabInsulation = 5;
+        SlabRowShown before, after;
+        boxes.clear();
+        driver.whenOpens(dialog.templateId(), [&](ui::Dialog& d) {
+            before = slabRow(d);
+            choose(d, kExteriorCoverage, c.exteriorCoverage);
+            choose(d, kExteriorInsulation, 6);
+            after = slabRow(d);
+            click(d, ui::kIdOk);
+        });
+        ASSERT_EQ(dialog.runModal(), ui::kIdOk);
+        EXPECT_EQ(before.coverage, "4 - Under the whole slab");
+        EXPECT_EQ(dialog.values.slabCoverageCode, c.slabCode);
+        EXPECT_EQ(dialog.values.slabInsulation, 5);
+        ASSERT_EQ(boxes.shown().size(), c.messages);
+        if (c.messages == 0) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_TRUE(after.coverage.startsWith("0 - "));
+            EXPECT_EQ(boxes.shown()[0].text, droppedCoverageBox("4 - Under the whole slab"));
+        }
+    }
 }
 
 }  // namespace
