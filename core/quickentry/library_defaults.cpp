@@ -127,12 +127,13 @@ void applySlopedCeiling(const WorkingCopy& w) {
 }
 
 void applyCeilings(const WorkingCopy& w) {
-    const bool halfStorey = qem::halfStoreyChosen();
-    if (opt(27) >= 12 && !halfStorey) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
-    // A half storey's ceilings are all sloped, yet the attic above it has a
-    // flat ceiling, which is the record's flat ceiling as that of a house
-    // of full storeys is.
-    if (opt(27) != qem::kAllSlopedCeilings || halfStorey) applyFlatCeiling(w);
+    if (opt(27) >= 12 && !qem::halfStoreyChosen()) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
+    // The flat ceiling is the record's whatever the ceiling type: a half
+    // storey's attic has one above its sloped ceilings, and the one all
+    // sloped ceilings leave out is what a later change of the ceiling type
+    // or of the storeys brings into use, the record's as on the house made
+    // new with that choice, not the default house's attic.
+    applyFlatCeiling(w);
     if (opt(27) != qem::kAllFlatCeilings) applySlopedCeiling(w);
 }
 
@@ -388,7 +389,8 @@ bool qem::libraryRecordGiven() { return libOpt(1) > 0; }
 
 void qem::giveCalledCeilingsRoofs() {
     const CalledCeilings called = calledCeilings();
-    const bool flat = called.flat && noRoofType(kFlatCeilingSlots);
+    // A half storey's attic has a flat ceiling whatever the ceiling type.
+    const bool flat = (called.flat || halfStoreyChosen()) && noRoofType(kFlatCeilingSlots);
     const bool sloped = called.sloped && noRoofType(kSlopedCeilingSlots);
     if (!flat && !sloped) return;
     if (!libraryRecordGiven()) {
@@ -397,7 +399,13 @@ void qem::giveCalledCeilingsRoofs() {
         return;
     }
     const WorkingCopy w = workingCopy();
-    if (flat) applyFlatCeiling(w);
+    if (flat) {
+        applyFlatCeiling(w);
+        // The code of a code entry is the record's insulation, not the code
+        // the ceiling held while out of use (houses saved all sloped hold
+        // the default house's attic there).
+        if (libOpt(4) == kCodeEntryInsulation) QEM002.QemCod(1) = libCode(1);
+    }
     if (sloped) applySlopedCeiling(w);
 }
 

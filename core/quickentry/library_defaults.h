@@ -28,11 +28,14 @@ void halfStoreyDefaults();
 // LIBREC1 and LIBREC2 hold a record (the core starts with none, of year 0).
 bool libraryRecordGiven();
 
-// Each ceiling the ceiling type calls for whose roof type is N/A takes the
-// record's roof type, insulation and resistance, as a ceiling Geometry
-// Details gives an area takes them; its code stays. Without a record it
-// takes the first roof type the Building Envelope page offers it and the
-// insulation entry that keeps its code, with the resistance of that code.
+// Each ceiling the ceiling type calls for, and the flat ceiling of a half
+// storey's attic, whose roof type is N/A takes the record's roof type,
+// insulation and resistance, as a ceiling Geometry Details gives an area
+// takes them; its code stays, but for a flat ceiling whose record gives its
+// insulation as a code entry, which takes the record's code. Without a
+// record it takes the first roof type the Building Envelope page offers it
+// and the insulation entry that keeps its code, with the resistance of
+// that code.
 void giveCalledCeilingsRoofs();
 
 // The choices, values and codes of the foundation page of the model's

@@ -289,10 +289,12 @@ TEST_F(LibraryDefaultsTest, CeilingTypeOfAHouseWithoutHalfStorey) {
     EXPECT_EQ(QEM001.QemOpt(27), 1);
 }
 
-// Each ceiling the house has takes the record's: all flat the flat one,
-// all sloped the sloped one, and a half storey (its ceilings all sloped)
-// both, the flat one of the attic above it its own, never the sloped one's.
-// A ceiling the type leaves out keeps what it had.
+// Each ceiling the house has takes the record's: all flat the flat one, any
+// other type both, and a half storey (its ceilings all sloped) both, the
+// flat one of the attic above it its own, never the sloped one's. The flat
+// ceiling all sloped ceilings leave out is the record's too, for a later
+// change to bring into use; the sloped ones all flat ceilings leave out
+// keep what they had.
 TEST_F(LibraryDefaultsTest, EachCeilingTheHouseHasTakesTheRecords) {
     LIBREC1.LibOpt(3) = 3;  // flat: attic/hip, insulation 6, RSI 5, slope 0.5, heel 0.2
     LIBREC1.LibOpt(4) = 6;
@@ -309,7 +311,7 @@ TEST_F(LibraryDefaultsTest, EachCeilingTheHouseHasTakesTheRecords) {
     };
     const Case cases[] = {
         {"two storeys, all flat", 4, 1, true, false},
-        {"two storeys, all sloped", 4, 11, false, true},
+        {"two storeys, all sloped", 4, 11, true, true},
         {"two storeys, half flat", 4, 6, true, true},
         {"one and a half storeys", 2, 11, true, true},
         {"two and a half storeys with kneewalls", 6, 11, true, true},

@@ -278,14 +278,19 @@ protected:
         // Two storeys, all flat ceilings, a full basement, kept; the sloped
         // ceilings left without a roof, their code kept.
         Qem001Record& m = QEM001;
-        m.QemOpt(3) = m.QemOpt(124) = 3;
-        m.QemOpt(135) = m.QemOpt(131) = 4;
-        m.QemOpt(27) = m.QemOpt(130) = 1;
+        keptTwoStoreys(1);
         m.QemOpt(7) = m.QemOpt(127) = 1;
         m.QemOpt(15) = 2;
         m.QemOpt(16) = 6;
         m.QemOpt(39) = m.QemOpt(40) = 1;
         QEM002.QemCod(2).assign("2251301000");
+    }
+    // Two storeys of ceiling type `ceilings`, kept as the house's.
+    static void keptTwoStoreys(int32_t ceilings) {
+        Qem001Record& m = QEM001;
+        m.QemOpt(3) = m.QemOpt(124) = 3;
+        m.QemOpt(135) = m.QemOpt(131) = 4;
+        m.QemOpt(27) = m.QemOpt(130) = ceilings;
     }
     Kept<Librec1Record> librec1{LIBREC1};
     Kept<Librec2Record> librec2{LIBREC2};
@@ -313,9 +318,7 @@ TEST_F(ChangeFollowedTest, ACeilingBroughtBackTakesARoof) {
         SCOPED_TRACE(c.name);
         Qem001Record& m = QEM001;
         m.QemOpt(39) = m.QemOpt(40) = 1;
-        m.QemOpt(3) = m.QemOpt(124) = 3;
-        m.QemOpt(135) = m.QemOpt(131) = 4;
-        m.QemOpt(27) = m.QemOpt(130) = 1;
+        keptTwoStoreys(1);
         m.QemRel(105) = 0.0f;
         LIBREC1.LibOpt(1) = c.record ? 1985 : 0;
         m.QemOpt(3) = c.storeys;
@@ -337,6 +340,58 @@ TEST_F(ChangeFollowedTest, ACeilingBroughtBackTakesARoof) {
     QEM001.QemOpt(39) = 1;
     EXPECT_EQ(check(), 2);
     EXPECT_EQ(QEM001.QemOpt(39), 1) << "the user's N/A, with no change";
+}
+
+// The flat ceiling a two-storey all-sloped house leaves without a roof,
+// brought into use by the ceiling type or by a half storey (whose attic has
+// one whatever the type), answered Geometry: the record's roof, insulation
+// and RSI. Its code, left from the default house's attic, stays where the
+// record's insulation is a level (the build picks the level's), and is the
+// record's where the record gives a code entry; without a record, the first
+// roof and the entry that keeps the code. A flat ceiling in use keeps its
+// own code whatever the record.
+TEST_F(ChangeFollowedTest, AFlatCeilingBroughtIntoUseTakesTheRecords) {
+    constexpr int32_t kCodeEntry = 1, kLevel = 6;
+    const char* const defaultAttic = "24015A1000";
+    const char* const recordsCode = "2401001000";
+    struct Case {
+        const char* name;
+        int32_t storeys, floors, ceilings, recordInsulation, roofBefore;
+        bool record;
+        int32_t roof, insulation;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"all flat, a level", 3, 4, 1, kLevel, 1, true, 2, kLevel, defaultAttic},
+        {"all flat, a code entry", 3, 4, 1, kCodeEntry, 1, true, 2, kCodeEntry, recordsCode},
+        {"one and a half storeys, a level", 2, 2, 11, kLevel, 1, true, 2, kLevel, defaultAttic},
+        {"two and a half storeys, a code entry", 4, 5, 11, kCodeEntry, 1, true, 2, kCodeEntry, recordsCode},
+        {"one and a half storeys, no record", 2, 2, 11, kCodeEntry, 1, false, 2, kCodeEntry, defaultAttic},
+        {"one and a half storeys, the attic in use", 2, 2, 11, kCodeEntry, 3, true, 3, kCodeEntry, defaultAttic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qem001Record& m = QEM001;
+        keptTwoStoreys(11);
+        m.QemOpt(15) = c.roofBefore;
+        m.QemOpt(16) = 1;
+        m.QemOpt(39) = 4;
+        m.QemOpt(40) = 5;
+        m.QemRel(104) = 0.0f;
+        QEM002.QemCod(1).assign(defaultAttic);
+        LIBREC1.LibOpt(1) = c.record ? 1940 : 0;
+        LIBREC1.LibOpt(4) = c.recordInsulation;
+        LIBREC2.LIBSTR(1).assign(recordsCode);
+        m.QemOpt(3) = c.storeys;
+        m.QemOpt(135) = c.floors;
+        m.QemOpt(27) = c.ceilings;
+        gAnswer = 2;
+        EXPECT_EQ(check(), 2);
+        EXPECT_EQ(m.QemOpt(15), c.roof);
+        EXPECT_EQ(m.QemOpt(16), c.insulation);
+        EXPECT_EQ(QEM002.QemCod(1).view(), c.code);
+        if (c.record && c.roofBefore == 1) EXPECT_FLOAT_EQ(m.QemRel(104), 5.0f);
+    }
 }
 
 // A half storey left for full storeys, kept either way: the "All sloped" it

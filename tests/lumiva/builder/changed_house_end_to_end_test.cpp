@@ -50,9 +50,9 @@ constexpr int kFullBasement = 0, kClosedCrawlSpace = 8, kSlab = 9;
 constexpr int kTwoStoreys = 3;
 constexpr int kSingleGarage = 0;  // the Garage page's sizes
 // Building Envelope's sloped ceilings: roof type, insulation and code; its
-// flat roof type.
+// flat ceiling's.
 const std::vector<int> kSlopedCeilings = {1374, 1372, 1364};
-constexpr int kFlatRoof = 1051;
+constexpr int kFlatRoof = 1051, kFlatInsulation = 1052, kFlatCode = 1371;
 
 // The Ottawa 1985 two-storey library house, 10 x 8 m over a full basement.
 const std::string kOttawa =
@@ -317,6 +317,66 @@ TEST_F(ChangedHouse, AHalfStoreyMadeFullAgainIsTheHouseMadeNew) {
         EXPECT_EQ(change(house, choose(lumiva::selectors::kFloors, kTwoStoreys)), 1);
         EXPECT_EQ(hostResults(house), two);
     });
+}
+
+// The Calgary two-storey library house of `year`, 9 x 10 m over a full
+// basement, its ceilings all sloped.
+std::string calgaryAllSloped(int year) {
+    return "Library = \"LVSTD.SLB\"\nQemOpt(36) = 21\nQemOpt(2) = " + std::to_string(year) +
+           "\nQemRel(1) = 9\nQemRel(2) = 10\nQemOpt(135) = 4\nQemOpt(7) = 1\nQemOpt(161) = 0\nQemOpt(27) = 11\n";
+}
+
+// An "All sloped" house of full storeys given a flat ceiling, by the
+// ceiling type ("All flat", "50 % of area flat": no alert) or by a half
+// storey ("Geometry"): Building Envelope shows the flat ceiling of the
+// house's record, and the house is the one made anew with that choice, at
+// the 1940 record (whose flat ceiling is a code entry: Calgary all flat
+// cost 431.36 GJ for the default house's attic, 515.83 made anew) and at the
+// 1960 one (an insulation level). A house saved with the default house's
+// attic in its unused flat ceiling, as such houses were saved, made "All
+// flat" takes the record's too.
+TEST_F(ChangedHouse, AnAllSlopedHousesFlatCeilingBroughtIntoUseIsTheRecords) {
+    constexpr int kAllFlat = 0;
+    const std::vector<int> flatCeiling = {kFlatRoof, kFlatInsulation, kFlatCode};
+    struct Case {
+        const char* name;
+        int year;
+        std::function<void(Sheet&)> act;
+        const char* anew;  // the line that makes the changed house anew
+        int alerts;
+        bool keptHeights, defaultAttic;
+    };
+    const std::function<void(Sheet&)> allFlat = choose(lumiva::selectors::kCeiling, kAllFlat);
+    const std::function<void(Sheet&)> halfFlat = choose(lumiva::selectors::kCeiling, kHalfFlatCeilings);
+    const std::function<void(Sheet&)> halfStorey = choose(lumiva::selectors::kFloors, kStoreyAndAHalf);
+    const Case cases[] = {
+        {"1940, all flat", 1940, allFlat, "QemOpt(27) = 1\n", 0, false, false},
+        {"1940, half flat", 1940, halfFlat, "QemOpt(27) = 6\n", 0, false, false},
+        {"1940, one and a half storeys", 1940, halfStorey, "QemOpt(135) = 2\n", 1, true, false},
+        {"1960, all flat", 1960, allFlat, "QemOpt(27) = 1\n", 0, false, false},
+        {"1960, half flat", 1960, halfFlat, "QemOpt(27) = 6\n", 0, false, false},
+        {"1960, one and a half storeys", 1960, halfStorey, "QemOpt(135) = 2\n", 1, true, false},
+        {"1940, saved with the default attic, all flat", 1940, allFlat, "QemOpt(27) = 1\n", 0, false, true},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "SLOPED" + std::to_string(++k);
+        const std::filesystem::path house = made(name, calgaryAllSloped(c.year));
+        if (c.defaultAttic) {
+            open(house);
+            QEM002.QemCod(1).assign("24015A1000");
+            setCaseCode(kBaseCase, 1, QEM002.QemCod(1));
+            ASSERT_TRUE(app->frame()->runCommand(ui::kCommandSave));
+            app->closeAllDocuments(true);
+        }
+        EXPECT_EQ(change(house, c.act), c.alerts);
+        std::string anew = calgaryAllSloped(c.year) + c.anew;
+        if (c.keptHeights) anew += keptHalfStoreyHeight(house);
+        const std::filesystem::path madeAnew = made(name + "-ANEW", anew);
+        EXPECT_EQ(shownFor(house, kEnvelopeTab, flatCeiling), shownFor(madeAnew, kEnvelopeTab, flatCeiling));
+        EXPECT_EQ(hostResults(house), hostResults(madeAnew));
+    }
 }
 
 // The Winnipeg 1960 two-storey library house in feet, 32 x 28 ft, over an
