@@ -89,20 +89,6 @@ std::string modelOutsideForms() {
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
-// Basement walls given a coverage, or wood walls given, that the basement
-// page does not offer them: the reason, or empty. A coverage that comes from the
-// default house or the library record and not from the description is
-// left to the calculation, which takes the nearest one and says so.
-std::string basementWallsOutsideForms(const QuickDescription& description) {
-    const bool givesTheWalls = std::any_of(description.lines.begin(), description.lines.end(), [](const auto& line) {
-        return line.record == QuickRecord::Model && line.name == "QemOpt" &&
-               (line.index[0] == 21 || line.index[0] == 69 || line.index[0] == 72 || line.index[0] == 73);
-    });
-    std::array<char, kModelRefusalSize> text{};
-    if (!givesTheWalls || OvtQuickBasementCoverageRefusal(text.data()) == 0) return {};
-    return consoleText(std::string_view(text.data(), text.size()));
-}
-
 // A refusal of the model's value or choice (`why`, "Outside width
 // (QemRel(1)) = 600 is outside its range, ...") headed by the line that set
 // it, the last of several, which is the one that holds; as it stands when
@@ -192,9 +178,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const EquipmentMatch equipment = matchEquipment(description, held, library);
     if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
-    if (std::string why = basementWallsOutsideForms(description); !why.empty()) {
-        return refused(file, namingItsLine(description, why));
-    }
+    if (std::string why = basementCoverageRefusal(description); !why.empty()) return refused(file, why);
     sidesFromAreaAndPerimeter();
     if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
     if (std::string why = matchPages(description, record); !why.empty()) return refused(file, why);

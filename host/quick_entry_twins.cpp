@@ -16,6 +16,7 @@ constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins
 constexpr std::size_t kWalkoutRefusalSize = 512;  // the text OvtQuickMatchWalkout fills
 constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages fills
 constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquipment fills
+constexpr std::size_t kCoverageRefusalSize = 512;  // the text OvtQuickBasementCoverageRefusal fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
 // The lines that give each element of QemOpt, QemCod, QemRel, QemRelFlg,
@@ -102,6 +103,13 @@ std::string matchPages(const QuickDescription& description, const RecordChoices&
                            lines.optionFlags.data(), lines.windowOptions.data(), lines.windowReals.data(),
                            lines.windowCodes.data(), record.data(), text.data()) == 0)
         return {};
+    return consoleText(std::string_view(text.data(), text.size()));
+}
+
+std::string basementCoverageRefusal(const QuickDescription& description) {
+    const Lines lines = linesOf(description);
+    std::array<char, kCoverageRefusalSize> text{};
+    if (OvtQuickBasementCoverageRefusal(lines.options.data(), text.data()) == 0) return {};
     return consoleText(std::string_view(text.data(), text.size()));
 }
 

@@ -156,11 +156,3 @@ int32_t OvtQuickModelRefusal(char* text) {
     std::copy(reason.begin(), reason.end(), text);
     return refusal || code ? 1 : 0;
 }
-
-int32_t OvtQuickBasementCoverageRefusal(char* text) {
-    std::string reason = ovt::qem::basementCoverageRefusal().value_or(std::string());
-    const bool refused = !reason.empty();
-    reason.resize(kModelRefusalSize, ' ');
-    std::copy(reason.begin(), reason.end(), text);
-    return refused ? 1 : 0;
-}

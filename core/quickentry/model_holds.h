@@ -94,11 +94,6 @@ std::string heldChoiceNamed(int32_t element, int32_t value);
 ModelHolds measureHolds();
 std::optional<ModelRefusal> measuresOutsideForm();
 
-// A coverage of a basement's walls that the basement page does not offer
-// them (beyond its list, or one wood walls are not offered), as a refusal
-// names it; none when the house has no basement or its coverages are offered.
-std::optional<std::string> basementCoverageRefusal();
-
 // The model's name of element `element` of its array `name`: "ECMopt2(5)".
 std::string modelSlot(const char* name, int32_t element);
 
@@ -114,11 +109,3 @@ std::string shownNumber(double number);
 // to 100") in the 256 characters of `text`; 0, with `text` blank, otherwise.
 inline constexpr int kModelRefusalSize = 256;
 OVT_API int32_t OvtQuickModelRefusal(char* text);
-
-// For a host's quick-entry description that gives the basement walls'
-// material, floor or coverages: 1 when the walls now hold a coverage the
-// basement page does not offer them, with the reason in the 256 characters
-// of `text`; 0, with `text` blank, otherwise. (A stored house or a library
-// record holding one is calculated with the nearest coverage of wood walls
-// and says so.)
-OVT_API int32_t OvtQuickBasementCoverageRefusal(char* text);

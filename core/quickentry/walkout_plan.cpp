@@ -18,6 +18,7 @@ namespace ovt::qem {
 namespace {
 
 constexpr int32_t kFoundation = 7, kFootprintByArea = 80, kMeasured = 84;
+constexpr int32_t kFootprintWidth = 1, kFootprintDepth = 2;
 constexpr int32_t kL1 = 230, kL2 = 231, kFirstDimension = 230, kLastDimension = 239;
 constexpr int32_t kArea = 92, kPerimeter = 93;
 // The walkout dialog's measured box as the model holds it.
@@ -152,8 +153,14 @@ std::string matchWalkoutPlan(const DescribedLines& d) {
     if (measured) given.push_back(optionLine(d, kMeasured));
     const bool planGiven = measured ? realLine(d, kPerimeter) != 0 && realLine(d, kArea) != 0
                                     : realLine(d, kL1) != 0 && realLine(d, kL2) != 0;
-    if (anyGiven(given) && !planGiven) {
+    // The footprint's sides are not a walkout's plan: the walkout dialog
+    // asks for its own, and its heights and grade line beside it.
+    const std::vector<std::size_t> footprint = {realLine(d, kFootprintWidth), realLine(d, kFootprintDepth)};
+    if ((anyGiven(given) || anyGiven(footprint)) && !planGiven) {
+        given.insert(given.end(), footprint.begin(), footprint.end());
         return linesNamed(given) + ": a walkout given its dimensions needs its plan, " + kPlanForms +
+               (anyGiven(footprint) ? ", not the footprint's " + givenOf(d, {kFootprintWidth, kFootprintDepth})
+                                    : std::string()) +
                (measured ? "; " + shownOption(kMeasured) + " takes the measured pair" : std::string());
     }
     defaultsUnlessHeld(d);

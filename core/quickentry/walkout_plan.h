@@ -20,9 +20,10 @@ namespace ovt::qem {
 // Main Selectors gives a new walkout (those it holds none of); one given
 // dimensions needs its plan in one form, and the other form is made of it.
 // The reason, naming the lines, when the description gives dimensions
-// without a plan, forms that disagree or a plan no rectangle has, or the
-// footprint's area and perimeter form (QemOpt(80) = 1), which builds a
-// walkout turned round; empty otherwise.
+// without a plan (the footprint's sides QemRel(1) and QemRel(2) among them,
+// which are not a walkout's plan), forms that disagree or a plan no
+// rectangle has, or the footprint's area and perimeter form
+// (QemOpt(80) = 1), which builds a walkout turned round; empty otherwise.
 std::string matchWalkoutPlan(const DescribedLines& lines);
 
 }  // namespace ovt::qem

@@ -64,11 +64,14 @@ TEST_F(BasementExteriorInsulation, TheWallGetsTheEntryAndTheSavedFileKeepsIt) {
         int layers;
         float exterior;  // RSI added to the default wall
     };
+    // Board outside full height goes with the default house's batts inside
+    // full height, as the basement page offers it (not inside above grade).
     const Case cases[] = {
         {"none, the default house", "", "210K010 00", 2, 0.0f},
-        {"a typed RSI", "QemOpt(73) = 2\nQemOpt(74) = 1\nQemRel(89) = 1.76\n", "210K010 00", 2, 1.76f},
+        {"a typed RSI", "QemOpt(21) = 2\nQemOpt(73) = 2\nQemOpt(74) = 1\nQemRel(89) = 1.76\n", "210K010 00", 2,
+         1.76f},
         // Option 3 of the list, 76 mm of MLB33 (0.0277 RSI/mm).
-        {"a list option", "QemOpt(73) = 2\nQemOpt(74) = 5\n", "210K010 30", 3, 76.0f * 0.0277f},
+        {"a list option", "QemOpt(21) = 2\nQemOpt(73) = 2\nQemOpt(74) = 5\n", "210K010 30", 3, 76.0f * 0.0277f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,10 +29,16 @@
 namespace ovt {
 namespace {
 
-// A 1985 house of the standard library, 12 x 9 m, in the city QemOpt(36).
-std::string libraryHouse(int city, int storeyModel) {
+// A 1985 house of the standard library in the city QemOpt(36), without
+// its footprint.
+std::string libraryRecordHouse(int city, int storeyModel) {
     return "Library = \"LVSTD.SLB\"\nQemOpt(36) = " + std::to_string(city) + "\nQemOpt(2) = 1985\nQemOpt(3) = " +
-           std::to_string(storeyModel) + "\nQemOpt(5) = 2\nQemRel(1) = 12\nQemRel(2) = 9\n";
+           std::to_string(storeyModel) + "\nQemOpt(5) = 2\n";
+}
+
+// The same house, 12 x 9 m.
+std::string libraryHouse(int city, int storeyModel) {
+    return libraryRecordHouse(city, storeyModel) + "QemRel(1) = 12\nQemRel(2) = 9\n";
 }
 
 // A house and its foundation choices, each named; a pair (a, b) names a
@@ -267,9 +273,10 @@ TEST(FoundationInsulationEnergy, AFloorOrASecondSideAddedToWallsInsulatedOnBothS
     expectPairsWithin(all, energy, 1.0005);
 }
 
-// Front walkouts: the one Main Selectors gives a new house, with or
-// without brick veneer, and one given its plan as the walkout dialog takes
-// it, 12 x 9 m, with more of its walls below grade.
+// Front walkouts: the one Main Selectors gives a new house, 18 x 12 m,
+// with or without brick veneer, and one given its plan as the walkout
+// dialog takes it, 12 x 9 m, with more of its walls below grade (a
+// walkout's plan is its own, not the footprint's sides).
 constexpr std::pair<const char*, const char*> kWalkouts[] = {
     {"", ""},
     {" brick", "QemCod(3) = \"1221301140\"\n"},
@@ -284,7 +291,8 @@ std::vector<Group> walkouts(int city) {
     std::vector<Group> out;
     for (const Layers& layers : kLayers) {
         for (const auto& [walkout, lines] : kWalkouts) {
-            Group g{std::string(layers.what) + walkout, libraryHouse(city, 1) + "QemOpt(7) = 3\n" + lines, {}, {}};
+            Group g{std::string(layers.what) + walkout, libraryRecordHouse(city, 1) + "QemOpt(7) = 3\n" + lines,
+                    {}, {}};
             for (const int E : {3, 2}) {
                 for (const int S : {1, 4, 5}) {
                     g.choices.push_back({std::to_string(E) + "/" + std::to_string(S), concreteChoice(1, E, S, layers)});

@@ -1,7 +1,8 @@
 // Foundations described to the plain host as the builder's pages describe
 // them, calculated: a slab insulation coverage with nothing in it, the
-// coverages and insulations of wood basement walls, and the walls above
-// grade of the four walkout kinds on every side.
+// coverages and insulations of wood basement walls, the combinations of
+// concrete walls' and slab coverages the basement page offers, and the walls
+// above grade of the four walkout kinds on every side.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -187,6 +188,123 @@ TEST_F(FoundationInsulationTest, ABasementCoverageBeyondThePagesListIsRefused) {
     // The page's own coverages build.
     EXPECT_EQ(run("QemOpt(7) = 1\nQemOpt(72) = 2\nQemOpt(21) = 4\nQemOpt(22) = 6\n", {}).status, 0);
     EXPECT_EQ(run("QemOpt(7) = 1\nQemOpt(72) = 1\nQemOpt(21) = 3\nQemOpt(22) = 6\n", {}).status, 0);
+}
+
+// Concrete basement walls and their slab, at a basement or a walkout, take
+// the combinations the basement page offers them (those its slab coverage
+// rule keeps as it opens on the house), and the others are refused, naming
+// the lines that give the coverages, or, where the default house or the
+// library record gives them, the line that made the combination. Walls
+// pair their coverages only where both sides carry insulation; the default
+// house is insulated inside above grade over no slab coverage; a crawl
+// space's QemOpt(21) is its wall type.
+TEST_F(FoundationInsulationTest, ConcreteWallsAndTheirSlabTakeTheCombinationsThePageOffers) {
+    const std::string basement = "QemOpt(7) = 1\n";
+    // Interior coverage I with RSI 1.70 batts, exterior coverage E with
+    // board of RSI 1.32 (lines 10 to 13 after the basement's), slab
+    // coverage S with board of RSI 1.32 (lines 14 and 15).
+    const auto walls = [](int I, int E) {
+        return "QemOpt(21) = " + std::to_string(I) + "\nQemOpt(22) = 5\nQemOpt(73) = " + std::to_string(E) +
+               "\nQemOpt(74) = 7\n";
+    };
+    const auto slab = [](int S) { return "QemOpt(52) = " + std::to_string(S) + "\nQemOpt(51) = 6\n"; };
+    const std::string wallsRefused = " is not offered by the basement page to concrete walls insulated on both sides";
+    const std::string insidePart = "inside \"2 - Part height, to 0.2 m above the floor\" takes outside \"1 - Full "
+                                   "height\" (QemOpt(73) = 2) or \"3 - Below grade only\" (QemOpt(73) = 4)";
+    const std::string insideAboveGrade =
+        "inside \"3 - Above grade, to 0.6 m below grade\" takes outside \"3 - Below grade only\" (QemOpt(73) = 4)";
+    const std::string slabRefused = " is not offered by the basement page over concrete walls insulated ";
+    const std::string uninsulatedOnly = "it offers \"0 - Uninsulated\" (QemOpt(52) = 1)";
+    const std::string uninsulatedOrOnTop =
+        "it offers \"0 - Uninsulated\" (QemOpt(52) = 1) or \"2 - On top of the whole slab\" (QemOpt(52) = 3)";
+    const std::string wholeSlab =
+        "it offers \"0 - Uninsulated\" (QemOpt(52) = 1), \"2 - On top of the whole slab\" (QemOpt(52) = 3) or "
+        "\"4 - Under the whole slab\" (QemOpt(52) = 5)";
+    const std::string insideFull = "inside \"1 - Full height\" (QemOpt(21) = 2)";
+    const std::string insidePartHeight = "inside \"2 - Part height, to 0.2 m above the floor\" (QemOpt(21) = 3)";
+    const std::string insideAbove = "inside \"3 - Above grade, to 0.6 m below grade\" (QemOpt(21) = 4)";
+    const struct {
+        std::string lines;
+        std::string refusal, offered;  // the refusal's start and end; both empty: taken
+    } cases[] = {
+        // Wall coverages refused beside each other.
+        {basement + walls(3, 3),
+         "lines 10 and 12: Foundation interior insulation coverage (QemOpt(21)) = 3 with Exterior insulation "
+         "coverage (QemOpt(73)) = 3" + wallsRefused,
+         insidePart},
+        {basement + walls(4, 2),
+         "lines 10 and 12: Foundation interior insulation coverage (QemOpt(21)) = 4 with Exterior insulation "
+         "coverage (QemOpt(73)) = 2" + wallsRefused,
+         insideAboveGrade},
+        {basement + walls(4, 3),
+         "lines 10 and 12: Foundation interior insulation coverage (QemOpt(21)) = 4 with Exterior insulation "
+         "coverage (QemOpt(73)) = 3" + wallsRefused,
+         insideAboveGrade},
+        // Board outside full height added to the default house.
+        {basement + "QemOpt(73) = 2\nQemOpt(74) = 7\n",
+         "line 10: Foundation interior insulation coverage (QemOpt(21)) = 4 with Exterior insulation coverage "
+         "(QemOpt(73)) = 2" + wallsRefused,
+         insideAboveGrade},
+        // The library record's exterior coverage made insulated by the line
+        // that gives its board.
+        {basement + "Library = \"LVSTD.SLB\"\nLibFnd(1, 5) = 2\nQemOpt(74) = 7\n",
+         "line 12: with Exterior insulation (QemOpt(74)) = 7, Foundation interior insulation coverage (QemOpt(21)) "
+         "= 4 with Exterior insulation coverage (QemOpt(73)) = 2" + wallsRefused,
+         insideAboveGrade},
+        // Slab coverages refused beside each placement of the walls.
+        {basement + slab(2), "line 10: Slab insulation coverage (QemOpt(52)) = 2" + slabRefused + insideAbove + " only",
+         uninsulatedOnly},
+        {basement + walls(4, 4) + slab(3),
+         "lines 10, 12 and 14: Slab insulation coverage (QemOpt(52)) = 3" + slabRefused + insideAbove +
+             " and outside \"3 - Below grade only\" (QemOpt(73) = 4)",
+         uninsulatedOnly},
+        {basement + walls(1, 4) + slab(2),
+         "lines 12 and 14: Slab insulation coverage (QemOpt(52)) = 2" + slabRefused +
+             "outside \"3 - Below grade only\" (QemOpt(73) = 4) only",
+         wholeSlab},
+        {basement + walls(2, 2) + slab(4),
+         "lines 10, 12 and 14: Slab insulation coverage (QemOpt(52)) = 4" + slabRefused + insideFull +
+             " and outside \"1 - Full height\" (QemOpt(73) = 2)",
+         wholeSlab},
+        {basement + walls(2, 4) + slab(5),
+         "lines 10, 12 and 14: Slab insulation coverage (QemOpt(52)) = 5" + slabRefused + insideFull +
+             " and outside \"3 - Below grade only\" (QemOpt(73) = 4)",
+         uninsulatedOrOnTop},
+        {basement + walls(3, 4) + slab(4),
+         "lines 10, 12 and 14: Slab insulation coverage (QemOpt(52)) = 4" + slabRefused + insidePartHeight +
+             " and outside \"3 - Below grade only\" (QemOpt(73) = 4)",
+         uninsulatedOrOnTop},
+        {basement + walls(3, 2) + slab(2),
+         "lines 10, 12 and 14: Slab insulation coverage (QemOpt(52)) = 2" + slabRefused + insidePartHeight +
+             " and outside \"1 - Full height\" (QemOpt(73) = 2)",
+         uninsulatedOrOnTop},
+        // At a walkout (lines 9 to 21) likewise.
+        {walkout(3, 1, 1) + walls(2, 2) + slab(4),
+         "lines 22, 24 and 26: Slab insulation coverage (QemOpt(52)) = 4" + slabRefused + insideFull +
+             " and outside \"1 - Full height\" (QemOpt(73) = 2)",
+         wholeSlab},
+        // Combinations the page offers.
+        {basement + walls(3, 3) + "QemOpt(74) = 2\n", "", ""},  // no board outside
+        {basement + walls(4, 4) + slab(1), "", ""},
+        {basement + walls(2, 3) + slab(4), "", ""},
+        {basement + walls(2, 2) + slab(5), "", ""},
+        {basement + walls(3, 2) + slab(3), "", ""},
+        {basement + walls(2, 1) + slab(2), "", ""},  // inside alone
+        {basement + walls(1, 3) + slab(4), "", ""},  // outside alone
+        {walkout(4, 1, 1) + walls(2, 3) + slab(2), "", ""},
+        {"QemOpt(7) = 9\nQemOpt(21) = 3\n" + slab(4), "", ""},  // a crawl space's wall type
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const testing::HostRun result = run(c.lines, {});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("is refused, " + c.refusal + ": " + c.offered + "\n"), std::string::npos)
+            << result.err;
+    }
 }
 
 // The four walkout kinds on every side: the loss the monthly balance gives

@@ -6,7 +6,7 @@
 // Btu/h) builds the house the pages show, and one whose forms disagree is
 // refused, naming its lines; a ventilation system given alone takes the
 // flow its page sets with it; the client's province is the one given, else
-// the region's.
+// the region's; a walkout's plan is its own, not the footprint's sides.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -153,6 +153,35 @@ TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
     expectOneHouse(testing::kSudburyWalkout, forms);
 }
 
+// The Regina 1978 bungalow of 44 x 28 ft over a front walkout: the
+// footprint's sides are not the walkout's plan, so given without it they
+// are refused, naming their lines (before, the house was built on the
+// 59.06 x 39.37 ft walkout Main Selectors gives a new one); given beside
+// its plan, the house is built on that plan, 28 x 44 ft, whatever they say.
+TEST_F(QuickTwins, AWalkoutsFootprintSidesAreNotItsPlan) {
+    const std::string bungalow =
+        "Library = \"LVSTD.SLB\"\nQemOpt(6) = 2\nQemOpt(36) = 34\nQemOpt(2) = 1978\nQemOpt(3) = 1\n"
+        "QemRel(1) = 44\nQemRel(2) = 28\nQemOpt(7) = 3\nQemOpt(10) = 2\nQemOpt(12) = 2\n";
+    const std::string plan =
+        "QemRel(230) = 28\nQemRel(231) = 44\nQemRel(232) = 10\nQemRel(233) = 8\nQemRel(234) = 8.5\n"
+        "QemRel(235) = 6.5\nQemRel(236) = 3\nQemRel(237) = 3\nQemRel(238) = 6.5\nQemRel(239) = 0\n";
+    const std::string saved = (outputs.path() / "refused.hdf").string();
+    const testing::HostRun refused = quick(bungalow, {"build", "save", saved});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is refused, lines 6 and 7: a walkout given its dimensions needs its plan, L1 and L2 "
+                               "(QemRel(230), QemRel(231)) or the measured perimeter and area (QemOpt(84) = 1, "
+                               "QemRel(93), QemRel(92)), not the footprint's QemRel(1) = 44 and QemRel(2) = 28\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(saved));
+
+    const testing::HostRun taken = quick(bungalow + plan, {"build", "calc"});
+    ASSERT_EQ(taken.status, 0) << taken.err;
+    EXPECT_NE(taken.out.find("footprint area                         1232.0 ft2"), std::string::npos) << taken.out;
+    const Forms footprints[] = {{"", "QemRel(1) = 30\nQemRel(2) = 20\n"}};
+    expectOneHouse(bungalow + plan, footprints);
+}
+
 // The heating capacity given in kW (QemRel(69)) or in Btu/h (QemRel(70)),
 // in a house of each unit system, is the capacity the heat pump is built
 // with, reported in the house's units: 30 kW is 102,364 Btu/h. Before, a
@@ -271,6 +300,10 @@ TEST_F(QuickTwins, FormsThatDisagreeAreRefusedNamingTheirLines) {
         {"QemOpt(7) = 6\nQemRel(234) = 2.6\nQemRel(230) = 8\n",
          "lines 2 and 3: a walkout given its dimensions needs its plan, L1 and L2 (QemRel(230), QemRel(231)) or the "
          "measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92))"},
+        {"QemRel(1) = 12\nQemOpt(7) = 4\nQemRel(2) = 9\nQemRel(234) = 2.6\n",
+         "lines 1, 3 and 4: a walkout given its dimensions needs its plan, L1 and L2 (QemRel(230), QemRel(231)) or "
+         "the measured perimeter and area (QemOpt(84) = 1, QemRel(93), QemRel(92)), not the footprint's QemRel(1) = "
+         "12 and QemRel(2) = 9"},
         {"QemRel(69) = 30\nQemRel(70) = 90000\n",
          "lines 1 and 2: the heating capacity QemRel(69) = 30 kW is 102364.2 Btu/h, not QemRel(70) = 90000"},
         {"QemOpt(6) = 2\nQemRel(70) = 90000\n# in kW\nQemRel(69) = 30\n",

@@ -508,11 +508,13 @@ TEST_F(ChangedHouse, AWizardHouseAsksAtItsFirstChange) {
     }
 }
 
-// A front walkout whose basement walls the user insulated inside, made a
-// full basement: one page for both, so the entries stay the user's.
+// A front walkout of the house's plan (L1 8 m, L2 10 m) whose basement
+// walls the user insulated inside, made a full basement: one page for both,
+// so the entries stay the user's.
 TEST_F(ChangedHouse, AFoundationMovedWithinItsPageKeepsTheUsersEntries) {
+    const std::string walkout = "QemOpt(7) = 3\nQemRel(230) = 8\nQemRel(231) = 10\n";
     const std::string insulated = "QemOpt(21) = 2\nQemOpt(22) = 6\n";
-    const std::filesystem::path house = made("WALKOUT", kOttawa + "QemOpt(7) = 3\n" + insulated);
+    const std::filesystem::path house = made("WALKOUT", kOttawa + walkout + insulated);
     EXPECT_EQ(change(house, choose(lumiva::selectors::kFoundation, kFullBasement)), 1);
     open(house);
     EXPECT_EQ(QEM001.QemOpt(7), 1);

@@ -203,7 +203,9 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
 // the same code of the same choices (a main wall code alone, a ceiling
 // code alone, a crawl space's wall type alone, pony walls of a type and
 // its insulation), the same exposed floor of its area alone and the same
-// garage of its size and place, so OK moves no figure.
+// garage of its size and place, and keep basement walls insulated inside
+// full height and outside part height over a strip under the slab, or
+// outside below grade over the whole slab on top, so OK moves no figure.
 TEST_F(QuickHouseInBuilder, TheEnvelopeDescribedIsWhatThePagesMakeOfTheSameChoices) {
     const Plan plans[] = {
         {"ENVELOPE", "QemOpt(36) = 41\nQemCod(3) = \"1221391120\"\nQemCod(1) = \"2401J91000\"\nQemRel(59) = 20\n",
@@ -213,6 +215,10 @@ TEST_F(QuickHouseInBuilder, TheEnvelopeDescribedIsWhatThePagesMakeOfTheSameChoic
          "Winnipeg", 3},
         {"GARAGE", "QemOpt(36) = 41\nQemOpt(8) = 1\nQemOpt(33) = 2\nQemOpt(34) = 2\nQemOpt(35) = 4\n", "Manitoba",
          "Winnipeg", 3},
+        {"FULLPART", "QemOpt(36) = 41\nQemOpt(21) = 2\nQemOpt(22) = 5\nQemOpt(73) = 3\nQemOpt(74) = 7\nQemOpt(52) = 4\n"
+         "QemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
+        {"FULLBELOW", "QemOpt(36) = 41\nQemOpt(21) = 2\nQemOpt(22) = 5\nQemOpt(73) = 4\nQemOpt(74) = 7\n"
+         "QemOpt(52) = 3\nQemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
     };
     app->closeAllDocuments(true);
     for (const Plan& plan : plans) opensAsDescribed(plan);
