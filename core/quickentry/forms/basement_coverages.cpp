@@ -62,7 +62,8 @@ std::string shownChoice(int32_t n, int32_t value) {
 // The item at combo index `index` of `list`, quoted as the page shows it,
 // with the choice QemOpt(element) it stores: "\"1 - Full height\" (QemOpt(73) = 2)".
 std::string shownItem(int32_t list, int32_t element, int index) {
-    return "\"" + listItemText(list, index + 1) + "\" " + shownChoice(element, index + 1);
+    const std::string item = listItemText(list, index + 1);
+    return "\"" + item + "\" " + shownChoice(element, index + 1);
 }
 
 // "a", "a or b", "a, b or c".
