@@ -158,6 +158,7 @@ TEST_F(QuickTwins, AWalkoutsPlanIsItsSidesOrItsMeasuredPerimeterAndArea) {
 // are refused, naming their lines (before, the house was built on the
 // 59.06 x 39.37 ft walkout Main Selectors gives a new one); given beside
 // its plan, the house is built on that plan, 28 x 44 ft, whatever they say.
+// A side of 0 is "not given": the walkout given by its kind alone is built.
 TEST_F(QuickTwins, AWalkoutsFootprintSidesAreNotItsPlan) {
     const std::string bungalow =
         "Library = \"LVSTD.SLB\"\nQemOpt(6) = 2\nQemOpt(36) = 34\nQemOpt(2) = 1978\nQemOpt(3) = 1\n"
@@ -180,6 +181,10 @@ TEST_F(QuickTwins, AWalkoutsFootprintSidesAreNotItsPlan) {
     EXPECT_NE(taken.out.find("footprint area                         1232.0 ft2"), std::string::npos) << taken.out;
     const Forms footprints[] = {{"", "QemRel(1) = 30\nQemRel(2) = 20\n"}};
     expectOneHouse(bungalow + plan, footprints);
+
+    const std::string byKind = "Library = \"LVSTD.SLB\"\nQemOpt(6) = 2\nQemOpt(36) = 34\nQemOpt(7) = 3\n";
+    const Forms sidesOfZero[] = {{"", "QemRel(1) = 0\n"}, {"", "QemRel(1) = 0\nQemRel(2) = 0\n"}};
+    expectOneHouse(byKind, sidesOfZero);
 }
 
 // The heating capacity given in kW (QemRel(69)) or in Btu/h (QemRel(70)),
