@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/include/ovtcore.h"
-#include "host/energy_code_commands.h"
 #include "host/house_commands.h"
 #include "host/house_kept_as_found.h"
 
@@ -105,14 +104,8 @@ std::string calculateSavings() {
 // the base case, saves it: a file whose house were the upgrade would open as
 // a house whose upgrade saves nothing. The upgrade case, with any results
 // it has, is working again after the save, which leaves the file names and
-// the mark of unsaved changes as `save` leaves them. In code mode the house
-// stands at its code city, on the code cities' library, whatever case is
-// working: written so, it would reopen at that city, so it is not written.
+// the mark of unsaved changes as `save` leaves them.
 std::string saveWithItsBaseCase(const std::filesystem::path& file, HouseSaver save) {
-    if (inCodeMode()) {
-        return "a house is not saved in code mode, which moved it to its code city (save before code-mode, or "
-               "after house-mode)";
-    }
     if (workingCase() == WorkingCase::Base) return save(file);
     std::string failure;
     auto savedAs = FILNAM.HFILE1;

@@ -42,6 +42,7 @@ namespace {
 
 using enum ArgumentKind;
 using enum HouseEffect;
+using enum CodeModeUse;
 
 // Runs a command that works on the quick-entry model, refused by name when
 // the house has none.
@@ -58,10 +59,10 @@ constexpr std::array kCommands{
     Command{"stations", {}, 0, "lists the locations of the weather library in use",
             [](const Arguments&) { return listStations(); }},
     Command{"new", {}, 0, "resets the house to a new house with the default quick-entry house",
-            [](const Arguments&) { return newQuickEntryHouse(); }},
+            [](const Arguments&) { return newQuickEntryHouse(); }, MayChange, RefusedInCodeMode},
     Command{"quick", {{{"FILE", FileToRead, "cannot read the quick-entry description"}}}, 1,
             "makes a new house and sets its quick-entry model from the description FILE (Name(index) = value)",
-            [](const Arguments& a) { return quickEntryHouse(a.file(0)); }},
+            [](const Arguments& a) { return quickEntryHouse(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"library",
             {{{"FILE", FileToRead, "cannot read the structure library"},
               {"LOCATION", Word, "a weather location's English name"},
@@ -74,17 +75,17 @@ constexpr std::array kCommands{
                                       : showLibraryRecord(a.file(0), std::string(a.word(1)), a.wholeNumber(2));
             }},
     Command{"build", {}, 0, "generates the detailed house from the quick-entry model and prints its geometry",
-            [](const Arguments&) { return withQuickEntryModel("build", buildHouse); }},
+            [](const Arguments&) { return withQuickEntryModel("build", buildHouse); }, MayChange, RefusedInCodeMode},
     Command{"wizard", {{{"FILE", FileToRead, "cannot read the wizard answers"}}}, 1,
             "generates a house from the wizard answers of FILE (iWizard, rWizard, optionally a library record)",
-            [](const Arguments& a) { return runWizard(a.file(0)); }},
+            [](const Arguments& a) { return runWizard(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"open", {{{"FILE", FileToRead, "cannot open the house file"}}}, 1, "loads the house file FILE",
-            [](const Arguments& a) { return openHouse(a.file(0)); }},
+            [](const Arguments& a) { return openHouse(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"save", {{{"FILE", FileToWrite, "a file name"}}}, 1, "saves the house into FILE",
-            [](const Arguments& a) { return saveHouseWithItsBaseCase(a.file(0)); }},
+            [](const Arguments& a) { return saveHouseWithItsBaseCase(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"import", {{{"FILE", FileToRead, "cannot import the house file"}}}, 1,
             "imports the house file FILE of an older product, writing its import log",
-            [](const Arguments& a) { return importHouse(a.file(0)); }},
+            [](const Arguments& a) { return importHouse(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"foundation-loss", {}, 0,
             "calculates the house as calc does and prints each foundation's kind, conductances (and those of a "
             "walkout's slab part), exposed shares and areas, and design loss and gain",
@@ -122,16 +123,19 @@ constexpr std::array kCommands{
             [](const Arguments&) { return houseDataCheck(); },
             ReportsOnly},
     Command{"code-mode", {}, 0,
-            "switches to the energy-code library WTHECOD.DIR and the house to its code city",
+            "switches to the energy-code library WTHECOD.DIR and the house to its code city: code mode, which "
+            "refuses the commands listed below until house-mode (a house on that library already is left as it is)",
             [](const Arguments&) { return codeMode(); }},
-    Command{"house-mode", {}, 0, "switches back to the library WTH910.DIR and the house to its location",
+    Command{"house-mode", {}, 0,
+            "switches back to the library WTH910.DIR and the house to its location, and ends code mode (a house "
+            "not on WTHECOD.DIR is left where it is)",
             [](const Arguments&) { return houseMode(); }},
     Command{"code-open", {{{"FILE", FileToRead, "cannot open the house file"}}}, 1,
             "loads the house file FILE through the energy-code application's handler",
-            [](const Arguments& a) { return openCodeHouse(a.file(0)); }},
+            [](const Arguments& a) { return openCodeHouse(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"code-save", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "saves the house into FILE through the energy-code application's handler, as its energy-code house",
-            [](const Arguments& a) { return saveCodeHouseWithItsBaseCase(a.file(0)); }},
+            [](const Arguments& a) { return saveCodeHouseWithItsBaseCase(a.file(0)); }, MayChange, RefusedInCodeMode},
     Command{"code-check", {}, 0,
             "runs the house data check and the energy-code check and prints the status and its detail",
             [](const Arguments&) { return codeCheck(); },
@@ -193,13 +197,14 @@ constexpr std::array kCommands{
     Command{"station-save", {{{"NAME", Word, "a station name"}, {"FILE", FileToWrite, "a file name"}}}, 2,
             "saves the weather station of the house generated or opened (build, wizard, open or import) with its "
             "region as the user weather file FILE under the station name NAME",
-            [](const Arguments& a) { return saveStation(a.word(0), a.file(1)); }},
+            [](const Arguments& a) { return saveStation(a.word(0), a.file(1)); }, MayChange, RefusedInCodeMode},
     Command{"reconcile",
             {{{"WEATHER", FileToRead, "cannot read the weather file"}, {"YEARS", WholeNumber, "a number from 1 to 4"}}},
             1,
             "reconciles the saved current house with its meters over YEARS (1..4, default 1) years of weather "
             "files named after WEATHER (NAME2019.WTH, NAME2020.WTH, ...) and prints the comparison",
-            [](const Arguments& a) { return reconcile(a.file(0), a.count() > 1 ? a.wholeNumber(1) : 1); }},
+            [](const Arguments& a) { return reconcile(a.file(0), a.count() > 1 ? a.wholeNumber(1) : 1); },
+            MayChange, RefusedInCodeMode},
     Command{"reconcile-report", {{{"FILE", FileToWrite, "a file name"}}}, 1,
             "writes the report of the last reconciliation into FILE",
             [](const Arguments& a) { return writeReconciliationReport(a.file(0)); },
@@ -237,7 +242,7 @@ constexpr std::array kCommands{
     Command{"comparison", {{{"OUT", FileToWrite, "a file name"}}}, 1,
             "compares the houses added and writes the comparison listing into OUT (in the units chosen by units)",
             [](const Arguments& a) { return writeComparison(a.file(0)); },
-            ReportsOnly},
+            ReportsOnly, RefusedInCodeMode},
     Command{"economics", {{{"FILE", FileToRead, "cannot read the economics file"}, {"OUT", FileToWrite, "a file name"}}},
             2,
             "loads the economic analysis from FILE (an economics file, or EcoAmt(1,3) = 1234.5 ... over the "
@@ -266,11 +271,12 @@ constexpr std::array kCommands{
             [](const Arguments& a) {
                 std::string missing = quickEntryModelMissing("case");
                 return missing.empty() ? makeCaseWorking(a.word(0)) : missing;
-            }},
+            },
+            MayChange, RefusedInCodeMode},
     Command{"savings", {}, 0,
             "runs the energy savings calculator of the house's upgrade case and prints each row's case and its seven "
             "columns; measures never chosen are first those in which the cases differ, as Lumiva's Setup marks them",
-            [](const Arguments&) { return withQuickEntryModel("savings", runSavings); }},
+            [](const Arguments&) { return withQuickEntryModel("savings", runSavings); }, MayChange, RefusedInCodeMode},
     Command{"savings-reset", {}, 0, "makes the upgrade case a copy of the base case and clears the savings table",
             [](const Arguments&) { return withQuickEntryModel("savings-reset", resetSavings); }},
     Command{"garage", {}, 0,
@@ -330,6 +336,26 @@ std::string shapeOf(const Command& command) {
     return shape;
 }
 
+// Code mode has moved the house to its code city on the code cities'
+// library, where the command would read or write it as if it stood at a
+// location of the main library, or the other way round.
+std::string refusedInCodeMode(std::string_view name) {
+    const std::string command(name);
+    return command + " is refused in code mode, which moved the house to its code city (run " + command +
+           " before code-mode, or after house-mode)";
+}
+
+// The commands code mode refuses, from the table.
+std::string namesRefusedInCodeMode() {
+    std::string joined;
+    for (const Command& command : kCommands) {
+        if (command.codeMode != RefusedInCodeMode) continue;
+        if (!joined.empty()) joined += ", ";
+        joined += command.name;
+    }
+    return joined;
+}
+
 }  // namespace
 
 std::filesystem::path Arguments::file(std::size_t k) const {
@@ -353,6 +379,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const Command
     const std::size_t all = parameterCount(*command);
     std::size_t taken = 0;
     while (taken < all && taken < rest.size() && commandNamed(rest[taken]) == nullptr) ++taken;
+    if (command->codeMode == RefusedInCodeMode && inCodeMode()) return {1 + taken, refusedInCodeMode(name)};
     if (taken < command->required) {
         return {1 + taken, std::string(name) + " needs " + names(*command, 0, command->required)};
     }
@@ -394,6 +421,11 @@ void printUsage(std::FILE* out) {
     for (const Command& command : kCommands) {
         std::fprintf(out, "  %-*s  %s\n", int(width), shapeOf(command).c_str(), std::string(command.help).c_str());
     }
+    std::fprintf(out,
+                 "\n"
+                 "Code mode, from code-mode until house-mode, refuses these commands, which are\n"
+                 "run before code-mode or after house-mode: %s\n",
+                 namesRefusedInCodeMode().c_str());
 }
 
 }  // namespace ovt::host

@@ -85,6 +85,14 @@ private:
 // user had.
 enum class HouseEffect { MayChange, ReportsOnly };
 
+// Whether a command runs in code mode (after code-mode, until house-mode),
+// where the house stands at its code city on the code cities' library. A
+// command that makes, loads or writes a house or its weather there would
+// take the code city's number for a location of the main library, or the
+// main library for the code cities', and is refused before it does
+// anything.
+enum class CodeModeUse { RunsInCodeMode, RefusedInCodeMode };
+
 struct Command {
     std::string_view name;
     std::array<Parameter, kMostArguments> parameters;  // the unused ones have no name
@@ -93,6 +101,7 @@ struct Command {
     // Empty when it succeeded, else the message of its failure.
     std::string (*run)(const Arguments& arguments);
     HouseEffect effect = HouseEffect::MayChange;
+    CodeModeUse codeMode = CodeModeUse::RunsInCodeMode;
 };
 
 // Runs the command that `words` begin with. It takes the words up to its

@@ -10,19 +10,36 @@
 #include "host/file_reasons.h"
 #include "host/house_data_check_command.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace ovt::host {
 namespace {
 
+constexpr const char* kCodeCitiesLibrary = "WTHECOD.DIR";
+constexpr const char* kMainLibrary = "WTH910.DIR";
 constexpr int32_t kSwitchLibrary = 11;  // WTHAND: the library of the directory named in HFILE1
 constexpr int32_t kLibrarySwitched = 1;
 constexpr int32_t kLoadLibraryStation = 1;
 enum : int32_t { kToCodeCities = 2, kToHouseLocations = 3 };
 
-// Set by code-mode, cleared by the house-mode that brings the house back:
-// in between the house stands at its code city, on the code cities'
-// library, and is not the house to save.
+// Set by the code-mode that takes the house to its code city, cleared by
+// house-mode: in between the house stands at its code city, on the code
+// cities' library, and is neither saved nor replaced (the commands the table
+// marks are refused).
 bool codeModeOn = false;
+
+// The house stands on the code cities' library: a code-mode took it there,
+// or it was made or opened on it, as in a run of the energy-code
+// application. Its location is then a code city's number, and only then.
+bool onCodeCitiesLibrary() {
+    return platform::sameIgnoringCase(platform::namePart(consoleText(FILNAM.WDRPTH.view())), kCodeCitiesLibrary);
+}
+
+// The switch `command` would make has nothing to map: the house stays.
+void houseStays(const char* command, const char* where) {
+    std::printf("%s: the house %s; it stays at location %d %s\n", command, where, int(RAWDAT.WTHRF),
+                consoleText(RAWCHR.WTHCTY.view()).c_str());
+}
 
 // The library `directory` beside the one in use, then the mode switch and
 // the weather of the house's new location.
@@ -61,12 +78,21 @@ std::string switchMode(const char* directory, int32_t op) {
 }  // namespace
 
 std::string codeMode() {
+    if (onCodeCitiesLibrary()) {
+        houseStays("code-mode", "is at a code city already");
+        return {};
+    }
     codeModeOn = true;
-    return switchMode("WTHECOD.DIR", kToCodeCities);
+    return switchMode(kCodeCitiesLibrary, kToCodeCities);
 }
 
 std::string houseMode() {
-    std::string failure = switchMode("WTH910.DIR", kToHouseLocations);
+    if (!onCodeCitiesLibrary()) {
+        codeModeOn = false;
+        houseStays("house-mode", "is not at a code city");
+        return {};
+    }
+    std::string failure = switchMode(kMainLibrary, kToHouseLocations);
     if (failure.empty()) codeModeOn = false;
     return failure;
 }

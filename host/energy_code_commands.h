@@ -3,8 +3,13 @@
 //                WTHECOD.DIR beside the one in use, moves the house to its
 //                code city (ECHAND 2) and loads that city's weather
 //   house-mode   back to WTH910.DIR, the house to its location (ECHAND 3)
-// Between the two the run is in code mode (inCodeMode), which a run of the
-// energy-code application (--type 2002) is not for starting on its library.
+// Each maps a location of the library the house stands on: a house on
+// WTHECOD.DIR already (a second code-mode, a run of the energy-code
+// application, --type 2002, which starts there) is left where it is by
+// code-mode, and a house on another library (a house-mode without a
+// code-mode before it) by house-mode, each saying so. Between a code-mode
+// that moved the house and house-mode the run is in code mode
+// (inCodeMode), where the commands the table marks are refused.
 //   code-check   the house data check, then the energy-code check of the
 //                house in metric units; prints the status and the detail
 //                of a failed requirement, and fails unless it passed

@@ -304,38 +304,82 @@ TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     EXPECT_LE(RAWDAT.resultsFlag(), 0);
 }
 
-// Code mode moves the house to its code city on the code cities' library.
-// A save there, whatever case is working, would write the house at that
-// city: `save` and `code-save` refuse and write nothing, at a house whose
+// Code mode moves the house to its code city on the code cities' library,
+// where a command that makes, loads or writes a house or its weather would
+// take the one library's numbers for the other's. Each such command is
+// refused before it does anything, naming itself, status 1, nothing
+// written: `save` and `code-save` whatever case is working, at a house whose
 // location number is also a code city's (Burnaby SFU, 2) as at one beyond
-// them (Moncton, 96). Before, the Burnaby house, its upgrade working, was
-// written at Victoria Airport, and with its base case working at Kamloops.
-// Back in house mode the house is saved where it stands.
-TEST_F(CaseCommandsTest, NoSaveWritesTheHouseInCodeMode) {
+// them (Moncton, 96), and the others at the Burnaby house, one after a
+// second code-mode, which keeps the run in code mode. Before, the Burnaby
+// house, its upgrade working, was written at Victoria Airport, and with its
+// base case working at Kamloops; `build` generated it at Victoria Airport,
+// `open` put it back on the main library still in code mode, `station-save`
+// wrote Kamloops's weather under the name given. Back in house mode the
+// house is saved where it stands.
+TEST_F(CaseCommandsTest, NothingMakesLoadsOrWritesAHouseInCodeMode) {
     const std::filesystem::path burnaby = outputs.path() / "B.HDF", moncton = outputs.path() / "M.HDF";
-    saveQuickHouse(testing::readWhole(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt"),
-                   "BC-EL23", "BC-NG23", burnaby);
+    const std::filesystem::path codeHouse = std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/code-house.txt";
+    saveQuickHouse(testing::readWhole(codeHouse), "BC-EL23", "BC-NG23", burnaby);
     saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", moncton);
     ASSERT_TRUE(startCore(kInteractiveProgram));
+    const std::filesystem::path written = outputs.path() / "Y.HDF", weather = outputs.path() / "BURNABY2019.WTH";
+    ASSERT_EQ(run({"--type", "2001", "open", burnaby.string(), "station-save", "Burnaby 2019", weather.string()})
+                  .status,
+              0);
+    // Opens `opened`, runs `before` (code-mode among them), then `refused`,
+    // which its first word refuses: the run prints what it printed without
+    // it, and the house file stays as it was.
+    const auto refusedInCodeMode = [&](const std::filesystem::path& opened, const std::vector<std::string>& before,
+                                       const std::vector<std::string>& refused) {
+        std::vector<std::string> words{"--type", "2001", "open", opened.string()};
+        words.insert(words.end(), before.begin(), before.end());
+        std::string shown;
+        for (std::size_t k = 3; k < words.size(); ++k) shown += words[k] + ' ';
+        SCOPED_TRACE(shown + refused.front());
+        const testing::HostRun done = run(words);
+        ASSERT_EQ(done.status, 0) << done.err;
+        const std::string file = testing::readWhole(opened);
+        words.insert(words.end(), refused.begin(), refused.end());
+        const testing::HostRun refusal = run(words);
+        EXPECT_EQ(refusal.status, 1) << refusal.out;
+        EXPECT_EQ(refusal.err, "ovthost: " + refused.front() + " is refused in code mode, which moved the house to "
+                                   "its code city (run " + refused.front() + " before code-mode, or after house-mode)\n");
+        EXPECT_EQ(refusal.out, done.out) << "nothing done";
+        EXPECT_FALSE(std::filesystem::exists(written));
+        EXPECT_EQ(testing::readWhole(opened), file);
+    };
     for (const std::filesystem::path& house : {burnaby, moncton}) {
         const std::filesystem::path upgraded = outputs.path() / (house.stem().string() + "U.HDF");
         testing::saveWithUpgradeCase(house, upgraded, 97.0f);
         for (const bool upgradeWorking : {false, true}) {
             for (const char* save : {"save", "code-save"}) {
-                const std::filesystem::path written = outputs.path() / "Y.HDF";
-                std::vector<std::string> commands{"--type", "2001", "open", upgraded.string()};
-                if (upgradeWorking) commands.insert(commands.end(), {"case", "upgrade"});
-                commands.insert(commands.end(), {"code-mode", save, written.string()});
-                const testing::HostRun refused = run(commands);
-                SCOPED_TRACE(house.filename().string() + (upgradeWorking ? " upgrade " : " base ") + save);
-                EXPECT_EQ(refused.status, 1) << refused.out;
-                EXPECT_EQ(refused.err,
-                          "ovthost: a house is not saved in code mode, which moved it to its code city (save before "
-                          "code-mode, or after house-mode)\n");
-                EXPECT_FALSE(std::filesystem::exists(written));
+                std::vector<std::string> before{"code-mode"};
+                if (upgradeWorking) before.insert(before.begin(), {"case", "upgrade"});
+                refusedInCodeMode(upgraded, before, {save, written.string()});
             }
         }
     }
+    const std::string wizard = (std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/wizard.txt").string();
+    const struct {
+        std::vector<std::string> before, refused;
+    } others[] = {
+        {{"code-mode"}, {"new"}},
+        {{"code-mode"}, {"quick", codeHouse.string()}},
+        {{"code-mode"}, {"wizard", wizard}},
+        {{"code-mode"}, {"build"}},
+        {{"code-mode"}, {"case", "base"}},
+        {{"code-mode"}, {"savings"}},
+        {{"code-mode"}, {"open", burnaby.string()}},
+        {{"code-mode"}, {"code-open", burnaby.string()}},
+        {{"code-mode"}, {"import", burnaby.string()}},
+        {{"code-mode"}, {"reconcile", weather.string(), "1"}},
+        {{"code-mode", "compare", burnaby.string()}, {"comparison", written.string()}},
+        {{"code-mode"}, {"station-save", "Burnaby 2019", written.string()}},
+        {{"code-mode", "code-mode"}, {"open", burnaby.string()}},
+    };
+    for (const auto& c : others) refusedInCodeMode(outputs.path() / "BU.HDF", c.before, c.refused);
+
     const std::filesystem::path back = outputs.path() / "BACK.HDF";
     const testing::HostRun saved =
         run({"--type", "2001", "open", burnaby.string(), "calc", "code-mode", "house-mode", "save", back.string()});

@@ -2,6 +2,7 @@
 // generated house, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "host/run_host.h"
 #include "host/shipped_data.h"
+#include "host/sudbury_bungalow.h"
 #include "platform/cp1252.h"
 #include "platform/temporary_folder.h"
 
@@ -351,6 +353,93 @@ TEST_F(EnergyCodeCommands, AnAtticCeilingIsHeldToTheAtticCeilingRequirement) {
         ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
         EXPECT_NE(testing::readWhole(report).find(c.ceiling), std::string::npos) << testing::readWhole(report);
     }
+}
+
+// The "Total" line of the calculation a run printed.
+std::string totalLine(const std::string& out) {
+    const std::size_t at = out.find("\nTotal ");
+    return at == std::string::npos ? std::string() : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+// The mode switch maps a location of the library the house stands on, and
+// no other: on the main library house-mode leaves the house where it is, as
+// code-mode leaves a house at its code city, each saying so in one line; a
+// switch there and back, with the energy-code run between, brings it back.
+// Saved after any of these, in a run of Lumiva's type as of the plain
+// host's, the house reopens at its own figures, at a location whose number
+// is also a code city's (Burnaby SFU, 2) as at one beyond them (Sudbury,
+// 61). Before, house-mode took the location for a code city's: the Burnaby
+// house was saved at Victoria Airport, after two house-modes at Ottawa,
+// after two code-modes at Comox, and the Sudbury house after two code-modes
+// at Victoria Gonzales. A house made in a run of the energy-code
+// application stands at a code city already: code-mode leaves it there, and
+// house-mode takes it to its location of the main library, as before.
+TEST_F(EnergyCodeCommands, TheModeSwitchMovesAHouseOnlyFromTheLibraryItStandsOn) {
+    struct House {
+        std::string name, description;
+        std::string location, codeCity;  // as the switch prints them: "2 Burnaby SFU"
+        bool meetsTheCode;               // the energy-code run goes through
+    };
+    const House houses[] = {
+        {"burnaby", exampleCodeHouse(), "2 Burnaby SFU", "3 Kamloops", true},
+        {"sudbury", std::string("Library = \"LVSTD.SLB\"\n") + testing::kSudbury, "61 Sudbury", "19 Sudbury", false},
+    };
+    using Line = std::string (*)(const House&);
+    const Line stays = [](const House& h) {
+        return "house-mode: the house is not at a code city; it stays at location " + h.location + "\n";
+    };
+    const Line toCodeCity = [](const House& h) { return "WTHECOD.DIR: location " + h.codeCity + "\n"; };
+    const Line staysAtCodeCity = [](const House& h) {
+        return "code-mode: the house is at a code city already; it stays at location " + h.codeCity + "\n";
+    };
+    const Line back = [](const House& h) { return "WTH910.DIR: location " + h.location + "\n"; };
+    const struct {
+        std::vector<std::string> commands;
+        std::vector<Line> printed;
+    } switches[] = {
+        {{"house-mode"}, {stays}},
+        {{"house-mode", "house-mode"}, {stays, stays}},
+        {{"code-mode", "code-mode", "house-mode"}, {toCodeCity, staysAtCodeCity, back}},
+        {{"code-mode", "energy-code", file("ec.txt"), "house-mode"}, {toCodeCity, back}},
+    };
+    for (const char* type : {"2001", "2000"}) {
+        for (const House& house : houses) {
+            const std::string made = file(house.name + type + ".hdf"), saved = file("saved.hdf");
+            const std::string description = files.write(house.name + ".txt", house.description).string();
+            ASSERT_EQ(run({"--type", type, "quick", description, "build", "save", made}).status, 0);
+            const std::string own = totalLine(run({"--type", type, "open", made, "calc"}).out);
+            ASSERT_FALSE(own.empty());
+            for (const auto& s : switches) {
+                const bool compared = std::ranges::find(s.commands, "energy-code") != s.commands.end();
+                if (compared && !house.meetsTheCode) continue;
+                std::vector<std::string> commands{"--type", type, "open", made};
+                commands.insert(commands.end(), s.commands.begin(), s.commands.end());
+                commands.insert(commands.end(), {"save", saved});
+                std::string shown;
+                for (std::size_t k = 2; k < commands.size(); ++k) shown += commands[k] + ' ';
+                SCOPED_TRACE(shown);
+                std::filesystem::remove(saved);
+                const testing::HostRun switched = run(commands);
+                ASSERT_EQ(switched.status, 0) << switched.out << switched.err;
+                std::size_t at = 0;
+                for (const Line line : s.printed) {
+                    at = switched.out.find(line(house), at);
+                    ASSERT_NE(at, std::string::npos) << line(house) << switched.out;
+                }
+                EXPECT_EQ(totalLine(run({"--type", type, "open", saved, "calc"}).out), own);
+            }
+        }
+    }
+
+    const testing::HostRun codeApplication =
+        run({"--type", "2002", "new", "build", "code-mode", "house-mode", "save", file("v.hdf")});
+    ASSERT_EQ(codeApplication.status, 0) << codeApplication.err;
+    EXPECT_NE(codeApplication.out.find("\ncode-mode: the house is at a code city already; it stays at location 2 "
+                                       "Victoria Airport\nWTH910.DIR: location 18 Victoria Airport\n"),
+              std::string::npos)
+        << codeApplication.out;
+    const testing::HostRun reopened = run({"open", file("v.hdf"), "house-mode"});
+    EXPECT_NE(reopened.out.find("it stays at location 18 Victoria Airport\n"), std::string::npos) << reopened.out;
 }
 
 TEST_F(EnergyCodeCommands, TheEnergyCodeHouseFileSavesAndOpens) {

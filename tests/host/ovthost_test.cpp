@@ -98,6 +98,11 @@ TEST_F(OvthostTest, HelpShowsTheCommandShapeAndEveryCommand) {
         EXPECT_TRUE(showsCommand(run.out, "save FILE", "saves the house into FILE"));
         EXPECT_TRUE(showsCommand(run.out, "import FILE",
                                  "imports the house file FILE of an older product, writing its import log"));
+        EXPECT_TRUE(run.out.ends_with("\nCode mode, from code-mode until house-mode, refuses these commands, which are\n"
+                                      "run before code-mode or after house-mode: new, quick, build, wizard, open, "
+                                      "save, import, code-open, code-save, station-save, reconcile, comparison, "
+                                      "case, savings\n"))
+            << run.out;
     }
     EXPECT_EQ(runHost({"--home", home.path().string(), "-h"}, outputs.path()).status, 0);
 }
