@@ -18,7 +18,7 @@
 #include "app/lumiva/upgrade_follows_base.h"
 #include "app/lumiva/wait_cursor.h"
 #include "app/lumiva/working_case.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
 #include "app/shell/running_sheet.h"
@@ -49,12 +49,6 @@ constexpr int32_t kRatingApplication = 2;     // QemOpt(165)
 COVTWINApp& app() { return COVTWINApp::instance(); }
 CoreSeam& core() { return coreSeam(); }
 
-void showCoreMessage(int32_t number, const QString& after = {}) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text) + after, platform::kButtonsOk);
-}
-
 COVTWINDoc* firstHouse() {
     const std::vector<COVTWINDoc*> houses = houseDocuments();
     return houses.empty() ? nullptr : houses.front();
@@ -76,9 +70,9 @@ std::optional<std::filesystem::path> askHouseToOpen(const QString& caption = QSt
     if (!path || path->empty()) return std::nullopt;
     const QString shown = QString::fromStdString(path->string());
     const QString extension = shown.right(4).toUpper();
-    if (extension == QStringLiteral(".SLB")) showCoreMessage(kLibraryNotHouse, QStringLiteral(" ") + shown);
-    else if (extension == QStringLiteral(".WTH")) showCoreMessage(kWeatherNotHouse, QStringLiteral(" ") + shown);
-    else if (extension != QStringLiteral(".HDF")) showCoreMessage(kNotHouseFile);
+    if (extension == QStringLiteral(".SLB")) shell::showCoreMessage(kLibraryNotHouse, QStringLiteral(" ") + shown);
+    else if (extension == QStringLiteral(".WTH")) shell::showCoreMessage(kWeatherNotHouse, QStringLiteral(" ") + shown);
+    else if (extension != QStringLiteral(".HDF")) shell::showCoreMessage(kNotHouseFile);
     else return path;
     return std::nullopt;
 }
@@ -230,7 +224,7 @@ void BuildHouse() {
             const bool applied = QEM001.QemOpt(63) >= 1 ||
                                  (seam.applyLibraryDefaults && seam.applyLibraryDefaults(kApplyDefaultsForBuilder) > 0);
             if (!applied) {
-                showCoreMessage(kDefaultsNotApplied);
+                shell::showCoreMessage(kDefaultsNotApplied);
             } else {
                 if (house->GenerateHouse()) {
                     upgrade.follow();
@@ -250,7 +244,7 @@ void BuildHouse() {
         snapshot.restoreModel();
         status = -1;
         core().quickEntry(kRestoreTemporaryHouse, status);
-        if (status != 0) showCoreMessage(kModelNotRestored);
+        if (status != 0) shell::showCoreMessage(kModelNotRestored);
     }
     status = -1;
     core().quickEntry(kDeleteTemporaryHouse, status);
@@ -280,7 +274,7 @@ void restoreDetailedHouse() {
     kept = CaseModel{};
     int32_t status = -1;
     core().quickEntry(kRestoreTemporaryHouse, status);
-    if (status != 0) showCoreMessage(kModelNotRestored);
+    if (status != 0) shell::showCoreMessage(kModelNotRestored);
     kept.putBack();
 }
 
@@ -463,7 +457,7 @@ void ViewReportDatabase() {
 }
 
 void UpdateMirrorCommand() {
-    if (app().UpdateStdLibraryMirror()) showCoreMessage(kMirrorUpdated);
+    if (app().UpdateStdLibraryMirror()) shell::showCoreMessage(kMirrorUpdated);
 }
 
 void installAppCommands(COVTWINApp& application) {

@@ -10,7 +10,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/upgrade_report_dlg.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
@@ -22,12 +22,6 @@ namespace {
 constexpr int32_t kConfigWrite = 1;
 constexpr std::size_t kComparisonSaved = 38;  // IODFLT element: the comparison settings changed
 constexpr const char* kListFull = "You can only and one more case to the list.";
-
-void showCoreMessage(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-}
 
 // A compared file's name takes its field with a terminator behind it.
 bool fitsComparison(const QString& path) {
@@ -51,7 +45,7 @@ bool CCmpFilesDlg::onInitDialog() {
         const std::optional<CaseFileNames> names = SplitCaseFileName(CMPDA2.CMPFIL(std::size_t(e) + 1), &noHdf);
         if (noHdf) {
             CMPDAT.NumCase = e;
-            showCoreMessage(kStoredNameNotHouse);
+            shell::showCoreMessage(kStoredNameNotHouse);
             break;
         }
         if (!names) break;
@@ -100,7 +94,7 @@ void CCmpFilesDlg::OnAddCase() {
         if (listed.PathName != names.PathName) continue;
         if ((choice != kUpgradeCaseOnly && listed.CaseKind < 1) ||
             (choice != kBaseCaseOnly && listed.CaseKind == kUpgradeCase)) {
-            showCoreMessage(kCaseAlreadyListed);
+            shell::showCoreMessage(kCaseAlreadyListed);
             return;
         }
     }
@@ -117,7 +111,7 @@ void CCmpFilesDlg::OnAddCase() {
 void CCmpFilesDlg::OnRemoveCase() {
     auto* list = controlAs<QListWidget>(kCompareList);
     if (list->selectedItems().isEmpty()) {
-        showCoreMessage(kNothingToRemove);
+        shell::showCoreMessage(kNothingToRemove);
         return;
     }
     const int before = lineCount();
@@ -153,7 +147,7 @@ bool CCmpFilesDlg::StoreCompareList() {
     const int lines = lineCount();
     for (int k = 0; k < lines; ++k)
         if (!fitsComparison(CaseFiles[std::size_t(k)].PathName)) {
-            showCoreMessage(kCasePathTooLong);
+            shell::showCoreMessage(kCasePathTooLong);
             return false;
         }
     CMPDAT.NumCase = lines;

@@ -19,7 +19,7 @@
 #include "app/lumiva/savings_report.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/wait_cursor.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
 #include "core/include/ovtcore.h"
@@ -44,12 +44,6 @@ ProgramValues& values() { return COVTWINApp::instance().values(); }
 bool noHouse() { return DEVICE.NOHSE != 0; }
 bool hasUpgradeCase() { return QEM001.QemOpt(66) >= 1; }
 CoreSeam& core() { return coreSeam(); }
-
-void showCoreMessage(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-}
 
 void cascadeWindows() {
     if (CMainFrame* frame = COVTWINApp::instance().frame()) frame->cascade();
@@ -148,7 +142,7 @@ ReportOpening OpenReportText(const std::filesystem::path& path, bool print, cons
     const std::optional<std::filesystem::path> file = platform::resolveExisting(path.string());
     auto* document = file ? dynamic_cast<CUserDoc*>(COVTWINApp::instance().openDocumentFile(*file)) : nullptr;
     if (document == nullptr) {
-        showCoreMessage(kReportOpenFailed);
+        shell::showCoreMessage(kReportOpenFailed);
         return ReportOpening::Failed;
     }
     document->setTitle(title);

@@ -8,7 +8,7 @@
 #include "app/lumiva/house_commands.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/unsaved_file.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -36,12 +36,6 @@ QString extensionOf(const std::filesystem::path& path) {
     return QString::fromStdString(path.string()).right(4).toUpper();
 }
 
-void coreMessageWithPath(int32_t number, const std::filesystem::path& path) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text + " " + path.string()), platform::kButtonsOk);
-}
-
 // The refusal of a save under another kind of file's extension; true when refused.
 bool refusedExtension(const std::filesystem::path& path) {
     const QString ext = extensionOf(path);
@@ -49,7 +43,7 @@ bool refusedExtension(const std::filesystem::path& path) {
                             : ext == ".WTH" ? kSaveAsWeatherFile
                             : ext == ".CST" ? kSaveAsFuelCostFile
                                             : 0;
-    if (message != 0) coreMessageWithPath(message, path);
+    if (message != 0) shell::showCoreMessage(message, QStringLiteral(" ") + QString::fromStdString(path.string()));
     return message != 0;
 }
 

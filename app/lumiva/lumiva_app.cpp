@@ -22,17 +22,16 @@
 #include "app/lumiva/main_frame.h"
 #include "app/lumiva/preferences_dlg.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/language_switch.h"
 #include "app/shell/output_log.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
 #include "core/services/weather/weather_places.h"
 #include "platform/compressed_file.h"
-#include "platform/message_box.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/file_list_locale.h"
 #include "platform/ui/language.h"
-#include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window_placement.h"
 
@@ -222,11 +221,7 @@ bool COVTWINApp::onStart() {
 
     if (shell::AppLanguage() == shell::kFrench) frame_->SwitchToFrench();
     else frame_->SwitchToEnglish();
-    if (!CheckStdLibraryMirror()) {
-        std::string text;
-        shell::LoadCoreMessage(kMirrorMismatchMessage, text);
-        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-    }
+    if (!CheckStdLibraryMirror()) shell::showCoreMessage(kMirrorMismatchMessage);
     return true;
 }
 
@@ -330,9 +325,7 @@ bool COVTWINApp::UpdateStdLibraryMirror() const {
 bool COVTWINApp::ShowHelpFile(int32_t french) {
     helpFile_ = values_.ProgramFolder / (french == 1 ? "Lumivaf.HLP" : "Lumivae.HLP");
     if (helpFileReadable(helpFile_)) return true;
-    std::string text;
-    shell::LoadCoreMessage(kHelpMissingMessage, text);
-    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+    shell::showCoreMessage(kHelpMissingMessage);
     return false;
 }
 

@@ -8,10 +8,10 @@
 
 #include "app/lumiva/core_fields.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
-#include "platform/ui/qt_message_boxes.h"
 
 #include <algorithm>
 #include <optional>
@@ -40,12 +40,6 @@ constexpr int kMostDays = 31;
 QString coreListItem(int list, int item) {
     std::string text;
     return shell::GetCoreListItem(list, item, text) ? QString::fromStdString(text) : QString();
-}
-
-int32_t showCoreMessage(int32_t number, int32_t buttons) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    return ui::showFrameworkMessage(QString::fromStdString(text), buttons);
 }
 
 void setSpin(QWidget* control, int minimum, int maximum, std::optional<int> value = std::nullopt) {
@@ -235,7 +229,7 @@ bool CMeterDataDlg::checkReadings() {
     const int32_t message = faulty->fault == ReadingFault::NoMonth ? kNoMonth
                             : faulty->fault == ReadingFault::BadDay ? kBadDay
                                                                     : kBadYear;
-    showCoreMessage(message, platform::kButtonsOk);
+    shell::showCoreMessage(message);
     const int e = faulty->entry;
     scrollTo(e + kVisibleRows < kMeterEntries ? e : e - (kVisibleRows - 1));
     const MeterRowControls& row = kMeterRows[std::size_t(e - firstVisible_)];
@@ -249,7 +243,7 @@ bool CMeterDataDlg::checkReadings() {
 void CMeterDataDlg::onOK() {
     if (!updateData(true) || !checkReadings()) return;
     if (outOfDateOrder(readings_)) {
-        if (showCoreMessage(kOutOfOrder, platform::kButtonsOkCancel) != platform::kButtonOk) return;
+        if (shell::showCoreMessage(kOutOfOrder, {}, platform::kButtonsOkCancel) != platform::kButtonOk) return;
         sortReadings();
     }
     storeRows();

@@ -6,7 +6,7 @@
 
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/lumiva_app.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
 #include "platform/message_box.h"
@@ -25,12 +25,6 @@ constexpr int kRmsPercent = 1662;
 constexpr int kUnitLabels[] = {1659, 1660, 1661};
 constexpr int kResultButtons[] = {1113, 1688, 1114};
 constexpr int kRateKind = 13, kPercentKind = 11;  // FormatFieldValue kinds: 3 and 1 decimals
-
-void showCoreMessage(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-}
 
 QString formatted(float value, int kind) {
     return QString::fromStdString(shell::FormatFieldValue(value, kind)).trimmed();
@@ -78,7 +72,7 @@ void CReconSetupDlg::selectFile() {
     if (!chosen || chosen->empty()) return;
     const std::string path = chosen->string();
     if (QString::fromStdString(path).right(4).toUpper() != QStringLiteral(".WTH")) {
-        showCoreMessage(kNotWeatherFile);
+        shell::showCoreMessage(kNotWeatherFile);
         return;
     }
     PathField probe{};
@@ -91,7 +85,7 @@ void CReconSetupDlg::selectFile() {
 void CReconSetupDlg::onOK() {
     if (!updateData(true)) return;
     if (fullPath_.empty()) {
-        showCoreMessage(kNoWeatherFile);
+        shell::showCoreMessage(kNoWeatherFile);
         return;
     }
     if (!storePath(MCP002.RECFIL(1), fullPath_)) return;

@@ -10,12 +10,10 @@
 #include "app/lumiva/recon_dialogs.h"
 #include "app/lumiva/text_report.h"
 #include "app/lumiva/utility_data_dlg.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "core/include/ovtcore.h"
 #include "platform/cp1252.h"
 #include "platform/graphics/graphics_modes.h"
-#include "platform/message_box.h"
-#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -79,11 +77,7 @@ void fillRequest(ReconData& request, const std::string& weatherFile, int yearsIn
 // Reconciliation needs the house saved as it stands.
 bool houseSaved(COVTWINDoc& document) {
     if (!document.HouseSaveModified()) return false;
-    if (!document.isModified() && document.HasFile == 0 && !noHouse()) {
-        std::string text;
-        shell::LoadCoreMessage(kSaveHouseFirst, text);
-        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-    }
+    if (!document.isModified() && document.HasFile == 0 && !noHouse()) shell::showCoreMessage(kSaveHouseFirst);
     return !document.isModified() && document.HasFile != 0 && !noHouse();
 }
 

@@ -4,9 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/shell/core_lists.h"
-#include "platform/message_box.h"
-#include "platform/ui/qt_message_boxes.h"
+#include "app/shell/core_message_box.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -40,9 +38,7 @@ bool StartReportModule(const std::filesystem::path& programFolder, const std::st
                                            {QString::fromLatin1(kReportProgramArgument)},
                                            QString::fromStdString(programFolder.string())))
         return true;
-    std::string text;
-    shell::LoadCoreMessage(kCannotStartMessage, text);
-    ui::showFrameworkMessage(QString::fromStdString(text + " " + path.string()), platform::kButtonsOk);
+    shell::showCoreMessage(kCannotStartMessage, QStringLiteral(" ") + QString::fromStdString(path.string()));
     return false;
 }
 

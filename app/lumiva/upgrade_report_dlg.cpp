@@ -6,9 +6,8 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "core/include/ovtcore.h"
-#include "platform/message_box.h"
-#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva {
 namespace {
@@ -18,12 +17,6 @@ constexpr int32_t kStandardEditions = 10;  // editions above keep a caption of t
 constexpr std::size_t kEdition = 17;      // IODFLT element
 
 bool french() { return shell::AppLanguage() == shell::kFrench; }
-
-void showCoreMessage(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
-}
 
 bool hasSelectedLine(const QListWidget* list) { return !list->selectedItems().isEmpty(); }
 
@@ -109,7 +102,7 @@ void CUpgRptDlg::onOK() {
     if (!hasSelectedLine(controlAs<QListWidget>(kBaseCaseList)) ||
         !hasSelectedLine(controlAs<QListWidget>(kUpgradeCaseList))) {
         beep();
-        showCoreMessage(kCaseNotChosen);
+        shell::showCoreMessage(kCaseNotChosen);
         return;
     }
     if (!StoreCaseFiles()) return;
@@ -119,7 +112,7 @@ void CUpgRptDlg::onOK() {
 bool CUpgRptDlg::StoreCaseFiles() {
     for (const CCaseFile& entry : CaseFiles)
         if (!fitsPathField(entry.PathName.toStdString())) {
-            showCoreMessage(kCasePathTooLong);
+            shell::showCoreMessage(kCasePathTooLong);
             return false;
         }
     for (std::size_t k = 1; k <= 2; ++k) {

@@ -20,7 +20,7 @@
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/mechanicals/mechanicals_page.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/structure_library/library_transfer.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
@@ -35,12 +35,6 @@ namespace {
 constexpr int32_t kBuilderCaptionString = 115;
 constexpr int kDefaultAllExtraWidth = 40;
 constexpr int32_t kGeometryCheck = 1;  // QEMFUN
-
-void showCoreMessageBox(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ int32_t transferLibraryRecord(COVTWINDoc* house, const LibraryPlace& place) {
     if (transferred != 1) {
         ui::Dialog::beep();
         // A refused record has said why.
-        if (transferred != structlib::kTransferRefused) showCoreMessageBox(kNoLibraryRecordMessage);
+        if (transferred != structlib::kTransferRefused) shell::showCoreMessage(kNoLibraryRecordMessage);
         return -1;
     }
     return 1;

@@ -15,6 +15,7 @@
 #include "app/lumiva/core_seam.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/find_files.h"
 #include "app/shell/language_switch.h"
@@ -65,12 +66,6 @@ int32_t bitmapAt(std::span<const int32_t> table, int index) {
 }
 
 void showStringMessage(int32_t id) { ui::showFrameworkMessage(ui::loadText(id), platform::kButtonsOk); }
-
-void showCoreMessageBox(int32_t number) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
-}
 
 CQEMSHT* builderSheetOf(const QWidget* page) { return dynamic_cast<CQEMSHT*>(shell::runningSheetOf(page)); }
 
@@ -346,7 +341,7 @@ bool CQEMPG1::CheckYearBuilt() const {
 bool CQEMPG1::CheckWalkoutSide() const {
     const int32_t message = walkoutSideMessage(foundation_, attachment_);
     if (message == 0) return true;
-    showCoreMessageBox(message);
+    shell::showCoreMessage(message);
     return false;
 }
 

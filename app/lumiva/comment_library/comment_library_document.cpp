@@ -2,7 +2,7 @@
 
 #include "app/lumiva/document_templates.h"
 #include "app/lumiva/lumiva_app.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/ui/framework_commands.h"
@@ -95,11 +95,7 @@ void CRLBDoc::OnFileSaveAs() {
     std::optional<std::filesystem::path> chosen = askCommentFile(false, kSaveCommentsFilter);
     if (!chosen || chosen->empty()) return;
     if (const int32_t message = otherKindMessage(*chosen); message != 0) {
-        std::string text;
-        shell::LoadCoreMessage(message, text);
-        ui::showFrameworkMessage(QString::fromStdString(text) + QStringLiteral(" ") +
-                                     QString::fromStdString(chosen->string()),
-                                 platform::kButtonsOk);
+        shell::showCoreMessage(message, QStringLiteral(" ") + QString::fromStdString(chosen->string()));
         return;
     }
     if (!chosen->has_extension()) *chosen += ".CLB";

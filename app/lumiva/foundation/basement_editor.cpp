@@ -10,12 +10,11 @@
 #include "app/lumiva/foundation/foundation_controls.h"
 #include "app/lumiva/library_editor/foundation_buttons.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "core/include/ovtcore.h"
 #include "core/quickentry/forms/foundation_ranges.h"
-#include "platform/message_box.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/qt_message_boxes.h"
 
 namespace ovt::lumiva::basement {
 namespace {
@@ -266,30 +265,39 @@ void BasementEditor::runRule() {
         for (int id : {kSlabDetails, kSlabCode, kSlabValue, kSlabInsulation, kSlabCoverage}) enable(id, false);
 }
 
-// A wall row changed: the rule shows the slab coverages the new walls
-// allow, and the slab row follows from the coverage it showed before.
-void BasementEditor::afterWallChange(int row) {
+// A wall row changed (the walls insulated before it or not): the rule shows
+// the slab coverages the new walls allow, and the slab row follows from the
+// coverage it showed before.
+void BasementEditor::afterWallChange(int row, bool wallsWereInsulated) {
     const int slabIndex = selected(d_, kSlabCoverage);
     const int slabCode = coverageCode(d_, kSlabCoverage, slabIndex);
     const QString slabCoverage = slabIndex >= 0 ? combo(d_, kSlabCoverage)->itemText(slabIndex) : QString();
     lastRow_ = row;
     runRule();
-    slabAfterWallChange(slabCode, slabCoverage);
+    slabAfterWallChange(wallsWereInsulated, slabCode, slabCoverage);
 }
 
-// An insulated slab whose coverage the new list offers keeps it, wherever
-// the list places it (the lists order their coverages differently), with
-// its insulation, value, framing code and composite. Otherwise the row is
-// reset (walls without insulation) or reopened, and a coverage dropped is
-// named to the user.
-void BasementEditor::slabAfterWallChange(int slabCode, const QString& slabCoverage) {
+// Walls still without insulation are walls being entered (a coverage is
+// chosen before its insulation): the slab row waits as it is, closed, for
+// walls that carry insulation; only a wood floor's rule clears the floor
+// there. An insulated slab whose coverage the new list offers keeps it,
+// wherever the list places it (the lists order their coverages
+// differently), with its insulation, value, framing code and composite.
+// Otherwise the row is reset (the walls' insulation removed) or reopened,
+// and a coverage dropped is named to the user.
+void BasementEditor::slabAfterWallChange(bool wallsWereInsulated, int slabCode, const QString& slabCoverage) {
     const int placement = GetInsulationPlacement();
+    if (placement == 0 && !wallsWereInsulated && v_.woodFloor == 0) {
+        closeSlabRow();
+        return;
+    }
     const bool insulated = slabCode != 1;
     if (placement != 0 && insulated) {
         const int kept = shell::FindComboCode(combo(d_, kSlabCoverage), slabCode);
         if (kept >= 0) {
             v_.slabCoverageIndex = kept;
             select(d_, kSlabCoverage, kept);
+            openSlabRow(slabCode);
             return;
         }
     }
@@ -299,22 +307,42 @@ void BasementEditor::slabAfterWallChange(int slabCode, const QString& slabCovera
     } else {
         v_.slabCoverageIndex = 0;
         select(d_, kSlabCoverage, 0);
-        enable(kSlabCode, false);
-        enable(kSlabValue, false);
-        enable(kSlabInsulation, placement == 0);
-        enable(kSlabCoverage, placement != 0);
+        if (placement == 0) {
+            closeSlabRow();
+        } else {
+            enable(kSlabCode, false);
+            enable(kSlabValue, false);
+            enable(kSlabInsulation, false);
+            enable(kSlabCoverage, true);
+        }
     }
-    if (insulated) showSlabCoverageDropped(slabCoverage);
+    if (insulated) shell::showCoreMessage(kSlabCoverageDropped, QChar('\n') + slabCoverage);
 }
 
-void BasementEditor::showSlabCoverageDropped(const QString& slabCoverage) const {
-    std::string text;
-    shell::LoadCoreMessage(kSlabCoverageDropped, text);
-    ui::showFrameworkMessage(QString::fromStdString(text).trimmed() + QChar('\n') + slabCoverage,
-                             platform::kButtonsOk);
+// The slab row's controls over walls without insulation: all closed on the
+// page; the library form leaves the slab's insulation open.
+void BasementEditor::closeSlabRow() {
+    enableDetails(kSlabDetails, false);
+    enable(kSlabCode, false);
+    enable(kSlabValue, false);
+    enable(kSlabInsulation, !page());
+    enable(kSlabCoverage, false);
 }
 
+// The controls of an insulated slab row as its coverage code, insulation
+// and composite have them.
+void BasementEditor::openSlabRow(int code) {
+    enableDetails(kSlabDetails, true);
+    if (composite(kSlabRowN)) return;
+    enable(kSlabCoverage, true);
+    enable(kSlabInsulation, true);
+    enable(kSlabValue, v_.slabInsulation == itemCount(d_, kSlabInsulation) - 1);
+    enable(kSlabCode, (code == 2 || code == 3) && v_.slabInsulation == 0);
+}
+
+// A slab row reset or reopened is uninsulated, its composite gone with it.
 void BasementEditor::ResetSlabRow() {
+    QEM001.QemRelFlg(71) = 0;
     v_.slabCoverageIndex = 0;
     select(d_, kSlabCoverage, 0);
     fill(d_, kSlabInsulation, kNoSlabInsulation);
@@ -322,10 +350,11 @@ void BasementEditor::ResetSlabRow() {
     select(d_, kSlabInsulation, 0);
     v_.slabValue = 0;
     showValue(d_, kSlabValue, 0);
-    for (int id : {kSlabDetails, kSlabCode, kSlabValue, kSlabInsulation, kSlabCoverage}) enable(id, false);
+    closeSlabRow();
 }
 
 void BasementEditor::ReopenSlabRow() {
+    QEM001.QemRelFlg(71) = 0;
     v_.slabCoverageIndex = 0;
     fill(d_, kSlabInsulation, kNoSlabInsulation);
     v_.slabInsulation = 0;
@@ -460,10 +489,7 @@ void BasementEditor::ApplyStructureType() {
         ResetSlabRow();
     } else {
         select(d_, kSlabCoverage, 0);
-        enable(kSlabCode, false);
-        enable(kSlabValue, false);
-        enable(kSlabInsulation, true);
-        enable(kSlabCoverage, false);
+        closeSlabRow();
     }
     push();
     lastRow_ = kNoRow;
@@ -480,6 +506,8 @@ void BasementEditor::onInteriorCoverage() {
                       interiorCoverageAnswer(concrete(), chosen, v_.exteriorCoverage, v_.exteriorInsulation),
                       v_.interiorCoverage, chosen);
     if (!taken) return;
+    const bool wallsWereInsulated = GetInsulationPlacement() != 0;
+    read();  // what is typed in other rows, before a rule rewrites rows from the page's copy
     const int index = *taken;
     v_.interiorCoverage = index;
     if (index > 0) {
@@ -490,7 +518,7 @@ void BasementEditor::onInteriorCoverage() {
         for (int id : {kInteriorInsulation, kWallCode, kInteriorValue, kInteriorDetails}) enable(id, false);
         interiorOperation();
     }
-    afterWallChange(kInteriorRow);
+    afterWallChange(kInteriorRow, wallsWereInsulated);
 }
 
 void BasementEditor::onExteriorCoverage() {
@@ -501,6 +529,8 @@ void BasementEditor::onExteriorCoverage() {
                       exteriorCoverageAnswer(form_, concrete(), v_.woodFloor != 0, v_.interiorCoverage, chosen),
                       v_.exteriorCoverage, chosen);
     if (!taken) return;
+    const bool wallsWereInsulated = GetInsulationPlacement() != 0;
+    read();  // what is typed in other rows, before a rule rewrites rows from the page's copy
     const int index = *taken;
     v_.exteriorCoverage = index;
     if (index > 0) {
@@ -510,12 +540,13 @@ void BasementEditor::onExteriorCoverage() {
         select(d_, kExteriorInsulation, 1);
         for (int id : {kExteriorInsulation, kExteriorValue, kExteriorDetails}) enable(id, false);
     }
-    afterWallChange(kExteriorRow);
+    afterWallChange(kExteriorRow, wallsWereInsulated);
 }
 
 void BasementEditor::onInteriorInsulation() {
     const int n = selected(d_, kInteriorInsulation);
     if (n == v_.interiorInsulation) return;
+    const bool wallsWereInsulated = GetInsulationPlacement() != 0;
     read();
     v_.interiorInsulation = n;
     enable(kWallCode, n == 0);
@@ -528,12 +559,13 @@ void BasementEditor::onInteriorInsulation() {
     if (n == 2) enableDetails(kInteriorDetails, false);
     if (n >= 2) interiorOperation();
     if (n > 2) enableDetails(kInteriorDetails, true);
-    afterWallChange(kInteriorRow);
+    afterWallChange(kInteriorRow, wallsWereInsulated);
 }
 
 void BasementEditor::onExteriorInsulation() {
     const int n = selected(d_, kExteriorInsulation);
     if (n == v_.exteriorInsulation) return;
+    const bool wallsWereInsulated = GetInsulationPlacement() != 0;
     read();
     v_.exteriorInsulation = n;
     enable(kExteriorValue, n == 0);
@@ -541,7 +573,7 @@ void BasementEditor::onExteriorInsulation() {
     if (n == 1) enableDetails(kExteriorDetails, false);
     if (n >= 1) exteriorOperation();
     if (n > 1) enableDetails(kExteriorDetails, true);
-    afterWallChange(kExteriorRow);
+    afterWallChange(kExteriorRow, wallsWereInsulated);
 }
 
 void BasementEditor::onWallCode() {

@@ -95,9 +95,10 @@ private:
 
     // The rule after a wall-row change and its slab row.
     void runRule();
-    void afterWallChange(int row);
-    void slabAfterWallChange(int slabCode, const QString& slabCoverage);
-    void showSlabCoverageDropped(const QString& slabCoverage) const;
+    void afterWallChange(int row, bool wallsWereInsulated);
+    void slabAfterWallChange(bool wallsWereInsulated, int slabCode, const QString& slabCoverage);
+    void closeSlabRow();
+    void openSlabRow(int code);
 
     // The operations.
     void interiorOperation();

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/lumiva/core_fields.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "core/include/ovtcore.h"
@@ -124,9 +124,7 @@ bool readCompositeSections(const ui::Dialog& dialog, CompositeSections& sections
 bool sectionsHaveResistances(const CompositeSections& sections) {
     for (std::size_t k = 0; k < 4; ++k) {
         if (sections.share[k] != 0 && sections.resistance[k] == 0) {
-            std::string text;
-            shell::LoadCoreMessage(kZeroResistanceMessages[k], text);
-            ui::showFrameworkMessage(QString::fromStdString(text).trimmed(), platform::kButtonsOk);
+            shell::showCoreMessage(kZeroResistanceMessages[k]);
             return false;
         }
     }

@@ -10,7 +10,7 @@
 #include "app/lumiva/fuel_library/fuel_cost_windows.h"
 #include "app/lumiva/file_filters.h"
 #include "app/lumiva/lumiva_app.h"
-#include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/progress_dlg.h"
 #include "app/shell/property_sheet_view.h"
 #include "core/include/ovtcore.h"
@@ -43,15 +43,11 @@ QString withValues(int32_t id, const QString& first, const QString& second = {})
     return text;
 }
 
-void tell(const QString& text) { ui::showFrameworkMessage(text, platform::kButtonsOk | ui::kIconExclamation); }
+constexpr int32_t kWarning = platform::kButtonsOk | ui::kIconExclamation;
+
+void tell(const QString& text) { ui::showFrameworkMessage(text, kWarning); }
 
 QString shownPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-void coreMessageWithPath(int32_t number, const std::filesystem::path& path) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    tell(QString::fromStdString(text) + QLatin1Char(' ') + shownPath(path));
-}
 
 // The library in use: FCPTH names the path, and the core's configuration is written at exit.
 void makeLibraryInUse(const std::filesystem::path& path) {
@@ -100,7 +96,7 @@ bool refusedLibraryExtension(const std::filesystem::path& path) {
                             : extension == ".WTH" ? kSaveAsWeatherMessage
                             : extension == ".HDF" ? kSaveAsHouseMessage
                                                   : 0;
-    if (message != 0) coreMessageWithPath(message, path);
+    if (message != 0) shell::showCoreMessage(message, QLatin1Char(' ') + shownPath(path), kWarning);
     return message != 0;
 }
 
@@ -217,13 +213,12 @@ void CFuelCostDoc::OnFileImport() {
     if (!chosen || chosen->empty()) return;
     auto buffer = std::make_unique<FcstrecRecord>();
     if (!readImportable(*chosen, *buffer)) {
-        std::string text;
-        shell::LoadCoreMessage(kTextFileNotImported, text);
         // A text file refused past its header: the core's line says where.
         const std::string refusal =
             fuelcost::CLegacyFuelCost::TextFileRefusal(platform::utf8ToCp1252(chosen->string()).bytes);
-        if (!refusal.empty()) text += "\n\n" + platform::cp1252ToUtf8(refusal);
-        tell(QString::fromStdString(text));
+        const QString where =
+            refusal.empty() ? QString() : QStringLiteral("\n\n") + QString::fromStdString(platform::cp1252ToUtf8(refusal));
+        shell::showCoreMessage(kTextFileNotImported, where, kWarning);
         return;
     }
     std::vector<fuelcost::RenamedBlock> renamed;

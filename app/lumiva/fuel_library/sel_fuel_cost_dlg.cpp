@@ -9,6 +9,7 @@
 #include "app/lumiva/fuel_library/new_house_rates.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "app/shell/language_switch.h"
 #include "core/include/ovtcore.h"
@@ -44,9 +45,7 @@ CSelFuelCostDlg::CSelFuelCostDlg(QWidget* parent, RateStart start)
 
 bool CSelFuelCostDlg::onInitDialog() {
     if (DEVICE.IODFLT(16) <= 0) {
-        std::string text;
-        shell::LoadCoreMessage(kNoFuelCostData, text);
-        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk | ui::kIconExclamation);
+        shell::showCoreMessage(kNoFuelCostData, {}, platform::kButtonsOk | ui::kIconExclamation);
         m_nRate.fill(-1);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "app/lumiva/library_document.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "platform/message_box.h"
 #include "platform/ui/application.h"
 #include "platform/ui/doc_template.h"
@@ -34,9 +35,7 @@ CLIBDoc* newStructureLibraryWindow() {
 
 CLIBDoc* openStructureLibraryWindow(const std::filesystem::path& path) {
     if (!isLibraryFile(path)) {
-        std::string text;
-        shell::LoadCoreMessage(kNotALibraryFile, text);
-        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+        shell::showCoreMessage(kNotALibraryFile);
         return nullptr;
     }
     ui::DocTemplate* t = libraryTemplate();
@@ -55,16 +54,13 @@ void SelectDefaultLibrary() {
     const std::optional<std::filesystem::path> chosen = app.askLibraryFile(true, {});
     if (!chosen || chosen->empty()) return;
     if (!isLibraryFile(*chosen)) {
-        std::string text;
-        shell::LoadCoreMessage(kNotALibraryFile, text);
-        ui::showFrameworkMessage(QString::fromStdString(text), platform::kButtonsOk);
+        shell::showCoreMessage(kNotALibraryFile);
         return;
     }
     CLIBDoc lookup(1);
     if (!lookup.onOpenDocument(*chosen)) {
-        std::string text;
-        shell::LoadCoreMessage(kLibraryNotRead, text);
-        ui::showFrameworkMessage(QString::fromStdString(text + " " + chosen->string() + " !"), platform::kButtonsOk);
+        shell::showCoreMessage(kLibraryNotRead, QStringLiteral(" ") + QString::fromStdString(chosen->string()) +
+                                                    QStringLiteral(" !"));
         return;
     }
     app.values().StructureLibraryPath = *chosen;

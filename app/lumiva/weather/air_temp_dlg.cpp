@@ -6,6 +6,7 @@
 #include "app/lumiva/core_fields.h"
 #include "app/lumiva/lumiva_app.h"
 #include "app/shell/core_lists.h"
+#include "app/shell/core_message_box.h"
 #include "app/shell/dialog_data.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -45,12 +46,6 @@ int32_t refusedWeatherName(const QString& path) {
 
 }  // namespace
 
-void showWeatherMessage(int32_t number, const QString& after) {
-    std::string text;
-    shell::LoadCoreMessage(number, text);
-    ui::showFrameworkMessage(QString::fromStdString(text) + after, platform::kButtonsOk);
-}
-
 void CAirTempDlg::SetSource(const std::string& path, const std::string& city, const std::string& region) {
     m_strSource = path;
     m_strCity = city;
@@ -81,7 +76,7 @@ bool CAirTempDlg::onInitDialog() {
         }
     }
     if (status != 0) {
-        showWeatherMessage(kWeatherNotRead);
+        shell::showCoreMessage(kWeatherNotRead);
         post([this] { endDialog(ui::kIdCancel); });
         return true;
     }
@@ -150,7 +145,7 @@ void CAirTempDlg::OnSave() {
     PathField name;
     if (!storePath(name, m_strSource)) return;
     if (weatherFunction(kWriteUserWeather, name) != 0) {
-        showWeatherMessage(kWeatherNotWritten);
+        shell::showCoreMessage(kWeatherNotWritten);
         return;
     }
     endDialog(kAirTempSave);
@@ -167,7 +162,7 @@ void CAirTempDlg::onOK() {
     *chosen = platform::resolveNativeForWriting(*chosen);
     const QString shown = QString::fromStdString(chosen->string());
     if (const int32_t refusal = refusedWeatherName(shown); refusal != 0) {
-        showWeatherMessage(refusal, QStringLiteral(" ") + shown);
+        shell::showCoreMessage(refusal, QStringLiteral(" ") + shown);
         return;
     }
     PathField name;

@@ -71,7 +71,4 @@ private:
     int m_nRecordUnits = 0;
 };
 
-// A core message, then `after` (a blank and a path), in an OK box.
-void showWeatherMessage(int32_t number, const QString& after = {});
-
 }  // namespace ovt::lumiva

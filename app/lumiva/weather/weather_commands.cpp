@@ -6,6 +6,7 @@
 #include "app/lumiva/lumiva_app.h"
 #include "app/lumiva/weather/air_temp_dlg.h"
 #include "app/lumiva/weather/select_city_dlg.h"
+#include "app/shell/core_message_box.h"
 #include "core/include/ovtcore.h"
 #include "core/services/weather/weather_places.h"
 #include "platform/message_box.h"
@@ -19,7 +20,7 @@ void EditLibraryWeather() {
     if (select.runModal() != ui::kIdOk) return;
     const int32_t station = locationAt({select.m_nRegion + 1, select.m_nCity + 1});
     if (station == 0) {
-        showWeatherMessage(kNoSuchStation);
+        shell::showCoreMessage(kNoSuchStation);
         return;
     }
     ProgramValues& values = COVTWINApp::instance().values();
@@ -39,9 +40,9 @@ void EditUserWeather() {
     const QString shown = QString::fromStdString(chosen->string());
     const QString extension = shown.right(4).toUpper();
     if (extension != QStringLiteral(".WTH")) {
-        if (extension == QStringLiteral(".SLB")) showWeatherMessage(kWeatherNotLibraryFile, QStringLiteral(" ") + shown);
-        else if (extension == QStringLiteral(".HDF")) showWeatherMessage(kWeatherNotHouseFile, QStringLiteral(" ") + shown);
-        else showWeatherMessage(kNotAWeatherFile);
+        if (extension == QStringLiteral(".SLB")) shell::showCoreMessage(kWeatherNotLibraryFile, QStringLiteral(" ") + shown);
+        else if (extension == QStringLiteral(".HDF")) shell::showCoreMessage(kWeatherNotHouseFile, QStringLiteral(" ") + shown);
+        else shell::showCoreMessage(kNotAWeatherFile);
         return;
     }
     PathField path;

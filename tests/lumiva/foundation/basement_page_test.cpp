@@ -452,6 +452,7 @@ TEST_F(BasementPage, AWallChangeThatDropsTheSlabsCoverageNamesIt) {
     } cases[] = {
         {"board outside full height", {{kExteriorCoverage, 1}, {kExteriorInsulation, 6}}, true},
         {"the walls left without insulation", {{kInteriorCoverage, 0}}, false},
+        {"the walls' only insulation removed", {{kInteriorInsulation, 2}}, false},
     };
     for (const bool french : {false, true}) {
         if (french) app->frame()->SwitchToFrench();
@@ -486,6 +487,177 @@ TEST_F(BasementPage, AWallChangeThatDropsTheSlabsCoverageNamesIt) {
         chooseInTurn(*page, cases[0].choices);
         EXPECT_TRUE(boxes.shown().empty());
         EXPECT_TRUE(enabled(*page, kSlabCoverage));
+    }
+}
+
+// The slab row's controls, on or off: coverage, insulation, value, code, Details.
+std::vector<bool> slabControlsOn(ui::Dialog& d) {
+    std::vector<bool> on;
+    for (int id : {kSlabCoverage, kSlabInsulation, kSlabValue, kSlabCode, kSlabDetails}) on.push_back(enabled(d, id));
+    return on;
+}
+
+// Walls without insulation entered as a person enters them, a coverage
+// first and its insulation next: while the walls still carry none, the slab
+// row waits as it was, closed as a reset closes it, without a word, and OK
+// then stores it; the insulation given next keeps the slab where the new
+// walls' list holds its coverage, the row open again as before, and only a
+// slab the list lacks is dropped, named in the box.
+TEST_F(BasementPage, ACoverageChosenBeforeItsInsulationKeepsTheSlab) {
+    constexpr int kFullHeight = 1, kBelowGrade = 3, kBatts210 = 5, kWoodBatts = 4, kBoard = 5;
+    constexpr int32_t kStripOnTop = 2, kWholeUnder = 5;
+    const struct {
+        const char* walls;
+        int32_t woodWalls;     // QemOpt(72)
+        int32_t slabCoverage;  // QemOpt(52)
+        bool composite;        // the slab's
+        WallChoices coverages;   // chosen first: the walls still without insulation
+        WallChoices insulation;  // then; none: OK pressed before it
+        bool dropped;
+    } cases[] = {
+        {"inside full height, then batts", 2, kWholeUnder, false,
+         {{kInteriorCoverage, kFullHeight}}, {{kInteriorInsulation, kBatts210}}, false},
+        {"outside below grade, then board", 2, kWholeUnder, false,
+         {{kExteriorCoverage, kBelowGrade}}, {{kExteriorInsulation, kBoard}}, false},
+        {"a coverage taken back, another chosen, then board", 2, kWholeUnder, false,
+         {{kInteriorCoverage, kFullHeight}, {kInteriorCoverage, 0}, {kExteriorCoverage, kFullHeight}},
+         {{kExteriorInsulation, kBoard}}, false},
+        {"a composite slab, inside full height, then batts", 2, kWholeUnder, true,
+         {{kInteriorCoverage, kFullHeight}}, {{kInteriorInsulation, kBatts210}}, false},
+        {"wood walls on a concrete slab, inside full height, then batts", 1, kWholeUnder, false,
+         {{kInteriorCoverage, kFullHeight}}, {{kInteriorInsulation, kWoodBatts}}, false},
+        {"a coverage left without insulation at OK", 2, kWholeUnder, false,
+         {{kInteriorCoverage, kFullHeight}, {kExteriorCoverage, kFullHeight}}, {}, false},
+        {"a strip on top, then board outside below grade, which drops it", 2, kStripOnTop, false,
+         {{kExteriorCoverage, kBelowGrade}}, {{kExteriorInsulation, kBoard}}, true},
+    };
+    for (const bool french : {false, true}) {
+        if (french) app->frame()->SwitchToFrench();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.walls) + (french ? " (fr)" : ""));
+            concreteHouse();
+            QEM001.QemOpt(72) = c.woodWalls;
+            QEM001.QemOpt(21) = 1;
+            QEM001.QemOpt(22) = 3;
+            QEM001.QemOpt(73) = 1;
+            QEM001.QemOpt(52) = c.slabCoverage;
+            QEM001.QemOpt(51) = 6;  // board of RSI 1.32
+            QEM001.QemRel(71) = 1.75f;
+            QEM001.QemRelFlg(71) = c.composite ? 1 : 0;
+            FlagRecordingSheet each;
+            auto* page = each.addPage(std::make_unique<CBSMTPg>());
+            each.start();
+            const SlabRowShown before = slabRow(*page);
+            const std::vector<bool> controlsBefore = slabControlsOn(*page);
+            ASSERT_TRUE(before.coverage.startsWith(QString::number(c.slabCoverage - 1) + " - ")) << before;
+            boxes.clear();
+
+            chooseInTurn(*page, c.coverages);
+            SlabRowShown waiting = before;
+            waiting.coverageEnabled = false;
+            EXPECT_EQ(slabRow(*page), waiting);
+            EXPECT_EQ(slabControlsOn(*page), std::vector<bool>(5, false));
+            EXPECT_TRUE(boxes.shown().empty());
+            if (&c == &cases[0]) {
+                page->resize(page->sizeHint());
+                saveScreenshot(page, french ? QStringLiteral("lumiva-416-coverage-first-fr")
+                                            : QStringLiteral("lumiva-416-coverage-first-en"));
+            }
+
+            chooseInTurn(*page, c.insulation);
+            if (c.dropped) {
+                EXPECT_TRUE(slabRow(*page).coverage.startsWith("0 - "));
+                ASSERT_EQ(boxes.shown().size(), 1u);
+                EXPECT_EQ(platform::cp1252ToUtf8(boxes.shown()[0].text),
+                          droppedCoverageBox(before.coverage.toStdString().c_str()));
+            } else {
+                EXPECT_EQ(slabRow(*page), c.insulation.empty() ? waiting : before);
+                if (!c.insulation.empty()) {
+                    EXPECT_EQ(slabControlsOn(*page), controlsBefore);
+                }
+                EXPECT_TRUE(boxes.shown().empty());
+            }
+            ASSERT_TRUE(each.pressOK());
+            EXPECT_EQ(QEM001.QemOpt(52), c.dropped ? 1 : c.slabCoverage);
+            if (!c.dropped) {
+                EXPECT_EQ(QEM001.QemOpt(51), c.composite ? 1 : 6);
+                EXPECT_NEAR(QEM001.QemRel(71), QString(before.value).replace(',', '.').toFloat(), 0.005f);
+                EXPECT_EQ(QEM001.QemRelFlg(71), c.composite ? 1 : 0);
+            }
+        }
+    }
+}
+
+// A slab row reset (the walls' only insulation removed) or reopened (walls
+// whose list lacks the slab's coverage) is uninsulated, its composite gone:
+// the page opened again shows the slab's insulations, not the composite.
+TEST_F(BasementPage, ASlabRowResetOrReopenedLosesItsComposite) {
+    const struct {
+        const char* change;
+        WallChoices choices;
+    } cases[] = {
+        {"the walls' only insulation removed", {{kInteriorInsulation, 2}}},
+        {"board outside full height", {{kExteriorCoverage, 1}, {kExteriorInsulation, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        concreteHouse();
+        QEM001.QemOpt(52) = 2;  // a perimeter strip on top
+        QEM001.QemOpt(51) = 6;
+        QEM001.QemRel(71) = 1.75f;
+        QEM001.QemRelFlg(71) = 1;
+        FlagRecordingSheet each;
+        auto* page = each.addPage(std::make_unique<CBSMTPg>());
+        each.start();
+        ASSERT_EQ(items(*page, kSlabInsulation),
+                  QStringList{QString::fromStdString(lumiva::foundation::compositeMarker())});
+        chooseInTurn(*page, c.choices);
+        EXPECT_EQ(QEM001.QemRelFlg(71), 0);
+        ASSERT_TRUE(each.pressOK());
+        EXPECT_EQ(QEM001.QemOpt(52), 1);
+        EXPECT_EQ(QEM001.QemRelFlg(71), 0);
+        FlagRecordingSheet again;
+        auto* reopened = again.addPage(std::make_unique<CBSMTPg>());
+        again.start();
+        EXPECT_TRUE(slabRow(*reopened).coverage.startsWith("0 - "));
+        EXPECT_NE(items(*reopened, kSlabInsulation),
+                  QStringList{QString::fromStdString(lumiva::foundation::compositeMarker())});
+    }
+}
+
+// A value typed in another row and not yet read stays as typed when a new
+// wall coverage drops the slab, whose row the page then shows again from its
+// copy; OK stores it.
+TEST_F(BasementPage, ACoverageThatDropsTheSlabKeepsAValueTypedInAnotherRow) {
+    constexpr int kHeaderTyped = 2;
+    const struct {
+        const char* change;
+        int32_t interiorCoverage, exteriorCoverage;  // QemOpt(21), QemOpt(73)
+        int combo, index;
+    } cases[] = {
+        {"interior above grade", 2, 1, kInteriorCoverage, 3},
+        {"board outside below grade", 1, 2, kExteriorCoverage, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        concreteHouse();
+        QEM001.QemOpt(21) = c.interiorCoverage;
+        QEM001.QemOpt(73) = c.exteriorCoverage;
+        QEM001.QemOpt(74) = 7;
+        QEM001.QemOpt(54) = kHeaderTyped + 1;
+        QEM001.QemRel(72) = 1.1f;
+        QEM001.QemOpt(52) = 2;  // a perimeter strip on top, which the new walls do not allow
+        QEM001.QemOpt(51) = 6;
+        FlagRecordingSheet each;
+        auto* page = each.addPage(std::make_unique<CBSMTPg>());
+        each.start();
+        ASSERT_TRUE(enabled(*page, kHeaderValue));
+        type(*page, kHeaderValue, "2.35");
+        choose(*page, c.combo, c.index);
+        ASSERT_TRUE(slabRow(*page).coverage.startsWith("0 - "));
+        EXPECT_EQ(text(*page, kHeaderValue), "2.35");
+        ASSERT_TRUE(each.pressOK());
+        EXPECT_NEAR(QEM001.QemRel(72), 2.35f, 0.001f);
     }
 }
 
@@ -543,41 +715,55 @@ TEST_F(BasementDialog, OpensOnTheDefinitionsSlabCoverageAndHeaderCode) {
     EXPECT_EQ(callsOf(13).back().choice, 3);
 }
 
-// The library's form: walls insulated inside full height over the whole
-// slab insulated under it (list 0, 2, 4), given board outside part height
-// (list 0, 1, 3, 4, 2), keep the slab, which OK stores; given board
+// The library's form over the whole slab insulated under it: walls
+// insulated inside full height (list 0, 2, 4), given board outside part
+// height (list 0, 1, 3, 4, 2), keep the slab, which OK stores; given board
 // outside below grade (list 0, 2), they drop it, say so, and OK stores an
-// uninsulated slab.
+// uninsulated slab. Walls without insulation given a coverage first keep
+// the slab, its coverage closed and its insulation open as the form leaves
+// them over walls without insulation, without a word; the batts given next
+// keep it.
 TEST_F(BasementDialog, AWallChangeKeepsTheSlabTheNewWallsAllowAndNamesTheOneDropped) {
+    constexpr int kBatts = 4, kBoard = 6;
     const struct {
         const char* change;
-        int exteriorCoverage;
+        int interiorCoverage, interiorInsulation;  // before the change
+        int coverageCombo, coverage, insulationCombo, insulation;
         int slabCode;  // what OK stores
         std::size_t messages;
     } cases[] = {
-        {"board outside part height", 2, 5, 0},
-        {"board outside below grade", 3, 1, 1},
+        {"board outside part height", 1, kBatts, kExteriorCoverage, 2, kExteriorInsulation, kBoard, 5, 0},
+        {"board outside below grade", 1, kBatts, kExteriorCoverage, 3, kExteriorInsulation, kBoard, 1, 1},
+        {"inside full height chosen first, then batts", 0, 2, kInteriorCoverage, 1, kInteriorInsulation, kBatts, 5,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         CBSMTDlg dialog;
-        dialog.values.interiorCoverage = 1;
-        dialog.values.interiorInsulation = 4;
+        dialog.values.interiorCoverage = c.interiorCoverage;
+        dialog.values.interiorInsulation = c.interiorInsulation;
         dialog.values.exteriorCoverage = 0;
         dialog.values.exteriorInsulation = 1;
         dialog.values.slabCoverageCode = 5;  // under the whole slab
         dialog.values.slabInsulation = 5;
-        SlabRowShown before, after;
+        SlabRowShown before, coverageChosen, after;
+        bool insulationOpen = false;
         boxes.clear();
         driver.whenOpens(dialog.templateId(), [&](ui::Dialog& d) {
             before = slabRow(d);
-            choose(d, kExteriorCoverage, c.exteriorCoverage);
-            choose(d, kExteriorInsulation, 6);
+            choose(d, c.coverageCombo, c.coverage);
+            coverageChosen = slabRow(d);
+            insulationOpen = enabled(d, kSlabInsulation);
+            choose(d, c.insulationCombo, c.insulation);
             after = slabRow(d);
             click(d, ui::kIdOk);
         });
         ASSERT_EQ(dialog.runModal(), ui::kIdOk);
         EXPECT_EQ(before.coverage, "4 - Under the whole slab");
+        SlabRowShown waiting = before;
+        waiting.coverageEnabled = c.interiorCoverage != 0;  // closed over walls still without insulation
+        EXPECT_EQ(coverageChosen, waiting);
+        EXPECT_TRUE(insulationOpen);
         EXPECT_EQ(dialog.values.slabCoverageCode, c.slabCode);
         EXPECT_EQ(dialog.values.slabInsulation, 5);
         ASSERT_EQ(boxes.shown().size(), c.messages);
