@@ -199,7 +199,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const EquipmentMatch equipment = matchEquipment(description, held, library);
     if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
-    if (std::string why = basementCoverageRefusal(description); !why.empty()) return refused(file, why);
+    if (std::string why = basementCoverageRefusal(description, record); !why.empty()) return refused(file, why);
     sidesFromAreaAndPerimeter();
     if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
     if (std::string why = matchPages(description, record); !why.empty()) return refused(file, why);
