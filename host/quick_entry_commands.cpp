@@ -124,7 +124,6 @@ std::string namingItsLine(const QuickDescription& description, const std::string
     return given == nullptr ? why : "line " + std::to_string(given->line) + ": " + why;
 }
 
-
 // A footprint given by its sides (not by its area and perimeter) needs both.
 // A side of 0 passes the forms' ranges, as the model's "not given", but the
 // house would be generated with its storeys' inside width or depth the
