@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <variant>
+#include <vector>
 
 #include "core/include/ovtcore.h"
 #include "host/console_text.h"
@@ -45,6 +47,27 @@ std::string transferModelRecord(const std::filesystem::path& library) {
 
 bool isLibraryRecord(const QuickAssignment& line) {
     return line.record == QuickRecord::LibraryNumbers || line.record == QuickRecord::LibraryCodes;
+}
+
+// A walkout's plan is its own (L1 and L2, or its measured perimeter and
+// area), not the footprint's sides.
+bool isWalkout(int32_t foundation) { return foundation >= 3 && foundation <= 6; }
+
+// Beside a walkout a footprint side whose last line gives 0, the model's
+// "not given", is not given: its lines are left out, so the model keeps the
+// side of the library record or the default house, and what is worked from
+// it (the foundation wall a row unit shares, from its depth) is that of the
+// house described without them. Once the foundation type is in the model.
+void walkoutsSidesOfZeroLeftOut(QuickDescription& description) {
+    if (!isWalkout(QEM001.QemOpt(7))) return;
+    for (const int32_t side : {1, 2}) {
+        const auto ofSide = [side](const QuickAssignment& line) {
+            return line.record == QuickRecord::Model && line.name == "QemRel" && line.index.front() == side;
+        };
+        const auto last = std::find_if(description.lines.rbegin(), description.lines.rend(), ofSide);
+        if (last != description.lines.rend() && std::get<float>(last->value) == 0.0f)
+            std::erase_if(description.lines, ofSide);
+    }
 }
 
 // Imperial and US units (QemOpt(6) 2 and 3) differ only in the gallon: the
@@ -101,10 +124,6 @@ std::string namingItsLine(const QuickDescription& description, const std::string
     return given == nullptr ? why : "line " + std::to_string(given->line) + ": " + why;
 }
 
-// A walkout's plan is its own (L1 and L2, or its measured perimeter and
-// area), not the footprint's sides.
-bool isWalkout(int32_t foundation) { return foundation >= 3 && foundation <= 6; }
-
 // A footprint given by its sides (not by its area and perimeter) needs both.
 // A side of 0 passes the forms' ranges, as the model's "not given", but the
 // house would be generated with its storeys' inside width or depth the
@@ -142,7 +161,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     if (!whole.failure.empty()) {
         return "cannot read the quick-entry description " + file.string() + ": " + whole.failure;
     }
-    const QuickDescription description = readQuickDescription(whole.bytes);
+    QuickDescription description = readQuickDescription(whole.bytes);
     if (!description.failure.empty()) return refused(file, description.failure);
     if (std::string failure = newQuickEntryHouse(); !failure.empty()) return failure;
     const int32_t defaultUnits = QEM001.QemOpt(6);
@@ -150,6 +169,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
         if (isLibrarySelector(line)) assign(line);
     }
     modelInDescribedUnits(defaultUnits);
+    walkoutsSidesOfZeroLeftOut(description);
     if (std::string why = matchTwins(description, Twins::OfTheSelectors); !why.empty()) return refused(file, why);
     bool library = !description.library.empty();
     if (library) {
@@ -178,7 +198,7 @@ std::string quickEntryHouse(const std::filesystem::path& file) {
     const EquipmentMatch equipment = matchEquipment(description, held, library);
     if (!equipment.refusal.empty()) return refused(file, equipment.refusal);
     if (std::string why = modelOutsideForms(); !why.empty()) return refused(file, namingItsLine(description, why));
-    if (std::string why = basementCoverageRefusal(description); !why.empty()) return refused(file, why);
+    if (std::string why = basementCoverageRefusal(description, record); !why.empty()) return refused(file, why);
     sidesFromAreaAndPerimeter();
     if (std::string why = footprintSideMissing(description); !why.empty()) return refused(file, why);
     if (std::string why = matchPages(description, record); !why.empty()) return refused(file, why);

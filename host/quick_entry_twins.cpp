@@ -16,7 +16,6 @@ constexpr std::size_t kTwinsRefusalSize = 256;    // the text OvtQuickMatchTwins
 constexpr std::size_t kWalkoutRefusalSize = 512;  // the text OvtQuickMatchWalkout fills
 constexpr std::size_t kPagesRefusalSize = 256;    // the text OvtQuickMatchPages fills
 constexpr std::size_t kEquipmentTextSize = 1024;  // the text OvtQuickMatchEquipment fills
-constexpr std::size_t kCoverageRefusalSize = 512;  // the text OvtQuickBasementCoverageRefusal fills
 constexpr int32_t kSelectorTwins = 1, kAllTwins = 2;  // the stages it takes
 
 // The lines that give each element of QemOpt, QemCod, QemRel, QemRelFlg,
@@ -106,11 +105,18 @@ std::string matchPages(const QuickDescription& description, const RecordChoices&
     return consoleText(std::string_view(text.data(), text.size()));
 }
 
-std::string basementCoverageRefusal(const QuickDescription& description) {
+std::string basementCoverageRefusal(const QuickDescription& description, const RecordChoices& record) {
     const Lines lines = linesOf(description);
-    std::array<char, kCoverageRefusalSize> text{};
-    if (OvtQuickBasementCoverageRefusal(lines.options.data(), text.data()) == 0) return {};
-    return consoleText(std::string_view(text.data(), text.size()));
+    const auto refusal = [&](char* text, int32_t capacity) {
+        return OvtQuickBasementCoverageRefusal(lines.options.data(), lines.codes.data(), lines.reals.data(),
+                                               record.data(), text, capacity);
+    };
+    // The reason's length first, then the reason whole.
+    const int32_t length = refusal(nullptr, 0);
+    if (length == 0) return {};
+    std::string text(std::size_t(length), ' ');
+    refusal(text.data(), length);
+    return consoleText(text);
 }
 
 void keepDescribedSelectors() {

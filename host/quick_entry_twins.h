@@ -57,11 +57,11 @@ RecordChoices recordChoices();
 std::string matchPages(const QuickDescription& description, const RecordChoices& record);
 
 // The coverages of a basement's walls and slab, once every line is in the
-// model: the reason, naming the lines that give them, when the basement
-// page does not offer them together (a combination the description gives
-// no line of is the library record's or the default house's, left to the
-// calculation); empty otherwise.
-std::string basementCoverageRefusal(const QuickDescription& description);
+// model over the choices `record`: the reason, naming the lines that give
+// them, when the basement page does not offer them together (a combination
+// the description gives no line of is the library record's or the default
+// house's, left to the calculation); empty otherwise.
+std::string basementCoverageRefusal(const QuickDescription& description, const RecordChoices& record);
 
 // The builder asks the user before it takes a change of the main selectors
 // or of the footprint from those it kept when the library record was

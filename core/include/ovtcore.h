@@ -226,7 +226,9 @@ OVT_API void QEMCHK(const int32_t& op, int32_t& status);
 OVT_API void QEMDFLT(const int32_t& function, int32_t& status);
 OVT_API int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text);
 OVT_API int32_t OvtQuickModelRefusal(char* text);
-OVT_API int32_t OvtQuickBasementCoverageRefusal(const int32_t* optionLines, char* text);
+OVT_API int32_t OvtQuickBasementCoverageRefusal(const int32_t* optionLines, const int32_t* codeLines,
+                                                const int32_t* realLines, const int32_t* recordOptions, char* text,
+                                                const int32_t& capacity);
 OVT_API int32_t OvtQuickCodeRefusal(const int32_t& element, const char* code, char* text);
 OVT_API int32_t OvtQuickMatchTwins(const int32_t& stage, const int32_t* optionLines, const int32_t* codeLines,
                                    const int32_t* realLines, char* text);

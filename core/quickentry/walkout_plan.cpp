@@ -154,19 +154,13 @@ std::string matchWalkoutPlan(const DescribedLines& d) {
     const bool planGiven = measured ? realLine(d, kPerimeter) != 0 && realLine(d, kArea) != 0
                                     : realLine(d, kL1) != 0 && realLine(d, kL2) != 0;
     // The footprint's sides are not a walkout's plan: the walkout dialog
-    // asks for its own, and its heights and grade line beside it. A side of
-    // 0 is the model's "not given".
-    std::vector<std::size_t> footprint;
-    std::string footprintGiven;
-    for (const int32_t n : {kFootprintWidth, kFootprintDepth}) {
-        if (realLine(d, n) == 0 || rel(n) == 0) continue;
-        footprint.push_back(realLine(d, n));
-        footprintGiven += (footprintGiven.empty() ? "" : " and ") + shownReal(n);
-    }
-    if ((anyGiven(given) || !footprint.empty()) && !planGiven) {
+    // asks for its own, and its heights and grade line beside it.
+    const std::vector<std::size_t> footprint = {realLine(d, kFootprintWidth), realLine(d, kFootprintDepth)};
+    if ((anyGiven(given) || anyGiven(footprint)) && !planGiven) {
         given.insert(given.end(), footprint.begin(), footprint.end());
         return linesNamed(given) + ": a walkout given its dimensions needs its plan, " + kPlanForms +
-               (footprint.empty() ? std::string() : ", not the footprint's " + footprintGiven) +
+               (anyGiven(footprint) ? ", not the footprint's " + givenOf(d, {kFootprintWidth, kFootprintDepth})
+                                    : std::string()) +
                (measured ? "; " + shownOption(kMeasured) + " takes the measured pair" : std::string());
     }
     defaultsUnlessHeld(d);

@@ -307,6 +307,148 @@ TEST_F(FoundationInsulationTest, ConcreteWallsAndTheirSlabTakeTheCombinationsThe
     }
 }
 
+// Wood basement walls, on their wood floor or on a concrete one, take the
+// combinations the basement page offers them: the page never lets a user
+// insulate them on both sides, its rule moves a wood floor's walls
+// insulated outside part height to full height, and it shows a wood floor
+// beside insulated walls only the floor coverages of its list. The others
+// are refused, naming the lines that give the coverages, or the lines that
+// made the combination. Walls whose material the description changes keep
+// the record's (or the default house's) interior insulation by its place in
+// the other material's list, so without their own it is refused. A side
+// given a coverage without insulation, which the rule clears, and a wood
+// floor's coverage beside walls without insulation move no figure: taken,
+// calculated as the house without them.
+TEST_F(FoundationInsulationTest, WoodWallsAndTheirFloorTakeTheCombinationsThePageOffers) {
+    const auto wood = [](int floor) {
+        return "QemOpt(7) = 1\nQemOpt(72) = 1\nQemOpt(69) = " + std::to_string(floor) + "\n";
+    };
+    // Interior coverage I with insulation i (5: RSI 1.70 batts, 3: none),
+    // exterior coverage E with e (7: board RSI 1.32, 2: none), on lines 12
+    // to 15; the floor's or slab's coverage S on lines 16 and 17.
+    const auto walls = [](int I, int i, int E, int e) {
+        return "QemOpt(21) = " + std::to_string(I) + "\nQemOpt(22) = " + std::to_string(i) + "\nQemOpt(73) = " +
+               std::to_string(E) + "\nQemOpt(74) = " + std::to_string(e) + "\n";
+    };
+    const auto floor = [](int S) { return "QemOpt(52) = " + std::to_string(S) + "\nQemOpt(51) = 6\n"; };
+    const std::string bothSides =
+        " is not offered by the basement page to wood walls insulated on both sides: it insulates wood walls inside "
+        "or outside, and no configuration of them is insulated on both sides";
+    const std::string overWoodFloor = " is not offered by the basement page over wood walls and floor insulated ";
+    const std::string uninsulatedOnly = ": it offers \"0 - Uninsulated\" (QemOpt(52) = 1)";
+    const std::string woodFloorList = ": it offers \"0 - Uninsulated\" (QemOpt(52) = 1), \"1 - Perimeter of the "
+                                      "floor\" (QemOpt(52) = 2) or \"2 - Whole floor\" (QemOpt(52) = 3)";
+    const std::string insideFull = "inside \"1 - Full height\" (QemOpt(21) = 2) only";
+    const std::string otherWalls =
+        "Foundation structure type (QemOpt(72)) = 1 with Foundation interior insulation coverage (QemOpt(21)) = 2 "
+        "keeps the interior insulation of the concrete walls the library record or the default house gives, "
+        "QemOpt(22) = 5, \"RSI 1.70: 72 mm batts, 38x89 studs\" of concrete walls' list, which is \"RSI 1.70 batts, "
+        "38x184 studs\" in wood walls' list (the basement page, given wood walls, leaves them without interior "
+        "insulation): give the wood walls' own insulation, QemOpt(22) (or their framing code QemCod(4) or value "
+        "QemRel(107))";
+    const struct {
+        std::string lines;
+        std::string refusal;  // the refusal after its lines; empty: taken
+        std::string same;     // taken: a house calculated the same (empty: not compared)
+    } cases[] = {
+        // Insulated on both sides, on either floor.
+        {wood(2) + walls(2, 5, 2, 7),
+         "lines 12 and 14: Foundation interior insulation coverage (QemOpt(21)) = 2 with Exterior insulation coverage "
+         "(QemOpt(73)) = 2" + bothSides, ""},
+        {wood(1) + walls(3, 5, 4, 7),
+         "lines 12 and 14: Foundation interior insulation coverage (QemOpt(21)) = 3 with Exterior insulation coverage "
+         "(QemOpt(73)) = 4" + bothSides, ""},
+        // Both coverages the library record's, made insulated by the lines
+        // of the walls' material and insulations.
+        {"QemOpt(7) = 1\nLibrary = \"LVSTD.SLB\"\nLibFnd(1, 3) = 2\nLibFnd(1, 5) = 2\nQemOpt(72) = 1\nQemOpt(22) = 5\n"
+         "QemOpt(74) = 7\n",
+         "lines 13, 14 and 15: with QemOpt(22) = 5 and Exterior insulation (QemOpt(74)) = 7 and Foundation structure "
+         "type (QemOpt(72)) = 1, Foundation interior insulation coverage (QemOpt(21)) = 2 with Exterior insulation "
+         "coverage (QemOpt(73)) = 2" + bothSides, ""},
+        // Over a wood floor, outside part height, which the rule moves.
+        {wood(1) + walls(1, 3, 3, 7),
+         "line 14: Exterior insulation coverage (QemOpt(73)) = 3 is not offered by the basement page to wood walls and "
+         "floor insulated outside only: it takes outside \"1 - Full height\" (QemOpt(73) = 2) or \"3 - Below grade "
+         "only\" (QemOpt(73) = 4)", ""},
+        // Floor coverages the wood floor's list lacks beside each placement.
+        {wood(1) + walls(2, 5, 1, 2) + floor(5),
+         "lines 12 and 16: Slab insulation coverage (QemOpt(52)) = 5" + overWoodFloor + insideFull + woodFloorList, ""},
+        {wood(1) + walls(2, 5, 1, 2) + floor(4),
+         "lines 12 and 16: Slab insulation coverage (QemOpt(52)) = 4" + overWoodFloor + insideFull + woodFloorList, ""},
+        {wood(1) + walls(3, 5, 1, 2) + floor(3),
+         "lines 12 and 16: Slab insulation coverage (QemOpt(52)) = 3" + overWoodFloor +
+             "inside \"2 - Part height\" (QemOpt(21) = 3) only" + uninsulatedOnly, ""},
+        {wood(1) + walls(1, 3, 2, 7) + floor(3),
+         "lines 14 and 16: Slab insulation coverage (QemOpt(52)) = 3" + overWoodFloor +
+             "outside \"1 - Full height\" (QemOpt(73) = 2) only" + uninsulatedOnly, ""},
+        {wood(1) + walls(1, 3, 4, 7) + floor(2),
+         "lines 14 and 16: Slab insulation coverage (QemOpt(52)) = 2" + overWoodFloor +
+             "outside \"3 - Below grade only\" (QemOpt(73) = 4) only" + uninsulatedOnly, ""},
+        // Wood walls given a coverage without their insulation keep the
+        // default house's concrete walls' choice.
+        {wood(2) + "QemOpt(21) = 2\n", "lines 10 and 12: " + otherWalls, ""},
+        // Concrete walls over the record's wood walls, likewise.
+        {"QemOpt(7) = 1\nLibrary = \"LVSTD.SLB\"\nLibFnd(1, 1) = 1\nLibFnd(1, 3) = 2\nLibFnd(1, 4) = 9\n"
+         "QemOpt(72) = 2\n",
+         "line 14: Foundation structure type (QemOpt(72)) = 2 with Foundation interior insulation coverage "
+         "(QemOpt(21)) = 2 keeps the interior insulation of the wood walls the library record or the default house "
+         "gives, QemOpt(22) = 9, \"RSI 4.91 batts cut to 184 mm\" of wood walls' list, which is \"RSI 2.76: batts + "
+         "19 mm XPS\" in concrete walls' list (the basement page, given concrete walls, leaves them without interior "
+         "insulation): give the concrete walls' own insulation, QemOpt(22) (or their framing code QemCod(4) or value "
+         "QemRel(107))", ""},
+        // Combinations the page offers.
+        {wood(1) + walls(2, 5, 1, 2) + floor(2), "", ""},
+        {wood(1) + walls(2, 5, 1, 2) + floor(3), "", ""},
+        {wood(1) + walls(1, 3, 4, 7) + floor(1), "", ""},
+        {wood(2) + walls(3, 5, 1, 2) + floor(5), "", ""},
+        {wood(2) + walls(1, 3, 3, 7) + floor(4), "", ""},
+        {wood(2) + "QemOpt(21) = 2\nQemOpt(22) = 9\n", "", ""},
+        {wood(2) + "QemOpt(21) = 2\nQemRel(107) = 2.5\n", "", ""},
+        // A coverage left without insulation, cleared by the rule or not,
+        // and a wood floor's coverage beside walls without insulation.
+        {wood(2) + walls(2, 5, 2, 2), "", wood(2) + walls(2, 5, 1, 2)},
+        {wood(1) + walls(2, 3, 4, 7), "", wood(1) + walls(1, 3, 4, 7)},
+        {wood(1) + walls(2, 3, 3, 2) + floor(5), "", wood(1) + walls(1, 3, 1, 2) + floor(1)},
+        {wood(2) + "QemOpt(21) = 2\nQemOpt(22) = 3\n", "", wood(2) + "QemOpt(21) = 1\nQemOpt(22) = 3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        if (!c.same.empty()) {
+            EXPECT_EQ(annualFigures(c.lines), annualFigures(c.same));
+            continue;
+        }
+        const testing::HostRun result = run(c.lines, {});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("is refused, " + c.refusal + "\n"), std::string::npos) << result.err;
+    }
+}
+
+// A refusal is read whole, however long: in French, concrete walls given
+// over the library record's wood walls without their insulation are
+// refused in 553 characters (the host read 512).
+TEST_F(FoundationInsulationTest, ARefusalInFrenchIsReadWhole) {
+    const std::string plan = files.write("plan.txt", std::string(kSudbury) +
+                                                         "QemOpt(7) = 1\nLibrary = \"LVSTD.SLB\"\nLibFnd(1, 1) = 1\n"
+                                                         "LibFnd(1, 3) = 2\nLibFnd(1, 4) = 9\nQemOpt(72) = 2\n")
+                                 .string();
+    const testing::HostRun result =
+        testing::runHost({"--home", home.path().string(), "language", "fr", "quick", plan}, outputs.path());
+    EXPECT_EQ(result.status, 1);
+    const std::string reason =
+        "line 14: Type de structure de la fondation (QemOpt(72)) = 2 with Étendue de l'isolation intérieure de la "
+        "fondation (QemOpt(21)) = 2 keeps the interior insulation of the wood walls the library record or the "
+        "default house gives, QemOpt(22) = 9, \"RSI 4,91 nattes coupées à 184 mm\" of wood walls' list, which is "
+        "\"RSI 2,76 : nattes + PSX 19 mm\" in concrete walls' list (the basement page, given concrete walls, leaves "
+        "them without interior insulation): give the concrete walls' own insulation, QemOpt(22) (or their framing "
+        "code QemCod(4) or value QemRel(107))";
+    EXPECT_GT(reason.size(), 512u);
+    EXPECT_NE(result.err.find("is refused, " + reason + "\n"), std::string::npos) << result.err;
+}
+
 // The four walkout kinds on every side: the loss the monthly balance gives
 // the walls above grade, over the conductance the calculation gives them
 // (the correlation's Sag shared by the wall's part that is no opening, or by

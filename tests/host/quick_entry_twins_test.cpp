@@ -187,6 +187,46 @@ TEST_F(QuickTwins, AWalkoutsFootprintSidesAreNotItsPlan) {
     expectOneHouse(byKind, sidesOfZero);
 }
 
+// A row unit over a walkout given footprint sides of 0, "not given", is the
+// unit described without them: it saves the same file, which reopens and
+// calculates as that unit's, at an end and a middle unit, metric and
+// imperial, with and without its walkout's plan. Before, the model held the
+// 0 depth and the foundation wall the unit shares was worked from it
+// (-0.4 m at an end unit), so the house calculated but was not saved.
+TEST_F(QuickTwins, ARowUnitOverAWalkoutGivenSidesOf0IsTheUnitWithoutThem) {
+    const std::string london =
+        "Library = \"LVSTD.SLB\"\nQemOpt(36) = 49\nQemOpt(2) = 1985\nQemOpt(3) = 3\nQemOpt(7) = 3\n";
+    const std::string plan =
+        "QemRel(230) = 8\nQemRel(231) = 12\nQemRel(232) = 3.05\nQemRel(233) = 2.44\nQemRel(234) = 2.59\n"
+        "QemRel(235) = 1.98\nQemRel(236) = 0.91\nQemRel(237) = 0.91\nQemRel(238) = 1.98\nQemRel(239) = 0\n";
+    const std::string imperial = "QemOpt(6) = 2\n";
+    const std::string units[] = {london + "QemOpt(4) = 2\n", london + "QemOpt(4) = 4\n",
+                                 london + imperial + "QemOpt(4) = 3\n", london + "QemOpt(4) = 2\n" + plan,
+                                 london + imperial + "QemOpt(4) = 4\n" + plan};
+    const std::string sides[] = {"QemRel(1) = 0\nQemRel(2) = 0\n", "QemRel(2) = 0\n", "QemRel(2) = 9\nQemRel(2) = 0\n"};
+    const std::filesystem::path without = outputs.path() / "WITHOUT.HDF", given = outputs.path() / "GIVEN.HDF";
+    for (const std::string& unit : units) {
+        SCOPED_TRACE(unit);
+        ASSERT_EQ(quick(unit, {"build", "save", without.string()}).status, 0);
+        const testing::HostRun reopened =
+            testing::runHost({"--home", home.path().string(), "--type", "2001", "open", without.string(), "calc"},
+                             outputs.path());
+        ASSERT_EQ(reopened.status, 0) << reopened.err;
+        for (const std::string& side : sides) {
+            SCOPED_TRACE(side);
+            const testing::HostRun saved = quick(unit + side, {"build", "save", given.string()});
+            ASSERT_EQ(saved.status, 0) << saved.err;
+            EXPECT_EQ(testing::readWhole(given), testing::readWhole(without));
+            const testing::HostRun reopenedGiven =
+                testing::runHost({"--home", home.path().string(), "--type", "2001", "open", given.string(), "calc"},
+                                 outputs.path());
+            ASSERT_EQ(reopenedGiven.status, 0) << reopenedGiven.err;
+            EXPECT_NE(total(reopenedGiven), "");
+            EXPECT_EQ(total(reopenedGiven), total(reopened));
+        }
+    }
+}
+
 // The heating capacity given in kW (QemRel(69)) or in Btu/h (QemRel(70)),
 // in a house of each unit system, is the capacity the heat pump is built
 // with, reported in the house's units: 30 kW is 102,364 Btu/h. Before, a

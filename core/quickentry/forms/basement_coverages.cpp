@@ -2,10 +2,16 @@
 // model's ranges hold QemOpt(21) to the crawl space's longer list of wall
 // types, so a basement's coverage beyond its own list is refused here. Wood
 // walls have no foundation configuration insulated inside above grade only,
-// nor outside below grade only over a concrete floor. Concrete walls and
-// their slab are held to the page's slab coverage rule as the page runs it
-// when it opens on the house: a pair of wall coverages the rule moves, or a
-// slab coverage missing from the list it shows, would not stay as described.
+// nor outside below grade only over a concrete floor, nor on both sides,
+// which the page's coverage answers never let a user make. The walls of
+// either material and their slab are held to the page's slab coverage rule
+// as the page runs it when it opens on the house: a coverage of an
+// insulated side that the rule moves, or a slab coverage missing from the
+// list it shows, would not stay as described. The rule's clearing of a side
+// without insulation, and a wood floor's coverage beside walls without any,
+// move no figure and are taken. Walls whose material the description
+// changes take their interior insulation by its place in their own list,
+// so a choice kept from the other material's list must be given anew.
 #include "core/quickentry/forms/basement_coverages.h"
 
 #include <algorithm>
@@ -26,18 +32,26 @@
 namespace ovt::qem {
 namespace {
 
-constexpr int32_t kFoundation = 7, kInteriorCoverage = 21, kInteriorInsulation = 22, kSlabCoverage = 52,
+constexpr int32_t kUnits = 6, kFoundation = 7, kInteriorCoverage = 21, kInteriorInsulation = 22, kSlabCoverage = 52,
                   kFloorMaterial = 69, kWallMaterial = 72, kExteriorCoverage = 73, kExteriorInsulation = 74;
+constexpr int32_t kInteriorFramingCode = 4;  // QemCod
+constexpr int32_t kInteriorValue = 107;
 constexpr int32_t kExteriorValue = 89;  // its flag is set while the exterior composite is in force
-constexpr int32_t kPermanentWood = 1, kWoodFloor = 1;
+constexpr int32_t kMetric = 1, kPermanentWood = 1, kWoodFloor = 1;
 constexpr int32_t kUninsulatedSlab = 1;   // QemOpt(52)
 constexpr int32_t kLastBasement = 6;       // QemOpt(7): 1 to 6 are basements and walkouts
 constexpr int32_t kFourthCoverage = 4;     // the last of each list that wood walls are not offered
 constexpr int32_t kInteriorCoverages = 4;  // none, full height, part height, above grade only
-// The page's lists of concrete walls' coverages, inside and outside, and
-// the last index of the outside's (below grade only).
-constexpr int32_t kInteriorCoverageNames = 651, kExteriorCoverageNames = 656;
+// The page's lists of wall coverages: concrete walls' inside, concrete
+// walls' and a wood floor's outside, wood walls' otherwise; and the last
+// index of the outside's (below grade only).
+constexpr int32_t kConcreteInteriorCoverageNames = 651, kWallCoverageNames = 656, kWoodCoverageNames = 659;
 constexpr int kLastExteriorIndex = 3;
+// The interior insulation lists, metric (the imperial list follows each),
+// and the first insulation they list: the framing code, the value typed
+// and none come first in both, so those choices mean the same in either.
+constexpr int32_t kConcreteInsulationNames = 652, kWoodInsulationNames = 654;
+constexpr int32_t kFirstListedInsulation = 4;
 // The placement of the walls' insulation: inside, outside, both (the sum).
 constexpr int kInside = 1, kOutside = 2, kBothSides = kInside + kOutside;
 
@@ -51,6 +65,8 @@ struct Refusal {
 };
 
 I4& opt(int32_t n) { return QEM001.QemOpt(n); }
+
+bool woodWalls() { return opt(kWallMaterial) == kPermanentWood; }
 
 // The page's combo index of the choice QemOpt(n).
 int indexOf(int32_t n) { return opt(n) - 1; }
@@ -76,65 +92,56 @@ std::string eitherOf(const std::vector<std::string>& offered) {
     return text;
 }
 
-// A basement's interior coverage beyond the page's list of its walls'.
-std::optional<Refusal> beyondTheList() {
-    if (opt(kInteriorCoverage) <= kInteriorCoverages) return std::nullopt;
-    const bool wood = opt(kWallMaterial) == kPermanentWood;
-    return Refusal{namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) +
-                       " is not an entry of the basement page's list of " + (wood ? "wood" : "concrete") +
-                       " walls' interior coverages, 1 to " +
-                       std::to_string(wood ? kInteriorCoverages - 1 : kInteriorCoverages),
-                   {kInteriorCoverage},
-                   {kWallMaterial}};
+// The state the page's slab coverage rule runs on when the page opens on
+// the model's walls.
+basement::SlabRuleState modelState() {
+    basement::SlabRuleState s;
+    s.concrete = !woodWalls();
+    s.woodFloor = woodWalls() && opt(kFloorMaterial) == kWoodFloor;
+    s.interior = indexOf(kInteriorCoverage);
+    s.exterior = indexOf(kExteriorCoverage);
+    s.placement = basement::insulationPlacement(s.interior, indexOf(kInteriorInsulation), s.exterior,
+                                                indexOf(kExteriorInsulation));
+    s.exteriorComposite = QEM001.QemRelFlg(kExteriorValue) != 0;
+    return s;
 }
 
-std::vector<Refusal> woodWallRefusals() {
-    std::vector<Refusal> refusals;
-    const std::string offered = " is not offered with " + heldChoiceNamed(kWallMaterial);
-    if (opt(kInteriorCoverage) == kFourthCoverage) {
-        refusals.push_back({namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) + offered +
-                                ", wood walls: no configuration of wood walls is insulated inside above grade only",
-                            {kInteriorCoverage},
-                            {kWallMaterial}});
+// The lists the page shows the walls' coverages in.
+int32_t interiorCoverageNames(const basement::SlabRuleState& s) {
+    return s.concrete ? kConcreteInteriorCoverageNames : kWoodCoverageNames;
+}
+int32_t exteriorCoverageNames(const basement::SlabRuleState& s) {
+    return s.concrete || s.woodFloor ? kWallCoverageNames : kWoodCoverageNames;
+}
+
+// The walls as a refusal names them.
+std::string wallsNamed(const basement::SlabRuleState& s) {
+    if (s.concrete) return "concrete walls";
+    return s.woodFloor ? "wood walls and floor" : "wood walls on a concrete floor";
+}
+
+// The insulated sides with their coverages: "inside \"1 - Full height\"
+// (QemOpt(21) = 2) only".
+std::string sidesNamed(const basement::SlabRuleState& s) {
+    const bool inside = (s.placement & kInside) != 0, outside = (s.placement & kOutside) != 0;
+    std::string sides;
+    if (inside) sides = "inside " + shownItem(interiorCoverageNames(s), kInteriorCoverage, s.interior);
+    if (outside) {
+        sides += std::string(inside ? " and " : "") + "outside " +
+                 shownItem(exteriorCoverageNames(s), kExteriorCoverage, s.exterior);
     }
-    if (opt(kFloorMaterial) != kWoodFloor && opt(kExteriorCoverage) == kFourthCoverage) {
-        refusals.push_back({heldChoiceNamed(kExteriorCoverage) + offered + " and " + heldChoiceNamed(kFloorMaterial) +
-                                ", wood walls on a concrete floor: no configuration of them is insulated outside "
-                                "below grade only",
-                            {kExteriorCoverage},
-                            {kWallMaterial, kFloorMaterial}});
-    }
-    return refusals;
+    return sides + (inside && outside ? "" : " only");
 }
 
-// The page's slab coverage rule over the model's concrete walls, as the
-// page runs it when it opens.
-struct RuleOverModel {
-    basement::SlabRuleState state;
-    basement::SlabRuleResult shown;
-};
-RuleOverModel concreteRuleOverModel(int interior, int exterior) {
-    RuleOverModel r;
-    r.state.placement = basement::insulationPlacement(interior, indexOf(kInteriorInsulation), exterior,
-                                                      indexOf(kExteriorInsulation));
-    r.state.interior = interior;
-    r.state.exterior = exterior;
-    r.state.exteriorComposite = QEM001.QemRelFlg(kExteriorValue) != 0;
-    r.shown = basement::applySlabRule(basement::BasementForm::Page, r.state);
-    return r;
-}
-
-// The exterior coverages the rule keeps beside the interior coverage
-// `interior`, both sides insulated.
-std::vector<std::string> exteriorsOfferedBeside(int interior) {
+// The exterior coverages the rule keeps beside the model's interior.
+std::vector<std::string> exteriorsOffered(const basement::SlabRuleState& model) {
     std::vector<std::string> offered;
     for (int exterior = 1; exterior <= kLastExteriorIndex; ++exterior) {
-        basement::SlabRuleState s;
-        s.placement = kBothSides;
-        s.interior = interior;
+        basement::SlabRuleState s = model;
         s.exterior = exterior;
         basement::applySlabRule(basement::BasementForm::Page, s);
-        if (s.exterior == exterior) offered.push_back(shownItem(kExteriorCoverageNames, kExteriorCoverage, exterior));
+        if (s.exterior != exterior) continue;
+        offered.push_back(shownItem(exteriorCoverageNames(model), kExteriorCoverage, exterior));
     }
     return offered;
 }
@@ -154,44 +161,140 @@ std::vector<std::pair<int32_t, std::string>> slabCoveragesOf(int32_t list) {
     return coverages;
 }
 
-std::vector<Refusal> concreteWallRefusals() {
-    const std::vector<int32_t> makers = {kInteriorInsulation, kExteriorInsulation, kWallMaterial};
-    const int interior = indexOf(kInteriorCoverage), exterior = indexOf(kExteriorCoverage);
-    const RuleOverModel rule = concreteRuleOverModel(interior, exterior);
-    if (rule.state.interior != interior || rule.state.exterior != exterior) {
-        return {{namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) + " with " +
-                     heldChoiceNamed(kExteriorCoverage) +
-                     " is not offered by the basement page to concrete walls insulated on both sides: inside \"" +
-                     listItemText(kInteriorCoverageNames, interior + 1) + "\" takes outside " +
-                     eitherOf(exteriorsOfferedBeside(interior)),
-                 {kInteriorCoverage, kExteriorCoverage},
-                 makers}};
+// The choices that make the walls' combination, named where the
+// description gives none of the coverages judged: the sides' insulations,
+// the walls' material and, under wood walls, the floor's.
+std::vector<int32_t> wallMakers() {
+    if (woodWalls()) return {kInteriorInsulation, kExteriorInsulation, kWallMaterial, kFloorMaterial};
+    return {kInteriorInsulation, kExteriorInsulation, kWallMaterial};
+}
+
+// A basement's interior coverage beyond the page's list of its walls'.
+std::optional<Refusal> beyondTheList() {
+    if (opt(kInteriorCoverage) <= kInteriorCoverages) return std::nullopt;
+    const bool wood = woodWalls();
+    return Refusal{namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) +
+                       " is not an entry of the basement page's list of " + (wood ? "wood" : "concrete") +
+                       " walls' interior coverages, 1 to " +
+                       std::to_string(wood ? kInteriorCoverages - 1 : kInteriorCoverages),
+                   {kInteriorCoverage},
+                   {kWallMaterial}};
+}
+
+// Walls given another material than the library record's or the default
+// house's, insulated inside by the choice they held, an insulation of the
+// other material's list: the walls would take the insulation of that place
+// in their own list, which neither the record nor the page gives them (the
+// page, given the other material, leaves the walls without insulation).
+std::optional<Refusal> insulationOfTheOtherWalls(const DescribedLines& lines, const int32_t* recordOptions) {
+    if ((recordOptions[kWallMaterial - 1] == kPermanentWood) == woodWalls()) return std::nullopt;
+    const int32_t choice = opt(kInteriorInsulation);
+    if ((modelState().placement & kInside) == 0 || choice < kFirstListedInsulation) return std::nullopt;
+    if (lines.options[kInteriorInsulation - 1] != 0 || lines.codes[kInteriorFramingCode - 1] != 0 ||
+        lines.reals[kInteriorValue - 1] != 0)
+        return std::nullopt;
+    const int32_t imperial = opt(kUnits) == kMetric ? 0 : 1;
+    const int32_t own = (woodWalls() ? kWoodInsulationNames : kConcreteInsulationNames) + imperial;
+    const int32_t other = (woodWalls() ? kConcreteInsulationNames : kWoodInsulationNames) + imperial;
+    const std::string walls = woodWalls() ? "wood walls" : "concrete walls";
+    const std::string held = woodWalls() ? "concrete walls" : "wood walls";
+    const std::string ownItem = listItemText(own, choice);
+    const std::string taken = ownItem.empty() ? walls + "' list does not hold"
+                                              : "is \"" + ownItem + "\" in " + walls + "' list";
+    return Refusal{heldChoiceNamed(kWallMaterial) + " with " + namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) +
+                       " keeps the interior insulation of the " + held +
+                       " the library record or the default house gives, QemOpt(22) = " + std::to_string(choice) +
+                       ", \"" + listItemText(other, choice) + "\" of " + held + "' list, which " + taken +
+                       " (the basement page, given " + walls + ", leaves them without interior insulation): give the " +
+                       walls + "' own insulation, QemOpt(22) (or their framing code QemCod(4) or value QemRel(107))",
+                   {kWallMaterial, kInteriorCoverage},
+                   {}};
+}
+
+std::vector<Refusal> woodCoveragesUnlisted() {
+    std::vector<Refusal> refusals;
+    const std::string offered = " is not offered with " + heldChoiceNamed(kWallMaterial);
+    if (opt(kInteriorCoverage) == kFourthCoverage) {
+        refusals.push_back({namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) + offered +
+                                ", wood walls: no configuration of wood walls is insulated inside above grade only",
+                            {kInteriorCoverage},
+                            {kWallMaterial}});
     }
-    // An uninsulated slab is in every list; none chosen yet (0 or -1, as
-    // the default house holds) passes, as it passes the forms' holds.
-    if (rule.shown.list == 0 || opt(kSlabCoverage) <= kUninsulatedSlab) return {};
+    if (opt(kFloorMaterial) != kWoodFloor && opt(kExteriorCoverage) == kFourthCoverage) {
+        refusals.push_back({heldChoiceNamed(kExteriorCoverage) + offered + " and " + heldChoiceNamed(kFloorMaterial) +
+                                ", wood walls on a concrete floor: no configuration of them is insulated outside "
+                                "below grade only",
+                            {kExteriorCoverage},
+                            {kWallMaterial, kFloorMaterial}});
+    }
+    return refusals;
+}
+
+// Wood walls insulated on both sides: the wood rule moves neither coverage
+// there, but the page answers a coverage chosen on one side of wood walls
+// by clearing the other's, so a user never makes them.
+Refusal woodWallsInsulatedOnBothSides() {
+    return {namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) + " with " + heldChoiceNamed(kExteriorCoverage) +
+                " is not offered by the basement page to wood walls insulated on both sides: it insulates wood walls "
+                "inside or outside, and no configuration of them is insulated on both sides",
+            {kInteriorCoverage, kExteriorCoverage},
+            wallMakers()};
+}
+
+// The exterior coverage of walls insulated outside that the rule moves: of
+// concrete walls insulated on both sides, beside their interior; of wood
+// walls on a wood floor, alone.
+Refusal exteriorTheRuleMoves(const basement::SlabRuleState& model) {
+    const std::string offered = eitherOf(exteriorsOffered(model));
+    if (model.placement == kBothSides) {
+        return {namedChoice(kInteriorCoverage, opt(kInteriorCoverage)) + " with " + heldChoiceNamed(kExteriorCoverage) +
+                    " is not offered by the basement page to " + wallsNamed(model) +
+                    " insulated on both sides: inside \"" +
+                    listItemText(interiorCoverageNames(model), model.interior + 1) + "\" takes outside " + offered,
+                {kInteriorCoverage, kExteriorCoverage},
+                wallMakers()};
+    }
+    return {heldChoiceNamed(kExteriorCoverage) + " is not offered by the basement page to " + wallsNamed(model) +
+                " insulated outside only: it takes outside " + offered,
+            {kExteriorCoverage},
+            wallMakers()};
+}
+
+// A slab coverage missing from the list the rule shows beside the walls'
+// insulation. An uninsulated slab is in every list; none chosen yet (0 or
+// -1, as the default house holds) passes, as it passes the forms' holds.
+std::optional<Refusal> slabTheRuleLacks(const basement::SlabRuleState& model, int32_t shownList) {
+    if (shownList == 0 || opt(kSlabCoverage) <= kUninsulatedSlab) return std::nullopt;
     std::vector<std::string> offered;
-    for (const auto& [code, item] : slabCoveragesOf(rule.shown.list)) {
-        if (code == opt(kSlabCoverage)) return {};
+    for (const auto& [code, item] : slabCoveragesOf(shownList)) {
+        if (code == opt(kSlabCoverage)) return std::nullopt;
         offered.push_back("\"" + item + "\" " + shownChoice(kSlabCoverage, code));
     }
-    const bool inside = (rule.state.placement & kInside) != 0, outside = (rule.state.placement & kOutside) != 0;
     std::vector<int32_t> judged = {kSlabCoverage};
-    std::string walls;
-    if (inside) {
-        walls = "inside " + shownItem(kInteriorCoverageNames, kInteriorCoverage, interior);
-        judged.push_back(kInteriorCoverage);
+    if ((model.placement & kInside) != 0) judged.push_back(kInteriorCoverage);
+    if ((model.placement & kOutside) != 0) judged.push_back(kExteriorCoverage);
+    return Refusal{heldChoiceNamed(kSlabCoverage) + " is not offered by the basement page over " + wallsNamed(model) +
+                       " insulated " + sidesNamed(model) + ": it offers " + eitherOf(offered),
+                   judged, wallMakers()};
+}
+
+std::vector<Refusal> refusalsOf(const DescribedLines& lines, const int32_t* recordOptions) {
+    if (std::optional<Refusal> beyond = beyondTheList()) return {*beyond};
+    std::vector<Refusal> refusals;
+    if (woodWalls()) refusals = woodCoveragesUnlisted();
+    if (std::optional<Refusal> other = insulationOfTheOtherWalls(lines, recordOptions)) refusals.push_back(*other);
+    const basement::SlabRuleState model = modelState();
+    if (woodWalls() && model.placement == kBothSides) refusals.push_back(woodWallsInsulatedOnBothSides());
+    // The rule moves an insulated interior only from wood walls' fourth
+    // coverage, judged above; the slab's list is then that of other walls.
+    basement::SlabRuleState moved = model;
+    const int32_t shownList = basement::applySlabRule(basement::BasementForm::Page, moved).list;
+    const bool inside = (model.placement & kInside) != 0, outside = (model.placement & kOutside) != 0;
+    if (outside && moved.exterior != model.exterior) refusals.push_back(exteriorTheRuleMoves(model));
+    else if (!(inside && moved.interior != model.interior)) {
+        if (std::optional<Refusal> slab = slabTheRuleLacks(model, shownList)) refusals.push_back(*slab);
     }
-    if (outside) {
-        walls += std::string(inside ? " and " : "") + "outside " +
-                 shownItem(kExteriorCoverageNames, kExteriorCoverage, exterior);
-        judged.push_back(kExteriorCoverage);
-    }
-    if (!(inside && outside)) walls += " only";
-    return {{heldChoiceNamed(kSlabCoverage) + " is not offered by the basement page over concrete walls insulated " +
-                 walls + ": it offers " + eitherOf(offered),
-             judged,
-             makers}};
+    return refusals;
 }
 
 // The refusal headed by the lines the description gives of the coverages
@@ -222,23 +325,21 @@ std::optional<std::string> namingItsLines(const Refusal& r, const int32_t* optio
 
 }  // namespace
 
-std::optional<std::string> basementCoverageRefusal(const int32_t* optionLines) {
+std::optional<std::string> basementCoverageRefusal(const DescribedLines& lines, const int32_t* recordOptions) {
     if (opt(kFoundation) < 1 || opt(kFoundation) > kLastBasement) return std::nullopt;
-    std::vector<Refusal> refusals;
-    if (std::optional<Refusal> beyond = beyondTheList()) refusals.push_back(*beyond);
-    else if (opt(kWallMaterial) == kPermanentWood) refusals = woodWallRefusals();
-    else refusals = concreteWallRefusals();
-    for (const Refusal& r : refusals)
-        if (std::optional<std::string> named = namingItsLines(r, optionLines)) return named;
+    for (const Refusal& r : refusalsOf(lines, recordOptions))
+        if (std::optional<std::string> named = namingItsLines(r, lines.options)) return named;
     return std::nullopt;
 }
 
 }  // namespace ovt::qem
 
-int32_t OvtQuickBasementCoverageRefusal(const int32_t* optionLines, char* text) {
-    std::string reason = ovt::qem::basementCoverageRefusal(optionLines).value_or(std::string());
-    const bool refused = !reason.empty();
-    reason.resize(kCoverageRefusalSize, ' ');
-    std::copy(reason.begin(), reason.end(), text);
-    return refused ? 1 : 0;
+int32_t OvtQuickBasementCoverageRefusal(const int32_t* optionLines, const int32_t* codeLines,
+                                        const int32_t* realLines, const int32_t* recordOptions, char* text,
+                                        const int32_t& capacity) {
+    const std::string reason =
+        ovt::qem::basementCoverageRefusal({optionLines, codeLines, realLines}, recordOptions).value_or(std::string());
+    const std::size_t written = std::min(reason.size(), std::size_t(std::max(capacity, 0)));
+    std::copy_n(reason.begin(), written, text);
+    return int32_t(reason.size());
 }

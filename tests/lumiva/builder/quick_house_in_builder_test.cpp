@@ -205,7 +205,10 @@ TEST_F(QuickHouseInBuilder, OpensAsDescribedAndOkMovesNoFigure) {
 // its insulation), the same exposed floor of its area alone and the same
 // garage of its size and place, and keep basement walls insulated inside
 // full height and outside part height over a strip under the slab, or
-// outside below grade over the whole slab on top, so OK moves no figure.
+// outside below grade over the whole slab on top, and wood walls insulated
+// inside full height over the whole wood floor, outside part height over
+// the whole concrete slab under, or outside below grade over a wood floor
+// beside an interior coverage without insulation, so OK moves no figure.
 TEST_F(QuickHouseInBuilder, TheEnvelopeDescribedIsWhatThePagesMakeOfTheSameChoices) {
     const Plan plans[] = {
         {"ENVELOPE", "QemOpt(36) = 41\nQemCod(3) = \"1221391120\"\nQemCod(1) = \"2401J91000\"\nQemRel(59) = 20\n",
@@ -219,6 +222,12 @@ TEST_F(QuickHouseInBuilder, TheEnvelopeDescribedIsWhatThePagesMakeOfTheSameChoic
          "QemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
         {"FULLBELOW", "QemOpt(36) = 41\nQemOpt(21) = 2\nQemOpt(22) = 5\nQemOpt(73) = 4\nQemOpt(74) = 7\n"
          "QemOpt(52) = 3\nQemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
+        {"WOODFLOOR", "QemOpt(36) = 41\nQemOpt(72) = 1\nQemOpt(69) = 1\nQemOpt(21) = 2\nQemOpt(22) = 5\n"
+         "QemOpt(52) = 3\nQemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
+        {"WOODOUTSIDE", "QemOpt(36) = 41\nQemOpt(72) = 1\nQemOpt(69) = 2\nQemOpt(21) = 1\nQemOpt(73) = 3\n"
+         "QemOpt(74) = 7\nQemOpt(52) = 5\nQemOpt(51) = 6\n", "Manitoba", "Winnipeg", 3},
+        {"WOODBELOW", "QemOpt(36) = 41\nQemOpt(72) = 1\nQemOpt(69) = 1\nQemOpt(21) = 2\nQemOpt(22) = 3\n"
+         "QemOpt(73) = 4\nQemOpt(74) = 7\n", "Manitoba", "Winnipeg", 3},
     };
     app->closeAllDocuments(true);
     for (const Plan& plan : plans) opensAsDescribed(plan);
