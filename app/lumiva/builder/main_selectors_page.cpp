@@ -22,6 +22,7 @@
 #include "app/shell/running_sheet.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/forms/page_ranges.h"
 #include "core/quickentry/storey_choices.h"
 #include "core/services/weather/weather_places.h"
@@ -47,8 +48,11 @@ constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
 constexpr int32_t kAlertOk = 10007;
 constexpr int kFirstWalkout = 2, kLastWalkout = 5;
 // QemOpt(27), the ceiling type; its mark QemOptFlg(27) is 1 when the user
-// picked it.
+// picked it. The list shows the eleven types of core list 541, and after
+// them, while the house holds them, the ceilings of Geometry Details.
 constexpr int32_t kCeilingTypeElement = 27;
+constexpr int kListedCeilingTypes = 11;
+constexpr int kAllSlopedIndex = qem::kAllSlopedCeilings - 1, kFromDetailsIndex = qem::kCeilingsFromDetails - 1;
 
 bool isWalkout(int foundation) { return foundation >= kFirstWalkout && foundation <= kLastWalkout; }
 
@@ -175,7 +179,9 @@ void CQEMPG1::LoadFromModel() {
     foundation_ = m.QemOpt(7) - 1;
     orientation_ = m.QemOpt(9) - 1;
     city_ = m.QemOpt(26) - 1;
-    ceiling_ = m.QemOpt(27) - 1;
+    // Areas of Geometry Details that a geometry reset cleared show as the
+    // all-flat house they build.
+    ceiling_ = qem::builtCeilingType() - 1;
     station_ = m.QemOpt(36);
     glass_ = m.QemOpt(37) - 1;
 }
@@ -290,6 +296,7 @@ bool CQEMPG1::onSetActive() {
     foundationAtActivation_ = QEM001.QemOpt(7);
     onRegion();
     showGlassList();
+    showCeilingList();
     updateData(false);
     onGlass();
     onOrientation();
@@ -316,6 +323,19 @@ void CQEMPG1::showGlassList() {
         if (glass->count() > 7) glass->removeItem(7);
         glass_ = rememberedGlass_;
         glass->setEnabled(true);
+    }
+}
+
+// Ceiling areas typed in Geometry Details keep an entry of their own while
+// the house holds them, so that leaving the page keeps them; it stays as
+// long as the page is shown, for the user to pick them again after another
+// type.
+void CQEMPG1::showCeilingList() {
+    auto* ceiling = controlAs<QComboBox>(kCeiling);
+    if (ceiling_ == kFromDetailsIndex) {
+        if (ceiling->count() == kListedCeilingTypes) ceiling->addItem(ui::loadText(kCeilingsFromDetailsString));
+    } else if (ceiling->count() > kListedCeilingTypes) {
+        ceiling->removeItem(kFromDetailsIndex);
     }
 }
 
@@ -428,7 +448,7 @@ void CQEMPG1::onFloors() {
     auto* ceiling = controlAs<QComboBox>(kCeiling);
     if (isHalfStorey(index)) {
         const QScopedValueRollback hush(quiet_, true);
-        ceiling->setCurrentIndex(ceiling->count() - 1);
+        ceiling->setCurrentIndex(kAllSlopedIndex);
         ceiling->setEnabled(false);
         QEM001.QemOptFlg(kCeilingTypeElement) = 0;
         onCeiling();

@@ -216,11 +216,17 @@ TEST_F(MainSelectors, RegionAndCityNamesKeepTheirAccentsInFrench) {
     app->frame()->SwitchToEnglish();
 }
 
+// The page on ceiling areas typed in Geometry Details, whose ceiling type
+// shows them.
 TEST_F(MainSelectors, ScreenshotsInBothLanguages) {
+    QEM001.QemOpt(27) = 12;
+    QEM001.QemRel(57) = 80.0f;
+    QEM001.QemRel(58) = 40.0f;
     inBothLanguages([&](const char* language) {
         sheet.reset();
         CQEMPG1* page = host<CQEMPG1>();
         EXPECT_FALSE(page->controlAs<QLabel>(sel::kFloorsPicture)->pixmap().isNull());
+        EXPECT_EQ(page->controlAs<QComboBox>(sel::kCeiling)->currentText(), ui::loadText(sel::kCeilingsFromDetailsString));
         shoot(sheet.get(), lumiva::kMainSelectorsTemplate, language);
     });
 }
