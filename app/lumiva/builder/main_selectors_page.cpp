@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/model_units.h"
@@ -63,6 +64,17 @@ bool walkoutDimensionsUnset() {
     float sum = 0;
     for (std::size_t k = 230; k <= 239; ++k) sum += QEM001.QemRel(k);
     return sum < 1.0f;
+}
+
+// The glass allocation (list index) that customised windows replace, as
+// the core kept it with the window package (QemOpt(59)) when they were
+// customised: a house saved while they were held "See window details" in
+// QemOpt(37) instead, which the data fix made the first allocation.
+std::optional<int> customisedWindowsAllocation() {
+    constexpr int kListedAllocations = 7;
+    const int32_t kept = QEM001.QemOpt(59);
+    if (QEM001.QemOptFlg(1) == 0 || kept < 1 || kept > kListedAllocations) return std::nullopt;
+    return kept - 1;
 }
 
 int32_t bitmapAt(std::span<const int32_t> table, int index) {
@@ -201,7 +213,7 @@ void CQEMPG1::StoreToModel() {
     m.QemOpt(26) = city_ + 1;
     m.QemOpt(27) = ceiling_ + 1;
     m.QemOpt(36) = station_;
-    m.QemOpt(37) = glass_ + 1;
+    m.QemOpt(37) = glassAllocation();
     if (!isWalkout(foundation_)) {
         m.QemOpt(81) = 0;
         m.QemOpt(82) = 0;
@@ -218,6 +230,12 @@ bool CQEMPG1::CommitPage() {
 void CQEMPG1::rememberGlass(int index) {
     if (index != kSeeWindowDetails) rememberedGlass_ = index;
 }
+
+// "See window details" is no allocation of the house's: the generator
+// builds customised windows from their table, and the data fix would make
+// a stored 9 the first allocation, which the house would then be built
+// with once its windows are no longer customised.
+int32_t CQEMPG1::glassAllocation() const { return (glass_ == kSeeWindowDetails ? rememberedGlass_ : glass_) + 1; }
 
 bool CQEMPG1::onInitDialog() {
     const QScopedValueRollback hush(quiet_, true);
@@ -246,7 +264,7 @@ bool CQEMPG1::onInitDialog() {
     onGlass();
     onCeiling();
     onOrientation();
-    rememberGlass(glass_);
+    rememberGlass(customisedWindowsAllocation().value_or(glass_));
     on(ui::ControlEvent::SelectionChange, kRegion, [this] { if (!quiet_) onRegion(); });
     on(ui::ControlEvent::SelectionChange, kUnits, [this] { if (!quiet_) onUnits(); });
     on(ui::ControlEvent::SelectionChange, kFoundation, [this] { if (!quiet_) onFoundation(); });

@@ -61,7 +61,9 @@ public:
     int32_t regionNumber() const { return region_ + 1; }
     int32_t cityNumber() const { return city_ + 1; }
     int32_t yearBuilt() const { return year_; }
-    int glassIndex() const { return glass_; }
+    // The glass allocation the house keeps: the one shown, or while the
+    // windows are customised the one their details replace.
+    int32_t glassAllocation() const;
     void rememberGlass(int index);
 
 protected:

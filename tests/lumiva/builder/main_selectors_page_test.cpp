@@ -156,6 +156,11 @@ TEST_F(MainSelectors, TheChangeCheckAnswers) {
     EXPECT_EQ(std::count(quickEntry.begin(), quickEntry.end(), 37), 2);
 }
 
+// Customised windows show "See window details", and the house keeps the
+// allocation they replace, which comes back when they are no longer
+// customised; a house saved with them before holds it where the core kept
+// it with the window package (QemOpt(59)), its QemOpt(37) made the first
+// allocation by the data fix.
 TEST_F(MainSelectors, CustomisedWindowsShowSeeWindowDetails) {
     QEM001.QemOpt(37) = 4;
     CQEMPG1* page = host<CQEMPG1>();
@@ -169,12 +174,23 @@ TEST_F(MainSelectors, CustomisedWindowsShowSeeWindowDetails) {
     EXPECT_EQ(glass->currentText(), "See window details");
     EXPECT_FALSE(glass->isEnabled());
     ASSERT_TRUE(page->onKillActive());
-    EXPECT_EQ(QEM001.QemOpt(37), 9);
+    EXPECT_EQ(QEM001.QemOpt(37), 4) << "the allocation the details replace";
     QEM001.QemOptFlg(1) = 0;
     page->onSetActive();
     EXPECT_EQ(glass->count(), 7);
     EXPECT_EQ(glass->currentIndex(), 3) << "the remembered allocation";
     EXPECT_TRUE(glass->isEnabled());
+
+    sheet.reset();
+    QEM001.QemOptFlg(1) = 1;
+    QEM001.QemOpt(37) = 1;
+    QEM001.QemOpt(59) = 4;
+    page = host<CQEMPG1>();
+    ASSERT_TRUE(page->onKillActive());
+    EXPECT_EQ(QEM001.QemOpt(37), 4);
+    QEM001.QemOptFlg(1) = 0;
+    page->onSetActive();
+    EXPECT_EQ(page->controlAs<QComboBox>(sel::kGlass)->currentIndex(), 3);
 }
 
 TEST_F(MainSelectors, EveryChoiceHasItsPictureInBothLanguages) {
