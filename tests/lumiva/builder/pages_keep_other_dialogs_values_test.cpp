@@ -1,8 +1,8 @@
 // Build House's pages opened on values that another dialog set, or that a
 // description gave within the pages' lists: the sample house, and houses
 // after Geometry Details, Window Details, Door Details, Outside Dimensions
-// and the composite calculators of Building Envelope and of the foundation
-// page, every tab visited and the builder left with OK, in English and in
+// and the composite calculators of Building Envelope and of the basement,
+// crawl-space and slab pages, every tab visited and the builder left with OK, in English and in
 // French. No stored choice moves, and neither do the figures of the saved
 // house; customised windows keep the glass allocation they replace for the
 // day they are restored.
@@ -29,9 +29,12 @@
 #include "app/lumiva/envelope/window_details_dlg.h"
 #include "app/lumiva/foundation/basement_editor.h"
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
+#include "app/lumiva/foundation/crawl_editor.h"
+#include "app/lumiva/foundation/slab_group.h"
 #include "app/shell/selector_alert.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
+#include "host/sudbury_walkout.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/saved_house_fixture.h"
 #include "lumiva/host_costs.h"
@@ -161,12 +164,14 @@ struct Case {
 };
 
 // The marks of customised windows and doors, of a footprint given by its
-// perimeter and area, and of composite values.
+// perimeter and area, of a walkout's measured plan, and of composite values.
 bool customisedWindows() { return QEM001.QemOptFlg(1) == 1; }
 bool customisedDoors() { return QEM001.QemOptFlg(2) == 1; }
 bool perimeterAndArea() { return QEM001.QemOpt(80) == 1; }
+bool measuredWalkout() { return QEM001.QemOpt(84) == 1; }
 bool compositeFlatCeiling() { return QEM001.QemRelFlg(104) == 1; }
-bool compositeBasementWalls() { return QEM001.QemRelFlg(107) == 1; }
+bool compositeFoundationWalls() { return QEM001.QemRelFlg(107) == 1; }
+bool compositeSlab() { return QEM001.QemRelFlg(71) == 1; }
 bool typedCeilingAreas() { return QEM001.QemOpt(27) == 12 && QEM001.QemRel(57) == 80.0f; }
 bool recordApplied() { return QEM001.QemOpt(63) == 1 && QEM001.QemOpt(2) == 1990; }
 bool listedChoices() {
@@ -237,13 +242,28 @@ TEST_F(PagesKeepOtherDialogsValues, EveryTabVisitedAndOkMovesNoChoiceAndNoFigure
                            d.setControlText(lumiva::dimensions::kArea, QStringLiteral("88"));
                        }),
          perimeterAndArea},
+        {"a walkout's measured plan in Outside Dimensions",
+         std::string(kSudburyWalkout) + kSudburyWalkoutShape + "QemRel(230) = 12\nQemRel(231) = 9\n",
+         throughDialog(Sheet::kMainSelectorsTab, lumiva::selectors::kDimensions, lumiva::kShapeDimensionsTemplate,
+                       [](ui::Dialog& d) {
+                           d.controlAs<QAbstractButton>(lumiva::dimensions::kMeasured)->click();
+                           d.setControlText(lumiva::dimensions::kPerimeter, QStringLiteral("36"));
+                           d.setControlText(lumiva::dimensions::kArea, QStringLiteral("80"));
+                       }),
+         measuredWalkout},
         {"Building Envelope's composite flat ceiling", kOttawa,
          throughDialog(kEnvelopeTab, kFlatCeilingDetails, lumiva::kCompositeRsiTemplate, twoSections),
          compositeFlatCeiling},
         {"the basement page's composite walls", kOttawa,
          throughDialog(Sheet::kFoundationTab, lumiva::basement::kInteriorDetails, lumiva::kCompositeRsiTemplate,
                        twoSections),
-         compositeBasementWalls},
+         compositeFoundationWalls},
+        {"the crawl-space page's composite walls", kOttawa + "QemOpt(7) = 8\nQemOpt(21) = 4\nQemOpt(22) = 4\n",
+         throughDialog(Sheet::kFoundationTab, lumiva::crawl::kWallDetails, lumiva::kCompositeRsiTemplate, twoSections),
+         compositeFoundationWalls},
+        {"the slab page's composite slab", kOttawa + "QemOpt(7) = 10\nQemOpt(52) = 2\nQemOpt(51) = 4\n",
+         throughDialog(Sheet::kFoundationTab, lumiva::slab::kDetails, lumiva::kCompositeRsiTemplate, twoSections),
+         compositeSlab},
         {"Project ID's last ownership and vermiculite answer, a flat roof and a scissor truss", kOttawa +
          "QemOpt(153) = 4\nQemOpt(161) = 2\nQemOpt(15) = 5\nQemOpt(27) = 6\nQemOpt(39) = 6\n", nullptr, listedChoices},
     };
