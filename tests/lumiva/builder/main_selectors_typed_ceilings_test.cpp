@@ -24,7 +24,6 @@
 #include "app/lumiva/builder/geometry_details_dlg.h"
 #include "app/lumiva/builder/main_selectors_page.h"
 #include "app/lumiva/builder/outside_dimensions_dlg.h"
-#include "app/shell/selector_alert.h"
 #include "core/records/qem001.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/builder/saved_house_fixture.h"
@@ -38,7 +37,6 @@ namespace {
 
 using Sheet = lumiva::CQEMSHT;
 namespace sel = lumiva::selectors;
-constexpr int32_t kChangeAlertTemplate = 377;
 // The Ceiling Type list: "All flat", "50% flat", "All sloped" and the areas
 // of Geometry Details; the # of Floors list's one storey and storey and a half.
 constexpr int kAllFlat = 0, kHalfFlat = 5, kAllSloped = 10, kFromDetails = 11, kListedTypes = 11;
@@ -65,29 +63,10 @@ struct TypedAreas {
 
 TypedAreas heldAreas() { return {QEM001.QemRel(57), QEM001.QemRel(58)}; }
 
-using Act = std::function<void(Sheet&, DialogDriver&)>;
+using Act = BuilderAct;
 
 class TypedCeilings : public SavedHousePages {
 protected:
-    // Build House on `house` opened: `act` on the sheet, a change alert
-    // answered Geometry, OK; Ctrl+S.
-    void build(const std::filesystem::path& house, const Act& act) {
-        open(house);
-        DialogDriver driver;
-        driver.whenOpens(shownTemplate(kChangeAlertTemplate),
-                         [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
-        driver.whenSheetOpens([&](ui::PropertySheet& s) {
-            auto& sheet = dynamic_cast<Sheet&>(s);
-            act(sheet, driver);
-            if (sheet.pressOK()) return;
-            ADD_FAILURE() << "OK refused: " << lastBox();
-            sheet.pressCancel();
-        });
-        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
-        EXPECT_EQ(driver.sheetsOpened(), 1);
-        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-    }
-
     // Envelope Check's Geometry Details: the flat and sloped ceiling areas
     // typed, OK (a roof the sloped ceilings lack is the record's, with a box
     // that says so).
@@ -111,7 +90,7 @@ protected:
     std::filesystem::path typed(const std::string& name, const std::string& lines, const TypedAreas& areas) {
         const std::filesystem::path house = made(name, lines);
         if (lines.find("QemOpt(27) = 12") == std::string::npos)
-            build(house, [&areas](Sheet& s, DialogDriver& d) { typeCeilingAreas(s, d, areas); });
+            buildAndSave(house, [&areas](Sheet& s, DialogDriver& d) { typeCeilingAreas(s, d, areas); });
         open(house);
         EXPECT_EQ(QEM001.QemOpt(27), kAreasTyped);
         EXPECT_EQ(heldAreas(), areas);
@@ -144,7 +123,7 @@ TEST_F(TypedCeilings, LeavingMainSelectorsKeepsTheTypedAreas) {
             for (const bool byTab : {false, true, false, true}) {
                 SCOPED_TRACE(byTab ? "another tab" : "OK");
                 QString shown;
-                build(house, [&](Sheet& sheet, DialogDriver&) {
+                buildAndSave(house, [&](Sheet& sheet, DialogDriver&) {
                     shown = ceilingType(sheet)->currentText();
                     EXPECT_EQ(ceilingType(sheet)->currentIndex(), kFromDetails);
                     if (byTab) EXPECT_TRUE(sheet.setActivePage(Sheet::kEnvelopeCheckTab)) << lastBox();
@@ -164,13 +143,13 @@ TEST_F(TypedCeilings, LeavingMainSelectorsKeepsTheTypedAreas) {
 TEST_F(TypedCeilings, ATypePickedReplacesTheTypedAreas) {
     inBothLanguages([&](const char* language) {
         const std::filesystem::path house = typed(std::string("PICKED-") + language, kKamloops, {80.0f, 40.0f});
-        build(house, [](Sheet& sheet, DialogDriver&) { ceilingType(sheet)->setCurrentIndex(kHalfFlat); });
+        buildAndSave(house, [](Sheet& sheet, DialogDriver&) { ceilingType(sheet)->setCurrentIndex(kHalfFlat); });
         open(house);
         EXPECT_EQ(QEM001.QemOpt(27), kHalfFlat + 1);
         EXPECT_EQ(hostResults(house),
                   hostResults(made(std::string("PICKED-ANEW-") + language, kKamloops + "QemOpt(27) = 6\n")));
         int listed = 0;
-        build(house, [&listed](Sheet& sheet, DialogDriver&) {
+        buildAndSave(house, [&listed](Sheet& sheet, DialogDriver&) {
             listed = ceilingType(sheet)->count();
             EXPECT_EQ(ceilingType(sheet)->currentIndex(), kHalfFlat);
         });
@@ -186,7 +165,7 @@ TEST_F(TypedCeilings, TheTypedAreasPickedAgainAfterAHalfStorey) {
         const TypedAreas areas{80.0f, 40.0f};
         const std::filesystem::path house = typed(std::string("AGAIN-") + language, kKamloops, areas);
         const std::array<float, 7> figures = hostResults(house);
-        build(house, [](Sheet& sheet, DialogDriver&) {
+        buildAndSave(house, [](Sheet& sheet, DialogDriver&) {
             QComboBox* ceiling = ceilingType(sheet);
             select(sheet.mainSelectors(), sel::kFloors, kStoreyAndAHalf);
             EXPECT_EQ(ceiling->currentIndex(), kAllSloped);
@@ -210,7 +189,7 @@ TEST_F(TypedCeilings, TheTypedAreasPickedAgainAfterAHalfStorey) {
 TEST_F(TypedCeilings, ANewFootprintGivesTheAllFlatHouseMadeAnew) {
     inBothLanguages([&](const char* language) {
         const std::filesystem::path house = typed(std::string("FOOTPRINT-") + language, kKamloops, {80.0f, 40.0f});
-        build(house, [](Sheet& sheet, DialogDriver& driver) {
+        buildAndSave(house, [](Sheet& sheet, DialogDriver& driver) {
             driver.whenOpens(shownTemplate(lumiva::kOutsideDimensionsTemplate), [](ui::Dialog& d) {
                 d.setControlText(lumiva::dimensions::kWidth, QStringLiteral("11"));
                 d.controlAs<QPushButton>(ui::kIdOk)->click();
@@ -220,7 +199,7 @@ TEST_F(TypedCeilings, ANewFootprintGivesTheAllFlatHouseMadeAnew) {
         EXPECT_EQ(hostResults(house),
                   hostResults(made(std::string("FOOTPRINT-ANEW-") + language, kKamloops + "QemRel(1) = 11\n")));
         int listed = 0, shown = -1;
-        build(house, [&](Sheet& sheet, DialogDriver&) {
+        buildAndSave(house, [&](Sheet& sheet, DialogDriver&) {
             listed = ceilingType(sheet)->count();
             shown = ceilingType(sheet)->currentIndex();
         });

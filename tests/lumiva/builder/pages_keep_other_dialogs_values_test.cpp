@@ -31,7 +31,6 @@
 #include "app/lumiva/foundation/composite_rsi_dlg.h"
 #include "app/lumiva/foundation/crawl_editor.h"
 #include "app/lumiva/foundation/slab_group.h"
-#include "app/shell/selector_alert.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
 #include "host/sudbury_walkout.h"
@@ -45,7 +44,6 @@ namespace ovt::testing::other_dialogs {
 namespace {
 
 using Sheet = lumiva::CQEMSHT;
-constexpr int32_t kChangeAlertTemplate = 377;
 constexpr int kEnvelopeTab = 2;
 constexpr int kFlatCeilingDetails = 1683;  // Building Envelope
 // The composite calculator's first two sections: share and value.
@@ -98,7 +96,7 @@ std::string moved(const Kept& before, const Kept& after) {
     return out.str();
 }
 
-using Act = std::function<void(Sheet&, DialogDriver&)>;
+using Act = BuilderAct;
 
 // The page `tab`'s button `button` opens the dialog `dialogTemplate`, on
 // which `act` types, then OK.
@@ -181,25 +179,6 @@ bool listedChoices() {
 
 class PagesKeepOtherDialogsValues : public SavedHousePages {
 protected:
-    // Build House on `house` opened: `act`, a change alert answered
-    // Geometry, OK; Ctrl+S.
-    void build(const std::filesystem::path& house, const Act& act) {
-        open(house);
-        DialogDriver driver;
-        driver.whenOpens(shownTemplate(kChangeAlertTemplate),
-                         [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
-        driver.whenSheetOpens([&](ui::PropertySheet& s) {
-            auto& sheet = dynamic_cast<Sheet&>(s);
-            act(sheet, driver);
-            if (sheet.pressOK()) return;
-            ADD_FAILURE() << "OK refused: " << lastBox();
-            sheet.pressCancel();
-        });
-        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
-        EXPECT_EQ(driver.sheetsOpened(), 1);
-        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
-    }
-
     Kept kept(const std::filesystem::path& house) {
         open(house);
         return {QEM001, QEM002, hostResults(house)};
@@ -272,7 +251,7 @@ TEST_F(PagesKeepOtherDialogsValues, EveryTabVisitedAndOkMovesNoChoiceAndNoFigure
         inBothLanguages([&](const char* language) {
             SCOPED_TRACE(language);
             const std::filesystem::path house = houseOf(c, std::string("OTHER-") + language);
-            build(house, [&c](Sheet& sheet, DialogDriver& driver) {
+            buildAndSave(house, [&c](Sheet& sheet, DialogDriver& driver) {
                 if (c.first) c.first(sheet, driver);
                 everyTab(sheet, driver);
                 if (c.set) c.set(sheet, driver);
@@ -280,7 +259,7 @@ TEST_F(PagesKeepOtherDialogsValues, EveryTabVisitedAndOkMovesNoChoiceAndNoFigure
             const Kept before = kept(house);
             EXPECT_TRUE(c.holds());
             EXPECT_GT(before.figures[6], 0.0f);
-            build(house, everyTab);
+            buildAndSave(house, everyTab);
             const Kept after = kept(house);
             EXPECT_EQ(moved(before, after), "");
             EXPECT_EQ(after.figures, before.figures);
@@ -299,13 +278,13 @@ TEST_F(PagesKeepOtherDialogsValues, WindowsCustomisedAndRestoredKeepTheGlassAllo
         SCOPED_TRACE(language);
         const std::filesystem::path house =
             made(std::string("RESTORED-") + language, kOttawa + "QemOpt(37) = 2\n");
-        build(house, everyTab);
+        buildAndSave(house, everyTab);
         const Kept original = kept(house);
-        build(house, windowDetails(addWindowRow));
-        build(house, everyTab);
+        buildAndSave(house, windowDetails(addWindowRow));
+        buildAndSave(house, everyTab);
         open(house);
         EXPECT_TRUE(customisedWindows());
-        build(house, [](Sheet& sheet, DialogDriver& driver) {
+        buildAndSave(house, [](Sheet& sheet, DialogDriver& driver) {
             windowDetails([](ui::Dialog& d) { d.controlAs<QPushButton>(kRestoreWindowDefaults)->click(); })(sheet,
                                                                                                                driver);
             everyTab(sheet, driver);
