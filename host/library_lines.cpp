@@ -1,5 +1,6 @@
 #include "host/library_lines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
@@ -34,6 +35,13 @@ std::string refusedLine(const QuickAssignment& line, int32_t units) {
     }
     if (line.name == "LibOpt") {
         const int32_t value = std::get<int32_t>(line.value);
+        if (const std::optional<structlib::HeldRoofTypes> roofs = structlib::recordRoofTypes(element, units)) {
+            if (std::find(roofs->types.begin(), roofs->types.end(), value) != roofs->types.end()) return {};
+            std::string offered;
+            for (const int32_t type : roofs->types) offered += (offered.empty() ? "" : ", ") + std::to_string(type);
+            return named + std::to_string(value) + " is not a roof type the library record form offers for " +
+                   roofs->name + ": " + offered;
+        }
         const std::optional<structlib::HeldChoice> held = structlib::recordChoiceHold(element, units);
         if (!held || (value >= held->low && value <= held->high)) return {};
         return named + std::to_string(value) + " is outside the list the library record form holds " + held->name +

@@ -102,4 +102,19 @@ std::optional<HeldChoice> recordChoiceHold(int32_t element, int32_t units) {
     return std::nullopt;
 }
 
+std::optional<HeldRoofTypes> recordRoofTypes(int32_t element, int32_t units) {
+    constexpr int32_t kFlatRoofElement = 3, kSlopedRoofElement = 5;
+    const CLibRecord record = recordOfChoices();
+    const auto offered = [&](const int32_t& member, int32_t (*roofType)(int32_t)) {
+        const Numbered held = numbered(record, &member);
+        const IntegerBounds bounds = integerBounds(record, held.n, held.name, units);
+        HeldRoofTypes roofs{std::string(held.name.name), {}};
+        for (int32_t v = bounds.low; v <= bounds.high; ++v) roofs.types.push_back(roofType(v));
+        return roofs;
+    };
+    if (element == kFlatRoofElement) return offered(record.FlatCeilingRoofType, flatRoofType);
+    if (element == kSlopedRoofElement) return offered(record.SlopedCeilingRoofType, slopedRoofType);
+    return std::nullopt;
+}
+
 }  // namespace ovt::structlib

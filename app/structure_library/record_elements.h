@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/structure_library/library_record.h"
 #include "core/quickentry/form_ranges.h"
@@ -128,5 +129,15 @@ struct HeldChoice {
     int32_t low, high;
 };
 std::optional<HeldChoice> recordChoiceHold(int32_t element, int32_t units);
+
+// The roof types LibOpt(3), the flat ceiling's, and LibOpt(5), the sloped
+// ceilings', may hold: those of the positions the form offers each ceiling
+// (the roofs of list 468 the other ceiling has left out), with the member's
+// name; none for another element.
+struct HeldRoofTypes {
+    std::string name;
+    std::vector<int32_t> types;
+};
+std::optional<HeldRoofTypes> recordRoofTypes(int32_t element, int32_t units);
 
 }  // namespace ovt::structlib

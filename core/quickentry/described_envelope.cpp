@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/described_pages.h"
 #include "core/quickentry/model_conventions.h"
+#include "core/quickentry/model_holds.h"
 #include "core/quickentry/quick_entry_operations.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -95,16 +97,18 @@ std::optional<Entry> ceilingValueEntry(int32_t roof) {
 }
 
 // The ceiling type QemOpt(27) leaves out the flat ceilings (all sloped,
-// 11, but for a half storey's attic) or the sloped ones (all flat, 1).
-constexpr int32_t kCeilingType = 27, kAllFlat = 1, kAllSloped = 11;
+// but for a half storey's attic, or areas of Geometry Details without a
+// flat one) or the sloped ones (all flat).
+constexpr int32_t kCeilingType = 27;
 std::string ceilingsOfType(const char* without) {
-    return "the ceiling type QemOpt(27) = " + std::to_string(opt(kCeilingType).get()) + " has no " + without;
+    const std::string areas = opt(kCeilingType) == kCeilingsFromDetails
+                                  ? " with the flat ceiling area QemRel(57) = " + shownNumber(QEM001.QemRel(57))
+                                  : std::string();
+    return "the ceiling type QemOpt(27) = " + std::to_string(opt(kCeilingType).get()) + areas + " has no " + without;
 }
-std::string flatLeftOut() {
-    return opt(kCeilingType) == kAllSloped && !halfStoreyChosen() ? ceilingsOfType("flat ceiling") : std::string();
-}
+std::string flatLeftOut() { return flatCeilingInUse() ? std::string() : ceilingsOfType("flat ceiling"); }
 std::string slopedLeftOut() {
-    return opt(kCeilingType) == kAllFlat ? ceilingsOfType("sloped ceilings") : std::string();
+    return opt(kCeilingType) == kAllFlatCeilings ? ceilingsOfType("sloped ceilings") : std::string();
 }
 std::string present() { return {}; }
 

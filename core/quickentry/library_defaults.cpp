@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/crawl_space_floor.h"
 #include "core/quickentry/equipment_reactions.h"
 #include "core/quickentry/foundation_kinds.h"
@@ -42,6 +43,11 @@ R4& rel(int32_t n) { return QEM001.QemRel(n); }
 int32_t libOpt(int32_t n) { return LIBREC1.LibOpt(n); }
 int32_t libFnd(int32_t c, int32_t j) { return LIBREC1.LibFnd(c, j); }
 Chars<10>& libCode(int32_t k) { return LIBREC2.LIBSTR(k); }
+
+// The model's code LIBSTR(k) is copied to, where the record gives one.
+void takeLibraryCode(int32_t k) {
+    if (const int32_t m = qem::libraryCodeModelCode(k); m != 0) QEM002.QemCod(m) = libCode(k);
+}
 
 enum class Kind { None, Temperature, Resistance };
 
@@ -111,7 +117,7 @@ WorkingCopy workingCopy() {
 void applyFlatCeiling(const WorkingCopy& w) {
     opt(15) = libOpt(3);
     opt(16) = libOpt(4);
-    if (libOpt(4) == 2) libCode(1).assign(qem::kNoCode);
+    if (libOpt(4) == 2) libCode(qem::kFlatCeilingLibraryCode).assign(qem::kNoCode);
     rel(104) = w.W[4];
     rel(120) = w.W[5];
     rel(121) = w.W[6];
@@ -120,14 +126,14 @@ void applyFlatCeiling(const WorkingCopy& w) {
 void applySlopedCeiling(const WorkingCopy& w) {
     opt(39) = libOpt(5);
     opt(40) = libOpt(6);
-    if (libOpt(6) == 2) libCode(2).assign(qem::kNoCode);
+    if (libOpt(6) == 2) libCode(qem::kSlopedCeilingLibraryCode).assign(qem::kNoCode);
     rel(105) = w.W[7];
     rel(122) = w.W[8];
     rel(123) = w.W[9];
 }
 
 void applyCeilings(const WorkingCopy& w) {
-    if (opt(27) >= 12 && !qem::halfStoreyChosen()) opt(27) = rel(57) + rel(58) >= 0.2f ? 12 : 1;
+    if (!qem::halfStoreyChosen()) opt(27) = qem::builtCeilingType();
     // The flat ceiling is the record's whatever the ceiling type: a half
     // storey's attic has one above its sloped ceilings, and the one all
     // sloped ceilings leave out is what a later change of the ceiling type
@@ -303,11 +309,10 @@ void applyRecord(int32_t function) {
     // new record's) leaves the model's.
     if (W[52] > kLeastGivenLength) rel(131) = W[52];
     for (int32_t k = 1; k <= qem::kCopiedLibraryCodes; ++k) {
-        const int32_t m = qem::libraryCodeModelCode(k);
         // The record's code for that place is its crawl-space slab's: a
         // crawl space keeps the floor above it of its own column.
-        if (m == kFloorAboveCode && crawlSpace(opt(7))) continue;
-        if (m != 0) QEM002.QemCod(m) = libCode(k);
+        if (qem::libraryCodeModelCode(k) == kFloorAboveCode && crawlSpace(opt(7))) continue;
+        takeLibraryCode(k);
     }
     qem::takeSharedFoundationLength();
     applySystems(w);
@@ -328,7 +333,7 @@ void applyRecord(int32_t function) {
 // but that has no roof type.
 void fillMissingRoofs() {
     WorkingCopy w = workingCopy();
-    if (opt(27) != 12) return;
+    if (opt(27) != qem::kCeilingsFromDetails) return;
     int32_t message = 0;
     if (opt(15) < 2 && rel(57) > 0.1f) {
         applyFlatCeiling(w);
@@ -388,10 +393,8 @@ bool badCode(int32_t k) {
 bool qem::libraryRecordGiven() { return libOpt(1) > 0; }
 
 void qem::giveCalledCeilingsRoofs() {
-    const CalledCeilings called = calledCeilings();
-    // A half storey's attic has a flat ceiling whatever the ceiling type.
-    const bool flat = (called.flat || halfStoreyChosen()) && noRoofType(kFlatCeilingSlots);
-    const bool sloped = called.sloped && noRoofType(kSlopedCeilingSlots);
+    const bool flat = flatCeilingInUse() && noRoofType(kFlatCeilingSlots);
+    const bool sloped = calledCeilings().sloped && noRoofType(kSlopedCeilingSlots);
     if (!flat && !sloped) return;
     if (!libraryRecordGiven()) {
         if (flat) firstRoofKeepingCode(kFlatCeilingSlots, kFirstFlatRoof);
@@ -404,7 +407,7 @@ void qem::giveCalledCeilingsRoofs() {
         // The code of a code entry is the record's insulation, not the code
         // the ceiling held while out of use (houses saved all sloped hold
         // the default house's attic there).
-        if (libOpt(4) == kCodeEntryInsulation) QEM002.QemCod(1) = libCode(1);
+        if (libOpt(4) == kCodeEntryInsulation) takeLibraryCode(qem::kFlatCeilingLibraryCode);
     }
     if (sloped) applySlopedCeiling(w);
 }

@@ -36,6 +36,9 @@ char libraryCodeFirstCharacter(int32_t k);
 // that are not copied and outside 1..19.
 int32_t libraryCodeModelCode(int32_t k);
 
+// The ceilings' codes, flat and sloped.
+inline constexpr int32_t kFlatCeilingLibraryCode = 1, kSlopedCeilingLibraryCode = 2;
+
 // The foundation codes by column.
 constexpr int32_t basementWallLibraryCode(int32_t c) { return 24 + c; }  // c = 1..3, 6 characters
 inline constexpr int32_t kCrawlSpaceWallLibraryCode = 28;

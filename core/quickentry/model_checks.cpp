@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/quickentry/quick_entry_checks.h"
 #include "core/quickentry/storey_choices.h"
@@ -84,7 +85,7 @@ int32_t ceilingMessage() {
     if (noSloped) return kNoSlopedRoofAlert;
     // A half storey's attic has a flat ceiling above its sloped ones: the
     // house builder shows and keeps its roof type and insulation.
-    if (!halfStoreyChosen()) noRoof(15, 16);
+    if (!flatCeilingInUse()) noRoof(15, 16);
     return 0;
 }
 
@@ -93,15 +94,6 @@ constexpr std::array<int32_t, 32> kCodeLengths = {10, 10, 10, 10, 0,  0,  0,  10
                                                   10, 10, 10, 10, 10, 10, 10, 10, 10, 0,  0,  0,  0, 0,  0,  0};
 
 }  // namespace
-
-CalledCeilings calledCeilings() {
-    switch (opt(27)) {
-    case kAllFlatCeilings: return {true, false};
-    case kAllSlopedCeilings: return {false, true};
-    case kCeilingsFromDetails: return {rel(57) > 0.1f, rel(58) > 0.1f};
-    default: return {true, true};
-    }
-}
 
 void ceilingType(int32_t& status) {
     const int32_t message = ceilingMessage();

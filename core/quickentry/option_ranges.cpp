@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/quickentry/model_holds.h"
+#include "core/quickentry/shown_choices.h"
 #include "core/records/qem001.h"
 #include "core/services/texts/text_store.h"
 
@@ -31,21 +32,6 @@ std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed) {
     return std::nullopt;
 }
 
-namespace {
-
-// Why `value`, a roof type of the list, is none the sloped ceiling offers,
-// or empty; a value outside the list is refused as the page's other choices.
-std::string slopedRoofRefusal(int32_t value) {
-    if (value < 1 || value > kRoofTypes) return {};
-    if (std::find(kSlopedRoofTypes.begin(), kSlopedRoofTypes.end(), value) != kSlopedRoofTypes.end()) return {};
-    std::string offered;
-    for (const int32_t type : kSlopedRoofTypes)
-        offered += (offered.empty() ? "" : ", ") + std::to_string(type) + " " + listItemText(kRoofTypeNames, type);
-    return heldChoiceNamed(kSlopedRoofElement, value) + " is not a roof type the sloped ceiling offers: " + offered;
-}
-
-}  // namespace
-
 }  // namespace ovt::qem
 
 int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text) {
@@ -55,8 +41,8 @@ int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char
     if (range && (value < range->low || value > range->high)) {
         reason = namedChoice(element, value) + " is outside its list, " + std::to_string(range->low) + " to " +
                  std::to_string(range->high);
-    } else if (element == kSlopedRoofElement) {
-        reason = slopedRoofRefusal(value);
+    } else {
+        reason = shownChoiceRefusal(element, value);
     }
     const bool refused = !reason.empty();
     reason.resize(kChoiceRefusalSize, ' ');

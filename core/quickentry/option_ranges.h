@@ -39,8 +39,8 @@ inline constexpr int32_t kChoiceNamesList = 10290;
 
 // The roof types of the ceilings (list 468), and those the sloped ceiling's
 // page offers of them (QemOpt(39)): none, cathedral and scissor. The attic
-// and flat roofs are the flat ceiling's; the house readers hold QemOpt(39)
-// only to the list.
+// and flat roofs are the flat ceiling's (shown_choices.h); the house
+// readers hold QemOpt(39) only to the list.
 inline constexpr int32_t kRoofTypeNames = 468, kRoofTypes = 6;
 inline constexpr int32_t kSlopedRoofElement = 39;
 inline constexpr std::array<int32_t, 3> kSlopedRoofTypes = {1, 4, 6};
@@ -74,7 +74,7 @@ std::optional<OptionRange> choiceOutsideList(bool noChoiceAllowed);
 // of choice QemOpt(element), with the reason in the user's words ("Plan
 // shape (QemOpt(5)) = 9 is outside its list, 1 to 8") in the 256 characters
 // of `text`; 0, with `text` blank, when the choice has no list or the value
-// is in it. A sloped ceiling's roof type of the list is held to the types
-// its page offers.
+// is in it. A choice whose page shows only part of its list is held to what
+// the page offers (shown_choices.h).
 inline constexpr int kChoiceRefusalSize = 256;
 OVT_API int32_t OvtQuickChoiceRefusal(const int32_t& element, const int32_t& value, char* text);

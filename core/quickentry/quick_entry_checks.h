@@ -28,15 +28,6 @@ void reconcileDoors();
 void resetDoors();
 void ceilingType(int32_t& status);
 
-// Ceiling types QemOpt(27): all flat, all sloped, and the flat and sloped
-// areas of Geometry Details; the others mix flat and sloped ceilings.
-inline constexpr int32_t kAllFlatCeilings = 1, kAllSlopedCeilings = 11, kCeilingsFromDetails = 12;
-// The ceilings the ceiling type calls for, each of which needs a roof type
-// (the flat ceiling of a half storey's attic is built whatever its own).
-struct CalledCeilings {
-    bool flat, sloped;
-};
-CalledCeilings calledCeilings();
 void keepWindowPackage();
 void compareWindowTable();
 void restoreWindowPackage();

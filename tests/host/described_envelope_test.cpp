@@ -228,6 +228,8 @@ TEST_F(DescribedEnvelope, WhatThePagesDoNotTakeIsRefusedNamingTheLines) {
          "line 3: the sloped ceiling of QemOpt(39) = 1 takes no code, QemCod(2)"},
         {"QemOpt(27) = 11\nQemCod(1) = \"2401J91000\"\n",
          "line 3: the ceiling type QemOpt(27) = 11 has no flat ceiling"},
+        {"QemOpt(27) = 12\nQemRel(58) = 90\nQemOpt(39) = 4\nQemOpt(15) = 2\n",
+         "line 5: the ceiling type QemOpt(27) = 12 with the flat ceiling area QemRel(57) = 0 has no flat ceiling"},
         {"QemOpt(7) = 9\nQemOpt(21) = 8\n",
          "line 3: the type QemOpt(21) = 8 of the crawl-space walls is not an entry of the crawl-space page's list, 1 "
          "to 7"},

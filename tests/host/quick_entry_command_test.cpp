@@ -176,6 +176,14 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
         {"LibRel(1)", "21", "21", "1000",
          "= 1000 is outside the range the library record form holds MainFloorHeatingTemp to"},
         {"LibOpt(16)", "1", "5", "6", "= 6 is outside the list the library record form holds HeatingFuel to, 1 to 5"},
+        // A ceiling's roof type is one the form offers that ceiling: the flat
+        // ceiling's cathedral roof became the Building Envelope page's
+        // "Attic/hip" once the house was left on it. (The flat ceilings of
+        // this house need a roof: the form's N/A builds none.)
+        {"LibOpt(3)", "2", "5", "4",
+         "= 4 is not a roof type the library record form offers for FlatCeilingRoofType: 1, 2, 3, 5"},
+        {"LibOpt(5)", "1", "6", "2",
+         "= 2 is not a roof type the library record form offers for SlopedCeilingRoofType: 1, 4, 6"},
     };
     const std::string house = (outputs.path() / "house.hdf").string();
     for (const Case& c : cases) {
@@ -205,7 +213,9 @@ TEST_F(QuickCommandTest, ALibraryRecordLineIsHeldToTheLibraryRecordForm) {
 // range as the model's "not given", is refused as typed when the footprint
 // is given by its sides, never as the -1.22 m its storeys would be inside
 // their walls; given by its area and perimeter, the sides are theirs. A
-// sloped ceiling's roof type is one of those its page offers.
+// choice whose page lists only part of the model's list (a ceiling's roof
+// type, Project ID's application, ownership and vermiculite answer) is one
+// of those the page offers: the page would show another and store it back.
 TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
     struct Case {
         const char* text;
@@ -228,6 +238,22 @@ TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
          "offers: 1 None, 4 Cathedral, 6 Scissor"},
         {"QemOpt(39) = 3\n", "is refused, line 1: Sloped ceiling roof type (QemOpt(39)) = 3 is not a roof type"},
         {"QemOpt(39) = 5\n", "is refused, line 1: Sloped ceiling roof type (QemOpt(39)) = 5 is not a roof type"},
+        // Nor does the flat ceiling offer a cathedral (or scissor) roof,
+        // nor Project ID an ownership, a vermiculite answer or, in the
+        // general edition, an application beyond its lists.
+        {"QemOpt(15) = 4\n",
+         "is refused, line 1: Flat ceiling roof type (QemOpt(15)) = 4 is not a roof type the flat ceiling offers: 1 "
+         "None, 2 Attic/gable, 3 Attic/hip, 5 Flat"},
+        {"QemOpt(153) = 5\n",
+         "is refused, line 1: Ownership (QemOpt(153)) = 5 is not an ownership the Project ID page offers: 1 "
+         "Owner-occupied, 2 Rented, 3 Social housing, 4 Other ownership"},
+        {"QemOpt(161) = 3\n",
+         "is refused, line 1: Vermiculite (QemOpt(161)) = 3 is not an answer the Project ID page offers: 0 No "
+         "vermiculite seen, 1 Vermiculite, 2 Not determined"},
+        {"QemOpt(161) = -2\n", "is refused, line 1: Vermiculite (QemOpt(161)) = -2 is not an answer"},
+        {"QemOpt(165) = 4\n",
+         "is refused, line 1: Application (QemOpt(165)) = 4 is not an application the Project ID page offers in this "
+         "edition: 1 General use, 2 TOLVAR rating, 3 ENERGY STAR rating (5 is shown as 3)"},
     };
     const std::string house = (outputs.path() / "house.hdf").string();
     for (const Case& c : cases) {
@@ -246,6 +272,18 @@ TEST_F(QuickCommandTest, AValueTheFormsRefuseIsNamedWithItsLine) {
         EXPECT_EQ(result.out.find("House generated"), std::string::npos) << result.out;
         EXPECT_FALSE(std::filesystem::exists(house));
     }
+}
+
+// The rating of new houses (QemOpt(165) = 4) is an application of the
+// editions that list it: run as edition 10 (the home folder's customisation
+// file), the host builds the house made for it.
+TEST_F(QuickCommandTest, TheNewHousesRatingIsAnApplicationWhereTheEditionListsIt) {
+    std::filesystem::copy_file(std::filesystem::path(OVT_SOURCE_DIR) / "data/examples/CUSTMDES.DAT",
+                               home.path() / "CUSTMDES.DAT");
+    const testing::HostRun result =
+        run({"--type", "2001", "quick", description("new.txt", "QemOpt(165) = 4\n"), "build"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("House generated"), std::string::npos) << result.out;
 }
 
 // Over an open crawl space the floor above is the model's floor code

@@ -120,9 +120,8 @@ void CQEMSHT::DisableDefaultAll(bool disable) { defaultAll_->setEnabled(!disable
 LibraryPlace CQEMSHT::placeShown() {
     if (!mainSelectors_->created()) return modelPlace();
     mainSelectors_->CommitPage();
-    const int glass = mainSelectors_->glassIndex();
-    QEM001.QemOpt(37) = glass + 1;
-    mainSelectors_->rememberGlass(glass);
+    QEM001.QemOpt(37) = mainSelectors_->glassAllocation();
+    mainSelectors_->rememberGlass(QEM001.QemOpt(37) - 1);
     return {mainSelectors_->regionNumber(), mainSelectors_->cityNumber(), mainSelectors_->yearBuilt()};
 }
 

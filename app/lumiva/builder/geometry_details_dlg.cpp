@@ -14,6 +14,7 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/language_switch.h"
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/forms/builder_ranges.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/records/qem001.h"
@@ -33,7 +34,6 @@ constexpr int32_t kLowCeilingString = 38000, kAboveGradeString = 38001, kPonyWal
 constexpr int32_t kGeometryCheck = 1, kGeometryDefaults = 32;  // QEMFUN
 constexpr int32_t kCeilingDefaults = 3;                         // QEMDFLT
 constexpr int32_t kAspectCheck = 9;                             // DIMENSIONSF
-constexpr int32_t kCeilingsFromDetails = 12;                    // QemOpt(27)
 constexpr float kCeilingChange = 0.1f;
 constexpr int32_t kPonyWallsIncluded = 2, kDetached = 1, kSlab = 10;
 // The flat and sloped ceiling and exposed floor areas among the fields.
@@ -223,7 +223,7 @@ void CGeometryDetailsDlg::SaveToModel() {
     // and a ceiling that gets an area this way gets its defaults.
     const float flat = value(kFlatCeiling), sloped = value(kSlopedCeiling);
     if (std::fabs(flat - m.QemRel(57)) >= kCeilingChange || std::fabs(sloped - m.QemRel(58)) >= kCeilingChange) {
-        m.QemOpt(27) = kCeilingsFromDetails;
+        m.QemOpt(27) = qem::kCeilingsFromDetails;
         store(kFirstCeiling, kAfterCeilings);
         int32_t status = 0;
         coreSeam().libraryDefaults(kCeilingDefaults, status);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 #include "app/lumiva/builder/builder_sheet.h"
 #include "app/lumiva/builder/model_units.h"
@@ -22,6 +23,7 @@
 #include "app/shell/running_sheet.h"
 #include "app/shell/selector_alert.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/forms/page_ranges.h"
 #include "core/quickentry/storey_choices.h"
 #include "core/services/weather/weather_places.h"
@@ -47,8 +49,11 @@ constexpr int32_t kChangeCancelled = 1, kChangeKept = 2, kChangeAll = 3;
 constexpr int32_t kAlertOk = 10007;
 constexpr int kFirstWalkout = 2, kLastWalkout = 5;
 // QemOpt(27), the ceiling type; its mark QemOptFlg(27) is 1 when the user
-// picked it.
+// picked it. The list shows the eleven types of core list 541, and after
+// them, while the house holds them, the ceilings of Geometry Details.
 constexpr int32_t kCeilingTypeElement = 27;
+constexpr int kListedCeilingTypes = 11;
+constexpr int kAllSlopedIndex = qem::kAllSlopedCeilings - 1, kFromDetailsIndex = qem::kCeilingsFromDetails - 1;
 
 bool isWalkout(int foundation) { return foundation >= kFirstWalkout && foundation <= kLastWalkout; }
 
@@ -59,6 +64,17 @@ bool walkoutDimensionsUnset() {
     float sum = 0;
     for (std::size_t k = 230; k <= 239; ++k) sum += QEM001.QemRel(k);
     return sum < 1.0f;
+}
+
+// The glass allocation (list index) that customised windows replace, as
+// the core kept it with the window package (QemOpt(59)) when they were
+// customised: a house saved while they were held "See window details" in
+// QemOpt(37) instead, which the data fix made the first allocation.
+std::optional<int> customisedWindowsAllocation() {
+    constexpr int kListedAllocations = 7;
+    const int32_t kept = QEM001.QemOpt(59);
+    if (QEM001.QemOptFlg(1) == 0 || kept < 1 || kept > kListedAllocations) return std::nullopt;
+    return kept - 1;
 }
 
 int32_t bitmapAt(std::span<const int32_t> table, int index) {
@@ -175,7 +191,9 @@ void CQEMPG1::LoadFromModel() {
     foundation_ = m.QemOpt(7) - 1;
     orientation_ = m.QemOpt(9) - 1;
     city_ = m.QemOpt(26) - 1;
-    ceiling_ = m.QemOpt(27) - 1;
+    // Areas of Geometry Details that a geometry reset cleared show as the
+    // all-flat house they build.
+    ceiling_ = qem::builtCeilingType() - 1;
     station_ = m.QemOpt(36);
     glass_ = m.QemOpt(37) - 1;
 }
@@ -195,7 +213,7 @@ void CQEMPG1::StoreToModel() {
     m.QemOpt(26) = city_ + 1;
     m.QemOpt(27) = ceiling_ + 1;
     m.QemOpt(36) = station_;
-    m.QemOpt(37) = glass_ + 1;
+    m.QemOpt(37) = glassAllocation();
     if (!isWalkout(foundation_)) {
         m.QemOpt(81) = 0;
         m.QemOpt(82) = 0;
@@ -212,6 +230,12 @@ bool CQEMPG1::CommitPage() {
 void CQEMPG1::rememberGlass(int index) {
     if (index != kSeeWindowDetails) rememberedGlass_ = index;
 }
+
+// "See window details" is no allocation of the house's: the generator
+// builds customised windows from their table, and the data fix would make
+// a stored 9 the first allocation, which the house would then be built
+// with once its windows are no longer customised.
+int32_t CQEMPG1::glassAllocation() const { return (glass_ == kSeeWindowDetails ? rememberedGlass_ : glass_) + 1; }
 
 bool CQEMPG1::onInitDialog() {
     const QScopedValueRollback hush(quiet_, true);
@@ -240,7 +264,7 @@ bool CQEMPG1::onInitDialog() {
     onGlass();
     onCeiling();
     onOrientation();
-    rememberGlass(glass_);
+    rememberGlass(customisedWindowsAllocation().value_or(glass_));
     on(ui::ControlEvent::SelectionChange, kRegion, [this] { if (!quiet_) onRegion(); });
     on(ui::ControlEvent::SelectionChange, kUnits, [this] { if (!quiet_) onUnits(); });
     on(ui::ControlEvent::SelectionChange, kFoundation, [this] { if (!quiet_) onFoundation(); });
@@ -290,6 +314,7 @@ bool CQEMPG1::onSetActive() {
     foundationAtActivation_ = QEM001.QemOpt(7);
     onRegion();
     showGlassList();
+    showCeilingList();
     updateData(false);
     onGlass();
     onOrientation();
@@ -316,6 +341,19 @@ void CQEMPG1::showGlassList() {
         if (glass->count() > 7) glass->removeItem(7);
         glass_ = rememberedGlass_;
         glass->setEnabled(true);
+    }
+}
+
+// Ceiling areas typed in Geometry Details keep an entry of their own while
+// the house holds them, so that leaving the page keeps them; it stays as
+// long as the page is shown, for the user to pick them again after another
+// type.
+void CQEMPG1::showCeilingList() {
+    auto* ceiling = controlAs<QComboBox>(kCeiling);
+    if (ceiling_ == kFromDetailsIndex) {
+        if (ceiling->count() == kListedCeilingTypes) ceiling->addItem(ui::loadText(kCeilingsFromDetailsString));
+    } else if (ceiling->count() > kListedCeilingTypes) {
+        ceiling->removeItem(kFromDetailsIndex);
     }
 }
 
@@ -428,7 +466,7 @@ void CQEMPG1::onFloors() {
     auto* ceiling = controlAs<QComboBox>(kCeiling);
     if (isHalfStorey(index)) {
         const QScopedValueRollback hush(quiet_, true);
-        ceiling->setCurrentIndex(ceiling->count() - 1);
+        ceiling->setCurrentIndex(kAllSlopedIndex);
         ceiling->setEnabled(false);
         QEM001.QemOptFlg(kCeilingTypeElement) = 0;
         onCeiling();

@@ -27,6 +27,8 @@ inline constexpr int kFloorsPicture = 1248, kPlanPicture = 1249, kFoundationPict
 inline constexpr int32_t kUnitsList = 941, kFloorsList = 564, kPlanList = 544, kFoundationList = 545,
                          kAttachmentList = 543, kOrientationList = 34, kGlassList = 542, kCeilingList = 541;
 inline constexpr int32_t kCustomPackageString = 62478, kSeeWindowDetailsString = 62479, kYearNotDefinedString = 62600;
+// The ceiling type that follows the areas typed in Geometry Details.
+inline constexpr int32_t kCeilingsFromDetailsString = 62473;
 inline constexpr int32_t kRightWalkoutLeftEnd = 10234, kSideWalkoutMiddle = 10235, kLeftWalkoutRightEnd = 10236;
 inline constexpr int32_t kRowHouseRectangular = 950;
 // The glass allocation that follows the customised window details.
@@ -59,7 +61,9 @@ public:
     int32_t regionNumber() const { return region_ + 1; }
     int32_t cityNumber() const { return city_ + 1; }
     int32_t yearBuilt() const { return year_; }
-    int glassIndex() const { return glass_; }
+    // The glass allocation the house keeps: the one shown, or while the
+    // windows are customised the one their details replace.
+    int32_t glassAllocation() const;
     void rememberGlass(int index);
 
 protected:
@@ -76,6 +80,7 @@ private:
     void DrawPicture(int control, int32_t bitmap);
     void fillCities();
     void showGlassList();
+    void showCeilingList();
     void selectLibrary();
     void onRegion();
     void onUnits();

@@ -16,6 +16,7 @@
 #include "app/shell/language_switch.h"
 #include "app/shell/running_sheet.h"
 #include "core/include/ovtcore.h"
+#include "core/quickentry/forms/page_ranges.h"
 #include "platform/message_box.h"
 #include "platform/ui/language.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -27,7 +28,7 @@ using namespace project;
 namespace {
 
 constexpr int kApplicationList = 547, kEditionApplicationList = 548, kOwnershipList = 44, kVermiculiteList = 52;
-constexpr int32_t kFirstEditionWithNewHouses = 10;
+constexpr int32_t kFirstEditionWithNewHouses = ranges::ProjectIdForm::firstEditionWithNewHouses;
 constexpr int32_t kEntryDateRead = 1, kEntryDateStore = 2;
 constexpr std::size_t kDateText = 10, kDateBuffer = 1024;
 constexpr std::size_t kFileIdKept = 10;

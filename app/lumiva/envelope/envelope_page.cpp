@@ -19,7 +19,9 @@
 #include "app/shell/dialog_data.h"
 #include "app/shell/field_text.h"
 #include "app/shell/running_sheet.h"
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/forms/envelope_ranges.h"
+#include "core/quickentry/model_conventions.h"
 #include "core/records/condat.h"
 #include "core/records/qem001.h"
 #include "core/records/qem002.h"
@@ -50,25 +52,17 @@ constexpr int kCodeEntry = 0, kTypedValue = 1, kFirstTypical = 2;
 constexpr int kFloorLibrary = 0, kFloorCodeEntry = 1, kFloorTypedValue = 2, kLastFloorIndex = 11;
 constexpr int kFrameMaterials = 6, kGlazings = 13, kDoorTypes = 8, kWallTypes = 11, kTypedDoor = 7;
 constexpr int kDefaultGlazing = 5;
-constexpr int kAllFlat = 1, kAllSloped = 11;
 constexpr std::size_t kCodeLength = 10, kWindowCodeLength = 6;
 const std::string kNoCode(kCodeLength, '0');
 const std::string kNoWindowCodeText(kWindowCodeLength, '0');
 
 int32_t unitsOffset() { return metricHouse() ? 0 : 1; }
 
-// A house of one and a half or two and a half storeys (QemOpt(135) 2, 3, 5
-// or 6) holds the ceiling type "all sloped", yet has a flat ceiling over its
-// half storey as well.
-bool halfStorey() {
-    const int32_t floors = QEM001.QemOpt(135);
-    return floors == 2 || floors == 3 || floors == 5 || floors == 6;
-}
-
-// Whether the house has ceilings of the row's kind, flat or sloped.
+// Whether the house has ceilings of the row's kind, flat or sloped. A half
+// storey holds the ceiling type "all sloped", yet has a flat ceiling over
+// its attic as well.
 bool hasCeilings(bool flat) {
-    const int32_t ceilings = QEM001.QemOpt(27);
-    return flat ? ceilings != kAllSloped || halfStorey() : ceilings != kAllFlat;
+    return flat ? qem::flatCeilingInUse() : QEM001.QemOpt(27) != qem::kAllFlatCeilings;
 }
 
 // Roof types of list 468 by combo position: the flat ceiling offers N/A,
@@ -339,7 +333,7 @@ bool CQEMPG3::onSetActive() {
             enableControl(id, hasCeilings(false));
         for (int id : {kFlatRoof, kFlatInsulation, kFlatCode, kFlatValue, kFlatDetails})
             enableControl(id, hasCeilings(true));
-        if (halfStorey())
+        if (qem::halfStoreyChosen())
             for (int id : {kFlatRoof, kSlopedRoof, kFlatInsulation, kSlopedInsulation}) enableControl(id, true);
 
         SetCodeButton(kFlatCode, std::string(QEM002.QemCod(1).view()), kCodeLength);

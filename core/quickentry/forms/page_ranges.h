@@ -23,9 +23,15 @@ struct MainSelectorsForm {
 };
 
 // The project identification page's applications (5, an ENERGY STAR rating
-// of an older edition, shows as the list's third entry).
+// of an older edition, shows as the list's third entry): the general
+// edition lists three, the editions from 10 on a fourth, the rating of new
+// houses. Its ownerships, and its answers on vermiculite, kept from 0.
 struct ProjectIdForm {
     static constexpr int32_t applications = 5;
+    static constexpr int32_t generalApplications = 3, editionApplications = 4, firstEditionWithNewHouses = 10;
+    static constexpr int32_t olderEnergyStarApplication = 5, energyStarApplication = 3;
+    static constexpr int32_t ownerships = 4;
+    static constexpr int32_t vermiculiteAnswers = 3;
 };
 
 // The justifications dialog's answers: 1 yes, 2 no.

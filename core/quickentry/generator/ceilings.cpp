@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/quickentry/ceiling_types.h"
 #include "core/quickentry/generator/house_sections.h"
 #include "core/quickentry/model_conventions.h"
 #include "core/records/caldat.h"
@@ -27,8 +28,8 @@ constexpr float kUnset = 0.001f;
 constexpr int32_t kAttic = 2;
 constexpr int32_t kCathedral = 4;
 constexpr int32_t kFlatRoof = 5;
-constexpr int32_t kAllSloped = 11;
-constexpr int32_t kAreasEntered = 12;
+constexpr int32_t kAllSloped = qem::kAllSlopedCeilings;
+constexpr int32_t kAreasEntered = qem::kCeilingsFromDetails;
 
 // One ceiling component as written to the house record.
 struct Ceiling {
@@ -190,8 +191,7 @@ void ceilingModel(int32_t& nWall, float area, WorkResults& work) {
     Qem001Record& m = QEM001;
     RawdatRecord& raw = RAWDAT;
     const float W = work(1), D = work(2);
-    int32_t type = m.QemOpt(27);
-    if (type >= kAreasEntered) type = m.QemRel(57) + m.QemRel(58) >= 0.2f ? kAreasEntered : 1;
+    const int32_t type = qem::builtCeilingType();
     m.QemOpt(27) = type;
     float a, b;
     bool flatPresent, slopedPresent;

@@ -156,6 +156,11 @@ TEST_F(MainSelectors, TheChangeCheckAnswers) {
     EXPECT_EQ(std::count(quickEntry.begin(), quickEntry.end(), 37), 2);
 }
 
+// Customised windows show "See window details", and the house keeps the
+// allocation they replace, which comes back when they are no longer
+// customised; a house saved with them before holds it where the core kept
+// it with the window package (QemOpt(59)), its QemOpt(37) made the first
+// allocation by the data fix.
 TEST_F(MainSelectors, CustomisedWindowsShowSeeWindowDetails) {
     QEM001.QemOpt(37) = 4;
     CQEMPG1* page = host<CQEMPG1>();
@@ -169,12 +174,23 @@ TEST_F(MainSelectors, CustomisedWindowsShowSeeWindowDetails) {
     EXPECT_EQ(glass->currentText(), "See window details");
     EXPECT_FALSE(glass->isEnabled());
     ASSERT_TRUE(page->onKillActive());
-    EXPECT_EQ(QEM001.QemOpt(37), 9);
+    EXPECT_EQ(QEM001.QemOpt(37), 4) << "the allocation the details replace";
     QEM001.QemOptFlg(1) = 0;
     page->onSetActive();
     EXPECT_EQ(glass->count(), 7);
     EXPECT_EQ(glass->currentIndex(), 3) << "the remembered allocation";
     EXPECT_TRUE(glass->isEnabled());
+
+    sheet.reset();
+    QEM001.QemOptFlg(1) = 1;
+    QEM001.QemOpt(37) = 1;
+    QEM001.QemOpt(59) = 4;
+    page = host<CQEMPG1>();
+    ASSERT_TRUE(page->onKillActive());
+    EXPECT_EQ(QEM001.QemOpt(37), 4);
+    QEM001.QemOptFlg(1) = 0;
+    page->onSetActive();
+    EXPECT_EQ(page->controlAs<QComboBox>(sel::kGlass)->currentIndex(), 3);
 }
 
 TEST_F(MainSelectors, EveryChoiceHasItsPictureInBothLanguages) {
@@ -216,11 +232,17 @@ TEST_F(MainSelectors, RegionAndCityNamesKeepTheirAccentsInFrench) {
     app->frame()->SwitchToEnglish();
 }
 
+// The page on ceiling areas typed in Geometry Details, whose ceiling type
+// shows them.
 TEST_F(MainSelectors, ScreenshotsInBothLanguages) {
+    QEM001.QemOpt(27) = 12;
+    QEM001.QemRel(57) = 80.0f;
+    QEM001.QemRel(58) = 40.0f;
     inBothLanguages([&](const char* language) {
         sheet.reset();
         CQEMPG1* page = host<CQEMPG1>();
         EXPECT_FALSE(page->controlAs<QLabel>(sel::kFloorsPicture)->pixmap().isNull());
+        EXPECT_EQ(page->controlAs<QComboBox>(sel::kCeiling)->currentText(), ui::loadText(sel::kCeilingsFromDetailsString));
         shoot(sheet.get(), lumiva::kMainSelectorsTemplate, language);
     });
 }

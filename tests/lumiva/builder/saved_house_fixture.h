@@ -6,19 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "app/lumiva/app_commands.h"
+#include "app/lumiva/builder/builder_sheet.h"
+#include "app/shell/selector_alert.h"
 #include "lumiva/builder/builder_fixture.h"
 #include "lumiva/host_costs.h"
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/testing/dialog_driver.h"
 
 namespace ovt::testing {
+
+// What a test does in the house builder's sheet, with the driver of the
+// dialogs it opens.
+using BuilderAct = std::function<void(lumiva::CQEMSHT&, DialogDriver&)>;
 
 class SavedHousePages : public BuilderPages {
 protected:
@@ -56,6 +65,26 @@ protected:
         opening.whenSheetOpens([](ui::PropertySheet& s) { s.pressCancel(); });
         app->answers = {house};
         ASSERT_TRUE(app->frame()->runCommand(ui::kCommandOpen));
+    }
+
+    // Build House on `house` opened: `act` on the sheet (with the driver of
+    // the dialogs it opens), a change alert answered Geometry, OK; Ctrl+S.
+    void buildAndSave(const std::filesystem::path& house, const BuilderAct& act) {
+        constexpr int32_t kChangeAlertTemplate = 377;
+        open(house);
+        DialogDriver driver;
+        driver.whenOpens(shownTemplate(kChangeAlertTemplate),
+                         [](ui::Dialog& d) { d.controlAs<QPushButton>(shell::kIdGeometry)->click(); });
+        driver.whenSheetOpens([&](ui::PropertySheet& s) {
+            auto& sheet = dynamic_cast<lumiva::CQEMSHT&>(s);
+            act(sheet, driver);
+            if (sheet.pressOK()) return;
+            ADD_FAILURE() << "OK refused: " << lastBox();
+            sheet.pressCancel();
+        });
+        EXPECT_TRUE(app->frame()->runCommand(lumiva::kBuildHouseKey));
+        EXPECT_EQ(driver.sheetsOpened(), 1);
+        EXPECT_TRUE(app->frame()->runCommand(ui::kCommandSave));
     }
 };
 

@@ -115,15 +115,23 @@ TEST_F(EnvelopePage, RoofTypeSetsTheInsulation) {
     EXPECT_EQ(calledWith("QEMFUN", 17), 1);
 }
 
+// The rows of the ceilings the house has in use: ceiling areas typed in
+// Geometry Details (type 12) of which the flat one is none leave the flat
+// ceiling out, as "All sloped" does, and none at all build the house all
+// flat.
 TEST_F(EnvelopePage, CeilingTypeEnablesItsRows) {
     struct Case {
         int32_t ceilings, floors;
         bool flat, sloped, roofs;
+        float flatArea = 0.0f, slopedArea = 0.0f;  // QemRel(57), QemRel(58)
     };
     for (const Case& c : {Case{1, 1, true, false, false}, Case{11, 1, false, true, false}, Case{1, 2, true, false, true},
-                          Case{6, 1, true, true, true}}) {
+                          Case{6, 1, true, true, true}, Case{12, 1, true, true, true, 60.0f, 35.0f},
+                          Case{12, 1, false, true, false, 0.0f, 90.0f}, Case{12, 1, true, true, true}}) {
         QEM001.QemOpt(27) = c.ceilings;
         QEM001.QemOpt(135) = c.floors;
+        QEM001.QemRel(57) = c.flatArea;
+        QEM001.QemRel(58) = c.slopedArea;
         open();
         EXPECT_EQ(enabled(kSlopedRoof) && enabled(kSlopedInsulation), c.sloped || c.roofs) << c.ceilings;
         EXPECT_EQ(enabled(kFlatRoof) && enabled(kFlatInsulation), c.flat || c.roofs) << c.ceilings;
