@@ -31,6 +31,7 @@
 #include "platform/ui/framework_commands.h"
 #include "platform/ui/language.h"
 #include "platform/ui/testing/dialog_driver.h"
+#include "screenshots.h"
 
 namespace ovt::testing::typed_ceilings {
 namespace {
@@ -126,6 +127,10 @@ TEST_F(TypedCeilings, LeavingMainSelectorsKeepsTheTypedAreas) {
                 buildAndSave(house, [&](Sheet& sheet, DialogDriver&) {
                     shown = ceilingType(sheet)->currentText();
                     EXPECT_EQ(ceilingType(sheet)->currentIndex(), kFromDetails);
+                    if (&h == &kHouses[0] && !byTab)
+                        saveScreenshot(&sheet, QStringLiteral("lumiva-%1-typed-ceilings-%2")
+                                                   .arg(lumiva::kMainSelectorsTemplate)
+                                                   .arg(QLatin1String(language)));
                     if (byTab) EXPECT_TRUE(sheet.setActivePage(Sheet::kEnvelopeCheckTab)) << lastBox();
                 });
                 EXPECT_EQ(shown.toStdString(), ui::loadText(sel::kCeilingsFromDetailsString).toStdString());
