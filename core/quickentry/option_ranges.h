@@ -37,12 +37,13 @@ inline constexpr std::array<OptionRange, 30> kOptionRanges = {{
 // them: one item per entry of kOptionRanges, in its order.
 inline constexpr int32_t kChoiceNamesList = 10290;
 
-// The roof types of the ceilings (list 468), and those the sloped ceiling's
-// page offers of them (QemOpt(39)): none, cathedral and scissor. The attic
-// and flat roofs are the flat ceiling's (shown_choices.h); the house
-// readers hold QemOpt(39) only to the list.
+// The roof types of the ceilings (list 468), and those each ceiling's page
+// offers of them: the flat ceiling (QemOpt(15)) none, attic/gable,
+// attic/hip and flat; the sloped ceiling (QemOpt(39)) none, cathedral and
+// scissor (shown_choices.h). The house readers hold both only to the list.
 inline constexpr int32_t kRoofTypeNames = 468, kRoofTypes = 6;
-inline constexpr int32_t kSlopedRoofElement = 39;
+inline constexpr int32_t kFlatRoofElement = 15, kSlopedRoofElement = 39;
+inline constexpr std::array<int32_t, 4> kFlatRoofTypes = {1, 2, 3, 5};
 inline constexpr std::array<int32_t, 3> kSlopedRoofTypes = {1, 4, 6};
 
 // A choice of 0 or -1 is none made yet (a cleared model holds them).

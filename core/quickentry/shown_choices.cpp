@@ -13,11 +13,6 @@
 namespace ovt::qem {
 namespace {
 
-// The flat ceiling offers none, attic/gable, attic/hip and flat; the sloped
-// ceiling none, cathedral and scissor.
-constexpr int32_t kFlatRoofElement = 15;
-constexpr std::array<int32_t, 4> kFlatRoofTypes = {1, 2, 3, 5};
-
 constexpr int32_t kApplicationElement = 165, kOwnershipElement = 153, kVermiculiteElement = 161;
 constexpr int32_t kGeneralApplicationList = 547, kEditionApplicationList = 548, kOwnershipList = 44,
                   kVermiculiteList = 52;

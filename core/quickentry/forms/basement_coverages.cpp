@@ -186,10 +186,11 @@ std::optional<Refusal> beyondTheList() {
 // other material's list: the walls would take the insulation of that place
 // in their own list, which neither the record nor the page gives them (the
 // page, given the other material, leaves the walls without insulation).
-std::optional<Refusal> insulationOfTheOtherWalls(const DescribedLines& lines, const int32_t* recordOptions) {
+std::optional<Refusal> insulationOfTheOtherWalls(const DescribedLines& lines, const int32_t* recordOptions,
+                                                 const basement::SlabRuleState& model) {
     if ((recordOptions[kWallMaterial - 1] == kPermanentWood) == woodWalls()) return std::nullopt;
     const int32_t choice = opt(kInteriorInsulation);
-    if ((modelState().placement & kInside) == 0 || choice < kFirstListedInsulation) return std::nullopt;
+    if ((model.placement & kInside) == 0 || choice < kFirstListedInsulation) return std::nullopt;
     if (lines.options[kInteriorInsulation - 1] != 0 || lines.codes[kInteriorFramingCode - 1] != 0 ||
         lines.reals[kInteriorValue - 1] != 0)
         return std::nullopt;
@@ -282,8 +283,9 @@ std::vector<Refusal> refusalsOf(const DescribedLines& lines, const int32_t* reco
     if (std::optional<Refusal> beyond = beyondTheList()) return {*beyond};
     std::vector<Refusal> refusals;
     if (woodWalls()) refusals = woodCoveragesUnlisted();
-    if (std::optional<Refusal> other = insulationOfTheOtherWalls(lines, recordOptions)) refusals.push_back(*other);
     const basement::SlabRuleState model = modelState();
+    if (std::optional<Refusal> other = insulationOfTheOtherWalls(lines, recordOptions, model))
+        refusals.push_back(*other);
     if (woodWalls() && model.placement == kBothSides) refusals.push_back(woodWallsInsulatedOnBothSides());
     // The rule moves an insulated interior only from wood walls' fourth
     // coverage, judged above; the slab's list is then that of other walls.
