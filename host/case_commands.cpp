@@ -173,9 +173,16 @@ std::string saveCodeHouseWithItsBaseCase(const std::filesystem::path& file) {
 }
 
 std::string resetSavings() {
+    const WorkingCase before = workingCase();
     int32_t status = -1;
     LVFUN(LVFUN_RESET, status);
     if (status != 0) return failed("the savings calculator could not be reset", status);
+    // The reset puts the base case's model in the records; a house the
+    // upgrade case generated is generated again from it, or it would be
+    // calculated and saved as the house.
+    if (before == WorkingCase::Upgrade) {
+        if (std::string failure = generateCase(WorkingCase::Base); !failure.empty()) return failure;
+    }
     caseMadeWorking(WorkingCase::Base);
     std::printf("The upgrade case is the base case; the savings table is clear\n");
     return {};

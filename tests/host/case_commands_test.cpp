@@ -259,8 +259,9 @@ TEST_F(CaseCommandsTest, SavingsAreAgainstTheBaseCaseWhateverCaseIsWorking) {
 // after `savings`, `rates` or `calc` with the upgrade case working, writes
 // the base case as the house with its upgrade case, as Lumiva saves it: the
 // file reopened has both cases and the saving as before; so does a
-// `code-save`. Before, each such file's house was the upgrade case, which
-// then saved nothing.
+// `code-save`, and so does `savings-reset`, which makes the base case
+// working. Before, each such file's house was the upgrade case, which then
+// saved nothing.
 TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
     const std::filesystem::path built = outputs.path() / "M.HDF", upgraded = outputs.path() / "MU.HDF";
     saveQuickHouse(kMoncton1970, "NB-EL23", "NB-NG23", built);
@@ -295,6 +296,20 @@ TEST_F(CaseCommandsTest, ASaveAfterCaseUpgradeWritesTheBaseCaseAsTheHouse) {
         EXPECT_EQ(totalCosts(reopened.out), costs) << reopened.out;
         EXPECT_EQ(savingsTable(reopened.out), table);
     }
+    // A reset with the upgrade case working leaves the base case working
+    // and saved as the house, without an upgrade case. Before, the house
+    // the upgrade case generated stayed, was calculated ($6,027.79) and
+    // saved under the base case's model.
+    const std::filesystem::path reset = outputs.path() / "RESET.HDF";
+    const testing::HostRun resetRun =
+        run({"--type", "2001", "open", upgraded.string(), "case", "upgrade", "savings-reset", "calc", "save",
+             reset.string()});
+    ASSERT_EQ(resetRun.status, 0) << resetRun.err;
+    EXPECT_EQ(totalCosts(resetRun.out), std::vector<std::string>{costs[0]}) << resetRun.out;
+    const testing::HostRun resetReopened = run({"open", reset.string(), "calc"});
+    ASSERT_EQ(resetReopened.status, 0) << resetReopened.err;
+    EXPECT_EQ(totalCosts(resetReopened.out), std::vector<std::string>{costs[0]}) << resetReopened.out;
+
     // The file saved after the upgrade case was calculated carries no
     // results beside the base case's model: those it had were the upgrade's.
     int32_t loaded = 0;
